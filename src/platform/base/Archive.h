@@ -72,8 +72,9 @@ public:
 
     // An object with its class tag (null allowed; an object written twice is stored once).
     void WriteObject(const CObject* pObj);
-    // A new object (owned by the caller) or null; pClassRefRequested, when given, must be a
-    // base of the stored class, else badClass.
+    // A new object (owned by the caller) or null; a reference to an object read before gives
+    // that same pointer again. pClassRefRequested, when given, must be a base of the stored
+    // class, else badClass.
     CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
     // The schema of the class being read by ReadObject (inside the object's Serialize).
     UINT GetObjectSchema();
@@ -82,13 +83,21 @@ public:
     int GetLossyTextCount() const { return m_nLossyTexts; }
 
 private:
-    void FillBuffer(UINT wanted);
+    struct LoadEntry {
+        const CRuntimeClass* pClass;  // set for a class entry
+        CObject* pObject;             // set for an object entry
+        UINT schema;
+    };
+
     void WriteRaw(const void* data, size_t count);
+    void WriteBuffer();
     template <class T> CArchive& Put(T v);
     template <class T> CArchive& Get(T& v);
     ULONGLONG ReadStringLength(bool& unicode);
+    std::string ReadStringForm(bool& unicode);
     void WriteClassTag(const CRuntimeClass* pClass);
-    const CRuntimeClass* ReadClassTag(DWORD tag, UINT& schema);
+    DWORD ReadTag(WORD& rawTag);
+    const LoadEntry& LoadedAt(DWORD index, bool wantClass) const;
     [[noreturn]] void Throw(int cause) const;
     void CheckStoring() const;
     void CheckLoading() const;
@@ -96,14 +105,14 @@ private:
     CFile* m_pFile;
     bool m_bLoading;
     bool m_bNoFlushOnDelete;
+    std::string m_strFileName;  // for the exceptions, still known after Close
     std::vector<BYTE> m_buffer;
     size_t m_nCur = 0;   // next byte to read or write in m_buffer
     size_t m_nEnd = 0;   // loading: bytes valid in m_buffer
     int m_nLossyTexts = 0;
 
-    // Object and class references: index 0 is null, the others count up as items appear.
+    // Class and object references: index 0 is null, the others count up as items appear.
     std::unordered_map<const void*, DWORD> m_storeMap;
-    std::vector<const void*> m_loadArray;   // CRuntimeClass* or CObject*, by index
-    std::vector<bool> m_loadIsClass;
+    std::vector<LoadEntry> m_loadArray;
     UINT m_nObjectSchema = kNoSchema;
 };

@@ -20,6 +20,10 @@ public:
 
     const char* what() const noexcept override;
 
+protected:
+    // A printf format with one %s filled with the name.
+    static std::string FormatWithName(const char* format, const std::string& name);
+
 private:
     mutable std::string m_what;
 };

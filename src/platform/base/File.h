@@ -57,7 +57,7 @@ public:
     ULONGLONG SeekToEnd() { return Seek(0, end); }
     virtual ULONGLONG GetPosition() const;
     virtual ULONGLONG GetLength() const;
-    // Grows (with zeros) or truncates; the position is left unchanged.
+    // Grows (with zeros) or truncates, and moves the position to the new end.
     virtual void SetLength(ULONGLONG newLength);
     virtual void Flush();
     virtual void Close();  // throws when the OS reports an error on close

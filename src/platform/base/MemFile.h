@@ -13,7 +13,8 @@ public:
     CMemFile(BYTE* buffer, UINT bufferSize, UINT nGrowBytes = 0);
     ~CMemFile() override;
 
-    // Takes the buffer as the file's content, its whole size counting as length.
+    // With nGrowBytes 0 the buffer's bytes are the file, fixed in size; with nGrowBytes > 0 the
+    // buffer is only room to start with (the file is empty) and grows by realloc.
     void Attach(BYTE* buffer, UINT bufferSize, UINT nGrowBytes = 0);
     // Gives up the buffer (null when none) and leaves the file empty.
     BYTE* Detach();

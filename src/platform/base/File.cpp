@@ -1,0 +1,211 @@
+#include "platform/base/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/base/PathMap.h"
+
+IMPLEMENT_DYNAMIC(CFile, CObject)
+
+namespace {
+
+int OpenFlagsToPosix(UINT openFlags)
+{
+    int flags = O_CLOEXEC;
+    switch (openFlags & 3) {
+    case CFile::modeWrite: flags |= O_WRONLY; break;
+    case CFile::modeReadWrite: flags |= O_RDWR; break;
+    default: flags |= O_RDONLY; break;
+    }
+    if (openFlags & CFile::modeCreate) {
+        flags |= O_CREAT;
+        if (!(openFlags & CFile::modeNoTruncate)) flags |= O_TRUNC;
+    }
+    return flags;
+}
+
+std::string ParentOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string LastComponent(std::string_view path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// Renames without replacing an existing target, also on file systems without RENAME_NOREPLACE.
+bool RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0;
+    if (errno != EPERM) return false;  // a folder: no hard links
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+CFile::CFile() = default;
+
+CFile::CFile(int hFile) : m_hFile(hFile)
+{
+}
+
+CFile::CFile(std::string_view path, UINT openFlags)
+{
+    CFileException error;
+    if (!Open(path, openFlags, &error)) throw error;
+}
+
+CFile::~CFile()
+{
+    if (IsOpen() && m_bCloseOnDelete) ::close(m_hFile);
+}
+
+bool CFile::Open(std::string_view path, UINT openFlags, CFileException* pError, unsigned createMode)
+{
+    Abort();
+    m_strFileName = std::string(path);
+    const std::string onDisk = MapPath(path);
+    int fd = ::open(onDisk.c_str(), OpenFlagsToPosix(openFlags), static_cast<mode_t>(createMode));
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        fd = -1;
+        errno = EISDIR;
+    }
+    if (fd < 0) {
+        if (pError) *pError = CFileException(CFileException::OsErrorToException(errno), errno, m_strFileName);
+        m_strFileName.clear();
+        return false;
+    }
+    m_hFile = fd;
+    m_bCloseOnDelete = true;
+    m_bSyncOnFlush = (openFlags & osWriteThrough) != 0;
+    return true;
+}
+
+UINT CFile::Read(void* buffer, UINT count)
+{
+    auto* out = static_cast<char*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(m_hFile, out + done, count - done);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowLastError();
+        }
+        done += static_cast<UINT>(n);
+    }
+    return done;
+}
+
+void CFile::Write(const void* buffer, UINT count)
+{
+    const auto* in = static_cast<const char*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(m_hFile, in + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowLastError();
+        }
+        if (n == 0) throw CFileException(CFileException::diskFull, ENOSPC, m_strFileName);
+        done += static_cast<UINT>(n);
+    }
+}
+
+ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
+{
+    const int whence = from == current ? SEEK_CUR : from == end ? SEEK_END : SEEK_SET;
+    const off_t pos = ::lseek(m_hFile, static_cast<off_t>(offset), whence);
+    if (pos < 0) ThrowLastError();
+    return static_cast<ULONGLONG>(pos);
+}
+
+ULONGLONG CFile::GetPosition() const
+{
+    const off_t pos = ::lseek(m_hFile, 0, SEEK_CUR);
+    if (pos < 0) ThrowLastError();
+    return static_cast<ULONGLONG>(pos);
+}
+
+ULONGLONG CFile::GetLength() const
+{
+    struct stat st;
+    if (::fstat(m_hFile, &st) != 0) ThrowLastError();
+    return static_cast<ULONGLONG>(st.st_size);
+}
+
+void CFile::SetLength(ULONGLONG newLength)
+{
+    Seek(static_cast<LONGLONG>(newLength), begin);
+    if (::ftruncate(m_hFile, static_cast<off_t>(newLength)) != 0) ThrowLastError();
+}
+
+void CFile::Flush()
+{
+    if (!IsOpen()) return;
+    if (m_bSyncOnFlush && ::fdatasync(m_hFile) != 0) ThrowLastError();
+}
+
+void CFile::Close()
+{
+    if (!IsOpen()) return;
+    const int fd = m_hFile;
+    const bool owned = m_bCloseOnDelete;
+    m_hFile = hFileNull;
+    m_bCloseOnDelete = false;
+    if (owned && ::close(fd) != 0 && errno != EINTR) ThrowLastError();
+    m_strFileName.clear();
+}
+
+void CFile::Abort()
+{
+    if (IsOpen() && m_bCloseOnDelete) ::close(m_hFile);
+    m_hFile = hFileNull;
+    m_bCloseOnDelete = false;
+    m_strFileName.clear();
+}
+
+void CFile::ThrowLastError() const
+{
+    CFileException::ThrowOsError(errno, m_strFileName);
+}
+
+bool CFile::Rename(std::string_view oldName, std::string_view newName, bool replaceExisting)
+{
+    const std::string from = MapPath(oldName);
+    std::string to = MapPath(newName);
+    if (from == to) {
+        // The same file: at most its case changes.
+        to = ParentOf(to) + LastComponent(newName);
+        return from == to || ::rename(from.c_str(), to.c_str()) == 0;
+    }
+    if (replaceExisting) return ::rename(from.c_str(), to.c_str()) == 0;
+    return RenameNoReplace(from, to);
+}
+
+bool CFile::Remove(std::string_view path)
+{
+    return ::unlink(MapPath(path).c_str()) == 0;
+}
+
+bool CFile::Exists(std::string_view path)
+{
+    struct stat st;
+    return ::stat(MapPath(path).c_str(), &st) == 0;
+}
