@@ -1,0 +1,87 @@
+#include "platform/sys/SyncApi.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+void InitializeCriticalSection(LPCRITICAL_SECTION) {}
+
+void DeleteCriticalSection(LPCRITICAL_SECTION) {}
+
+void EnterCriticalSection(LPCRITICAL_SECTION cs)
+{
+    cs->lock.lock();
+}
+
+BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs)
+{
+    return cs->lock.try_lock() ? TRUE : FALSE;
+}
+
+void LeaveCriticalSection(LPCRITICAL_SECTION cs)
+{
+    cs->lock.unlock();
+}
+
+HANDLE CreateEvent(void*, BOOL manualReset, BOOL initialState, LPCSTR name)
+{
+    if (name != nullptr)
+        return nullptr;
+    return CHandleTable::Add(std::make_shared<CKernelObject>(!manualReset, initialState != FALSE));
+}
+
+BOOL SetEvent(HANDLE event)
+{
+    auto object = CHandleTable::Find(event);
+    if (!object)
+        return FALSE;
+    object->Signal();
+    return TRUE;
+}
+
+BOOL ResetEvent(HANDLE event)
+{
+    auto object = CHandleTable::Find(event);
+    if (!object)
+        return FALSE;
+    object->Reset();
+    return TRUE;
+}
+
+BOOL CloseHandle(HANDLE handle)
+{
+    return CHandleTable::Close(handle) ? TRUE : FALSE;
+}
+
+DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds)
+{
+    return WaitForMultipleObjects(1, &handle, FALSE, milliseconds);
+}
+
+DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds)
+{
+    if (count == 0 || count > MAXIMUM_WAIT_OBJECTS || handles == nullptr)
+        return WAIT_FAILED;
+    std::vector<std::shared_ptr<CKernelObject>> objects;
+    objects.reserve(count);
+    for (DWORD i = 0; i < count; ++i) {
+        auto object = CHandleTable::Find(handles[i]);
+        if (!object)
+            return WAIT_FAILED;
+        objects.push_back(std::move(object));
+    }
+    return CKernelObject::Wait(objects, waitAll != FALSE, milliseconds);
+}
+
+void Sleep(DWORD milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+DWORD GetCurrentThreadId()
+{
+    return static_cast<DWORD>(::syscall(SYS_gettid));
+}
