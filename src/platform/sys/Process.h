@@ -9,9 +9,7 @@
 
 #include "platform/base/WinTypes.h"
 #include "platform/sys/SyncApi.h"
-
-// What GetExitCode gives while the process runs.
-constexpr DWORD STILL_ACTIVE = 259;
+#include "platform/sys/WinThread.h"  // STILL_ACTIVE
 
 class CProcess {
 public:
