@@ -1,6 +1,7 @@
-// The process's window table: a window's 32-bit id, its object and the queue of the thread that
-// owns it. Ids are never reused, so a stale HWND finds nothing. Thread-safe; the object pointer
-// may be used only on the owning thread (the only thread that can destroy the window).
+// The process's window table: a window's 32-bit id, its object and the queue of the thread
+// that owns it. Ids are not reused before the 32-bit counter wraps, so a stale HWND finds
+// nothing. Thread-safe; the object pointer may be used only on the owning thread (the only
+// thread that can destroy the window).
 #pragma once
 
 #include <memory>
