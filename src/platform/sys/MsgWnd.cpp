@@ -6,6 +6,19 @@
 
 IMPLEMENT_DYNAMIC(CMsgWnd, CCmdTarget)
 
+namespace {
+
+// The message the calling thread is handling, for Default(). Kept per thread, not per window,
+// because a handler may delete its window.
+struct CurrentMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+thread_local CurrentMessage t_current{WM_NULL, 0, 0};
+
+}  // namespace
+
 CMsgWnd::~CMsgWnd()
 {
     if (m_hWnd == nullptr)
@@ -64,12 +77,12 @@ BOOL CMsgWnd::DestroyWindow()
 
 LRESULT CMsgWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const CurrentMessage outer = m_current;
-    m_current = CurrentMessage{message, wParam, lParam};
+    const CurrentMessage outer = t_current;
+    t_current = CurrentMessage{message, wParam, lParam};
     LRESULT result = 0;
     if (!OnWndMsg(message, wParam, lParam, &result))
         result = DefWindowProc(message, wParam, lParam);
-    m_current = outer;
+    t_current = outer;
     return result;
 }
 
@@ -102,7 +115,7 @@ LRESULT CMsgWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
 
 LRESULT CMsgWnd::Default()
 {
-    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+    return DefWindowProc(t_current.message, t_current.wParam, t_current.lParam);
 }
 
 CMsgWnd* CMsgWnd::FromHandlePermanent(HWND hWnd)

@@ -59,11 +59,5 @@ protected:
     void OnTimer(UINT_PTR) { Default(); }
 
 private:
-    struct CurrentMessage {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
-    CurrentMessage m_current{WM_NULL, 0, 0};
     bool m_bDestroying = false;
 };

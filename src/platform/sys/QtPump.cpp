@@ -1,5 +1,7 @@
 #include "platform/sys/QtPump.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
@@ -16,6 +18,10 @@ constexpr int kBatch = 64;
 
 void CQtPump::AttachIfAppThread(const std::shared_ptr<CThreadQueue>& queue)
 {
+    // Only the process's main thread (whose id is the process id) is asked for its QThread, so
+    // that other threads do not get one made for them.
+    if (queue->ThreadId() != static_cast<DWORD>(::getpid()))
+        return;
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr || QThread::currentThread() != app->thread() || queue->HasPump())
         return;

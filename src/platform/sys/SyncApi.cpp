@@ -33,22 +33,28 @@ HANDLE CreateEvent(void*, BOOL manualReset, BOOL initialState, LPCSTR name)
     return CHandleTable::Add(std::make_shared<CKernelObject>(!manualReset, initialState != FALSE));
 }
 
-BOOL SetEvent(HANDLE event)
+namespace {
+
+// Applies a state change to the object behind an open handle; FALSE when it is not open.
+BOOL ChangeObject(HANDLE handle, void (CKernelObject::*change)())
 {
-    auto object = CHandleTable::Find(event);
+    auto object = CHandleTable::Find(handle);
     if (!object)
         return FALSE;
-    object->Signal();
+    ((*object).*change)();
     return TRUE;
+}
+
+}  // namespace
+
+BOOL SetEvent(HANDLE event)
+{
+    return ChangeObject(event, &CKernelObject::Signal);
 }
 
 BOOL ResetEvent(HANDLE event)
 {
-    auto object = CHandleTable::Find(event);
-    if (!object)
-        return FALSE;
-    object->Reset();
-    return TRUE;
+    return ChangeObject(event, &CKernelObject::Reset);
 }
 
 BOOL CloseHandle(HANDLE handle)
