@@ -243,6 +243,19 @@ TEST(MessageQueue, SenderIsReleasedWhenTheTargetThreadEnds)
     EXPECT_EQ(wnd.received, 0);
 }
 
+TEST(MessageQueue, QuitPostedToAWindowEndsItsThreadsLoop)
+{
+    CRecordWnd wnd;
+    CLoopThread loop(wnd);
+    const HWND hWnd = loop.Hwnd();
+    ASSERT_TRUE(::PostMessage(hWnd, WM_TEST_DATA, 0, 1));
+    ASSERT_TRUE(::PostMessage(hWnd, WM_QUIT, 0, 0));
+    auto joined = std::async(std::launch::async, [&] { loop.Join(); });
+    FinishOrAbort(joined, "the window thread's loop");
+    EXPECT_EQ(wnd.received, 1);
+    EXPECT_FALSE(::IsWindow(hWnd));
+}
+
 TEST(MessageQueue, ThreadMessagesComeBeforeTheQuit)
 {
     EXPECT_FALSE(::PostThreadMessage(0x7FFFFFF0, WM_USER, 0, 0));  // no such queue
