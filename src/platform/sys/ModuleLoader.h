@@ -12,7 +12,8 @@
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
-using FARPROC = INT_PTR (*)();
+// Callers cast it to the entry's own type (a "void (*)()" converts to any function type without a warning).
+using FARPROC = void (*)();
 
 class CModuleLoader {
 public:
