@@ -1,7 +1,9 @@
 // Sends WM_COPYDATA payloads to windows of other processes of this user through their channel
 // sockets and waits, like SendMessage, until each was handled there. The receiving end must be
 // served by the process the caller names (checked with SO_PEERCRED). Connections are kept for
-// reuse; payloads to one target go one at a time, in call order. Thread-safe.
+// reuse; payloads to one target go one at a time, in call order. A thread waiting here handles
+// no messages meanwhile, so send from a thread that no peer waits on (the channel's design sends
+// from a thread of its own). Thread-safe.
 #pragma once
 
 #include <string>

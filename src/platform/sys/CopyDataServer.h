@@ -42,7 +42,8 @@ public:
     // Creates the socket at `path` and starts serving; false when it is running or the socket
     // cannot be made.
     bool Start(const std::string& path, Handler handler);
-    // Stops serving, closes every connection and removes the socket file.
+    // Stops serving (after a handler that runs has returned), closes every connection and
+    // removes the socket file.
     void Stop();
     bool IsRunning() const { return m_thread.joinable(); }
 

@@ -53,6 +53,12 @@ bool CRegistryStore::Open(const std::string& folder)
     m_root = std::make_unique<CRegistryKey>(std::string());
     m_dirty = false;
     m_error.clear();
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        m_filePath.clear();
+        m_error = folder + ": no such folder";
+        return false;
+    }
     m_filePath = folder + "/" + kFileName;
     if (!FileExists(m_filePath))
         return true;

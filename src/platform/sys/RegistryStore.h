@@ -22,7 +22,8 @@ public:
     CRegistryStore& operator=(const CRegistryStore&) = delete;
 
     // Loads the store of `folder` (an empty store when it has no file yet). A damaged file is
-    // set aside as "registry.lwr.err" and the store starts empty: false, with LastError saying why.
+    // set aside as "registry.lwr.err" and the store starts empty: false, with LastError saying
+    // why. A missing folder gives false and a store that cannot be saved.
     bool Open(const std::string& folder);
     // Flushes and empties the store.
     bool Close();

@@ -55,6 +55,25 @@ bool IsDeadSocketFile(const std::string& path, const sockaddr_un& addr)
 
 }  // namespace
 
+// A new socket for `path`, set up by `setUp` (bind or connect), then made non-blocking.
+template <typename SetUp>
+bool CUnixSocket::OpenAt(const std::string& path, SetUp setUp)
+{
+    Close();
+    sockaddr_un addr;
+    if (!MakeAddress(path, addr))
+        return false;
+    int fd = NewSocket();
+    if (fd < 0)
+        return false;
+    if (!setUp(fd, addr) || !SetNonBlocking(fd)) {
+        close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
 CUnixSocket::~CUnixSocket()
 {
     Close();
@@ -93,44 +112,24 @@ CUnixSocket::Deadline CUnixSocket::DeadlineAfter(DWORD timeoutMs)
 
 bool CUnixSocket::Listen(const std::string& path)
 {
-    Close();
-    sockaddr_un addr;
-    if (!MakeAddress(path, addr))
-        return false;
-    int fd = NewSocket();
-    if (fd < 0)
-        return false;
-    auto bindIt = [&] { return bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0; };
-    bool bound = bindIt();
-    if (!bound && errno == EADDRINUSE && IsDeadSocketFile(path, addr) && unlink(path.c_str()) == 0)
-        bound = bindIt();
-    if (!bound || listen(fd, kListenBacklog) != 0 || !SetNonBlocking(fd)) {
-        close(fd);
-        return false;
-    }
-    m_fd = fd;
-    return true;
+    return OpenAt(path, [&](int fd, const sockaddr_un& addr) {
+        auto bindIt = [&] { return bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0; };
+        bool bound = bindIt();
+        if (!bound && errno == EADDRINUSE && IsDeadSocketFile(path, addr) && unlink(path.c_str()) == 0)
+            bound = bindIt();
+        return bound && listen(fd, kListenBacklog) == 0;
+    });
 }
 
 bool CUnixSocket::Connect(const std::string& path)
 {
-    Close();
-    sockaddr_un addr;
-    if (!MakeAddress(path, addr))
-        return false;
-    int fd = NewSocket();
-    if (fd < 0)
-        return false;
-    int rc;
-    do
-        rc = connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
-    while (rc != 0 && errno == EINTR);
-    if (rc != 0 || !SetNonBlocking(fd)) {
-        close(fd);
-        return false;
-    }
-    m_fd = fd;
-    return true;
+    return OpenAt(path, [](int fd, const sockaddr_un& addr) {
+        int rc;
+        do
+            rc = connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+        while (rc != 0 && errno == EINTR);
+        return rc == 0;
+    });
 }
 
 CUnixSocket CUnixSocket::Accept()

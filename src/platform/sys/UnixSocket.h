@@ -45,6 +45,8 @@ public:
 
 private:
     explicit CUnixSocket(int fd) : m_fd(fd) {}
+    template <typename SetUp>
+    bool OpenAt(const std::string& path, SetUp setUp);
     bool WaitFor(short events, Deadline deadline) const;
 
     int m_fd = -1;

@@ -212,6 +212,14 @@ TEST_F(RegistryStore, DamagedFileIsSetAsideAndKeptWhole)
     }
 }
 
+TEST_F(RegistryStore, MissingFolderIsReported)
+{
+    EXPECT_FALSE(m_store.Open(m_dir / "missing"));
+    EXPECT_FALSE(m_store.LastError().empty());
+    ASSERT_TRUE(m_store.CreateKey("K"));
+    EXPECT_FALSE(m_store.Flush());
+}
+
 TEST_F(RegistryStore, FlushWritesOnlyWhatChanged)
 {
     ASSERT_TRUE(m_store.Open(m_dir.Path()));
