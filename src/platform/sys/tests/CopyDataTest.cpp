@@ -229,16 +229,13 @@ TEST(CopyDataBetweenProcesses, TenThousandPayloadsArriveWholeAndInOrder)
     std::memcpy(&peerId, hello[0].bytes.data(), 4);
     HWND peerWnd = HWNDFromId(peerId);
 
-    std::vector<BYTE> bytes;
     std::uint32_t failures = 0;
     for (std::uint32_t i = 0; i < kCount && failures < 5; ++i) {
-        bytes.resize(peer::PayloadSize(i));
-        for (std::size_t k = 0; k < bytes.size(); ++k)
-            bytes[k] = peer::PayloadByte(i, k);
-        COPYDATASTRUCT cds = Payload(i, bytes);
+        std::size_t size = peer::PayloadSize(i);
+        COPYDATASTRUCT cds {i, static_cast<DWORD>(size), const_cast<unsigned char*>(peer::PayloadStart(i))};
         LRESULT result = 0;
         bool sent = CCopyDataSender::Send(child.GetPid(), peerWnd, 0, cds, kGenerousMs, &result);
-        if (!sent || result != peer::Checksum(bytes.data(), bytes.size())) {
+        if (!sent || result != peer::Answer(i, size)) {
             ADD_FAILURE() << "payload " << i << (sent ? " answered wrongly" : " not delivered");
             ++failures;
         }

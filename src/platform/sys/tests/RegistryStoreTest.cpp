@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kSystem = "Software\\Morvane R&D\\Lanwisp52\\System";
 const std::string kSettings = kSystem + "\\Settings";
 
@@ -42,7 +44,7 @@ TEST_F(RegistryStore, ValuesRoundTripByteForByteAcrossARestart)
     std::vector<BYTE> large(300000);
     for (std::size_t i = 0; i < large.size(); ++i)
         large[i] = static_cast<BYTE>(i * 2654435761u >> 24);
-    std::string awkward = std::string("\"quoted\" 100% \\ \r\n\ttab ", 27) + std::string(1, '\0') + "自定義指數";
+    std::string awkward = "\"quoted\" 100% \\ \r\n\ttab \0 自定義指數"s;
     ASSERT_TRUE(m_store.WriteBinary(kSettings, "OptionValues", binary.data(), binary.size()));
     ASSERT_TRUE(m_store.WriteBinary(kSettings, "Large", large.data(), large.size()));
     ASSERT_TRUE(m_store.WriteBinary(kSettings, "Empty", nullptr, 0));

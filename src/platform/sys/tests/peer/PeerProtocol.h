@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace peer {
 
@@ -27,17 +28,27 @@ inline std::size_t PayloadSize(std::uint32_t index)
     return (index * 2654435761u) % 4096u;
 }
 
-inline unsigned char PayloadByte(std::uint32_t index, std::size_t offset)
+// The bytes payloads are cut from: payload i is PayloadSize(i) bytes from PayloadStart(i) on.
+inline const std::vector<unsigned char>& Pattern()
 {
-    return static_cast<unsigned char>(index * 131u + offset * 7u + (offset >> 8));
+    static const std::vector<unsigned char> pattern = [] {
+        std::vector<unsigned char> bytes(kMiB + 256);
+        for (std::size_t k = 0; k < bytes.size(); ++k)
+            bytes[k] = static_cast<unsigned char>(k * 7 + (k >> 8));
+        return bytes;
+    }();
+    return pattern;
 }
 
-inline long Checksum(const unsigned char* data, std::size_t size)
+inline const unsigned char* PayloadStart(std::uint32_t index)
 {
-    std::uint32_t sum = static_cast<std::uint32_t>(size);
-    for (std::size_t i = 0; i < size; ++i)
-        sum = sum * 31u + data[i];
-    return static_cast<long>(sum & 0x7FFFFFFF);
+    return Pattern().data() + index % 251;
+}
+
+// The peer's answer to a payload it found whole and in order.
+inline long Answer(std::uint32_t index, std::size_t size)
+{
+    return static_cast<long>((index * 31u + size) & 0x7FFFFFFF);
 }
 
 }  // namespace peer

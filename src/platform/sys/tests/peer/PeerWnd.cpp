@@ -1,5 +1,7 @@
 #include "PeerWnd.h"
 
+#include <cstring>
+
 #include "PeerProtocol.h"
 #include "platform/sys/CopyDataReceiver.h"
 
@@ -14,15 +16,13 @@ LRESULT CPeerWnd::OnCopyData(WPARAM, LPARAM lParam)
         PostQuitMessage(0);
         return 0;
     }
-    const auto* bytes = static_cast<const unsigned char*>(cds->lpData);
-    bool good = cds->dwData == m_next && cds->cbData == peer::PayloadSize(m_next) &&
-                CCopyDataReceiver::CurrentSenderPid() == m_expectedSender;
-    for (DWORD i = 0; good && i < cds->cbData; ++i)
-        good = bytes[i] == peer::PayloadByte(m_next, i);
+    std::size_t size = peer::PayloadSize(m_next);
+    bool good = cds->dwData == m_next && cds->cbData == size &&
+                CCopyDataReceiver::CurrentSenderPid() == m_expectedSender &&
+                (size == 0 || std::memcmp(cds->lpData, peer::PayloadStart(m_next), size) == 0);
     if (!good) {
         m_failed = true;
         return peer::kOutOfOrder;
     }
-    ++m_next;
-    return peer::Checksum(bytes, cds->cbData);
+    return peer::Answer(m_next++, size);
 }

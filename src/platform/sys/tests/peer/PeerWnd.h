@@ -1,5 +1,5 @@
 // The peer's receiving window: checks that payloads arrive numbered 0, 1, 2 ... with the
-// contents PeerProtocol.h gives, from the expected process, and answers with their checksum.
+// contents PeerProtocol.h gives, from the expected process, and answers each with peer::Answer.
 #pragma once
 
 #include "platform/sys/MsgWnd.h"
