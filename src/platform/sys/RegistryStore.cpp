@@ -46,6 +46,12 @@ CRegistryStore::~CRegistryStore()
     Close();
 }
 
+CRegistryStore& CRegistryStore::CurrentUser()
+{
+    static CRegistryStore store;
+    return store;
+}
+
 bool CRegistryStore::Open(const std::string& folder)
 {
     std::lock_guard guard(m_lock);

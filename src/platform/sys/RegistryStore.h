@@ -18,6 +18,9 @@ public:
 
     CRegistryStore();
     ~CRegistryStore();  // flushes
+    // The current user's store, one per process: the program opens it at start-up on the
+    // installation's user folder and every registry-form settings object works on it.
+    static CRegistryStore& CurrentUser();
     CRegistryStore(const CRegistryStore&) = delete;
     CRegistryStore& operator=(const CRegistryStore&) = delete;
 

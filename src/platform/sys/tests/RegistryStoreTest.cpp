@@ -214,6 +214,17 @@ TEST_F(RegistryStore, DamagedFileIsSetAsideAndKeptWhole)
     }
 }
 
+TEST_F(RegistryStore, CurrentUsersStoreIsOnePerProcess)
+{
+    CRegistryStore& store = CRegistryStore::CurrentUser();
+    EXPECT_EQ(&store, &CRegistryStore::CurrentUser());
+    ASSERT_TRUE(store.Open(m_dir.Path()));
+    ASSERT_TRUE(store.CreateKey(kSystem));
+    ASSERT_TRUE(store.Close());
+    ASSERT_TRUE(m_store.Open(m_dir.Path()));
+    EXPECT_TRUE(m_store.KeyExists(kSystem));
+}
+
 TEST_F(RegistryStore, MissingFolderIsReported)
 {
     EXPECT_FALSE(m_store.Open(m_dir / "missing"));
