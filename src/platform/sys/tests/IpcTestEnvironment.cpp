@@ -2,6 +2,7 @@
 // parallel test runs never share sockets.
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "IpcTestSupport.h"
 #include "platform/sys/CopyDataSender.h"
@@ -10,11 +11,20 @@ namespace {
 
 class CRuntimeFolderEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { setenv("LANWISP_RUNTIME_DIR", m_dir.Path().c_str(), 1); }
-    void TearDown() override { CCopyDataSender::CloseAll(); }
+    void SetUp() override
+    {
+        m_dir = std::make_unique<CIpcTempDir>();
+        setenv("LANWISP_RUNTIME_DIR", m_dir->Path().c_str(), 1);
+    }
+    // Test programs never destroy their environments, so the folder goes here.
+    void TearDown() override
+    {
+        CCopyDataSender::CloseAll();
+        m_dir.reset();
+    }
 
 private:
-    CIpcTempDir m_dir;
+    std::unique_ptr<CIpcTempDir> m_dir;
 };
 
 [[maybe_unused]] ::testing::Environment* const g_environment =
