@@ -1,0 +1,23 @@
+// Limits of the formula language and its code. Every place that could pass one checks it and
+// reports a compile error instead of overrunning. Text lengths count the code page 950 form.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kMaxNameChars = 16;           // characters of a name (a two-byte character counts once)
+constexpr int kMaxLiteralBytes = 1001;      // bytes of a string literal
+constexpr int kMaxRawNameBytes = 1001;      // bytes of a raw name inside a reference
+constexpr int kMaxNumberDigits = 38;        // digits of a number literal
+constexpr int kMaxParams = 16;              // parameters of a formula
+constexpr int kMaxParamValues = 4;          // default, min, max, step
+constexpr float kMinParamStep = 0.0001f;
+constexpr int kMaxLoopDepth = 29;           // nested FOR and WHILE
+constexpr int kCodeBufferInstrs = 256000;   // the shared code buffer (2,048,000 bytes)
+constexpr int kMaxStoredInstrs = 85000;     // what a formula record restores (680,000 bytes)
+constexpr int kMaxLiterals = 65536;         // distinct string literals (16-bit index)
+constexpr int kMaxSymbols = 65536;          // symbol table entries (16-bit index)
+constexpr int kMaxScripts = 65536;          // script blocks (16-bit index)
+constexpr int kMaxRefs = 256;               // references of a formula (one byte in the code)
+constexpr int kMaxRefArgs = 255;            // arguments of one reference (one byte)
+constexpr int kMaxArraySize = 65535;        // literal size of a declared array
+constexpr int kMaxTipWordBytes = 17;        // the word a tip is looked up for
