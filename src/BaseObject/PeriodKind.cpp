@@ -1,0 +1,8 @@
+#include "BaseObject/PeriodKind.h"
+
+#include "res/ResString.h"
+
+std::string GetPeriodKindName(int kind)
+{
+    return IsValidPeriodKind(kind) ? LoadResString(kPeriodNameBase + static_cast<unsigned>(kind)) : std::string();
+}

@@ -1,0 +1,157 @@
+#include "foundation/UserDataFile.h"
+
+#include <vector>
+
+#include "foundation/BaseArray.h"
+#include "foundation/FileMessages.h"
+#include "platform/base/Archive.h"
+
+namespace {
+
+constexpr int kArchiveBuffer = 4096;
+constexpr UINT kCopyChunk = 65536;
+
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool CopyWholeFile(const std::string& from, const std::string& to)
+{
+    CFile source, target;
+    if (!source.Open(from, CFile::modeRead) || !target.Open(to, CFile::modeCreate | CFile::modeWrite))
+        return false;
+    try {
+        std::vector<BYTE> buffer(kCopyChunk);
+        while (UINT got = source.Read(buffer.data(), kCopyChunk))
+            target.Write(buffer.data(), got);
+        target.Close();
+        return true;
+    } catch (const CFileException&) {
+        target.Abort();
+        return false;
+    }
+}
+
+}  // namespace
+
+CUserDataFile::CUserDataFile(std::string path, const tagFILE_TYPE& type)
+    : CUserDataFile(std::move(path), type, Options{})
+{
+}
+
+CUserDataFile::CUserDataFile(std::string path, const tagFILE_TYPE& type, Options options)
+    : m_path(std::move(path)), m_type(type), m_options(std::move(options))
+{
+}
+
+CUserDataFile::LoadResult CUserDataFile::Load(const Serializer& read, const std::function<void()>& discard)
+{
+    m_loadedVersion = 0;
+    CFile file;
+    if (!file.Open(m_path, CFile::modeRead | CFile::shareDenyWrite))
+        return m_lastLoad = LoadResult::Missing;
+    CArchive ar(&file, CArchive::load, kArchiveBuffer);
+    try {
+        m_lastLoad = ReadHeadAndContent(ar, read);
+        ar.Close();
+    } catch (const CException& e) {
+        ar.Abort();
+        discard();
+        ShowFileException(e, m_path);
+        m_lastLoad = LoadResult::Damaged;
+    }
+    file.Abort();
+    return m_lastLoad;
+}
+
+CUserDataFile::LoadResult CUserDataFile::Load(CBaseArray& content)
+{
+    return Load([&](CArchive& ar) { content.Serialize(ar); }, [&] { content.DeleteAll(); });
+}
+
+CUserDataFile::LoadResult CUserDataFile::ReadHeadAndContent(CArchive& ar, const Serializer& read)
+{
+    int code = 0;
+    UINT version = 0;
+    ar >> code >> version;
+    if (code != m_type.nCode)
+        return LoadResult::OtherKind;
+    if (version > m_type.nVersion) {
+        ShowFileVersionError(m_options.versionName.empty() ? FileNameOf(m_path) : m_options.versionName);
+        return LoadResult::NewerVersion;
+    }
+    m_loadedVersion = version;
+    read(ar);
+    return LoadResult::Loaded;
+}
+
+bool CUserDataFile::Save(const Serializer& write)
+{
+    if (!SetAsideFailedFile())
+        return false;
+    const std::string tempPath = m_path + ".tmp";
+    if (!WriteTemporary(tempPath, write))
+        return false;
+    BackUpCurrent();
+    if (!CFile::Rename(tempPath, m_path, true)) {
+        CFile::Remove(tempPath);
+        ShowFileRWError(CFileException(CFileException::genericException, -1, m_path), m_path, FALSE);
+        return false;
+    }
+    m_lastLoad = LoadResult::Loaded;
+    return true;
+}
+
+bool CUserDataFile::Save(CObject& content)
+{
+    return Save([&](CArchive& ar) { content.Serialize(ar); });
+}
+
+bool CUserDataFile::SetAsideFailedFile()
+{
+    const bool failed = m_lastLoad == LoadResult::OtherKind || m_lastLoad == LoadResult::NewerVersion
+        || m_lastLoad == LoadResult::Damaged;
+    if (!failed || !CFile::Exists(m_path))
+        return true;
+    if (CFile::Rename(m_path, m_path + ".err", true))
+        return true;
+    ShowFileRWError(CFileException(CFileException::accessDenied, -1, m_path), m_path, FALSE);
+    return false;
+}
+
+bool CUserDataFile::WriteTemporary(const std::string& tempPath, const Serializer& write)
+{
+    CFile file;
+    CFileException error;
+    if (!file.Open(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::osWriteThrough, &error)) {
+        ShowFileRWError(error, m_path, FALSE);
+        return false;
+    }
+    try {
+        CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete, kArchiveBuffer);
+        ar << m_type.nCode << (m_options.writeVersion ? m_options.writeVersion : m_type.nVersion);
+        write(ar);
+        ar.Close();
+        file.Flush();
+        file.Close();
+        return true;
+    } catch (const CException& e) {
+        file.Abort();
+        CFile::Remove(tempPath);
+        ShowFileException(e, m_path);
+        return false;
+    }
+}
+
+void CUserDataFile::BackUpCurrent() const
+{
+    if (!CFile::Exists(m_path))
+        return;
+    const std::string backup = m_path + ".BAK";
+    if (m_options.keepSecondBackup && CFile::Exists(backup))
+        CFile::Rename(backup, backup + "1", true);
+    // As on Windows, a backup that cannot be made does not stop the save.
+    CopyWholeFile(m_path, backup);
+}

@@ -1,0 +1,59 @@
+// CUserDataFile: the load and save procedure of one user-data file: the eight-byte head (kind
+// code, version) and then the owner's content. Saving writes a temporary file and renames it
+// over the old one, after copying the old one to ".BAK". A file that failed to load (another
+// kind, a newer version, damaged) is set aside as ".err" by the next save, never written over.
+// One object per file and owner; not thread-safe; no copies.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "foundation/FileTypes.h"
+
+class CArchive;
+class CBaseArray;
+class CObject;
+
+class CUserDataFile {
+public:
+    enum class LoadResult { Loaded, Missing, OtherKind, NewerVersion, Damaged };
+
+    struct Options {
+        bool keepSecondBackup = false;  // move the old ".BAK" to ".BAK1" first
+        UINT writeVersion = 0;          // 0: the kind's version
+        std::string versionName;        // named by the version message; empty: the file name
+    };
+
+    using Serializer = std::function<void(CArchive& ar)>;
+
+    CUserDataFile(std::string path, const tagFILE_TYPE& type);
+    CUserDataFile(std::string path, const tagFILE_TYPE& type, Options options);
+    CUserDataFile(const CUserDataFile&) = delete;
+    CUserDataFile& operator=(const CUserDataFile&) = delete;
+
+    // A missing file and another kind's file are silent; a newer version shows the version
+    // message; a read error calls discard (which must drop everything read) and shows the
+    // file message.
+    LoadResult Load(const Serializer& read, const std::function<void()>& discard);
+    LoadResult Load(CBaseArray& content);
+    // False, after a message, when the file could not be written.
+    bool Save(const Serializer& write);
+    bool Save(CObject& content);
+
+    const std::string& GetPath() const { return m_path; }
+    // The version in the head of the file last loaded.
+    UINT GetLoadedVersion() const { return m_loadedVersion; }
+    LoadResult GetLastLoadResult() const { return m_lastLoad; }
+
+private:
+    LoadResult ReadHeadAndContent(CArchive& ar, const Serializer& read);
+    bool SetAsideFailedFile();
+    bool WriteTemporary(const std::string& tempPath, const Serializer& write);
+    void BackUpCurrent() const;
+
+    std::string m_path;
+    tagFILE_TYPE m_type;
+    Options m_options;
+    UINT m_loadedVersion = 0;
+    LoadResult m_lastLoad = LoadResult::Missing;
+};
