@@ -1,0 +1,161 @@
+#include "foundation/DiskIO.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/PathMap.h"
+
+namespace {
+
+constexpr UINT kOpenForWriting = CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate;
+
+void CreateFolderOf(std::string_view path)
+{
+    const std::filesystem::path folder = std::filesystem::path(MapPath(path)).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+}
+
+}  // namespace
+
+CDiskIO::CDiskIO(std::string_view path) : CDiskIO(path, false, false)
+{
+}
+
+CDiskIO::CDiskIO(std::string_view path, bool preRead, bool unbuffered)
+    : m_strPath(path), m_bUnbuffered(unbuffered), m_bPreRead(preRead)
+{
+    if (m_bPreRead) m_preReadBits.assign(kPreReadBlocks / 8, 0);
+}
+
+CDiskIO::~CDiskIO()
+{
+    Close();
+}
+
+bool CDiskIO::Open(bool exclusive, bool readOnly)
+{
+    (void)exclusive;
+    if (IsOpen()) return true;
+    if (!readOnly) CreateFolderOf(m_strPath);
+    return OpenFile(readOnly ? CFile::modeRead : kOpenForWriting);
+}
+
+bool CDiskIO::OpenExisting(bool exclusive, bool readOnly)
+{
+    (void)exclusive;
+    if (IsOpen()) return true;
+    return OpenFile(readOnly ? CFile::modeRead : CFile::modeReadWrite);
+}
+
+bool CDiskIO::OpenFile(UINT openFlags)
+{
+    // Write-through on the base file only makes Flush force the data; forcing stays ours to ask.
+    if (!m_file.Open(m_strPath, openFlags | CFile::osWriteThrough)) return false;
+    m_nPreReads = 0;
+    return true;
+}
+
+void CDiskIO::Close()
+{
+    if (!IsOpen()) return;
+    Flush(true);
+    m_file.Abort();
+    if (m_bPreRead) m_preReadBits.assign(m_preReadBits.size(), 0);
+}
+
+void CDiskIO::Flush(bool force)
+{
+    if (!IsOpen() || !force) return;
+    try {
+        m_file.Flush();
+    } catch (const CFileException&) {
+        // The next write or read reports a failing disk.
+    }
+}
+
+bool CDiskIO::GetSize(ULONGLONG* size)
+{
+    if (!IsOpen()) return false;
+    try {
+        *size = m_file.GetLength();
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+bool CDiskIO::SetSize(ULONGLONG length)
+{
+    if (!IsOpen()) return false;
+    try {
+        m_file.SetLength(length);
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+bool CDiskIO::Seek(ULONGLONG offset)
+{
+    if (!IsOpen()) return false;
+    try {
+        return m_file.Seek(static_cast<LONGLONG>(offset), CFile::begin) == offset;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+UINT CDiskIO::ReadNext(void* buffer, UINT length)
+{
+    if (!IsOpen()) return 0;
+    try {
+        return m_file.Read(buffer, length);
+    } catch (const CFileException&) {
+        return 0;
+    }
+}
+
+void CDiskIO::PreRead(ULONGLONG offset)
+{
+    const ULONGLONG block = offset / kPreReadBlockSize;
+    if (block >= kPreReadBlocks) return;
+    BYTE& bits = m_preReadBits[block / 8];
+    const BYTE bit = static_cast<BYTE>(1u << (block % 8));
+    if (bits & bit) return;
+    if (!Seek(block * kPreReadBlockSize)) return;
+    std::vector<BYTE> scratch(kPreReadBlockSize);
+    ReadNext(scratch.data(), static_cast<UINT>(scratch.size()));
+    bits |= bit;
+    ++m_nPreReads;
+}
+
+UINT CDiskIO::Read(void* buffer, ULONGLONG offset, UINT length)
+{
+    if (m_bPreRead) PreRead(offset);
+    if (!Seek(offset)) return 0;
+    return ReadNext(buffer, length);
+}
+
+bool CDiskIO::Write(const void* buffer, ULONGLONG offset, UINT length)
+{
+    if (!Seek(offset)) return false;
+    try {
+        m_file.Write(buffer, length);
+        if (m_file.GetPosition() != offset + length) return false;
+    } catch (const CFileException&) {
+        return false;
+    }
+    if (m_bUnbuffered) Flush(true);
+    return true;
+}
+
+ULONGLONG CDiskIO::GetPosition()
+{
+    if (!IsOpen()) return 0;
+    try {
+        return m_file.GetPosition();
+    } catch (const CFileException&) {
+        return 0;
+    }
+}

@@ -1,0 +1,61 @@
+// CDiskIO: the file handle of one storage table, reading and writing blocks at 64-bit offsets.
+// With pre-read on, the first read that touches a 64 KB block of the file's first 8 GiB reads the
+// whole block once, so that the system cache holds it. Owns its file; not locked (the owning table
+// serialises the calls); no copies. The virtual operations let tests put a faulty disk underneath.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/File.h"
+#include "platform/base/WinTypes.h"
+
+class CDiskIO {
+public:
+    static constexpr ULONGLONG kPreReadBlockSize = 65536;
+    static constexpr ULONGLONG kPreReadBlocks = 131072;  // 16 KB of bits: the first 8 GiB
+
+    explicit CDiskIO(std::string_view path);
+    // Unbuffered: every write is forced to disk before it returns (write-through).
+    CDiskIO(std::string_view path, bool preRead, bool unbuffered);
+    virtual ~CDiskIO();
+    CDiskIO(const CDiskIO&) = delete;
+    CDiskIO& operator=(const CDiskIO&) = delete;
+
+    // Creates the missing folders of the path and the file when missing. Share modes are not
+    // enforced on Linux; exclusive is accepted for the callers' sake.
+    virtual bool Open(bool exclusive, bool readOnly);
+    // As Open, but the file must exist and no folder is made.
+    virtual bool OpenExisting(bool exclusive, bool readOnly);
+    // Forces the data to disk, closes and forgets which blocks were pre-read.
+    virtual void Close();
+    virtual void Flush(bool force);
+    virtual bool GetSize(ULONGLONG* size);
+    // Grows (with zeros) or truncates, and moves the position there.
+    virtual bool SetSize(ULONGLONG length);
+    bool Seek(ULONGLONG offset);
+    // Bytes read at the current position (0 on failure), advancing it.
+    UINT ReadNext(void* buffer, UINT length);
+    // Bytes read at the offset: fewer at the end of the file, 0 when the offset cannot be reached.
+    virtual UINT Read(void* buffer, ULONGLONG offset, UINT length);
+    // True only when every byte was written at the offset.
+    virtual bool Write(const void* buffer, ULONGLONG offset, UINT length);
+    ULONGLONG GetPosition();
+
+    bool IsOpen() const { return m_file.IsOpen(); }
+    const std::string& GetPath() const { return m_strPath; }
+    // Blocks pre-read since the last Open (for tests and measurements).
+    UINT GetPreReadCount() const { return m_nPreReads; }
+
+private:
+    bool OpenFile(UINT openFlags);
+    void PreRead(ULONGLONG offset);
+
+    std::string m_strPath;
+    bool m_bUnbuffered = false;
+    bool m_bPreRead = false;
+    CFile m_file;
+    std::vector<BYTE> m_preReadBits;  // bit k set once block k was read
+    UINT m_nPreReads = 0;
+};

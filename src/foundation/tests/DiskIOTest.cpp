@@ -1,0 +1,175 @@
+#include "foundation/DiskIO.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr ULONGLONG kGiB = 1ull << 30;
+
+class DiskIOTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lwdiskio-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    std::string PathOf(const std::string& name) const { return m_dir + "/" + name; }
+
+    std::string m_dir;
+};
+
+TEST_F(DiskIOTest, OpenCreatesMissingFoldersAndAnEmptyFile)
+{
+    const std::string path = PathOf("a/b/c/table.qdb");
+    CDiskIO file(path, true, false);
+    ASSERT_TRUE(file.Open(false, false));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    ULONGLONG size = 99;
+    ASSERT_TRUE(file.GetSize(&size));
+    EXPECT_EQ(size, 0u);
+}
+
+TEST_F(DiskIOTest, OpenExistingNeedsTheFileAndMakesNoFolder)
+{
+    CDiskIO missing(PathOf("x/missing.qdb"));
+    EXPECT_FALSE(missing.OpenExisting(false, false));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("x")));
+
+    CDiskIO(PathOf("present.qdb")).Open(false, false);
+    CDiskIO present(PathOf("present.qdb"));
+    EXPECT_TRUE(present.OpenExisting(false, true));
+}
+
+TEST_F(DiskIOTest, WriteExtendsAndReadStopsAtTheEnd)
+{
+    CDiskIO file(PathOf("t.qdb"));
+    ASSERT_TRUE(file.Open(false, false));
+    const std::string text = "0123456789";
+    ASSERT_TRUE(file.Write(text.data(), 100, static_cast<UINT>(text.size())));
+    ULONGLONG size = 0;
+    ASSERT_TRUE(file.GetSize(&size));
+    EXPECT_EQ(size, 110u);
+
+    char buffer[32] = {};
+    EXPECT_EQ(file.Read(buffer, 104, sizeof buffer), 6u);
+    EXPECT_EQ(std::string(buffer, 6), "456789");
+    EXPECT_EQ(file.Read(buffer, 110, 4), 0u);
+    EXPECT_EQ(file.Read(buffer, 500, 4), 0u);
+    EXPECT_EQ(file.Read(buffer, 0, 4), 4u);
+    EXPECT_EQ(std::string(buffer, 4), std::string(4, '\0'));
+}
+
+TEST_F(DiskIOTest, SeekReadNextAndPositionFollowEachOther)
+{
+    CDiskIO file(PathOf("t.qdb"));
+    ASSERT_TRUE(file.Open(false, false));
+    ASSERT_TRUE(file.Write("abcdef", 0, 6));
+    ASSERT_TRUE(file.Seek(2));
+    char buffer[2];
+    EXPECT_EQ(file.ReadNext(buffer, 2), 2u);
+    EXPECT_EQ(std::string(buffer, 2), "cd");
+    EXPECT_EQ(file.GetPosition(), 4u);
+    EXPECT_EQ(file.ReadNext(buffer, 2), 2u);
+    EXPECT_EQ(std::string(buffer, 2), "ef");
+}
+
+TEST_F(DiskIOTest, SetSizeTruncatesAndGrows)
+{
+    CDiskIO file(PathOf("t.qdb"));
+    ASSERT_TRUE(file.Open(false, false));
+    ASSERT_TRUE(file.Write("abcdef", 0, 6));
+    ULONGLONG size = 1;
+    ASSERT_TRUE(file.SetSize(0));
+    ASSERT_TRUE(file.GetSize(&size));
+    EXPECT_EQ(size, 0u);
+    ASSERT_TRUE(file.SetSize(8192));
+    ASSERT_TRUE(file.GetSize(&size));
+    EXPECT_EQ(size, 8192u);
+}
+
+TEST_F(DiskIOTest, AClosedHandleFailsEveryAccess)
+{
+    CDiskIO file(PathOf("t.qdb"), true, false);
+    char buffer[4];
+    ULONGLONG size = 0;
+    EXPECT_EQ(file.Read(buffer, 0, 4), 0u);
+    EXPECT_FALSE(file.Write("abcd", 0, 4));
+    EXPECT_FALSE(file.GetSize(&size));
+    EXPECT_FALSE(file.SetSize(10));
+    EXPECT_EQ(file.GetPosition(), 0u);
+    file.Close();  // nothing to close
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST_F(DiskIOTest, PreReadCountsOncePerBlockAndAgainAfterReopening)
+{
+    CDiskIO file(PathOf("t.qdb"), true, false);
+    ASSERT_TRUE(file.Open(false, false));
+    ASSERT_TRUE(file.SetSize(4 * CDiskIO::kPreReadBlockSize));
+    char buffer[16];
+    file.Read(buffer, 10, sizeof buffer);
+    file.Read(buffer, CDiskIO::kPreReadBlockSize - 16, sizeof buffer);
+    EXPECT_EQ(file.GetPreReadCount(), 1u);
+    file.Read(buffer, CDiskIO::kPreReadBlockSize, sizeof buffer);
+    file.Read(buffer, 3 * CDiskIO::kPreReadBlockSize + 5, sizeof buffer);
+    EXPECT_EQ(file.GetPreReadCount(), 3u);
+
+    file.Close();
+    ASSERT_TRUE(file.Open(false, false));
+    file.Read(buffer, 10, sizeof buffer);
+    EXPECT_EQ(file.GetPreReadCount(), 1u);
+}
+
+TEST_F(DiskIOTest, WithoutPreReadNothingIsPreRead)
+{
+    CDiskIO file(PathOf("t.qdb"));
+    ASSERT_TRUE(file.Open(false, false));
+    ASSERT_TRUE(file.Write("abcd", 0, 4));
+    char buffer[4];
+    EXPECT_EQ(file.Read(buffer, 0, 4), 4u);
+    EXPECT_EQ(file.GetPreReadCount(), 0u);
+}
+
+TEST_F(DiskIOTest, WorksPastEightGiBAndPreReadsOnlyBelowIt)
+{
+    CDiskIO file(PathOf("sparse.qdb"), true, false);
+    ASSERT_TRUE(file.Open(false, false));
+    ASSERT_TRUE(file.SetSize(9 * kGiB));  // sparse: no disk space is taken
+
+    const std::string text = "past the bitmap";
+    const ULONGLONG far = 8 * kGiB + 4096;
+    ASSERT_TRUE(file.Write(text.data(), far, static_cast<UINT>(text.size())));
+    std::vector<char> buffer(text.size());
+    EXPECT_EQ(file.Read(buffer.data(), far, static_cast<UINT>(buffer.size())), text.size());
+    EXPECT_EQ(std::string(buffer.begin(), buffer.end()), text);
+    EXPECT_EQ(file.Read(buffer.data(), 8 * kGiB, 4), 4u);
+    EXPECT_EQ(file.GetPreReadCount(), 0u);
+
+    // The last block the bitmap covers is still pre-read, once.
+    file.Read(buffer.data(), 8 * kGiB - 100, 4);
+    file.Read(buffer.data(), 8 * kGiB - 8, 4);
+    EXPECT_EQ(file.GetPreReadCount(), 1u);
+}
+
+TEST_F(DiskIOTest, UnbufferedWritesReadBack)
+{
+    CDiskIO file(PathOf("t.qdb"), false, true);
+    ASSERT_TRUE(file.Open(false, false));
+    ASSERT_TRUE(file.Write("abcd", 512, 4));
+    char buffer[4];
+    EXPECT_EQ(file.Read(buffer, 512, 4), 4u);
+    EXPECT_EQ(std::string(buffer, 4), "abcd");
+}
+
+}  // namespace

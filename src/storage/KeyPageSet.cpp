@@ -1,0 +1,675 @@
+#include "storage/KeyPageSet.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "storage/ByteReader.h"
+#include "storage/ChangeStamp.h"
+#include "storage/Crc32.h"
+#include "storage/TSStorage.h"
+#include "storage/compress/CompressorFactory.h"
+
+namespace stg {
+
+namespace {
+
+constexpr size_t kMaxRecordsPerPage = std::numeric_limits<WORD>::max();
+
+DWORD ClampToDword(ULONGLONG value)
+{
+    return static_cast<DWORD>(std::min<ULONGLONG>(value, std::numeric_limits<DWORD>::max()));
+}
+
+}  // namespace
+
+CKeyPageSet::CKeyPageSet(CTSStorage& storage, int entryIndex)
+    : m_storage(storage), m_pages(storage.m_pages), m_nEntry(entryIndex), m_nPageSize(storage.m_header.wPageSize)
+{
+    const std::string name(CKeyDirectory::NameOf(Entry()));
+    if (!storage.IsVariable()) {
+        m_nRecordSize = storage.m_header.wRecordSize;
+        m_pCompressor = storage.m_pCompressor;
+    } else {
+        m_nRecordSize = storage.GetRecordSize(name);
+        if (const ByteString* fields = storage.GetFieldList(name)) {
+            m_pCompressor = MakeKeyCompressor(*fields, m_nRecordSize);
+        } else if (!CTSStorage::IsReservedKey(name)) {
+            m_nRecordSize = 0;
+        }
+    }
+    m_bTickOrder = storage.IsTickTable() && m_nRecordSize >= kTickOrderOffset + sizeof(ULONGLONG);
+    m_bLoaded = LoadIndex();
+}
+
+struKeyEntry& CKeyPageSet::Entry()
+{
+    return m_storage.m_directory.Entry(m_nEntry);
+}
+
+// ---- reading pages
+
+bool CKeyPageSet::LoadIndex()
+{
+    const LONG firstUsable = m_storage.FirstUsablePage();
+    const LONG lastPage = m_pages.LastPage();
+    const auto usable = [&](LONG page) { return page >= firstUsable && page <= lastPage; };
+    ByteString image(m_nPageSize);
+    for (LONG page = Entry().lIndexPage; page != 0;) {
+        // A chain longer than the file has pages runs in a circle.
+        if (!usable(page) || m_indexPages.size() > static_cast<size_t>(lastPage) || !m_pages.ReadPage(page, image.data()))
+            return false;
+        const auto head = LoadAt<struBatPage>(image.data());
+        if (head.lOwner != m_nEntry || head.wCount > IndexCapacity(m_nPageSize)) return false;
+        for (UINT i = 0; i < head.wCount; ++i) {
+            const auto ref = LoadAt<struPageRef>(image.data() + kIndexHeadSize + i * kPageRefSize);
+            if (!usable(ref.lPage)) return false;
+            m_refs.push_back(ref);
+        }
+        m_indexPages.push_back(page);
+        page = head.lNext;
+    }
+    return true;
+}
+
+bool CKeyPageSet::LoadPage(const struPageRef& ref, ByteString& out)
+{
+    ByteString image(m_nPageSize);
+    if (m_nRecordSize == 0 || !m_pages.ReadPage(ref.lPage, image.data())) return false;
+    const auto head = LoadAt<struDataPageHead>(image.data());
+    if (head.lOwner != m_nEntry || head.dwCrc != ref.dwCrc || head.wCount != ref.wCount || head.wCount == 0 ||
+        head.wUnused < kDataHeadSize || head.wUnused > m_nPageSize)
+        return false;
+    const BYTE* body = image.data() + kDataHeadSize;
+    const UINT bodyLength = m_nPageSize - head.wUnused;
+    const UINT bytes = head.wCount * m_nRecordSize;
+    ByteString records;
+    if (m_pCompressor) {
+        records.resize(bytes);
+        UINT decoded = bytes;
+        int reserved = 0;
+        const int used = m_pCompressor->DecompressBlock(body, bodyLength, records.data(), decoded, reserved);
+        if (used != static_cast<int>(bodyLength) || reserved != 0 || decoded != bytes) return false;
+    } else {
+        // Stored as they are, the first record must still be the one its CRC was taken of.
+        if (bytes > bodyLength || Crc32(body, m_nRecordSize) != head.dwCrc) return false;
+        records.assign(body, body + bytes);
+    }
+    if (RecordKey(records.data()) != ref.ullFirstKey) return false;
+    out.insert(out.end(), records.begin(), records.end());
+    return true;
+}
+
+bool CKeyPageSet::LoadPages(size_t first, size_t last, ByteString& out)
+{
+    for (size_t i = first; i < last; ++i) {
+        if (!LoadPage(m_refs[i], out)) return false;
+    }
+    return true;
+}
+
+// ---- record order
+
+bool CKeyPageSet::Precedes(const BYTE* a, const BYTE* b, bool tickOrder) const
+{
+    const ULONGLONG ka = RecordKey(a);
+    const ULONGLONG kb = RecordKey(b);
+    if (ka != kb || !tickOrder) return ka < kb;
+    return LoadAt<ULONGLONG>(a + kTickOrderOffset) < LoadAt<ULONGLONG>(b + kTickOrderOffset);
+}
+
+size_t CKeyPageSet::LowerBound(const ByteString& run, const BYTE* probe, bool tickOrder) const
+{
+    size_t lo = 0;
+    size_t hi = RecordCount(run);
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (Precedes(RecordAt(run, mid), probe, tickOrder)) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
+}
+
+size_t CKeyPageSet::UpperBound(const ByteString& run, const BYTE* probe, bool tickOrder) const
+{
+    size_t lo = 0;
+    size_t hi = RecordCount(run);
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (!Precedes(probe, RecordAt(run, mid), tickOrder)) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
+}
+
+size_t CKeyPageSet::LowerBoundKey(const ByteString& run, ULONGLONG key) const
+{
+    BYTE probe[sizeof key];
+    StoreAt(probe, key);
+    return LowerBound(run, probe, false);
+}
+
+size_t CKeyPageSet::UpperBoundKey(const ByteString& run, ULONGLONG key) const
+{
+    BYTE probe[sizeof key];
+    StoreAt(probe, key);
+    return UpperBound(run, probe, false);
+}
+
+// The page to start at for a key: the last one whose first key is below it, else the first.
+size_t CKeyPageSet::StartPage(ULONGLONG key) const
+{
+    const auto it = std::lower_bound(m_refs.begin(), m_refs.end(), key,
+                                     [](const struPageRef& ref, ULONGLONG k) { return ref.ullFirstKey < k; });
+    const auto below = static_cast<size_t>(it - m_refs.begin());
+    return below == 0 ? 0 : below - 1;
+}
+
+// ---- reads
+
+bool CKeyPageSet::ReadRange(ByteString& out, ULONGLONG from, ULONGLONG to)
+{
+    if (!m_bLoaded) return false;
+    if (from > to) std::swap(from, to);
+    const size_t first = from != 0 ? StartPage(from) : 0;
+    size_t end = m_refs.size();
+    if (to != kAllKeys) {
+        end = static_cast<size_t>(std::upper_bound(m_refs.begin(), m_refs.end(), to,
+                                                   [](ULONGLONG k, const struPageRef& ref) { return k < ref.ullFirstKey; }) -
+                                  m_refs.begin());
+    }
+    ByteString run;
+    if (!LoadPages(first, std::max(first, end), run)) {
+        out.clear();
+        return false;
+    }
+    const size_t lo = from != 0 ? LowerBoundKey(run, from) : 0;
+    const size_t hi = to != kAllKeys ? UpperBoundKey(run, to) : RecordCount(run);
+    if (lo < hi) out.insert(out.end(), RecordAt(run, lo), RecordAt(run, hi));
+    return true;
+}
+
+bool CKeyPageSet::ReadLast(ByteString& out, DWORD count)
+{
+    if (!m_bLoaded) return false;
+    if (count == 0) return true;
+    ULONGLONG sum = 0;
+    size_t first = m_refs.size();
+    while (first > 0 && sum < count) sum += m_refs[--first].wCount;
+    ByteString run;
+    if (!LoadPages(first, m_refs.size(), run)) {
+        out.clear();
+        return false;
+    }
+    const size_t skip = sum > count ? static_cast<size_t>(sum - count) : 0;
+    out.insert(out.end(), run.begin() + static_cast<std::ptrdiff_t>(skip * m_nRecordSize), run.end());
+    return true;
+}
+
+// ---- writing pages
+
+bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
+{
+    const size_t h = m_nRecordSize;
+    const UINT capacity = m_nPageSize - kDataHeadSize;
+    ByteString image(m_nPageSize);
+    for (size_t pos = 0; pos < records.size();) {
+        std::fill(image.begin(), image.end(), 0);
+        const BYTE* first = records.data() + pos;
+        const size_t remaining = records.size() - pos;
+        size_t count = 0;
+        UINT payload = 0;
+        if (m_pCompressor) {
+            const auto offered = static_cast<UINT>(std::min(remaining, kMaxRecordsPerPage * h));
+            payload = capacity;
+            int skipped = 0;
+            const int consumed = m_pCompressor->CompressBlock(first, offered, image.data() + kDataHeadSize, payload, skipped);
+            // A record left out of the block would make the page's count wrong.
+            if (consumed <= 0 || consumed % h != 0 || static_cast<UINT>(consumed) > offered || skipped != 0 ||
+                payload > capacity)
+                return false;
+            count = static_cast<size_t>(consumed) / h;
+        } else {
+            count = std::min<size_t>(remaining, capacity) / h;
+            if (count == 0) return false;
+            payload = static_cast<UINT>(count * h);
+            std::memcpy(image.data() + kDataHeadSize, first, payload);
+        }
+        const DWORD crc = Crc32(first, h);
+        StoreAt(image.data(), struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - payload), crc,
+                                               static_cast<WORD>(count)});
+        const LONG page = m_pages.AllocatePage();
+        state.dataPages.push_back(page);
+        if (!m_pages.WritePage(page, image.data())) return false;
+        state.refs.push_back(struPageRef{page, crc, static_cast<WORD>(count), RecordKey(first)});
+        pos += count * h;
+    }
+    return true;
+}
+
+bool CKeyPageSet::WriteIndexPages(const std::vector<struPageRef>& refs, std::vector<LONG>& pages)
+{
+    const size_t capacity = IndexCapacity(m_nPageSize);
+    const size_t count = (refs.size() + capacity - 1) / capacity;
+    for (size_t i = 0; i < count; ++i) pages.push_back(m_pages.AllocatePage());
+    ByteString image(m_nPageSize);
+    for (size_t i = 0; i < count; ++i) {
+        std::fill(image.begin(), image.end(), 0);
+        const size_t first = i * capacity;
+        const size_t here = std::min(capacity, refs.size() - first);
+        StoreAt(image.data(), struBatPage{m_nEntry, i + 1 < count ? pages[i + 1] : 0, static_cast<WORD>(capacity),
+                                          static_cast<WORD>(here)});
+        for (size_t j = 0; j < here; ++j) StoreAt(image.data() + kIndexHeadSize + j * kPageRefSize, refs[first + j]);
+        if (!m_pages.WritePage(pages[i], image.data())) return false;
+    }
+    return true;
+}
+
+bool CKeyPageSet::RewriteIndex(LONG excludedPage)
+{
+    std::vector<LONG> pages;
+    if (!WriteIndexPages(m_refs, pages)) {
+        for (const LONG page : pages) m_pages.Release(page);
+        return false;
+    }
+    for (const LONG page : m_indexPages) {
+        if (page != excludedPage) m_pages.Release(page);
+    }
+    m_indexPages = std::move(pages);
+    struKeyEntry& entry = Entry();
+    entry.lIndexPage = m_indexPages.empty() ? 0 : m_indexPages.front();
+    entry.dwRecords = 0;
+    for (const struPageRef& ref : m_refs) entry.dwRecords += ref.wCount;
+    m_storage.m_directory.MarkDirty(m_nEntry);
+    return true;
+}
+
+// ---- change log
+
+bool CKeyPageSet::ReadChangeLog(ByteString& image, bool& usable, bool& owned)
+{
+    usable = owned = false;
+    const LONG page = Entry().lChangeLogPage;
+    if (page < m_storage.FirstUsablePage() || !m_pages.ReadPage(page, image.data())) return false;
+    const auto head = LoadAt<struChangeLogPage>(image.data());
+    const UINT capacity = ChangeLogCapacity(m_nPageSize);
+    owned = head.lOwner == m_nEntry;
+    usable = owned && head.wCapacity == capacity && head.wCount <= capacity;
+    return true;
+}
+
+bool CKeyPageSet::LogChange(char op, ULONGLONG from, ULONGLONG to, ULONGLONG stamp, tagLoggedChange& logged)
+{
+    // Stamps of a key only move forward, so a reader's "seen up to" never hides a later change.
+    const ULONGLONG keyStamp = Entry().ullStamp;
+    ULONGLONG entryStamp = stamp != 0 ? stamp : CurrentChangeStamp();
+    if (keyStamp >= entryStamp) entryStamp = keyStamp + 1;
+
+    ByteString image(m_nPageSize, 0);
+    bool usable = false;
+    bool owned = false;
+    ReadChangeLog(image, usable, owned);
+    if (!usable) std::fill(image.begin(), image.end(), 0);
+    // An unusable page of the key's own is replaced and released; one that may be another's stays.
+    logged.lOldPage = owned ? Entry().lChangeLogPage : 0;
+
+    auto head = LoadAt<struChangeLogPage>(image.data());
+    const UINT capacity = ChangeLogCapacity(m_nPageSize);
+    if (head.wCount == 0) head = struChangeLogPage{m_nEntry, static_cast<WORD>(capacity), 0};
+    BYTE* entries = image.data() + kChangeLogHeadSize;
+    if (head.wCount == capacity) {
+        std::memmove(entries, entries + kChangeLogEntrySize, (capacity - 1) * kChangeLogEntrySize);
+    } else {
+        ++head.wCount;
+    }
+    StoreAt(entries + (head.wCount - 1) * kChangeLogEntrySize, struChangeLogEntry{entryStamp, op, from, to});
+    StoreAt(image.data(), head);
+
+    logged.lNewPage = m_pages.AllocatePage();
+    if (!m_pages.WritePage(logged.lNewPage, image.data())) {
+        m_pages.Release(logged.lNewPage);
+        return false;
+    }
+    logged.ullStamp = entryStamp;
+    return true;
+}
+
+void CKeyPageSet::InstallLog(const tagLoggedChange& logged)
+{
+    struKeyEntry& entry = Entry();
+    entry.lChangeLogPage = logged.lNewPage;
+    entry.ullStamp = logged.ullStamp;
+    if (logged.lOldPage != 0) m_pages.Release(logged.lOldPage);
+    m_storage.m_directory.MarkDirty(m_nEntry);
+}
+
+void CKeyPageSet::ReleaseChangeLog()
+{
+    ByteString image(m_nPageSize);
+    bool usable = false;
+    bool owned = false;
+    ReadChangeLog(image, usable, owned);
+    if (owned) m_pages.Release(Entry().lChangeLogPage);
+}
+
+// ---- the new state of a key
+
+void CKeyPageSet::ReleaseIfOwned(LONG page)
+{
+    BYTE owner[sizeof(LONG)];
+    if (m_pages.ReadPageHead(page, sizeof owner, owner) && LoadAt<LONG>(owner) == m_nEntry) m_pages.Release(page);
+}
+
+void CKeyPageSet::ApplyRetention(tagNewState& state) const
+{
+    const ULONGLONG limit = ULONGLONG{m_storage.m_header.dwKeepUnits} * m_storage.m_directory.Entry(m_nEntry).dwUnitRecords;
+    if (limit == 0) return;
+    ULONGLONG sum = 0;
+    for (size_t k = state.refs.size(); k-- > 0;) {
+        sum += state.refs[k].wCount;
+        if (sum < limit) continue;
+        const auto keep = state.refs.begin() + static_cast<std::ptrdiff_t>(k);
+        state.dropped.assign(state.refs.begin(), keep);
+        state.refs.erase(state.refs.begin(), keep);
+        return;
+    }
+}
+
+bool CKeyPageSet::FinishState(tagNewState& state, const ByteString& work, char logOp, ULONGLONG from, ULONGLONG to,
+                              ULONGLONG stamp, bool retain)
+{
+    if (!WriteDataPages(work, state)) {
+        DiscardState(state);
+        return false;
+    }
+    if (!work.empty()) {
+        state.ullLastKey = RecordKey(RecordAt(work, RecordCount(work) - 1));
+    } else if (!state.refs.empty()) {
+        ByteString tail;
+        if (!LoadPage(state.refs.back(), tail)) {
+            DiscardState(state);
+            return false;
+        }
+        state.ullLastKey = RecordKey(RecordAt(tail, RecordCount(tail) - 1));
+    }
+    if (retain) ApplyRetention(state);
+    if (!WriteIndexPages(state.refs, state.indexPages) ||
+        (logOp != 0 && !LogChange(logOp, from, to, stamp, state.log))) {
+        DiscardState(state);
+        return false;
+    }
+    state.bLogged = logOp != 0;
+    if (!state.bLogged) state.log.ullStamp = stamp;
+    InstallState(state);
+    return true;
+}
+
+void CKeyPageSet::DiscardState(const tagNewState& state)
+{
+    for (const LONG page : state.dataPages) m_pages.Release(page);
+    for (const LONG page : state.indexPages) m_pages.Release(page);
+}
+
+void CKeyPageSet::InstallState(tagNewState& state)
+{
+    for (const LONG page : m_indexPages) m_pages.Release(page);
+    for (size_t i = state.nReplacedFrom; i < m_refs.size(); ++i) {
+        if (state.bReplacedLoaded) {
+            m_pages.Release(m_refs[i].lPage);
+        } else {
+            ReleaseIfOwned(m_refs[i].lPage);
+        }
+    }
+    for (const struPageRef& ref : state.dropped) ReleaseIfOwned(ref.lPage);
+
+    struKeyEntry& entry = Entry();
+    entry.lIndexPage = state.indexPages.empty() ? 0 : state.indexPages.front();
+    entry.dwRecords = 0;
+    for (const struPageRef& ref : state.refs) entry.dwRecords += ref.wCount;
+    entry.ullLastKey = state.ullLastKey;
+    if (state.bLogged) {
+        InstallLog(state.log);
+    } else if (state.log.ullStamp != 0) {
+        entry.ullStamp = state.log.ullStamp;
+    }
+    m_refs = std::move(state.refs);
+    m_indexPages = std::move(state.indexPages);
+    m_storage.m_directory.MarkDirty(m_nEntry);
+}
+
+// ---- merge and delete
+
+EWriteResult CKeyPageSet::Merge(const BYTE* records, size_t length, bool resend, ULONGLONG stamp)
+{
+    const size_t h = m_nRecordSize;
+    if (!m_bLoaded || h == 0 || length < h || length % h != 0) return EWriteResult::failed;
+    const size_t count = length / h;
+    for (size_t i = 1; i < count; ++i) {
+        if (RecordKey(records + i * h) < RecordKey(records + (i - 1) * h)) return EWriteResult::failed;
+    }
+    const BYTE* first = records;
+    const BYTE* last = records + (count - 1) * h;
+    const BYTE* innerBegin = records;
+    const BYTE* innerEnd = records + length;
+    if (m_storage.IsTickTable()) {
+        if (RecordKey(first) == kTickHeadMarker) innerBegin += h;
+        if (innerEnd > innerBegin && RecordKey(last) == kAllKeys) innerEnd -= h;
+    }
+
+    tagNewState state;
+    ByteString work;
+    bool replacing = false;
+    if (m_refs.empty()) {
+        work.assign(innerBegin, innerEnd);
+    } else {
+        state.nReplacedFrom = StartPage(RecordKey(first));
+        state.bReplacedLoaded = true;
+        const ULONGLONG limit = ULONGLONG{m_storage.m_header.dwKeepUnits} * Entry().dwUnitRecords;
+        if (state.nReplacedFrom == 0 && limit != 0 && Entry().dwRecords >= limit) return EWriteResult::tooOld;
+        if (!LoadPages(state.nReplacedFrom, m_refs.size(), work)) return EWriteResult::failed;
+        if (work.empty() || Precedes(RecordAt(work, RecordCount(work) - 1), first, m_bTickOrder)) {
+            work.insert(work.end(), innerBegin, innerEnd);
+        } else {
+            const size_t lo = LowerBound(work, first, m_bTickOrder);
+            const size_t hi = UpperBound(work, last, m_bTickOrder);
+            const auto innerLength = static_cast<size_t>(innerEnd - innerBegin);
+            if ((hi - lo) * h == innerLength && std::equal(innerBegin, innerEnd, RecordAt(work, lo))) {
+                if (!resend || !m_storage.m_bChangeLog) return EWriteResult::stored;
+                // An unchanged re-send is logged, so that readers send the range again.
+                tagLoggedChange logged;
+                if (!LogChange(kLogReplaced, RecordKey(first), RecordKey(last), stamp, logged)) return EWriteResult::failed;
+                InstallLog(logged);
+                return EWriteResult::stored;
+            }
+            const auto at = work.begin() + static_cast<std::ptrdiff_t>(lo * h);
+            work.erase(at, work.begin() + static_cast<std::ptrdiff_t>(hi * h));
+            work.insert(work.begin() + static_cast<std::ptrdiff_t>(lo * h), innerBegin, innerEnd);
+            replacing = true;
+        }
+        state.refs.assign(m_refs.begin(), m_refs.begin() + static_cast<std::ptrdiff_t>(state.nReplacedFrom));
+    }
+    const char logOp = replacing && m_storage.m_bChangeLog ? kLogReplaced : 0;
+    if (!FinishState(state, work, logOp, RecordKey(first), RecordKey(last), stamp, true)) return EWriteResult::failed;
+    return EWriteResult::stored;
+}
+
+bool CKeyPageSet::DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways)
+{
+    if (from > to) std::swap(from, to);
+    if (!m_bLoaded) return false;
+    tagNewState state;
+    ByteString work;
+    if (from != 0 || to != kAllKeys) {
+        state.nReplacedFrom = StartPage(from);
+        state.bReplacedLoaded = true;
+        if (!LoadPages(state.nReplacedFrom, m_refs.size(), work)) return false;
+        const size_t lo = LowerBoundKey(work, from);
+        const size_t hi = UpperBoundKey(work, to);
+        if (lo >= hi) {
+            if (!logAlways || !m_storage.m_bChangeLog) return true;
+            tagLoggedChange logged;
+            if (!LogChange(kLogDeleted, from, to, 0, logged)) return false;
+            InstallLog(logged);
+            return true;
+        }
+        work.erase(work.begin() + static_cast<std::ptrdiff_t>(lo * m_nRecordSize),
+                   work.begin() + static_cast<std::ptrdiff_t>(hi * m_nRecordSize));
+        state.refs.assign(m_refs.begin(), m_refs.begin() + static_cast<std::ptrdiff_t>(state.nReplacedFrom));
+    }
+    const char logOp = m_storage.m_bChangeLog ? kLogDeleted : 0;
+    return FinishState(state, work, logOp, from, to, 0, false);
+}
+
+// ---- change streams
+
+void CKeyPageSet::AppendRecordBlock(ByteString& out, char op, const BYTE* records, size_t count) const
+{
+    out.push_back(static_cast<BYTE>(op));
+    AppendValue<DWORD>(out, static_cast<DWORD>(count));
+    const size_t bytes = count * m_nRecordSize;
+    if (m_pCompressor) {
+        ByteString block((count + 1) * m_nRecordSize);
+        auto written = static_cast<UINT>(block.size());
+        int skipped = 0;
+        const int consumed =
+            m_pCompressor->CompressBlock(records, static_cast<UINT>(bytes), block.data(), written, skipped);
+        // A block must hold every record it announces; otherwise the records go as they are.
+        if (consumed >= 0 && static_cast<size_t>(consumed) == bytes && skipped == 0) {
+            out.push_back(1);
+            AppendValue<DWORD>(out, written);
+            AppendBytes(out, block.data(), written);
+            return;
+        }
+    }
+    out.push_back(0);
+    AppendValue<DWORD>(out, static_cast<DWORD>(bytes));
+    AppendBytes(out, records, bytes);
+}
+
+bool CKeyPageSet::AppendLoggedChanges(ByteString& out, const ByteString& records, size_t firstNew, ULONGLONG stamp)
+{
+    ByteString image(m_nPageSize, 0);
+    bool usable = false;
+    bool owned = false;
+    ReadChangeLog(image, usable, owned);
+    if (!usable) return false;
+    const auto head = LoadAt<struChangeLogPage>(image.data());
+    const auto entryAt = [&](int i) {
+        return LoadAt<struChangeLogEntry>(image.data() + kChangeLogHeadSize + static_cast<size_t>(i) * kChangeLogEntrySize);
+    };
+    int seen = head.wCount - 1;
+    while (seen >= 0 && entryAt(seen).ullStamp > stamp) --seen;
+    // Every entry is newer and older ones may have been dropped: send all the key holds.
+    if (seen < 0 && head.wCount == head.wCapacity) {
+        AppendRecordBlock(out, kOpUpdate, records.data(), RecordCount(records));
+        return true;
+    }
+    const bool hasNew = firstNew < RecordCount(records);
+    const ULONGLONG firstNewKey = hasNew ? RecordKey(RecordAt(records, firstNew)) : 0;
+    for (int i = seen + 1; i < head.wCount; ++i) {
+        const struChangeLogEntry change = entryAt(i);
+        ULONGLONG to = change.ullTo;
+        if ((change.chOp != kLogReplaced && change.chOp != kLogDeleted) || change.ullFrom > to) continue;
+        // What lies from the first new record on goes with the new records.
+        if (hasNew && change.ullFrom >= firstNewKey) continue;
+        if (hasNew && to >= firstNewKey) to = firstNewKey - 1;
+        if (change.chOp == kLogDeleted) {
+            out.push_back(static_cast<BYTE>(kOpDelete));
+            AppendValue(out, change.ullFrom);
+            AppendValue(out, to);
+        }
+        // After a deletion the range's present records follow, or records written into it since
+        // (appends, which are not logged) would be lost to the reader.
+        const size_t lo = LowerBoundKey(records, change.ullFrom);
+        const size_t hi = UpperBoundKey(records, to);
+        if (lo < hi) AppendRecordBlock(out, kOpUpdate, RecordAt(records, lo), hi - lo);
+    }
+    return false;
+}
+
+bool CKeyPageSet::ReadChanges(ByteString& out, ULONGLONG& lastKey, ULONGLONG& stamp)
+{
+    if (!m_bLoaded) return false;
+    const struKeyEntry entry = Entry();
+    AppendValue<DWORD>(out, entry.dwUnitRecords);
+
+    ByteString records;
+    const BYTE kind = m_storage.m_header.byKind;
+    bool read = false;
+    if (kind == kMinute1Kind || kind == kEntrustKind) {
+        read = ReadLast(records, ClampToDword(kRecentUnitsSent * entry.dwUnitRecords));
+    } else if (kind == kMinute5Kind) {
+        read = ReadLast(records, ClampToDword(kRecentUnitsSentMinute5 * entry.dwUnitRecords));
+    } else {
+        read = ReadRange(records, 0, kAllKeys);
+    }
+    if (!read) return false;
+
+    if (records.empty()) {
+        out.push_back(static_cast<BYTE>(kOpDelete));
+        AppendValue<ULONGLONG>(out, 0);
+        AppendValue<ULONGLONG>(out, kAllKeys);
+        lastKey = 0;
+        stamp = entry.ullStamp;
+        return true;
+    }
+    if (lastKey == 0) {
+        AppendRecordBlock(out, kOpAdd, records.data(), RecordCount(records));
+        lastKey = entry.ullLastKey;
+        stamp = entry.ullStamp;
+        return true;
+    }
+    const size_t firstNew = UpperBoundKey(records, lastKey);
+    if (AppendLoggedChanges(out, records, firstNew, stamp)) {
+        lastKey = entry.ullLastKey;
+        stamp = entry.ullStamp;
+        return true;
+    }
+    if (firstNew < RecordCount(records))
+        AppendRecordBlock(out, kOpAdd, RecordAt(records, firstNew), RecordCount(records) - firstNew);
+    lastKey = entry.ullLastKey;
+    stamp = std::max(stamp, entry.ullStamp);
+    return true;
+}
+
+// ---- directory growth
+
+bool CKeyPageSet::RelocatePage(LONG page)
+{
+    if (!m_bLoaded) return false;
+    ByteString image(m_nPageSize);
+    if (page == Entry().lChangeLogPage) {
+        if (!m_pages.ReadPage(page, image.data())) return false;
+        const LONG moved = m_pages.AllocatePage();
+        if (!m_pages.WritePage(moved, image.data())) {
+            m_pages.Release(moved);
+            return false;
+        }
+        Entry().lChangeLogPage = moved;
+        m_storage.m_directory.MarkDirty(m_nEntry);
+        return true;
+    }
+    const auto ref = std::find_if(m_refs.begin(), m_refs.end(), [page](const struPageRef& r) { return r.lPage == page; });
+    if (ref == m_refs.end()) {
+        if (std::find(m_indexPages.begin(), m_indexPages.end(), page) == m_indexPages.end()) return true;
+        return RewriteIndex(page);
+    }
+    if (!m_pages.ReadPage(page, image.data())) return false;
+    const LONG moved = m_pages.AllocatePage();
+    if (!m_pages.WritePage(moved, image.data())) {
+        m_pages.Release(moved);
+        return false;
+    }
+    ref->lPage = moved;
+    if (RewriteIndex(page)) return true;
+    m_pages.Release(moved);
+    return false;
+}
+
+}  // namespace stg

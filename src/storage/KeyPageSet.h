@@ -1,0 +1,103 @@
+// CKeyPageSet: the page-level work on one key of a time-series table, for one operation: reading
+// its index, data and change-log pages, writing changed records into fresh pages and building or
+// consuming change streams. Lives under the table's lock for one operation and caches nothing
+// beyond it; the table must outlive it. On failure the key's entry is left as it was.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "storage/QdbLayout.h"
+#include "storage/WriteResult.h"
+#include "storage/compress/StgCompress.h"
+
+namespace stg {
+
+class CPageSpace;
+class CTSStorage;
+
+class CKeyPageSet {
+public:
+    CKeyPageSet(CTSStorage& storage, int entryIndex);
+    CKeyPageSet(const CKeyPageSet&) = delete;
+    CKeyPageSet& operator=(const CKeyPageSet&) = delete;
+
+    bool IsLoaded() const { return m_bLoaded; }
+    UINT GetRecordSize() const { return m_nRecordSize; }
+    const std::shared_ptr<const CStgCompress>& GetCompressor() const { return m_pCompressor; }
+
+    // Merges records (whole records, keys not decreasing) into the key.
+    EWriteResult Merge(const BYTE* records, size_t length, bool resend, ULONGLONG stamp);
+    bool DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways);
+    // Append to out; a failed page load clears out.
+    bool ReadRange(ByteString& out, ULONGLONG from, ULONGLONG to);
+    bool ReadLast(ByteString& out, DWORD count);
+    // The change stream (prefix included) since (lastKey, stamp), both moved on.
+    bool ReadChanges(ByteString& out, ULONGLONG& lastKey, ULONGLONG& stamp);
+    // Moves whatever of the key lies on page, which is about to become a directory page.
+    bool RelocatePage(LONG page);
+    // Releases the key's change-log page (when it is surely the key's).
+    void ReleaseChangeLog();
+
+private:
+    struct tagLoggedChange {
+        LONG lNewPage = 0;
+        LONG lOldPage = 0;  // released once the change is in place; 0 when none or not the key's
+        ULONGLONG ullStamp = 0;
+    };
+    // The key's new pages, put in place only once everything is written.
+    struct tagNewState {
+        std::vector<struPageRef> refs;
+        std::vector<LONG> dataPages;   // written for this state
+        std::vector<LONG> indexPages;  // written for this state
+        size_t nReplacedFrom = 0;      // the old references from here on are replaced ...
+        bool bReplacedLoaded = false;  // ... and were loaded, so surely the key's
+        std::vector<struPageRef> dropped;  // references the retention drops
+        ULONGLONG ullLastKey = 0;
+        bool bLogged = false;
+        tagLoggedChange log;
+    };
+
+    bool LoadIndex();
+    bool LoadPage(const struPageRef& ref, ByteString& out);
+    bool LoadPages(size_t first, size_t last, ByteString& out);
+    bool WriteDataPages(const ByteString& records, tagNewState& state);
+    bool WriteIndexPages(const std::vector<struPageRef>& refs, std::vector<LONG>& pages);
+    bool RewriteIndex(LONG excludedPage);
+    bool LogChange(char op, ULONGLONG from, ULONGLONG to, ULONGLONG stamp, tagLoggedChange& logged);
+    bool ReadChangeLog(ByteString& image, bool& usable, bool& owned);
+    // Writes work and the index, logs logOp (0: nothing) and puts the new state in place.
+    bool FinishState(tagNewState& state, const ByteString& work, char logOp, ULONGLONG from, ULONGLONG to,
+                     ULONGLONG stamp, bool retain);
+    void InstallState(tagNewState& state);
+    void DiscardState(const tagNewState& state);
+    void InstallLog(const tagLoggedChange& logged);
+    void ReleaseIfOwned(LONG page);
+    void ApplyRetention(tagNewState& state) const;
+    void AppendRecordBlock(ByteString& out, char op, const BYTE* records, size_t count) const;
+    // True when it sent every record instead (the log no longer reaches back to stamp).
+    bool AppendLoggedChanges(ByteString& out, const ByteString& records, size_t firstNew, ULONGLONG stamp);
+
+    size_t StartPage(ULONGLONG key) const;
+    bool Precedes(const BYTE* a, const BYTE* b, bool tickOrder) const;
+    size_t LowerBound(const ByteString& run, const BYTE* probe, bool tickOrder) const;
+    size_t UpperBound(const ByteString& run, const BYTE* probe, bool tickOrder) const;
+    size_t LowerBoundKey(const ByteString& run, ULONGLONG key) const;
+    size_t UpperBoundKey(const ByteString& run, ULONGLONG key) const;
+    size_t RecordCount(const ByteString& run) const { return run.size() / m_nRecordSize; }
+    const BYTE* RecordAt(const ByteString& run, size_t i) const { return run.data() + i * m_nRecordSize; }
+    struKeyEntry& Entry();
+
+    CTSStorage& m_storage;
+    CPageSpace& m_pages;
+    int m_nEntry;
+    UINT m_nPageSize;
+    UINT m_nRecordSize = 0;
+    bool m_bTickOrder = false;
+    std::shared_ptr<const CStgCompress> m_pCompressor;
+    std::vector<struPageRef> m_refs;
+    std::vector<LONG> m_indexPages;
+    bool m_bLoaded = false;
+};
+
+}  // namespace stg

@@ -1,0 +1,204 @@
+#include "storage/PageSpace.h"
+
+#include <algorithm>
+#include <set>
+
+namespace stg {
+
+void CPageSpace::Attach(std::shared_ptr<CDiskIO> file, UINT pageSize, LONG lastPage)
+{
+    m_pFile = std::move(file);
+    m_nPageSize = pageSize;
+    m_lLastPage = lastPage;
+    m_freeList.clear();
+    m_released.clear();
+}
+
+void CPageSpace::Detach()
+{
+    m_pFile.reset();
+    m_lLastPage = -1;
+    m_freeList.clear();
+    m_released.clear();
+}
+
+bool CPageSpace::CreateFreeList()
+{
+    m_freeList.assign(1, tagFreeListPage{kFirstFreeListPage, false, 0, 0, {}});
+    return WriteFreeListPage(m_freeList.front());
+}
+
+bool CPageSpace::LoadFreeList(LONG firstUsablePage)
+{
+    m_freeList.clear();
+    const auto usable = [&](LONG page) { return page >= firstUsablePage && page <= m_lLastPage; };
+    std::set<LONG> seen;
+    ByteString image(m_nPageSize);
+    LONG page = kFirstFreeListPage;
+    LONG prev = 0;
+    while (page != 0) {
+        if (!seen.insert(page).second || !ReadPage(page, image.data())) return false;
+        const auto head = LoadAt<struRecyclePageIndexPage>(image.data());
+        if (head.lMarker != kFreeListMarker || head.wCapacity != FreeListCapacity(m_nPageSize) ||
+            head.wCount > head.wCapacity || (head.lNext != 0 && !usable(head.lNext)))
+            return false;
+        tagFreeListPage entry{page, false, prev, head.lNext, {}};
+        for (UINT i = 0; i < head.wCount; ++i) {
+            const LONG free = LoadAt<LONG>(image.data() + kFreeListHeadSize + 4 * i);
+            if (!usable(free) || !seen.insert(free).second) return false;
+            entry.pages.push_back(free);
+        }
+        m_freeList.push_back(std::move(entry));
+        prev = page;
+        page = head.lNext;
+    }
+    return true;
+}
+
+bool CPageSpace::ReadPage(LONG page, BYTE* buffer)
+{
+    return ReadPageHead(page, m_nPageSize, buffer);
+}
+
+bool CPageSpace::ReadPageHead(LONG page, UINT length, BYTE* buffer)
+{
+    if (page < 0 || page > m_lLastPage || length > m_nPageSize) return false;
+    return m_pFile->Read(buffer, static_cast<ULONGLONG>(page) * m_nPageSize, length) == length;
+}
+
+bool CPageSpace::WritePage(LONG page, const BYTE* image)
+{
+    if (page < 0 || page > m_lLastPage) return false;
+    return m_pFile->Write(image, static_cast<ULONGLONG>(page) * m_nPageSize, m_nPageSize);
+}
+
+LONG CPageSpace::GrowByOnePage()
+{
+    ++m_lLastPage;
+    // A failed extension shows when the page is written.
+    m_pFile->SetSize(static_cast<ULONGLONG>(m_lLastPage + 1) * m_nPageSize);
+    return m_lLastPage;
+}
+
+LONG CPageSpace::AllocatePage()
+{
+    tagFreeListPage& last = m_freeList.back();
+    if (!last.pages.empty()) {
+        const LONG page = last.pages.back();
+        last.pages.pop_back();
+        last.bDirty = true;
+        return page;
+    }
+    if (m_freeList.size() == 1) return GrowByOnePage();
+
+    // The empty last free-list page is taken itself. The chain on disk must end before it first,
+    // or a crash would leave the chain running into a page that now holds data.
+    tagFreeListPage taken = std::move(last);
+    m_freeList.pop_back();
+    tagFreeListPage& newLast = m_freeList.back();
+    newLast.lNext = 0;
+    if (!WriteFreeListPage(newLast)) {
+        newLast.lNext = taken.lPage;
+        m_freeList.push_back(std::move(taken));
+        return GrowByOnePage();
+    }
+    newLast.bDirty = false;
+    m_pFile->Flush(true);
+    return taken.lPage;
+}
+
+bool CPageSpace::WriteTakenPages(bool force, bool& flushed)
+{
+    flushed = false;
+    tagFreeListPage& last = m_freeList.back();
+    if (!last.bDirty) return true;
+    if (!WriteFreeListPage(last)) return false;
+    last.bDirty = false;
+    m_pFile->Flush(force);
+    flushed = true;
+    return true;
+}
+
+bool CPageSpace::ListReleasedPages(bool force)
+{
+    const size_t start = m_freeList.size() - 1;
+    const size_t capacity = FreeListCapacity(m_nPageSize);
+    for (const LONG page : m_released) {
+        tagFreeListPage& last = m_freeList.back();
+        last.bDirty = true;
+        if (last.pages.size() < capacity) {
+            last.pages.push_back(page);
+            continue;
+        }
+        last.lNext = page;
+        m_freeList.push_back(tagFreeListPage{page, true, last.lPage, 0, {}});
+    }
+    m_released.clear();
+    // New free-list pages reach the disk before the page that links to them.
+    return WriteDirtyFreeListPages(start + 1, m_freeList.size(), force) && WriteDirtyFreeListPages(0, start + 1, force);
+}
+
+bool CPageSpace::WriteDirtyFreeListPages(size_t first, size_t last, bool force)
+{
+    bool wrote = false;
+    for (size_t i = last; i-- > first;) {
+        tagFreeListPage& page = m_freeList[i];
+        if (!page.bDirty) continue;
+        if (!WriteFreeListPage(page)) return false;
+        page.bDirty = false;
+        wrote = true;
+    }
+    if (wrote) m_pFile->Flush(force);
+    return true;
+}
+
+bool CPageSpace::ClaimFreePage(LONG page)
+{
+    for (size_t i = 0; i < m_freeList.size(); ++i) {
+        tagFreeListPage& entry = m_freeList[i];
+        if (i > 0 && entry.lPage == page) {
+            if (!GrowTo(m_lLastPage + 1)) return false;
+            entry.lPage = m_lLastPage;
+            if (!WriteFreeListPage(entry)) return false;
+            m_pFile->Flush(true);
+            m_freeList[i - 1].lNext = entry.lPage;
+            if (!WriteFreeListPage(m_freeList[i - 1])) return false;
+            m_pFile->Flush(true);
+            if (i + 1 < m_freeList.size()) {
+                m_freeList[i + 1].lPrev = entry.lPage;
+                if (!WriteFreeListPage(m_freeList[i + 1])) return false;
+                m_pFile->Flush(true);
+            }
+            return true;
+        }
+        const auto it = std::find(entry.pages.begin(), entry.pages.end(), page);
+        if (it != entry.pages.end()) {
+            entry.pages.erase(it);
+            if (!WriteFreeListPage(entry)) return false;
+            m_pFile->Flush(true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CPageSpace::GrowTo(LONG lastPage)
+{
+    if (lastPage <= m_lLastPage) return true;
+    if (!m_pFile->SetSize(static_cast<ULONGLONG>(lastPage + 1) * m_nPageSize)) return false;
+    m_lLastPage = lastPage;
+    return true;
+}
+
+bool CPageSpace::WriteFreeListPage(const tagFreeListPage& page)
+{
+    ByteString image(m_nPageSize, 0);
+    const struRecyclePageIndexPage head{kFreeListMarker, page.lPrev, page.lNext,
+                                        static_cast<WORD>(FreeListCapacity(m_nPageSize)),
+                                        static_cast<WORD>(page.pages.size())};
+    StoreAt(image.data(), head);
+    for (size_t i = 0; i < page.pages.size(); ++i) StoreAt(image.data() + kFreeListHeadSize + 4 * i, page.pages[i]);
+    return WritePage(page.lPage, image.data());
+}
+
+}  // namespace stg

@@ -1,0 +1,683 @@
+#include "storage/TSStorage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "platform/base/File.h"
+#include "storage/ByteReader.h"
+#include "storage/KeyPageSet.h"
+#include "storage/TableKind.h"
+#include "storage/compress/CompressorFactory.h"
+
+namespace stg {
+
+namespace {
+
+constexpr const char* kBackupSuffix = ".bak";
+constexpr const char* kLiveCopySuffix = ".~";
+constexpr const char* kReplicaSuffix = ".replica";
+constexpr const char* kSetAsideSuffix = ".err";
+constexpr int kMaxSetAsideNumber = 999;
+
+using CLock = std::unique_lock<std::mutex>;
+
+CLock LockIf(std::mutex& mutex, bool lock)
+{
+    return lock ? CLock(mutex) : CLock(mutex, std::defer_lock);
+}
+
+std::shared_ptr<CDiskIO> MakeBufferedFile(const std::string& path)
+{
+    return std::make_shared<CDiskIO>(path, true, false);
+}
+
+// "F.err", else "F.err1", "F.err2" ...: an earlier damaged file is never overwritten.
+std::string FreeSetAsideName(const std::string& path)
+{
+    std::string name = path + kSetAsideSuffix;
+    for (int i = 1; CFile::Exists(name) && i <= kMaxSetAsideNumber; ++i) name = path + kSetAsideSuffix + std::to_string(i);
+    return name;
+}
+
+// The path with its last extension replaced by "replica": "day.qdb.~" becomes "day.qdb.replica".
+std::string ReplicaNameOf(const std::string& path)
+{
+    const size_t dot = path.rfind('.');
+    return (dot == std::string::npos ? path : path.substr(0, dot)) + kReplicaSuffix;
+}
+
+}  // namespace
+
+CTSStorage::CTSStorage(DiskIOFactory makeFile) : m_makeFile(makeFile ? std::move(makeFile) : MakeBufferedFile)
+{
+}
+
+CTSStorage::~CTSStorage()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        CloseLocked();
+        m_pLiveCopy.reset();
+    }
+    if (m_bLiveCopy && !m_strPath.empty()) CFile::Rename(m_strPath, ReplicaNameOf(m_strPath));
+}
+
+// ---- open and close
+
+bool CTSStorage::Open(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog,
+                      bool lock)
+{
+    const CLock guard = LockIf(m_mutex, lock);
+    if (m_bOpen) return false;
+    return OpenLocked(path, market, kind, keepUnits, changeLog);
+}
+
+bool CTSStorage::OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog)
+{
+    m_strPath = std::string(path);
+    m_strSetAside.clear();
+    const bool existed = CFile::Exists(m_strPath);
+    if (!existed && !m_bLiveCopy) {
+        for (const char* suffix : {kBackupSuffix, kLiveCopySuffix, kReplicaSuffix}) CFile::Remove(m_strPath + suffix);
+    }
+    m_pFile = m_makeFile(m_strPath);
+    ULONGLONG size = 0;
+    bool ok = m_pFile->Open(false, false) && (!existed || m_pFile->GetSize(&size));
+    if (ok && size > 0) {
+        const EHeader header = AdoptHeader(size, kind, keepUnits);
+        ok = header != EHeader::unreadable;
+        if (header == EHeader::damaged) {
+            ok = SetAside();
+            size = 0;
+        }
+    }
+    if (ok) ok = size > 0 ? LoadTable(size) : CreateHeader(market, kind, keepUnits);
+    if (!ok) {
+        m_pFile->Close();
+        ClearState();
+        return false;
+    }
+    m_bChangeLog = changeLog && m_header.byKind != kTickKind;
+    m_bOpen = true;
+    CommitLocked(true);
+    if (IsVariable()) ReloadSchemas();
+    if (!m_pLiveCopy) OpenLiveCopy(m_strPath);
+    return true;
+}
+
+// Reads the header of an existing file and takes the caller's retention (and the kind, for the two
+// record types that two kinds share). A partial last page is cut off.
+CTSStorage::EHeader CTSStorage::AdoptHeader(ULONGLONG& size, BYTE kind, DWORD keepUnits)
+{
+    if (size <= kHeaderSize) return EHeader::damaged;
+    if (m_pFile->Read(&m_header, 0, kHeaderSize) != kHeaderSize) return EHeader::unreadable;
+    const UINT pageSize = m_header.wPageSize;
+    if (m_header.wTag != kFileTag || pageSize == 0 || pageSize > kMaxPageSize || pageSize % kPageSizeUnit != 0 ||
+        size < 2ull * pageSize)
+        return EHeader::damaged;
+    bool changed = m_header.dwKeepUnits != keepUnits;
+    m_header.dwKeepUnits = keepUnits;
+    constexpr BYTE kFlgtRecordType = 5, kFlgtKind = 13, kFmitRecordType = 4, kFmitKind = 12;
+    if (m_header.byRecordType == kFlgtRecordType && m_header.byKind != kFlgtKind && kind == kFlgtKind) {
+        m_header.byKind = kFlgtKind;
+        changed = true;
+    } else if (m_header.byRecordType == kFmitRecordType && m_header.byKind != kFmitKind && kind == kFmitKind) {
+        m_header.byKind = kFmitKind;
+        changed = true;
+    }
+    if (changed) {
+        WriteHeader();
+        m_pFile->Flush(true);
+    }
+    // A partial last page was never part of a commit.
+    if (size % pageSize != 0) {
+        size -= size % pageSize;
+        if (!m_pFile->SetSize(size)) return EHeader::unreadable;
+    }
+    return EHeader::usable;
+}
+
+bool CTSStorage::SetAside()
+{
+    m_pFile->Close();
+    const std::string target = FreeSetAsideName(m_strPath);
+    if (!CFile::Rename(m_strPath, target)) return false;
+    m_strSetAside = target;
+    m_header = struFileHeader{};
+    m_pFile = m_makeFile(m_strPath);
+    return m_pFile->Open(false, false);
+}
+
+bool CTSStorage::CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits)
+{
+    const tagTableKind* row = FindTableKind(kind);
+    if (!row) return false;
+    m_header = struFileHeader{};
+    m_header.wTag = kFileTag;
+    m_header.wVersion = kFormatVersion;
+    std::memcpy(m_header.szMarket, market.data(), std::min<size_t>(market.size(), sizeof m_header.szMarket));
+    m_header.byKind = kind;
+    m_header.wRecordSize = row->wRecordSize;
+    m_header.byRecordType = row->byRecordType;
+    m_header.wPageSize = row->wPageSize;
+    m_header.wEntrySize = kEntrySize;
+    m_header.dwKeepUnits = keepUnits;
+    m_pCompressor = MakeTableCompressor(row->byRecordType, row->wRecordSize);
+    m_directory.Clear();
+    m_pages.Attach(m_pFile, row->wPageSize, kFirstFreeListPage);
+    if (!m_pFile->SetSize(2ull * row->wPageSize) || !m_pages.CreateFreeList()) return false;
+    // The header goes last: a file cut before it is not taken for a table.
+    ByteString page(row->wPageSize, 0);
+    StoreAt(page.data(), m_header);
+    return m_pages.WritePage(kHeaderPage, page.data());
+}
+
+bool CTSStorage::LoadTable(ULONGLONG size)
+{
+    const UINT pageSize = m_header.wPageSize;
+    const ULONGLONG pages = size / pageSize;
+    const ULONGLONG directoryBytes = ULONGLONG{m_header.dwDirPages} * pageSize;
+    if (pages > static_cast<ULONGLONG>(std::numeric_limits<LONG>::max()) ||
+        kFirstDirectoryPage + ULONGLONG{m_header.dwDirPages} > pages || directoryBytes > std::numeric_limits<UINT>::max())
+        return false;
+    m_pCompressor = MakeTableCompressor(m_header.byRecordType, m_header.wRecordSize);
+    m_pages.Attach(m_pFile, pageSize, static_cast<LONG>(pages - 1));
+    return m_directory.Load(*m_pFile, pageSize, m_header.dwDirPages * EntriesPerPage(pageSize)) &&
+           m_pages.LoadFreeList(FirstUsablePage());
+}
+
+void CTSStorage::OpenLiveCopy(const std::string& path)
+{
+    const std::string copy = path + kLiveCopySuffix;
+    const std::string replica = path + kReplicaSuffix;
+    if (CFile::Exists(copy)) {
+        if (CFile::Exists(replica)) {
+            CFile::Remove(copy);
+        } else {
+            CFile::Rename(copy, replica);
+        }
+    }
+    if (!CFile::Exists(replica) || !CFile::Rename(replica, copy)) return;
+    auto live = std::make_unique<CTSStorage>(m_makeFile);
+    live->m_bLiveCopy = true;
+    if (live->Open(copy, std::string_view(m_header.szMarket, 2), m_header.byKind, m_header.dwKeepUnits, m_bChangeLog, true))
+        m_pLiveCopy = std::move(live);
+}
+
+void CTSStorage::CloseLocked()
+{
+    if (m_bOpen) CommitLocked(true);
+    if (m_pFile) m_pFile->Close();
+    m_bOpen = false;
+}
+
+void CTSStorage::ClearState()
+{
+    m_bOpen = false;
+    m_header = struFileHeader{};
+    m_directory.Clear();
+    m_pages.Detach();
+    m_pCompressor.reset();
+    m_schemas.clear();
+    m_fields.clear();
+}
+
+bool CTSStorage::Reopen(bool lock)
+{
+    const CLock guard = LockIf(m_mutex, lock);
+    if (m_strPath.empty()) return false;
+    const std::string path = m_strPath;
+    const std::string market(m_header.szMarket, 2);
+    const BYTE kind = m_header.byKind;
+    const DWORD keepUnits = m_header.dwKeepUnits;
+    CloseLocked();
+    ClearState();
+    return OpenLocked(path, market, kind, keepUnits, m_bChangeLog);
+}
+
+void CTSStorage::Remove()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    CloseLocked();
+    if (!m_strPath.empty()) CFile::Remove(m_strPath);
+    ClearState();
+    m_pFile.reset();
+}
+
+std::string CTSStorage::GetSetAsidePath()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_strSetAside;
+}
+
+// ---- metadata commit
+
+bool CTSStorage::CommitLocked(bool force)
+{
+    if (!m_bOpen) return true;
+    const bool due = force || m_pages.ReleasedCount() >= kCommitReleaseThreshold;
+    if (!due || (m_pages.ReleasedCount() == 0 && !m_directory.HasDirty())) return true;
+    return WriteMetadata(force);
+}
+
+// Ordered so that the file, cut after any write, is a consistent table: pages taken from the free
+// list are written as taken before the entries that use them, and released pages are listed as
+// free only after the entries that dropped them.
+bool CTSStorage::WriteMetadata(bool force)
+{
+    bool flushed = false;
+    if (!m_pages.WriteTakenPages(force, flushed)) return false;
+    if (m_directory.HasDirty()) {
+        if (!flushed) m_pages.Flush(force);
+        bool wrote = false;
+        const bool ok = m_directory.WriteDirty(*m_pFile, m_header.wPageSize, &wrote);
+        if (wrote) m_pages.Flush(force);
+        if (!ok) return false;
+    }
+    return m_pages.ReleasedCount() == 0 || m_pages.ListReleasedPages(force);
+}
+
+void CTSStorage::Commit(bool force, bool lock)
+{
+    const CLock guard = LockIf(m_mutex, lock);
+    CommitLocked(force);
+}
+
+bool CTSStorage::Flush()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    m_pFile->Flush(true);
+    return true;
+}
+
+bool CTSStorage::WriteHeader()
+{
+    return m_pFile->Write(&m_header, 0, kHeaderSize);
+}
+
+// ---- directory
+
+bool CTSStorage::GrowDirectory()
+{
+    ULONGLONG size = 0;
+    if (!m_pFile->GetSize(&size)) return false;
+    const UINT pageSize = m_header.wPageSize;
+    const LONG page = FirstUsablePage();
+    if (m_pages.LastPage() < page) {
+        if (!m_pages.GrowTo(page)) return false;
+    } else {
+        // Released pages must be free (or in use) before the page can be told apart.
+        if (!CommitLocked(true)) return false;
+        ByteString image(pageSize);
+        if (!m_pages.ReadPage(page, image.data())) return false;
+        const LONG owner = LoadAt<LONG>(image.data());
+        if (!m_pages.ClaimFreePage(page) && m_directory.IsValidIndex(owner)) {
+            CKeyPageSet keys(*this, owner);
+            if (!keys.RelocatePage(page) || !CommitLocked(true)) return false;
+        }
+    }
+    const ByteString zero(pageSize, 0);
+    if (!m_pages.WritePage(page, zero.data())) return false;
+    ++m_header.dwDirPages;
+    if (!WriteHeader()) {
+        --m_header.dwDirPages;
+        return false;
+    }
+    m_pFile->Flush(true);
+    m_directory.Grow(EntriesPerPage(pageSize));
+    return true;
+}
+
+int CTSStorage::CreateEntry(std::string_view key, DWORD unitRecords)
+{
+    if (!CKeyDirectory::IsValidName(key)) return -1;
+    if (!m_directory.HasFreeEntry() && (!WriteMetadata(true) || !GrowDirectory())) return -1;
+    return m_directory.Create(key, unitRecords);
+}
+
+int CTSStorage::FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created)
+{
+    created = false;
+    const int index = m_directory.Find(key);
+    if (index >= 0 || (m_bLiveCopy && !create)) return index;
+    const int made = CreateEntry(key, unitRecords);
+    created = made >= 0;
+    return made;
+}
+
+bool CTSStorage::HasKey(std::string_view key)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_directory.Find(key) >= 0;
+}
+
+bool CTSStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG& stamp, DWORD& count)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    lastKey = stamp = 0;
+    count = 0;
+    const int index = m_directory.Find(key);
+    if (index < 0) return false;
+    const struKeyEntry& entry = m_directory.Entry(index);
+    lastKey = entry.ullLastKey;
+    stamp = entry.ullStamp;
+    count = entry.dwRecords;
+    return true;
+}
+
+void CTSStorage::GetDirectory(std::vector<struKeyEntry>& out)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    out = m_directory.Entries();
+}
+
+// ---- writes
+
+EWriteResult CTSStorage::Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool resend,
+                               bool create)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return EWriteResult::failed;
+    bool created = false;
+    const int index = FindOrCreate(key, unitRecords, create, created);
+    if (index < 0) return EWriteResult::failed;
+    struKeyEntry& entry = m_directory.Entry(index);
+    if (entry.dwUnitRecords < unitRecords) {
+        entry.dwUnitRecords = unitRecords;
+        m_directory.MarkDirty(index);
+    }
+    EWriteResult result = EWriteResult::failed;
+    if (records) {
+        CKeyPageSet keys(*this, index);
+        result = keys.Merge(records, length, resend, 0);
+    }
+    CommitLocked(false);
+    if (IsVariable() && key == kSchemaKey) ReloadSchemas();
+    if (m_pLiveCopy) m_pLiveCopy->Write(key, unitRecords, records, length, resend, created);
+    return result;
+}
+
+EWriteResult CTSStorage::ApplyChanges(std::string_view key, DWORD unitRecords, ULONGLONG stamp, const BYTE* stream,
+                                      DWORD length, bool create)
+{
+    bool variable = false;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (!m_bOpen || !stream) return EWriteResult::failed;
+        variable = IsVariable();
+    }
+    const BYTE* operations = stream;
+    DWORD operationsLength = length;
+    if (variable && !IsReservedKey(key) && length > 0 && stream[0] == static_cast<BYTE>(kOpSchema) &&
+        !ApplySchemaBlock(operations, operationsLength))
+        return EWriteResult::failed;
+
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return EWriteResult::failed;
+    bool created = false;
+    const int index = FindOrCreate(key, unitRecords, create, created);
+    if (index < 0) return EWriteResult::failed;
+    EWriteResult result = EWriteResult::failed;
+    {
+        CKeyPageSet keys(*this, index);
+        result = ApplyOperations(keys, operations, operationsLength);
+    }
+    if (result == EWriteResult::failed) {
+        CommitLocked(false);
+        return result;
+    }
+    struKeyEntry& entry = m_directory.Entry(index);
+    entry.dwUnitRecords = unitRecords;
+    if (!m_bChangeLog) entry.ullStamp = stamp;
+    m_directory.MarkDirty(index);
+    CommitLocked(false);
+    if (m_pLiveCopy) m_pLiveCopy->ApplyChanges(key, unitRecords, stamp, stream, length, created);
+    return result;
+}
+
+// "!", the schema record, n and n field records: written to the two schema keys.
+bool CTSStorage::ApplySchemaBlock(const BYTE*& stream, DWORD& length)
+{
+    CByteReader reader(stream + 1, length - 1);
+    const BYTE* schema = nullptr;
+    const BYTE* fields = nullptr;
+    DWORD count = 0;
+    if (!reader.Take(kSchemaRecordSize, schema) || !reader.Read(count) || count > reader.Left() / kFieldRecordSize ||
+        !reader.Take(size_t{count} * kFieldRecordSize, fields))
+        return false;
+    if (Write(kSchemaKey, 0, schema, kSchemaRecordSize, false, false) == EWriteResult::failed ||
+        Write(kFieldKey, 0, fields, count * kFieldRecordSize, false, false) == EWriteResult::failed)
+        return false;
+    const size_t used = 1 + reader.Position();
+    stream += used;
+    length -= static_cast<DWORD>(used);
+    return true;
+}
+
+EWriteResult CTSStorage::ApplyOperations(CKeyPageSet& keys, const BYTE* stream, size_t length)
+{
+    CByteReader reader(stream, length);
+    bool dropped = false;
+    while (!reader.AtEnd()) {
+        char op = 0;
+        reader.Read(op);
+        if (op == kOpAdd || op == kOpUpdate) {
+            DWORD count = 0;
+            BYTE compressed = 0;
+            DWORD bytes = 0;
+            const BYTE* block = nullptr;
+            if (!reader.Read(count) || !reader.Read(compressed) || !reader.Read(bytes) || !reader.Take(bytes, block))
+                return EWriteResult::failed;
+            ByteString decoded;
+            if (compressed) {
+                const size_t capacity = size_t{count} * keys.GetRecordSize();
+                if (!keys.GetCompressor() || capacity == 0 || capacity > kMaxChangeBlockBytes)
+                    return EWriteResult::failed;
+                decoded.resize(capacity);
+                auto decodedLength = static_cast<UINT>(capacity);
+                int reserved = 0;
+                keys.GetCompressor()->DecompressBlock(block, bytes, decoded.data(), decodedLength, reserved);
+                // A block that decodes to nothing fails, for additions and updates alike.
+                if (decodedLength == 0) return EWriteResult::failed;
+                decoded.resize(decodedLength);
+                block = decoded.data();
+                bytes = decodedLength;
+            }
+            const EWriteResult merged = keys.Merge(block, bytes, false, 0);
+            if (merged == EWriteResult::failed) return merged;
+            dropped = dropped || merged == EWriteResult::tooOld;
+        } else if (op == kOpDelete) {
+            ULONGLONG from = 0;
+            ULONGLONG to = 0;
+            if (!reader.Read(from) || !reader.Read(to) || !keys.DeleteRange(from, to, false)) return EWriteResult::failed;
+        } else {
+            return EWriteResult::failed;
+        }
+        CommitLocked(false);
+    }
+    return dropped ? EWriteResult::tooOld : EWriteResult::stored;
+}
+
+bool CTSStorage::DeleteRange(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    const int index = m_directory.Find(key);
+    if (index < 0) return false;
+    bool ok = false;
+    {
+        CKeyPageSet keys(*this, index);
+        ok = keys.DeleteRange(from, to, logAlways);
+    }
+    CommitLocked(false);
+    if (m_pLiveCopy) m_pLiveCopy->DeleteRange(key, from, to, logAlways);
+    return ok;
+}
+
+bool CTSStorage::DeleteKey(std::string_view key)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    const int index = m_directory.Find(key);
+    if (index < 0) return false;
+    {
+        CKeyPageSet keys(*this, index);
+        if (!keys.DeleteRange(0, kAllKeys, false)) return false;
+        keys.ReleaseChangeLog();
+    }
+    m_directory.Remove(index);
+    CommitLocked(false);
+    if (m_pLiveCopy) m_pLiveCopy->DeleteKey(key);
+    return true;
+}
+
+// ---- reads
+
+template <class Read>
+bool CTSStorage::ReadRecords(std::string_view key, ByteString& out, Read read)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    const int index = m_directory.Find(key);
+    if (index < 0) return false;
+    const size_t start = out.size();
+    {
+        CKeyPageSet keys(*this, index);
+        if (!read(keys)) return false;
+    }
+    if (!IsVariable()) return true;
+    // A variable-record key's records travel behind their schema block.
+    if (out.size() > start && !IsReservedKey(key) && AppendSchemaBlock(key, out, start)) return true;
+    out.clear();
+    return false;
+}
+
+bool CTSStorage::ReadLast(std::string_view key, ByteString& out, DWORD count)
+{
+    return ReadRecords(key, out, [&](CKeyPageSet& keys) { return keys.ReadLast(out, count); });
+}
+
+bool CTSStorage::ReadRange(std::string_view key, ByteString& out, ULONGLONG from, ULONGLONG to)
+{
+    return ReadRecords(key, out, [&](CKeyPageSet& keys) { return keys.ReadRange(out, from, to); });
+}
+
+bool CTSStorage::ReadChanges(std::string_view key, ByteString& out, ULONGLONG& lastKey, ULONGLONG& stamp)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    const int index = m_directory.Find(key);
+    if (index < 0) return false;
+    const struKeyEntry& entry = m_directory.Entry(index);
+    if (lastKey == entry.ullLastKey && stamp > entry.ullStamp) return true;
+    const bool first = lastKey == 0 && stamp == 0;
+    ByteString stream;
+    {
+        CKeyPageSet keys(*this, index);
+        if (!keys.ReadChanges(stream, lastKey, stamp)) return false;
+    }
+    constexpr size_t kPrefixSize = sizeof(DWORD);
+    if (IsVariable() && first && !IsReservedKey(key) && GetFieldList(key)) {
+        stream.insert(stream.begin() + kPrefixSize, static_cast<BYTE>(kOpSchema));
+        AppendSchemaBlock(key, stream, kPrefixSize + 1);
+    }
+    out = std::move(stream);
+    return true;
+}
+
+// ---- variable-record tables
+
+UINT CTSStorage::GetRecordSize(std::string_view key) const
+{
+    if (!IsVariable()) return m_header.wRecordSize;
+    if (key == kSchemaKey) return kSchemaRecordSize;
+    if (key == kFieldKey) return kFieldRecordSize;
+    const BYTE* schema = FindSchema(key);
+    return schema ? LoadAt<WORD>(schema + kSchemaRecordSizeOffset) : 0;
+}
+
+const BYTE* CTSStorage::FindSchema(std::string_view key) const
+{
+    if (!IsVariable() || IsReservedKey(key)) return nullptr;
+    for (size_t at = 0; at + kSchemaRecordSize <= m_schemas.size(); at += kSchemaRecordSize) {
+        const char* name = reinterpret_cast<const char*>(m_schemas.data() + at + kSchemaNameOffset);
+        if (std::string_view(name, strnlen(name, kSchemaNameSize)) == key) return m_schemas.data() + at;
+    }
+    return nullptr;
+}
+
+const ByteString* CTSStorage::GetFieldList(std::string_view key)
+{
+    if (const auto it = m_fields.find(key); it != m_fields.end()) return &it->second;
+    const BYTE* schema = FindSchema(key);
+    const int fieldKey = m_directory.Find(kFieldKey);
+    if (!schema || fieldKey < 0) return nullptr;
+    const ULONGLONG number = RecordKey(schema) & 0xFFFFFFFFull;
+    if (number == 0) return nullptr;
+    ByteString fields;
+    CKeyPageSet keys(*this, fieldKey);
+    if (!keys.ReadRange(fields, number << 32, (number << 32) | 0xFFFFFFFFull) || fields.empty()) return nullptr;
+    return &(m_fields[std::string(key)] = std::move(fields));
+}
+
+bool CTSStorage::AppendSchemaBlock(std::string_view key, ByteString& out, size_t at)
+{
+    const BYTE* schema = FindSchema(key);
+    const ByteString* fields = GetFieldList(key);
+    if (!schema || !fields) return false;
+    ByteString block(schema, schema + kSchemaRecordSize);
+    AppendValue<DWORD>(block, static_cast<DWORD>(fields->size() / kFieldRecordSize));
+    AppendBytes(block, fields->data(), fields->size());
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
+    return true;
+}
+
+void CTSStorage::ReloadSchemas()
+{
+    m_schemas.clear();
+    const int index = m_directory.Find(kSchemaKey);
+    if (index < 0) return;
+    CKeyPageSet keys(*this, index);
+    if (!keys.ReadRange(m_schemas, 0, kAllKeys)) m_schemas.clear();
+}
+
+WORD CTSStorage::GetSchemaInfo(std::string_view key)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    const BYTE* schema = FindSchema(key);
+    return schema ? LoadAt<WORD>(schema + kSchemaInfoOffset) : 0;
+}
+
+// ---- header values
+
+LONGLONG CTSStorage::GetUserValue()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_bOpen ? m_header.llUserValue : -1;
+}
+
+void CTSStorage::SetUserValue(LONGLONG value)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return;
+    m_header.llUserValue = value;
+    WriteHeader();
+    m_pFile->Flush(true);
+}
+
+std::string CTSStorage::GetMarketCode()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return {};
+    return std::string(m_header.szMarket, strnlen(m_header.szMarket, sizeof m_header.szMarket));
+}
+
+BYTE CTSStorage::GetKind()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_bOpen ? m_header.byKind : 0;
+}
+
+}  // namespace stg

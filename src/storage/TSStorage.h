@@ -1,0 +1,126 @@
+// CTSStorage: a time-series table over one .qdb file (docs/formats/qdb.md): records of one kind for
+// many keys, in fixed-size pages that are never changed in place. Owns its file handle and, while a
+// compaction runs, the live copy it passes every change to. One mutex serialises all operations
+// (taken before the live copy's); callers usually share the object through std::shared_ptr.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/DiskIO.h"
+#include "storage/KeyDirectory.h"
+#include "storage/PageSpace.h"
+#include "storage/Storage.h"
+#include "storage/compress/StgCompress.h"
+
+namespace stg {
+
+class CKeyPageSet;
+
+class CTSStorage : public CStorage {
+public:
+    // Makes the file handle of a path; tests hand in one that fails or records.
+    using DiskIOFactory = std::function<std::shared_ptr<CDiskIO>(const std::string& path)>;
+
+    // Pages released before an unforced commit writes the directory back.
+    static constexpr size_t kCommitReleaseThreshold = 25;
+    // The largest record block a change stream may ask to decode.
+    static constexpr size_t kMaxChangeBlockBytes = 256u << 20;
+
+    explicit CTSStorage(DiskIOFactory makeFile = {});
+    ~CTSStorage() override;
+    CTSStorage(const CTSStorage&) = delete;
+    CTSStorage& operator=(const CTSStorage&) = delete;
+
+    // A file that cannot be a table (wrong tag, bad page size, shorter than two pages) is set aside
+    // as ".err" (see GetSetAsidePath) and a new table is made in its place.
+    bool Open(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog,
+              bool lock) override;
+    bool Reopen(bool lock) override;
+    void Remove() override;
+    // tooOld: the records lie before what the key's retention keeps, and were dropped.
+    EWriteResult Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool resend,
+                       bool create) override;
+    // The key's last record key follows what was stored; the stamp is taken when not logging changes.
+    EWriteResult ApplyChanges(std::string_view key, DWORD unitRecords, ULONGLONG stamp, const BYTE* stream,
+                              DWORD length, bool create) override;
+    bool ReadChanges(std::string_view key, ByteString& out, ULONGLONG& lastKey, ULONGLONG& stamp) override;
+    bool ReadLast(std::string_view key, ByteString& out, DWORD count) override;
+    bool ReadRange(std::string_view key, ByteString& out, ULONGLONG from, ULONGLONG to) override;
+    bool GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG& stamp, DWORD& count) override;
+    bool DeleteRange(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways) override;
+    bool DeleteKey(std::string_view key) override;
+    bool HasKey(std::string_view key) override;
+    void Commit(bool force, bool lock) override;
+    bool Flush() override;
+    bool IsOpen() const override { return m_bOpen; }
+    LONGLONG GetUserValue() override;
+    void SetUserValue(LONGLONG value) override;
+    std::string GetMarketCode() override;
+    BYTE GetKind() override;
+    void GetDirectory(std::vector<struKeyEntry>& out) override;
+
+    // The ".err" name the last Open set a damaged file aside as; empty when it set none aside.
+    std::string GetSetAsidePath();
+    // The schema's further 16-bit value of a variable-record key; 0 without a schema.
+    WORD GetSchemaInfo(std::string_view key);
+
+private:
+    friend class CKeyPageSet;
+
+    bool OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog);
+    bool SetAside();
+    enum class EHeader { usable, damaged, unreadable };
+    EHeader AdoptHeader(ULONGLONG& size, BYTE kind, DWORD keepUnits);
+    bool CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits);
+    bool LoadTable(ULONGLONG size);
+    void OpenLiveCopy(const std::string& path);
+    void CloseLocked();
+    void ClearState();
+    bool WriteHeader();
+
+    bool CommitLocked(bool force);
+    bool WriteMetadata(bool force);
+    bool GrowDirectory();
+    int CreateEntry(std::string_view key, DWORD unitRecords);
+    // The key's entry, created when missing unless a live copy is told not to; -1 on failure.
+    int FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created);
+    EWriteResult ApplyOperations(CKeyPageSet& keys, const BYTE* stream, size_t length);
+    bool ApplySchemaBlock(const BYTE*& stream, DWORD& length);
+    template <class Read>
+    bool ReadRecords(std::string_view key, ByteString& out, Read read);
+
+    bool IsVariable() const { return m_header.wRecordSize == 0; }
+    bool IsTickTable() const { return m_header.byKind == kTickKind; }
+    LONG FirstUsablePage() const { return kFirstDirectoryPage + static_cast<LONG>(m_header.dwDirPages); }
+    UINT GetRecordSize(std::string_view key) const;
+    const BYTE* FindSchema(std::string_view key) const;
+    const ByteString* GetFieldList(std::string_view key);
+    bool AppendSchemaBlock(std::string_view key, ByteString& out, size_t at);
+    void ReloadSchemas();
+    static bool IsReservedKey(std::string_view key) { return key == kSchemaKey || key == kFieldKey; }
+
+    DiskIOFactory m_makeFile;
+    struFileHeader m_header{};
+    CKeyDirectory m_directory;
+    CPageSpace m_pages;
+    bool m_bChangeLog = false;
+    std::shared_ptr<const CStgCompress> m_pCompressor;
+    std::atomic<bool> m_bOpen{false};
+    ByteString m_schemas;                                     // the records of !0-SCHEMA
+    std::map<std::string, ByteString, std::less<>> m_fields;  // field records per data key, once found
+    std::string m_strPath;
+    std::shared_ptr<CDiskIO> m_pFile;
+    bool m_bLiveCopy = false;
+    std::unique_ptr<CTSStorage> m_pLiveCopy;
+    std::string m_strSetAside;
+    std::mutex m_mutex;
+};
+
+}  // namespace stg

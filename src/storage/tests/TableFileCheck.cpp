@@ -1,0 +1,124 @@
+#include "TableFileCheck.h"
+
+#include <map>
+
+#include "TestRecords.h"
+#include "storage/Crc32.h"
+#include "storage/QdbLayout.h"
+
+namespace stg::test {
+
+namespace {
+
+class CTableWalk {
+public:
+    explicit CTableWalk(ByteString file) : m_file(std::move(file)) {}
+
+    std::string Run()
+    {
+        if (m_file.size() < kHeaderSize) return "shorter than a header";
+        m_header = LoadAt<struFileHeader>(m_file.data());
+        m_pageSize = m_header.wPageSize;
+        if (m_header.wTag != kFileTag || m_pageSize == 0 || m_file.size() % m_pageSize != 0) return "bad header";
+        m_pages = static_cast<LONG>(m_file.size() / m_pageSize);
+        Claim(kHeaderPage, "header");
+        for (LONG p = 0; p < static_cast<LONG>(m_header.dwDirPages); ++p) Claim(kFirstDirectoryPage + p, "directory");
+        WalkFreeList();
+        const UINT entries = m_header.dwDirPages * EntriesPerPage(m_pageSize);
+        for (UINT i = 0; i < entries && m_problem.empty(); ++i) WalkKey(static_cast<LONG>(i));
+        return m_problem;
+    }
+
+private:
+    const BYTE* Page(LONG page) const { return m_file.data() + static_cast<size_t>(page) * m_pageSize; }
+
+    bool Claim(LONG page, const std::string& use)
+    {
+        if (!m_problem.empty()) return false;
+        if (page <= 0 && use != "header") return Fail("page " + std::to_string(page) + " used as " + use);
+        if (page >= m_pages) return Fail(use + " beyond the end: page " + std::to_string(page));
+        const auto [it, fresh] = m_owner.emplace(page, use);
+        if (!fresh) return Fail("page " + std::to_string(page) + " is both " + it->second + " and " + use);
+        return true;
+    }
+
+    bool Fail(const std::string& problem)
+    {
+        if (m_problem.empty()) m_problem = problem;
+        return false;
+    }
+
+    void WalkFreeList()
+    {
+        for (LONG page = kFirstFreeListPage; page != 0 && m_problem.empty();) {
+            if (!Claim(page, "free-list page")) return;
+            const auto head = LoadAt<struRecyclePageIndexPage>(Page(page));
+            if (head.lMarker != kFreeListMarker || head.wCapacity != FreeListCapacity(m_pageSize) ||
+                head.wCount > head.wCapacity) {
+                Fail("bad free-list page " + std::to_string(page));
+                return;
+            }
+            for (UINT i = 0; i < head.wCount; ++i) Claim(LoadAt<LONG>(Page(page) + kFreeListHeadSize + 4 * i), "free");
+            page = head.lNext;
+        }
+    }
+
+    void WalkKey(LONG index)
+    {
+        const auto entry = LoadAt<struKeyEntry>(m_file.data() + 2ull * m_pageSize + static_cast<size_t>(index) * kEntrySize);
+        if (entry.szName[0] == '\0') return;
+        const std::string key(entry.szName, strnlen(entry.szName, kKeyNameSize));
+        DWORD records = 0;
+        ULONGLONG lastKey = 0;
+        for (LONG page = entry.lIndexPage; page != 0 && m_problem.empty();) {
+            if (!Claim(page, key + " index")) return;
+            const auto head = LoadAt<struBatPage>(Page(page));
+            if (head.lOwner != index || head.wCount > IndexCapacity(m_pageSize)) {
+                Fail(key + ": bad index page");
+                return;
+            }
+            for (UINT i = 0; i < head.wCount; ++i) {
+                const auto ref = LoadAt<struPageRef>(Page(page) + kIndexHeadSize + i * kPageRefSize);
+                if (!CheckDataPage(key, index, ref, lastKey)) return;
+                records += ref.wCount;
+            }
+            page = head.lNext;
+        }
+        if (entry.lChangeLogPage != 0) Claim(entry.lChangeLogPage, key + " change log");
+        if (records != entry.dwRecords) Fail(key + ": record count differs from its pages");
+        if (records > 0 && m_header.wRecordSize > 0 && lastKey != entry.ullLastKey) Fail(key + ": last key differs");
+    }
+
+    bool CheckDataPage(const std::string& key, LONG index, const struPageRef& ref, ULONGLONG& lastKey)
+    {
+        if (!Claim(ref.lPage, key + " data")) return false;
+        const BYTE* page = Page(ref.lPage);
+        const auto head = LoadAt<struDataPageHead>(page);
+        if (head.lOwner != index || head.dwCrc != ref.dwCrc || head.wCount != ref.wCount)
+            return Fail(key + ": data page differs from its reference");
+        const UINT size = m_header.wRecordSize;
+        if (size == 0) return true;
+        const BYTE* records = page + kDataHeadSize;
+        if (head.wUnused != m_pageSize - head.wCount * size || RecordKey(records) != ref.ullFirstKey ||
+            Crc32(records, size) != head.dwCrc)
+            return Fail(key + ": data page content differs from its head");
+        lastKey = RecordKey(records + (head.wCount - 1) * size);
+        return true;
+    }
+
+    ByteString m_file;
+    struFileHeader m_header{};
+    UINT m_pageSize = 0;
+    LONG m_pages = 0;
+    std::map<LONG, std::string> m_owner;
+    std::string m_problem;
+};
+
+}  // namespace
+
+std::string CheckTableFile(const std::string& path)
+{
+    return CTableWalk(ReadFileBytes(path)).Run();
+}
+
+}  // namespace stg::test
