@@ -1,0 +1,22 @@
+// CFontFace: a logical font realised on this system: the Qt font that draws it and the metrics the
+// program measures with. Immutable once made; shared by every font and context that uses it.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "platform/gdi/GdiTypes.h"
+
+class CFontFace {
+public:
+    CFontFace(const QFont& font, const TEXTMETRIC& metrics) : m_font(font), m_metrics(metrics) {}
+
+    const QFont& Font() const { return m_font; }
+    const TEXTMETRIC& Metrics() const { return m_metrics; }
+    // Advance width of a text in pixels.
+    int TextWidth(const QString& text) const;
+
+private:
+    QFont m_font;
+    TEXTMETRIC m_metrics;
+};
