@@ -1,7 +1,5 @@
 #include "platform/gdi/Brush.h"
 
-#include "platform/gdi/SysColor.h"
-
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 
 BOOL CBrush::CreateSolidBrush(COLORREF crColor)
@@ -14,11 +12,6 @@ BOOL CBrush::CreateHatchBrush(int nIndex, COLORREF crColor)
 {
     const LOGBRUSH lb{BS_HATCHED, crColor, static_cast<ULONG>(nIndex)};
     return CreateBrushIndirect(&lb);
-}
-
-BOOL CBrush::CreateSysColorBrush(int nIndex)
-{
-    return CreateSolidBrush(GetSysColor(nIndex));
 }
 
 BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush)

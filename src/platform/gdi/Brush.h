@@ -15,8 +15,6 @@ public:
     BOOL CreateSolidBrush(COLORREF crColor);
     // FALSE for an unknown hatch.
     BOOL CreateHatchBrush(int nIndex, COLORREF crColor);
-    // A solid brush of the system colour nIndex (COLOR_*).
-    BOOL CreateSysColorBrush(int nIndex);
     // BS_SOLID, BS_NULL or BS_HATCHED; FALSE for another style.
     BOOL CreateBrushIndirect(const LOGBRUSH* lpLogBrush);
     BOOL GetLogBrush(LOGBRUSH* pLogBrush) const;

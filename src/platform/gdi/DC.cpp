@@ -81,6 +81,20 @@ double EllipseAngle(const QRectF& box, POINT p)
     return std::atan2(-dy * rx, dx * ry) * 180 / std::numbers::pi;
 }
 
+// part (black where the source rectangle left the source) scaled to size and mirrored.
+QImage FitPicture(QImage part, const QSize& size, bool mirrorX, bool mirrorY)
+{
+    if (part.size() != size) part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return mirrorX || mirrorY ? part.mirrored(mirrorX, mirrorY) : part;
+}
+
+void BlitRaster(CDeviceContext& ctx, const QRect& dst, const QImage& src, QPoint origin, DWORD rop,
+                std::optional<QRgb> key)
+{
+    const CBrushPattern pattern(ctx.attr.brush, ctx.attr.bkColor, ctx.attr.bkMode);
+    CRasterOp::Blit(*ctx.Raster(), dst, &src, origin, &pattern, ctx.VisibleRegion(), rop, key);
+}
+
 void InitAttributes(tagDCATTR& a)
 {
     a.pPen = CPen::FromHandle(CStockObjects::Get(BLACK_PEN));
@@ -371,12 +385,6 @@ CPoint CDC::SetViewportOrg(int x, int y)
     if (!Ctx()) return CPoint();
     Ctx()->MappingChanged();
     return std::exchange(Ctx()->attr.viewportOrg, CPoint(x, y));
-}
-
-CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight)
-{
-    const CPoint org = GetViewportOrg();
-    return SetViewportOrg(org.x + nWidth, org.y + nHeight);
 }
 
 CPoint CDC::GetViewportOrg() const
@@ -847,24 +855,28 @@ BOOL CDC::Transfer(const QRect& dst, CDC* pSrcDC, const QRect& src, DWORD dwRop,
     const QRect dstDevice = DeviceSpan(dst.x(), dst.y(), dst.width(), dst.height());
     const QRect srcDevice = pSrcDC->DeviceSpan(src.x(), src.y(), src.width(), src.height());
     if (dstDevice.isEmpty() || srcDevice.isEmpty()) return FALSE;
-    QImage part = pSrcDC->Ctx()->Raster()->copy(srcDevice);
-    if (part.size() != dstDevice.size()) part = part.scaled(dstDevice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage& source = *pSrcDC->Ctx()->Raster();
     const bool mirrorX = (dst.width() < 0) != (src.width() < 0);
     const bool mirrorY = (dst.height() < 0) != (src.height() < 0);
-    if (mirrorX || mirrorY) part = part.mirrored(mirrorX, mirrorY);
     std::optional<QRgb> key;
     if (transparent) key = CBrushPattern::ToRgb(*transparent);
-    if (QImage* raster = Ctx()->Raster()) {
-        const tagDCATTR& a = Ctx()->attr;
-        const CBrushPattern pattern(a.brush, a.bkColor, a.bkMode);
-        CRasterOp::Blit(*raster, dstDevice, &part, QPoint(), &pattern, Ctx()->VisibleRegion(), dwRop, key);
+    QImage* raster = Ctx()->Raster();
+    // The common copy of a whole off-screen buffer reads the source in place.
+    if (raster && raster != &source && !mirrorX && !mirrorY && srcDevice.size() == dstDevice.size() &&
+        source.rect().contains(srcDevice)) {
+        BlitRaster(*Ctx(), dstDevice, source, srcDevice.topLeft(), dwRop, key);
+        return TRUE;
+    }
+    const QImage part = FitPicture(source.copy(srcDevice), dstDevice.size(), mirrorX, mirrorY);
+    if (raster) {
+        BlitRaster(*Ctx(), dstDevice, part, QPoint(), dwRop, key);
         return TRUE;
     }
     QPainter* p = Ctx()->Painter();
     if (!p) return FALSE;
-    if (key) part = CRasterOp::KeyedOut(part, *key);
-    if (dwRop == NOTSRCCOPY) part.invertPixels();
-    p->drawImage(SpanRect(dst.x(), dst.y(), dst.width(), dst.height()), part);
+    QImage page = key ? CRasterOp::KeyedOut(part, *key) : part;
+    if (dwRop == NOTSRCCOPY) page.invertPixels();
+    p->drawImage(SpanRect(dst.x(), dst.y(), dst.width(), dst.height()), page);
     return TRUE;
 }
 

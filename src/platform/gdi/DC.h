@@ -53,7 +53,9 @@ public:
     // to draw on); it carries the clip and the logical mapping.
     QPainter* GetPainter();
 
-    // Objects. Each returns the object selected before, null when nothing was selected.
+    // Objects. Each returns the object selected before (the caller's object, or a stock one), null
+    // when it refuses the object (never created; a bitmap outside a memory context). The context
+    // draws with copies, so an object deleted while selected leaves no dangling data behind.
     CPen* SelectObject(CPen* pPen);
     CBrush* SelectObject(CBrush* pBrush);
     CFont* SelectObject(CFont* pFont);
@@ -94,7 +96,6 @@ public:
     CPoint GetWindowOrg() const;
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
-    CPoint OffsetViewportOrg(int nWidth, int nHeight);
     CPoint GetViewportOrg() const;
     // Extents count in MM_ANISOTROPIC only.
     CSize SetWindowExt(int cx, int cy);
@@ -185,7 +186,6 @@ public:
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
     CSize GetTextExtent(std::string_view text) const;
     CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
-    CSize GetOutputTextExtent(std::string_view text) const { return GetTextExtent(text); }
     BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
 
     int GetDeviceCaps(int nIndex) const;

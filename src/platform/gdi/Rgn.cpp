@@ -81,24 +81,12 @@ BOOL CRgn::PtInRegion(int x, int y) const
     return m_region->contains(QPoint(x, y)) ? TRUE : FALSE;
 }
 
-BOOL CRgn::RectInRegion(LPCRECT lpRect) const
-{
-    if (!lpRect) return FALSE;
-    const QRect r = NormalRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
-    return r.isValid() && m_region->intersects(r) ? TRUE : FALSE;
-}
-
 int CRgn::GetRgnBox(LPRECT lpRect) const
 {
     if (!m_bCreated || !lpRect) return RGN_ERROR;
     const QRect box = m_region->boundingRect();
     *lpRect = box.isEmpty() ? RECT{0, 0, 0, 0} : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
     return KindOf(*m_region);
-}
-
-BOOL CRgn::EqualRgn(const CRgn* pRgn) const
-{
-    return pRgn && *m_region == pRgn->GetRegion() ? TRUE : FALSE;
 }
 
 const QRegion& CRgn::GetRegion() const

@@ -27,9 +27,7 @@ public:
     int CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode);
     int OffsetRgn(int x, int y);
     BOOL PtInRegion(int x, int y) const;
-    BOOL RectInRegion(LPCRECT lpRect) const;
     int GetRgnBox(LPRECT lpRect) const;
-    BOOL EqualRgn(const CRgn* pRgn) const;
 
     static CRgn* FromHandle(HGDIOBJ h) { return dynamic_cast<CRgn*>(h); }
 
