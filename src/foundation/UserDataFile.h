@@ -21,7 +21,7 @@ public:
     struct Options {
         bool keepSecondBackup = false;  // move the old ".BAK" to ".BAK1" first
         UINT writeVersion = 0;          // 0: the kind's version
-        std::string versionName;        // named by the version message; empty: the file name
+        std::string versionName = {};   // named by the version message; empty: the file name
     };
 
     using Serializer = std::function<void(CArchive& ar)>;

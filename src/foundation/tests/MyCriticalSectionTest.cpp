@@ -4,23 +4,27 @@
 
 #include <thread>
 
+namespace {
+
+bool TakenFromAnotherThread(CRITICAL_SECTION& section)
+{
+    BOOL taken = FALSE;
+    std::thread([&] {
+        taken = TryEnterCriticalSection(&section);
+        if (taken) LeaveCriticalSection(&section);
+    }).join();
+    return taken;
+}
+
 TEST(MyCriticalSection, HoldsForItsScopeAndReentersOnItsThread)
 {
     CRITICAL_SECTION section;
     {
         CMyCriticalSection outer(&section);
         CMyCriticalSection inner(&section);  // re-entrant on the owning thread
-        BOOL takenElsewhere = TRUE;
-        std::thread([&] {
-            takenElsewhere = TryEnterCriticalSection(&section);
-            if (takenElsewhere) LeaveCriticalSection(&section);
-        }).join();
-        EXPECT_EQ(takenElsewhere, FALSE);
+        EXPECT_FALSE(TakenFromAnotherThread(section));
     }
-    BOOL takenAfter = FALSE;
-    std::thread([&] {
-        takenAfter = TryEnterCriticalSection(&section);
-        if (takenAfter) LeaveCriticalSection(&section);
-    }).join();
-    EXPECT_EQ(takenAfter, TRUE);
+    EXPECT_TRUE(TakenFromAnotherThread(section));
 }
+
+}  // namespace

@@ -29,7 +29,9 @@ TEST(MyFile, RemoveHead)
         CMyFile file;
         Fill(file, kThirty);
         EXPECT_EQ(file.RemoveHead(c.count), c.result) << c.count;
-        if (c.result) EXPECT_EQ(file.GetPosition(), 0u);
+        if (c.result) {
+            EXPECT_EQ(file.GetPosition(), 0u);
+        }
         EXPECT_EQ(Contents(file), c.left) << c.count;
     }
 }
