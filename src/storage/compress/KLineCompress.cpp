@@ -1,0 +1,294 @@
+#include "storage/compress/KLineCompress.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "storage/QdbLayout.h"
+#include "storage/compress/BlockFrame.h"
+#include "storage/compress/StgRecords.h"
+#include "storage/compress/StgVarInt.h"
+
+namespace stg {
+namespace {
+
+constexpr tagCODECLAYOUT kFrame{sizeof(struKLINE), 1, 0, {}};
+constexpr UINT kFlagsSize = 2;
+constexpr UINT kKeySize = 8;
+constexpr int kMaxRawWideBytes = 6;   // volume and amount; more take the varint form
+constexpr int kMaxRawCountBytes = 4;
+constexpr int kMaxUnsignedBytes = 5;  // an unsigned varint of 32 bits
+constexpr BYTE kUnsignedEnd = 0x80;
+constexpr BYTE kUnsignedBits = 0x7F;
+constexpr BYTE kWholeKeyMark = 0x01;  // bit 0 of the first key byte: eight bytes of key + 1 follow
+constexpr LONG kMaxReferenceDistance = 255;  // reference - low must fit one byte
+
+// Price reference factor by price format; formats 8 and up have none and use the own-low mode.
+constexpr LONGLONG kPriceFactor[] = {0, 1, 10, 100, 1000, 10000, 100000, 1000000};
+// The reference of price modes 0, 1 and 2 is amount x factor / volume divided by these.
+constexpr LONGLONG kModeDivisor[] = {1, 100, 1000};
+
+int SignificantBytes(ULONGLONG value)
+{
+    int n = 0;
+    for (; value != 0; value >>= 8) ++n;
+    return n;
+}
+
+bool PutByte(BYTE*& p, INT& left, BYTE value)
+{
+    if (left < 1) return false;
+    *p++ = value;
+    --left;
+    return true;
+}
+
+bool PutRaw(BYTE*& p, INT& left, ULONGLONG value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i, value >>= 8)
+        if (!PutByte(p, left, BYTE(value))) return false;
+    return true;
+}
+
+bool PutUnsigned(BYTE*& p, INT& left, DWORD value)
+{
+    do {
+        BYTE group = BYTE(value & kUnsignedBits);
+        value >>= 7;
+        if (value == 0) group |= kUnsignedEnd;
+        if (!PutByte(p, left, group)) return false;
+    } while (value != 0);
+    return true;
+}
+
+bool GetByte(const BYTE*& p, UINT available, UINT& used, BYTE& value)
+{
+    if (used >= available) return false;
+    ++used;
+    value = *p++;
+    return true;
+}
+
+bool GetRaw(const BYTE*& p, UINT available, UINT& used, int bytes, ULONGLONG& value)
+{
+    value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        BYTE b = 0;
+        if (!GetByte(p, available, used, b)) return false;
+        value |= ULONGLONG(b) << (8 * i);
+    }
+    return true;
+}
+
+bool GetUnsigned(const BYTE*& p, UINT available, UINT& used, DWORD& value)
+{
+    value = 0;
+    for (int i = 0; i < kMaxUnsignedBytes; ++i) {
+        BYTE group = 0;
+        if (!GetByte(p, available, used, group)) return false;
+        value |= DWORD(group & kUnsignedBits) << (7 * i);
+        if (group & kUnsignedEnd) return true;
+    }
+    return false;
+}
+
+// A 64-bit volume or amount: its significant bytes when there are at most six, else a signed varint.
+bool PutWide(BYTE*& p, INT& left, LONGLONG value, WORD& flags, WORD shift)
+{
+    const int bytes = SignificantBytes(ULONGLONG(value));
+    if (bytes <= kMaxRawWideBytes) {
+        flags |= WORD(bytes << shift);
+        return PutRaw(p, left, ULONGLONG(value), bytes);
+    }
+    flags |= WORD(kKLineVarInt << shift);
+    return EncodeVarInt64(p, left, value) >= 0;
+}
+
+bool GetWide(const BYTE*& p, UINT available, UINT& used, WORD flags, WORD shift, LONGLONG& value)
+{
+    const int field = (flags >> shift) & 7;
+    if (field == kKLineVarInt) return DecodeVarInt64(p, available, used, value) >= 0;
+    ULONGLONG raw = 0;
+    if (!GetRaw(p, available, used, field, raw)) return false;
+    value = LONGLONG(raw);
+    return true;
+}
+
+// A gap of 2-127 steps is one byte of multiple x 2; any other gap writes key + 1 whole, recognised by
+// its odd first byte. An odd key has no whole form: such a bar can only open a block.
+bool PutKey(BYTE*& p, INT& left, LONGLONG key, INT multiple)
+{
+    if (multiple >= 2 && multiple <= kKLineMaxKeyMultiple) return PutByte(p, left, BYTE(multiple * 2));
+    const ULONGLONG stored = ULONGLONG(key) + 1;
+    return (stored & kWholeKeyMark) && PutRaw(p, left, stored, kKeySize);
+}
+
+bool GetKey(const BYTE*& p, UINT available, UINT& used, LONGLONG step, LONGLONG previousKey, LONGLONG& key)
+{
+    BYTE first = 0;
+    if (!GetByte(p, available, used, first)) return false;
+    if (!(first & kWholeKeyMark)) {
+        key = KeyAfter(previousKey, first >> 1, step);
+        return true;
+    }
+    ULONGLONG rest = 0;
+    if (!GetRaw(p, available, used, kKeySize - 1, rest)) return false;
+    key = LONGLONG(((rest << 8) | first) - 1);
+    return true;
+}
+
+// amount x factor / volume in wrapping 64-bit arithmetic; volume is not 0 and format has a factor.
+LONGLONG ReferenceBase(const struKLINE& bar)
+{
+    const LONGLONG scaled = LONGLONG(ULONGLONG(bar.amount) * ULONGLONG(kPriceFactor[bar.format]));
+    if (bar.volume == -1) return LONGLONG(ULONGLONG(0) - ULONGLONG(scaled));  // LLONG_MIN / -1 traps
+    return scaled / bar.volume;
+}
+
+LONG ModeReference(LONGLONG base, WORD mode)
+{
+    return LONG(DWORD(ULONGLONG(base / kModeDivisor[mode])));
+}
+
+bool HasReference(const struKLINE& bar)
+{
+    return bar.volume != 0 && bar.amount != 0 && bar.format < std::size(kPriceFactor);
+}
+
+WORD ChoosePriceMode(const struKLINE& bar, LONG& reference)
+{
+    if (!HasReference(bar) || bar.extra1 != 0 || bar.extra2 != 0) return kKLineModeOwnLow;
+    const LONGLONG base = ReferenceBase(bar);
+    for (WORD mode = 0; mode < kKLineModeOwnLow; ++mode) {
+        const LONG r = ModeReference(base, mode);
+        if (bar.low <= r && r <= bar.high && LONGLONG(r) - bar.low <= kMaxReferenceDistance) {
+            reference = r;
+            return mode;
+        }
+    }
+    return kKLineModeOwnLow;
+}
+
+LONG Plus(LONG a, DWORD b)
+{
+    return LONG(DWORD(a) + b);
+}
+
+DWORD Minus(LONG a, LONG b)
+{
+    return DWORD(a) - DWORD(b);
+}
+
+bool PutPrices(BYTE*& p, INT& left, const struKLINE& bar, WORD mode, LONG reference)
+{
+    const bool lowHigh = mode == kKLineModeOwnLow
+                             ? PutUnsigned(p, left, DWORD(bar.low)) && PutUnsigned(p, left, Minus(bar.high, bar.low))
+                             : PutByte(p, left, BYTE(reference - bar.low)) &&
+                                   PutUnsigned(p, left, Minus(bar.high, reference));
+    return lowHigh && PutUnsigned(p, left, Minus(bar.open, bar.low)) &&
+           PutUnsigned(p, left, Minus(bar.close, bar.low));
+}
+
+bool GetPrices(const BYTE*& p, UINT available, UINT& used, WORD mode, struKLINE& bar)
+{
+    DWORD high = 0;
+    if (mode == kKLineModeOwnLow) {
+        DWORD low = 0;
+        if (!GetUnsigned(p, available, used, low) || !GetUnsigned(p, available, used, high)) return false;
+        bar.low = LONG(low);
+        bar.high = Plus(bar.low, high);
+    } else {
+        if (!HasReference(bar)) return false;  // no writer picks a reference mode without one
+        const LONG reference = ModeReference(ReferenceBase(bar), mode);
+        BYTE below = 0;
+        if (!GetByte(p, available, used, below) || !GetUnsigned(p, available, used, high)) return false;
+        bar.low = LONG(DWORD(reference) - below);
+        bar.high = Plus(reference, high);
+    }
+    DWORD open = 0, close = 0;
+    if (!GetUnsigned(p, available, used, open) || !GetUnsigned(p, available, used, close)) return false;
+    bar.open = Plus(bar.low, open);
+    bar.close = Plus(bar.low, close);
+    return true;
+}
+
+}  // namespace
+
+INT CKLineCompress::EncodeRecord(const BYTE* record, INT multiple, BYTE* output, INT capacity) const
+{
+    if (capacity < INT(kFlagsSize)) return -1;
+    const auto bar = LoadAt<struKLINE>(record);
+    BYTE* p = output + kFlagsSize;
+    INT left = capacity - INT(kFlagsSize);
+    WORD flags = 0;
+    if (bar.format < kKLineFormatInline) {
+        flags |= WORD(bar.format << kKLineFormatShift);
+    } else {
+        flags |= WORD(kKLineFormatInline << kKLineFormatShift);
+        if (!PutByte(p, left, bar.format)) return -1;
+    }
+    if (bar.extra1 != 0 || bar.extra2 != 0) flags |= kKLineExtras;
+    if (multiple != 1) {
+        flags |= kKLineKeyCoded;
+        if (!PutKey(p, left, bar.key, multiple)) return -1;
+    }
+    if (!PutWide(p, left, bar.volume, flags, kKLineVolumeShift) ||
+        !PutWide(p, left, bar.amount, flags, kKLineAmountShift))
+        return -1;
+    LONG reference = 0;
+    const WORD mode = ChoosePriceMode(bar, reference);
+    flags |= mode;
+    if (!PutPrices(p, left, bar, mode, reference)) return -1;
+    const int countBytes = SignificantBytes(DWORD(bar.count));
+    flags |= WORD(countBytes << kKLineCountShift);
+    if (!PutRaw(p, left, DWORD(bar.count), countBytes)) return -1;
+    if ((flags & kKLineExtras) &&
+        !(PutUnsigned(p, left, DWORD(bar.extra1)) && PutUnsigned(p, left, DWORD(bar.extra2))))
+        return -1;
+    StoreAt(output, flags);
+    return INT(p - output);
+}
+
+INT CKLineCompress::DecodeRecord(const BYTE* input, UINT available, LONGLONG step, LONGLONG previousKey,
+                                 BYTE* record) const
+{
+    std::memset(record, 0, sizeof(struKLINE));
+    if (available < kFlagsSize) return -1;
+    const auto flags = LoadAt<WORD>(input);
+    const BYTE* p = input + kFlagsSize;
+    UINT used = kFlagsSize;
+    struKLINE bar{};
+    bar.format = BYTE(flags >> kKLineFormatShift);
+    if (bar.format == kKLineFormatInline && !GetByte(p, available, used, bar.format)) return -1;
+    bar.key = KeyAfter(previousKey, 1, step);
+    if ((flags & kKLineKeyCoded) && !GetKey(p, available, used, step, previousKey, bar.key)) return -1;
+    if (!GetWide(p, available, used, flags, kKLineVolumeShift, bar.volume) ||
+        !GetWide(p, available, used, flags, kKLineAmountShift, bar.amount) ||
+        !GetPrices(p, available, used, flags & kKLineModeMask, bar))
+        return -1;
+    const int countBytes = (flags >> kKLineCountShift) & 7;
+    ULONGLONG count = 0;
+    if (countBytes > kMaxRawCountBytes || !GetRaw(p, available, used, countBytes, count)) return -1;
+    bar.count = LONG(DWORD(count));
+    if (flags & kKLineExtras) {
+        DWORD extra1 = 0, extra2 = 0;
+        if (!GetUnsigned(p, available, used, extra1) || !GetUnsigned(p, available, used, extra2)) return -1;
+        bar.extra1 = LONG(extra1);
+        bar.extra2 = LONG(extra2);
+    }
+    std::memcpy(record, &bar, sizeof bar);
+    return INT(used);
+}
+
+INT CKLineCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
+                                  INT& skipped) const
+{
+    return CompressFramedBlock(*this, kFrame, records, byteLength, output, outputLength, skipped);
+}
+
+INT CKLineCompress::DecompressBlock(const BYTE* block, UINT blockLength, BYTE* records, UINT& outputLength,
+                                    INT& /*reserved*/) const
+{
+    return DecompressFramedBlock(*this, kFrame, block, blockLength, records, outputLength);
+}
+
+}  // namespace stg

@@ -1,0 +1,89 @@
+#include "storage/compress/StgVarInt.h"
+
+#include <limits>
+#include <type_traits>
+
+namespace stg {
+namespace {
+
+template <class Signed>
+INT EncodeVarInt(BYTE*& cursor, INT& capacity, Signed value)
+{
+    using Unsigned = std::make_unsigned_t<Signed>;
+    if (value == std::numeric_limits<Signed>::min()) return -1;
+    const bool negative = value < 0;
+    Unsigned magnitude = negative ? Unsigned(0) - Unsigned(value) : Unsigned(value);
+    BYTE* p = cursor;
+    INT left = capacity;
+    BYTE* last = nullptr;
+    do {
+        if (left <= 0) return -1;
+        --left;
+        last = p;
+        *p++ = BYTE(magnitude & kVarIntGroupBits);
+        magnitude >>= 7;
+    } while (magnitude != 0);
+    if (*last & kVarIntNegative) {  // the top group needs bit 6 itself: the end mark gets a byte of its own
+        if (left <= 0) return -1;
+        --left;
+        last = p;
+        *p++ = 0;
+    }
+    *last |= BYTE(kVarIntEnd | (negative ? kVarIntNegative : 0));
+    cursor = p;
+    capacity = left;
+    return left;
+}
+
+template <class Signed>
+INT DecodeVarInt(const BYTE*& cursor, UINT available, UINT& used, Signed& value)
+{
+    using Unsigned = std::make_unsigned_t<Signed>;
+    UINT length = 0;
+    do {
+        if (used + length >= available) return -1;
+        ++length;
+    } while (!(cursor[length - 1] & kVarIntEnd));
+    const BYTE last = cursor[length - 1];
+    Unsigned magnitude = last & kVarIntLastBits;
+    for (UINT i = length - 1; i-- > 0;)
+        magnitude = Unsigned(magnitude << 7) | (cursor[i] & kVarIntGroupBits);
+    value = Signed((last & kVarIntNegative) ? Unsigned(0) - magnitude : magnitude);
+    cursor += length;
+    used += length;
+    return INT(used);
+}
+
+}  // namespace
+
+INT EncodeVarInt32(BYTE*& cursor, INT& capacity, INT value)
+{
+    return EncodeVarInt(cursor, capacity, value);
+}
+
+INT EncodeVarInt64(BYTE*& cursor, INT& capacity, LONGLONG value)
+{
+    return EncodeVarInt(cursor, capacity, value);
+}
+
+INT DecodeVarInt32(const BYTE*& cursor, UINT available, UINT& used, INT& value)
+{
+    return DecodeVarInt(cursor, available, used, value);
+}
+
+INT DecodeVarInt64(const BYTE*& cursor, UINT available, UINT& used, LONGLONG& value)
+{
+    return DecodeVarInt(cursor, available, used, value);
+}
+
+LONGLONG GcdInt64(LONGLONG a, LONGLONG b)
+{
+    while (b != 0) {
+        const LONGLONG remainder = b == -1 ? 0 : a % b;  // LLONG_MIN % -1 would trap
+        a = b;
+        b = remainder;
+    }
+    return a;
+}
+
+}  // namespace stg

@@ -1,0 +1,38 @@
+// The integer coding shared by the record compressors: signed sign-and-magnitude varints of 32 and
+// 64 bits, the greatest common divisor behind the key step of a block and the key arithmetic of
+// the step. Pure functions.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+namespace stg {
+
+// Varint bytes: seven magnitude bits each, least significant first; the last byte carries bit 7 (end),
+// bit 6 (negative) and six magnitude bits.
+constexpr BYTE kVarIntEnd = 0x80;
+constexpr BYTE kVarIntNegative = 0x40;
+constexpr BYTE kVarIntGroupBits = 0x7F;
+constexpr BYTE kVarIntLastBits = 0x3F;
+
+// Write one varint at cursor, advance it and lower capacity by the bytes written. Return the capacity
+// left, or -1 when it runs out or value is the most negative of its width (no magnitude of that width);
+// cursor and capacity are then unchanged and the bytes at cursor undefined.
+INT EncodeVarInt32(BYTE*& cursor, INT& capacity, INT value);
+INT EncodeVarInt64(BYTE*& cursor, INT& capacity, LONGLONG value);
+
+// Read one varint at cursor. used counts the bytes read so far from the start of the coded record and
+// may not pass available. Return the new used and advance cursor, or -1 (nothing changed) when the
+// varint does not end within available.
+INT DecodeVarInt32(const BYTE*& cursor, UINT available, UINT& used, INT& value);
+INT DecodeVarInt64(const BYTE*& cursor, UINT available, UINT& used, LONGLONG& value);
+
+// Euclid on signed remainders; when one operand is 0 the other is returned.
+LONGLONG GcdInt64(LONGLONG a, LONGLONG b);
+
+// The key of a coded record: previous + multiple x step, wrapping as the stored 64-bit keys do.
+inline LONGLONG KeyAfter(LONGLONG previous, LONGLONG multiple, LONGLONG step)
+{
+    return LONGLONG(ULONGLONG(previous) + ULONGLONG(multiple) * ULONGLONG(step));
+}
+
+}  // namespace stg
