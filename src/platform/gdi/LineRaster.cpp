@@ -20,11 +20,12 @@ std::span<const int> CLineRaster::Dashes(int penStyle)
 }
 
 CLineRaster::CLineRaster(QImage& dst, const QRegion& clip, int rop2, int penStyle, QRgb pen, std::optional<QRgb> gap)
-    : m_dst(dst),
+    : m_bits(dst.bits()),
+      m_stride(dst.bytesPerLine()),
       m_clip(clip & dst.rect()),
       m_clipBox(m_clip.boundingRect()),
       m_bSimpleClip(m_clip.rectCount() <= 1),
-      m_rop2(rop2),
+      m_op(CRasterOp::BinaryFunction(rop2)),
       m_pen(pen),
       m_gap(gap),
       m_dashes(Dashes(penStyle))
@@ -73,6 +74,6 @@ void CLineRaster::Plot(int x, int y)
     }
     if (!on && !m_gap) return;
     if (!Visible(x, y)) return;
-    QRgb& pixel = reinterpret_cast<QRgb*>(m_dst.scanLine(y))[x];
-    pixel = CRasterOp::Binary(m_rop2, on ? m_pen : *m_gap, pixel);
+    QRgb& pixel = reinterpret_cast<QRgb*>(m_bits + y * m_stride)[x];
+    pixel = m_op(on ? m_pen : *m_gap, pixel);
 }

@@ -26,11 +26,12 @@ private:
     void Plot(int x, int y);
     bool Visible(int x, int y) const;
 
-    QImage& m_dst;
+    uchar* m_bits;
+    qsizetype m_stride;
     QRegion m_clip;
     QRect m_clipBox;
     bool m_bSimpleClip;
-    int m_rop2;
+    QRgb (*m_op)(QRgb pen, QRgb dst);
     QRgb m_pen;
     std::optional<QRgb> m_gap;
     std::span<const int> m_dashes;

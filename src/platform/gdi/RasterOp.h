@@ -15,7 +15,11 @@ class CBrushPattern;
 
 class CRasterOp {
 public:
+    using BinaryFn = QRgb (*)(QRgb pen, QRgb dst);
+
     static QRgb Binary(int rop2, QRgb pen, QRgb dst);
+    // Binary with the operation fixed, for pixel loops (an unknown operation changes nothing).
+    static BinaryFn BinaryFunction(int rop2);
     // index: bits 16..23 of a ternary operation code.
     static QRgb Ternary(BYTE index, QRgb pattern, QRgb src, QRgb dst);
     static bool UsesPattern(DWORD rop3);
