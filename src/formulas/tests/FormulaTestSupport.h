@@ -100,3 +100,83 @@ inline void FillFormula(CFormula& f, const std::string& name)
 }
 
 }  // namespace fmltest
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace fmltest {
+
+// Little-endian bytes written by hand, to build files from their layout.
+class ByteWriter {
+public:
+    ByteWriter& U8(BYTE v) { m_bytes.push_back(v); return *this; }
+    ByteWriter& U16(WORD v) { return Raw(&v, 2); }
+    ByteWriter& I32(int v) { return Raw(&v, 4); }
+    ByteWriter& U32(DWORD v) { return Raw(&v, 4); }
+    ByteWriter& F32(float v) { return Raw(&v, 4); }
+    // The archive's short string form: one length byte, then the bytes.
+    ByteWriter& Str(const std::string& s) { U8(static_cast<BYTE>(s.size())); return Raw(s.data(), s.size()); }
+    ByteWriter& Bytes(const std::string& s) { return Raw(s.data(), s.size()); }
+    // A zero-padded fixed field.
+    ByteWriter& Field(const std::string& s, size_t n)
+    {
+        std::string f = s.substr(0, n);
+        f.resize(n, '\0');
+        return Bytes(f);
+    }
+    ByteWriter& Raw(const void* p, size_t n)
+    {
+        const auto* b = static_cast<const BYTE*>(p);
+        m_bytes.insert(m_bytes.end(), b, b + n);
+        return *this;
+    }
+    void PutI32At(size_t at, int v) { std::memcpy(&m_bytes[at], &v, 4); }
+    size_t Size() const { return m_bytes.size(); }
+    const std::vector<BYTE>& Data() const { return m_bytes; }
+
+private:
+    std::vector<BYTE> m_bytes;
+};
+
+// A unique temporary folder, removed with its content.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::random_device random;
+        const auto base = std::filesystem::temp_directory_path();
+        do {
+            m_path = (base / ("lwformulas-" + std::to_string(random()))).string() + "/";
+        } while (!std::filesystem::create_directory(m_path));
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return m_path + name; }
+
+private:
+    std::string m_path;
+};
+
+inline std::vector<BYTE> ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFileBytes(const std::string& path, const std::vector<BYTE>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace fmltest
