@@ -12,3 +12,6 @@ enum : int {
 };
 
 constexpr bool IsTypeIn(int type, int mask) { return (type & mask) != 0; }
+
+// The engine's "no value": the smallest normal float (bits 0x00800000).
+constexpr float kNoValue = 1.17549435e-38f;

@@ -1,0 +1,57 @@
+// CParser: what the compiler and the runner share: the symbol table, the code buffer and the
+// bound formula. The buffer (kCodeBufferInstrs instructions) is allocated once and never grows.
+// The bound compile unit is not owned and must outlive the binding. One thread at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Wfl/CompileUnit.h"
+#include "Wfl/FncInstr.h"
+#include "Wfl/SymtabNode.h"
+#include "platform/base/Object.h"
+
+class CParser : public CObject {
+public:
+    CParser();
+    CParser(const CParser&) = delete;
+    CParser& operator=(const CParser&) = delete;
+    ~CParser() override;
+
+    // Instruction count 0 and the whole buffer zeroed.
+    void ResetCode();
+    int AddSymbol(const std::string& name, int state);
+    // Index of the first node named `name`, or -1. Mode 2: the parameters; mode 1: from the
+    // parameter count; modes 0 and 3: from 0. Modes 0, 1, 3 stop before limit (negative: the end).
+    int FindSymbol(const std::string& name, int mode, int limit) const;
+    // Node n; empty nodes are appended until it exists.
+    CSymtabNode* GetSymbol(int n);
+    void FreeSymbols();
+    int GetSymbolCount() const { return static_cast<int>(m_Symbols.size()); }
+
+    // The bound unit keeps the first m_nInstrCount instructions.
+    void StoreCode();
+    // Fills the buffer from the bound unit. Code from older records (with a jump-target table)
+    // has its jump operands replaced by their targets and is stored again. False, with no code,
+    // when there is no unit, the code does not fit the buffer or a jump names no table entry.
+    bool LoadCode();
+
+    int GetInstrCount() const { return m_nInstrCount; }
+    const tagFNC_INSTR* GetInstr() const { return m_pInstr.get(); }
+    int GetError() const { return m_nError; }
+    int GetUsedSyms() const { return m_nUsedSyms; }
+
+protected:
+    std::vector<std::unique_ptr<CSymtabNode>> m_Symbols;
+    int m_nUsedSyms = 0;
+    int m_nInstrCount = 0;
+    std::unique_ptr<tagFNC_INSTR[]> m_pInstr;
+    tagFNC_INSTR m_Instr = {};        // the instruction under construction
+    CCompileUnit* m_pFormula = nullptr;
+    int m_nFormulaType = 0;
+    int m_nError = 0;
+    bool m_bUsesTick = false;         // tick and order-book functions
+    bool m_bUsesBreadth = false;      // breadth and trade-share functions
+    bool m_bUsesData = false;         // DATA2..DATA10
+};
