@@ -131,6 +131,6 @@ void CFigurePainter::Lines(const QPoint* points, int n, bool joined)
     std::optional<QRgb> gap;
     if (a.bkMode == OPAQUE) gap = CBrushPattern::ToRgb(a.bkColor);
     CLineRaster line(*raster, m_dc.VisibleRegion(), a.rop2, static_cast<int>(a.pen.lopnStyle),
-                        CBrushPattern::ToRgb(a.pen.lopnColor), gap);
+                     CBrushPattern::ToRgb(a.pen.lopnColor), gap);
     for (int i = 0; i + 1 < n; ++i) line.Draw(mapping.map(points[i]), mapping.map(points[i + 1]));
 }

@@ -80,6 +80,11 @@ TEST_F(TextTest, FacesMapToInstalledFamiliesAndMetricsFollowTheHeight)
         EXPECT_EQ(family.toStdString(), c.family) << c.face;
     }
 
+    LOGFONT gui{};
+    CFont::FromHandle(GetStockObject(DEFAULT_GUI_FONT))->GetLogFont(&gui);
+    EXPECT_EQ(ReadCp950Field(gui.lfFaceName), "新細明體");
+    EXPECT_EQ(gui.lfHeight, -12);
+
     CCanvas canvas(10, 10);
     for (LONG height : {-12, -16, -24}) {
         SelectFont(canvas.dc(), height, "細明體");
