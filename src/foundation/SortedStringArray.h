@@ -1,5 +1,6 @@
-// CSortedStringArray: texts kept in byte-wise order (ascending, or descending when asked),
-// with sorted insertion and binary search. Not thread-safe.
+// CSortedStringArray: texts kept in the byte-wise order of their code page 950 form (ascending,
+// or descending when asked), so Chinese texts sort as the stored files expect; sorted insertion
+// and binary search. Not thread-safe.
 #pragma once
 
 #include <string>
@@ -20,8 +21,10 @@ public:
 
 private:
     // Negative when the text belongs before the element in the array's order.
-    int OrderOf(const std::string& text, int index) const;
+    int OrderOf(const std::string& key, int index) const;
+    int InsertAt(int index, const std::string& text, std::string key);
 
     std::vector<std::string> m_items;
+    std::vector<std::string> m_keys;  // the CP950 form of each item, compared byte-wise
     bool m_bDescending;
 };

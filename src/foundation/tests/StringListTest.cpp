@@ -69,6 +69,8 @@ TEST(SortedStringArray, InsertSortedFollowsTheOrder)
         {false, {"d", "a", "c", "b", "e"}, {"a", "b", "c", "d", "e"}, 4},
         {true, {"d", "a", "c", "b", "e"}, {"e", "d", "c", "b", "a"}, 0},
         {false, {"b", "b"}, {"b", "b"}, 0},
+        // 丈 (U+4E08, A456) sorts after 人 (U+4EBA, A448) in the stored code page, before it in UTF-8.
+        {false, {"丈", "人", "a"}, {"a", "人", "丈"}, 0},
     };
     for (const auto& c : cases) {
         CSortedStringArray array(c.descending);
