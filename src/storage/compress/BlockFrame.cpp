@@ -83,6 +83,7 @@ INT CompressFramedBlock(const CStgCompress& codec, const tagCODECLAYOUT& layout,
         const INT written = multiple < 0 ? -1 : codec.EncodeRecord(coded, multiple, out, left);
         if (written < 1 ||
             (layout.verifyRoundTrip && !DecodesBack(codec, layout, out, written, step, previousKey, coded, scratch))) {
+            std::memset(out, 0, size_t(left));  // no half-written record behind the block
             if (j == 0) return 0;
             outputLength = UINT(out - output);
             return INT(size * j);

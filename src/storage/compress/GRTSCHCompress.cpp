@@ -75,6 +75,7 @@ INT CGRTSCHCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* o
     for (UINT j = 0; j < count; ++j) {
         const INT length = EncodeRecord(records + j * kRecordSize, 0, output + written, INT(std::min<UINT>(capacity - written, INT_MAX)));
         if (length < 1) {
+            std::memset(output + written, 0, capacity - written);  // no half-written record behind the block
             outputLength = written;
             return INT(j * kRecordSize);
         }

@@ -210,6 +210,13 @@ TEST(KLineCompressTest, FullPageKeepsWholeBarsAndSaysHowManyItTook)
     EXPECT_EQ(result.block.size(), 16u + 30u);
     const auto decoded = Decompress(codec, result.block, 3 * 53);
     EXPECT_EQ(decoded.records, BytesOf(std::vector<struKLINE>(bars.begin(), bars.begin() + 3)));
+
+    Bytes page(51, 0xEE);  // the bar that did not fit leaves nothing behind the block
+    UINT length = UINT(page.size());
+    INT skipped = 0;
+    const Bytes records = BytesOf(bars);
+    ASSERT_EQ(codec.CompressBlock(records.data(), UINT(records.size()), page.data(), length, skipped), 3 * 53);
+    EXPECT_EQ(Bytes(page.begin() + length, page.end()), Bytes(page.size() - length, 0));
 }
 
 TEST(KLineCompressTest, DecodeStopsWhereRoomOrBlockEnds)
