@@ -84,7 +84,7 @@ private:
     size_t UpperBound(const ByteString& run, const BYTE* probe, bool tickOrder) const;
     size_t LowerBoundKey(const ByteString& run, ULONGLONG key) const;
     size_t UpperBoundKey(const ByteString& run, ULONGLONG key) const;
-    size_t RecordCount(const ByteString& run) const { return run.size() / m_nRecordSize; }
+    size_t RecordCount(const ByteString& run) const { return m_nRecordSize ? run.size() / m_nRecordSize : 0; }
     const BYTE* RecordAt(const ByteString& run, size_t i) const { return run.data() + i * m_nRecordSize; }
     struKeyEntry& Entry();
 

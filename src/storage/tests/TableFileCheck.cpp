@@ -5,6 +5,7 @@
 #include "TestRecords.h"
 #include "storage/Crc32.h"
 #include "storage/QdbLayout.h"
+#include "storage/compress/CompressorFactory.h"
 
 namespace stg::test {
 
@@ -21,6 +22,7 @@ public:
         m_pageSize = m_header.wPageSize;
         if (m_header.wTag != kFileTag || m_pageSize == 0 || m_file.size() % m_pageSize != 0) return "bad header";
         m_pages = static_cast<LONG>(m_file.size() / m_pageSize);
+        m_pCompressor = MakeTableCompressor(m_header.byRecordType, m_header.wRecordSize);
         Claim(kHeaderPage, "header");
         for (LONG p = 0; p < static_cast<LONG>(m_header.dwDirPages); ++p) Claim(kFirstDirectoryPage + p, "directory");
         WalkFreeList();
@@ -98,11 +100,22 @@ private:
             return Fail(key + ": data page differs from its reference");
         const UINT size = m_header.wRecordSize;
         if (size == 0) return true;
-        const BYTE* records = page + kDataHeadSize;
-        if (head.wUnused != m_pageSize - head.wCount * size || RecordKey(records) != ref.ullFirstKey ||
-            Crc32(records, size) != head.dwCrc)
+        const UINT bodyLength = m_pageSize - head.wUnused;
+        ByteString records(head.wCount * size);
+        if (m_pCompressor) {
+            UINT decoded = static_cast<UINT>(records.size());
+            int reserved = 0;
+            if (m_pCompressor->DecompressBlock(page + kDataHeadSize, bodyLength, records.data(), decoded, reserved) !=
+                    static_cast<int>(bodyLength) ||
+                decoded != records.size())
+                return Fail(key + ": data page does not decode to its count");
+        } else {
+            if (bodyLength != records.size()) return Fail(key + ": data page length differs from its count");
+            std::copy(page + kDataHeadSize, page + kDataHeadSize + records.size(), records.begin());
+        }
+        if (head.wCount == 0 || RecordKey(records.data()) != ref.ullFirstKey || Crc32(records.data(), size) != head.dwCrc)
             return Fail(key + ": data page content differs from its head");
-        lastKey = RecordKey(records + (head.wCount - 1) * size);
+        lastKey = RecordKey(records.data() + (head.wCount - 1) * size);
         return true;
     }
 
@@ -111,6 +124,7 @@ private:
     UINT m_pageSize = 0;
     LONG m_pages = 0;
     std::map<LONG, std::string> m_owner;
+    std::shared_ptr<const CStgCompress> m_pCompressor;
     std::string m_problem;
 };
 

@@ -7,7 +7,7 @@
 
 namespace stg::test {
 
-// Empty when the file is a sound table. Data pages are read as records stored as they are.
+// Empty when the file is a sound table. Data pages are decoded with the table's compressor.
 std::string CheckTableFile(const std::string& path);
 
 }  // namespace stg::test
