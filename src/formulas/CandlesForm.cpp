@@ -1,6 +1,6 @@
 #include "formulas/CandlesForm.h"
 
-#include "platform/base/Archive.h"
+#include "formulas/FormulaRecordIO.h"
 
 IMPLEMENT_SERIAL(CCandlesForm, CFormula, 1)
 
@@ -9,9 +9,5 @@ CCandlesForm::CCandlesForm() { m_nType = FML_CANDLESFORM; }
 void CCandlesForm::Serialize(CArchive& ar)
 {
     CFormula::Serialize(ar);
-    UINT version = kKindVersion;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    FormulaRecordIO::SerializeKindVersion(ar, kKindVersion);
 }

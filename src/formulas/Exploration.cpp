@@ -1,6 +1,6 @@
 #include "formulas/Exploration.h"
 
-#include "platform/base/Archive.h"
+#include "formulas/FormulaRecordIO.h"
 
 IMPLEMENT_SERIAL(CExploration, CFormula, 1)
 
@@ -9,9 +9,5 @@ CExploration::CExploration() { m_nType = FML_EXPLORATION; }
 void CExploration::Serialize(CArchive& ar)
 {
     CFormula::Serialize(ar);
-    UINT version = kKindVersion;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    FormulaRecordIO::SerializeKindVersion(ar, kKindVersion);
 }

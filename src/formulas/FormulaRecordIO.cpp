@@ -42,6 +42,14 @@ void ThrowDamaged(const CArchive& ar)
                             ar.GetFile() != nullptr ? ar.GetFile()->GetFilePath() : std::string());
 }
 
+void SerializeKindVersion(CArchive& ar, UINT version)
+{
+    if (ar.IsStoring())
+        ar << version;
+    else
+        ar >> version;
+}
+
 std::string ListToCp950(std::string_view utf8List)
 {
     return ConvertList(utf8List, [](std::string_view s) { return Utf8ToCp950(s); });

@@ -19,6 +19,9 @@ namespace FormulaRecordIO {
 
 [[noreturn]] void ThrowDamaged(const CArchive& ar);
 
+// A kind record's uint32 version: written as given, read and ignored.
+void SerializeKindVersion(CArchive& ar, UINT version);
+
 // A joined list (entries ended by 0xFF) between its UTF-8 and stored forms, entry by entry.
 std::string ListToCp950(std::string_view utf8List);
 std::string ListToUtf8(std::string_view cp950List);

@@ -391,3 +391,24 @@ TEST_F(FormulaTreeTest, AskFormulaPassword)
     EXPECT_EQ(Messages().back(), "完全加密公式");
     SetPasswordPrompt(nullptr);
 }
+
+TEST_F(FormulaTreeTest, KindArchivedAsOneObjectKeepsFormulasWithCode)
+{
+    CFormulaType type(FML_EXPLORATION);
+    type.Add(NewFormula(FML_EXPLORATION, "E1"));
+    CFormula* empty = NewFormula(FML_EXPLORATION, "E2");
+    empty->FreeCode();
+    type.Add(empty);
+    const std::vector<BYTE> bytes = Store([&](CArchive& ar) { type.Serialize(ar); });
+    EXPECT_EQ(bytes[0], 0x00);
+    EXPECT_EQ(bytes[1], 0x01);  // version 256
+    EXPECT_EQ(bytes[4], FML_EXPLORATION);
+    EXPECT_EQ(bytes[8], 2);     // both records are written
+
+    CFormulaType back;
+    Load(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(back.m_nType, FML_EXPLORATION);
+    EXPECT_EQ(back.m_strTitle, "條件選股");
+    ASSERT_EQ(back.GetSize(), 1);
+    EXPECT_EQ(back.GetFormula(0)->m_strName, "E1");
+}
