@@ -259,12 +259,16 @@ INT CKLineCompress::DecodeRecord(const BYTE* input, UINT available, LONGLONG ste
     struKLINE bar{};
     bar.format = BYTE(flags >> kKLineFormatShift);
     if (bar.format == kKLineFormatInline && !GetByte(p, available, used, bar.format)) return -1;
-    bar.key = KeyAfter(previousKey, 1, step);
-    if ((flags & kKLineKeyCoded) && !GetKey(p, available, used, step, previousKey, bar.key)) return -1;
-    if (!GetWide(p, available, used, flags, kKLineVolumeShift, bar.volume) ||
-        !GetWide(p, available, used, flags, kKLineAmountShift, bar.amount) ||
-        !GetPrices(p, available, used, flags & kKLineModeMask, bar))
+    // The packed fields are read into locals: a reference to one may be misaligned.
+    LONGLONG key = KeyAfter(previousKey, 1, step), volume = 0, amount = 0;
+    if ((flags & kKLineKeyCoded) && !GetKey(p, available, used, step, previousKey, key)) return -1;
+    if (!GetWide(p, available, used, flags, kKLineVolumeShift, volume) ||
+        !GetWide(p, available, used, flags, kKLineAmountShift, amount))
         return -1;
+    bar.key = key;
+    bar.volume = volume;
+    bar.amount = amount;
+    if (!GetPrices(p, available, used, flags & kKLineModeMask, bar)) return -1;
     const int countBytes = (flags >> kKLineCountShift) & 7;
     ULONGLONG count = 0;
     if (countBytes > kMaxRawCountBytes || !GetRaw(p, available, used, countBytes, count)) return -1;

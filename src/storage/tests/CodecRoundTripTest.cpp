@@ -78,12 +78,14 @@ void FillGal(Random& random, const BYTE* previous, BYTE* record)
     if (!Chance(random, 50)) return;
     struGAL gal;  // consistent nets and totals, as the exchange publishes them
     std::memcpy(&gal, record, sizeof gal);
-    gal.FrnDiff = gal.FrnBuy - gal.FrnSell;
-    gal.EntDiff = gal.EntBuy - gal.EntSell;
-    gal.DlrDiff = gal.DlrBuy - gal.DlrSell;
-    gal.TotBuy = gal.FrnBuy + gal.EntBuy + gal.DlrBuy;
-    gal.TotSell = gal.FrnSell + gal.EntSell + gal.DlrSell;
-    gal.TotDiff = gal.TotBuy - gal.TotSell;
+    auto wrap = [](ULONGLONG value) { return LONGLONG(value); };
+    using U = ULONGLONG;
+    gal.FrnDiff = wrap(U(gal.FrnBuy) - U(gal.FrnSell));
+    gal.EntDiff = wrap(U(gal.EntBuy) - U(gal.EntSell));
+    gal.DlrDiff = wrap(U(gal.DlrBuy) - U(gal.DlrSell));
+    gal.TotBuy = wrap(U(gal.FrnBuy) + U(gal.EntBuy) + U(gal.DlrBuy));
+    gal.TotSell = wrap(U(gal.FrnSell) + U(gal.EntSell) + U(gal.DlrSell));
+    gal.TotDiff = wrap(U(gal.TotBuy) - U(gal.TotSell));
     std::memcpy(record, &gal, sizeof gal);
 }
 
@@ -106,7 +108,11 @@ void FillBar(Random& random, const BYTE* previous, BYTE* record)
     if (Chance(random, 10)) bar.extra1 = LONG(random());
     if (Chance(random, 10)) bar.extra2 = LONG(random() % 100);
     if (Chance(random, 5)) {  // anything at all, within the one varint limit
-        for (LONG* price32 : {&bar.open, &bar.high, &bar.low, &bar.close, &bar.count}) *price32 = LONG(random());
+        bar.open = LONG(random());
+        bar.high = LONG(random());
+        bar.low = LONG(random());
+        bar.close = LONG(random());
+        bar.count = LONG(random());
         bar.volume = LONGLONG(random() | 1);
         bar.amount = LONGLONG(random() | 1);
     }
@@ -236,7 +242,7 @@ Bytes ThroughPages(const tagCODECCASE& c, const Bytes& records, UINT pageBody)
         if (!read.records.empty()) {
             EXPECT_EQ(std::memcmp(read.records.data(), records.data() + at, 8), 0) << "first key of the page";
         }
-        back = Concat(back, read.records);
+        back.insert(back.end(), read.records.begin(), read.records.end());
         at += size_t(page.consumed);
     }
     return back;

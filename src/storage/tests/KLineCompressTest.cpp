@@ -112,7 +112,7 @@ TEST(KLineCompressTest, KeyBytesByGap)
 
     std::vector<struKLINE> bars;
     for (LONGLONG gap : {1, 1, 2, 127, 128, 1000, 1})
-        bars.push_back(ExampleBar((bars.empty() ? kBase : bars.back().key) + gap * kMinute));
+        bars.push_back(ExampleBar((bars.empty() ? kBase : LONGLONG(bars.back().key)) + gap * kMinute));
     EXPECT_TRUE(Same(RoundTrip(bars), bars));
 }
 

@@ -56,16 +56,16 @@ size_t CheckBarPages(const ByteString& file, const ByteString& records)
     for (LONG index = entry.lIndexPage; index != 0;) {
         const BYTE* indexPage = file.data() + size_t(index) * kPage;
         const auto head = LoadAt<struBatPage>(indexPage);
-        EXPECT_EQ(head.lOwner, 0);
+        EXPECT_EQ(LONG(head.lOwner), 0);
         for (UINT i = 0; i < head.wCount; ++i) {
             const auto ref = LoadAt<struPageRef>(indexPage + kIndexHeadSize + i * kPageRefSize);
             const BYTE* page = file.data() + size_t(ref.lPage) * kPage;
             const auto data = LoadAt<struDataPageHead>(page);
             const BYTE* expected = records.data() + checked * kBarSize;
-            EXPECT_EQ(data.lOwner, 0);
-            EXPECT_EQ(data.wCount, ref.wCount);
-            EXPECT_EQ(data.dwCrc, ref.dwCrc);
-            EXPECT_EQ(data.dwCrc, Crc32(expected, kBarSize));
+            EXPECT_EQ(LONG(data.lOwner), 0);
+            EXPECT_EQ(WORD(data.wCount), WORD(ref.wCount));
+            EXPECT_EQ(DWORD(data.dwCrc), DWORD(ref.dwCrc));
+            EXPECT_EQ(DWORD(data.dwCrc), Crc32(expected, kBarSize));
             const UINT payload = kPage - data.wUnused;
             ByteString decoded(ref.wCount * kBarSize);
             UINT length = UINT(decoded.size());
@@ -74,7 +74,7 @@ size_t CheckBarPages(const ByteString& file, const ByteString& records)
                       INT(payload));
             EXPECT_EQ(reserved, 0);
             EXPECT_EQ(length, decoded.size());
-            EXPECT_EQ(RecordKey(decoded.data()), ref.ullFirstKey);
+            EXPECT_EQ(RecordKey(decoded.data()), ULONGLONG(ref.ullFirstKey));
             EXPECT_EQ(std::memcmp(decoded.data(), expected, decoded.size()), 0);
             EXPECT_TRUE(std::all_of(page + kDataHeadSize + payload, page + kPage, [](BYTE b) { return b == 0; }));
             checked += ref.wCount;

@@ -116,7 +116,7 @@ TEST(TableCompressTest, LonBytesDifferModulo256AndTheLastTwoAreNotStored)
     EXPECT_EQ(back[0].unused[1], 0);
     EXPECT_EQ(back[0].byteValue[0], 200);
     EXPECT_EQ(back[1].byteValue[0], 10);
-    EXPECT_EQ(back[1].MarginAmt, 5);
+    EXPECT_EQ(LONGLONG(back[1].MarginAmt), 5);
     // second record: byte 0 flags byteValue[0], bytes 1-2 flag value 13, then 5 and the byte 66
     EXPECT_EQ(Bytes(block.end() - 5, block.end()), Hex("01 00 20 85 42"));
 }
