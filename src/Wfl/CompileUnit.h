@@ -11,7 +11,7 @@
 #include "Wfl/WflLimits.h"
 
 // One parameter: default, range and optimisation step.
-struct tagFML_PARAM {
+struct tagCOMPILE_PARAM {
     float fDefault;
     float fMin;
     float fMax;
@@ -50,7 +50,7 @@ public:
     std::string m_strSource;         // UTF-8
     int m_nParamCount = 0;
     std::string m_strParamName[kMaxParams];
-    tagFML_PARAM m_aParam[kMaxParams] = {};
+    tagCOMPILE_PARAM m_aParam[kMaxParams] = {};
     std::vector<float> m_aAxisLines; // an indicator's reference lines
 
     // Written by the compiler (and by CParser::LoadCode for an old jump table).

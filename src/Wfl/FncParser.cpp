@@ -661,7 +661,7 @@ bool CFncParser::ReadSignedNumber(float* value)
 
 void CFncParser::SetParamValue(int param, int slot, float value)
 {
-    tagFML_PARAM& p = m_pFormula->m_aParam[param];
+    tagCOMPILE_PARAM& p = m_pFormula->m_aParam[param];
     switch (slot) {
     case 0:
         p.fDefault = value;

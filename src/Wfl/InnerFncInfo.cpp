@@ -25,6 +25,12 @@ const tagINNER_FNC* CInnerFncInfo::FindById(int id) const
     return it != end && (*it)->nId == id ? *it : nullptr;
 }
 
+bool CInnerFncInfo::IsCallableId(int id) const
+{
+    const tagINNER_FNC* row = FindById(id);
+    return row && IsCallableFnc(*row);
+}
+
 int CInnerFncInfo::GetGroup(int id) const
 {
     const tagINNER_FNC* row = FindById(id);

@@ -15,6 +15,8 @@ public:
 
     // The row of a callable id, or null. Rows of id kFncNotCallable are all equal here.
     const tagINNER_FNC* FindById(int id) const;
+    // Whether compiled code may call the id (a row exists and is callable).
+    bool IsCallableId(int id) const;
     // The row's argument count; 0 for an unknown id.
     int GetGroup(int id) const;
     // The row's name; empty for an unknown id.
