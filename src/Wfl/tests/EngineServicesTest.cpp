@@ -70,7 +70,8 @@ std::time_t LocalMidnight(int year, int month, int day)
     tm.tm_mon = month - 1;
     tm.tm_mday = day;
     tm.tm_isdst = -1;
-    return std::mktime(&tm);
+    const std::time_t t = std::mktime(&tm);
+    return t < 0 ? 0 : t;  // east of UTC, the first hours of 1970 lie before the epoch
 }
 
 TEST(ParseDateDigits, Forms)
@@ -87,6 +88,7 @@ TEST(ParseDateDigits, Forms)
         {"20240305", LocalMidnight(2024, 3, 5)},
         {"20240300", LocalMidnight(2024, 3, 31)},
         {"19700101", LocalMidnight(1970, 1, 1)},
+        {"19700102", LocalMidnight(1970, 1, 2)},
         {"20341231", LocalMidnight(2034, 12, 31)},
         {"202413", 0},
         {"20245", 0},
