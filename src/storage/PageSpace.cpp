@@ -152,34 +152,50 @@ bool CPageSpace::WriteDirtyFreeListPages(size_t first, size_t last, bool force)
     return true;
 }
 
-bool CPageSpace::ClaimFreePage(LONG page)
+CPageSpace::EClaim CPageSpace::ClaimFreePage(LONG page)
 {
     for (size_t i = 0; i < m_freeList.size(); ++i) {
         tagFreeListPage& entry = m_freeList[i];
-        if (i > 0 && entry.lPage == page) {
-            if (!GrowTo(m_lLastPage + 1)) return false;
-            entry.lPage = m_lLastPage;
-            if (!WriteFreeListPage(entry)) return false;
-            m_pFile->Flush(true);
-            m_freeList[i - 1].lNext = entry.lPage;
-            if (!WriteFreeListPage(m_freeList[i - 1])) return false;
-            m_pFile->Flush(true);
-            if (i + 1 < m_freeList.size()) {
-                m_freeList[i + 1].lPrev = entry.lPage;
-                if (!WriteFreeListPage(m_freeList[i + 1])) return false;
-                m_pFile->Flush(true);
-            }
-            return true;
-        }
+        if (i > 0 && entry.lPage == page) return MoveFreeListPage(i);
         const auto it = std::find(entry.pages.begin(), entry.pages.end(), page);
-        if (it != entry.pages.end()) {
-            entry.pages.erase(it);
-            if (!WriteFreeListPage(entry)) return false;
-            m_pFile->Flush(true);
-            return true;
+        if (it == entry.pages.end()) continue;
+        const auto at = entry.pages.erase(it);
+        if (!WriteFreeListPage(entry)) {
+            entry.pages.insert(at, page);
+            return EClaim::failed;
         }
+        m_pFile->Flush(true);
+        return EClaim::claimed;
     }
-    return false;
+    return EClaim::notFree;
+}
+
+// The free-list page moves to a new page at the end; its old place is then the caller's.
+CPageSpace::EClaim CPageSpace::MoveFreeListPage(size_t index)
+{
+    tagFreeListPage& entry = m_freeList[index];
+    tagFreeListPage& prev = m_freeList[index - 1];
+    const LONG oldPage = entry.lPage;
+    if (!GrowTo(m_lLastPage + 1)) return EClaim::failed;
+    entry.lPage = m_lLastPage;
+    prev.lNext = entry.lPage;
+    const auto undo = [&] {
+        entry.lPage = oldPage;
+        prev.lNext = oldPage;
+        return EClaim::failed;
+    };
+    if (!WriteFreeListPage(entry)) return undo();
+    m_pFile->Flush(true);
+    if (!WriteFreeListPage(prev)) return undo();
+    m_pFile->Flush(true);
+    if (index + 1 < m_freeList.size()) {
+        // Only a back link: a failed write here is put right at the next commit.
+        tagFreeListPage& next = m_freeList[index + 1];
+        next.lPrev = entry.lPage;
+        next.bDirty = !WriteFreeListPage(next);
+        m_pFile->Flush(true);
+    }
+    return EClaim::claimed;
 }
 
 bool CPageSpace::GrowTo(LONG lastPage)

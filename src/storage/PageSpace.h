@@ -41,8 +41,10 @@ public:
     bool WriteTakenPages(bool force, bool& flushed);
     // Commit, after the directory entries: lists the released pages as free.
     bool ListReleasedPages(bool force);
-    // Takes one page out of the free list (moving a free-list page that is that page).
-    bool ClaimFreePage(LONG page);
+    // Takes one page out of the free list (moving a free-list page that is that page); failed when a
+    // write failed, leaving the list as it was.
+    enum class EClaim { claimed, notFree, failed };
+    EClaim ClaimFreePage(LONG page);
     // Makes page lastPage exist (the file grows to it).
     bool GrowTo(LONG lastPage);
 
@@ -61,6 +63,7 @@ private:
 
     bool WriteFreeListPage(const tagFreeListPage& page);
     bool WriteDirtyFreeListPages(size_t first, size_t last, bool force);
+    EClaim MoveFreeListPage(size_t index);
     LONG GrowByOnePage();
 
     std::shared_ptr<CDiskIO> m_pFile;

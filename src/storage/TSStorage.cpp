@@ -313,7 +313,9 @@ bool CTSStorage::GrowDirectory()
         ByteString image(pageSize);
         if (!m_pages.ReadPage(page, image.data())) return false;
         const LONG owner = LoadAt<LONG>(image.data());
-        if (!m_pages.ClaimFreePage(page) && m_directory.IsValidIndex(owner)) {
+        const CPageSpace::EClaim claim = m_pages.ClaimFreePage(page);
+        if (claim == CPageSpace::EClaim::failed) return false;
+        if (claim == CPageSpace::EClaim::notFree && m_directory.IsValidIndex(owner)) {
             CKeyPageSet keys(*this, owner);
             if (!keys.RelocatePage(page) || !CommitLocked(true)) return false;
         }
