@@ -1,0 +1,3 @@
+#include "foundation/RegInterface.h"
+
+IMPLEMENT_DYNAMIC(CRegInterface, CObject)
