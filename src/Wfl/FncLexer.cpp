@@ -162,14 +162,6 @@ const std::unordered_map<std::string, int>& FunctionWords()
     return words;
 }
 
-std::string UpperAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 // Longer than the limit in its code page 950 form, which is never longer than the UTF-8 form
 // (so short texts need no conversion) nor shorter than a quarter of it.
 bool ExceedsCp950(const std::string& text, int limit)
@@ -182,6 +174,14 @@ bool ExceedsCp950(const std::string& text, int limit)
 int CFncLexer::ClassOf(unsigned char c)
 {
     return kClassTable[c];
+}
+
+std::string CFncLexer::UpperAscii(std::string text)
+{
+    for (char& ch : text)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    return text;
 }
 
 int CFncLexer::FindFunctionWord(const std::string& name)

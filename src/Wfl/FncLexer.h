@@ -39,6 +39,8 @@ public:
     };
 
     static int ClassOf(unsigned char c);
+    // Names and keywords compare after upper-casing ASCII letters; other bytes stay.
+    static std::string UpperAscii(std::string text);
     // Function id of a name (upper case) by name, title or alias, first row in table order,
     // callable rows only; -1 when none.
     static int FindFunctionWord(const std::string& name);

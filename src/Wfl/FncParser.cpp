@@ -72,17 +72,9 @@ int ElementType(const CSymtabNode* node)
     return node->m_bArray && node->m_nValueType == VT_TEXT ? VT_TEXT : VT_NUMBER;
 }
 
-std::string UpperAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 bool EqualNoCase(const std::string& a, const std::string& b)
 {
-    return UpperAscii(a) == UpperAscii(b);
+    return CFncLexer::UpperAscii(a) == CFncLexer::UpperAscii(b);
 }
 
 // Truncation as the processor does it: out of range gives the "integer indefinite" value.
@@ -268,7 +260,7 @@ bool CFncParser::IsIfStatement() const
     const size_t base = static_cast<size_t>(m_Lexer.GetReadOffset());
     if (base >= source.size())
         return false;
-    const std::string rest = UpperAscii(source.substr(base));
+    const std::string rest = CFncLexer::UpperAscii(source.substr(base));
     const size_t thenAt = rest.find("THEN");
     if (thenAt == std::string::npos)
         return false;
@@ -1195,7 +1187,7 @@ bool CFncParser::ReferenceText(tagFML_REF* ref, std::uint8_t* form, std::uint8_t
         return false;
     }
     Next();
-    const std::string upper = UpperAscii(first.strText);
+    const std::string upper = CFncLexer::UpperAscii(first.strText);
     if (upper == "EXPLORER" || upper == "SYSTEM") {
         *kind = upper == "EXPLORER" ? 1 : 2;
         *form = static_cast<std::uint8_t>(*kind == 1 ? REF_EXPLORER : REF_SYSTEM);
@@ -1205,7 +1197,7 @@ bool CFncParser::ReferenceText(tagFML_REF* ref, std::uint8_t* form, std::uint8_t
             SetError(3);
             return false;
         }
-        ref->m_strFirst = UpperAscii(name.strText);
+        ref->m_strFirst = CFncLexer::UpperAscii(name.strText);
         Next();
     } else if (m_Tok.nCode == TK_DOLLAR) {
         ref->m_strFirst = first.strText;

@@ -30,14 +30,6 @@ bool ContinuesName(unsigned char c)
     return StartsName(c) || IsAsciiDigit(c);
 }
 
-std::string UpperAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 bool Same(const char* a, const std::string& b)
 {
     return a && b == a;
@@ -83,7 +75,7 @@ size_t SkipUntranslated(const std::string& text, size_t at)
 
 std::string TranslateWord(const std::string& word, bool toChinese)
 {
-    const std::string upper = UpperAscii(word);
+    const std::string upper = CFncLexer::UpperAscii(word);
     for (const tagINNER_FNC* row = g_InnerFncTable; row->pszName; ++row) {
         if (!IsCallableFnc(*row))
             continue;
@@ -117,7 +109,7 @@ std::string TipWord(const std::string& text, int position)
     int end = position;
     while (end < static_cast<int>(text.size()) && isLetter(end))
         ++end;
-    return UpperAscii(CutToCp950Length(text.substr(start, end - start), kMaxTipWordBytes));
+    return CFncLexer::UpperAscii(CutToCp950Length(text.substr(start, end - start), kMaxTipWordBytes));
 }
 
 } // namespace
