@@ -447,3 +447,29 @@ TEST_F(FncParserTest, LoadCodeResolvesAnOldJumpTable)
 }
 
 } // namespace
+
+namespace {
+
+// Every prefix of a rich source, and the source with each byte replaced, compiles to some result
+// without reading or writing outside the buffers (run under the sanitizers).
+TEST_F(FncParserTest, DamagedSourcesAreRefusedCleanly)
+{
+    const std::string source =
+        "INPUT: N(12, 2, 50), M(26);\nREFLINE: 20, -80;\nVARIABLE: ARR[5] := 0, T[2] := 'a';\n"
+        "DIFF := EMA(C, N) - EMA(C, M); DEA: EMA(DIFF, 9), COLORRED LINETHICK2;\n"
+        "IF N > 5 THEN BEGIN X := 1; END ELSE X := 2; WHILE X < 3 DO X := X + 1;\n"
+        "K: \"KDJ.K#WEEK\"(9, 3, 3); \"TW2330$CLOSE\"; \"D@F\"(1); <%a%> FOR I := 1 TO 5 DO ARR[I] := I;\n"
+        "S := STRLEFT('中文', 1); OPENMINUTES(TIME) + SEQDATA('a', 'b', 1) + 0x1F; {c} // d\n";
+    for (size_t n = 0; n <= source.size(); ++n)
+        Compile(source.substr(0, n));
+    for (size_t i = 0; i < source.size(); ++i) {
+        for (char c : {'"', '\'', '[', '(', ';', '{', '\0', '\xE4'}) {
+            std::string damaged = source;
+            damaged[i] = c;
+            Compile(damaged);
+        }
+    }
+    EXPECT_EQ(Compile(source), 0);
+}
+
+} // namespace
