@@ -25,6 +25,9 @@ public:
         return true;
     }
 
+    // The journal stands for the disk, so forcing data there would only cost time.
+    void Flush(bool) override {}
+
     bool SetSize(ULONGLONG length) override
     {
         if (m_pPlan->NextWriteFails()) return false;
