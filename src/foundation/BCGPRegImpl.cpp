@@ -82,17 +82,18 @@ BOOL CBCGPRegImpl::DeleteKey(LPCTSTR path, BOOL)
 
 BOOL CBCGPRegImpl::ReadSubKeys(std::vector<std::string>& names)
 {
-    std::vector<std::string> found;
-    if (!m_store.EnumSubKeys(m_current, found))
-        return FALSE;
-    names.insert(names.end(), found.begin(), found.end());
-    return TRUE;
+    return AppendNames(&CRegistryStore::EnumSubKeys, names);
 }
 
 BOOL CBCGPRegImpl::ReadKeyValues(std::vector<std::string>& names)
 {
+    return AppendNames(&CRegistryStore::EnumValues, names);
+}
+
+BOOL CBCGPRegImpl::AppendNames(Enumerator enumerate, std::vector<std::string>& names) const
+{
     std::vector<std::string> found;
-    if (!m_store.EnumValues(m_current, found))
+    if (!(m_store.*enumerate)(m_current, found))
         return FALSE;
     names.insert(names.end(), found.begin(), found.end());
     return TRUE;

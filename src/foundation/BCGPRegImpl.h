@@ -39,7 +39,10 @@ public:
     const std::string& CurrentKey() const { return m_current; }
 
 private:
+    using Enumerator = bool (CRegistryStore::*)(const std::string&, std::vector<std::string>&) const;
+
     std::string Below(LPCTSTR path) const;
+    BOOL AppendNames(Enumerator enumerate, std::vector<std::string>& names) const;
 
     CRegistryStore& m_store;
     std::string m_current;
