@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "foundation/BinaryResource.h"
@@ -23,6 +24,11 @@ struct tagINITIALS_CASE {
     const char* name;
     const char* code;
 };
+
+void PrintTo(const tagINITIALS_CASE& c, std::ostream* os)
+{
+    *os << '"' << c.name << '"';
+}
 
 class PinyinInitials : public ::testing::TestWithParam<tagINITIALS_CASE> {};
 
