@@ -76,7 +76,7 @@ private:
     CWinThread* m_pThread = nullptr;  // owned; null while no worker exists
     HANDLE m_hThread = nullptr;
     std::atomic<LONG> m_bRunning{0};
-    DWORD m_dwTimeout = INFINITE;
+    std::atomic<DWORD> m_dwTimeout{INFINITE};  // read by the worker at each wait
     bool m_bStopping = false;  // a stop is under way
     CExitTimer m_exitTimer{*this};
 };

@@ -1,14 +1,13 @@
 #include "foundation/LogThread1.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "foundation/DebugOutput.h"
 #include "foundation/ExclusiveLock.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/ProgramFile.h"
 #include "foundation/SharedLock.h"
 #include "platform/base/Clock.h"
-#include "platform/base/PathMap.h"
 
 namespace {
 
@@ -19,27 +18,23 @@ constexpr DWORD kStartCheckPauseMs = 10;
 constexpr DWORD kStopWaitMs = 1500;
 constexpr size_t kMaxCauseLength = 255;
 
-size_t LastSeparator(const std::string& path)
+bool HasFolder(const std::string& path)
 {
-    return path.find_last_of("/\\");
+    return path.find_last_of("/\\") != std::string::npos;
 }
 
 // Folder + "/log/" + file name; the whole path when it has no folder.
 std::string LogBaseName(const std::string& programPath)
 {
-    const size_t cut = LastSeparator(programPath);
-    if (cut == std::string::npos)
+    if (!HasFolder(programPath))
         return programPath;
-    return programPath.substr(0, cut) + "/log/" + programPath.substr(cut + 1);
+    return GetFileDir(programPath.c_str()) + "/log/" + GetFileNameOfPath(programPath.c_str());
 }
 
 void EnsureFolderOf(const std::string& path)
 {
-    const size_t cut = LastSeparator(path);
-    if (cut == std::string::npos || cut == 0)
-        return;
-    std::error_code ec;
-    std::filesystem::create_directories(MapPath(path.substr(0, cut)), ec);
+    if (HasFolder(path))
+        CreateDirTree(GetFileDir(path.c_str()));
 }
 
 // The local time as yyyymmddhhmmss.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "foundation/FileHelpers.h"
 #include "foundation/FoundationMessages.h"
 #include "foundation/ProgramFile.h"
 #include "platform/base/Clock.h"
@@ -90,11 +91,6 @@ bool EqualNoCase(const std::string& a, const std::string& b)
     });
 }
 
-size_t LastSeparator(const std::string& path)
-{
-    return path.find_last_of("/\\");
-}
-
 }  // namespace
 
 CSimpleLog::CSimpleLog()
@@ -130,10 +126,9 @@ bool CSimpleLog::Open(const std::string& folder, const std::string& name, int na
         dir = folder + "/";
     } else {
         const std::string program = GetProgramFilePath();
-        const size_t cut = LastSeparator(program);
-        if (cut == std::string::npos)
+        if (program.find_last_of("/\\") == std::string::npos)
             return false;
-        dir = program.substr(0, cut + 1);
+        dir = GetFileDir(program.c_str()) + "/";
     }
     m_strFullPath = dir + fileName;
     try {
@@ -151,8 +146,7 @@ bool CSimpleLog::Open(const std::string& folder, const std::string& name, int na
 
 void CSimpleLog::SetSourceFile(const std::string& path)
 {
-    const size_t cut = LastSeparator(path);
-    m_strSourceFile = cut == std::string::npos ? path : path.substr(cut + 1);
+    m_strSourceFile = GetFileNameOfPath(path.c_str());
 }
 
 void CSimpleLog::Info(const char* format, ...)

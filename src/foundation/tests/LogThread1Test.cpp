@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "FixedClock.h"
 #include "TestFolder.h"
-#include "platform/base/Clock.h"
 
 namespace {
 
@@ -48,26 +48,8 @@ protected:
     }
 };
 
-LONGLONG g_nowMs = 0;
-LONGLONG FixedNow() { return g_nowMs; }
-
-LONGLONG LocalMs(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    return static_cast<LONGLONG>(MkTime32(&tm)) * 1000;
-}
-
 class LogThread1Test : public ::testing::Test {
 protected:
-    void TearDown() override { SetWallClockSource(nullptr); }
-
     CTestFolder m_folder;
     const std::string m_program = m_folder / "bin/Lanwisp";
     const std::string m_logFolder = m_folder / "bin/log";
@@ -105,8 +87,8 @@ TEST_F(LogThread1Test, AppendsEachKindToItsFileBehindABanner)
 
 TEST_F(LogThread1Test, AFileOfExactly2MiBTakesOneMoreRecordAndTheNextRollsItOver)
 {
-    g_nowMs = LocalMs(2016, 11, 18, 9, 30, 15);
-    SetWallClockSource(FixedNow);
+    CFixedClock clock;
+    clock.SetLocal(2016, 11, 18, 9, 30, 15);
     CObservedLog log(m_program);
     const std::string path = log.GetPath(CLogThread1::kindLog);
     log.Log("first\r\n");

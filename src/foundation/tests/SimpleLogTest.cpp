@@ -9,30 +9,14 @@
 #include <thread>
 
 #include "EventLoop.h"
+#include "FixedClock.h"
 #include "TestFolder.h"
 #include "foundation/FoundationMessages.h"
-#include "platform/base/Clock.h"
 #include "platform/sys/MsgWnd.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-LONGLONG g_nowMs = 0;
-LONGLONG FixedNow() { return g_nowMs; }
-
-void SetLocalNow(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    g_nowMs = static_cast<LONGLONG>(MkTime32(&tm)) * 1000;
-}
 
 // One call of each write operation, each entering the lock first as writers do.
 void WriteOneOfEach(CSimpleLog& log)
@@ -68,15 +52,11 @@ bool LockIsFree(CSimpleLog& log)
 
 class SimpleLogTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetLocalNow(2024, 3, 5, 9, 8, 7);
-        SetWallClockSource(FixedNow);
-    }
-    void TearDown() override { SetWallClockSource(nullptr); }
+    void SetUp() override { m_clock.SetLocal(2024, 3, 5, 9, 8, 7); }
 
     std::string Contents() const { return ReadBytes(m_folder / "WispLog.txt"); }
 
+    CFixedClock m_clock;
     CTestFolder m_folder;
 };
 
@@ -180,14 +160,14 @@ TEST_F(SimpleLogTest, OpenFailsForAnEmptyNameOrAnUnknownNamingKind)
 TEST_F(SimpleLogTest, ADailyLogMovesToTheNewDatesFileAfterMidnight)
 {
     const std::string logs = m_folder / "logs";
-    SetLocalNow(2024, 3, 5, 23, 59, 59);
+    m_clock.SetLocal(2024, 3, 5, 23, 59, 59);
     CSimpleLog log;
     ASSERT_TRUE(log.Open(logs, "", CSimpleLog::namingDay, false));
     EXPECT_EQ(log.GetFullPath(), logs + "/2024-03-05.log");
     log.SetLevel(CSimpleLog::levelNormal);
     log.Lock();
     log.Info("before");
-    SetLocalNow(2024, 3, 6, 0, 0, 1);
+    m_clock.SetLocal(2024, 3, 6, 0, 0, 1);
     log.Lock();
     log.Info("after");
 

@@ -1,0 +1,37 @@
+// A wall clock for one test: installed on construction, the real one back on destruction; it
+// stands at the local time last set. One at a time per process.
+#pragma once
+
+#include <atomic>
+#include <ctime>
+
+#include "platform/base/Clock.h"
+
+class CFixedClock {
+public:
+    CFixedClock() { SetWallClockSource(Now); }
+    ~CFixedClock() { SetWallClockSource(nullptr); }
+    CFixedClock(const CFixedClock&) = delete;
+    CFixedClock& operator=(const CFixedClock&) = delete;
+
+    void SetLocal(int year, int month, int day, int hour, int minute, int second)
+    {
+        std::tm tm{};
+        tm.tm_year = year - 1900;
+        tm.tm_mon = month - 1;
+        tm.tm_mday = day;
+        tm.tm_hour = hour;
+        tm.tm_min = minute;
+        tm.tm_sec = second;
+        tm.tm_isdst = -1;
+        NowMs().store(static_cast<LONGLONG>(MkTime32(&tm)) * 1000);
+    }
+
+private:
+    static std::atomic<LONGLONG>& NowMs()
+    {
+        static std::atomic<LONGLONG> now{0};
+        return now;
+    }
+    static LONGLONG Now() { return NowMs().load(); }
+};
