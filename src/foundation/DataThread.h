@@ -1,6 +1,7 @@
 // CDataThread: a worker thread that waits on its events and hands entries queued with SendData
-// (any thread) to OnData on the worker, in arrival order. Start, Stop and destruction belong on
-// one controlling thread, whose message loop serves the exit timer of a Stop without wait.
+// (any thread) to OnData on the worker, in arrival order. Start, Stop and destruction are never
+// called at the same time; a Stop without wait needs a message loop on its thread (the exit
+// timer's).
 // The worker is asked to stop and joined, never killed: a derived class calls Stop in its own
 // destructor, before its members go (the base's Stop is only the last safety net).
 #pragma once

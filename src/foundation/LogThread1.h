@@ -1,7 +1,8 @@
 // CLogThread1: writes diagnostic records to three files in the "log" folder beside the program,
 // on a worker of its own that the first Log starts, so callers never wait for the disk. Log
-// is thread-safe; the files are touched only by the worker. The destructor stops the worker
-// before it closes the files. Failures go to the debugger output; records are then dropped.
+// is thread-safe, but not against destruction; the files are touched only by the worker, which
+// the destructor stops before it closes them. Failures go to the debugger output and the
+// record is dropped.
 #pragma once
 
 #include <string>
