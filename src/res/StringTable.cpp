@@ -137,6 +137,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64912, "%s檔案失敗: %s\""},
     {64913, "%s目錄不存在,是否創建?"},
     {64914, "創建目錄失敗,錯誤號:%d"},
+    // Custom period names.
+    {64915, "%d小時"},
+    {64916, "%d分鐘"},
+    {64917, "%d秒"},
 });
 
 static_assert(std::is_sorted(kStringTable.begin(), kStringTable.end(),
