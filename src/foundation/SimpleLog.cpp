@@ -9,6 +9,7 @@
 
 #include "foundation/FileHelpers.h"
 #include "foundation/FoundationMessages.h"
+#include "foundation/StdStringHelpers.h"
 #include "foundation/ProgramFile.h"
 #include "platform/base/Clock.h"
 #include "platform/base/CodePage.h"
@@ -40,19 +41,6 @@ public:
 private:
     int m_saved;
 };
-
-std::string FormatV(const char* format, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length <= 0)
-        return {};
-    std::string text(static_cast<size_t>(length), '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, args);
-    return text;
-}
 
 // The local time in the pattern of a naming kind (1 to 4), or in the line form (0).
 std::string FormatNow(int kind)
@@ -208,7 +196,7 @@ void CSimpleLog::WriteFormatted(int minLevel, const char* levelWord, const char*
     CKeepErrno keepErrno;
     if (!m_bEnabled || m_nLevel < minLevel)
         return;
-    const std::string message = FormatV(format, args);
+    const std::string message = FormatStdStringV(format, args);
     try {
         WriteLine(levelWord, message);
     } catch (const CFileException&) {

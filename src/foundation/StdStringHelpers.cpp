@@ -78,19 +78,23 @@ int StrToIntBase(const char* text, int base)
     return static_cast<int>(value);
 }
 
-std::string FormatStdString(const char* format, ...)
+std::string FormatStdStringV(const char* format, va_list args)
 {
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<size_t>(length));
-        std::vsnprintf(text.data(), text.size() + 1, format, args);
-    }
+    if (length <= 0) return {};
+    std::string text(static_cast<size_t>(length), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    return text;
+}
+
+std::string FormatStdString(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatStdStringV(format, args);
     va_end(args);
     return text;
 }

@@ -2,6 +2,7 @@
 // Stateless and thread-safe; positions count bytes.
 #pragma once
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,5 @@ int ReplaceAllStd(std::string& text, const std::string& replacement, const std::
 int StrToIntBase(const char* text, int base);
 
 std::string FormatStdString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same over an argument list that the caller started.
+std::string FormatStdStringV(const char* format, va_list args);
