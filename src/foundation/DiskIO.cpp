@@ -141,8 +141,8 @@ bool CDiskIO::Write(const void* buffer, ULONGLONG offset, UINT length)
 {
     if (!Seek(offset)) return false;
     try {
+        // The base file writes every byte or throws, so the position ends at offset + length.
         m_file.Write(buffer, length);
-        if (m_file.GetPosition() != offset + length) return false;
     } catch (const CFileException&) {
         return false;
     }

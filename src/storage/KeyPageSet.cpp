@@ -14,8 +14,6 @@ namespace stg {
 
 namespace {
 
-constexpr size_t kMaxRecordsPerPage = std::numeric_limits<WORD>::max();
-
 DWORD ClampToDword(ULONGLONG value)
 {
     return static_cast<DWORD>(std::min<ULONGLONG>(value, std::numeric_limits<DWORD>::max()));
@@ -226,7 +224,9 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
         size_t count = 0;
         UINT payload = 0;
         if (m_pCompressor) {
-            const auto offered = static_cast<UINT>(std::min(remaining, kMaxRecordsPerPage * h));
+            // A coded record takes a byte at least, so a page never holds more records than its
+            // body has bytes; offering no more keeps a codec's scan of what it is offered short.
+            const auto offered = static_cast<UINT>(std::min<size_t>(remaining, capacity * h));
             payload = capacity;
             int skipped = 0;
             const int consumed = m_pCompressor->CompressBlock(first, offered, image.data() + kDataHeadSize, payload, skipped);

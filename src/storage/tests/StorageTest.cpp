@@ -1,8 +1,11 @@
 // Writes, reads and deletions of a time-series table, and its live copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "RawTable.h"
 #include "TableFileCheck.h"
@@ -411,6 +414,49 @@ TEST(LiveCopy, FollowsTheTableWhileOpenAndWaitsAsReplicaWhileClosed)
     EXPECT_EQ(KeysOf(ReadAll(*copy, "2330"), kBarSize), Minutes(0, 5));
     EXPECT_EQ(KeysOf(ReadAll(*copy, "NEW"), kBarSize), Minutes(0, 1));
     EXPECT_FALSE(copy->HasKey("OLD"));  // the copy takes no key it lacks unless the table just made it
+}
+
+// Writers and readers on several threads share one table; its lock keeps every key whole.
+TEST(SharedTable, ThreadsWritingTheirOwnKeysAndReadingLoseNothing)
+{
+    CTempFolder folder;
+    auto table = OpenTable(folder / "split.qdb", 6);
+    ASSERT_TRUE(table);
+    constexpr size_t kWriters = 4;
+    constexpr int kAppends = 150;
+    const std::vector<std::string> names = {"W0", "W1", "W2", "W3"};
+    std::atomic<bool> done{false};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (size_t w = 0; w < kWriters; ++w) {
+        threads.emplace_back([&, w] {
+            for (int i = 0; i < kAppends; ++i) {
+                if (WriteRecords(*table, names[w], Records(kSplitSize, {ULONGLONG(i + 1)})) !=
+                    EWriteResult::stored)
+                    ++failures;
+            }
+        });
+    }
+    threads.emplace_back([&] {
+        while (!done) {
+            for (size_t w = 0; w < kWriters; ++w) {
+                ByteString out;
+                table->ReadLast(names[w], out, 20);
+                const std::vector<ULONGLONG> keys = KeysOf(out, kSplitSize);
+                if (!std::is_sorted(keys.begin(), keys.end())) ++failures;
+            }
+        }
+    });
+    for (size_t w = 0; w < kWriters; ++w) threads[w].join();
+    done = true;
+    threads.back().join();
+    EXPECT_EQ(failures, 0);
+    table.reset();
+    table = OpenTable(folder / "split.qdb", 6);
+    for (size_t w = 0; w < kWriters; ++w) {
+        EXPECT_EQ(KeysOf(ReadAll(*table, names[w]), kSplitSize), KeyRun(1, kAppends)) << w;
+    }
+    EXPECT_EQ(CheckTableFile(folder / "split.qdb"), "");
 }
 
 }  // namespace
