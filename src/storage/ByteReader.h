@@ -37,8 +37,9 @@ private:
     size_t m_nPos = 0;
 };
 
+// By value: the fields of packed records cannot be bound to references.
 template <class T>
-void AppendValue(ByteString& out, const T& value)
+void AppendValue(ByteString& out, T value)
 {
     const size_t at = out.size();
     out.resize(at + sizeof(T));

@@ -634,7 +634,7 @@ bool CKeyPageSet::ReadChanges(ByteString& out, ULONGLONG& lastKey, ULONGLONG& st
     if (firstNew < RecordCount(records))
         AppendRecordBlock(out, kOpAdd, RecordAt(records, firstNew), RecordCount(records) - firstNew);
     lastKey = entry.ullLastKey;
-    stamp = std::max(stamp, entry.ullStamp);
+    stamp = std::max<ULONGLONG>(stamp, entry.ullStamp);
     return true;
 }
 

@@ -171,7 +171,7 @@ T LoadAt(const BYTE* p)
 }
 
 template <class T>
-void StoreAt(BYTE* p, const T& value)
+void StoreAt(BYTE* p, T value)
 {
     std::memcpy(p, &value, sizeof value);
 }

@@ -167,13 +167,13 @@ TEST_F(ChangeStreamTest, TheChangeLogKeepsTheLatest163ChangesOfA4096BytePage)
 
     const CRawTable raw(path);
     const BYTE* log = raw.Page(raw.Entry(0).lChangeLogPage);
-    EXPECT_EQ(LoadAt<struChangeLogPage>(log).wCount, 163);
+    EXPECT_EQ(Val(LoadAt<struChangeLogPage>(log).wCount), 163);
     const auto oldest = LoadAt<struChangeLogEntry>(log + kChangeLogHeadSize);
     const auto newest = LoadAt<struChangeLogEntry>(log + kChangeLogHeadSize + 162 * kChangeLogEntrySize);
-    EXPECT_EQ(oldest.ullFrom, keys[1]);
-    EXPECT_EQ(oldest.ullStamp, firstStamp + 1);
-    EXPECT_EQ(newest.ullFrom, keys[163]);
-    EXPECT_EQ(newest.ullStamp, firstStamp + 163);
+    EXPECT_EQ(Val(oldest.ullFrom), keys[1]);
+    EXPECT_EQ(Val(oldest.ullStamp), firstStamp + 1);
+    EXPECT_EQ(Val(newest.ullFrom), keys[163]);
+    EXPECT_EQ(Val(newest.ullStamp), firstStamp + 163);
 }
 
 TEST_F(ChangeStreamTest, StampsOfAKeyOnlyMoveForward)

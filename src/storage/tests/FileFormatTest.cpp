@@ -65,9 +65,9 @@ TEST(FileFormat, EveryKindGetsItsRecordTypeAndSizes)
         const std::string path = folder / ("k" + std::to_string(c.kind) + ".qdb");
         { ASSERT_TRUE(OpenTable(path, c.kind)) << int(c.kind); }
         const auto header = LoadAt<struFileHeader>(ReadFileBytes(path).data());
-        EXPECT_EQ(header.byRecordType, c.recordType) << int(c.kind);
-        EXPECT_EQ(header.wPageSize, c.pageSize) << int(c.kind);
-        EXPECT_EQ(header.wRecordSize, c.recordSize) << int(c.kind);
+        EXPECT_EQ(Val(header.byRecordType), c.recordType) << int(c.kind);
+        EXPECT_EQ(Val(header.wPageSize), c.pageSize) << int(c.kind);
+        EXPECT_EQ(Val(header.wRecordSize), c.recordSize) << int(c.kind);
         EXPECT_EQ(std::filesystem::file_size(path), 2u * c.pageSize) << int(c.kind);
     }
 }
@@ -97,28 +97,28 @@ TEST(FileFormat, ASplitPageHoldsSeventeenRecordsWithItsHeadAndReference)
     const ByteString file = ReadFileBytes(path);
     const struKeyEntry entry = EntryOf(file, 512, 0);
     EXPECT_STREQ(entry.szName, "2330");
-    EXPECT_EQ(entry.dwRecords, 20u);
-    EXPECT_EQ(entry.ullLastKey, 1190u);
+    EXPECT_EQ(Val(entry.dwRecords), 20u);
+    EXPECT_EQ(Val(entry.ullLastKey), 1190u);
 
     const ByteString index = PageOf(file, 512, entry.lIndexPage);
     const auto indexHead = LoadAt<struBatPage>(index.data());
-    EXPECT_EQ(indexHead.lOwner, 0);
-    EXPECT_EQ(indexHead.lNext, 0);
-    EXPECT_EQ(indexHead.wCapacity, 27);
-    ASSERT_EQ(indexHead.wCount, 2);
+    EXPECT_EQ(Val(indexHead.lOwner), 0);
+    EXPECT_EQ(Val(indexHead.lNext), 0);
+    EXPECT_EQ(Val(indexHead.wCapacity), 27);
+    ASSERT_EQ(Val(indexHead.wCount), 2);
     const auto first = LoadAt<struPageRef>(index.data() + kIndexHeadSize);
     const auto second = LoadAt<struPageRef>(index.data() + kIndexHeadSize + kPageRefSize);
     const DWORD crc = Crc32(records.data(), kSplitSize);
-    EXPECT_EQ(first.dwCrc, crc);
-    EXPECT_EQ(first.wCount, 17);
-    EXPECT_EQ(first.ullFirstKey, 1000u);
-    EXPECT_EQ(second.wCount, 3);
-    EXPECT_EQ(second.ullFirstKey, 1170u);
+    EXPECT_EQ(Val(first.dwCrc), crc);
+    EXPECT_EQ(Val(first.wCount), 17);
+    EXPECT_EQ(Val(first.ullFirstKey), 1000u);
+    EXPECT_EQ(Val(second.wCount), 3);
+    EXPECT_EQ(Val(second.ullFirstKey), 1170u);
 
     ByteString page(512, 0);
     StoreAt(page.data(), struDataPageHead{0, 36, crc, 17});
     std::copy(records.begin(), records.begin() + 17 * kSplitSize, page.begin() + kDataHeadSize);
-    EXPECT_EQ(PageOf(file, 512, first.lPage), page);
+    EXPECT_EQ(PageOf(file, 512, Val(first.lPage)), page);
 }
 
 TEST(FileFormat, EntriesLieInDirectoryPagesFromPageTwo)
@@ -132,7 +132,7 @@ TEST(FileFormat, EntriesLieInDirectoryPagesFromPageTwo)
         }
     }
     const ByteString file = ReadFileBytes(path);
-    EXPECT_EQ(LoadAt<struFileHeader>(file.data()).dwDirPages, 2u);
+    EXPECT_EQ(Val(LoadAt<struFileHeader>(file.data()).dwDirPages), 2u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data() + 8192)), "K0");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data() + 12288)), "K64");
 }
@@ -148,17 +148,17 @@ TEST(FileFormat, AReplacingWriteLeavesOneChangeLogEntry)
     }
     const ByteString file = ReadFileBytes(path);
     const struKeyEntry entry = EntryOf(file, 4096, 0);
-    ASSERT_NE(entry.lChangeLogPage, 0);
+    ASSERT_NE(Val(entry.lChangeLogPage), 0);
     const ByteString log = PageOf(file, 4096, entry.lChangeLogPage);
     const auto head = LoadAt<struChangeLogPage>(log.data());
-    EXPECT_EQ(head.lOwner, 0);
-    EXPECT_EQ(head.wCapacity, 163);
-    EXPECT_EQ(head.wCount, 1);
+    EXPECT_EQ(Val(head.lOwner), 0);
+    EXPECT_EQ(Val(head.wCapacity), 163);
+    EXPECT_EQ(Val(head.wCount), 1);
     const auto change = LoadAt<struChangeLogEntry>(log.data() + kChangeLogHeadSize);
-    EXPECT_EQ(change.chOp, 'R');
-    EXPECT_EQ(change.ullFrom, MinuteKey(1));
-    EXPECT_EQ(change.ullTo, MinuteKey(2));
-    EXPECT_EQ(change.ullStamp, entry.ullStamp);
+    EXPECT_EQ(Val(change.chOp), 'R');
+    EXPECT_EQ(Val(change.ullFrom), MinuteKey(1));
+    EXPECT_EQ(Val(change.ullTo), MinuteKey(2));
+    EXPECT_EQ(Val(change.ullStamp), Val(entry.ullStamp));
     EXPECT_EQ(ByteString(log.begin() + kChangeLogHeadSize + kChangeLogEntrySize, log.end()),
               ByteString(4096 - kChangeLogHeadSize - kChangeLogEntrySize, 0));
 }

@@ -70,18 +70,18 @@ TEST_F(PageSpaceTest, TheReleaseThatOverflowsAFreeListPageBecomesTheNextOne)
     {
         const CRawTable raw(Path());
         const struRecyclePageIndexPage first = raw.FreeListHead(1);
-        EXPECT_EQ(first.wCount, 1020);
-        EXPECT_EQ(first.lNext, 1022);
+        EXPECT_EQ(Val(first.wCount), 1020);
+        EXPECT_EQ(Val(first.lNext), 1022);
         const struRecyclePageIndexPage second = raw.FreeListHead(1022);
-        EXPECT_EQ(second.lMarker, -1);
-        EXPECT_EQ(second.lPrev, 1);
-        EXPECT_EQ(second.lNext, 0);
-        EXPECT_EQ(second.wCapacity, 1020);
-        EXPECT_EQ(second.wCount, 0);
+        EXPECT_EQ(Val(second.lMarker), -1);
+        EXPECT_EQ(Val(second.lPrev), 1);
+        EXPECT_EQ(Val(second.lNext), 0);
+        EXPECT_EQ(Val(second.wCapacity), 1020);
+        EXPECT_EQ(Val(second.wCount), 0);
     }
     // The empty second list page is the next page handed out; page 1 ends the chain on disk first.
     EXPECT_EQ(m_pages.AllocatePage(), 1022);
-    EXPECT_EQ(CRawTable(Path()).FreeListHead(1).lNext, 0);
+    EXPECT_EQ(Val(CRawTable(Path()).FreeListHead(1).lNext), 0);
     EXPECT_EQ(m_pages.AllocatePage(), 1021);
 }
 
@@ -117,16 +117,16 @@ TEST(PageRelease, TwentyFivePagesWaitingMakeTheCommitAndAreReusedLastFirst)
 
         ASSERT_TRUE(table->DeleteRange("A", 0, kAllKeys, false));
         const CRawTable raw(path);
-        EXPECT_EQ(raw.Entry(0).dwRecords == 0, c.committed) << c.dataPages;
-        EXPECT_EQ(raw.FreeListHead(1).wCount, c.committed ? c.dataPages + 1 : 0) << c.dataPages;
+        EXPECT_EQ(Val(raw.Entry(0).dwRecords) == 0, c.committed) << c.dataPages;
+        EXPECT_EQ(Val(raw.FreeListHead(1).wCount), c.committed ? c.dataPages + 1 : 0) << c.dataPages;
         if (!c.committed) continue;
 
         ASSERT_EQ(WriteRecords(*table, "B", Records(kSplitSize, {1})), EWriteResult::stored);
         table->Commit(true, true);
         const CRawTable after(path);
         ASSERT_EQ(after.Refs(1).size(), 1u);
-        EXPECT_EQ(after.Refs(1)[0].lPage, refs.back().lPage);
-        EXPECT_EQ(after.Entry(1).lIndexPage, refs[refs.size() - 2].lPage);
+        EXPECT_EQ(Val(after.Refs(1)[0].lPage), Val(refs.back().lPage));
+        EXPECT_EQ(Val(after.Entry(1).lIndexPage), Val(refs[refs.size() - 2].lPage));
         EXPECT_NE(indexPage, 0);
     }
 }
@@ -158,13 +158,13 @@ TEST_F(DirectoryGrowthTest, ADataPageBehindTheDirectoryMovesAway)
     auto table = OpenTable(Path(), 6, 0, false);
     WriteKeys(*table, 0, 8);
     table->Commit(true, true);
-    ASSERT_EQ(CRawTable(Path()).Refs(0).front().lPage, 3);
+    ASSERT_EQ(Val(CRawTable(Path()).Refs(0).front().lPage), 3);
 
     WriteKeys(*table, 8, 1);
     table.reset();
     const CRawTable raw(Path());
-    EXPECT_EQ(raw.Header().dwDirPages, 2u);
-    EXPECT_NE(raw.Refs(0).front().lPage, 3);
+    EXPECT_EQ(Val(raw.Header().dwDirPages), 2u);
+    EXPECT_NE(Val(raw.Refs(0).front().lPage), 3);
     EXPECT_STREQ(raw.Entry(8).szName, "K8");
     EXPECT_EQ(CheckTableFile(Path()), "");
     table = OpenTable(Path(), 6);
@@ -188,7 +188,7 @@ TEST_F(DirectoryGrowthTest, AFreePageBehindTheDirectoryIsOnlyTakenOffTheList)
     const CRawTable raw(Path());
     const std::vector<LONG> freeAfter = raw.FreePages(1);
     EXPECT_EQ(std::find(freeAfter.begin(), freeAfter.end(), 3), freeAfter.end());
-    EXPECT_EQ(raw.Header().dwDirPages, 2u);
+    EXPECT_EQ(Val(raw.Header().dwDirPages), 2u);
     EXPECT_EQ(std::filesystem::file_size(Path()), size);
     EXPECT_EQ(CheckTableFile(Path()), "");
     table = OpenTable(Path(), 6);

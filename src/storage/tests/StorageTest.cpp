@@ -69,7 +69,7 @@ TEST_F(StorageTest, AppendingRewritesOnlyTheLastPage)
     Close();
     const std::vector<struPageRef> before = CRawTable(Path()).Refs(0);
     ASSERT_EQ(before.size(), 3u);
-    EXPECT_EQ(before[2].wCount, 6);
+    EXPECT_EQ(Val(before[2].wCount), 6);
 
     Reopen();
     Store("2330", Records(kSize, Minutes(40, 5)));
@@ -77,11 +77,11 @@ TEST_F(StorageTest, AppendingRewritesOnlyTheLastPage)
     const CRawTable raw(Path());
     const std::vector<struPageRef> after = raw.Refs(0);
     ASSERT_EQ(after.size(), 3u);
-    EXPECT_EQ(after[0].lPage, before[0].lPage);
-    EXPECT_EQ(after[1].lPage, before[1].lPage);
-    EXPECT_NE(after[2].lPage, before[2].lPage);
-    EXPECT_EQ(after[2].wCount, 11);
-    EXPECT_EQ(raw.Entry(0).ullLastKey, MinuteKey(44));
+    EXPECT_EQ(Val(after[0].lPage), Val(before[0].lPage));
+    EXPECT_EQ(Val(after[1].lPage), Val(before[1].lPage));
+    EXPECT_NE(Val(after[2].lPage), Val(before[2].lPage));
+    EXPECT_EQ(Val(after[2].wCount), 11);
+    EXPECT_EQ(Val(raw.Entry(0).ullLastKey), MinuteKey(44));
     EXPECT_EQ(CheckTableFile(Path()), "");
 }
 
@@ -153,11 +153,11 @@ TEST_F(StorageTest, WritingTheSameRecordsAgainIsLoggedOnlyAsARequestedResend)
     Close();
     const CRawTable raw(Path());
     const auto log = LoadAt<struChangeLogPage>(raw.Page(raw.Entry(0).lChangeLogPage));
-    EXPECT_EQ(log.wCount, 1);
+    EXPECT_EQ(Val(log.wCount), 1);
     const auto change = LoadAt<struChangeLogEntry>(raw.Page(raw.Entry(0).lChangeLogPage) + kChangeLogHeadSize);
-    EXPECT_EQ(change.chOp, 'R');
-    EXPECT_EQ(change.ullFrom, MinuteKey(3));
-    EXPECT_EQ(change.ullTo, MinuteKey(5));
+    EXPECT_EQ(Val(change.chOp), 'R');
+    EXPECT_EQ(Val(change.ullFrom), MinuteKey(3));
+    EXPECT_EQ(Val(change.ullTo), MinuteKey(5));
 }
 
 TEST_F(StorageTest, RetentionKeepsWholePagesAndDropsWritesOlderThanIt)

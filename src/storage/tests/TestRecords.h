@@ -11,6 +11,13 @@
 
 namespace stg::test {
 
+// A packed record's field as a value: assertions take references, which packed fields cannot give.
+template <class T>
+T Val(T value)
+{
+    return value;
+}
+
 constexpr UINT kBarSize = 53;
 constexpr UINT kTickSize = 110;
 constexpr UINT kSplitSize = 28;
