@@ -31,7 +31,8 @@ public:
     // Applies a change stream (without its 4-byte prefix, whose value is unitRecords).
     virtual EWriteResult ApplyChanges(std::string_view key, DWORD unitRecords, ULONGLONG stamp, const BYTE* stream,
                                       DWORD length, bool create) = 0;
-    // The changes since (lastKey, stamp), both updated; out is left alone when nothing changed.
+    // The changes since (lastKey, stamp) as a change stream, prefix included, and both moved on;
+    // out is left alone when nothing changed.
     virtual bool ReadChanges(std::string_view key, ByteString& out, ULONGLONG& lastKey, ULONGLONG& stamp) = 0;
     // Appends the last count records / the records with from <= key <= to.
     virtual bool ReadLast(std::string_view key, ByteString& out, DWORD count) = 0;
