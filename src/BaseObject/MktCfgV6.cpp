@@ -52,8 +52,9 @@ bool IsUtf8(const std::string& bytes)
 }
 
 // The file's text in UTF-8: files of the Windows program may be written in code page 950.
-std::string ToUtf8(const std::string& bytes)
+std::string ToUtf8(const std::string& file)
 {
+    const std::string bytes = file.starts_with("\xEF\xBB\xBF") ? file.substr(3) : file;
     const std::string encoding = DeclaredEncoding(bytes);
     if (IsBig5Name(encoding) || (encoding.empty() && !IsUtf8(bytes)))
         return Cp950ToUtf8(bytes);

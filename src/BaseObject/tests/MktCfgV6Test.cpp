@@ -182,6 +182,9 @@ TEST(MarketConfigText, EncodingsAndDamage)
     ASSERT_TRUE(cfg.Load(Utf8ToCp950("<root><general name=\"臺灣證券交易所\"/></root>")));
     EXPECT_EQ(cfg.m_name, "臺灣證券交易所");
     EXPECT_EQ(cfg.m_code, "");
+    ASSERT_TRUE(cfg.Load("\xEF\xBB\xBF" + utf8));
+    EXPECT_EQ(cfg.m_code, "TW");
+    EXPECT_EQ(cfg.m_name, "臺灣證券交易所");
 
     EXPECT_FALSE(cfg.Load("<root><general"));
     EXPECT_TRUE(cfg.m_blocks.empty());
