@@ -10,56 +10,10 @@
 #include "app/MarketInfo.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/XmlEncoding.h"
 #include "platform/base/CodePage.h"
 
 namespace {
-
-// The encoding name of an XML declaration, lower-case; empty when there is none.
-std::string DeclaredEncoding(const std::string& bytes)
-{
-    if (!bytes.starts_with("<?xml"))
-        return {};
-    std::string head = bytes.substr(0, bytes.find("?>"));
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
-    const size_t at = head.find("encoding");
-    const size_t open = at == std::string::npos ? at : head.find_first_of("\"'", at);
-    const size_t close = open == std::string::npos ? open : head.find(head[open], open + 1);
-    return close == std::string::npos ? std::string() : head.substr(open + 1, close - open - 1);
-}
-
-bool IsBig5Name(const std::string& name)
-{
-    for (const char* big5 : {"big5", "x-big5", "big5-hkscs", "cp950", "ms950", "windows-950"})
-        if (name == big5)
-            return true;
-    return false;
-}
-
-bool IsUtf8(const std::string& bytes)
-{
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > bytes.size())
-            return false;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += length;
-    }
-    return true;
-}
-
-// The file's text in UTF-8: files of the Windows program may be written in code page 950.
-std::string ToUtf8(const std::string& file)
-{
-    const std::string bytes = file.starts_with("\xEF\xBB\xBF") ? file.substr(3) : file;
-    const std::string encoding = DeclaredEncoding(bytes);
-    if (IsBig5Name(encoding) || (encoding.empty() && !IsUtf8(bytes)))
-        return Cp950ToUtf8(bytes);
-    return bytes;
-}
 
 std::string Text(const pugi::xml_node& node, const char* name)
 {
@@ -144,7 +98,7 @@ void MKTCFG_V6::ReportError(const std::string& text)
 bool MKTCFG_V6::Load(const std::string& text)
 {
     *this = MKTCFG_V6();
-    const std::string utf8 = ToUtf8(text);
+    const std::string utf8 = XmlFileToUtf8(text);
     pugi::xml_document doc;
     if (!doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8)) {
         ReportError("not an XML document");

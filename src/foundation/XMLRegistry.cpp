@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/FileHelpers.h"
+#include "foundation/XmlEncoding.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/File.h"
 
@@ -38,30 +39,6 @@ bool IsXmlName(const std::string& name)
 bool HasText(const pugi::xml_node& node)
 {
     return *node.text().get() != '\0';
-}
-
-// The code page a file's declaration names, when it is one the parser does not read itself.
-UINT DeclaredCodePage(const std::string& bytes)
-{
-    if (!bytes.starts_with("<?xml"))
-        return 0;
-    std::string head = bytes.substr(0, bytes.find("?>"));
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
-    const size_t at = head.find("encoding");
-    if (at == std::string::npos)
-        return 0;
-    const size_t open = head.find_first_of("\"'", at);
-    const size_t close = open == std::string::npos ? open : head.find(head[open], open + 1);
-    if (close == std::string::npos)
-        return 0;
-    const std::string name = head.substr(open + 1, close - open - 1);
-    for (const char* big5 : {"big5", "x-big5", "cp950", "ms950", "windows-950"})
-        if (name == big5)
-            return 950;
-    for (const char* gb : {"gb2312", "gbk", "cp936", "ms936", "windows-936", "gb18030"})
-        if (name == gb)
-            return 936;
-    return 0;
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes)
@@ -177,7 +154,7 @@ BOOL CXMLRegistry::LoadFile(LPCTSTR path)
 
 bool CXMLRegistry::Parse(const std::string& bytes)
 {
-    const UINT codePage = DeclaredCodePage(bytes);
+    const UINT codePage = DeclaredXmlCodePage(bytes);
     const std::string text = codePage ? ConvertCodePage(bytes, codePage, CP_UTF8) : bytes;
     const pugi::xml_parse_result result =
         m_doc.load_buffer(text.data(), text.size(), pugi::parse_default,
