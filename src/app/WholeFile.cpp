@@ -1,0 +1,47 @@
+#include "app/WholeFile.h"
+
+#include "platform/base/File.h"
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))
+        return false;
+    try {
+        const ULONGLONG length = file.GetLength();
+        if (length > maxBytes)
+            return false;
+        bytes.resize(static_cast<size_t>(length));
+        bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes)
+{
+    const std::string temporary = path + ".tmp";
+    CFile file;
+    if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::osWriteThrough))
+        return false;
+    try {
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.Flush();
+        file.Close();
+    } catch (const CFileException&) {
+        file.Abort();
+        CFile::Remove(temporary);
+        return false;
+    }
+    if (CFile::Rename(temporary, path, true))
+        return true;
+    CFile::Remove(temporary);
+    return false;
+}
+
+bool CopyFileReplacing(const std::string& source, const std::string& target)
+{
+    std::string bytes;
+    return ReadWholeFile(source, bytes, 0xFFFFFFFFu) && WriteWholeFile(target, bytes);
+}

@@ -1,0 +1,11 @@
+// Whole-file reads and replacing writes for the settings files: a write goes to "<path>.tmp"
+// and is renamed over the file, so a failed write leaves the old file whole. Thread-safe.
+#pragma once
+
+#include <string>
+
+// false when the file cannot be opened or read, or is larger than maxBytes.
+bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes = 64u << 20);
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
+// The source's bytes written over the target the same way.
+bool CopyFileReplacing(const std::string& source, const std::string& target);
