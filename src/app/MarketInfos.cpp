@@ -2,3 +2,7 @@
 
 std::vector<tagMARKET_INFO> MarketInfos;
 std::map<std::string, tagMARKET_INFO> BuiltinMarkets;
+int MarketCount = 0;
+int NumOtherMarkets = 0;
+std::string MainMarketCodes;
+std::vector<std::string> MainMarketCodeArray;

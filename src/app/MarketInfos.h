@@ -11,3 +11,15 @@
 
 extern std::vector<tagMARKET_INFO> MarketInfos;
 extern std::map<std::string, tagMARKET_INFO> BuiltinMarkets;
+
+// Rows the table may hold, the custom index market included.
+constexpr int kMaxMarkets = 60;
+// The markets are rows 0 .. MarketCount - 1; row MarketCount is the custom index market, the
+// last row (so MarketInfos.size() == MarketCount + 1 once the settings have loaded).
+extern int MarketCount;
+// Markets counted from the end of the list (the custom index market not counted) that the quote
+// list shows under one tab; below MarketCount.
+extern int NumOtherMarkets;
+// The main markets' codes joined by ";", and split.
+extern std::string MainMarketCodes;
+extern std::vector<std::string> MainMarketCodeArray;
