@@ -194,6 +194,16 @@ std::shared_ptr<CStkHisData> CopyCached(CCriticalSection& lock, const std::share
     return copy->IsEmpty() && !cached->IsEmpty() ? nullptr : copy;
 }
 
+void ReplaceCached(CCriticalSection& lock, std::shared_ptr<CStkHisData>& cache, std::unique_ptr<CStkHisData> bars)
+{
+    std::shared_ptr<CStkHisData> replaced(std::move(bars));
+    {
+        CMyCriticalSection guard(lock);
+        cache.swap(replaced);
+    }
+    // The old array goes outside the lock.
+}
+
 }  // namespace
 
 std::shared_ptr<CStkHisData> CStk::GetDayHisData() const
@@ -203,9 +213,7 @@ std::shared_ptr<CStkHisData> CStk::GetDayHisData() const
 
 void CStk::SetDayHisData(std::unique_ptr<CStkHisData> bars)
 {
-    std::shared_ptr<CStkHisData> cached(std::move(bars));
-    CMyCriticalSection guard(m_csDay);
-    m_pDayBars.swap(cached);
+    ReplaceCached(m_csDay, m_pDayBars, std::move(bars));
 }
 
 std::shared_ptr<CStkHisData> CStk::GetMin5HisData() const
@@ -215,9 +223,7 @@ std::shared_ptr<CStkHisData> CStk::GetMin5HisData() const
 
 void CStk::SetMin5HisData(std::unique_ptr<CStkHisData> bars)
 {
-    std::shared_ptr<CStkHisData> cached(std::move(bars));
-    CMyCriticalSection guard(m_csMin5);
-    m_pMin5Bars.swap(cached);
+    ReplaceCached(m_csMin5, m_pMin5Bars, std::move(bars));
 }
 
 void CStk::ClearHisCache()

@@ -221,7 +221,8 @@ public:
     int GetRiseRefTime() const { return m_nRiseRefTime; }
     float GetRiseRefPrice() const { return m_fRiseRefPrice; }
     void SetRiseRef(int t, float price) { m_nRiseRefTime = t; m_fRiseRefPrice = price; }
-    std::shared_ptr<std::map<int, float>> GetMinutePrices() const { return m_pMinutePrices; }
+    // The last prices of the recent trading minutes; read the map under the tick lock.
+    std::shared_ptr<std::map<int, float>> GetMinutePrices() const;
     int GetLastLoadedKind() const { return m_nLastLoadedKind; }
     BarStats& GetBarStats() { return m_barStats; }
 
@@ -261,7 +262,7 @@ public:
     int GetElapsedMinutes(int hhmmss);
     // date in the formula form yyyymmdd - 19000000.
     int GetBarMinutes(int date, int hhmmss, int kind);
-    // Trading hours of the security's own (owned while it has no class binding).
+    // Gives a security without class binding trading hours of its own.
     void SetOwnTradeTime(const tagTRADE_TIME& hours);
 
     // The diagnostic log that derived values go to while logging is on (null: off).

@@ -251,6 +251,12 @@ float CStk::GetCapital(bool financeOnly)
     return volume;
 }
 
+std::shared_ptr<std::map<int, float>> CStk::GetMinutePrices() const
+{
+    CMyCriticalSection guard(m_csTick);
+    return m_pMinutePrices;
+}
+
 void CStk::SeedMinutePrices()
 {
     CStkMarketBase* market = GetMarket();
