@@ -82,7 +82,14 @@ tagHISDATA* CStkHisData::SetSize(int count, bool withExtensions)
 
 void CStkHisData::CopyFrom(const CStkHisData* source, int start, int end)
 {
-    if (!source || !source->m_pData || source->m_nCount <= 0) {
+    if (!source) {
+        m_nCount = 0;
+        return;
+    }
+    if (!source->m_pData || source->m_nCount <= 0) {
+        m_nKind = source->m_nKind;
+        m_nSplitFlags = source->m_nSplitFlags;
+        m_nOpenRemainder = source->m_nOpenRemainder;
         m_nCount = 0;
         return;
     }

@@ -108,6 +108,11 @@ TEST(StkHisData, CopiesRangesWithTheirExtensions)
     EXPECT_EQ(copy.GetOpenRemainder(), 0);
     EXPECT_TRUE(copy.IsOwned());
 
+    // An empty source empties the copy, which keeps the source's kind.
+    const CStkHisData empty(0, PERIOD_MIN5);
+    all.CopyFrom(&empty);
+    EXPECT_EQ(all.GetCount(), 0);
+    EXPECT_EQ(all.GetKind(), PERIOD_MIN5);
     all.CopyFrom(nullptr);
     EXPECT_EQ(all.GetCount(), 0);
 }
