@@ -16,9 +16,6 @@ constexpr UINT kFlagsSize = 2;
 constexpr UINT kKeySize = 8;
 constexpr int kMaxRawWideBytes = 6;   // volume and amount; more take the varint form
 constexpr int kMaxRawCountBytes = 4;
-constexpr int kMaxUnsignedBytes = 5;  // an unsigned varint of 32 bits
-constexpr BYTE kUnsignedEnd = 0x80;
-constexpr BYTE kUnsignedBits = 0x7F;
 constexpr BYTE kWholeKeyMark = 0x01;  // bit 0 of the first key byte: eight bytes of key + 1 follow
 constexpr LONG kMaxReferenceDistance = 255;  // reference - low must fit one byte
 
@@ -51,13 +48,7 @@ bool PutRaw(BYTE*& p, INT& left, ULONGLONG value, int bytes)
 
 bool PutUnsigned(BYTE*& p, INT& left, DWORD value)
 {
-    do {
-        BYTE group = BYTE(value & kUnsignedBits);
-        value >>= 7;
-        if (value == 0) group |= kUnsignedEnd;
-        if (!PutByte(p, left, group)) return false;
-    } while (value != 0);
-    return true;
+    return EncodeUVarInt32(p, left, value) >= 0;
 }
 
 bool GetByte(const BYTE*& p, UINT available, UINT& used, BYTE& value)
@@ -81,14 +72,7 @@ bool GetRaw(const BYTE*& p, UINT available, UINT& used, int bytes, ULONGLONG& va
 
 bool GetUnsigned(const BYTE*& p, UINT available, UINT& used, DWORD& value)
 {
-    value = 0;
-    for (int i = 0; i < kMaxUnsignedBytes; ++i) {
-        BYTE group = 0;
-        if (!GetByte(p, available, used, group)) return false;
-        value |= DWORD(group & kUnsignedBits) << (7 * i);
-        if (group & kUnsignedEnd) return true;
-    }
-    return false;
+    return DecodeUVarInt32(p, available, used, value) >= 0;
 }
 
 // A 64-bit volume or amount: its significant bytes when there are at most six, else a signed varint.

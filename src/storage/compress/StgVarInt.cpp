@@ -76,6 +76,40 @@ INT DecodeVarInt64(const BYTE*& cursor, UINT available, UINT& used, LONGLONG& va
     return DecodeVarInt(cursor, available, used, value);
 }
 
+INT EncodeUVarInt32(BYTE*& cursor, INT& capacity, DWORD value)
+{
+    BYTE* p = cursor;
+    INT left = capacity;
+    do {
+        if (left <= 0) return -1;
+        --left;
+        BYTE group = BYTE(value & kVarIntGroupBits);
+        value >>= 7;
+        if (value == 0) group |= kVarIntEnd;
+        *p++ = group;
+    } while (value != 0);
+    cursor = p;
+    capacity = left;
+    return left;
+}
+
+INT DecodeUVarInt32(const BYTE*& cursor, UINT available, UINT& used, DWORD& value)
+{
+    DWORD result = 0;
+    for (int i = 0; i < kUVarIntMaxBytes; ++i) {
+        if (used + UINT(i) >= available) return -1;
+        const BYTE group = cursor[i];
+        result |= DWORD(group & kVarIntGroupBits) << (7 * i);
+        if (group & kVarIntEnd) {
+            value = result;
+            cursor += i + 1;
+            used += UINT(i + 1);
+            return INT(used);
+        }
+    }
+    return -1;
+}
+
 LONGLONG GcdInt64(LONGLONG a, LONGLONG b)
 {
     while (b != 0) {

@@ -26,6 +26,12 @@ INT EncodeVarInt64(BYTE*& cursor, INT& capacity, LONGLONG value);
 INT DecodeVarInt32(const BYTE*& cursor, UINT available, UINT& used, INT& value);
 INT DecodeVarInt64(const BYTE*& cursor, UINT available, UINT& used, LONGLONG& value);
 
+// The unsigned varint of 32 bits: seven bits a byte, least significant first, bit 7 set on the last
+// byte only. Same contracts as above; the reader refuses a sixth byte.
+constexpr int kUVarIntMaxBytes = 5;
+INT EncodeUVarInt32(BYTE*& cursor, INT& capacity, DWORD value);
+INT DecodeUVarInt32(const BYTE*& cursor, UINT available, UINT& used, DWORD& value);
+
 // Euclid on signed remainders; when one operand is 0 the other is returned.
 LONGLONG GcdInt64(LONGLONG a, LONGLONG b);
 
