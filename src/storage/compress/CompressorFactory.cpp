@@ -18,18 +18,16 @@
 #include "storage/compress/LONCompress.h"
 #include "storage/compress/MONREVCompress.h"
 #include "storage/compress/OPREFFCompress.h"
-#include "storage/compress/PassThroughCompress.h"
 #include "storage/compress/TOP1Compress.h"
 #include "storage/compress/TOPCompress.h"
+#include "storage/compress/TickCompress.h"
 
 namespace stg {
 
-// Until the tick codec exists, tick tables keep their records as they are; pages written meanwhile
-// will not decode under it.
-std::shared_ptr<const CStgCompress> MakeTableCompressor(BYTE recordType, UINT recordSize)
+std::shared_ptr<const CStgCompress> MakeTableCompressor(BYTE recordType, UINT /*recordSize*/)
 {
     switch (recordType) {
-    case 1: return std::make_shared<CPassThroughCompress>(recordSize);
+    case 1: return std::make_shared<CTickCompress>();
     case 2: return std::make_shared<CKLineCompress>();
     case 3: return std::make_shared<CEntrustCompress>();
     case 4: return std::make_shared<CFMITCompress>();

@@ -12,6 +12,30 @@ namespace stg {
 
 #pragma pack(push, 1)
 
+// One order-book level of a tick.
+struct struTICKLEVEL {
+    LONG price;
+    LONG volume;
+};
+static_assert(sizeof(struTICKLEVEL) == 8);
+
+// Record type 1: a trade of the tick tables, with the order book after it. A tick without a book
+// keeps other values of the tick store in the book area (see docs/formats/codecs.md).
+struct struTICK {
+    LONGLONG key;
+    BYTE format;          // 0-15: decimal places of the prices; 16 and up: a fractional price notation
+    LONG price;
+    ULONGLONG volume;     // cumulative after this trade
+    ULONGLONG amount;     // cumulative after this trade
+    BYTE side;            // bits 0-1 only
+    struTICKLEVEL ask[5]; // best (lowest) first
+    struTICKLEVEL bid[5]; // best (highest) first
+};
+static_assert(sizeof(struTICK) == 110);
+static_assert(offsetof(struTICK, format) == 8 && offsetof(struTICK, price) == 9);
+static_assert(offsetof(struTICK, volume) == 13 && offsetof(struTICK, amount) == 21);
+static_assert(offsetof(struTICK, side) == 29 && offsetof(struTICK, ask) == 30 && offsetof(struTICK, bid) == 70);
+
 // Record type 2: a bar of the one-minute, five-minute and day tables.
 struct struKLINE {
     LONGLONG key;

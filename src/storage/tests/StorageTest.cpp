@@ -30,6 +30,14 @@ std::vector<ULONGLONG> Minutes(ULONGLONG first, size_t count)
     return KeyRun(MinuteKey(first), count, kMinute);
 }
 
+// A tick the tick codec keeps whole: its key and cumulative volume, the rest zero.
+void AppendTick(ByteString& out, ULONGLONG key, ULONGLONG volume)
+{
+    AppendRecord(out, kTickSize, key);
+    std::fill(out.end() - (kTickSize - sizeof key), out.end(), 0);
+    StoreAt(out.data() + out.size() - kTickSize + kTickOrderOffset, volume);
+}
+
 class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override { m_table = OpenTable(Path(), kKind); ASSERT_TRUE(m_table); }
@@ -119,15 +127,15 @@ TEST_F(StorageTest, TickMarkersReplaceEveryTickAndAreNotStored)
     auto ticks = OpenTable(m_folder / "tick.qdb", 1);
     ASSERT_TRUE(ticks);
     ByteString stored;
-    AppendRecord(stored, kTickSize, 10, 0, 1);
-    AppendRecord(stored, kTickSize, 20, 0, 2);
-    AppendRecord(stored, kTickSize, 30, 0, 3);
+    AppendTick(stored, 10, 1);
+    AppendTick(stored, 20, 2);
+    AppendTick(stored, 30, 3);
     ASSERT_EQ(WriteRecords(*ticks, "TXF", stored), EWriteResult::stored);
 
     ByteString replacement;
     AppendRecord(replacement, kTickSize, kTickHeadMarker);
-    AppendRecord(replacement, kTickSize, 15, 0, 4);
-    AppendRecord(replacement, kTickSize, 25, 0, 5);
+    AppendTick(replacement, 15, 4);
+    AppendTick(replacement, 25, 5);
     AppendRecord(replacement, kTickSize, kAllKeys);
     ASSERT_EQ(WriteRecords(*ticks, "TXF", replacement), EWriteResult::stored);
     EXPECT_EQ(ReadAll(*ticks, "TXF"),
@@ -135,7 +143,7 @@ TEST_F(StorageTest, TickMarkersReplaceEveryTickAndAreNotStored)
 
     // An equal key with a greater cumulative volume comes after the stored tick.
     ByteString later;
-    AppendRecord(later, kTickSize, 25, 0, 6);
+    AppendTick(later, 25, 6);
     ASSERT_EQ(WriteRecords(*ticks, "TXF", later), EWriteResult::stored);
     EXPECT_EQ(KeysOf(ReadAll(*ticks, "TXF"), kTickSize), (std::vector<ULONGLONG>{15, 25, 25}));
 }

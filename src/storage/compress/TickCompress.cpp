@@ -1,0 +1,539 @@
+#include "storage/compress/TickCompress.h"
+
+#include <array>
+#include <climits>
+#include <cstring>
+#include <numeric>
+
+#include "storage/QdbLayout.h"
+#include "storage/compress/BlockFrame.h"
+#include "storage/compress/StgVarInt.h"
+
+namespace stg {
+namespace {
+
+using Levels = std::array<struTICKLEVEL, 5>;
+
+constexpr UINT kTickSize = sizeof(struTICK);
+constexpr UINT kAskOffset = offsetof(struTICK, ask);
+constexpr UINT kBidOffset = offsetof(struTICK, bid);
+// A tick without a book keeps these in its book area: two 32-bit words, and two 64-bit values
+// that count only when the second word is 0.
+constexpr UINT kNoBookWord1 = kAskOffset;
+constexpr UINT kNoBookWord2 = kBidOffset;
+constexpr UINT kNoBookWide1 = 38;
+constexpr UINT kNoBookWide2 = 46;
+constexpr BYTE kSideEnd = 0x80;  // 80 80 ends a side of a block's first tick
+constexpr int kLevels = 5;
+
+constexpr LONGLONG kPowerOfTen[kMaxPredictedFormat + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+constexpr LONGLONG kMultiplier[] = {0, 1, 100, 1000};
+constexpr BYTE kPredict1 = 1, kPredict100 = 2, kPredict1000 = 3;
+
+// Differences wrap in the width of their field.
+LONG Add32(LONG a, LONG b) { return LONG(DWORD(a) + DWORD(b)); }
+LONG Sub32(LONG a, LONG b) { return LONG(DWORD(a) - DWORD(b)); }
+LONGLONG Add64(LONGLONG a, LONGLONG b) { return LONGLONG(ULONGLONG(a) + ULONGLONG(b)); }
+LONGLONG Sub64(LONGLONG a, LONGLONG b) { return LONGLONG(ULONGLONG(a) - ULONGLONG(b)); }
+LONGLONG Mul64(LONGLONG a, LONGLONG b) { return LONGLONG(ULONGLONG(a) * ULONGLONG(b)); }
+
+const BYTE* BytesOf(const struTICK& tick) { return reinterpret_cast<const BYTE*>(&tick); }
+BYTE* BytesOf(struTICK& tick) { return reinterpret_cast<BYTE*>(&tick); }
+
+Levels SideOf(const struTICK& tick, bool bid)
+{
+    Levels side;
+    std::memcpy(side.data(), BytesOf(tick) + (bid ? kBidOffset : kAskOffset), sizeof side);
+    return side;
+}
+
+void SetSide(struTICK& tick, bool bid, const Levels& side)
+{
+    std::memcpy(BytesOf(tick) + (bid ? kBidOffset : kAskOffset), side.data(), sizeof side);
+}
+
+template <class T>
+T ValueAt(const struTICK* tick, UINT offset)
+{
+    return tick ? LoadAt<T>(BytesOf(*tick) + offset) : T(0);
+}
+
+// A price further from the best in the side's order: higher for asks, lower for bids.
+bool Beyond(LONG price, LONG reference, bool bid)
+{
+    return bid ? price > reference : price < reference;
+}
+
+// Only a book with some volume counts, unless its best ask has a price without volume.
+bool HasBook(const struTICK& tick)
+{
+    if (tick.ask[0].price != 0 && tick.ask[0].volume == 0) return false;
+    for (int i = 0; i < kLevels; ++i)
+        if (tick.ask[i].volume != 0 || tick.bid[i].volume != 0) return true;
+    return false;
+}
+
+// ---- the amount prediction
+
+LONGLONG Predicted(LONGLONG volumeDiff, BYTE prediction, LONG price, BYTE format)
+{
+    return Mul64(Mul64(volumeDiff, kMultiplier[prediction]), price) / kPowerOfTen[format];
+}
+
+BYTE ChoosePrediction(LONGLONG volumeDiff, LONGLONG amountDiff, LONG price, BYTE format)
+{
+    if (format > kMaxPredictedFormat) return 0;
+    const LONGLONG lo = Mul64(amountDiff, 9) / 10;
+    const LONGLONG hi = Mul64(amountDiff, 11) / 10;
+    const auto within = [&](LONGLONG p) { return lo < p && p <= hi; };
+    LONGLONG p = Mul64(Mul64(volumeDiff, 1000), price) / kPowerOfTen[format];
+    if (within(p)) return kPredict1000;
+    p /= 10;
+    if (within(p)) return kPredict100;
+    p /= 100;
+    if (within(p)) return kPredict1;
+    return 0;
+}
+
+// ---- writing
+
+bool PutByte(BYTE*& p, INT& left, BYTE value)
+{
+    if (left < 1) return false;
+    *p++ = value;
+    --left;
+    return true;
+}
+
+bool PutSigned(BYTE*& p, INT& left, LONG value) { return EncodeVarInt32(p, left, value) >= 0; }
+bool PutSigned64(BYTE*& p, INT& left, LONGLONG value) { return EncodeVarInt64(p, left, value) >= 0; }
+bool PutUnsigned(BYTE*& p, INT& left, LONG value) { return EncodeUVarInt32(p, left, DWORD(value)) >= 0; }
+
+bool EncodeNoBook(const struTICK& tick, const struTICK* previous, BYTE*& p, INT& left)
+{
+    const LONG word2 = ValueAt<LONG>(&tick, kNoBookWord2);
+    if (!PutSigned(p, left, Sub32(ValueAt<LONG>(&tick, kNoBookWord1), ValueAt<LONG>(previous, kNoBookWord1))) ||
+        !PutSigned(p, left, Sub32(word2, ValueAt<LONG>(previous, kNoBookWord2))))
+        return false;
+    return word2 != 0 ||
+           (PutSigned64(p, left, Sub64(ValueAt<LONGLONG>(&tick, kNoBookWide1), ValueAt<LONGLONG>(previous, kNoBookWide1))) &&
+            PutSigned64(p, left, Sub64(ValueAt<LONGLONG>(&tick, kNoBookWide2), ValueAt<LONGLONG>(previous, kNoBookWide2))));
+}
+
+// A block's first tick: each level as its price (level 1) or distance from the level before.
+bool EncodeFirstBook(const struTICK& tick, BYTE*& p, INT& left)
+{
+    for (const bool bid : {false, true}) {
+        const Levels side = SideOf(tick, bid);
+        for (int k = 0; k < kLevels; ++k) {
+            const struTICKLEVEL level = side[k];
+            if (level.price == 0 && level.volume == 0) {
+                if (!PutByte(p, left, kSideEnd) || !PutByte(p, left, kSideEnd)) return false;
+                break;
+            }
+            const LONG before = k > 0 ? side[k - 1].price : 0;
+            const LONG value = k == 0 ? level.price : bid ? Sub32(before, level.price) : Sub32(level.price, before);
+            if (!PutSigned(p, left, value) || !PutUnsigned(p, left, level.volume)) return false;
+        }
+    }
+    return true;
+}
+
+BYTE ChooseMode(const Levels& cur, const Levels& prev)
+{
+    const auto same = [&](int from, int to, int shift) {
+        for (int k = from; k <= to; ++k)
+            if (cur[k].price != prev[k + shift].price) return false;
+        return true;
+    };
+    if (cur[0].price == prev[0].price) return same(1, 4, 0) ? kBookSamePrices : kBookFull;
+    if (cur[1].price == prev[0].price) return same(1, 4, -1) ? kBookShiftedDown : kBookFull;
+    if (cur[0].price == prev[1].price) return same(0, 3, 1) ? kBookShiftedUp : kBookFull;
+    return kBookFull;
+}
+
+// The items of one side; the last item gets its end mark once the side is complete.
+class CItemWriter {
+public:
+    CItemWriter(BYTE*& p, INT& left, bool bid) : m_p(p), m_left(left), m_bid(bid) {}
+
+    bool Item(BYTE item)
+    {
+        m_last = m_p;
+        return PutByte(m_p, m_left, BYTE(item | (m_bid ? kItemBid : 0)));
+    }
+    bool Finish(BYTE placeholderLevel)
+    {
+        if (!m_last && !Item(placeholderLevel)) return false;
+        *m_last |= kItemLast;
+        return true;
+    }
+
+private:
+    BYTE*& m_p;
+    INT& m_left;
+    bool m_bid;
+    BYTE* m_last = nullptr;
+};
+
+// Same prices or shifted: the prefix sets the new level, items change volumes of the others.
+bool EncodeShiftedSide(const Levels& cur, const Levels& prev, BYTE mode, bool bid, BYTE*& p, INT& left)
+{
+    int first = 0, last = kLevels - 1, shift = 0;
+    if (mode == kBookShiftedDown) {
+        if (!PutSigned(p, left, Sub32(cur[0].price, prev[0].price)) || !PutSigned(p, left, cur[0].volume)) return false;
+        first = 1;
+        shift = -1;
+    } else if (mode == kBookShiftedUp) {
+        if (!PutSigned(p, left, Sub32(cur[4].price, prev[4].price)) || !PutSigned(p, left, cur[4].volume)) return false;
+        last = kLevels - 2;
+        shift = 1;
+    }
+    CItemWriter items(p, left, bid);
+    for (int k = first; k <= last; ++k) {
+        const LONG volume = cur[k].volume;
+        const LONG reference = prev[k + shift].volume;
+        if (volume == reference) continue;
+        const bool decrease = volume < reference;
+        if (!items.Item(BYTE(kItemChanged | (decrease ? kItemDecrease : 0) | k)) ||
+            !PutUnsigned(p, left, decrease ? Sub32(reference, volume) : Sub32(volume, reference)))
+            return false;
+    }
+    return items.Finish(BYTE(last));
+}
+
+// Full mode: each level found among the previous levels by price, or given anew.
+bool EncodeFullSide(const Levels& cur, const Levels& prev, bool bid, BYTE*& p, INT& left)
+{
+    CItemWriter items(p, left, bid);
+    int j = 0;
+    for (int k = 0; k < kLevels; ++k) {
+        bool found = false;
+        for (; j < kLevels; ++j) {
+            if (cur[k].price == prev[j].price) {
+                found = true;
+                break;
+            }
+            if (j > 0 && Beyond(cur[k].price, prev[j].price, bid)) break;
+        }
+        if (found) {
+            const bool volumeChanged = cur[k].volume != prev[j].volume;
+            if (j == k && !volumeChanged) continue;
+            if (!items.Item(BYTE((volumeChanged ? kItemDecrease : 0) | k)) || !PutUnsigned(p, left, j) ||
+                (volumeChanged && !PutSigned(p, left, Sub32(cur[k].volume, prev[j].volume))))
+                return false;
+            continue;
+        }
+        if (k == 0 && cur[1].price > 0 && Beyond(cur[1].price, cur[0].price, bid)) j = 0;
+        if (!items.Item(BYTE(kItemChanged | k)) || !PutSigned(p, left, Sub32(cur[k].price, prev[k].price)) ||
+            !PutUnsigned(p, left, cur[k].volume))
+            return false;
+    }
+    return items.Finish(0);  // a full-mode side always has an item
+}
+
+// ---- reading
+
+bool GetByte(const BYTE*& p, UINT available, UINT& used, BYTE& value)
+{
+    if (used >= available) return false;
+    ++used;
+    value = *p++;
+    return true;
+}
+
+bool GetSigned(const BYTE*& p, UINT available, UINT& used, LONG& value)
+{
+    return DecodeVarInt32(p, available, used, value) >= 0;
+}
+
+bool GetSigned64(const BYTE*& p, UINT available, UINT& used, LONGLONG& value)
+{
+    return DecodeVarInt64(p, available, used, value) >= 0;
+}
+
+bool GetUnsigned(const BYTE*& p, UINT available, UINT& used, LONG& value)
+{
+    DWORD read = 0;
+    if (DecodeUVarInt32(p, available, used, read) < 0) return false;
+    value = LONG(read);
+    return true;
+}
+
+bool DecodeNoBook(const struTICK* previous, const BYTE*& p, UINT available, UINT& used, struTICK& tick)
+{
+    LONG word1 = 0, word2 = 0;
+    if (!GetSigned(p, available, used, word1) || !GetSigned(p, available, used, word2)) return false;
+    word2 = Add32(word2, ValueAt<LONG>(previous, kNoBookWord2));
+    StoreAt(BytesOf(tick) + kNoBookWord1, Add32(word1, ValueAt<LONG>(previous, kNoBookWord1)));
+    StoreAt(BytesOf(tick) + kNoBookWord2, word2);
+    if (word2 != 0) return true;
+    LONGLONG wide1 = 0, wide2 = 0;
+    if (!GetSigned64(p, available, used, wide1) || !GetSigned64(p, available, used, wide2)) return false;
+    StoreAt(BytesOf(tick) + kNoBookWide1, Add64(wide1, ValueAt<LONGLONG>(previous, kNoBookWide1)));
+    StoreAt(BytesOf(tick) + kNoBookWide2, Add64(wide2, ValueAt<LONGLONG>(previous, kNoBookWide2)));
+    return true;
+}
+
+bool DecodeFirstBook(const BYTE*& p, UINT available, UINT& used, struTICK& tick)
+{
+    for (const bool bid : {false, true}) {
+        Levels side{};
+        for (int k = 0; k < kLevels; ++k) {
+            if (available - used < 2) return false;
+            if (p[0] == kSideEnd && p[1] == kSideEnd) {
+                p += 2;
+                used += 2;
+                break;
+            }
+            LONG value = 0, volume = 0;
+            if (!GetSigned(p, available, used, value) || !GetUnsigned(p, available, used, volume)) return false;
+            const LONG before = k > 0 ? side[k - 1].price : 0;
+            side[k] = {k == 0 ? value : bid ? Sub32(before, value) : Add32(before, value), volume};
+        }
+        SetSide(tick, bid, side);
+    }
+    return true;
+}
+
+bool DecodeSide(const Levels& prev, BYTE mode, const BYTE*& p, UINT available, UINT& used, Levels& cur)
+{
+    cur = prev;
+    if (mode == kBookShiftedDown || mode == kBookShiftedUp) {
+        LONG priceDiff = 0, volume = 0;
+        if (!GetSigned(p, available, used, priceDiff) || !GetSigned(p, available, used, volume)) return false;
+        const bool down = mode == kBookShiftedDown;
+        const int fresh = down ? 0 : kLevels - 1;
+        std::memcpy(cur.data() + (down ? 1 : 0), prev.data() + (down ? 0 : 1), sizeof(struTICKLEVEL) * (kLevels - 1));
+        cur[fresh] = {Add32(prev[fresh].price, priceDiff), volume};
+    }
+    for (BYTE item = 0; !(item & kItemLast);) {
+        if (!GetByte(p, available, used, item)) return false;
+        const int k = item & kItemLevelMask;
+        if (k >= kLevels) return false;
+        if (mode != kBookFull) {
+            LONG change = 0;
+            if ((item & kItemChanged) && !GetUnsigned(p, available, used, change)) return false;
+            cur[k].volume = (item & kItemDecrease) ? Sub32(cur[k].volume, change) : Add32(cur[k].volume, change);
+        } else if (item & kItemChanged) {
+            LONG priceDiff = 0, volume = 0;
+            if (!GetSigned(p, available, used, priceDiff) || !GetUnsigned(p, available, used, volume)) return false;
+            cur[k] = {Add32(prev[k].price, priceDiff), volume};
+        } else {
+            LONG j = 0, volumeDiff = 0;
+            if (!GetUnsigned(p, available, used, j) || DWORD(j) >= kLevels) return false;
+            if ((item & kItemDecrease) && !GetSigned(p, available, used, volumeDiff)) return false;
+            cur[k] = {prev[j].price, Add32(prev[j].volume, volumeDiff)};
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+INT CTickCompress::EncodeRecord(const BYTE*, INT, BYTE*, INT) const
+{
+    return 0;
+}
+
+INT CTickCompress::DecodeRecord(const BYTE*, UINT, LONGLONG, LONGLONG, BYTE*) const
+{
+    return 0;
+}
+
+INT CTickCompress::EncodeTick(const struTICK& tick, const struTICK* previous, INT multiple, BYTE* output,
+                              INT capacity)
+{
+    BYTE scratch[kTickScratchSize];
+    BYTE* p = scratch + 1;  // the flags byte goes first, once known
+    INT left = INT(sizeof scratch) - 1;
+    const bool multipleCoded = multiple < 0 || multiple >= kTickMultipleCoded;
+    BYTE flags = BYTE((tick.side & kTickSideMask) | ((multipleCoded ? kTickMultipleCoded : multiple) << kTickMultipleShift));
+    if (multipleCoded && !PutSigned(p, left, multiple)) return -1;
+
+    LONG priceDiff = tick.price;
+    LONGLONG volumeDiff = LONGLONG(tick.volume);
+    LONGLONG residual = LONGLONG(tick.amount);
+    if (!previous) {
+        PutByte(p, left, tick.format);
+    } else {
+        priceDiff = Sub32(tick.price, previous->price);
+        volumeDiff = Sub64(LONGLONG(tick.volume), LONGLONG(previous->volume));
+        residual = Sub64(LONGLONG(tick.amount), LONGLONG(previous->amount));
+        const BYTE prediction = ChoosePrediction(volumeDiff, residual, tick.price, previous->format);
+        if (prediction != 0) residual = Sub64(residual, Predicted(volumeDiff, prediction, tick.price, previous->format));
+        flags |= BYTE(prediction << kTickPredictionShift);
+    }
+    if (!PutSigned(p, left, priceDiff) || !PutSigned64(p, left, volumeDiff)) return -1;
+    if (residual == 0) {
+        flags |= kTickNoResidual;
+    } else if (!PutSigned64(p, left, residual)) {
+        return -1;
+    }
+
+    bool coded = false;
+    if (!HasBook(tick)) {
+        coded = EncodeNoBook(tick, previous, p, left);
+    } else {
+        flags |= kTickBook;
+        coded = previous ? EncodeBookDelta(tick, *previous, p, left) : EncodeFirstBook(tick, p, left);
+    }
+    const INT length = INT(p - scratch);
+    if (!coded || length > capacity) return -1;
+    scratch[0] = flags;
+    std::memcpy(output, scratch, size_t(length));
+    return length;
+}
+
+bool CTickCompress::EncodeBookDelta(const struTICK& tick, const struTICK& previous, BYTE*& cursor, INT& capacity)
+{
+    const Levels cur[2] = {SideOf(tick, false), SideOf(tick, true)};
+    const Levels prev[2] = {SideOf(previous, false), SideOf(previous, true)};
+    const BYTE modes[2] = {ChooseMode(cur[0], prev[0]), ChooseMode(cur[1], prev[1])};
+    if (!PutByte(cursor, capacity, BYTE(modes[0] << kBookAskModeShift | modes[1] << kBookBidModeShift))) return false;
+    for (int s = 0; s < 2; ++s) {
+        const bool bid = s == 1;
+        const bool ok = modes[s] == kBookFull ? EncodeFullSide(cur[s], prev[s], bid, cursor, capacity)
+                                              : EncodeShiftedSide(cur[s], prev[s], modes[s], bid, cursor, capacity);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool CTickCompress::DecodeBookDelta(const struTICK& previous, const BYTE*& cursor, UINT available, UINT& used,
+                                    struTICK& tick)
+{
+    BYTE modes = 0;
+    if (!GetByte(cursor, available, used, modes)) return false;
+    for (const bool bid : {false, true}) {
+        const BYTE mode = (modes >> (bid ? kBookBidModeShift : kBookAskModeShift)) & 3;
+        Levels side;
+        if (!DecodeSide(SideOf(previous, bid), mode, cursor, available, used, side)) return false;
+        SetSide(tick, bid, side);
+    }
+    return true;
+}
+
+INT CTickCompress::DecodeTick(const struTICK* previous, const BYTE* input, UINT available, LONGLONG step,
+                              LONGLONG previousKey, struTICK& tick)
+{
+    const BYTE* p = input;
+    UINT used = 0;
+    BYTE flags = 0;
+    if (!GetByte(p, available, used, flags)) return -1;
+    struTICK t{};
+    t.side = flags & kTickSideMask;
+    LONG multiple = (flags >> kTickMultipleShift) & kTickMultipleCoded;
+    if (multiple == kTickMultipleCoded && !GetSigned(p, available, used, multiple)) return -1;
+    t.key = KeyAfter(previousKey, multiple, step);
+    if (previous) {
+        t.format = previous->format;
+    } else if (!GetByte(p, available, used, t.format)) {
+        return -1;
+    }
+    LONG priceDiff = 0;
+    LONGLONG volumeDiff = 0, residual = 0;
+    if (!GetSigned(p, available, used, priceDiff) || !GetSigned64(p, available, used, volumeDiff) ||
+        (!(flags & kTickNoResidual) && !GetSigned64(p, available, used, residual)))
+        return -1;
+    if (!previous) {
+        t.price = priceDiff;
+        t.volume = ULONGLONG(volumeDiff);
+        t.amount = ULONGLONG(residual);
+    } else {
+        t.price = Add32(previous->price, priceDiff);
+        t.volume = ULONGLONG(Add64(LONGLONG(previous->volume), volumeDiff));
+        const BYTE prediction = (flags >> kTickPredictionShift) & 3;
+        if (prediction != 0) {
+            // No writer predicts without a power of ten for the price format.
+            if (t.format > kMaxPredictedFormat) return -1;
+            residual = Add64(residual, Predicted(volumeDiff, prediction, t.price, t.format));
+        }
+        t.amount = ULONGLONG(Add64(LONGLONG(previous->amount), residual));
+    }
+    bool ok = false;
+    if (!(flags & kTickBook)) {
+        ok = DecodeNoBook(previous, p, available, used, t);
+    } else {
+        ok = previous ? DecodeBookDelta(*previous, p, available, used, t) : DecodeFirstBook(p, available, used, t);
+    }
+    if (!ok) return -1;
+    tick = t;
+    return INT(used);
+}
+
+INT CTickCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
+                                 INT& skipped) const
+{
+    skipped = 0;
+    const UINT capacity = outputLength;
+    outputLength = 0;
+    if (capacity < kBlockHeadSize) return 0;
+    std::memset(output, 0, kBlockHeadSize);
+    const UINT count = byteLength / kTickSize;
+    if (count == 0) return 0;
+
+    const auto keyOf = [&](UINT i) { return ULONGLONG(RecordKey(records + size_t(i) * kTickSize)); };
+    ULONGLONG step = 0;
+    for (UINT i = 1; i < count; ++i) {
+        if (keyOf(i) < keyOf(i - 1)) return 0;
+        step = std::gcd(step, keyOf(i) - keyOf(i - 1));
+    }
+    if (step == 0) step = keyOf(0);
+    StoreAt(output + kBlockFirstKeyOffset, LONGLONG(keyOf(0)));
+    StoreAt(output + kBlockStepOffset, LONGLONG(step));
+
+    // Each tick is coded against the one before it as a reader will see it.
+    struTICK previous{};
+    UINT written = kBlockHeadSize;
+    for (UINT i = 0; i < count; ++i) {
+        struTICK tick;
+        std::memcpy(&tick, records + size_t(i) * kTickSize, kTickSize);
+        const ULONGLONG multiple = i == 0 || step == 0 ? 0 : (keyOf(i) - ULONGLONG(previous.key)) / step;
+        // A multiple travels in 32 signed bits: a larger gap opens the next block.
+        INT length = multiple > ULONGLONG(INT_MAX) ? -1
+                     : EncodeTick(tick, i ? &previous : nullptr, INT(multiple), output + written,
+                                  INT(capacity - written));
+        if (length > 0) {
+            length = DecodeTick(i ? &previous : nullptr, output + written, UINT(length), LONGLONG(step),
+                                i ? previous.key : LONGLONG(keyOf(0)), previous);
+        }
+        if (length <= 0) {
+            if (i == 0) std::memset(output, 0, kBlockHeadSize);
+            outputLength = i == 0 ? 0 : written;
+            return INT(i * kTickSize);
+        }
+        written += UINT(length);
+    }
+    outputLength = written;
+    return INT(count * kTickSize);
+}
+
+INT CTickCompress::DecompressBlock(const BYTE* block, UINT blockLength, BYTE* records, UINT& outputLength,
+                                   INT&) const
+{
+    const UINT capacity = outputLength;
+    std::memset(records, 0, capacity);
+    outputLength = 0;
+    if (blockLength < kBlockHeadSize) return 0;
+    const LONGLONG step = LoadAt<LONGLONG>(block + kBlockStepOffset);
+    LONGLONG previousKey = LoadAt<LONGLONG>(block + kBlockFirstKeyOffset);
+    struTICK previous{};
+    UINT offset = kBlockHeadSize;
+    UINT count = 0;
+    while ((count + 1) * kTickSize <= capacity && offset < blockLength) {
+        struTICK tick;
+        const INT used = DecodeTick(count ? &previous : nullptr, block + offset, blockLength - offset, step,
+                                    previousKey, tick);
+        if (used <= 0) break;
+        std::memcpy(records + size_t(count) * kTickSize, &tick, kTickSize);
+        previous = tick;
+        previousKey = tick.key;
+        offset += UINT(used);
+        ++count;
+    }
+    outputLength = count * kTickSize;
+    return INT(offset);
+}
+
+}  // namespace stg
