@@ -9,7 +9,7 @@ class AppIniTest : public CInstallationTest {};
 TEST_F(AppIniTest, ReadsTheProgramsIniFile)
 {
     EXPECT_FALSE(GetAppIniBool("System", "FloatingException"));  // no file
-    WriteBytes(Path("Lanwisp.ini"), "[System]\r\nFloatingException=on\r\nTestCrash=true\r\nCrashReport=yes\r\n"
+    PutFile(Path("Lanwisp.ini"), "[System]\r\nFloatingException=on\r\nTestCrash=true\r\nCrashReport=yes\r\n"
                                     "Count= 12\r\nHelp=http://example.org/help\r\n");
     EXPECT_EQ(GetAppIniPath(), m_dir.Path() + "\\Lanwisp.ini");
     EXPECT_TRUE(GetAppIniBool("System", "FloatingException"));

@@ -11,7 +11,7 @@ protected:
     std::string Write(const std::string& bytes)
     {
         const std::string path = m_dir / "test.ini";
-        WriteBytes(path, bytes);
+        PutFile(path, bytes);
         return path;
     }
     CTempFolder m_dir;

@@ -2,47 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <ctime>
-
 #include "TempFolder.h"
-#include "platform/base/Clock.h"
+#include "foundation/tests/FixedClock.h"
 
 namespace {
 
-std::atomic<LONGLONG> g_nowMs{0};
-LONGLONG FixedNow() { return g_nowMs.load(); }
-
-void SetLocalNow(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    g_nowMs = static_cast<LONGLONG>(MkTime32(&tm)) * 1000;
-}
-
 class LogFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetWallClockSource(FixedNow); }
-    void TearDown() override { SetWallClockSource(nullptr); }
     CTempFolder m_dir;
+    CFixedClock m_clock;
 };
 
 TEST_F(LogFileTest, EntriesAreTheTextAndTheStampAppended)
 {
     const std::string path = m_dir / "orderLog.txt";
-    WriteBytes(path, "old\r\n");
+    PutFile(path, "old\r\n");
     CLogFile log;
     ASSERT_TRUE(log.Open(path, CFile::modeReadWrite | CFile::shareDenyNone));
-    SetLocalNow(2024, 3, 5, 9, 1, 2);
+    m_clock.SetLocal(2024, 3, 5, 9, 1, 2);
     log.WriteEntry("a");
     log.SeekToBegin();  // entries go to the end wherever the file stands
-    SetLocalNow(2024, 3, 5, 9, 1, 3);
+    m_clock.SetLocal(2024, 3, 5, 9, 1, 3);
     log.WriteEntry("委託\r\n");
     log.Close();
     EXPECT_EQ(ReadBytes(path), "old\r\n"
@@ -53,7 +33,7 @@ TEST_F(LogFileTest, EntriesAreTheTextAndTheStampAppended)
 TEST_F(LogFileTest, AFailedWriteThrows)
 {
     const std::string path = m_dir / "orderLog.txt";
-    WriteBytes(path, "");
+    PutFile(path, "");
     CLogFile log;
     ASSERT_TRUE(log.Open(path, CFile::modeRead));
     EXPECT_THROW(log.WriteEntry("a"), CFileException);

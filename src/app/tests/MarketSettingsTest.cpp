@@ -29,12 +29,12 @@ protected:
     void WriteConfigFiles(std::initializer_list<const char*> codes)
     {
         for (const char* code : codes)
-            WriteBytes(Path("System/cfg/mkt_") + code + ".xml", "<Market/>");
+            PutFile(Path("System/cfg/mkt_") + code + ".xml", "<Market/>");
     }
     void WriteAllConfigFiles()
     {
         for (const char* code : kAllMainMarkets)
-            WriteBytes(Path("System/cfg/mkt_") + code + ".xml", "<Market/>");
+            PutFile(Path("System/cfg/mkt_") + code + ".xml", "<Market/>");
     }
 
     // Changes userMarket.xml (the default document when it does not exist yet).

@@ -42,7 +42,7 @@ protected:
     bool Import(const std::string& bytes)
     {
         const std::string path = m_dir / "script.reg";
-        WriteBytes(path, bytes);
+        PutFile(path, bytes);
         CRegScriptImporter importer;
         const bool ok = importer.LoadFile(path) && importer.Apply(m_store);
         m_error = importer.LastError();

@@ -121,11 +121,11 @@ protected:
         for (const char* code : {"TW", "TO", "TF", "TD", "SF", "XX"})
             ASSERT_TRUE(m_store.CreateKey(std::string(kMarketsKey) + "\\" + code));
         for (const char* name : {"上櫃二類.sbk", "台灣五十指數成份股.sbk", "mine.sbk"})
-            WriteBytes(Path("StkBlock/") + name, "b");
+            PutFile(Path("StkBlock/") + name, "b");
         for (const char* name : {"day.qdb", "min1.qdb", "min5.qdb", "entrust.qdb", "tick.qdb"})
-            WriteBytes(Path("DATA/OP/") + name, "q");
-        WriteBytes(Path("User/userMarket.xml"), "<root/>");
-        WriteBytes(Path("System/Data/data.st"), "s");
+            PutFile(Path("DATA/OP/") + name, "q");
+        PutFile(Path("User/userMarket.xml"), "<root/>");
+        PutFile(Path("System/Data/data.st"), "s");
     }
     void Cleanup()
     {
@@ -175,8 +175,8 @@ TEST_F(UpgradeCleanupTest, TheCurrentVersionKeepsEverything)
 
 TEST_F(UpgradeCleanupTest, WithoutStoredStampsNothingHappens)
 {
-    WriteBytes(Path("System/Data/data.st"), "s");
-    WriteBytes(Path("DATA/OP/day.qdb"), "q");
+    PutFile(Path("System/Data/data.st"), "s");
+    PutFile(Path("DATA/OP/day.qdb"), "q");
     Cleanup();
     EXPECT_TRUE(Exists(Path("System/Data/data.st")));
     EXPECT_TRUE(Exists(Path("DATA/OP/day.qdb")));

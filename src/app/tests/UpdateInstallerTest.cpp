@@ -32,7 +32,7 @@ protected:
     void Drop(const std::string& name, const std::string& bytes, long long written = 1700000000)
     {
         const std::string path = Path("Update/" + name);
-        WriteBytes(path, bytes);
+        PutFile(path, bytes);
         SetWritten(path, written);
     }
     static void SetWritten(const std::string& path, long long written)
@@ -158,8 +158,8 @@ TEST_F(UpdateInstallerTest, RegistryScriptsAreImportedByTheProgram)
 
 TEST_F(UpdateInstallerTest, OnlyTheUpdateFolderItselfIsScanned)
 {
-    WriteBytes(Path("elsewhere/x.sbk"), "outside");
-    WriteBytes(Path("Update/Update.ini"), "[UpdateFiles]\r\nPath=" + Path("elsewhere") + "/\r\n");
+    PutFile(Path("elsewhere/x.sbk"), "outside");
+    PutFile(Path("Update/Update.ini"), "[UpdateFiles]\r\nPath=" + Path("elsewhere") + "/\r\n");
     std::filesystem::create_symlink(Path("elsewhere/x.sbk"), Path("Update/link.sbk"));
     EXPECT_EQ(Install(), 0);
     EXPECT_FALSE(Exists(Path("StkBlock/x.sbk")));
