@@ -86,9 +86,9 @@ int CUpdateInstaller::InstallUpdateFiles()
     const int section = record.FindKey(kRecordSection);
     int installed = 0;
     for (const tagUPDATE_FILE& file : ListFolder(m_paths.UpdateDir)) {
-        const int value = record.FindValue(section, file.name);
-        if (recordRead && value >= 0 && std::atoll(record.GetValue(kRecordSection, file.name).c_str()) >= file.written)
-            continue;
+        const bool recorded = recordRead && record.FindValue(section, file.name) >= 0;
+        if (recorded && std::atoll(record.GetValue(kRecordSection, file.name).c_str()) >= file.written)
+            continue;  // installed before
         if (InstallFile(file.name, file.disk.string()) != Result::Installed)
             continue;
         record.SetValue(kRecordSection, file.name, std::to_string(file.written));
