@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/WholeFile.h"
+#include "foundation/WholeFile.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/File.h"
 

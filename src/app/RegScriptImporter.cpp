@@ -4,7 +4,7 @@
 #include <cctype>
 #include <utility>
 
-#include "app/WholeFile.h"
+#include "foundation/WholeFile.h"
 #include "foundation/CodeConvert.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/RegistryStore.h"

@@ -10,7 +10,7 @@
 #include "app/AppPaths.h"
 #include "app/IniFile.h"
 #include "app/RegScriptImporter.h"
-#include "app/WholeFile.h"
+#include "foundation/WholeFile.h"
 #include "formulas/FormulaLibrary.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/StdStringHelpers.h"

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/FileHelpers.h"
+#include "foundation/WholeFile.h"
 #include "foundation/XmlEncoding.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/File.h"
@@ -39,41 +40,6 @@ bool IsXmlName(const std::string& name)
 bool HasText(const pugi::xml_node& node)
 {
     return *node.text().get() != '\0';
-}
-
-bool ReadFileBytes(const std::string& path, std::string& bytes)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead))
-        return false;
-    try {
-        bytes.resize(static_cast<size_t>(file.GetLength()));
-        bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
-        return true;
-    } catch (const CFileException&) {
-        return false;
-    }
-}
-
-bool WriteFileReplacing(const std::string& path, const std::string& bytes)
-{
-    const std::string temporary = path + ".tmp";
-    CFile file;
-    if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::osWriteThrough))
-        return false;
-    try {
-        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-        file.Flush();
-        file.Close();
-    } catch (const CFileException&) {
-        file.Abort();
-        CFile::Remove(temporary);
-        return false;
-    }
-    if (CFile::Rename(temporary, path, true))
-        return true;
-    CFile::Remove(temporary);
-    return false;
 }
 
 pugi::xml_node AddElement(pugi::xml_node parent, const char* name, const std::string& text = {})
@@ -144,7 +110,7 @@ BOOL CXMLRegistry::LoadFile(LPCTSTR path)
     const std::string file = path ? path : "";
     std::string bytes;
     const bool exists = CFile::Exists(file);
-    if (exists && ReadFileBytes(file, bytes) && Parse(bytes))
+    if (exists && ReadWholeFile(file, bytes) && Parse(bytes))
         return TRUE;
     BuildDefaultDocument();
     if (!exists || CFile::Rename(file, file + ".err", true))
@@ -170,7 +136,7 @@ BOOL CXMLRegistry::Save(LPCTSTR path) const
 {
     std::ostringstream out;
     m_doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    return WriteFileReplacing(path ? path : "", out.str()) ? TRUE : FALSE;
+    return WriteWholeFile(path ? path : "", out.str()) ? TRUE : FALSE;
 }
 
 void CXMLRegistry::BuildDefaultDocument()

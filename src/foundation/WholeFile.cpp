@@ -1,4 +1,4 @@
-#include "app/WholeFile.h"
+#include "foundation/WholeFile.h"
 
 #include "platform/base/File.h"
 

@@ -1,4 +1,4 @@
-// Whole-file reads and replacing writes for the settings files: a write goes to "<path>.tmp"
+// Whole-file reads and replacing writes for settings and data files: a write goes to "<path>.tmp"
 // and is renamed over the file, so a failed write leaves the old file whole. Thread-safe.
 #pragma once
 
