@@ -65,6 +65,9 @@ public:
     std::uint16_t m_wCodeFlags = 0;
     std::int32_t m_nRunMark = 0;
 
+    // Read by the runner only: bit k set forbids period kind k.
+    std::uint16_t m_wExcludedPeriods = 0;
+
     // Code, old jump table, symbol map, references and output lines.
     void FreeCode();
 };

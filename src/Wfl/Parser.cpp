@@ -62,12 +62,24 @@ void CParser::StoreCode()
 bool CParser::LoadCode()
 {
     m_nInstrCount = 0;
-    if (!m_pFormula || m_pFormula->m_aCode.size() > static_cast<size_t>(kCodeBufferInstrs))
+    if (!m_pFormula || !LoadCodeFrom(*m_pFormula))
         return false;
-    const std::vector<tagFNC_INSTR>& code = m_pFormula->m_aCode;
+    if (!m_pFormula->m_aLabels.empty()) {
+        m_pFormula->m_aLabels.clear();
+        StoreCode();
+    }
+    return true;
+}
+
+bool CParser::LoadCodeFrom(const CCompileUnit& unit)
+{
+    m_nInstrCount = 0;
+    if (unit.m_aCode.size() > static_cast<size_t>(kCodeBufferInstrs))
+        return false;
+    const std::vector<tagFNC_INSTR>& code = unit.m_aCode;
     std::copy(code.begin(), code.end(), m_pInstr.get());
     const int count = static_cast<int>(code.size());
-    std::vector<std::int32_t>& labels = m_pFormula->m_aLabels;
+    const std::vector<std::int32_t>& labels = unit.m_aLabels;
     if (!labels.empty()) {
         for (int i = 0; i < count; ++i) {
             tagFNC_INSTR& instr = m_pInstr[i];
@@ -78,9 +90,6 @@ bool CParser::LoadCode()
                 return false;
             instr.SetTarget(labels[entry]);
         }
-        labels.clear();
-        m_nInstrCount = count;
-        StoreCode();
     }
     m_nInstrCount = count;
     return true;

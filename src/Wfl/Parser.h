@@ -36,6 +36,9 @@ public:
     // has its jump operands replaced by their targets and is stored again. False, with no code,
     // when there is no unit, the code does not fit the buffer or a jump names no table entry.
     bool LoadCode();
+    // Fills the buffer from a unit that stays untouched: the jumps of older code are resolved
+    // in the buffer only. False, with no code, under the same conditions as LoadCode.
+    bool LoadCodeFrom(const CCompileUnit& unit);
 
     int GetInstrCount() const { return m_nInstrCount; }
     const tagFNC_INSTR* GetInstr() const { return m_pInstr.get(); }
