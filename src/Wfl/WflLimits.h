@@ -21,3 +21,10 @@ constexpr int kMaxRefs = 256;               // references of a formula (one byte
 constexpr int kMaxRefArgs = 255;            // arguments of one reference (one byte)
 constexpr int kMaxArraySize = 65535;        // literal size of a declared array
 constexpr int kMaxTipWordBytes = 17;        // the word a tip is looked up for
+
+// Limits of a run.
+constexpr int kStackSlots = 1024;           // slot 0 is never written: 1023 values at most
+constexpr int kRefStockSlots = 9;           // DATA2 .. DATA10
+constexpr int kMaxRefNesting = 8;           // formula references inside references
+constexpr int kMaxStoreByteSymbols = 256;   // stores without a symbol map name a node by one byte
+constexpr int kRequestSpacingSeconds = 301; // one driver request per security and kind

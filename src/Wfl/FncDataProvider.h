@@ -1,0 +1,84 @@
+// CFncDataProvider: what a formula run needs from outside the engine and the security itself:
+// the market data store, period building, the history and tick stores, the driver link, the
+// chart views and the option store. The program installs one implementation at start-up
+// (CFncRunner::SetDefaultServices); it must outlive every run and may be called from any thread
+// that runs formulas, so implementations take their own locks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Wfl/OrderStat.h"
+#include "platform/base/Clock.h"
+
+class CStk;
+class CStkHisData;
+
+// The option-store values a run reads (never writes).
+struct tagFNC_SETTINGS {
+    int nBatchMinuteBars = 0;       // minute bars of a reference in batch mode (0: all)
+    int nOrderStatDays = 20;        // days of order statistics kept (0: all; negative: 20)
+    bool bOrderStatWhileReceiving = false;  // the day limit applies only while quotes arrive
+    int nMin1Groups = 0;            // groups of 1-minute data for chart indicators (0: all)
+    int nMin5Groups = 0;            // groups of 5-minute data
+};
+
+// What the stored minute bars of a security without trading hours of its own tell about its
+// session.
+struct tagMINUTE_SESSION {
+    bool bCrossesMidnight = false;
+    int nCloseSeconds = 0;          // the closing time of day (seconds) when it crosses midnight
+    bool bStartsInEvening = false;
+};
+
+// The 16-byte key of a stored range; it changes whenever the stored data changes.
+struct tagSTORED_RANGE {
+    std::uint32_t dwWord[4] = {};
+    bool operator==(const tagSTORED_RANGE&) const = default;
+};
+
+class CFncDataProvider {
+public:
+    virtual ~CFncDataProvider() = default;
+
+    // The market data store. The security with that label (market code and code), falling back
+    // to the id look-up when allowId is set; empty when none.
+    virtual std::shared_ptr<CStk> FindStk(const std::string& label, bool allowId) = 0;
+    // By security id (market code and code; an index-future code with a dot is retried without).
+    virtual std::shared_ptr<CStk> FindStkById(const std::string& id) = 0;
+
+    // Period building: a new history of the security of period kind 1..14 (15: multi-day history
+    // in season mode) with at most count bars (0: all) up to endTime (0: the newest), adjusted
+    // for ex-rights as splitFlags says (0: raw); null when there is none.
+    virtual std::unique_ptr<CStkHisData> GetPeriodData(const std::shared_ptr<CStk>& stk, int period,
+                                                       int splitFlags, time32_t endTime, int count) = 0;
+
+    // The tick store: the time of the security's latest tick; 0 when unknown.
+    virtual time32_t GetLatestTickTime(const std::shared_ptr<CStk>& stk) = 0;
+    // The history store: how the stored 1-minute (kind 3) or 5-minute (kind 4) bars of a security
+    // without trading hours of its own lie (at most `groups` groups, 0: all).
+    virtual tagMINUTE_SESSION ExamineMinuteSession(const std::shared_ptr<CStk>& stk, int kind, int groups) = 0;
+    // The history store: the key of the stored order statistics (data kind 7) of the security;
+    // false when none are stored.
+    virtual bool QueryOrderStatRange(const std::shared_ptr<CStk>& stk, tagSTORED_RANGE& key) = 0;
+    // The stored order statistics, oldest first, at most limit records (0: all); false when none.
+    virtual bool LoadOrderStats(const std::shared_ptr<CStk>& stk, int limit, std::vector<tagORDER_STAT>& out) = 0;
+    // The live order statistics of the session (the security's own buffer, else its market's
+    // when it is the market's index); false when there are none.
+    virtual bool GetLiveOrderStats(const std::shared_ptr<CStk>& stk, std::vector<tagORDER_STAT>& out) = 0;
+
+    // The driver link: queue a data request of the request kind or code with a count or flag,
+    // a quote request, and the request for the security's real-time data.
+    virtual void RequestStkData(const std::shared_ptr<CStk>& stk, int kind, int count) = 0;
+    virtual void RequestStkQuote(const std::shared_ptr<CStk>& stk) = 0;
+    virtual void SendStkRequest(const std::shared_ptr<CStk>& stk) = 0;
+    // Whether quotes are being received from the driver.
+    virtual bool IsReceiving() = 0;
+
+    // Whether some chart view of the shared document shows the security.
+    virtual bool IsShownInChart(const std::shared_ptr<CStk>& stk) = 0;
+
+    virtual tagFNC_SETTINGS GetSettings() = 0;
+};

@@ -1,0 +1,255 @@
+// CFncRunner: the interpreter of compiled formulas. Bind a formula (its run unit), a security and
+// its bars, optionally parameter values and reference securities, then Run: the code executes
+// on a value stack of kStackSlots slots and leaves one result item per output line, a run error
+// and the set of other securities the run read. Everything a run allocates is kept and reused by
+// the next run. A runner serves one thread at a time; the bound unit is shared, the history is
+// not owned and must outlive the runs it is bound to.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseObject/HisData.h"
+#include "Wfl/CompileUnit.h"
+#include "Wfl/DataArray.h"
+#include "Wfl/FncCalc.h"
+#include "Wfl/FncResultItem.h"
+#include "Wfl/Parser.h"
+#include "Wfl/StackSlot.h"
+#include "Wfl/StatCacheItem.h"
+#include "Wfl/WflLimits.h"
+
+class CFncDataProvider;
+class CFormulaLookup;
+class CStk;
+class CStkHisData;
+class CTradeSession;
+
+// A reference security for DATA2 .. DATA10: the security, its bars aligned to the current bars
+// (not owned) and the first bar holding data.
+struct tagREF_STOCK {
+    std::shared_ptr<CStk> spStk;
+    const CStkHisData* pHisData = nullptr;
+    int nFirstValid = 0;
+    int nSlot = 0;
+};
+
+class CFncRunner : public CParser {
+public:
+    // batchFlag 1: runs for alerts and screening (references load less minute history).
+    explicit CFncRunner(int batchFlag = 0);
+    ~CFncRunner() override;
+
+    // Where every runner without services of its own finds the data provider and the formula
+    // library; installed once at start-up (null: none).
+    static void SetDefaultServices(CFncDataProvider* data, const CFormulaLookup* formulas);
+    void SetServices(CFncDataProvider* data, const CFormulaLookup* formulas);
+
+    // --- binding (the formula before its parameter values) ---
+    void SetFormula(std::shared_ptr<const CCompileUnit> formula);
+    const CCompileUnit* GetFormula() const { return m_spFormula.get(); }
+    void SetParamValues(int count, const float* values);
+    // The bars of the run without a history object (tools, tests): not copied, not owned.
+    void SetBars(int period, const tagHISDATA* bars, int count, const tagHISDATA_EXT* ext = nullptr,
+                 int splitFlags = 0);
+    // The history of the run (null: none; period 8 and one bar without data). A multi-day,
+    // multi-minute or multi-second history also sets the context.
+    void SetHisData(const CStkHisData* his);
+    void SetPeriodContext(const CStkHisData* his);
+    void SetStock(std::shared_ptr<CStk> stk);
+    const std::shared_ptr<CStk>& GetStock() const { return m_spStk; }
+    void SetRefStock(const tagREF_STOCK& ref);
+    void SetContext(int value, const std::string& name);
+    void ResetRunState();
+    void SetChartMode(BYTE on) { m_bChartMode = on; }
+    bool IsChartMode() const { return m_bChartMode != 0; }
+
+    // --- running ---
+    // 0, or the run error (RunErrors.h); the results of a failed run are empty.
+    int Run();
+    void RunCode(int start);
+    // One instruction at m_nPC; false to stop (end of code, an error).
+    bool ExecInstruction(const tagFNC_INSTR* instr);
+    // Whether the bound code holds an instruction of the class (1 future data, 2 script or DLL,
+    // 3 needs bars, 4 extended data, 5 cross statistics, 6 chart parameters, 7 reference
+    // securities, 8 orders).
+    bool HasFuncOfKind(int kind);
+
+    // --- results of the last run ---
+    int GetResultCount() const { return m_nResultCount; }
+    const CFncResultItem& GetResult(int i) const { return *m_Results[i]; }
+    int GetRunError() const { return m_nError; }
+    const std::vector<std::shared_ptr<CStk>>& GetUsedStocks() const { return m_UsedStocks; }
+    void MergeUsedStocks(const CFncRunner& other);
+    void AddUsedStock(const std::shared_ptr<CStk>& stk);
+
+    // --- the stack, for evaluators ---
+    // Each push fails with error 115 on a full stack (the slot is not written).
+    void PushNumber(float value);
+    void PushPercent(float value);
+    void PushText(const std::string& text);
+    void PushEmpty();
+    void PushArrayRef(int symbol);
+    // A copy of the series' valid part; the work series itself is swapped in, not copied.
+    void PushSeries(CDataArray* series);
+    // A number slot becomes a series of bar-count items equal to it.
+    void NumberToSeries(tagSTACK_SLOT& slot);
+    int GetUsedSlots() const { return m_nTop; }
+    // The slot n below the top (0: the top); the caller checks GetUsedSlots first.
+    tagSTACK_SLOT& SlotFromTop(int n) { return m_Stack[static_cast<size_t>(m_nTop - n)]; }
+    void Pop(int n) { m_nTop -= n; }
+    CDataArray* GetWork() { return m_pWork.get(); }
+    void SetError(int code) { m_nError = code; }
+
+    int GetBarCount() const { return m_nBarCount; }
+    int GetPeriod() const { return m_nPeriod; }
+    const tagHISDATA* GetBars() const { return m_pBars; }
+
+    // --- built-in calls and references ---
+    void CallInnerFunc(unsigned id);
+    void EvalReference();
+    // A formula reference into the work series: an empty code means the current security, an
+    // empty parameter text the parameters taken off the stack by the reference.
+    void EvalFormulaRef(const std::string& stkCode, const std::string& name, const std::string& output,
+                        const std::string& paramText, int kind, int period);
+    void PushRefSlotData(int slot);
+    // The security's bars of the current period laid on the current bars (zero bars before its
+    // first one, counted in *leading); null without bars.
+    std::unique_ptr<CStkHisData> LoadHisDataLike(const std::shared_ptr<CStk>& stk, int* leading);
+    // The market index's bars laid on the current bars, loaded once per run; null without one.
+    const CStkHisData* LoadMarketIndexHisData();
+    int GetIndexFirstValid() const { return m_nIndexLeading; }
+    // A series computed on another history mapped onto the current bars.
+    void AlignToBars(CDataArray* target, CDataArray* source, const CStkHisData* sourceHis, bool shift,
+                     const std::shared_ptr<CStk>& sourceStk, bool season);
+    // The DYNAINFO value of quote field n.
+    float GetQuoteField(const std::shared_ptr<CStk>& stk, int field);
+    // Field 0..7 of count bars into target (6, 7: the two 16-bit counts); other fields copy nothing.
+    static void CopyBarField(float* target, const tagHISDATA* bars, int count, int field);
+
+    // --- the engine runner's busy flag ---
+    bool TryAcquire();
+    void Release() { m_nBusy.store(0); }
+
+    // The functions without arguments; the order statistics among them.
+    void CallFuncGroup0();
+    void CalcOrderStat();
+
+private:
+    CFncDataProvider* Data() const;
+    const CFormulaLookup* Formulas() const;
+
+    // Run.
+    int CheckRunnable() const;
+    void PrepareRun();
+    void ResetSymbolNodes();
+    void BuildResults();
+    CFncResultItem* NextResultItem();
+    void AddDrawResult(const CSymtabNode& node);
+    void FilterTradeSignals();
+    void ClearRefSlots();
+    void BindBars(const CStkHisData* his, int period, const tagHISDATA* bars, int count,
+                  const tagHISDATA_EXT* ext, int splitFlags);
+
+    // Instructions.
+    tagSTACK_SLOT* NewTopSlot();
+    bool HasSlots(int n);
+    void DoOperator(int code);
+    void PushParam(int index);
+    void PushLiteral(int index);
+    void JumpIfFalse(int target);
+    void AddToVariable(int index, float step);
+    void LoadVariable(const tagFNC_INSTR& instr);
+    void LoadElement(CSymtabNode& node);
+    void StoreVariable(const tagFNC_INSTR& instr);
+    int StoreTarget(const tagFNC_INSTR& instr, bool drawing);
+    void MarkDrawOutput(CSymtabNode& node, int flagA);
+    int MapPosition(int index) const;
+    std::string VarName(int position) const;
+    void AttachName(CSymtabNode& node, int index, int flagA);
+    void StoreIndexed(CSymtabNode& node);
+    void StorePlain(CSymtabNode& node);
+    void DeclareArray(const tagFNC_INSTR& instr);
+    void FillArray(int index);
+    bool IsDrawingCall(int pc) const;
+    CSymtabNode* UseSymbol(int index);
+
+    // Group 0.
+    void PushIndexField(int field);
+    int ContextMultiple() const;
+    int SharesPerLot() const;
+    bool LoadOrderStatRecords(std::vector<tagORDER_STAT>& records, const CTradeSession& session);
+    void RequestOrderStats();
+
+    // References.
+    void EvalStockRef(const std::string& label, int field);
+    std::shared_ptr<CStk> FindRefStock(const std::string& label) const;
+    void PopRefArguments(int count);
+    std::shared_ptr<const CCompileUnit> FindReferenced(const std::string& name, int kind) const;
+    int ReferenceNestingError(const CCompileUnit& formula) const;
+    std::unique_ptr<CStkHisData> LoadRefHistory(const std::shared_ptr<CStk>& stk, int period);
+    void RequestFresherData(const std::shared_ptr<CStk>& stk, int period);
+    void RunReferenced(CFncRunner& nested, const std::shared_ptr<CStk>& stk, const std::shared_ptr<const CCompileUnit>& formula,
+                       const CStkHisData* his, const std::string& paramText);
+    const CDataArray* FindReferencedLine(const CFncRunner& nested, const CCompileUnit& formula,
+                                         const std::string& name, const std::string& output) const;
+
+    // Binding.
+    std::shared_ptr<const CCompileUnit> m_spFormula;
+    int m_nKind = 0;
+    std::vector<std::string> m_aLiterals;   // the formula's texts, split at binding
+    std::vector<std::string> m_aVarNames;
+    bool m_bNamesNeeded = false;
+    int m_nDataDepend = -1;                 // kind 3 answer for the bound code, -1 unknown
+    std::shared_ptr<CStk> m_spStk;
+    const CStkHisData* m_pHisData = nullptr;
+    bool m_bBarsBound = false;
+    int m_nPeriod = 8;
+    int m_nBarCount = 1;
+    const tagHISDATA* m_pBars = nullptr;
+    const tagHISDATA_EXT* m_pBarsEx = nullptr;
+    int m_nSplitFlags = 0;
+    std::array<tagREF_STOCK, kRefStockSlots> m_RefSlots;
+    tagFNC_CALC m_Calc;
+    int m_nSavedBatchMode;
+    int m_nBatchMode;
+    BYTE m_bChartMode = 0;
+    int m_nContextValue = 0;
+    std::string m_strContextName;
+    CFncDataProvider* m_pData = nullptr;
+    const CFormulaLookup* m_pFormulas = nullptr;
+    const CFncRunner* m_pParent = nullptr;  // the runner whose reference this run evaluates
+    std::string m_strCodeText;              // the security's code and name, code page 950
+    std::string m_strNameText;
+
+    // Per-run state.
+    std::vector<tagSTACK_SLOT> m_Stack;
+    int m_nTop = 0;
+    std::unique_ptr<CDataArray> m_pWork;
+    std::array<CDataArray, 5> m_Temp;       // OPEN, HIGH, LOW, CLOSE, VOL of the run
+    std::vector<std::unique_ptr<CFncResultItem>> m_Results;
+    int m_nResultCount = 0;
+    int m_nDrawCount = 0;
+    std::vector<std::shared_ptr<CStk>> m_UsedStocks;
+    std::vector<float> m_aRefArgs;          // parameter values a reference took off the stack
+    std::unique_ptr<CStkHisData> m_pIndexHis;  // the market index on the current bars
+    bool m_bIndexLoaded = false;
+    int m_nIndexLeading = -1;
+    // Stored records of the run by (code, data kind); emptied after every run.
+    std::map<std::pair<std::string, int>, std::shared_ptr<CStatCacheItem>> m_StatCache;
+    std::string m_strTextContext;
+    int m_nPC = 0;
+    const tagFNC_INSTR* m_pCurInstr = nullptr;
+    int m_nCurFuncId = 0;
+    int m_nOutputCounter = 0;
+    int m_nVarCounter = 0;
+    int m_nScriptLanguage = 0;
+    std::atomic<int> m_nBusy{0};
+};
+
+// The engine's runner for references; taken with TryAcquire, else a reference builds its own.
+extern CFncRunner g_EngineRunner;

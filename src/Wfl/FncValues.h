@@ -1,0 +1,34 @@
+// How the runner reads numbers: float equality within two units in the last place, integer
+// arguments (trunc(v + 0.1)), 1-based subscripts and truth values. Pure functions.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+// Equal when neither is an infinity or NaN and they differ by less than two units in the last
+// place of a (the unit of a denormal a is the smallest denormal).
+bool FloatEquals(float a, float b);
+
+// trunc(v), clamped to the int range; NaN gives 0.
+inline int TruncToInt(float v)
+{
+    if (!(v == v))
+        return 0;
+    const float t = std::trunc(v);
+    if (t >= 2147483520.0f)
+        return std::numeric_limits<int>::max();
+    if (t <= -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(t);
+}
+
+// An argument used as an integer: trunc(v + 0.1).
+inline int IntArg(float v) { return TruncToInt(v + 0.1f); }
+// A 1-based subscript as an index: trunc(v + 0.1) - 1 (INT_MIN stays INT_MIN).
+inline int SubscriptArg(float v)
+{
+    const int n = IntArg(v);
+    return n == std::numeric_limits<int>::min() ? n : n - 1;
+}
+// A truth value: its truncation toward zero is not 0 (NaN counts as true).
+inline bool IsTrueValue(float v) { return std::trunc(v) != 0.0f; }
