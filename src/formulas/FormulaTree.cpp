@@ -12,6 +12,7 @@
 #include "platform/base/Clock.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/sys/UiService.h"
+#include "Wfl/InnerFncInfo.h"
 
 IMPLEMENT_SERIAL(CFormulaTree, CBaseArray, 1)
 
@@ -53,6 +54,9 @@ CFormulaTree::CFormulaTree(bool globalLibrary)
 {
     for (int kind = 0; kind < FML_KIND_COUNT; ++kind)
         Add(new CFormulaType(kind));
+    // Stored code may call only what the engine's function table holds.
+    if (globalLibrary)
+        CFormulaCodeCheck::SetBuiltinCheck([](std::int32_t code) { return g_InnerFncInfo.IsCallableId(code); });
 }
 
 CFormulaTree::~CFormulaTree() = default;
