@@ -1,0 +1,20 @@
+// The metadata commit of an open table: the changed directory entries and the free-page list go
+// back to the file, ordered so that the file, cut after any write, is a consistent table. Called
+// under the table's lock.
+#pragma once
+
+#include "foundation/DiskIO.h"
+#include "storage/KeyDirectory.h"
+#include "storage/PageSpace.h"
+
+namespace stg {
+
+// Pages released before an unforced commit writes the directory back.
+constexpr size_t kCommitReleaseThreshold = 25;
+
+// force: flush to disk at each step. False when a write failed.
+bool WriteMetadata(CPageSpace& pages, CKeyDirectory& directory, CDiskIO& file, UINT pageSize, bool force);
+// Forced, or once enough pages wait; nothing when nothing changed.
+bool CommitMetadata(CPageSpace& pages, CKeyDirectory& directory, CDiskIO& file, UINT pageSize, bool force);
+
+}  // namespace stg

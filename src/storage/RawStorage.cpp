@@ -1,0 +1,609 @@
+#include "storage/RawStorage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "platform/base/File.h"
+#include "storage/ByteReader.h"
+#include "storage/ChangeStamp.h"
+#include "storage/MetadataCommit.h"
+#include "storage/RawLayout.h"
+#include "storage/SideFiles.h"
+
+namespace stg {
+
+namespace {
+
+using CLock = std::unique_lock<std::mutex>;
+
+CLock LockIf(std::mutex& mutex, bool lock)
+{
+    return lock ? CLock(mutex) : CLock(mutex, std::defer_lock);
+}
+
+// Raw pages are read once each: no read-ahead.
+std::shared_ptr<CDiskIO> MakeUnbufferedFile(const std::string& path)
+{
+    return std::make_shared<CDiskIO>(path, false, false);
+}
+
+}  // namespace
+
+CRawStorage::CRawStorage(DiskIOFactory makeFile) : m_makeFile(makeFile ? std::move(makeFile) : MakeUnbufferedFile)
+{
+}
+
+CRawStorage::~CRawStorage()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        CloseLocked();
+        m_pLiveCopy.reset();
+    }
+    if (m_bLiveCopy && !m_strPath.empty()) CFile::Rename(m_strPath, ReplicaOfLiveCopy(m_strPath));
+}
+
+// ---- open and close
+
+bool CRawStorage::Open(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool, bool lock)
+{
+    const CLock guard = LockIf(m_mutex, lock);
+    if (m_bOpen) return false;
+    return OpenLocked(path, market, kind, keepUnits);
+}
+
+bool CRawStorage::OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits)
+{
+    m_strPath = std::string(path);
+    m_strSetAside.clear();
+    const bool existed = CFile::Exists(m_strPath);
+    m_pFile = m_makeFile(m_strPath);
+    ULONGLONG size = 0;
+    bool ok = m_pFile->Open(false, false) && (!existed || m_pFile->GetSize(&size));
+    if (ok && size > 0) {
+        bool damaged = false;
+        ok = AdoptHeader(size, keepUnits, damaged);
+        if (ok && damaged) {
+            ok = SetAside();
+            size = 0;
+        }
+    }
+    if (ok) ok = size > 0 ? LoadTable(size) : CreateHeader(market, kind, keepUnits);
+    if (!ok) {
+        m_pFile->Close();
+        ClearState();
+        return false;
+    }
+    m_bOpen = true;
+    CommitLocked(true);
+    if (!m_bLiveCopy && !m_pLiveCopy) OpenLiveCopy();
+    return true;
+}
+
+// Takes the caller's retention; damaged: the file cannot be a table. A partial last page is cut off.
+bool CRawStorage::AdoptHeader(ULONGLONG& size, DWORD keepUnits, bool& damaged)
+{
+    damaged = size <= kHeaderSize;
+    if (damaged) return true;
+    if (m_pFile->Read(&m_header, 0, kHeaderSize) != kHeaderSize) return false;
+    const UINT pageSize = m_header.wPageSize;
+    damaged = m_header.wTag != kFileTag || pageSize == 0 || pageSize > kMaxPageSize || pageSize % kPageSizeUnit != 0 ||
+              size < 2ull * pageSize;
+    if (damaged) return true;
+    if (m_header.dwKeepUnits != keepUnits) {
+        m_header.dwKeepUnits = keepUnits;
+        WriteHeader();
+        m_pFile->Flush(true);
+    }
+    if (size % pageSize != 0) {
+        size -= size % pageSize;
+        return m_pFile->SetSize(size);
+    }
+    return true;
+}
+
+bool CRawStorage::SetAside()
+{
+    m_pFile->Close();
+    const std::string target = FreeSetAsidePath(m_strPath);
+    if (!CFile::Rename(m_strPath, target)) return false;
+    m_strSetAside = target;
+    m_header = struFileHeader{};
+    m_pFile = m_makeFile(m_strPath);
+    return m_pFile->Open(false, false);
+}
+
+bool CRawStorage::CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits)
+{
+    if (kind != kRawBasicDataKind && kind != kRawBlockKind) return false;
+    m_header = struFileHeader{};
+    m_header.wTag = kFileTag;
+    m_header.wVersion = kFormatVersion;
+    std::memcpy(m_header.szMarket, market.data(), std::min<size_t>(market.size(), sizeof m_header.szMarket));
+    m_header.byKind = kind;
+    m_header.wRecordSize = kind == kRawBasicDataKind ? kRawBasicDataSize : 0;
+    m_header.byRecordType = kRawRecordType;
+    m_header.wPageSize = kRawPageSize;
+    m_header.wEntrySize = kEntrySize;
+    m_header.dwKeepUnits = keepUnits;
+    m_directory.Clear();
+    m_pages.Attach(m_pFile, kRawPageSize, kFirstFreeListPage);
+    if (!m_pFile->SetSize(2ull * kRawPageSize) || !m_pages.CreateFreeList()) return false;
+    // The header goes last: a file cut before it is not taken for a table.
+    ByteString page(kRawPageSize, 0);
+    StoreAt(page.data(), m_header);
+    return m_pages.WritePage(kHeaderPage, page.data());
+}
+
+bool CRawStorage::LoadTable(ULONGLONG size)
+{
+    const UINT pageSize = m_header.wPageSize;
+    const ULONGLONG pages = size / pageSize;
+    const ULONGLONG directoryBytes = ULONGLONG{m_header.dwDirPages} * pageSize;
+    if (pages > static_cast<ULONGLONG>(std::numeric_limits<LONG>::max()) ||
+        kFirstDirectoryPage + ULONGLONG{m_header.dwDirPages} > pages || directoryBytes > std::numeric_limits<UINT>::max())
+        return false;
+    m_pages.Attach(m_pFile, pageSize, static_cast<LONG>(pages - 1));
+    return m_directory.Load(*m_pFile, pageSize, m_header.dwDirPages * EntriesPerPage(pageSize)) &&
+           m_pages.LoadFreeList(FirstUsablePage());
+}
+
+void CRawStorage::OpenLiveCopy()
+{
+    if (!PrepareLiveCopyFile(m_strPath)) return;
+    auto live = std::make_unique<CRawStorage>(m_makeFile);
+    live->m_bLiveCopy = true;
+    if (live->Open(LiveCopyPath(m_strPath), std::string_view(m_header.szMarket, 2), m_header.byKind,
+                   m_header.dwKeepUnits, false, true))
+        m_pLiveCopy = std::move(live);
+}
+
+void CRawStorage::CloseLocked()
+{
+    if (m_bOpen) CommitLocked(true);
+    if (m_pFile) m_pFile->Close();
+    m_bOpen = false;
+}
+
+void CRawStorage::ClearState()
+{
+    m_bOpen = false;
+    m_header = struFileHeader{};
+    m_directory.Clear();
+    m_pages.Detach();
+}
+
+bool CRawStorage::Reopen(bool lock)
+{
+    const CLock guard = LockIf(m_mutex, lock);
+    if (m_strPath.empty()) return false;
+    const std::string path = m_strPath;
+    const std::string market(m_header.szMarket, 2);
+    const BYTE kind = m_header.byKind;
+    const DWORD keepUnits = m_header.dwKeepUnits;
+    CloseLocked();
+    ClearState();
+    return OpenLocked(path, market, kind, keepUnits);
+}
+
+void CRawStorage::Remove()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    CloseLocked();
+    if (!m_strPath.empty()) CFile::Remove(m_strPath);
+    ClearState();
+    m_pFile.reset();
+}
+
+std::string CRawStorage::GetSetAsidePath()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_strSetAside;
+}
+
+bool CRawStorage::WriteHeader()
+{
+    return m_pFile->Write(&m_header, 0, kHeaderSize);
+}
+
+bool CRawStorage::CommitLocked(bool force)
+{
+    return !m_bOpen || CommitMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
+}
+
+void CRawStorage::Commit(bool force, bool lock)
+{
+    const CLock guard = LockIf(m_mutex, lock);
+    CommitLocked(force);
+}
+
+bool CRawStorage::Flush()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    m_pFile->Flush(true);
+    return true;
+}
+
+// ---- directory
+
+// The page after the directory becomes a directory page; a page of a chain that lies there moves.
+bool CRawStorage::GrowDirectory()
+{
+    ULONGLONG size = 0;
+    if (!m_pFile->GetSize(&size)) return false;
+    const UINT pageSize = m_header.wPageSize;
+    const LONG page = FirstUsablePage();
+    if (m_pages.LastPage() < page) {
+        if (!m_pages.GrowTo(page)) return false;
+    } else {
+        if (!CommitLocked(true)) return false;
+        ByteString image(pageSize);
+        if (!m_pages.ReadPage(page, image.data())) return false;
+        const CPageSpace::EClaim claim = m_pages.ClaimFreePage(page);
+        if (claim == CPageSpace::EClaim::failed) return false;
+        const LONG owner = LoadAt<struRawPageHead>(image.data()).lOwner;
+        if (claim == CPageSpace::EClaim::notFree && m_directory.IsValidIndex(owner) &&
+            !CKeyDirectory::NameOf(m_directory.Entry(owner)).empty() && !MovePageOfChain(page, image))
+            return false;
+    }
+    const ByteString zero(pageSize, 0);
+    if (!m_pages.WritePage(page, zero.data())) return false;
+    ++m_header.dwDirPages;
+    if (!WriteHeader()) {
+        --m_header.dwDirPages;
+        return false;
+    }
+    m_pFile->Flush(true);
+    m_directory.Grow(EntriesPerPage(pageSize));
+    return true;
+}
+
+// Copies the page elsewhere and points the links that name it there. The copy is released when no
+// link named the page (it was no part of a chain), and only then: a copy a link names is in use.
+bool CRawStorage::MovePageOfChain(LONG page, const ByteString& image)
+{
+    const auto head = LoadAt<struRawPageHead>(image.data());
+    const LONG copy = m_pages.AllocatePage();
+    if (!m_pages.WritePage(copy, image.data())) {
+        m_pages.Release(copy);
+        return false;
+    }
+    if (!CommitLocked(true)) return false;
+    bool linked = false;
+    const std::pair<LONG, size_t> links[] = {{head.lPrev, offsetof(struRawPageHead, lNext)},
+                                             {head.lNext, offsetof(struRawPageHead, lPrev)}};
+    for (const auto& [neighbour, field] : links) {
+        if (neighbour == 0) continue;
+        const ELink link = RedirectLink(neighbour, head.lOwner, field, page, copy);
+        if (link == ELink::failed) return false;
+        linked = linked || link == ELink::redirected;
+    }
+    struKeyEntry& entry = m_directory.Entry(head.lOwner);
+    if (head.lPrev == 0 && entry.lIndexPage == page) {
+        entry.lIndexPage = copy;
+        m_directory.MarkDirty(head.lOwner);
+        if (!CommitLocked(true)) return false;
+        linked = true;
+    }
+    if (!linked) m_pages.Release(copy);
+    return true;
+}
+
+// The neighbour's link field (next or previous page) from page from to page to, when it is a page
+// of the same key that names from.
+CRawStorage::ELink CRawStorage::RedirectLink(LONG page, LONG owner, size_t field, LONG from, LONG to)
+{
+    if (page == from || page < FirstUsablePage() || page > m_pages.LastPage()) return ELink::notNaming;
+    ByteString image(m_header.wPageSize);
+    if (!m_pages.ReadPage(page, image.data())) return ELink::failed;
+    if (LoadAt<LONG>(image.data()) != owner || LoadAt<LONG>(image.data() + field) != from) return ELink::notNaming;
+    StoreAt(image.data() + field, to);
+    if (!m_pages.WritePage(page, image.data()) || !CommitLocked(true)) return ELink::failed;
+    return ELink::redirected;
+}
+
+int CRawStorage::CreateEntry(std::string_view key, DWORD unitRecords)
+{
+    if (!CKeyDirectory::IsValidName(key)) return -1;
+    if (!m_directory.HasFreeEntry() &&
+        (!WriteMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, true) || !GrowDirectory()))
+        return -1;
+    return m_directory.Create(key, unitRecords);
+}
+
+int CRawStorage::FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created)
+{
+    created = false;
+    const int index = m_directory.Find(key);
+    if (index >= 0 || (m_bLiveCopy && !create)) return index;
+    const int made = CreateEntry(key, unitRecords);
+    created = made >= 0;
+    return made;
+}
+
+bool CRawStorage::HasKey(std::string_view key)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_directory.Find(key) >= 0;
+}
+
+bool CRawStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG& stamp, DWORD& count)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    const int index = m_directory.Find(key);
+    if (index < 0) return false;
+    const struKeyEntry& entry = m_directory.Entry(index);
+    lastKey = entry.ullLastKey;
+    stamp = entry.ullStamp;
+    count = entry.dwRecords;
+    return true;
+}
+
+void CRawStorage::GetDirectory(std::vector<struKeyEntry>& out)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    out = m_directory.Entries();
+}
+
+// ---- strings
+
+UINT CRawStorage::PayloadSize() const
+{
+    return m_header.wPageSize - kRawPageHeadSize;
+}
+
+// Every page must name the key as owner, carry the entry's stamp and link back to the page before
+// it; a chain longer than the file has pages loops.
+bool CRawStorage::ReadChain(int index, ByteString& out, std::vector<LONG>* pages)
+{
+    const struKeyEntry& entry = m_directory.Entry(index);
+    const size_t start = out.size();
+    const UINT payload = PayloadSize();
+    const LONG pageCount = m_pages.LastPage() + 1;
+    ByteString image(m_header.wPageSize);
+    LONG previous = 0;
+    LONG visited = 0;
+    for (LONG page = entry.lIndexPage; page != 0; ++visited) {
+        bool ok = visited < pageCount && page >= FirstUsablePage() && m_pages.ReadPage(page, image.data());
+        const auto head = LoadAt<struRawPageHead>(image.data());
+        ok = ok && head.lOwner == index && head.ullStamp == entry.ullLastKey && head.lPrev == previous &&
+             head.wSpare <= payload;
+        if (!ok) {
+            out.resize(start);
+            return false;
+        }
+        AppendBytes(out, image.data() + kRawPageHeadSize, payload - head.wSpare);
+        if (pages) pages->push_back(page);
+        previous = page;
+        page = head.lNext;
+    }
+    return true;
+}
+
+// New pages first; the entry names them and the old chain is released only once all are written.
+bool CRawStorage::StoreString(int index, const BYTE* bytes, size_t length, ULONGLONG stamp)
+{
+    ByteString current;
+    std::vector<LONG> oldPages;
+    if (!ReadChain(index, current, &oldPages)) return false;
+    if (current.size() == length && (length == 0 || std::memcmp(current.data(), bytes, length) == 0)) return true;
+
+    const UINT payload = PayloadSize();
+    std::vector<LONG> fresh((length + payload - 1) / payload);
+    for (LONG& page : fresh) page = m_pages.AllocatePage();
+    ByteString image(m_header.wPageSize);
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        const size_t at = i * payload;
+        const size_t part = std::min<size_t>(payload, length - at);
+        std::fill(image.begin(), image.end(), 0);
+        StoreAt(image.data(), struRawPageHead{index, i > 0 ? fresh[i - 1] : 0, i + 1 < fresh.size() ? fresh[i + 1] : 0,
+                                              stamp, static_cast<WORD>(payload - part)});
+        std::memcpy(image.data() + kRawPageHeadSize, bytes + at, part);
+        if (!m_pages.WritePage(fresh[i], image.data())) {
+            for (const LONG page : fresh) m_pages.Release(page);
+            return false;
+        }
+    }
+    for (const LONG page : oldPages) m_pages.Release(page);
+    struKeyEntry& entry = m_directory.Entry(index);
+    entry.ullLastKey = stamp;
+    entry.ullStamp = 0;
+    entry.dwRecords = 1;
+    entry.lIndexPage = fresh.empty() ? 0 : fresh.front();
+    entry.lChangeLogPage = 0;
+    m_directory.MarkDirty(index);
+    return true;
+}
+
+bool CRawStorage::RemoveString(int index)
+{
+    ByteString string;
+    std::vector<LONG> pages;
+    if (!ReadChain(index, string, &pages)) return false;
+    for (const LONG page : pages) m_pages.Release(page);
+    struKeyEntry& entry = m_directory.Entry(index);
+    entry.ullLastKey = 0;
+    entry.ullStamp = 0;
+    entry.dwRecords = 0;
+    entry.lIndexPage = 0;
+    entry.lChangeLogPage = 0;
+    m_directory.MarkDirty(index);
+    return true;
+}
+
+// A string that changes within the second of the one before still gets a later stamp, so a reader
+// of the key's changes cannot take it for the old one.
+ULONGLONG CRawStorage::NextStamp(int index) const
+{
+    const ULONGLONG before = m_directory.Entry(index).ullLastKey;
+    return std::max(CurrentChangeStamp(), before + 1);
+}
+
+// ---- writes
+
+EWriteResult CRawStorage::Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length,
+                                bool resend, bool create)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen || (!records && length > 0) || !IsValidLength(length)) return EWriteResult::failed;
+    bool created = false;
+    const int index = FindOrCreate(key, unitRecords, create, created);
+    if (index < 0) return EWriteResult::failed;
+    const bool stored = StoreString(index, records, length, NextStamp(index));
+    CommitLocked(false);
+    if (m_pLiveCopy) m_pLiveCopy->Write(key, unitRecords, records, length, resend, created);
+    return stored ? EWriteResult::stored : EWriteResult::failed;
+}
+
+// The live copy gets the stream whatever the result: it applies the same operations up to the
+// same failure, so it never falls behind the table.
+EWriteResult CRawStorage::ApplyChanges(std::string_view key, DWORD unitRecords, ULONGLONG stamp, const BYTE* stream,
+                                       DWORD length, bool create)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen || !stream) return EWriteResult::failed;
+    bool created = false;
+    const int index = FindOrCreate(key, unitRecords, create, created);
+    if (index < 0) return EWriteResult::failed;
+    const EWriteResult result = ApplyOperations(index, stamp, stream, length);
+    CommitLocked(false);
+    if (m_pLiveCopy) m_pLiveCopy->ApplyChanges(key, unitRecords, stamp, stream, length, created);
+    return result;
+}
+
+// "A" stores a whole string (never a coded one: a raw table has no codec), "D" removes it.
+EWriteResult CRawStorage::ApplyOperations(int index, ULONGLONG stamp, const BYTE* stream, size_t length)
+{
+    CByteReader reader(stream, length);
+    while (!reader.AtEnd()) {
+        char op = 0;
+        reader.Read(op);
+        if (op == kOpAdd) {
+            DWORD count = 0;
+            BYTE compressed = 0;
+            DWORD bytes = 0;
+            const BYTE* string = nullptr;
+            if (!reader.Read(count) || !reader.Read(compressed) || !reader.Read(bytes) || !reader.Take(bytes, string) ||
+                compressed != 0 || !IsValidLength(bytes) || !StoreString(index, string, bytes, stamp))
+                return EWriteResult::failed;
+        } else if (op == kOpDelete) {
+            ULONGLONG from = 0;
+            ULONGLONG to = 0;
+            if (!reader.Read(from) || !reader.Read(to) || !RemoveString(index)) return EWriteResult::failed;
+        } else {
+            return EWriteResult::failed;
+        }
+    }
+    return EWriteResult::stored;
+}
+
+bool CRawStorage::DeleteRange(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    const int index = m_directory.Find(key);
+    if (index < 0) return false;
+    const bool ok = RemoveString(index);
+    CommitLocked(false);
+    if (m_pLiveCopy) m_pLiveCopy->DeleteRange(key, from, to, logAlways);
+    return ok;
+}
+
+bool CRawStorage::DeleteKey(std::string_view key)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    const int index = m_directory.Find(key);
+    if (index < 0 || !RemoveString(index)) return false;
+    m_directory.Remove(index);
+    CommitLocked(false);
+    if (m_pLiveCopy) m_pLiveCopy->DeleteKey(key);
+    return true;
+}
+
+// ---- reads
+
+bool CRawStorage::ReadChanges(std::string_view key, ByteString& out, ULONGLONG& lastKey, ULONGLONG& stamp)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    const int index = m_directory.Find(key);
+    if (index < 0) return false;
+    const struKeyEntry& entry = m_directory.Entry(index);
+    if (lastKey == entry.ullLastKey) return true;
+    ByteString stream;
+    AppendValue<DWORD>(stream, entry.dwUnitRecords);
+    if (entry.lIndexPage == 0) {
+        AppendValue(stream, kOpDelete);
+        AppendValue<ULONGLONG>(stream, 0);
+        AppendValue<ULONGLONG>(stream, kAllKeys);
+        lastKey = 0;
+        stamp = entry.ullStamp;
+    } else {
+        AppendValue(stream, kOpAdd);
+        AppendValue<DWORD>(stream, 1);
+        AppendValue<BYTE>(stream, 0);
+        const size_t lengthAt = stream.size();
+        AppendValue<DWORD>(stream, 0);
+        if (!ReadChain(index, stream)) return false;
+        StoreAt(stream.data() + lengthAt, static_cast<DWORD>(stream.size() - lengthAt - sizeof(DWORD)));
+        lastKey = stamp = entry.ullLastKey;
+    }
+    out = std::move(stream);
+    return true;
+}
+
+bool CRawStorage::ReadLast(std::string_view key, ByteString& out, DWORD count)
+{
+    return count == 0 || ReadRange(key, out, 0, kAllKeys);
+}
+
+bool CRawStorage::ReadRange(std::string_view key, ByteString& out, ULONGLONG from, ULONGLONG to)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    const int index = m_directory.Find(key);
+    if (index < 0) return false;
+    const ULONGLONG stamp = m_directory.Entry(index).ullLastKey;
+    if (stamp < from || stamp >= to) return false;
+    const size_t start = out.size();
+    if (!ReadChain(index, out) || (out.size() > start && !IsValidLength(out.size() - start))) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+// ---- header values
+
+LONGLONG CRawStorage::GetUserValue()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_bOpen ? m_header.llUserValue : 0;
+}
+
+void CRawStorage::SetUserValue(LONGLONG value)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return;
+    m_header.llUserValue = value;
+    WriteHeader();
+    m_pFile->Flush(false);
+}
+
+std::string CRawStorage::GetMarketCode()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return {};
+    return std::string(m_header.szMarket, strnlen(m_header.szMarket, sizeof m_header.szMarket));
+}
+
+BYTE CRawStorage::GetKind()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_bOpen ? m_header.byKind : 0;
+}
+
+}  // namespace stg

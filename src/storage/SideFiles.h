@@ -1,0 +1,25 @@
+// The side files beside a table file F (docs/formats/qdb.md): F.bak, the file before a finished
+// compaction; F.~, the live copy while the table is open; F.replica, that copy while it is closed;
+// F.err, a damaged file set aside. Plain file operations, called under the table's lock.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace stg {
+
+std::string BackupPath(std::string_view table);
+std::string LiveCopyPath(std::string_view table);
+std::string ReplicaPath(std::string_view table);
+// The ".replica" name of a live copy's own file "F.~".
+std::string ReplicaOfLiveCopy(std::string_view liveCopy);
+// "F.err", else "F.err1", "F.err2" ...: an earlier damaged file is never overwritten.
+std::string FreeSetAsidePath(std::string_view table);
+
+// A new table has no past: deletes F.bak, F.~ and F.replica where present.
+void RemoveSideFiles(std::string_view table);
+// A left-over F.~ becomes F.replica (or goes when F.replica exists too); then F.replica is renamed
+// F.~ for the live copy to open. True when F.~ is there to be opened.
+bool PrepareLiveCopyFile(std::string_view table);
+
+}  // namespace stg
