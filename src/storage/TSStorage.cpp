@@ -7,18 +7,14 @@
 #include "platform/base/File.h"
 #include "storage/ByteReader.h"
 #include "storage/KeyPageSet.h"
+#include "storage/MetadataCommit.h"
+#include "storage/SideFiles.h"
 #include "storage/TableKind.h"
 #include "storage/compress/CompressorFactory.h"
 
 namespace stg {
 
 namespace {
-
-constexpr const char* kBackupSuffix = ".bak";
-constexpr const char* kLiveCopySuffix = ".~";
-constexpr const char* kReplicaSuffix = ".replica";
-constexpr const char* kSetAsideSuffix = ".err";
-constexpr int kMaxSetAsideNumber = 999;
 
 using CLock = std::unique_lock<std::mutex>;
 
@@ -30,21 +26,6 @@ CLock LockIf(std::mutex& mutex, bool lock)
 std::shared_ptr<CDiskIO> MakeBufferedFile(const std::string& path)
 {
     return std::make_shared<CDiskIO>(path, true, false);
-}
-
-// "F.err", else "F.err1", "F.err2" ...: an earlier damaged file is never overwritten.
-std::string FreeSetAsideName(const std::string& path)
-{
-    std::string name = path + kSetAsideSuffix;
-    for (int i = 1; CFile::Exists(name) && i <= kMaxSetAsideNumber; ++i) name = path + kSetAsideSuffix + std::to_string(i);
-    return name;
-}
-
-// The path with its last extension replaced by "replica": "day.qdb.~" becomes "day.qdb.replica".
-std::string ReplicaNameOf(const std::string& path)
-{
-    const size_t dot = path.rfind('.');
-    return (dot == std::string::npos ? path : path.substr(0, dot)) + kReplicaSuffix;
 }
 
 }  // namespace
@@ -60,7 +41,7 @@ CTSStorage::~CTSStorage()
         CloseLocked();
         m_pLiveCopy.reset();
     }
-    if (m_bLiveCopy && !m_strPath.empty()) CFile::Rename(m_strPath, ReplicaNameOf(m_strPath));
+    if (m_bLiveCopy && !m_strPath.empty()) CFile::Rename(m_strPath, ReplicaOfLiveCopy(m_strPath));
 }
 
 // ---- open and close
@@ -78,9 +59,7 @@ bool CTSStorage::OpenLocked(std::string_view path, std::string_view market, BYTE
     m_strPath = std::string(path);
     m_strSetAside.clear();
     const bool existed = CFile::Exists(m_strPath);
-    if (!existed && !m_bLiveCopy) {
-        for (const char* suffix : {kBackupSuffix, kLiveCopySuffix, kReplicaSuffix}) CFile::Remove(m_strPath + suffix);
-    }
+    if (!existed && !m_bLiveCopy) RemoveSideFiles(m_strPath);
     m_pFile = m_makeFile(m_strPath);
     ULONGLONG size = 0;
     bool ok = m_pFile->Open(false, false) && (!existed || m_pFile->GetSize(&size));
@@ -141,7 +120,7 @@ CTSStorage::EHeader CTSStorage::AdoptHeader(ULONGLONG& size, BYTE kind, DWORD ke
 bool CTSStorage::SetAside()
 {
     m_pFile->Close();
-    const std::string target = FreeSetAsideName(m_strPath);
+    const std::string target = FreeSetAsidePath(m_strPath);
     if (!CFile::Rename(m_strPath, target)) return false;
     m_strSetAside = target;
     m_header = struFileHeader{};
@@ -189,19 +168,10 @@ bool CTSStorage::LoadTable(ULONGLONG size)
 
 void CTSStorage::OpenLiveCopy(const std::string& path)
 {
-    const std::string copy = path + kLiveCopySuffix;
-    const std::string replica = path + kReplicaSuffix;
-    if (CFile::Exists(copy)) {
-        if (CFile::Exists(replica)) {
-            CFile::Remove(copy);
-        } else {
-            CFile::Rename(copy, replica);
-        }
-    }
-    if (!CFile::Exists(replica) || !CFile::Rename(replica, copy)) return;
+    if (!PrepareLiveCopyFile(path)) return;
     auto live = std::make_unique<CTSStorage>(m_makeFile);
     live->m_bLiveCopy = true;
-    if (live->Open(copy, std::string_view(m_header.szMarket, 2), m_header.byKind, m_header.dwKeepUnits, m_bChangeLog, true))
+    if (live->Open(LiveCopyPath(path), std::string_view(m_header.szMarket, 2), m_header.byKind, m_header.dwKeepUnits, m_bChangeLog, true))
         m_pLiveCopy = std::move(live);
 }
 
@@ -255,27 +225,12 @@ std::string CTSStorage::GetSetAsidePath()
 
 bool CTSStorage::CommitLocked(bool force)
 {
-    if (!m_bOpen) return true;
-    const bool due = force || m_pages.ReleasedCount() >= kCommitReleaseThreshold;
-    if (!due || (m_pages.ReleasedCount() == 0 && !m_directory.HasDirty())) return true;
-    return WriteMetadata(force);
+    return !m_bOpen || CommitMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
 }
 
-// Ordered so that the file, cut after any write, is a consistent table: pages taken from the free
-// list are written as taken before the entries that use them, and released pages are listed as
-// free only after the entries that dropped them.
 bool CTSStorage::WriteMetadata(bool force)
 {
-    bool flushed = false;
-    if (!m_pages.WriteTakenPages(force, flushed)) return false;
-    if (m_directory.HasDirty()) {
-        if (!flushed) m_pages.Flush(force);
-        bool wrote = false;
-        const bool ok = m_directory.WriteDirty(*m_pFile, m_header.wPageSize, &wrote);
-        if (wrote) m_pages.Flush(force);
-        if (!ok) return false;
-    }
-    return m_pages.ReleasedCount() == 0 || m_pages.ListReleasedPages(force);
+    return stg::WriteMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
 }
 
 void CTSStorage::Commit(bool force, bool lock)

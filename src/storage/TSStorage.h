@@ -28,8 +28,6 @@ public:
     // Makes the file handle of a path; tests hand in one that fails or records.
     using DiskIOFactory = std::function<std::shared_ptr<CDiskIO>(const std::string& path)>;
 
-    // Pages released before an unforced commit writes the directory back.
-    static constexpr size_t kCommitReleaseThreshold = 25;
     // The largest record block a change stream may ask to decode.
     static constexpr size_t kMaxChangeBlockBytes = 256u << 20;
 
