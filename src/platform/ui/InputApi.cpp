@@ -1,0 +1,171 @@
+#include "platform/ui/InputApi.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleHints>
+
+#include "platform/ui/InputState.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/Wnd.h"
+#include "platform/ui/WndState.h"
+
+namespace {
+
+constexpr SHORT kDown = static_cast<SHORT>(0x8000);
+
+bool IsDown(int vk)
+{
+    const Qt::KeyboardModifiers mods = CInputState::Modifiers();
+    const Qt::MouseButtons buttons = CInputState::Buttons();
+    switch (static_cast<UINT>(vk)) {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT: return mods.testFlag(Qt::ShiftModifier);
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL: return mods.testFlag(Qt::ControlModifier);
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU: return mods.testFlag(Qt::AltModifier);
+    case VK_LBUTTON: return buttons.testFlag(Qt::LeftButton);
+    case VK_RBUTTON: return buttons.testFlag(Qt::RightButton);
+    case VK_MBUTTON: return buttons.testFlag(Qt::MiddleButton);
+    default: return CInputState::IsKeyDown(static_cast<UINT>(vk));
+    }
+}
+
+QRect ScreenGeometry(bool available)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return QRect();
+    return available ? screen->availableGeometry() : screen->geometry();
+}
+
+}  // namespace
+
+SHORT GetKeyState(int nVirtKey)
+{
+    return IsDown(nVirtKey) ? kDown : 0;
+}
+
+SHORT GetAsyncKeyState(int vKey)
+{
+    return IsDown(vKey) ? kDown : 0;
+}
+
+BOOL GetCursorPos(LPPOINT lpPoint)
+{
+    if (lpPoint == nullptr)
+        return FALSE;
+    const QPoint p = CInputState::Clamp(QCursor::pos());
+    *lpPoint = POINT{p.x(), p.y()};
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y)
+{
+    QCursor::setPos(CInputState::Clamp(QPoint(x, y)));
+    return TRUE;
+}
+
+BOOL ClipCursor(LPCRECT lpRect)
+{
+    if (lpRect == nullptr) {
+        CInputState::SetClip(std::nullopt);
+        return TRUE;
+    }
+    CInputState::SetClip(CRect(*lpRect));
+    const QPoint now = QCursor::pos();
+    const QPoint inside = CInputState::Clamp(now);
+    if (inside != now)
+        QCursor::setPos(inside);
+    return TRUE;
+}
+
+BOOL GetClipCursor(LPRECT lpRect)
+{
+    if (lpRect == nullptr)
+        return FALSE;
+    const auto clip = CInputState::Clip();
+    if (clip) {
+        *lpRect = *clip;
+    } else {
+        const QRect s = ScreenGeometry(false);
+        *lpRect = RECT{s.left(), s.top(), s.right() + 1, s.bottom() + 1};
+    }
+    return TRUE;
+}
+
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack)
+{
+    if (lpEventTrack == nullptr)
+        return FALSE;
+    CWnd* pWnd = CWnd::FromHandlePermanent(lpEventTrack->hwndTrack);
+    if (pWnd == nullptr)
+        return FALSE;
+    if ((lpEventTrack->dwFlags & TME_LEAVE) != 0)
+        pWnd->State().bTrackLeave = (lpEventTrack->dwFlags & TME_CANCEL) == 0;
+    return TRUE;
+}
+
+HWND GetCapture()
+{
+    const HWND hWnd = CInputState::Capture();
+    return ::IsWindow(hWnd) ? hWnd : nullptr;
+}
+
+BOOL ReleaseCapture()
+{
+    const HWND hWnd = CInputState::Capture();
+    if (hWnd == nullptr)
+        return TRUE;
+    CInputState::SetCapture(nullptr);
+    if (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd)) {
+        if (QWidget* client = pWnd->GetClientWidget())
+            client->releaseMouse();
+        pWnd->SendMessage(WM_CAPTURECHANGED, 0, 0);
+    }
+    return TRUE;
+}
+
+UINT GetDoubleClickTime()
+{
+    return static_cast<UINT>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+BOOL MessageBeep(UINT)
+{
+    QApplication::beep();
+    return TRUE;
+}
+
+int GetSystemMetrics(int nIndex)
+{
+    constexpr int kCaption = 23;
+    switch (nIndex) {
+    case SM_CXSCREEN: return ScreenGeometry(false).width();
+    case SM_CYSCREEN: return ScreenGeometry(false).height();
+    case SM_CXFULLSCREEN:
+    case SM_CXMAXIMIZED: return ScreenGeometry(true).width();
+    case SM_CYFULLSCREEN: return ScreenGeometry(true).height() - kCaption;
+    case SM_CYMAXIMIZED: return ScreenGeometry(true).height();
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    case SM_CYCAPTION: return kCaption;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXICON:
+    case SM_CYICON: return 32;
+    case SM_CXSMICON:
+    case SM_CYSMICON: return 16;
+    case SM_CYMENU: return 20;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK: return 4;
+    default: return 0;
+    }
+}

@@ -1,0 +1,3 @@
+#include "platform/ui/MDIChildWndEx.h"
+
+IMPLEMENT_DYNCREATE(CMDIChildWndEx, CMDIChildWnd)

@@ -1,0 +1,3 @@
+#include "platform/ui/MDIFrameWndEx.h"
+
+IMPLEMENT_DYNCREATE(CMDIFrameWndEx, CMDIFrameWnd)

@@ -1,0 +1,3 @@
+#include "platform/ui/MFCStatusBar.h"
+
+IMPLEMENT_DYNCREATE(CMFCStatusBar, CStatusBar)

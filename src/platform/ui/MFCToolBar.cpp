@@ -1,0 +1,3 @@
+#include "platform/ui/MFCToolBar.h"
+
+IMPLEMENT_DYNCREATE(CMFCToolBar, CToolBar)

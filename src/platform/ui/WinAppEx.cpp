@@ -1,0 +1,3 @@
+#include "platform/ui/WinAppEx.h"
+
+IMPLEMENT_DYNAMIC(CWinAppEx, CWinApp)

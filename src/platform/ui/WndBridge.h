@@ -1,0 +1,39 @@
+// CWndBridge: turns the Qt events of a window's widgets into its Windows messages (platform
+// side). Installed as the event filter of the window's outer and client widgets and owned by the
+// outer one. Input messages pass PreTranslateMessage first; an input event goes on to Qt only when
+// the window left the message to its default processing, so native widgets keep working.
+#pragma once
+
+#include <QObject>
+
+#include "platform/sys/WinMessages.h"
+
+class CWnd;
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+
+class CWndBridge : public QObject {
+public:
+    enum class Outcome { Eaten, Handled, Default };
+
+    CWndBridge(HWND hWnd, QObject* parent);
+
+    // Sends an input message through PreTranslateMessage to its window.
+    static Outcome DispatchInput(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Called by DefWindowProc: the message reached the default processing.
+    static void NoteDefault(HWND hWnd, UINT message);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool OnClientEvent(CWnd* pWnd, QEvent* event);
+    bool OnOuterEvent(CWnd* pWnd, QEvent* event);
+    bool OnMouse(CWnd* pWnd, QMouseEvent* event);
+    bool OnWheel(CWnd* pWnd, QWheelEvent* event);
+    bool OnKey(CWnd* pWnd, QKeyEvent* event, bool bDown);
+    bool OnChars(HWND hWnd, const QString& text, UINT message, LPARAM lParam);
+
+    HWND m_hWnd;
+};

@@ -1,0 +1,293 @@
+#include "platform/ui/FrameWnd.h"
+
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "platform/gdi/DC.h"
+#include "platform/sys/CmdUI.h"
+#include "platform/ui/CreateContext.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/MultiDocTemplate.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
+
+using namespace uitest;
+
+namespace {
+
+// Counts the documents alive.
+class CRouteDoc : public CDocument {
+    DECLARE_DYNCREATE(CRouteDoc)
+
+public:
+    CRouteDoc() { ++s_nAlive; }
+    ~CRouteDoc() override { --s_nAlive; }
+    static int s_nAlive;
+};
+IMPLEMENT_DYNCREATE(CRouteDoc, CDocument)
+int CRouteDoc::s_nAlive = 0;
+
+// Handles command one and greys and checks the check item.
+class CRouteView : public CView {
+    DECLARE_DYNCREATE(CRouteView)
+
+public:
+    void OnDraw(CDC* pDC) override { pDC->FillSolidRect(0, 0, 20, 20, RGB(0, 0, 255)); }
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override
+    {
+        hints.push_back(lHint);
+        CView::OnUpdate(pSender, lHint, pHint);
+    }
+    int nOne = 0;
+    std::vector<LPARAM> hints;
+
+protected:
+    void OnCommandOne() { ++nOne; }
+    void OnUpdateCheck(CCmdUI* pCmdUI)
+    {
+        pCmdUI->Enable(FALSE);
+        pCmdUI->SetCheck(1);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CRouteView, CView)
+BEGIN_MESSAGE_MAP(CRouteView, CView)
+    ON_COMMAND(ID_DEMO_ONE, OnCommandOne)
+    ON_UPDATE_COMMAND_UI(ID_DEMO_CHECK, OnUpdateCheck)
+END_MESSAGE_MAP()
+
+// Handles commands one (the view wins), two and check (never reached: it is disabled).
+class CRouteFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CRouteFrame)
+
+public:
+    int nOne = 0;
+    int nTwo = 0;
+    int nCheck = 0;
+
+protected:
+    void OnCommandOne() { ++nOne; }
+    void OnCommandTwo() { ++nTwo; }
+    void OnCommandCheck() { ++nCheck; }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CRouteFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(CRouteFrame, CFrameWnd)
+    ON_COMMAND(ID_DEMO_ONE, OnCommandOne)
+    ON_COMMAND(ID_DEMO_TWO, OnCommandTwo)
+    ON_COMMAND(ID_DEMO_CHECK, OnCommandCheck)
+END_MESSAGE_MAP()
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pDoc = new CRouteDoc;
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(CRouteView);
+        context.m_pCurrentDoc = m_pDoc;
+        m_pFrame = new CRouteFrame;
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_DEMO_DOC, WS_OVERLAPPEDWINDOW, nullptr, &context));
+        m_pFrame->InitialUpdateFrame(m_pDoc, TRUE);
+        m_pView = dynamic_cast<CRouteView*>(m_pFrame->GetActiveView());
+        ASSERT_NE(m_pView, nullptr);
+        m_pBar = m_pFrame->GetMainWindowWidget()->menuBar();
+    }
+    void TearDown() override
+    {
+        if (m_pFrame != nullptr && ::IsWindow(m_pFrame->GetSafeHwnd()))
+            m_pFrame->DestroyWindow();  // takes the view and, with it, the document
+        Settle();
+    }
+
+    CRouteDoc* m_pDoc = nullptr;
+    CRouteFrame* m_pFrame = nullptr;
+    CRouteView* m_pView = nullptr;
+    QMenuBar* m_pBar = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FrameTest, MenuCommandGoesToTheViewFirstThenTheFrame)
+{
+    QMenu* edit = OpenBarMenu(m_pBar, QStringLiteral("編輯"));
+    ASSERT_NE(edit, nullptr);
+    FindCommand(edit, ID_DEMO_ONE)->trigger();
+    ASSERT_TRUE(PumpUntil([&] { return m_pView->nOne == 1; }));
+    EXPECT_EQ(m_pFrame->nOne, 0);
+    FindCommand(edit, ID_DEMO_TWO)->trigger();
+    ASSERT_TRUE(PumpUntil([&] { return m_pFrame->nTwo == 1; }));
+}
+
+TEST_F(FrameTest, UpdateHandlersGreyAndCheckItemsBeforeThePopupOpens)
+{
+    QMenu* edit = OpenBarMenu(m_pBar, QStringLiteral("編輯"));
+    ASSERT_NE(edit, nullptr);
+    QAction* check = FindCommand(edit, ID_DEMO_CHECK);
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(check->isEnabled());
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_TRUE(FindCommand(edit, ID_DEMO_ONE)->isEnabled());
+    EXPECT_FALSE(FindCommand(edit, ID_DEMO_NOBODY)->isEnabled());  // nobody handles it
+    EXPECT_EQ(FindCommand(edit, ID_DEMO_ONE)->text(), QStringLiteral("命令一(&1)\tF5"));
+    // A disabled command does not run even when it arrives.
+    m_pFrame->SendMessage(WM_COMMAND, ID_DEMO_CHECK, 0);
+    EXPECT_EQ(m_pFrame->nCheck, 0);
+}
+
+TEST_F(FrameTest, AcceleratorOfTheFrameSendsItsCommand)
+{
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(m_pView->GetClientWidget(), &f5);
+    EXPECT_EQ(m_pView->nOne, 1);
+}
+
+TEST_F(FrameTest, DocumentUpdatesEveryViewButTheSender)
+{
+    m_pView->hints.clear();
+    m_pDoc->UpdateAllViews(nullptr, 5);
+    m_pDoc->UpdateAllViews(m_pView, 6);
+    EXPECT_EQ(m_pView->hints, std::vector<LPARAM>{5});
+    POSITION pos = m_pDoc->GetFirstViewPosition();
+    EXPECT_EQ(m_pDoc->GetNextView(pos), m_pView);
+    EXPECT_EQ(pos, nullptr);
+    EXPECT_EQ(m_pView->GetParentFrame(), m_pFrame);
+    EXPECT_EQ(m_pFrame->GetActiveDocument(), m_pDoc);
+}
+
+TEST_F(FrameTest, ClosingTheLastFrameOfADocumentClosesTheDocument)
+{
+    EXPECT_EQ(CRouteDoc::s_nAlive, 1);
+    const HWND hView = m_pView->GetSafeHwnd();
+    m_pFrame->SendMessage(WM_CLOSE);
+    m_pFrame = nullptr;  // it deleted itself
+    EXPECT_FALSE(::IsWindow(hView));
+    EXPECT_EQ(CRouteDoc::s_nAlive, 0);
+}
+
+namespace {
+
+class CMdiApp : public CWinApp {
+public:
+    CMdiApp() : CWinApp("mdi") {}
+};
+
+class MdiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pFrame = new CMDIFrameWnd;
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_DEMO));
+        m_app.m_pMainWnd = m_pFrame;
+        m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+        m_pTemplate = new CMultiDocTemplate(IDR_DEMO_DOC, RUNTIME_CLASS(CRouteDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                            RUNTIME_CLASS(CRouteView));
+        m_app.AddDocTemplate(m_pTemplate);
+    }
+    void TearDown() override
+    {
+        m_app.m_pMainWnd = nullptr;
+        if (::IsWindow(m_pFrame->GetSafeHwnd()))
+            m_pFrame->DestroyWindow();
+        Settle();
+    }
+    std::string BarTitles() const
+    {
+        std::string titles;
+        for (QAction* action : m_pFrame->GetMainWindowWidget()->menuBar()->actions())
+            titles += action->text().toStdString() + "|";
+        return titles;
+    }
+
+    CMdiApp m_app;
+    CMDIFrameWnd* m_pFrame = nullptr;
+    CMultiDocTemplate* m_pTemplate = nullptr;
+};
+
+CRouteView* ViewOf(CMDIChildWnd* pChild)
+{
+    return pChild != nullptr ? dynamic_cast<CRouteView*>(pChild->GetActiveView()) : nullptr;
+}
+
+}  // namespace
+
+TEST_F(MdiTest, ChildrenTakeTheMenuAndTheCommandsWhileActive)
+{
+    EXPECT_EQ(BarTitles(), "檔案(&F)|檢視(&V)|視窗(&W)|說明(&H)|");
+    CDocument* pFirst = m_pTemplate->OpenDocumentFile(nullptr);
+    CDocument* pSecond = m_pTemplate->OpenDocumentFile(nullptr);
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pFirst->GetTitle(), "文件1");
+    EXPECT_EQ(pSecond->GetTitle(), "文件2");
+    ASSERT_EQ(m_pFrame->GetChildFrames().size(), 2u);
+    CMDIChildWnd* pActive = m_pFrame->MDIGetActive();
+    ASSERT_NE(pActive, nullptr);
+    EXPECT_EQ(pActive->GetActiveDocument(), pSecond);
+    EXPECT_EQ(BarTitles(), "檔案(&F)|編輯(&E)|視窗(&W)|");
+
+    // The active child's view gets the command.
+    m_pFrame->SendMessage(WM_COMMAND, ID_DEMO_ONE, 0);
+    EXPECT_EQ(ViewOf(pActive)->nOne, 1);
+    CMDIChildWnd* pOther = m_pFrame->GetChildFrames().front();
+    m_pFrame->MDIActivate(pOther);
+    EXPECT_EQ(m_pFrame->MDIGetActive(), pOther);
+    m_pFrame->SendMessage(WM_COMMAND, ID_DEMO_ONE, 0);
+    EXPECT_EQ(ViewOf(pOther)->nOne, 1);
+
+    // The window menu lists the children with the active one checked.
+    QMenu* window = OpenBarMenu(m_pFrame->GetMainWindowWidget()->menuBar(), QStringLiteral("視窗"));
+    ASSERT_NE(window, nullptr);
+    QAction* firstItem = FindCommand(window, AFX_IDM_FIRST_MDICHILD);
+    ASSERT_NE(firstItem, nullptr);
+    EXPECT_TRUE(firstItem->isChecked());
+    EXPECT_EQ(firstItem->text(), QStringLiteral("&1 文件1"));
+
+    // Closing both children brings the frame's own menu back.
+    pOther->SendMessage(WM_CLOSE);
+    m_pFrame->MDIGetActive()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_pFrame->MDIGetActive(), nullptr);
+    EXPECT_TRUE(m_pFrame->GetChildFrames().empty());
+    EXPECT_EQ(BarTitles(), "檔案(&F)|檢視(&V)|視窗(&W)|說明(&H)|");
+}
+
+TEST_F(MdiTest, MaximisedChildMakesTheNextOneMaximisedAndTilingRestores)
+{
+    m_pTemplate->OpenDocumentFile(nullptr);
+    CMDIChildWnd* pFirst = m_pFrame->MDIGetActive();
+    pFirst->MDIMaximize();
+    EXPECT_TRUE(pFirst->IsZoomed());
+    m_pTemplate->OpenDocumentFile(nullptr);
+    CMDIChildWnd* pSecond = m_pFrame->MDIGetActive();
+    ASSERT_NE(pSecond, pFirst);
+    EXPECT_TRUE(pSecond->IsZoomed());
+    m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT, 0);
+    EXPECT_FALSE(pFirst->IsZoomed());
+    EXPECT_FALSE(pSecond->IsZoomed());
+    CRect a, b;
+    pFirst->GetWindowRect(&a);
+    pSecond->GetWindowRect(&b);
+    EXPECT_EQ(a.Height(), b.Height());
+    EXPECT_LE(a.right, b.left);
+}
+
+TEST_F(MdiTest, CaptionGoesAndComesBackWithTheStyle)
+{
+    m_pTemplate->OpenDocumentFile(nullptr);
+    CMDIChildWnd* pChild = m_pFrame->MDIGetActive();
+    auto* sub = qobject_cast<QMdiSubWindow*>(pChild->GetWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+    pChild->ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(pChild->GetStyle() & WS_CAPTION, 0u);
+    pChild->ModifyStyle(0, WS_CAPTION, SWP_FRAMECHANGED);
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
