@@ -1,0 +1,13 @@
+// CalcSeriesNumKernel: the two-argument built-ins of a series X and one number v (COUNT, SUM,
+// MA, HHV ... FFT). Reads nBarCount, nFirst, pX (the items), pY (the number) and nFuncId of the
+// block, writes pOut and returns the result's first valid index, -1 for no value. pZ must be
+// null. A plain function: any caller may fill a block of its own.
+#pragma once
+
+#include "Wfl/FncCalc.h"
+
+int CalcSeriesNumKernel(tagFNC_CALC* calc);
+
+// One step of DMA: factor x + (1 - factor) previous with a factor already within 0..1, each
+// part dropped when it would fall below the smoothers' guard.
+float CalcDynamicStep(float factor, float x, float previous);
