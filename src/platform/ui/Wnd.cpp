@@ -338,7 +338,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_pState->pFont);
     case WM_SETREDRAW:
+        // Qt holds the painting of the window and its children; it repaints them when let go.
         m_pState->bRedraw = wParam != 0;
+        if (QWidget* outer = m_pState->pOuter)
+            outer->setUpdatesEnabled(wParam != 0);
         return 0;
     case WM_SETCURSOR:
         if (pParent != nullptr && pParent->SendMessage(WM_SETCURSOR, wParam, lParam))
