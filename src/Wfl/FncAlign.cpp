@@ -18,7 +18,7 @@ constexpr int kCycleSeason = 15;
 
 bool IsDayOrLonger(int period)
 {
-    return period >= 8 && period <= 12 || period == kCycleSeason;
+    return (period >= 8 && period <= 12) || period == kCycleSeason;
 }
 
 // Length of a period: trading days for the day and longer periods, minutes below them.
