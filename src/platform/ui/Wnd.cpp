@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -100,8 +101,11 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                     const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
+    // A rectangle starting at CW_USEDEFAULT asks for the default place and size.
+    const bool defaultPlace = rect.left == CW_USEDEFAULT;
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top,
+                    defaultPlace ? CW_USEDEFAULT : rect.right - rect.left,
+                    defaultPlace ? CW_USEDEFAULT : rect.bottom - rect.top,
                     pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr, nID, lpParam);
 }
 
@@ -109,7 +113,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
                     int x, int y, int nWidth, int nHeight, HWND hWndParent, UINT_PTR nIDorHMenu,
                     LPVOID lpParam)
 {
-    if (::IsWindow(m_hWnd))
+    // Widgets live on the Qt thread; other threads keep message-only windows (CMsgWnd).
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (::IsWindow(m_hWnd) || app == nullptr || QThread::currentThread() != app->thread())
         return FALSE;
     CREATESTRUCT cs{lpParam, hWndParent, nHeight, nWidth, y, x, static_cast<LONG>(dwStyle),
                     lpszWindowName, lpszClassName, dwExStyle};

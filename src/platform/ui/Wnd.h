@@ -2,8 +2,9 @@
 // reach it as the Windows messages (WM_SIZE, WM_LBUTTONDOWN, WM_KEYDOWN with virtual keys, ...);
 // input messages pass PreTranslateMessage first. A self-drawn window keeps a persistent backing
 // image of its client area: WM_PAINT (CPaintDC) and GetDC/CClientDC draw into it, and Qt's paint
-// only copies it to the screen. Windows live on the thread that created them (the Qt thread);
-// the object owns its widget and must outlive its handle (the destructor destroys the window).
+// only copies it to the screen. Windows are made on the Qt thread only (other threads use
+// message-only windows); the object owns its widget and must outlive its handle (the destructor
+// destroys the window).
 #pragma once
 
 #include <memory>

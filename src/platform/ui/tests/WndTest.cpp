@@ -329,3 +329,14 @@ TEST(Wnd, TextStyleAndStateCalls)
     EXPECT_FALSE(wnd.IsWindowEnabled());
     EXPECT_NE(wnd.GetStyle() & WS_DISABLED, 0u);
 }
+
+TEST(Wnd, WindowsAreMadeOnTheQtThreadOnly)
+{
+    BOOL created = TRUE;
+    std::thread worker([&created] {
+        CWnd wnd;
+        created = wnd.CreateEx(0, nullptr, nullptr, WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+    });
+    worker.join();
+    EXPECT_FALSE(created);
+}
