@@ -640,6 +640,28 @@ CWnd* CWnd::GetDescendantWindow(int nID) const
     return nullptr;
 }
 
+namespace {
+
+CWnd::PFN_TAKEOVER g_pfnTakeOver = nullptr;
+
+}  // namespace
+
+void CWnd::SetTakeOverHandler(PFN_TAKEOVER pfnTakeOver)
+{
+    g_pfnTakeOver = pfnTakeOver;
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    return g_pfnTakeOver != nullptr && m_hWnd == nullptr && g_pfnTakeOver(this, hWnd);
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
+{
+    CWnd* pControl = pParent != nullptr ? pParent->GetDlgItem(static_cast<int>(nID)) : nullptr;
+    return pControl != nullptr && SubclassWindow(pControl->GetSafeHwnd());
+}
+
 int CWnd::GetDlgCtrlID() const
 {
     return static_cast<int>(m_pState->nID);

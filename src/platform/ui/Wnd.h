@@ -94,6 +94,13 @@ public:
     CWnd* GetDlgItem(int nID) const;
     CWnd* GetDescendantWindow(int nID) const;
     int GetDlgCtrlID() const;
+    // Makes this object the one of an existing window (a dialog's control taken over by a
+    // program class) through the control layer's take-over; FALSE when it cannot.
+    BOOL SubclassWindow(HWND hWnd);
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    // The control layer installs its take-over here; without one subclassing fails.
+    using PFN_TAKEOVER = BOOL (*)(CWnd* pNew, HWND hWnd);
+    static void SetTakeOverHandler(PFN_TAKEOVER pfnTakeOver);
     int SetDlgCtrlID(int nID);
     BOOL IsChild(const CWnd* pWnd) const;
     CWnd* GetTopLevelParent() const;
