@@ -1,0 +1,37 @@
+// CCustomIndexBase: what the store keeps and asks of a custom composite index (CCustomIndex of
+// the data management folder derives from it): its name (the file title and its security's
+// code), description (its security's name), security, settings, followed block, unsaved-changes
+// mark, and its recomputation, members and file. Owned by the store, deleted through the
+// virtual destructor; used on the user-interface thread only.
+#pragma once
+
+#include <string>
+
+#include "BaseObject/StkArray.h"
+
+class CStkBlock;
+
+constexpr const char* kCustomIndexExt = "CBK";
+
+class CCustomIndexBase {
+public:
+    virtual ~CCustomIndexBase() = default;
+
+    // Recomputes the index's quote (the store then lists its security as changed).
+    virtual void Recalculate() = 0;
+    // Writes the index file; false when it was not written.
+    virtual bool Save() = 0;
+    // The component securities, in order.
+    virtual StkArray GetMembers() const = 0;
+
+    std::string m_strName;
+    std::string m_strDescription;
+    StkHandle m_pStk;                 // empty until the store creates the security
+    bool m_bRealtime = false;         // recomputed on real-time updates
+    bool m_bSecondUpdate = false;     // recomputed on the other updates
+    int m_nFormulaSetting = 2;        // non-zero: the security is a formula index
+    bool m_bFollowBlock = false;      // the members are those of a block
+    std::string m_strBlockName;
+    CStkBlock* m_pBlock = nullptr;    // the followed block, once found
+    bool m_bModified = false;         // changes not yet saved
+};

@@ -1,0 +1,196 @@
+// CStkData: the single in-memory store of market data: every market (the custom index market
+// last), the classification types with their blocks, the custom indices, the hot blocks and a
+// handle to every security, sorted by code. The program builds one for the whole run; while it
+// lives it is the store that securities find their markets through. Its arrays change on the
+// user-interface thread only and take no lock; workers read the securities they copied.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BaseObject/FinanceData.h"
+#include "BaseObject/StkArray.h"
+#include "platform/base/Clock.h"
+#include "platform/sys/CriticalSection.h"
+#include "platform/sys/WndHandle.h"
+
+class CCustomIndexBase;
+class CRegistryStore;
+class CStkBlock;
+class CStkMarket;
+class CStkType;
+struct tagMARKET_INFO;
+namespace stg {
+class CStorage;
+}
+
+// The registry key and value of the hot blocks ("%1d,%s;" items of kind and name).
+constexpr const char* kHotBlockKey = "Software\\Morvane R&D\\Lanwisp52\\System\\Settings";
+constexpr const char* kHotBlockValue = "HotStkBlk";
+constexpr int kExtraTypeCount = 3;  // the custom index market's type, the system and custom types
+
+class CStkData {
+public:
+    CStkData();
+    ~CStkData();
+    CStkData(const CStkData&) = delete;
+    CStkData& operator=(const CStkData&) = delete;
+
+    // Folders: the data folder and the block folder end with '\'; the installation folder not.
+    void SetFolders(const std::string& dataFolder, const std::string& blockFolder, const std::string& installFolder);
+    const std::string& GetDataFolder() const { return m_strDataFolder; }
+    const std::string& GetBlockFolder() const { return m_strBlockFolder; }
+    // Where finance loaders and custom index updates post their notices (the main frame).
+    void SetNotifyWindow(HWND wnd) { m_hNotifyWnd = wnd; }
+    HWND GetNotifyWindow() const { return m_hNotifyWnd; }
+    // The registry store of the hot blocks (the current user's unless set).
+    void SetRegistryStore(CRegistryStore* store) { m_pRegistryStore = store; }
+
+    // Builds one market per definition row (the last the custom index market) with its type and
+    // category blocks; rows are completed from the configuration files. Returns the rows built.
+    int BuildMarkets(std::vector<tagMARKET_INFO>& rows, int otherMarketCount);
+    // Block names to restore as the markets' current blocks (by market index), set before building.
+    std::vector<std::string> m_rememberedBlocks;
+
+    // Markets.
+    int GetMarketCount() const { return m_nMarketCount; }  // also the custom index market's index
+    int GetOtherMarketCount() const { return m_nOtherMarketCount; }
+    int GetMarketArraySize() const { return static_cast<int>(m_markets.size()); }
+    CStkMarket* GetMarket(int index) const;
+    CStkMarket* GetCustomIndexMarket() const { return m_pCustomIndexMarket; }
+    // The first market whose code is the text's first two characters.
+    CStkMarket* FindMarket(std::string_view code) const;
+    // Appends a market built by the caller; its index becomes its position.
+    CStkMarket* AddMarket(std::unique_ptr<CStkMarket> market);
+
+    // Securities.
+    static StkHandle SearchStkArray(std::string_view code, const StkArray& array);
+    StkHandle FindStk(std::string_view text, bool byLabel) const;
+    StkHandle FindStkInMarket(std::string_view code, const CStkMarket* market) const;
+    // "TW2330"; "IFTF.TXF1" is code TXF1 of market "TF" when no market has the code "IF".
+    StkHandle FindStkById(std::string_view label) const;
+    // First exact name in the array, or in all securities when none is given.
+    StkHandle FindStkByName(std::string_view name, const StkArray* array) const;
+    StkHandle GetFirstStk() const;
+    const StkArray& GetAllStks() const { return m_stks; }
+    void ReserveStks(size_t more) { m_stks.reserve(m_stks.size() + more); }
+    // Inserts a security the caller built into the store's and its market's sorted arrays.
+    void InsertStk(const StkHandle& stk, CStkMarket& market);
+
+    StkHandle AddStk(CStkMarket* market, std::string_view code, std::string_view name, std::string_view shortName);
+    StkHandle AddStkEx(CStkMarket* market, std::string_view code, std::string_view name, std::string_view blockText,
+                       std::string_view shortName);
+    // added (in) the market index, (out) 1 when the security was created.
+    StkHandle GetOrAddStk(int& marketIndexAdded, std::string_view code, std::string_view name, bool keepName);
+    void RemoveStk(const StkHandle& stk);
+    bool ReclassifyStk(const StkHandle& stk, std::string_view blockText);
+    int ClassifyStkByCategory(const StkHandle& stk, CStkMarket& market);
+    int ClassifyStk(const StkHandle& stk, CStkMarket& market);
+    int SetStkKindFlags(const StkHandle& stk);
+    // Securities removed since the driver link's last change notice.
+    const StkArray& GetRemovedStks() const { return m_removedStks; }
+    void ClearRemovedStks() { m_removedStks.clear(); }
+
+    // Types and blocks. Types: one per market in market order, then the system type, the
+    // custom type and the category types.
+    int GetTypeCount() const { return static_cast<int>(m_types.size()); }
+    CStkType* GetType(int index) const;
+    CStkType* AddType(std::unique_ptr<CStkType> type);
+    int IndexOfType(const CStkType* type) const;
+    CStkType* FindTypeByName(std::string_view name) const;
+    int FindTypeOfBlock(const CStkBlock* block) const;
+    CStkBlock* FindBlockByName(std::string_view name) const;
+    bool FindBlockBySerial(int serial, bool otherMarkets, CStkType*& type, CStkBlock*& block) const;
+    CStkBlock* GetNextBlock(const CStkBlock* block, bool hotOnly, bool wrapFromOtherTypes, CStkType** type) const;
+    CStkType* GetSystemType() const { return m_pSystemType; }
+    void SetSystemType(CStkType* type) { m_pSystemType = type; }
+    CStkType* GetCustomType() const { return m_pCustomType; }
+    void SetCustomType(CStkType* type) { m_pCustomType = type; }
+    int GetExtraTypeCount() const { return m_nExtraTypeCount; }
+    CStkBlock* GetFirstOtherMarketBlock() const { return m_pFirstOtherMarketBlock; }
+    CStkBlock* GetStarRadarBlock() const { return m_pStarRadarBlock; }
+    void SetStarRadarBlock(CStkBlock* block) { m_pStarRadarBlock = block; }
+    int NextBlockSerial() { return m_nBlockSerial++; }
+    int NextMarketBlockSerial() { return m_nMarketBlockSerial++; }
+    const std::string& GetCustomIndexMask(int i) const { return m_customIndexMasks[i != 0]; }
+
+    // Custom indices.
+    bool AddCustomIndex(std::unique_ptr<CCustomIndexBase> index);
+    bool IsCustomIndexName(std::string_view name) const;
+    CCustomIndexBase* FindCustomIndex(const StkHandle& stk) const;
+    CCustomIndexBase* FindCustomIndexByDescription(std::string_view text) const;
+    int GetCustomIndexCount() const { return static_cast<int>(m_customIndices.size()); }
+    CCustomIndexBase* GetCustomIndex(int i) const;
+    void UpdateCustomIndices(bool realtime);
+    // Non-zero when the index file was deleted; 0 when the index is not in the store.
+    int RemoveCustomIndex(CCustomIndexBase* index);
+    // The custom indices recomputed last (the WM_STK_DATA_CHANGED batch).
+    const StkArray& GetCustomIndexChanges() const { return m_customChanges; }
+    // While false, custom index updates stop after the index under way (the program is closing).
+    void SetAppActive(bool active) { m_bAppActive = active; }
+
+    // Hot blocks.
+    void SetHotBlock(CStkBlock* block, bool hot, bool save);
+    void LoadHotBlocks();
+    void SaveHotBlocks();
+    const std::vector<CStkBlock*>& GetHotBlocks() const { return m_hotBlocks; }
+    const std::string& GetHotBlockText() const { return m_strHotBlocks; }
+    void SetHotBlockText(const std::string& text) { m_strHotBlocks = text; }
+
+    // Times: the store's start (the driver link moves it to the day it announces) and the
+    // latest quote time met while loading the markets.
+    time32_t GetStartTime() const { return m_tStart; }
+    void SetStartTime(time32_t t) { m_tStart = t; }
+    time32_t GetLatestQuoteTime() const { return m_tLatestQuote; }
+    void RaiseLatestQuoteTime(time32_t t);
+
+    // Shared storage tables by data kind.
+    std::map<int, std::shared_ptr<stg::CStorage>>& GetStorageMap() { return m_storageMap; }
+
+private:
+    void ApplyKindEffects(const StkHandle& stk, CStkMarket& market, int kind, bool withBlocks);
+    void AddToSystemBlock(const StkHandle& stk, int block);
+    void FileStkInCategory(const StkHandle& stk, CStkMarket& market, int category);
+    void BuildMarketFromRow(tagMARKET_INFO& row, int index);
+    void BuildTypeFromConfig(CStkMarket& market, bool customIndexMarket);
+    void BuildTypeFromRow(CStkMarket& market, const tagMARKET_INFO& row, bool customIndexMarket);
+    void ReadCategoryMasks(CStkMarket& market, const std::string& text, bool customIndexMarket);
+    bool IsHotStep(const CStkBlock* block, bool hotOnly) const;
+
+    StkArray m_stks;
+    std::vector<std::unique_ptr<CStkMarket>> m_markets;
+    std::vector<std::unique_ptr<CStkType>> m_types;
+    std::string m_strHotBlocks;
+    int m_nMarketCount = 0;
+    int m_nExtraTypeCount = kExtraTypeCount;
+    int m_nOtherMarketCount = 0;
+    CStkBlock* m_pFirstOtherMarketBlock = nullptr;
+    CStkBlock* m_pStarRadarBlock = nullptr;
+    int m_nBlockSerial = 1;
+    int m_nMarketBlockSerial = 1;
+    CStkMarket* m_pCustomIndexMarket = nullptr;
+    std::string m_customIndexMasks[2];
+    CStkType* m_pCustomType = nullptr;
+    CStkType* m_pSystemType = nullptr;
+    std::vector<std::unique_ptr<CCustomIndexBase>> m_customIndices;
+    std::vector<CStkBlock*> m_hotBlocks;  // not owned; a block may stand twice
+    StkArray m_customChanges;
+    StkArray m_removedStks;
+    time32_t m_tStart = 0;
+    time32_t m_tLatestQuote = 0;
+    std::map<int, std::shared_ptr<stg::CStorage>> m_storageMap;
+    std::string m_strDataFolder;
+    std::string m_strBlockFolder;
+    std::string m_strInstallFolder;
+    HWND m_hNotifyWnd = nullptr;
+    CRegistryStore* m_pRegistryStore = nullptr;
+    bool m_bAppActive = true;
+};
+
+// The store that is alive (the latest built); null when there is none.
+CStkData* GetStkData();
+// The lock that every period build holds from start to end.
+CCriticalSection& GetHistoryLock();

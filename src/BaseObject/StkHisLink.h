@@ -1,0 +1,48 @@
+// CStkHisLink: what the market data model asks of the history and tick store, which builds on
+// it: order books (CEntrust, the history store's class, seen here only through these calls),
+// stored bars, the day's trades, the auxiliary daily series and a market's tick store. The
+// history store installs one implementation for the run; without one the markets have no order
+// books and no stored history. Its calls may come from any thread that reads securities.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "BaseObject/StkArray.h"
+#include "BaseObject/StkMarketBase.h"
+#include "platform/base/WinTypes.h"
+
+class CEntrust;
+class CStkHisData;
+class CStkMarket;
+
+class CStkHisLink {
+public:
+    virtual ~CStkHisLink() = default;
+
+    // A new order book whose record buffer holds recordBytes-byte records, initialBytes to start.
+    virtual std::shared_ptr<CEntrust> CreateEntrust(int recordBytes, int initialBytes) = 0;
+    // A new trading day for an order book: one in use is emptied and marked reset (true); false
+    // for one not in use.
+    virtual bool ResetEntrust(CEntrust& entrust) = 0;
+    // The records of the book's buffer (36 bytes each) and whether it changed since it was made.
+    virtual int GetEntrustCount(const CEntrust& entrust) const = 0;
+    virtual const BYTE* GetEntrustRecords(const CEntrust& entrust) const = 0;
+    virtual bool IsEntrustChanged(const CEntrust& entrust) const = 0;
+    // Replaces the buffer's records by count records; false when the room could not be had.
+    virtual bool SetEntrustRecords(CEntrust& entrust, const BYTE* records, int count) = 0;
+
+    // As CStkMarketBase asks them (times in UTC; null or empty when none).
+    virtual std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle& stk, int kind, int count) = 0;
+    virtual std::vector<StkTickPrice> LoadDayTickPrices(const StkHandle& stk) = 0;
+    virtual int FillAuxDailySeries(const StkHandle& stk, const CStkHisData& dayBars) = 0;
+
+    // Opens the market's tick files once its securities are loaded.
+    virtual void OpenTickStore(CStkMarket& market) = 0;
+    // Drops the security's cached ticks, with the tick writer stopped meanwhile.
+    virtual void DropStkTicks(const StkHandle& stk) = 0;
+};
+
+// Installs the link (not owned; null removes it) and returns the one installed before.
+CStkHisLink* SetStkHisLink(CStkHisLink* link);
+CStkHisLink* GetStkHisLink();
