@@ -109,11 +109,11 @@ int CQtUiSink::AskQuestion(const std::string& text, const std::string& caption,
 void CQtUiSink::BeginProgress(const std::string& text, int lower, int upper)
 {
     OnUiThread([&] {
-        m_bCancelled = false;
-        m_pProgress = std::make_unique<QProgressDialog>(QString::fromStdString(text), QString(), lower, upper);
+        m_pProgress = std::make_unique<QProgressDialog>(QString::fromStdString(text), QStringLiteral("取消"), lower, upper);
         m_pProgress->setWindowModality(Qt::ApplicationModal);
         m_pProgress->setMinimumDuration(0);
-        QObject::connect(m_pProgress.get(), &QProgressDialog::canceled, [this] { m_bCancelled = true; });
+        m_pProgress->setAutoReset(false);
+        m_pProgress->setAutoClose(false);
         m_pProgress->setValue(lower);
     });
 }
@@ -145,7 +145,7 @@ void CQtUiSink::SetProgressText(const std::string& text)
 bool CQtUiSink::IsProgressCancelled()
 {
     bool cancelled = false;
-    OnUiThread([&] { cancelled = m_bCancelled; });
+    OnUiThread([&] { cancelled = m_pProgress && m_pProgress->wasCanceled(); });
     return cancelled;
 }
 

@@ -30,5 +30,4 @@ public:
 
 private:
     std::unique_ptr<QProgressDialog> m_pProgress;
-    bool m_bCancelled = false;
 };
