@@ -25,6 +25,15 @@ public:
     bool IsLoaded() const { return m_bLoaded; }
     UINT GetRecordSize() const { return m_nRecordSize; }
     const std::shared_ptr<const CStgCompress>& GetCompressor() const { return m_pCompressor; }
+    const std::vector<struPageRef>& GetPageRefs() const { return m_refs; }
+    // The key's change-log page as stored, when it is the key's own and sound.
+    bool ReadUsableChangeLog(ByteString& image)
+    {
+        bool usable = false;
+        bool owned = false;
+        image.resize(m_nPageSize);
+        return ReadChangeLog(image, usable, owned) && usable;
+    }
 
     // Merges records (whole records, keys not decreasing) into the key.
     EWriteResult Merge(const BYTE* records, size_t length, bool resend, ULONGLONG stamp);

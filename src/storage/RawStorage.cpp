@@ -151,12 +151,19 @@ bool CRawStorage::LoadTable(ULONGLONG size)
 
 void CRawStorage::OpenLiveCopy()
 {
-    if (!PrepareLiveCopyFile(m_strPath)) return;
+    if (PrepareLiveCopyFile(m_strPath)) StartLiveCopy();
+}
+
+bool CRawStorage::StartLiveCopy()
+{
+    if (m_pLiveCopy) return true;
     auto live = std::make_unique<CRawStorage>(m_makeFile);
     live->m_bLiveCopy = true;
-    if (live->Open(LiveCopyPath(m_strPath), std::string_view(m_header.szMarket, 2), m_header.byKind,
-                   m_header.dwKeepUnits, false, true))
-        m_pLiveCopy = std::move(live);
+    if (!live->Open(LiveCopyPath(m_strPath), std::string_view(m_header.szMarket, 2), m_header.byKind,
+                    m_header.dwKeepUnits, false, true))
+        return false;
+    m_pLiveCopy = std::move(live);
+    return true;
 }
 
 void CRawStorage::CloseLocked()
@@ -388,7 +395,8 @@ bool CRawStorage::StoreString(int index, const BYTE* bytes, size_t length, ULONG
     ByteString current;
     std::vector<LONG> oldPages;
     if (!ReadChain(index, current, &oldPages)) return false;
-    if (current.size() == length && (length == 0 || std::memcmp(current.data(), bytes, length) == 0)) return true;
+    const bool same = current.size() == length && (length == 0 || std::memcmp(current.data(), bytes, length) == 0);
+    if (same && m_directory.Entry(index).dwRecords != 0) return true;
 
     const UINT payload = PayloadSize();
     std::vector<LONG> fresh((length + payload - 1) / payload);
@@ -604,6 +612,85 @@ BYTE CRawStorage::GetKind()
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_bOpen ? m_header.byKind : 0;
+}
+
+// ---- maintenance
+
+tagCompactReport CRawStorage::Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
+                                      const CompactAbort& abort, bool keepBackup)
+{
+    tagCompactReport report;
+    std::vector<std::string> names;
+    {
+        const CLock guard = LockIf(m_mutex, !lockHeld);
+        if (!m_bOpen) return report;
+        names = KeyNamesInOrder(m_directory);
+    }
+    if (keep && std::all_of(names.begin(), names.end(), [&](const std::string& name) { return keep(name); })) {
+        if (progress) progress(0, 0, names.size());
+        report.result = ECompactResult::nothingToDrop;
+        return report;
+    }
+    {
+        const CLock guard = LockIf(m_mutex, !lockHeld);
+        if (!m_bOpen || !StartLiveCopy()) return report;
+    }
+    report.result = CopyKeysForCompaction(m_mutex, lockHeld, names, progress, abort,
+                                          [&](const std::string& name) { return CopyKeyToLiveCopy(name, keep); },
+                                          report);
+    // From here to the reopen nothing may change the table: a change would miss the copy.
+    const CLock guard = LockIf(m_mutex, !lockHeld);
+    FinishCompaction(m_strPath, m_header.llUserValue, keepBackup, MakeReopenSteps(), report);
+    return report;
+}
+
+EKeyCopy CRawStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep)
+{
+    const int index = m_directory.Find(name);
+    if (!m_bOpen || !m_pLiveCopy || index < 0) return EKeyCopy::skipped;
+    const struKeyEntry entry = m_directory.Entry(index);
+    if (entry.dwRecords == 0 || (keep && !keep(name)) || m_pLiveCopy->HasKey(name)) return EKeyCopy::skipped;
+    ByteString string;
+    if (!ReadChain(index, string)) return EKeyCopy::uncopied;
+    return m_pLiveCopy->AdoptString(name, entry.dwUnitRecords, string, entry.ullLastKey) ? EKeyCopy::copied
+                                                                                         : EKeyCopy::failed;
+}
+
+bool CRawStorage::AdoptString(std::string_view key, DWORD unitRecords, const ByteString& string, ULONGLONG stamp)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen || m_directory.Find(key) >= 0) return m_bOpen;
+    const int index = CreateEntry(key, unitRecords);
+    if (index < 0) return false;
+    const bool stored = StoreString(index, string.data(), string.size(), stamp);
+    if (!stored) m_directory.Remove(index);
+    CommitLocked(false);
+    return stored;
+}
+
+tagReopenSteps CRawStorage::MakeReopenSteps()
+{
+    const std::string market(m_header.szMarket, sizeof m_header.szMarket);
+    return {[this] {
+                if (m_pLiveCopy) m_pLiveCopy->Commit(true, true);
+            },
+            [this] { m_pLiveCopy.reset(); }, [this] { CloseLocked(); },
+            [this, path = m_strPath, market, kind = m_header.byKind, keepUnits = m_header.dwKeepUnits] {
+                CloseLocked();
+                ClearState();
+                return OpenLocked(path, market, kind, keepUnits);
+            },
+            [this](LONGLONG userValue) {
+                m_header.llUserValue = userValue;
+                WriteHeader();
+                m_pFile->Flush(true);
+            }};
+}
+
+bool CRawStorage::ReplaceFile(std::string_view newPath)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return !m_strPath.empty() && ReplaceTableFile(m_strPath, newPath, MakeReopenSteps());
 }
 
 }  // namespace stg

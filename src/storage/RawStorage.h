@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/DiskIO.h"
+#include "storage/Compaction.h"
 #include "storage/KeyDirectory.h"
 #include "storage/PageSpace.h"
 #include "storage/Storage.h"
@@ -64,6 +65,10 @@ public:
     std::string GetMarketCode() override;
     BYTE GetKind() override;
     void GetDirectory(std::vector<struKeyEntry>& out) override;
+    // Strings are copied with their stamps.
+    tagCompactReport Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
+                             const CompactAbort& abort, bool keepBackup) override;
+    bool ReplaceFile(std::string_view newPath) override;
 
     // The ".err" name the last Open set a damaged file aside as; empty when it set none aside.
     std::string GetSetAsidePath();
@@ -96,6 +101,12 @@ private:
     bool RemoveString(int index);
     EWriteResult ApplyOperations(int index, ULONGLONG stamp, const BYTE* stream, size_t length);
     ULONGLONG NextStamp(int index) const;
+
+    bool StartLiveCopy();
+    EKeyCopy CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep);
+    // On the live copy: takes one key's string.
+    bool AdoptString(std::string_view key, DWORD unitRecords, const ByteString& string, ULONGLONG stamp);
+    tagReopenSteps MakeReopenSteps();
 
     DiskIOFactory m_makeFile;
     struFileHeader m_header{};

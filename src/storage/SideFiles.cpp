@@ -58,4 +58,14 @@ bool PrepareLiveCopyFile(std::string_view table)
     return CFile::Exists(replica) && CFile::Rename(replica, copy);
 }
 
+bool SwapInReplica(std::string_view table)
+{
+    const std::string backup = BackupPath(table);
+    if (CFile::Exists(backup) && !CFile::Remove(backup)) return false;
+    if (!CFile::Rename(table, backup)) return false;
+    if (CFile::Rename(ReplicaPath(table), table)) return true;
+    CFile::Rename(backup, table);
+    return false;
+}
+
 }  // namespace stg

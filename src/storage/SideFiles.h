@@ -21,5 +21,8 @@ void RemoveSideFiles(std::string_view table);
 // A left-over F.~ becomes F.replica (or goes when F.replica exists too); then F.replica is renamed
 // F.~ for the live copy to open. True when F.~ is there to be opened.
 bool PrepareLiveCopyFile(std::string_view table);
+// The end of a compaction: F becomes F.bak (an earlier F.bak goes first) and F.replica becomes F.
+// False when a rename fails; F and F.replica are then as they were.
+bool SwapInReplica(std::string_view table);
 
 }  // namespace stg

@@ -4,14 +4,22 @@
 // in key order; a range from 0 to kAllKeys is the whole key.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "storage/CompactReport.h"
 #include "storage/QdbLayout.h"
 #include "storage/WriteResult.h"
 
 namespace stg {
+
+// What a compaction asks its caller: whether to keep a key, how far it got, whether to stop.
+using CompactFilter = std::function<bool(std::string_view key)>;
+using CompactProgress = std::function<void(size_t keys, size_t visited, size_t copied)>;
+using CompactAbort = std::function<bool()>;
 
 class CStorage {
 public:
@@ -53,6 +61,16 @@ public:
     virtual BYTE GetKind() = 0;               // 0 when closed
     // Every directory entry, free ones included.
     virtual void GetDirectory(std::vector<struKeyEntry>& out) = 0;
+
+    // Copies the keys to keep into a live copy that follows every change, then makes the copy the
+    // table (the old file as ".bak" with keepBackup). The table's lock is taken per key, so other
+    // threads go on using the table; lockHeld: the caller holds it throughout. Any of the three
+    // callbacks may be empty; an aborted compaction goes on at the next one.
+    virtual tagCompactReport Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
+                                     const CompactAbort& abort, bool keepBackup) = 0;
+    // Puts the table file prepared at newPath in this one's place and opens it; a live copy and its
+    // side files go. False (the table as it was) when the file cannot be moved there.
+    virtual bool ReplaceFile(std::string_view newPath) = 0;
 };
 
 }  // namespace stg

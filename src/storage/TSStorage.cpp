@@ -6,6 +6,7 @@
 
 #include "platform/base/File.h"
 #include "storage/ByteReader.h"
+#include "storage/ChangeStamp.h"
 #include "storage/KeyPageSet.h"
 #include "storage/MetadataCommit.h"
 #include "storage/SideFiles.h"
@@ -168,11 +169,19 @@ bool CTSStorage::LoadTable(ULONGLONG size)
 
 void CTSStorage::OpenLiveCopy(const std::string& path)
 {
-    if (!PrepareLiveCopyFile(path)) return;
+    if (PrepareLiveCopyFile(path)) StartLiveCopy();
+}
+
+bool CTSStorage::StartLiveCopy()
+{
+    if (m_pLiveCopy) return true;
     auto live = std::make_unique<CTSStorage>(m_makeFile);
     live->m_bLiveCopy = true;
-    if (live->Open(LiveCopyPath(path), std::string_view(m_header.szMarket, 2), m_header.byKind, m_header.dwKeepUnits, m_bChangeLog, true))
-        m_pLiveCopy = std::move(live);
+    if (!live->Open(LiveCopyPath(m_strPath), std::string_view(m_header.szMarket, 2), m_header.byKind,
+                    m_header.dwKeepUnits, m_bChangeLog, true))
+        return false;
+    m_pLiveCopy = std::move(live);
+    return true;
 }
 
 void CTSStorage::CloseLocked()
@@ -635,6 +644,155 @@ BYTE CTSStorage::GetKind()
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_bOpen ? m_header.byKind : 0;
+}
+
+// ---- maintenance
+
+namespace {
+
+constexpr BYTE kGrtschKind = 22;  // its blocks do not open with the first key
+constexpr ULONGLONG kMicrosecondsPerDay = 86400 * kMicrosecondsPerSecond;
+
+bool IsRecentKey(ULONGLONG lastKey, ULONGLONG days)
+{
+    const ULONGLONG now = CurrentChangeStamp();
+    return lastKey >= kEpochStamp && (lastKey - kEpochStamp) / kMicrosecondsPerDay + days >= (now - kEpochStamp) / kMicrosecondsPerDay;
+}
+
+}  // namespace
+
+tagCompactReport CTSStorage::Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
+                                     const CompactAbort& abort, bool keepBackup)
+{
+    tagCompactReport report;
+    std::vector<std::string> names;
+    bool keepRecent = false;
+    {
+        const CLock guard = LockIf(m_mutex, !lockHeld);
+        if (!m_bOpen) return report;
+        names = KeyNamesInOrder(m_directory);
+        const std::string_view market(m_header.szMarket, sizeof m_header.szMarket);
+        keepRecent = market == "TW" || market == "TO";
+    }
+    if (keep && std::all_of(names.begin(), names.end(), [&](const std::string& name) { return keep(name); })) {
+        if (progress) progress(0, 0, names.size());
+        report.result = ECompactResult::nothingToDrop;
+        return report;
+    }
+    {
+        const CLock guard = LockIf(m_mutex, !lockHeld);
+        if (!m_bOpen || !StartLiveCopy()) return report;
+    }
+    report.result = CopyKeysForCompaction(
+        m_mutex, lockHeld, names, progress, abort,
+        [&](const std::string& name) { return CopyKeyToLiveCopy(name, keep, keepRecent); }, report);
+    // From here to the reopen nothing may change the table: a change would miss the copy.
+    const CLock guard = LockIf(m_mutex, !lockHeld);
+    FinishCompaction(m_strPath, m_header.llUserValue, keepBackup, MakeReopenSteps(), report);
+    return report;
+}
+
+EKeyCopy CTSStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool keepRecent)
+{
+    const int index = m_directory.Find(name);
+    if (!m_bOpen || !m_pLiveCopy || index < 0) return EKeyCopy::skipped;
+    const struKeyEntry entry = m_directory.Entry(index);
+    if (entry.lIndexPage == 0) return EKeyCopy::skipped;
+    const bool recent = keepRecent && IsRecentKey(entry.ullLastKey, kRecentKeyDays);
+    if ((!recent && keep && !keep(name)) || m_pLiveCopy->HasKey(name)) return EKeyCopy::skipped;
+
+    CKeyPageSet keys(*this, index);
+    if (!keys.IsLoaded()) return EKeyCopy::uncopied;
+    ByteString changeLog;
+    if (entry.lChangeLogPage != 0 && !keys.ReadUsableChangeLog(changeLog)) changeLog.clear();
+    const std::vector<struPageRef>& refs = keys.GetPageRefs();
+    const UINT pageSize = m_header.wPageSize;
+    ByteString pages(refs.size() * pageSize);
+    bool damaged = false;
+    for (size_t i = 0; i < refs.size(); ++i) {
+        BYTE* image = pages.data() + i * pageSize;
+        if (!m_pages.ReadPage(refs[i].lPage, image)) return EKeyCopy::uncopied;
+        const auto head = LoadAt<struDataPageHead>(image);
+        damaged = damaged || head.lOwner != index || head.dwCrc != refs[i].dwCrc || head.wCount != refs[i].wCount ||
+                  (m_header.byKind != kGrtschKind && RecordKey(image + kDataHeadSize) != refs[i].ullFirstKey);
+    }
+    if (!m_pLiveCopy->AdoptKey(entry, refs, std::move(changeLog), std::move(pages))) return EKeyCopy::failed;
+    return damaged ? EKeyCopy::damaged : EKeyCopy::copied;
+}
+
+// Index pages, the change-log page and the data pages one after the other at the end of the file,
+// each kind in one write; the entry names them once they are all there.
+bool CTSStorage::AdoptKey(const struKeyEntry& entry, std::vector<struPageRef> refs, ByteString changeLog,
+                          ByteString pages)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    const std::string_view name = CKeyDirectory::NameOf(entry);
+    if (!m_bOpen || m_directory.Find(name) >= 0) return m_bOpen;
+    const int index = CreateEntry(name, entry.dwUnitRecords);
+    if (index < 0) return false;
+
+    const UINT pageSize = m_header.wPageSize;
+    const size_t capacity = IndexCapacity(pageSize);
+    const LONG indexPages = static_cast<LONG>((refs.size() + capacity - 1) / capacity);
+    const LONG logPages = changeLog.empty() ? 0 : 1;
+    const LONG first = m_pages.LastPage() + 1;
+    const LONG firstData = first + indexPages + logPages;
+    for (size_t j = 0; j < refs.size(); ++j) {
+        StoreAt<LONG>(pages.data() + j * pageSize, index);
+        refs[j].lPage = firstData + static_cast<LONG>(j);
+    }
+    ByteString indexImages(size_t(indexPages) * pageSize, 0);
+    for (LONG i = 0; i < indexPages; ++i) {
+        const size_t from = size_t(i) * capacity;
+        const size_t count = std::min(capacity, refs.size() - from);
+        BYTE* image = indexImages.data() + size_t(i) * pageSize;
+        StoreAt(image, struBatPage{index, i + 1 < indexPages ? first + i + 1 : 0, static_cast<WORD>(capacity),
+                                   static_cast<WORD>(count)});
+        std::memcpy(image + kIndexHeadSize, refs.data() + from, count * kPageRefSize);
+    }
+    if (logPages) StoreAt<LONG>(changeLog.data(), index);
+    const ULONGLONG at = ULONGLONG(first) * pageSize;
+    const bool written = m_pages.GrowTo(firstData + static_cast<LONG>(refs.size()) - 1) &&
+                         m_pFile->Write(indexImages.data(), at, static_cast<UINT>(indexImages.size())) &&
+                         (!logPages || m_pFile->Write(changeLog.data(), at + indexImages.size(), pageSize)) &&
+                         m_pFile->Write(pages.data(), ULONGLONG(firstData) * pageSize, static_cast<UINT>(pages.size()));
+    if (!written) {
+        m_directory.Remove(index);
+        CommitLocked(false);
+        return false;
+    }
+    struKeyEntry& adopted = m_directory.Entry(index);
+    adopted = entry;
+    adopted.lIndexPage = first;
+    adopted.lChangeLogPage = logPages ? first + indexPages : 0;
+    m_directory.MarkDirty(index);
+    return CommitLocked(true);
+}
+
+tagReopenSteps CTSStorage::MakeReopenSteps()
+{
+    const std::string market(m_header.szMarket, sizeof m_header.szMarket);
+    return {[this] {
+                if (m_pLiveCopy) m_pLiveCopy->Commit(true, true);
+            },
+            [this] { m_pLiveCopy.reset(); }, [this] { CloseLocked(); },
+            [this, path = m_strPath, market, kind = m_header.byKind, keepUnits = m_header.dwKeepUnits,
+             changeLog = m_bChangeLog] {
+                CloseLocked();
+                ClearState();
+                return OpenLocked(path, market, kind, keepUnits, changeLog);
+            },
+            [this](LONGLONG userValue) {
+                m_header.llUserValue = userValue;
+                WriteHeader();
+                m_pFile->Flush(true);
+            }};
+}
+
+bool CTSStorage::ReplaceFile(std::string_view newPath)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return !m_strPath.empty() && ReplaceTableFile(m_strPath, newPath, MakeReopenSteps());
 }
 
 }  // namespace stg

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/DiskIO.h"
+#include "storage/Compaction.h"
 #include "storage/KeyDirectory.h"
 #include "storage/PageSpace.h"
 #include "storage/Storage.h"
@@ -28,6 +29,7 @@ public:
     // Makes the file handle of a path; tests hand in one that fails or records.
     using DiskIOFactory = std::function<std::shared_ptr<CDiskIO>(const std::string& path)>;
 
+    static constexpr ULONGLONG kRecentKeyDays = 60;
     // The largest record block a change stream may ask to decode.
     static constexpr size_t kMaxChangeBlockBytes = 256u << 20;
 
@@ -63,6 +65,11 @@ public:
     std::string GetMarketCode() override;
     BYTE GetKind() override;
     void GetDirectory(std::vector<struKeyEntry>& out) override;
+    // In tables of markets "TW" and "TO" a key whose last record lies within kRecentKeyDays of today
+    // is kept whatever the filter says. Keys are copied page for page, as stored.
+    tagCompactReport Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
+                             const CompactAbort& abort, bool keepBackup) override;
+    bool ReplaceFile(std::string_view newPath) override;
 
     // The ".err" name the last Open set a damaged file aside as; empty when it set none aside.
     std::string GetSetAsidePath();
@@ -93,6 +100,12 @@ private:
     bool ApplySchemaBlock(const BYTE*& stream, DWORD& length);
     template <class Read>
     bool ReadRecords(std::string_view key, ByteString& out, Read read);
+
+    bool StartLiveCopy();
+    EKeyCopy CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool keepRecent);
+    // On the live copy: takes one key with its pages as stored, laid out at the end of the file.
+    bool AdoptKey(const struKeyEntry& entry, std::vector<struPageRef> refs, ByteString changeLog, ByteString pages);
+    tagReopenSteps MakeReopenSteps();
 
     bool IsVariable() const { return m_header.wRecordSize == 0; }
     bool IsTickTable() const { return m_header.byKind == kTickKind; }

@@ -423,5 +423,91 @@ TEST_F(RawStorageTest, DamagedFileIsSetAsideAndANewTableMade)
     EXPECT_EQ(ReadFileBytes(Path()).size(), 1024u);
 }
 
+// Compaction copies strings with their stamps; an aborted one waits as ".~" while the table is open
+// and ".replica" while it is closed; a chain that cannot be read is named and the old file kept.
+TEST_F(RawStorageTest, CompactionKeepsStringsAndStamps)
+{
+    Reopen(kRawBlockKind);
+    const char* keys[] = {"(LIST)", "B1", "B2", "B3", "B4"};
+    for (size_t i = 0; i < 5; ++i) {
+        ASSERT_EQ(Store(keys[i], Pattern(300 * i, BYTE(i))), EWriteResult::stored);
+        g_nowMs += 1000;
+    }
+    ASSERT_TRUE(m_table->DeleteRange("B4", 0, kAllKeys, false));
+    m_table->SetUserValue(9);
+    std::vector<ULONGLONG> stamps;
+    for (const char* key : keys) {
+        ULONGLONG stamp = 0, unused = 0;
+        DWORD count = 0;
+        m_table->GetKeyInfo(key, stamp, unused, count);
+        stamps.push_back(stamp);
+    }
+    const auto dropB2 = [](std::string_view key) { return key != "B2"; };
+
+    int visits = 0;
+    EXPECT_EQ(m_table->Compact(false, dropB2, {}, [&] { return ++visits > 2; }, false).result, ECompactResult::aborted);
+    EXPECT_TRUE(std::filesystem::exists(Path() + ".~"));
+    ASSERT_EQ(Store("B1", Pattern(50, 9)), EWriteResult::stored);  // copied already: reaches the copy
+    Close();
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".~"));
+    EXPECT_TRUE(std::filesystem::exists(Path() + ".replica"));
+    Reopen(kRawBlockKind);
+    EXPECT_TRUE(std::filesystem::exists(Path() + ".~"));
+
+    const tagCompactReport report = m_table->Compact(false, dropB2, {}, {}, false);
+    ASSERT_EQ(report.result, ECompactResult::compacted);
+    EXPECT_TRUE(report.uncopiedKeys.empty());
+    EXPECT_FALSE(m_table->HasKey("B2"));
+    EXPECT_FALSE(m_table->HasKey("B4"));  // no string: nothing to keep
+    EXPECT_EQ(m_table->GetUserValue(), 9);
+    for (size_t i : {0u, 1u, 3u}) {
+        ByteString out;
+        EXPECT_TRUE(Read(keys[i], out)) << keys[i];
+        EXPECT_EQ(out, i == 1 ? Pattern(50, 9) : Pattern(300 * i, BYTE(i))) << keys[i];
+        ULONGLONG stamp = 0, unused = 0;
+        DWORD count = 0;
+        m_table->GetKeyInfo(keys[i], stamp, unused, count);
+        EXPECT_EQ(count, 1u) << keys[i];
+        if (i != 1) {
+            EXPECT_EQ(stamp, stamps[i]) << keys[i];
+        }
+    }
+    for (const char* side : {".~", ".replica", ".bak"}) EXPECT_FALSE(std::filesystem::exists(Path() + side)) << side;
+
+    // B3's second page no longer names it as owner.
+    Close();
+    ByteString bytes = ReadFileBytes(Path());
+    const LONG first = CRawTable(Path()).Entry(2).lIndexPage;
+    const LONG second = LoadAt<struRawPageHead>(bytes.data() + first * 512).lNext;
+    StoreAt<LONG>(bytes.data() + second * 512, 0);
+    WriteFileBytes(Path(), bytes);
+    Reopen(kRawBlockKind);
+    const tagCompactReport damaged = m_table->Compact(false, [](std::string_view key) { return key != "B1"; }, {}, {}, false);
+    ASSERT_EQ(damaged.result, ECompactResult::compacted);
+    EXPECT_EQ(damaged.uncopiedKeys, (std::vector<std::string>{"B3"}));
+    EXPECT_EQ(ReadFileBytes(Path() + ".bak"), bytes);
+}
+
+TEST_F(RawStorageTest, ReplaceFileDropsTheLiveCopy)
+{
+    ASSERT_EQ(Store("2330", Pattern(992)), EWriteResult::stored);
+    ASSERT_EQ(Store("2317", Pattern(992, 1)), EWriteResult::stored);
+    ASSERT_EQ(m_table->Compact(false, [](std::string_view key) { return key != "2317"; }, {}, [] { return true; },
+                               false).result,
+              ECompactResult::aborted);
+    const std::string prepared = m_folder / "new.qdb";
+    {
+        CRawStorage other;
+        ASSERT_TRUE(other.Open(prepared, "TW", kRawBasicDataKind, 5, false, true));
+        const ByteString record = Pattern(992, 7);
+        ASSERT_EQ(other.Write("1101", 1, record.data(), 992, false, true), EWriteResult::stored);
+    }
+    EXPECT_TRUE(m_table->ReplaceFile(prepared));
+    EXPECT_TRUE(m_table->HasKey("1101"));
+    EXPECT_FALSE(m_table->HasKey("2330"));
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".~"));
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".replica"));
+}
+
 }  // namespace
 }  // namespace stg::test

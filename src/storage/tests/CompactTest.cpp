@@ -1,0 +1,313 @@
+// Compaction of a time-series table into its live copy, the side files, and ReplaceFile.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include "RawTable.h"
+#include "TableFileCheck.h"
+#include "TempFolder.h"
+#include "TestRecords.h"
+#include "TestTable.h"
+#include "platform/base/Clock.h"
+#include "storage/ByteReader.h"
+
+namespace stg::test {
+namespace {
+
+constexpr LONGLONG kFixedNowMs = 1735725600000;  // 2025-01-01 10:00 UTC
+constexpr ULONGLONG kDay = 86400 * kMicrosecondsPerSecond;
+constexpr auto kSafetyNet = std::chrono::seconds(30);  // only a hung test ever waits this long
+
+LONGLONG FixedClock()
+{
+    return kFixedNowMs;
+}
+
+using tagProgress = std::tuple<size_t, size_t, size_t>;
+
+bool Exists(const std::string& path)
+{
+    return std::filesystem::exists(path);
+}
+
+class CompactTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetWallClockSource(FixedClock);
+        Open();
+    }
+    void TearDown() override
+    {
+        m_table.reset();
+        SetWallClockSource(nullptr);
+    }
+
+    std::string Path() const { return m_folder / "split.qdb"; }
+    void Open(const std::string& market = "TW")
+    {
+        m_table.reset();
+        m_table = std::make_unique<CTSStorage>();
+        ASSERT_TRUE(m_table->Open(Path(), market, kKind, 0, true, true));
+    }
+    void Close() { m_table.reset(); }
+    void Store(const std::string& key, const std::vector<ULONGLONG>& keys, BYTE salt = 0)
+    {
+        ASSERT_EQ(WriteRecords(*m_table, key, Records(kSplitSize, keys, salt)), EWriteResult::stored) << key;
+    }
+    ByteString Read(const std::string& key) { return ReadAll(*m_table, key); }
+    // Drops the keys named.
+    static CompactFilter Dropping(std::vector<std::string> dropped)
+    {
+        return [dropped](std::string_view key) {
+            return std::find(dropped.begin(), dropped.end(), key) == dropped.end();
+        };
+    }
+    tagCompactReport Compact(const CompactFilter& keep, const CompactAbort& abort = {}, bool keepBackup = false)
+    {
+        return m_table->Compact(false, keep, [&](size_t n, size_t v, size_t c) { m_progress.emplace_back(n, v, c); },
+                                abort, keepBackup);
+    }
+
+    static constexpr BYTE kKind = 6;  // records stored as they are, 17 a page
+    CTempFolder m_folder;
+    std::unique_ptr<CTSStorage> m_table;
+    std::vector<tagProgress> m_progress;
+};
+
+TEST_F(CompactTest, FilterKeepingEveryKeyChangesNothing)
+{
+    Store("1101", KeyRun(1, 40));
+    Store("2330", KeyRun(1, 5));
+    m_table->Commit(true, true);
+    const ByteString before = ReadFileBytes(Path());
+    const tagCompactReport report = Compact([](std::string_view) { return true; });
+    EXPECT_EQ(report.result, ECompactResult::nothingToDrop);
+    EXPECT_EQ(m_progress, (std::vector<tagProgress>{{0, 0, 2}}));
+    m_table->Commit(true, true);
+    EXPECT_EQ(ReadFileBytes(Path()), before);
+    EXPECT_FALSE(Exists(Path() + ".~"));
+}
+
+TEST_F(CompactTest, FinishedCompactionLeavesOnlyTheKeptKeysInConsecutivePages)
+{
+    Store("1101", KeyRun(1, 40));
+    Store("1216", KeyRun(1, 30));
+    Store("2330", KeyRun(1, 5));
+    Store("1101", KeyRun(100, 3));  // the key's last page is rewritten: an unused page stays behind
+    m_table->SetUserValue(20250101);
+    const ByteString kept1 = Read("1101"), kept2 = Read("2330");
+    m_table->Commit(true, true);
+    const ByteString before = ReadFileBytes(Path());
+
+    for (const bool keepBackup : {false, true}) {
+        if (keepBackup) {
+            Store("1216", KeyRun(1, 30));
+            m_table->Commit(true, true);
+        }
+        const ByteString old = ReadFileBytes(Path());
+        const tagCompactReport report = Compact(Dropping({"1216"}), {}, keepBackup);
+        ASSERT_EQ(report.result, ECompactResult::compacted);
+        EXPECT_TRUE(report.damagedKeys.empty() && report.uncopiedKeys.empty());
+        EXPECT_EQ(m_progress.back(), (tagProgress{3, 3, 2}));
+        EXPECT_EQ(Read("1101"), kept1);
+        EXPECT_EQ(Read("2330"), kept2);
+        EXPECT_FALSE(m_table->HasKey("1216"));
+        EXPECT_EQ(m_table->GetUserValue(), 20250101);
+        EXPECT_FALSE(Exists(Path() + ".~"));
+        EXPECT_FALSE(Exists(Path() + ".replica"));
+        EXPECT_EQ(Exists(Path() + ".bak"), keepBackup);
+        if (keepBackup) {
+            EXPECT_EQ(ReadFileBytes(Path() + ".bak"), old);
+        }
+
+        Close();
+        EXPECT_EQ(CheckTableFile(Path()), "");
+        const CRawTable file(Path());
+        EXPECT_LT(file.Pages() * 512, before.size());
+        // Index page, then the data pages, key after key: 1101 (3 data pages) from page 3, 2330 after it.
+        LONG next = 3;
+        for (int entry = 0; entry < 2; ++entry) {
+            EXPECT_EQ(Val(file.Entry(entry).lIndexPage), next++);
+            for (const struPageRef& ref : file.Refs(entry)) EXPECT_EQ(Val(ref.lPage), next++);
+        }
+        Open();
+        m_progress.clear();
+    }
+}
+
+TEST_F(CompactTest, TaiwanMarketsKeepRecentKeysWhateverTheFilter)
+{
+    const ULONGLONG today = kEpochStamp + ULONGLONG(kFixedNowMs / 1000 + 8 * 3600) * kMicrosecondsPerSecond;
+    struct {
+        const char* market;
+        bool keeps30;
+    } const cases[] = {{"TW", true}, {"TO", true}, {"US", false}};
+    for (const auto& c : cases) {
+        Close();
+        std::filesystem::remove(Path());
+        Open(c.market);
+        Store("30", {today - 40 * kDay, today - 30 * kDay});
+        Store("60", {today - 60 * kDay});
+        Store("61", {today - 61 * kDay});
+        Store("soon", {today + 3 * kDay});
+        ASSERT_EQ(Compact([](std::string_view) { return false; }).result, ECompactResult::compacted) << c.market;
+        EXPECT_EQ(m_table->HasKey("30"), c.keeps30) << c.market;
+        EXPECT_EQ(m_table->HasKey("60"), c.keeps30) << c.market;
+        EXPECT_EQ(m_table->HasKey("soon"), c.keeps30) << c.market;
+        EXPECT_FALSE(m_table->HasKey("61")) << c.market;
+    }
+}
+
+// An aborted compaction leaves its copy as ".~" while the table is open and as ".replica" while it
+// is closed; changes to keys it holds reach it; the next compaction copies only what it lacks.
+TEST_F(CompactTest, AbortedCompactionGoesOnWhereItStopped)
+{
+    for (const char* key : {"1101", "1216", "2330", "2454"}) Store(key, KeyRun(1, 20));
+    int visits = 0;
+    const tagCompactReport aborted = Compact(Dropping({"2454"}), [&] { return ++visits > 2; });
+    EXPECT_EQ(aborted.result, ECompactResult::aborted);
+    EXPECT_EQ(m_progress.back(), (tagProgress{4, 2, 2}));
+    EXPECT_TRUE(Exists(Path() + ".~"));
+    EXPECT_FALSE(Exists(Path() + ".replica"));
+
+    Store("1101", {30});  // copied already: reaches the copy as well
+    Store("2330", {30});  // not yet copied: only the table
+    Close();
+    EXPECT_FALSE(Exists(Path() + ".~"));
+    ASSERT_TRUE(Exists(Path() + ".replica"));
+    {
+        CTSStorage copy;
+        ASSERT_TRUE(copy.Open(Path() + ".replica", "TW", kKind, 0, true, true));
+        EXPECT_EQ(KeysOf(ReadAll(copy, "1101"), kSplitSize).back(), 30u);
+        EXPECT_FALSE(copy.HasKey("2330"));
+    }
+    Open();
+    EXPECT_TRUE(Exists(Path() + ".~"));
+    EXPECT_FALSE(Exists(Path() + ".replica"));
+    Store("1216", {40});  // copied before the table closed: still followed
+
+    m_progress.clear();
+    const tagCompactReport finished = Compact(Dropping({"2454"}));
+    ASSERT_EQ(finished.result, ECompactResult::compacted);
+    EXPECT_EQ(m_progress.back(), (tagProgress{4, 4, 1}));  // only 2330 was still to copy
+    EXPECT_EQ(KeysOf(Read("1101"), kSplitSize).back(), 30u);
+    EXPECT_EQ(KeysOf(Read("1216"), kSplitSize).back(), 40u);
+    EXPECT_EQ(KeysOf(Read("2330"), kSplitSize).back(), 30u);
+    EXPECT_FALSE(m_table->HasKey("2454"));
+    for (const char* side : {".~", ".replica", ".bak"}) EXPECT_FALSE(Exists(Path() + side)) << side;
+}
+
+// Keys whose pages fail their checks are copied as they are and named; a key that cannot be read at
+// all is named too, and the old file then stays as ".bak".
+TEST_F(CompactTest, DamagedKeysAreCopiedAsTheyAreAndReported)
+{
+    for (const char* key : {"1101", "1216", "2330", "2454"}) Store(key, KeyRun(1, 20));
+    Close();
+    ByteString bytes = ReadFileBytes(Path());
+    CRawTable file(Path());
+    const LONG damagedData = Val(file.Refs(1)[0].lPage);
+    StoreAt<DWORD>(bytes.data() + damagedData * 512 + 6, 0xBAD);                  // 1216: a page's CRC
+    StoreAt<LONG>(bytes.data() + Val(file.Entry(2).lIndexPage) * 512, 7);          // 2330: its index
+    WriteFileBytes(Path(), bytes);
+    Open();
+
+    const tagCompactReport report = Compact(Dropping({"2454"}));
+    ASSERT_EQ(report.result, ECompactResult::compacted);
+    EXPECT_EQ(report.damagedKeys, (std::vector<std::string>{"1216"}));
+    EXPECT_EQ(report.uncopiedKeys, (std::vector<std::string>{"2330"}));
+    EXPECT_EQ(Read("1101"), Records(kSplitSize, KeyRun(1, 20)));
+    ByteString out;
+    EXPECT_TRUE(m_table->HasKey("1216"));
+    EXPECT_FALSE(m_table->ReadRange("1216", out, 0, kAllKeys));  // as unreadable as before
+    EXPECT_TRUE(Exists(Path() + ".bak"));
+    EXPECT_EQ(ReadFileBytes(Path() + ".bak"), bytes);
+}
+
+TEST_F(CompactTest, FailedSwapKeepsTheTableAndItsCopy)
+{
+    for (const char* key : {"1101", "2330"}) Store(key, KeyRun(1, 20));
+    // An old ".bak" that cannot be cleared away.
+    std::filesystem::create_directories(Path() + ".bak/inside");
+    const tagCompactReport failed = Compact(Dropping({"2330"}));
+    EXPECT_EQ(failed.result, ECompactResult::failed);
+    EXPECT_TRUE(m_table->HasKey("2330"));
+    EXPECT_EQ(Read("1101"), Records(kSplitSize, KeyRun(1, 20)));
+    EXPECT_TRUE(Exists(Path() + ".~"));
+    Store("1101", {30});
+
+    std::filesystem::remove_all(Path() + ".bak");
+    ASSERT_EQ(Compact(Dropping({"2330"})).result, ECompactResult::compacted);
+    EXPECT_EQ(KeysOf(Read("1101"), kSplitSize).back(), 30u);
+    EXPECT_FALSE(m_table->HasKey("2330"));
+}
+
+TEST_F(CompactTest, ReplaceFileOpensTheNewFileAndDropsTheSideFiles)
+{
+    for (const char* key : {"1101", "2330"}) Store(key, KeyRun(1, 20));
+    ASSERT_EQ(Compact(Dropping({"2330"}), [] { return true; }).result, ECompactResult::aborted);
+    ASSERT_TRUE(Exists(Path() + ".~"));
+    const std::string prepared = m_folder / "prepared.qdb";
+    {
+        auto other = OpenTable(prepared, kKind);
+        ASSERT_TRUE(other);
+        ASSERT_EQ(WriteRecords(*other, "9999", Records(kSplitSize, {5})), EWriteResult::stored);
+    }
+    EXPECT_FALSE(m_table->ReplaceFile(m_folder / "missing.qdb"));
+    EXPECT_TRUE(m_table->HasKey("1101"));
+    EXPECT_TRUE(Exists(Path() + ".~"));
+
+    EXPECT_TRUE(m_table->ReplaceFile(prepared));
+    EXPECT_TRUE(m_table->HasKey("9999"));
+    EXPECT_FALSE(m_table->HasKey("1101"));
+    EXPECT_FALSE(Exists(prepared));
+    EXPECT_FALSE(Exists(Path() + ".~"));
+    EXPECT_FALSE(Exists(Path() + ".replica"));
+    Close();
+    EXPECT_FALSE(Exists(Path() + ".replica"));
+}
+
+// Writes from another thread while a compaction runs: to keys copied already, to keys still to
+// come, new keys, deletions, and a stream of writes while the copy is swapped in.
+TEST_F(CompactTest, WritesRacingACompactionAreNotLost)
+{
+    for (const char* key : {"K1", "K2", "K3", "K4", "K5"}) Store(key, KeyRun(1, 20));
+    std::promise<void> halfway, written, finishing;
+    std::thread writer([&] {
+        ASSERT_EQ(halfway.get_future().wait_for(kSafetyNet), std::future_status::ready);
+        Store("K1", {100});
+        Store("K4", {100});
+        Store("K6", {100});
+        EXPECT_TRUE(m_table->DeleteKey("K2"));
+        written.set_value();
+        ASSERT_EQ(finishing.get_future().wait_for(kSafetyNet), std::future_status::ready);
+        for (ULONGLONG key = 200; key < 260; ++key) Store("K3", {key});
+    });
+    const tagCompactReport report = m_table->Compact(
+        false, Dropping({"K5"}),
+        [&](size_t keys, size_t visited, size_t) {
+            if (visited == 2) {
+                halfway.set_value();
+                EXPECT_EQ(written.get_future().wait_for(kSafetyNet), std::future_status::ready);
+            }
+            if (visited == keys) finishing.set_value();
+        },
+        {}, false);
+    writer.join();
+    ASSERT_EQ(report.result, ECompactResult::compacted);
+    EXPECT_EQ(KeysOf(Read("K1"), kSplitSize).back(), 100u);
+    EXPECT_EQ(KeysOf(Read("K4"), kSplitSize).back(), 100u);
+    EXPECT_EQ(KeysOf(Read("K6"), kSplitSize), (std::vector<ULONGLONG>{100}));
+    EXPECT_FALSE(m_table->HasKey("K2"));
+    EXPECT_FALSE(m_table->HasKey("K5"));
+    EXPECT_EQ(Read("K3").size(), (20 + 60) * kSplitSize);
+}
+
+}  // namespace
+}  // namespace stg::test
