@@ -390,15 +390,14 @@ EWriteResult CTSStorage::ApplyChanges(std::string_view key, DWORD unitRecords, U
         CKeyPageSet keys(*this, index);
         result = ApplyOperations(keys, operations, operationsLength);
     }
-    if (result == EWriteResult::failed) {
-        CommitLocked(false);
-        return result;
+    if (result != EWriteResult::failed) {
+        struKeyEntry& entry = m_directory.Entry(index);
+        entry.dwUnitRecords = unitRecords;
+        if (!m_bChangeLog) entry.ullStamp = stamp;
+        m_directory.MarkDirty(index);
     }
-    struKeyEntry& entry = m_directory.Entry(index);
-    entry.dwUnitRecords = unitRecords;
-    if (!m_bChangeLog) entry.ullStamp = stamp;
-    m_directory.MarkDirty(index);
     CommitLocked(false);
+    // Also a failed stream: the copy applies the same operations up to the same failure.
     if (m_pLiveCopy) m_pLiveCopy->ApplyChanges(key, unitRecords, stamp, stream, length, created);
     return result;
 }

@@ -273,6 +273,24 @@ TEST_F(CompactTest, ReplaceFileOpensTheNewFileAndDropsTheSideFiles)
     EXPECT_FALSE(Exists(Path() + ".replica"));
 }
 
+// A change stream that fails halfway reaches the copy all the same, so the copy does not lose what
+// the table kept of it.
+TEST_F(CompactTest, FailedChangeStreamStillReachesTheCopy)
+{
+    for (const char* key : {"1101", "2330"}) Store(key, KeyRun(1, 20));
+    ASSERT_EQ(Compact(Dropping({"2330"}), [n = 0]() mutable { return ++n > 1; }).result, ECompactResult::aborted);
+    ByteString stream{'A'};
+    AppendValue<DWORD>(stream, 1);
+    AppendValue<BYTE>(stream, 0);
+    AppendValue<DWORD>(stream, kSplitSize);
+    const ByteString record = Records(kSplitSize, {50});
+    AppendBytes(stream, record.data(), record.size());
+    stream.push_back('X');
+    EXPECT_EQ(m_table->ApplyChanges("1101", 0, 0, stream.data(), DWORD(stream.size()), true), EWriteResult::failed);
+    ASSERT_EQ(Compact(Dropping({"2330"})).result, ECompactResult::compacted);
+    EXPECT_EQ(KeysOf(Read("1101"), kSplitSize).back(), 50u);
+}
+
 // Writes from another thread while a compaction runs: to keys copied already, to keys still to
 // come, new keys, deletions, and a stream of writes while the copy is swapped in.
 TEST_F(CompactTest, WritesRacingACompactionAreNotLost)
