@@ -1,17 +1,14 @@
 #include "platform/ui/MDIChildWnd.h"
 
-#include <QIcon>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmap>
 
 #include <algorithm>
 
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
-#include "platform/ui/IconApi.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
@@ -187,16 +184,6 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     const std::string title = bAddToTitle && pDoc != nullptr ? pDoc->GetTitle() : m_strTitle;
     if (GetWindowText() != title)
         SetWindowText(title.c_str());
-}
-
-BOOL CMDIChildWnd::IsZoomed() const
-{
-    return CWnd::IsZoomed();
-}
-
-BOOL CMDIChildWnd::IsIconic() const
-{
-    return CWnd::IsIconic();
 }
 
 void CMDIChildWnd::OnStyleChanged(DWORD dwOldStyle, DWORD dwNewStyle)

@@ -28,8 +28,6 @@ public:
     // Shows and activates the frame; a new child comes up maximised when the active one is.
     void ActivateFrame(int nCmdShow = -1) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
-    BOOL IsZoomed() const override;
-    BOOL IsIconic() const override;
 
     HMENU m_hMenuShared = nullptr;  // the template's menu, shown by the main frame
 

@@ -148,8 +148,8 @@ public:
     // The previous disabled state.
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
-    virtual BOOL IsIconic() const;
-    virtual BOOL IsZoomed() const;
+    BOOL IsIconic() const;
+    BOOL IsZoomed() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
     CWnd* SetActiveWindow();
