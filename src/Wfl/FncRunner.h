@@ -138,6 +138,13 @@ public:
     // The functions without arguments; the order statistics among them.
     void CallFuncGroup0();
     void CalcOrderStat();
+    // The functions of two to six arguments (and OPENMINUTES): each takes its arguments off the
+    // stack and leaves one result, or sets error 108 when too few slots are in use.
+    void CallFuncGroup2();
+    void CallFuncGroup3();
+    void CallFuncGroup4();
+    void CallFuncGroup5();
+    void CallFuncGroup6();
 
 private:
     CFncDataProvider* Data() const;

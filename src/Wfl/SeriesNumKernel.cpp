@@ -359,22 +359,6 @@ float CappedPower(double base, double exponent)
     return r >= 3.4028234663852886e+38 ? kFloatMax : static_cast<float>(r);
 }
 
-// The sum of the decimal digits of trunc(10^digits x); 0 when that is not positive.
-float DigitSum(float x, int digits)
-{
-    const double scale = digits <= 0 ? 1.0 : std::pow(10.0, digits);
-    double p = std::trunc(scale * static_cast<double>(x));
-    if (!(p > 0.0) || !std::isfinite(p))
-        return 0.0f;
-    double sum = 0.0;
-    while (p > 0.0) {
-        const double digit = std::fmod(p, 10.0);
-        sum += digit;
-        p = (p - digit) / 10.0;
-    }
-    return static_cast<float>(sum);
-}
-
 int ElementWise(const tagSERIES_NUM& a)
 {
     if (a.nFuncId == FNC_MOD && a.N == 0) {
@@ -391,7 +375,7 @@ int ElementWise(const tagSERIES_NUM& a)
         case FNC_MIN: r = x < a.v ? x : a.v; break;
         case FNC_MOD: r = a.N == -1 ? 0.0f : static_cast<float>(TruncToInt(x) % a.N); break;
         case FNC_POW: r = CappedPower(x, integral ? std::round(exponent) : exponent); break;
-        case FNC_NUMBERSUM: r = DigitSum(x, a.N); break;
+        case FNC_NUMBERSUM: r = CalcNumberSum(x, a.N <= 0 ? 1.0 : std::pow(10.0, a.N)); break;
         case FNC_WUXING: r = static_cast<float>(GetWuXing(IntArg(x), a.N)); break;
         case FNC_WXGX: r = static_cast<float>(GetWuXingRelation(IntArg(x), a.N)); break;
         case FNC_WXLD: r = static_cast<float>(GetWuXingBySeason(IntArg(x), a.N)); break;
@@ -411,6 +395,20 @@ int ZigZagLine(const tagSERIES_NUM& a)
 }
 
 }  // namespace
+
+float CalcNumberSum(float x, double scale)
+{
+    double p = std::trunc(scale * static_cast<double>(x));
+    if (!(p > 0.0) || !std::isfinite(p))
+        return 0.0f;
+    double sum = 0.0;
+    while (p > 0.0) {
+        const double digit = std::fmod(p, 10.0);
+        sum += digit;
+        p = (p - digit) / 10.0;
+    }
+    return static_cast<float>(sum);
+}
 
 float CalcDynamicStep(float factor, float x, float previous)
 {

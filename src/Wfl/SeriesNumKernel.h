@@ -11,3 +11,6 @@ int CalcSeriesNumKernel(tagFNC_CALC* calc);
 // One step of DMA: factor x + (1 - factor) previous with a factor already within 0..1, each
 // part dropped when it would fall below the smoothers' guard.
 float CalcDynamicStep(float factor, float x, float previous);
+// NUMBERSUM: the sum of the decimal digits of trunc(scale x), the product in double; 0 when
+// that is not positive.
+float CalcNumberSum(float x, double scale);

@@ -331,15 +331,6 @@ time32_t MidnightOf(int date)
     return MkTime32(&tm);
 }
 
-float DaysBetween(float from, float to)
-{
-    const time32_t a = MidnightOf(IntArg(from));
-    const time32_t b = MidnightOf(IntArg(to));
-    if (a < 0 || b < 0)
-        return 0.0f;
-    return static_cast<float>((static_cast<long long>(b) - a) / kSecondsPerDay);
-}
-
 int RoundedAway(float v) { return TruncToInt(v >= 0.0f ? v + 0.3f : v - 0.3f); }
 
 float AddSeconds(float hhmmss, float seconds)
@@ -375,7 +366,7 @@ int ElementWise(const tagTWO_SERIES& a)
         case FNC_WXLD: r = static_cast<float>(GetWuXingBySeason(IntArg(x), IntArg(y))); break;
         case FNC_WXSS: r = static_cast<float>(GetBranchOfStage(IntArg(x), IntArg(y))); break;
         case FNC_DZGX: r = static_cast<float>(GetBranchRelation(IntArg(x), IntArg(y))); break;
-        case FNC_DATEDIFF: r = DaysBetween(x, y); break;
+        case FNC_DATEDIFF: r = static_cast<float>(CalcDaysBetween(IntArg(x), IntArg(y))); break;
         default: r = AddSeconds(x, y); break;  // TIMEADD
         }
         a.out[k] = r;
@@ -400,6 +391,23 @@ int OpenMinutes(const tagTWO_SERIES& a, const tagFNC_CALC& calc)
 void SetOpenMinutesService(OpenMinutesService service)
 {
     g_OpenMinutes = std::move(service);
+}
+
+bool QueryOpenMinutes(const CStk* stk, int date, int time, int period, int* minutes)
+{
+    if (!g_OpenMinutes || stk == nullptr)
+        return false;
+    *minutes = g_OpenMinutes(*stk, date, time, period);
+    return true;
+}
+
+int CalcDaysBetween(int from, int to)
+{
+    const time32_t a = MidnightOf(from);
+    const time32_t b = MidnightOf(to);
+    if (a < 0 || b < 0)
+        return 0;
+    return static_cast<int>((static_cast<long long>(b) - a) / kSecondsPerDay);
 }
 
 int CalcTwoSeriesKernel(tagFNC_CALC* calc)

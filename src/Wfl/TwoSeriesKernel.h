@@ -16,3 +16,9 @@ int CalcTwoSeriesKernel(tagFNC_CALC* calc);
 // program installs one. Install before formulas run.
 using OpenMinutesService = std::function<int(const CStk& stk, int date, int time, int period)>;
 void SetOpenMinutesService(OpenMinutesService service);
+// The installed service's answer for a security; false when there is no service or security.
+bool QueryOpenMinutes(const CStk* stk, int date, int time, int period, int* minutes);
+
+// DATEDIFF: whole days from the local midnight of one date number ((year - 1900) x 10000 +
+// month x 100 + day) to that of another; 0 when either does not convert.
+int CalcDaysBetween(int from, int to);
