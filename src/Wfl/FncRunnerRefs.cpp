@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr unsigned kFncOpenMinutes = 45077;  // its row is in group 0, its evaluator group 2's
+
 // Ids served outside the evaluators of their argument count: the drawing, option, account,
 // text, name and trade-account functions, and OPENMINUTES.
 bool IsSpecialFunction(unsigned id)
@@ -102,13 +104,25 @@ void CFncRunner::CallInnerFunc(unsigned id)
 {
     m_nCurFuncId = static_cast<int>(id);
     const tagINNER_FNC* row = g_InnerFncInfo.FindById(static_cast<int>(id));
-    // Evaluators of the functions with arguments and of the special ranges are not part of
-    // this build: their calls end the run as unknown functions do.
-    if (row == nullptr || !IsCallableFnc(*row) || IsSpecialFunction(id) || row->nArgCount != 0) {
+    if (row != nullptr && id == kFncOpenMinutes) {
+        CallFuncGroup2();
+        return;
+    }
+    // Evaluators of the special ranges and of one argument are not part of this build: their
+    // calls end the run as unknown functions do.
+    if (row == nullptr || !IsCallableFnc(*row) || IsSpecialFunction(id)) {
         m_nError = RUN_ERR_BAD_CODE;
         return;
     }
-    CallFuncGroup0();
+    switch (row->nArgCount) {
+    case 0: CallFuncGroup0(); break;
+    case 2: CallFuncGroup2(); break;
+    case 3: CallFuncGroup3(); break;
+    case 4: CallFuncGroup4(); break;
+    case 5: CallFuncGroup5(); break;
+    case 6: CallFuncGroup6(); break;
+    default: m_nError = RUN_ERR_BAD_CODE; break;
+    }
 }
 
 // --- the reference operator ----------------------------------------------------------------
