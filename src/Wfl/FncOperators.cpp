@@ -165,9 +165,11 @@ void CalcOperator(int code, tagSTACK_SLOT& left, tagSTACK_SLOT& right, int barCo
 {
     const int l = left.nKind;
     const int r = right.nKind;
-    if (l == VT_NUMBER && r == VT_NUMBER)
-        Combine(code, &left.fValue, &left.fValue, &right.fValue, Side::Right, 0, 1);
-    else if (l == VT_SERIES && r == VT_NUMBER)
+    if (l == VT_NUMBER && r == VT_NUMBER) {
+        const float a = left.fValue;
+        const float b = right.fValue;
+        WithOperator(code, [&](auto op) { left.fValue = op(a, b); });
+    } else if (l == VT_SERIES && r == VT_NUMBER)
         SeriesWithNumber(code, left, right, barCount);
     else if (l == VT_NUMBER && r == VT_SERIES)
         NumberWithSeries(code, left, right, barCount);
