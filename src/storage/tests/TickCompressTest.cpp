@@ -282,7 +282,7 @@ TEST(TickCompressTest, AmountPrediction)
         ASSERT_EQ(CTickCompress::DecodeTick(&prev, coded.data(), UINT(coded.size()), kSecond, prev.key, back),
                   INT(coded.size()))
             << c.name;
-        EXPECT_EQ(back.amount, tick.amount) << c.name;
+        EXPECT_EQ(ULONGLONG(back.amount), ULONGLONG(tick.amount)) << c.name;
     }
 }
 
