@@ -260,3 +260,8 @@ private:
 
 // The engine's runner for references; taken with TryAcquire, else a reference builds its own.
 extern CFncRunner g_EngineRunner;
+// The program's other runners: alerts and radar; screening, back-testing and option tools
+// (both flag 1); charts and the formula dialogs (flag 0, the user-interface thread).
+extern CFncRunner g_AlertRunner;
+extern CFncRunner g_ToolRunner;
+extern CFncRunner g_ChartRunner;

@@ -74,6 +74,10 @@ public:
 
     // m_strDescription when not empty, else m_strName.
     std::string GetDisplayName() const;
+    // Two lines: whether the code uses functions or references that look at future data, and
+    // whether it holds script text or DLL calls. Binds the formula to the chart runner, so it
+    // is for the user-interface thread.
+    std::string GetCheckText() const;
     // Kind prefix "_" name: "TRAD_ABC".
     std::string GetKey() const;
     // m_strShortcut = the pinyin initials of the name.

@@ -129,3 +129,20 @@ TEST_F(FormulaCompileTest, RunUnitsCarryWhatTheRunnerChecks)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormulaCompileTest, CheckText)
+{
+    auto plain = NewIndicator("PLAIN", "X:C;");
+    ASSERT_EQ(CompileFormula(*plain, &tree), 0);
+    EXPECT_EQ(plain->GetCheckText(), "不含引起未來數據的函數或引用\r\n不含VBS或JS代碼或DLL調用");
+    auto weekly = NewIndicator("WEEKLY", "X:\"BASE.LEVEL#WEEK\"(2);");
+    ASSERT_EQ(CompileFormula(*weekly, &tree), 0);
+    EXPECT_EQ(weekly->GetCheckText(), "含有引起未來數據的函數或引用\r\n不含VBS或JS代碼或DLL調用");
+    auto dll = NewIndicator("DLL", "X:\"MYDLL@AVG\"(C,5);");
+    ASSERT_EQ(CompileFormula(*dll, &tree), 0);
+    EXPECT_EQ(dll->GetCheckText(), "不含引起未來數據的函數或引用\r\n含有VBS或JS代碼或DLL調用(可能引用未來數據)");
+}
+
+}  // namespace
