@@ -339,14 +339,19 @@ const CDataArray* CFncRunner::FindReferencedLine(const CFncRunner& nested, const
 {
     const std::string& wanted = output.empty() ? name : output;
     const int n = std::min(static_cast<int>(formula.m_aResults.size()), nested.GetResultCount());
-    for (int i = 0; i < n; ++i) {
-        if (formula.m_aResults[static_cast<size_t>(i)].m_strName != wanted)
-            continue;
-        const CFncResultItem& item = nested.GetResult(i);
-        const bool usable = !item.m_bDrawOutput && item.m_pData != nullptr && item.m_pData->GetFirstValid() >= 0;
-        return usable ? item.m_pData : nullptr;
-    }
-    return nullptr;
+    int found = -1;
+    for (int i = 0; i < n && found < 0; ++i)
+        if (formula.m_aResults[static_cast<size_t>(i)].m_strName == wanted)
+            found = i;
+    // A reference that names no line ("VOL##DAY") means the formula's first line when no line
+    // carries the formula's own name.
+    if (found < 0 && output.empty() && n > 0)
+        found = 0;
+    if (found < 0)
+        return nullptr;
+    const CFncResultItem& item = nested.GetResult(found);
+    const bool usable = !item.m_bDrawOutput && item.m_pData != nullptr && item.m_pData->GetFirstValid() >= 0;
+    return usable ? item.m_pData : nullptr;
 }
 
 // --- reference securities ----------------------------------------------------------------

@@ -64,12 +64,13 @@ TEST_F(FncReferenceTest, AFormulaOnWeeklyBarsFillsTheDaysOfEachWeek)
 
 TEST_F(FncReferenceTest, ThePreviousPeriodIsOneBarLater)
 {
-    ASSERT_EQ(library.Add("VOLUME1", 0, "VOLUME1:VOL;"), 0);
-    ASSERT_EQ(Run("A:\"VOLUME1##DAY\"; B:VOL;"), RUN_OK);
+    // The volume indicator's lines cannot carry its name: the reference takes its first line.
+    ASSERT_EQ(library.Add("VOL", 0, "VOLUME:VOL; MAVOL:VOL*2;"), 0);
+    ASSERT_EQ(Run("A:\"VOL##DAY\"; B:VOL;"), RUN_OK);
     EXPECT_EQ(Line(0).GetFirstValid(), Line(1).GetFirstValid() + 1);
     for (int i = 1; i < 100; ++i)
         EXPECT_FLOAT_EQ(Line(0)[i], bars[static_cast<size_t>(i - 1)].fVolume) << i;
-    ASSERT_EQ(Run("A:\"VOLUME1#DAY\";"), RUN_OK);
+    ASSERT_EQ(Run("A:\"VOL#DAY\";"), RUN_OK);
     EXPECT_EQ(Line(0).GetFirstValid(), 0);
     EXPECT_FLOAT_EQ(Line(0)[5], bars[5].fVolume);
     EXPECT_TRUE(data.periodsAsked.empty());  // the bound history serves its own period

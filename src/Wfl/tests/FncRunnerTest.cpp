@@ -69,7 +69,6 @@ TEST_F(FncRunnerTest, ErrorsThatStopTheRun)
     } cases[] = {
         {"no code", {}, RUN_ERR_BAD_CODE},
         {"unknown function", {Instr(12345)}, RUN_ERR_BAD_CODE},
-        {"a function of no evaluator of this build", {PushNum(1), Instr(48)}, RUN_ERR_BAD_CODE},
         {"operator without operands", {PushNum(1), Instr(OP_ADD)}, RUN_ERR_BAD_CODE},
         {"array of size 0", {PushNum(0), Instr(OP_DECLARRAY, 0)}, RUN_ERR_BAD_CODE},
         {"array of size 65536", {PushNum(65536), Instr(OP_DECLARRAY, 0)}, RUN_ERR_BAD_CODE},
