@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 #include "Wfl/FncIds.h"
@@ -62,29 +61,50 @@ int Hexagrams(const tagFNC_CALC& c, int order, bool sixLines)
     return sixLines ? 5 : 2;
 }
 
+// The extreme of the period bars ending at each bar, from period - 1 on, in one pass: each
+// window's candidates are kept in a queue of bar indexes whose values fall (rise).
+template <bool kHigh>
+void WindowExtreme(const tagHISDATA* bars, int n, int period, std::vector<float>& out)
+{
+    std::vector<int> queue(static_cast<std::size_t>(n));
+    const auto value = [bars](int i) { return kHigh ? bars[i].fHigh : bars[i].fLow; };
+    int head = 0;
+    int tail = 0;
+    for (int i = 0; i < n; ++i) {
+        const float v = value(i);
+        while (tail > head && (kHigh ? value(queue[static_cast<std::size_t>(tail - 1)]) <= v
+                                     : value(queue[static_cast<std::size_t>(tail - 1)]) >= v))
+            --tail;
+        queue[static_cast<std::size_t>(tail++)] = i;
+        if (queue[static_cast<std::size_t>(head)] <= i - period)
+            ++head;
+        if (i >= period - 1)
+            out[static_cast<std::size_t>(i)] = value(queue[static_cast<std::size_t>(head)]);
+    }
+}
+
+// Periods up to this scan each window: short branch-free loops beat the queues.
+constexpr int kScannedPeriod = 48;
+
 // Highest high and lowest low of the period bars ending at each bar, from period - 1 on.
-void WindowExtremes(const tagHISDATA* bars, int n, int period, std::vector<float>& hh,
-                    std::vector<float>& ll)
+void WindowExtremes(const tagHISDATA* bars, int n, int period, std::vector<float>& hh, std::vector<float>& ll)
 {
     hh.assign(static_cast<std::size_t>(n), 0.0f);
     ll.assign(static_cast<std::size_t>(n), 0.0f);
-    std::deque<int> highs;
-    std::deque<int> lows;
-    for (int i = 0; i < n; ++i) {
-        while (!highs.empty() && bars[highs.back()].fHigh <= bars[i].fHigh)
-            highs.pop_back();
-        while (!lows.empty() && bars[lows.back()].fLow >= bars[i].fLow)
-            lows.pop_back();
-        highs.push_back(i);
-        lows.push_back(i);
-        if (highs.front() <= i - period)
-            highs.pop_front();
-        if (lows.front() <= i - period)
-            lows.pop_front();
-        if (i >= period - 1) {
-            hh[static_cast<std::size_t>(i)] = bars[highs.front()].fHigh;
-            ll[static_cast<std::size_t>(i)] = bars[lows.front()].fLow;
+    if (period > kScannedPeriod) {
+        WindowExtreme<true>(bars, n, period, hh);
+        WindowExtreme<false>(bars, n, period, ll);
+        return;
+    }
+    for (int i = period - 1; i < n; ++i) {
+        float high = bars[i].fHigh;
+        float low = bars[i].fLow;
+        for (int j = i - period + 1; j < i; ++j) {
+            high = std::max(high, bars[j].fHigh);
+            low = std::min(low, bars[j].fLow);
         }
+        hh[static_cast<std::size_t>(i)] = high;
+        ll[static_cast<std::size_t>(i)] = low;
     }
 }
 

@@ -290,35 +290,38 @@ std::vector<tagREFERENCE_CASE> Cases()
                              ref[static_cast<size_t>(k)] = (3.0 * in.x[static_cast<size_t>(k)] + 7.0 * ref[static_cast<size_t>(k - 1)]) / 10.0;
                          return kFirst + 1;
                      }});
-    cases.push_back({"SAR", 1e-4,
-                     [](const tagINPUTS& in) {
-                         return CKernelBlock(kBars).Id(FNC_SAR).Bars(in.bars).NumX(10.0f).NumY(2.0f).NumZ(20.0f).Run(CalcThreeNumKernel);
-                     },
-                     [](const tagINPUTS& in, Series& ref) {
-                         const auto& b = in.bars;
-                         const int N = 10;
-                         auto hh = [&](int i) { double m = b[static_cast<size_t>(i)].fHigh; for (int j = i - N + 1; j <= i; ++j) m = std::max<double>(m, b[static_cast<size_t>(j)].fHigh); return m; };
-                         auto ll = [&](int i) { double m = b[static_cast<size_t>(i)].fLow; for (int j = i - N + 1; j <= i; ++j) m = std::min<double>(m, b[static_cast<size_t>(j)].fLow); return m; };
-                         bool up = double(b[N].fHigh) + b[N].fLow > double(b[N - 1].fHigh) + b[N - 1].fLow;
-                         double factor = 0.02;
-                         ref[N] = up ? ll(N - 1) : hh(N - 1);
-                         for (int i = N; i < kBars - 1; ++i) {
-                             const auto& bar = b[static_cast<size_t>(i)];
-                             const auto& next = b[static_cast<size_t>(i + 1)];
-                             if (up && bar.fLow > ref[static_cast<size_t>(i)]) {
-                                 if (hh(i) < next.fHigh) factor = std::min(factor + 0.02, 0.2);
-                                 ref[static_cast<size_t>(i + 1)] = ref[static_cast<size_t>(i)] + (hh(i) - ref[static_cast<size_t>(i)]) * factor;
-                             } else if (!up && bar.fHigh < ref[static_cast<size_t>(i)]) {
-                                 if (ll(i) > next.fLow) factor = std::min(factor + 0.02, 0.2);
-                                 ref[static_cast<size_t>(i + 1)] = ref[static_cast<size_t>(i)] + (ll(i) - ref[static_cast<size_t>(i)]) * factor;
-                             } else {
-                                 ref[static_cast<size_t>(i + 1)] = up ? hh(i) : ll(i);
-                                 up = !up;
-                                 factor = 0.02;
+    // Short periods scan each window, long ones keep a queue of candidates.
+    for (const int period : {10, 60}) {
+        cases.push_back({period == 10 ? "SAR(10,2,20)" : "SAR(60,2,20)", 1e-4,
+                         [period](const tagINPUTS& in) {
+                             return CKernelBlock(kBars).Id(FNC_SAR).Bars(in.bars).NumX(static_cast<float>(period)).NumY(2.0f).NumZ(20.0f).Run(CalcThreeNumKernel);
+                         },
+                         [period](const tagINPUTS& in, Series& ref) {
+                             const auto& b = in.bars;
+                             const int N = period;
+                             auto hh = [&](int i) { double m = b[static_cast<size_t>(i)].fHigh; for (int j = i - N + 1; j <= i; ++j) m = std::max<double>(m, b[static_cast<size_t>(j)].fHigh); return m; };
+                             auto ll = [&](int i) { double m = b[static_cast<size_t>(i)].fLow; for (int j = i - N + 1; j <= i; ++j) m = std::min<double>(m, b[static_cast<size_t>(j)].fLow); return m; };
+                             bool up = double(b[N].fHigh) + b[N].fLow > double(b[N - 1].fHigh) + b[N - 1].fLow;
+                             double factor = 0.02;
+                             ref[N] = up ? ll(N - 1) : hh(N - 1);
+                             for (int i = N; i < kBars - 1; ++i) {
+                                 const auto& bar = b[static_cast<size_t>(i)];
+                                 const auto& next = b[static_cast<size_t>(i + 1)];
+                                 if (up && bar.fLow > ref[static_cast<size_t>(i)]) {
+                                     if (hh(i) < next.fHigh) factor = std::min(factor + 0.02, 0.2);
+                                     ref[static_cast<size_t>(i + 1)] = ref[static_cast<size_t>(i)] + (hh(i) - ref[static_cast<size_t>(i)]) * factor;
+                                 } else if (!up && bar.fHigh < ref[static_cast<size_t>(i)]) {
+                                     if (ll(i) > next.fLow) factor = std::min(factor + 0.02, 0.2);
+                                     ref[static_cast<size_t>(i + 1)] = ref[static_cast<size_t>(i)] + (ll(i) - ref[static_cast<size_t>(i)]) * factor;
+                                 } else {
+                                     ref[static_cast<size_t>(i + 1)] = up ? hh(i) : ll(i);
+                                     up = !up;
+                                     factor = 0.02;
+                                 }
                              }
-                         }
-                         return N;
-                     }});
+                             return N;
+                         }});
+    }
     return cases;
 }
 

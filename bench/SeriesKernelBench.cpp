@@ -1,0 +1,311 @@
+// The series kernels over 2,000 securities x 2,500 day bars: MA(C,20), EMA(C,12), STD(C,20),
+// HHV(H,20), SAR(10,2,20) and CROSS(MA(C,5),MA(C,20)), each beside a plain C++ loop computing
+// the same values in the same way, and the ratio of the two. The loops are what the kernels
+// would cost without their argument block, checks and dispatch.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Wfl/FncIds.h"
+#include "Wfl/SeriesKernels.h"
+#include "Wfl/SeriesNumKernel.h"
+#include "Wfl/TwoSeriesKernel.h"
+
+namespace {
+
+constexpr int kStocks = 2000;
+constexpr int kBars = 2500;
+
+struct tagMARKET {
+    std::vector<std::vector<tagHISDATA>> bars;
+    std::vector<std::vector<float>> closes;
+    std::vector<std::vector<float>> highs;
+    std::vector<std::vector<float>> ma5;
+    std::vector<std::vector<float>> ma20;
+};
+
+// Random walks around 50 with highs and lows about the open and close.
+const tagMARKET& Market()
+{
+    static const tagMARKET market = [] {
+        tagMARKET m;
+        std::mt19937 random(20240101);
+        std::uniform_real_distribution<float> move(-0.5f, 0.5f);
+        std::uniform_real_distribution<float> reach(0.0f, 0.4f);
+        m.bars.resize(kStocks);
+        m.closes.resize(kStocks);
+        m.highs.resize(kStocks);
+        m.ma5.resize(kStocks);
+        m.ma20.resize(kStocks);
+        for (int s = 0; s < kStocks; ++s) {
+            float close = 50.0f;
+            auto& bars = m.bars[static_cast<size_t>(s)];
+            bars.resize(kBars);
+            for (tagHISDATA& b : bars) {
+                b = {};
+                b.fOpen = close + move(random) * 0.2f;
+                b.fClose = std::max(1.0f, b.fOpen + move(random));
+                b.fHigh = std::max(b.fOpen, b.fClose) + reach(random);
+                b.fLow = std::min(b.fOpen, b.fClose) - reach(random);
+                close = b.fClose;
+            }
+            for (const tagHISDATA& b : bars) {
+                m.closes[static_cast<size_t>(s)].push_back(b.fClose);
+                m.highs[static_cast<size_t>(s)].push_back(b.fHigh);
+            }
+            for (auto* ma : {&m.ma5, &m.ma20}) {
+                const int n = ma == &m.ma5 ? 5 : 20;
+                std::vector<float>& out = (*ma)[static_cast<size_t>(s)];
+                out.assign(kBars, 0.0f);
+                double sum = 0;
+                for (int k = 0; k < kBars; ++k) {
+                    sum += m.closes[static_cast<size_t>(s)][static_cast<size_t>(k)];
+                    if (k >= n)
+                        sum -= m.closes[static_cast<size_t>(s)][static_cast<size_t>(k - n)];
+                    out[static_cast<size_t>(k)] = static_cast<float>(sum / n);
+                }
+            }
+        }
+        return m;
+    }();
+    return market;
+}
+
+std::vector<float> g_Out(kBars);
+std::vector<float> g_Scratch(kBars);
+
+int SeriesNum(int id, const std::vector<float>& x, float v)
+{
+    tagFNC_CALC calc;
+    calc.nBarCount = kBars;
+    calc.nFuncId = id;
+    calc.pX = x.data();
+    calc.nFirst = 0;
+    calc.pY = &v;
+    calc.pOut = g_Out.data();
+    return CalcSeriesNumKernel(&calc);
+}
+
+// Runs body over every security, counting bars.
+template <typename Body>
+void OverMarket(benchmark::State& state, Body body)
+{
+    const tagMARKET& m = Market();
+    for (auto _ : state) {
+        for (int s = 0; s < kStocks; ++s)
+            benchmark::DoNotOptimize(body(m, static_cast<size_t>(s)));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kStocks * kBars);
+}
+
+void KernelMa(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) { return SeriesNum(FNC_MA, m.closes[s], 20); });
+}
+
+void LoopMa(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) {
+        const float* x = m.closes[s].data();
+        double sum = 0;
+        for (int k = 0; k < 20; ++k)
+            sum += x[k];
+        g_Out[19] = static_cast<float>(sum / 20);
+        for (int k = 20; k < kBars; ++k) {
+            sum = (sum - x[k - 20]) + x[k];
+            g_Out[static_cast<size_t>(k)] = static_cast<float>(sum / 20);
+        }
+        return g_Out[kBars - 1];
+    });
+}
+
+void KernelEma(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) { return SeriesNum(FNC_EMA, m.closes[s], 12); });
+}
+
+void LoopEma(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) {
+        const float* x = m.closes[s].data();
+        g_Out[0] = x[0];
+        for (int k = 1; k < kBars; ++k)
+            g_Out[static_cast<size_t>(k)] = (2.0f * x[k] + 11.0f * g_Out[static_cast<size_t>(k - 1)]) / 13.0f;
+        return g_Out[kBars - 1];
+    });
+}
+
+void KernelStd(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) { return SeriesNum(FNC_STD, m.closes[s], 20); });
+}
+
+void LoopStd(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) {
+        const float* x = m.closes[s].data();
+        for (int k = 19; k < kBars; ++k) {
+            double sum = 0;
+            for (int i = k - 19; i <= k; ++i)
+                sum += x[i];
+            const double mean = sum / 20;
+            double q = 0;
+            for (int i = k - 19; i <= k; ++i)
+                q += (x[i] - mean) * (x[i] - mean);
+            g_Out[static_cast<size_t>(k)] = static_cast<float>(std::sqrt(q / 19));
+        }
+        return g_Out[kBars - 1];
+    });
+}
+
+void KernelHhv(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) { return SeriesNum(FNC_HHV, m.highs[s], 20); });
+}
+
+void LoopHhv(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) {
+        const float* x = m.highs[s].data();
+        for (int k = 0; k < kBars; ++k)
+            g_Out[static_cast<size_t>(k)] = *std::max_element(x + std::max(0, k - 19), x + k + 1);
+        return g_Out[kBars - 1];
+    });
+}
+
+void KernelSar(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) {
+        const float period = 10, step = 2, limit = 20;
+        tagFNC_CALC calc;
+        calc.nBarCount = kBars;
+        calc.pBars = m.bars[s].data();
+        calc.nFuncId = FNC_SAR;
+        calc.pX = &period;
+        calc.pY = &step;
+        calc.pZ = &limit;
+        calc.pOut = g_Out.data();
+        return CalcThreeNumKernel(&calc);
+    });
+}
+
+void LoopSar(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) {
+        const tagHISDATA* b = m.bars[s].data();
+        const int n = 10;
+        float* hh = g_Scratch.data();
+        std::vector<float>& ll = g_Out;
+        for (int i = n - 1; i < kBars; ++i) {
+            float hi = b[i].fHigh;
+            float lo = b[i].fLow;
+            for (int j = i - n + 1; j < i; ++j) {
+                hi = std::max(hi, b[j].fHigh);
+                lo = std::min(lo, b[j].fLow);
+            }
+            hh[i] = hi;
+            ll[static_cast<size_t>(i)] = lo;
+        }
+        bool up = b[n].fHigh + b[n].fLow > b[n - 1].fHigh + b[n - 1].fLow;
+        float factor = 0.02f;
+        float sar = up ? ll[n - 1] : hh[n - 1];
+        for (int i = n; i < kBars - 1; ++i) {
+            const float ext = up ? hh[i] : ll[static_cast<size_t>(i)];
+            if (up ? b[i].fLow > sar : b[i].fHigh < sar) {
+                if (up ? ext < b[i + 1].fHigh : ext > b[i + 1].fLow)
+                    factor = std::min(factor + 0.02f, 0.2f);
+                sar += (ext - sar) * factor;
+            } else {
+                sar = ext;
+                up = !up;
+                factor = 0.02f;
+            }
+        }
+        return sar;
+    });
+}
+
+void KernelCross(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) {
+        tagFNC_CALC calc;
+        calc.nBarCount = kBars;
+        calc.nFuncId = FNC_CROSS;
+        calc.pX = m.ma5[s].data();
+        calc.nFirst = 4;
+        calc.pY = m.ma20[s].data();
+        calc.nFirstY = 19;
+        calc.pOut = g_Out.data();
+        return CalcTwoSeriesKernel(&calc);
+    });
+}
+
+void LoopCross(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) {
+        const float* a = m.ma5[s].data();
+        const float* b = m.ma20[s].data();
+        g_Out[19] = 0;
+        for (int k = 20; k < kBars; ++k)
+            g_Out[static_cast<size_t>(k)] = (a[k - 1] < b[k - 1] && a[k] >= b[k]) ? 1.0f : 0.0f;
+        return g_Out[kBars - 1];
+    });
+}
+
+// The console output, then each kernel's time over its loop's.
+class CRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nkernel time / plain loop time over %d x %d bars\n", kStocks, kBars);
+        for (const char* name : {"Ma", "Ema", "Std", "Hhv", "Sar", "Cross"}) {
+            const double kernel = m_Times[std::string("Kernel") + name];
+            const double loop = m_Times[std::string("Loop") + name];
+            if (kernel > 0 && loop > 0)
+                std::printf("  %-6s %6.2f\n", name, kernel / loop);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_Times;
+};
+
+}  // namespace
+
+BENCHMARK(KernelMa)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoopMa)->Unit(benchmark::kMillisecond);
+BENCHMARK(KernelEma)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoopEma)->Unit(benchmark::kMillisecond);
+BENCHMARK(KernelStd)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoopStd)->Unit(benchmark::kMillisecond);
+BENCHMARK(KernelHhv)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoopHhv)->Unit(benchmark::kMillisecond);
+BENCHMARK(KernelSar)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoopSar)->Unit(benchmark::kMillisecond);
+BENCHMARK(KernelCross)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoopCross)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Market();
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
