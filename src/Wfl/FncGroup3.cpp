@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "Wfl/EvalServices.h"
+#include "Wfl/FormulaMailer.h"
 #include "Wfl/FncEvalHelpers.h"
 #include "Wfl/FncIds.h"
 #include "Wfl/FncRunner.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Wfl/EvalServices.h"
+#include "Wfl/PatternColumns.h"
 #include "Wfl/FncEvalHelpers.h"
 #include "Wfl/FncIds.h"
 #include "Wfl/FncLexer.h"
@@ -131,9 +131,10 @@ void CFncRunner::CallFuncGroup4()
         int size = 0;
         if ((s1.nKind == VT_NUMBER || s1.nKind == VT_ARRAY) && symbol >= 0 && symbol < GetSymbolCount()
             && VariableItems(*GetSymbol(symbol), items, size)) {
-            const int a = std::max(IntArg(s3.fValue) - 1, 0);
-            const long long b = static_cast<long long>(IntArg(s4.fValue)) - 1;
-            count = SortVariable(items, size, id, TruncToInt(s2.fValue) != 0, a, b - a + 1);
+            const int a = std::max(IntArg(SlotNumber(s3, m_nBarCount)) - 1, 0);
+            const long long b = static_cast<long long>(IntArg(SlotNumber(s4, m_nBarCount))) - 1;
+            const bool descending = TruncToInt(SlotNumber(s2, m_nBarCount)) != 0;
+            count = SortVariable(items, size, id, descending, a, b - a + 1);
         }
         Pop(4);
         PushNumber(static_cast<float>(count));

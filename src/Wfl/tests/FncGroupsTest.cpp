@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "RunnerFixture.h"
-#include "Wfl/EvalServices.h"
+#include "Wfl/FormulaMailer.h"
+#include "Wfl/PatternColumns.h"
 #include "Wfl/FncIds.h"
 #include "Wfl/RunErrors.h"
 #include "Wfl/ValueType.h"

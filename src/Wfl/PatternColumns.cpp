@@ -1,16 +1,12 @@
-#include "Wfl/EvalServices.h"
+#include "Wfl/PatternColumns.h"
 
 #include <utility>
 
 namespace {
 
-CFormulaMailer* g_pMailer = nullptr;
 PatternColumnSource g_PatternColumns;
 
 }  // namespace
-
-void SetFormulaMailer(CFormulaMailer* mailer) { g_pMailer = mailer; }
-CFormulaMailer* GetFormulaMailer() { return g_pMailer; }
 
 void SetPatternColumnSource(PatternColumnSource source) { g_PatternColumns = std::move(source); }
 
