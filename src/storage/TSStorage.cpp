@@ -652,10 +652,11 @@ namespace {
 constexpr BYTE kGrtschKind = 22;  // its blocks do not open with the first key
 constexpr ULONGLONG kMicrosecondsPerDay = 86400 * kMicrosecondsPerSecond;
 
+// A stored time key (local wall-clock microseconds) at most days before today, or after it.
 bool IsRecentKey(ULONGLONG lastKey, ULONGLONG days)
 {
-    const ULONGLONG now = CurrentChangeStamp();
-    return lastKey >= kEpochStamp && (lastKey - kEpochStamp) / kMicrosecondsPerDay + days >= (now - kEpochStamp) / kMicrosecondsPerDay;
+    const auto dayOf = [](ULONGLONG key) { return (key - kEpochStamp) / kMicrosecondsPerDay; };
+    return lastKey >= kEpochStamp && dayOf(lastKey) + days >= dayOf(CurrentChangeStamp());
 }
 
 }  // namespace
