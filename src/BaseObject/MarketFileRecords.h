@@ -112,4 +112,3 @@ constexpr UINT kStkDataMarkVersion = 260;        // the mark from here
 constexpr UINT kStkDataFinanceVersion = 261;     // finance values used from here
 constexpr UINT kStkDataFullQuoteVersion = 262;   // 58 quote words from here
 constexpr UINT kStkDataLongCodeVersion = 512;    // 18-byte codes (10 and 2 reserved before)
-constexpr int kMaxMarketStks = 16384;

@@ -1,7 +1,6 @@
 // CStkData: creating, classifying and removing securities.
 #include <cstring>
 
-#include "BaseObject/MarketFileRecords.h"
 #include "BaseObject/MktCfgV6.h"
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"

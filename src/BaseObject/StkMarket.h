@@ -31,6 +31,7 @@ class CStorage;
 constexpr size_t kMarketCodeLength = 2;
 constexpr int kDefaultMaxCodeLength = 19;
 constexpr int kMarketTextCount = 7;
+constexpr int kMaxMarketStks = 16384;  // securities a market holds at most
 
 class CStkMarket : public CObject, public CStkMarketBase {
     DECLARE_DYNAMIC(CStkMarket)
