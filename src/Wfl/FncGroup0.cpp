@@ -156,15 +156,6 @@ int LastQuoteField(const tagFNC_CALC& calc, const std::shared_ptr<CStk>& stk, in
 
 // --- trading dates ---------------------------------------------------------------------
 
-TradeDateTime LocalDateTime(time32_t t)
-{
-    std::tm tm{};
-    if (!LocalTime32(t, &tm))
-        return TradeDateTime{};
-    const int ymd = (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
-    return MakeDateTime(ymd, std::chrono::seconds(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec));
-}
-
 int YmdToDateNumber(int ymd) { return ymd - 19000000; }
 
 // The next calendar day; a Saturday becomes the following Monday.
@@ -199,7 +190,7 @@ int TwoPartTradeDates(const tagFNC_CALC& calc, const CTradeSession& session)
     const TimeOfDay nightOpen = session.m_lists[0].definitions.empty() ? TimeOfDay::zero()
                                                                       : session.m_lists[0].definitions.front().first;
     for (int i = calc.nBarCount - 1; i >= 0; --i) {
-        const TradeDateTime t = LocalDateTime(calc.pBars[i].time);
+        const TradeDateTime t = BarDateTime(calc.pBars[i].time);
         const int ymd = YmdOfDateTime(t);
         if (session.IsInFirstList(t)) {
             if (i + 1 < calc.nBarCount) {
@@ -270,7 +261,7 @@ int TradeDateSeconds(const tagFNC_CALC& calc, const std::shared_ptr<CStk>& stk, 
     const std::shared_ptr<CTradeSession> session = s != nullptr ? s->GetTradeSession() : nullptr;
     const bool twoParts = session != nullptr && session->IsTwoSegment() && !session->m_lists[0].definitions.empty();
     for (int i = 0; i < calc.nBarCount; ++i) {
-        const TradeDateTime t = LocalDateTime(calc.pBars[i].time);
+        const TradeDateTime t = BarDateTime(calc.pBars[i].time);
         float seconds = static_cast<float>(TimeOfDayOf(t).count());
         if (twoParts) {
             if (session->IsInFirstList(t) && TimeOfDayOf(t) >= session->m_lists[0].definitions.front().first)
@@ -454,6 +445,15 @@ int CalcDataKernel(tagFNC_CALC& calc, const std::shared_ptr<CStk>& stk, CFncData
         // The lunar fields need the lunar-date table, which this build does not load.
         return -1;
     }
+}
+
+TradeDateTime BarDateTime(time32_t t)
+{
+    std::tm tm{};
+    if (!LocalTime32(t, &tm))
+        return TradeDateTime{};
+    const int ymd = (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+    return MakeDateTime(ymd, std::chrono::seconds(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec));
 }
 
 std::shared_ptr<CStk> GetSessionStk(const std::shared_ptr<CStk>& stk, CFncDataProvider* data)

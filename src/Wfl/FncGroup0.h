@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "BaseObject/SessionTime.h"
 #include "Wfl/FncCalc.h"
 
 class CFncDataProvider;
@@ -19,3 +20,6 @@ int CalcDataKernel(tagFNC_CALC& calc, const std::shared_ptr<CStk>& stk, CFncData
 // The security whose trading sessions govern stk: stk itself when it has sessions of its own or
 // its name does not end in "(label)"; else the security that label names, when there is one.
 std::shared_ptr<CStk> GetSessionStk(const std::shared_ptr<CStk>& stk, CFncDataProvider* data);
+
+// A bar time as the wall clock of this machine's zone shows it (trading sessions are kept in it).
+TradeDateTime BarDateTime(time32_t t);

@@ -6,6 +6,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/TradeSession.h"
 #include "Wfl/FncDataProvider.h"
+#include "Wfl/FncGroup0.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/RequestThrottle.h"
 #include "foundation/TimeHelpers.h"
@@ -23,15 +24,6 @@ constexpr int kFirstOrderStatId = 49665;
 bool ServesPeriod(int period)
 {
     return (period >= 2 && period <= 7) || period == 13 || period == 14;
-}
-
-TradeDateTime LocalDateTime(time32_t t)
-{
-    std::tm tm{};
-    if (!LocalTime32(t, &tm))
-        return TradeDateTime{};
-    const int ymd = (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
-    return MakeDateTime(ymd, std::chrono::seconds(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec));
 }
 
 // The UTC time of day at which the session's last part closes.
@@ -72,8 +64,8 @@ public:
         const time32_t t = m_records[record].time;
         if (!m_twoParts)
             return CompareTimeInCycle(t, bar, 8, 0) == 0;
-        const bool recordNight = m_session.IsInFirstList(LocalDateTime(t));
-        const bool barNight = m_session.IsInFirstList(LocalDateTime(bar));
+        const bool recordNight = m_session.IsInFirstList(BarDateTime(t));
+        const bool barNight = m_session.IsInFirstList(BarDateTime(bar));
         if (recordNight && barNight)
             return NightDay(t) == NightDay(bar);
         if (recordNight)

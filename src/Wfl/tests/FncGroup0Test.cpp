@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "BaseObject/ClockText.h"
-#include "BaseObject/TradeSession.h"
 #include "RunnerFixture.h"
 #include "Wfl/RunErrors.h"
 #include "platform/base/Clock.h"
@@ -203,28 +201,7 @@ class NightSessionTest : public FncGroup0Test {
 protected:
     NightSessionTest()
     {
-        CFakeMarket& tf = markets.Get("TF");
-        tf.config = std::make_shared<MKTCFG_V6>();
-        tf.config->m_static = 1;
-        CTradeSession session;
-        session.m_id = 1;
-        for (const char* range : {"15:00-5:00", "8:45-13:45"}) {
-            CTradeSession::SessionList list;
-            list.definitions.push_back(ParseClockRange(range));
-            session.m_lists.push_back(list);
-        }
-        session.m_firstDate = 20240304;
-        session.m_tradeDate = 20240305;
-        tf.config->m_sessions = {session};
-        CMktBlockCfg block;
-        CMktClassCfg cls;
-        cls.m_id = 1;
-        cls.m_sessionId = 1;
-        cls.m_specialSessionId = 0;
-        block.m_classes.push_back(cls);
-        tf.config->m_blocks.push_back(block);
-        future = NewStock("TF", "TXF", "台指期");
-        future->SetClassBinding(std::make_shared<std::pair<int, int>>(0, 1));
+        future = NewSessionStock("TF", "TXF", {"15:00-5:00", "8:45-13:45"}, 20240304, 20240305);
         runner.SetStock(future);
     }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "BaseObject/ClockText.h"
-#include "BaseObject/TradeSession.h"
 #include "RunnerFixture.h"
 #include "Wfl/RunErrors.h"
 
@@ -14,26 +12,10 @@ class FncOrderStatTest : public CRunnerTest {
 protected:
     FncOrderStatTest()
     {
-        CFakeMarket& tw = markets.Get("TW");
-        tw.config = std::make_shared<MKTCFG_V6>();
-        tw.config->m_static = 1;
-        CTradeSession session;
-        session.m_id = 1;
-        CTradeSession::SessionList list;
-        list.definitions.push_back(ParseClockRange("9:00-13:30"));
-        session.m_lists.push_back(list);
-        tw.config->m_sessions = {session};
-        CMktBlockCfg block;
-        CMktClassCfg cls;
-        cls.m_id = 1;
-        cls.m_sessionId = 1;
-        cls.m_specialSessionId = 0;
-        block.m_classes.push_back(cls);
-        tw.config->m_blocks.push_back(block);
-        index = NewStock("TW", "#001", "加權指數");
+        index = NewSessionStock("TW", "#001", {"9:00-13:30"}, 20240304, 20240304);
         index->AddFlags(STK_FLAG_INDEX);
         index->SetClassBinding(std::make_shared<std::pair<int, int>>(0, 1));
-        tw.indexStk = index;
+        markets.Get("TW").indexStk = index;
         runner.SetStock(index);
         data.storedRange.dwWord[0] = 1;
         data.settings.nOrderStatDays = 0;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/ClockText.h"
 #include "BaseObject/SessionTime.h"
+#include "BaseObject/TradeSession.h"
 #include "BaseObject/StkHisData.h"
 #include "FakeDataProvider.h"
 #include "Wfl/FncRunner.h"
@@ -76,6 +78,36 @@ protected:
         s->SetCode(code);
         s->SetName(name);
         data.AddStock(s);
+        return s;
+    }
+
+    // A security of the market bound to the market's one session: lists of "h:m-h:m" (a night
+    // list first when there are two) for the trading date, the night opening on firstDate.
+    std::shared_ptr<CStk> NewSessionStock(const std::string& market, const std::string& code,
+                                          const std::vector<std::string>& lists, int firstDate, int tradeDate)
+    {
+        CFakeMarket& m = markets.Get(market);
+        m.config = std::make_shared<MKTCFG_V6>();
+        m.config->m_static = 1;
+        CTradeSession session;
+        session.m_id = 1;
+        for (const std::string& range : lists) {
+            CTradeSession::SessionList list;
+            list.definitions.push_back(ParseClockRange(range));
+            session.m_lists.push_back(list);
+        }
+        session.m_firstDate = firstDate;
+        session.m_tradeDate = tradeDate;
+        m.config->m_sessions = {session};
+        CMktBlockCfg block;
+        CMktClassCfg cls;
+        cls.m_id = 1;
+        cls.m_sessionId = 1;
+        cls.m_specialSessionId = 0;
+        block.m_classes.push_back(cls);
+        m.config->m_blocks.push_back(block);
+        std::shared_ptr<CStk> s = NewStock(market, code, code);
+        s->SetClassBinding(std::make_shared<std::pair<int, int>>(0, 1));
         return s;
     }
 
