@@ -173,13 +173,13 @@ void CFncRunner::SetFormula(std::shared_ptr<const CCompileUnit> formula)
     m_nDataDepend = -1;
     m_aLiterals.clear();
     m_aVarNames.clear();
+    m_nKind = m_spFormula != nullptr ? m_spFormula->m_nType : 0;
     if (m_spFormula == nullptr || !LoadCodeFrom(*m_spFormula)) {
         m_nInstrCount = 0;
         m_bNamesNeeded = false;
         return;
     }
     const CCompileUnit& f = *m_spFormula;
-    m_nKind = f.m_nType;
     m_aLiterals = SplitList(f.m_strLiterals, false);
     m_aVarNames = SplitList(f.m_strVarNames, true);
     m_bNamesNeeded = HasFuncOfKind(2);

@@ -283,7 +283,7 @@ void CFncRunner::EvalFormulaRef(const std::string& stkCode, const std::string& n
 
     std::unique_ptr<CFncRunner> temporary;
     CFncRunner* nested = &g_EngineRunner;
-    if (!g_EngineRunner.TryAcquire()) {
+    if (this == &g_EngineRunner || !g_EngineRunner.TryAcquire()) {
         temporary = std::make_unique<CFncRunner>(0);
         nested = temporary.get();
     }

@@ -244,6 +244,17 @@ TEST_F(FncRunnerTest, ABusyEngineRunnerLeavesReferencesToATemporaryOne)
     EXPECT_FLOAT_EQ(Line(0)[30], direct);
     g_EngineRunner.Release();
     EXPECT_FLOAT_EQ(direct, bars[30].fClose * 2);
+
+    // The engine runner's own references never bind it to itself.
+    g_EngineRunner.SetServices(&data, &library);
+    g_EngineRunner.SetStock(stk);
+    g_EngineRunner.SetHisData(his.get());
+    g_EngineRunner.SetFormula(library.Get("TEST", 0));
+    ASSERT_EQ(g_EngineRunner.Run(), RUN_OK);
+    EXPECT_FLOAT_EQ(g_EngineRunner.GetResult(0).m_pData->GetData()[30], direct);
+    g_EngineRunner.SetHisData(nullptr);
+    g_EngineRunner.SetStock(nullptr);
+    g_EngineRunner.SetServices(nullptr, nullptr);
 }
 
 }  // namespace
