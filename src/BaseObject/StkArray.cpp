@@ -21,7 +21,9 @@ int AddStkToArray(StkArray& array, const StkHandle& stk, bool unique)
     const auto at = std::upper_bound(array.begin(), array.end(), stk, [](const StkHandle& a, const StkHandle& b) {
         return CompareStkCode(a->GetCode(), b->GetCode()) < 0;
     });
-    return static_cast<int>(array.insert(at, stk) - array.begin());
+    const int index = static_cast<int>(at - array.begin());
+    array.insert(at, stk);
+    return index;
 }
 
 int FindStkInArray(const StkArray& array, const StkHandle& stk, int count)
