@@ -90,6 +90,7 @@ struct ENPROTECTED {
 // Selection kinds of EM_SELECTIONTYPE.
 constexpr WORD SEL_EMPTY = 0x0000;
 constexpr WORD SEL_TEXT = 0x0001;
+constexpr WORD SEL_MULTICHAR = 0x0004;
 
 // Stream formats.
 constexpr UINT SF_TEXT = 0x0001;
@@ -105,6 +106,36 @@ struct EDITSTREAM {
     EDITSTREAMCALLBACK pfnCallback;
 };
 
+constexpr int MAX_TAB_STOPS = 32;
+// Paragraph formats; distances in twips.
+struct PARAFORMAT {
+    UINT cbSize;
+    DWORD dwMask;
+    WORD wNumbering;
+    WORD wReserved;
+    LONG dxStartIndent;
+    LONG dxRightIndent;
+    LONG dxOffset;
+    WORD wAlignment;
+    SHORT cTabCount;
+    LONG rgxTabs[MAX_TAB_STOPS];
+};
+
+constexpr DWORD PFM_STARTINDENT = 0x00000001;
+constexpr DWORD PFM_RIGHTINDENT = 0x00000002;
+constexpr DWORD PFM_OFFSET = 0x00000004;
+constexpr DWORD PFM_ALIGNMENT = 0x00000008;
+constexpr DWORD PFM_TABSTOPS = 0x00000010;
+constexpr WORD PFA_LEFT = 1;
+constexpr WORD PFA_RIGHT = 2;
+constexpr WORD PFA_CENTER = 3;
+
+// A point of EM_CHARFROMPOS and EM_POSFROMCHAR.
+struct POINTL {
+    LONG x;
+    LONG y;
+};
+
 constexpr UINT TM_PLAINTEXT = 1;
 constexpr UINT TM_RICHTEXT = 2;
 constexpr UINT TM_SINGLELEVELUNDO = 4;
@@ -117,15 +148,19 @@ constexpr UINT EM_EXSETSEL = WM_USER + 55;
 constexpr UINT EM_EXGETSEL = WM_USER + 52;
 constexpr UINT EM_GETCHARFORMAT = WM_USER + 58;
 constexpr UINT EM_GETEVENTMASK = WM_USER + 59;
+constexpr UINT EM_GETPARAFORMAT = WM_USER + 61;
 constexpr UINT EM_GETSELTEXT = WM_USER + 62;
 constexpr UINT EM_HIDESELECTION = WM_USER + 63;
 constexpr UINT EM_SELECTIONTYPE = WM_USER + 66;
 constexpr UINT EM_SETBKGNDCOLOR = WM_USER + 67;
 constexpr UINT EM_SETCHARFORMAT = WM_USER + 68;
 constexpr UINT EM_SETEVENTMASK = WM_USER + 69;
+constexpr UINT EM_SETPARAFORMAT = WM_USER + 71;
 constexpr UINT EM_STREAMIN = WM_USER + 73;
 constexpr UINT EM_STREAMOUT = WM_USER + 74;
 constexpr UINT EM_SETUNDOLIMIT = WM_USER + 82;
+constexpr UINT EM_REDO = WM_USER + 84;
+constexpr UINT EM_CANREDO = WM_USER + 85;
 constexpr UINT EM_SETTEXTMODE = WM_USER + 89;
 constexpr UINT EM_GETTEXTMODE = WM_USER + 90;
 constexpr UINT EM_SETLANGOPTIONS = WM_USER + 120;

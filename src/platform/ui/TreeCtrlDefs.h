@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/CommCtrlDefs.h"
+#include "platform/ui/ListCtrlDefs.h"
 
 struct TREEITEM__;
 using HTREEITEM = TREEITEM__*;
@@ -115,6 +116,9 @@ struct TVINSERTSTRUCT {
     HTREEITEM hInsertAfter;
     TVITEM item;
 };
+using LPTVINSERTSTRUCT = TVINSERTSTRUCT*;
+
+constexpr int I_CHILDRENCALLBACK = -1;
 
 // A nonzero answer to TVN_SELCHANGING or TVN_ITEMEXPANDING refuses the change.
 struct NMTREEVIEW {
@@ -161,3 +165,4 @@ struct TVSORTCB {
     PFNTVCOMPARE lpfnCompare;
     LPARAM lParam;
 };
+using LPTVSORTCB = TVSORTCB*;
