@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
+
+#include <boost/algorithm/string/predicate.hpp>
 
 #include "BaseObject/CustomIndexBase.h"
 #include "BaseObject/Stk.h"
@@ -21,13 +22,6 @@ CStkMarketBase* FindCurrentMarket(int index)
 {
     const CStkData* store = g_current.load();
     return store ? store->GetMarket(index) : nullptr;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 }  // namespace
@@ -164,7 +158,7 @@ int CStkData::IndexOfType(const CStkType* type) const
 CStkType* CStkData::FindTypeByName(std::string_view name) const
 {
     for (const auto& type : m_types)
-        if (EqualsIgnoringCase(type->GetName(), name)) return type.get();
+        if (boost::algorithm::iequals(type->GetName(), name)) return type.get();
     return nullptr;
 }
 

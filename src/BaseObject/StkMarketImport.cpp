@@ -2,10 +2,11 @@
 // configuration) and "StkData.sif" (markets without one). A file is read whole and parsed before
 // anything changes, so a damaged one changes nothing and stays where it is.
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <optional>
 #include <vector>
+
+#include <boost/algorithm/string/predicate.hpp>
 
 #include "BaseObject/MarketFileRecords.h"
 #include "BaseObject/SessionTime.h"
@@ -157,13 +158,6 @@ bool ParseStkData(CLegacyReader& in, UINT version, int count, std::vector<Legacy
     return !in.Failed();
 }
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 void GiveLegacyData(CStk& stk, const LegacyRecord& r)
 {
     stk.SetMarkWord(r.mark);
@@ -269,7 +263,7 @@ bool CStkMarket::ImportStkData()
     m_store.ReserveStks(records.size());
     const bool customIndexMarket = this == m_store.GetCustomIndexMarket();
     for (LegacyRecord& r : records) {
-        if (EqualsIgnoringCase(r.code, r.shortName) && !EqualsIgnoringCase(r.code, r.name)) {
+        if (boost::algorithm::iequals(r.code, r.shortName) && !boost::algorithm::iequals(r.code, r.name)) {
             char initials[kPinyinCodeSize] = {};
             GetPinyinInitials(r.name.c_str(), initials);
             r.shortName = initials;

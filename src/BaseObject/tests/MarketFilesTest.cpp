@@ -12,21 +12,6 @@ namespace {
 
 constexpr int kToday = 20240306;
 
-class FixedClock {
-public:
-    explicit FixedClock(time32_t t)
-    {
-        Now() = t;
-        SetWallClockSource([] { return static_cast<LONGLONG>(Now()) * 1000; });
-    }
-    ~FixedClock() { SetWallClockSource(nullptr); }
-    static time32_t& Now()
-    {
-        static time32_t now = 0;
-        return now;
-    }
-};
-
 UINT ZlibCrcFrom12(const std::string& bytes)
 {
     return static_cast<UINT>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()) + 12,
@@ -57,7 +42,7 @@ protected:
     {
         for (const char* market : {"TW", "TO", "TF", "OP", "UI"}) std::filesystem::create_directories(m_install.DataFolder() + market);
     }
-    FixedClock m_clock{MakeTime(kToday, 100000)};
+    CFixedClock m_clock{MakeTime(kToday, 100000)};
     CFuturesInstall m_install;
 
     std::string File(const std::string& market, const std::string& name) const
@@ -353,7 +338,7 @@ TEST_F(MarketFiles, WithoutQuotesASundayTakesFriday)
         ASSERT_TRUE(store.Market("TW").SaveStkFiles());
     }
     std::filesystem::remove(File("TW", "report.dat"));
-    FixedClock sunday(MakeTime(20240310, 100000));
+    CFixedClock sunday(MakeTime(20240310, 100000));
     CTestStore store(m_install);
     ASSERT_TRUE(store.Market("TW").ReadStkFiles());
     EXPECT_EQ(store.Market("TW").GetTradeDate(), MakeTime(20240308, 0));

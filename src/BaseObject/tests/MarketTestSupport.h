@@ -19,6 +19,7 @@
 #include "BaseObject/StkHisLink.h"
 #include "BaseObject/StkMarket.h"
 #include "app/MarketInfo.h"
+#include "platform/base/Clock.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 
@@ -73,6 +74,26 @@ public:
 
     int recalculations = 0;
     StkArray members;
+};
+
+// Fixes the wall clock for its lifetime.
+class CFixedClock {
+public:
+    explicit CFixedClock(time32_t t)
+    {
+        Now() = t;
+        SetWallClockSource([] { return static_cast<LONGLONG>(Now()) * 1000; });
+    }
+    ~CFixedClock() { SetWallClockSource(nullptr); }
+    CFixedClock(const CFixedClock&) = delete;
+    CFixedClock& operator=(const CFixedClock&) = delete;
+
+private:
+    static time32_t& Now()
+    {
+        static time32_t now = 0;
+        return now;
+    }
 };
 
 class CTempInstall {

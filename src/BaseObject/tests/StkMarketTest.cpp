@@ -15,24 +15,9 @@ namespace {
 
 constexpr int kToday = 20240306;  // a Wednesday
 
-class FixedClock {
-public:
-    explicit FixedClock(time32_t t)
-    {
-        Now() = t;
-        SetWallClockSource([] { return static_cast<LONGLONG>(Now()) * 1000; });
-    }
-    ~FixedClock() { SetWallClockSource(nullptr); }
-    static time32_t& Now()
-    {
-        static time32_t now = 0;
-        return now;
-    }
-};
-
 TEST(StkMarket, NewMarketHasTwoEmptySessionsAndTodaysTradingDate)
 {
-    FixedClock clock(MakeTime(kToday, 101500));
+    CFixedClock clock(MakeTime(kToday, 101500));
     CStkData store;
     CStkMarket market(store);
     EXPECT_EQ(market.GetTradeTime()->nSegments, 2);
@@ -179,7 +164,7 @@ TEST_F(MarketOfStore, NameTable)
 
 class ConfiguredMarket : public ::testing::Test {
 protected:
-    FixedClock m_clock{MakeTime(kToday, 100000)};
+    CFixedClock m_clock{MakeTime(kToday, 100000)};
     CFuturesInstall m_install;
     CTestStore m_store{m_install};
     CStkMarket& TF() { return m_store.Market("TF"); }
