@@ -1,0 +1,68 @@
+// CDriverLinkHost: what the driver link needs of the program around it: its settings and
+// folders, its main window, the windows that show securities, the trade plug-ins, and the
+// handlers of the packets that other parts decode (data records, packages, back-fill, resets).
+// The shell implements it and installs it before connecting; it must outlive the link's use.
+// Called on the user-interface thread only.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/base/WinTypes.h"
+#include "platform/sys/WndHandle.h"
+
+class CStk;
+
+using StkHandle = std::shared_ptr<CStk>;
+using StkSet = std::set<StkHandle>;
+using StkLabelMap = std::map<std::string, StkHandle>;
+
+// A data packet (types 301..307) handed on: the header the driver sent (packet offset 4) and
+// the span of its records, both checked against the received size.
+struct tagDRV_PACKET {
+    int nType;                      // 301..307
+    DWORD dwMessageCode;            // DriverMessageCode(nType)
+    const BYTE* pHeader;            // tagDRV_DATA or tagV6_DATA for the types that have one
+    int nHeaderBytes;               // bytes from pHeader to the packet's end
+    const BYTE* pRecords;           // the records (at the header's end; pHeader for 301 and 305)
+    int nRecordBytes;               // bytes from pRecords to the packet's end
+};
+
+// The texts of the hello (commands 109, 101 and 103).
+struct tagDRV_HELLO_INFO {
+    std::string strEditionSubName;          // up to 80 bytes are sent
+    std::string strBuild = "230612";
+    std::string strProduct = "Lanwisp v5.2";
+    std::string strInfoFolder;              // default: the installation folder + "\StkInfo"
+    std::string strNewsFolder;              // the installation folder + "\News\"
+    bool bUncleanExit = false;              // start-up found System\running.lock
+};
+
+class CDriverLinkHost {
+public:
+    virtual ~CDriverLinkHost() = default;
+
+    // Settings and folders.
+    virtual int GetDriverMode() = 0;             // 0: the driver process
+    virtual std::string GetInstallDir() = 0;     // as the program writes paths
+    virtual tagDRV_HELLO_INFO GetHelloInfo() = 0;
+    // The request options: "補充即時線" (kinds 1, 2), "補充F10資料" (5), "補充新聞公告" (6).
+    virtual bool IsRequestOptionOn(int kind) = 0;
+
+    // The main frame's window; null while there is none (packets are then dropped).
+    virtual HWND GetMainWnd() = 0;
+    // The securities that open windows show and use (two sets), and those chart views show.
+    virtual void CollectShownStocks(StkSet& shown, StkSet& used) = 0;
+    virtual void CollectChartedStocks(StkLabelMap& charted) = 0;
+    virtual void NotifyPluginsOfRequest(const StkHandle& stk, int kind, int value) = 0;
+
+    // Packets that others decode.
+    virtual void OnDriverNotify(const tagDRV_PACKET& packet) = 0;           // 301..307
+    virtual void OnReceiveRestart() = 0;                                     // 5
+    virtual void OnStkReset(const StkHandle& stk) = 0;                       // 21
+    virtual void OnQuoteLogout() = 0;                                        // 107 with 0
+    virtual void OnPackagePacket(int type, const BYTE* body, int length) = 0;  // 50..57
+    virtual void OnBackfill(const BYTE* body, int length) = 0;               // a deferred 54
+};

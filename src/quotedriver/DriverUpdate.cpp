@@ -1,0 +1,64 @@
+#include "quotedriver/DriverUpdate.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/DebugOutput.h"
+#include "platform/base/PathMap.h"
+#include "quotedriver/Sha256.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CDriverUpdate::Result Refuse(const std::string& why)
+{
+    OutputDebugLine("driver update refused: " + why);
+    return CDriverUpdate::refused;
+}
+
+}  // namespace
+
+std::string CDriverUpdate::ReadChecksum(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string digest;
+    if (!(in >> digest) || digest.size() != 64)
+        return {};
+    for (char& c : digest) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return {};
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return digest;
+}
+
+CDriverUpdate::Result CDriverUpdate::Apply(const std::string& systemDir)
+{
+    const std::string driver = MapPath(systemDir + "/" + kDriverName);
+    const std::string pending = MapPath(driver + kPendingSuffix);
+    std::error_code ec;
+    if (!fs::is_regular_file(pending, ec))
+        return noUpdate;
+    const std::string expected = ReadChecksum(MapPath(pending + kChecksumSuffix));
+    if (expected.empty())
+        return Refuse(pending + " has no valid checksum file beside it");
+    if (CSha256::FileHex(pending) != expected)
+        return Refuse(pending + " does not match its checksum");
+    if (fs::exists(driver, ec)) {
+        const std::string backup = MapPath(driver + kBackupSuffix);
+        const std::string staged = backup + ".tmp";
+        fs::copy_file(driver, staged, fs::copy_options::overwrite_existing, ec);
+        if (!ec)
+            fs::rename(staged, backup, ec);
+        if (ec)
+            return Refuse("the running driver could not be kept as " + backup + ": " + ec.message());
+    }
+    fs::permissions(pending, fs::perms::owner_exec | fs::perms::owner_read, fs::perm_options::add, ec);
+    fs::rename(pending, driver, ec);
+    if (ec)
+        return Refuse(pending + " could not take the driver's place: " + ec.message());
+    fs::remove(pending + kChecksumSuffix, ec);
+    return applied;
+}

@@ -1,0 +1,27 @@
+// CReceiveWnd: the channel's hidden window "MyReceiveWnd" on its receive thread. It serves the
+// window's WM_COPYDATA socket and hands each payload that its channel accepts to the channel's
+// receive queue. Open, Close and destruction on the receive thread; the channel outlives it.
+#pragma once
+
+#include "platform/sys/CopyDataReceiver.h"
+#include "platform/sys/MsgWnd.h"
+
+class CProcessComm;
+
+class CReceiveWnd : public CMsgWnd {
+public:
+    explicit CReceiveWnd(CProcessComm& comm) : m_comm(comm) {}
+    ~CReceiveWnd() override;
+
+    // Creates the window and starts receiving for it; false when either fails.
+    bool Open();
+    void Close();
+
+protected:
+    LRESULT OnCopyData(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CProcessComm& m_comm;
+    CCopyDataReceiver m_receiver;
+};

@@ -1,0 +1,121 @@
+// CSTKDRV: the program's side of the link to the market-data driver: connecting (a waiting
+// driver update first, then the packet window, the channel and the driver process), stopping,
+// the requests for real-time and history data, the subscription set and the request log. One
+// instance for the run (GetStkDrv); every operation on the user-interface thread. The market
+// store and the program around the link are reached through SetStore and SetHost, which must be
+// given before connecting and outlive the link's use.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Clock.h"
+#include "platform/sys/Process.h"
+#include "quotedriver/DriverLinkHost.h"
+#include "quotedriver/DriverRecords.h"
+#include "quotedriver/DriverStore.h"
+
+class CSTKDRV {
+public:
+    // One record of the request log.
+    struct tagREQUEST_LOG {
+        time32_t time = 0;
+        int nKind = 0;
+        StkHandle stk;
+        int nFirst = 0;
+        int nSecond = 0;
+        std::string text;
+    };
+    static constexpr int kRequestLogSize = 50;
+    static constexpr std::size_t DRV_BUFFER_SIZE = 6240000;
+    // A finance or ex-rights request is repeated no sooner than this.
+    static constexpr time32_t kExtrasInterval = 300;
+
+    CSTKDRV();
+    virtual ~CSTKDRV();
+    CSTKDRV(const CSTKDRV&) = delete;
+    CSTKDRV& operator=(const CSTKDRV&) = delete;
+
+    void SetStore(CDriverStore* store) { m_pStore = store; }
+    void SetHost(CDriverLinkHost* host) { m_pHost = host; }
+    CDriverStore* GetStore() const { return m_pStore; }
+    CDriverLinkHost* GetHost() const { return m_pHost; }
+
+    // Connecting and stopping.
+    int Connect(HWND hMainWnd, UINT notifyMessage);
+    int Start(HWND hMainWnd, UINT notifyMessage);
+    // Flag 1: swaps in a waiting driver update whose checksum matches. Always 1.
+    int UpdateDriverExe(int flag);
+    void ShowDriver();
+    void Stop();
+    void FreeDriver() {}
+    // The driver process started last; 0 before the first start.
+    DWORD GetDriverPid() const { return m_pDriver ? m_pDriver->GetPid() : 0; }
+    // The driver executable: the installation folder's "system\zvstkdrv.exe", as found on disk.
+    std::string GetDriverExePath() const;
+
+    // Requests.
+    int RequestStkData(const StkHandle& stk, int kind, int value);
+    int RequestStkData_V6(const StkHandle& stk, int kind, bool longForm, const StkHandle& stk2);
+    int RequestMktExtHist_V6(const std::string& market, const std::string& code, int kind, const StkHandle& stk2);
+    void RequestStkQuote(const StkHandle& stk, const StkHandle& stk2);
+    void RequestStkExtras(const StkHandle& stk, int unused, const StkHandle& stk2);
+    void SendStkRequest(const StkHandle& stk);
+    // At most 64 labels; 1 when the block went out, 0 when refused or no label was known.
+    int RequestBatch(const tagDRV_BATCH_LIST& list);
+    int RequestBatchMixed(const tagDRV_MIXED_LIST& list);
+    int RequestHistoryState(const tagDRV_LABEL_REQUEST& record);
+    // Rewrites the known labels of the list in their canonical form. Always 0.
+    int RequestIndexData(tagDRV_INDEX_LIST& list);
+    void PruneSubscriptions();
+    void DropUnchartedStocks();
+    void RequestData(const StkHandle& stk, int kind);
+    void LogRequest(int kind, const StkHandle& stk, int first, int second, const std::string& text,
+                    const std::string& text2);
+
+    // The request log: the records in write order, oldest first.
+    std::vector<tagREQUEST_LOG> GetRequestLog() const;
+
+    // The link's state, read and written by the packet window, the decoders and the main frame.
+    int m_bStarted = 0;
+    int m_nDriverMode = 0;
+    int m_bReceiving = 0;
+    int m_nLogIndex = 0;
+    int m_nLogCount = 0;
+    std::array<tagREQUEST_LOG, kRequestLogSize> m_requestLog;
+    tagREQUEST_LOG* m_pLastLog = nullptr;
+    int m_nRecordTotal = 0;
+    int m_nLastChangeSign = 0;
+    std::string m_szLastChangeName;
+    int m_bListUpToDate = 1;
+    int m_bIndicesUpToDate = 1;
+    tagDRV_QUOTE_REQUEST m_QuoteRequest {};
+    std::map<int, std::string> m_InfoCategories;
+    HWND m_hMainWnd = nullptr;
+    std::vector<BYTE> m_pBuffer;
+    int m_bQuoteLogin = 0;
+    int m_bDownloading = 0;
+    int m_bExitAfterStop = 0;
+    StkLabelMap m_Subscribed;
+
+private:
+    std::string Label(const CStk& stk) const;
+    std::string MarketOf(const CStk& stk) const;
+    void KeyRange(const std::string& market, const std::string& code, int fileKind, LONGLONG& first,
+                  LONGLONG& last) const;
+    bool RequestOptionOn(int kind) const;
+    void RequestRealtime(const StkHandle& stk);
+    bool QualifiesForEntrust(const CStk& stk) const;
+    void SendDropBlocks(const std::vector<StkHandle>& dropped);
+    static std::string LabelsText(const StkLabelMap& map);
+
+    CDriverStore* m_pStore = nullptr;
+    CDriverLinkHost* m_pHost = nullptr;
+    std::unique_ptr<CProcess> m_pDriver;
+};
+
+// The one driver link, made on first use.
+CSTKDRV& GetStkDrv();

@@ -1,0 +1,19 @@
+#include "quotedriver/StkDrvComm.h"
+
+#include "quotedriver/StkDrvData.h"
+
+CStkDrvComm::~CStkDrvComm()
+{
+    MyRelease();
+}
+
+void CStkDrvComm::OnData(const void* data, int length, int senderSlot)
+{
+    GetStkDrvData().SendData(senderSlot, length, data);
+}
+
+CStkDrvComm& GetStkDrvComm()
+{
+    static CStkDrvComm comm;
+    return comm;
+}
