@@ -11,6 +11,7 @@
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
 #include "BaseObject/TradeSession.h"
+#include "Wfl/Calendar.h"
 #include "Wfl/FncDataProvider.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/ValueType.h"
@@ -33,7 +34,7 @@ enum : int {
     FNC_TR = 45184,
     FNC_BUYSHARES = 49665, FNC_STRADEORDERS = 49672,
     FNC_QT = 52864, FNC_OPENINT, FNC_PINGPAN, FNC_KONGPAN,
-    FNC_LYEAR = 52993, FNC_LSOLARTERM = 52996, FNC_DAYS1970, FNC_TIME0, FNC_ZQDMNUM, FNC_ZQDMSUM,
+    FNC_LYEAR = 52993, FNC_LMONTH, FNC_LDAY, FNC_LSOLARTERM, FNC_DAYS1970, FNC_TIME0, FNC_ZQDMNUM, FNC_ZQDMSUM,
     FNC_ISRUNINCHART = 65304,
 };
 
@@ -377,6 +378,23 @@ float FractionDenominator(const CStk& stk)
     return static_cast<float>(cls->m_denominator);
 }
 
+// The lunar fields of each bar; no value while the lunar-date table is not loaded.
+int LunarSeries(const tagFNC_CALC& calc, int id)
+{
+    const std::shared_ptr<const CLunarDayTable> table = GetLunarDayTable();
+    if (table == nullptr || table->GetDayCount() == 0)
+        return -1;
+    for (int i = 0; i < calc.nBarCount; ++i) {
+        const time32_t t = calc.pBars[i].time;
+        const int value = id == FNC_LYEAR    ? GetLunarYear(*table, t)
+                          : id == FNC_LMONTH ? GetLunarMonth(*table, t)
+                          : id == FNC_LDAY   ? GetLunarDay(*table, t)
+                                             : GetSolarTermOfDay(*table, t);
+        calc.pOut[i] = static_cast<float>(value);
+    }
+    return 0;
+}
+
 int CurrentClock()
 {
     std::tm tm{};
@@ -441,8 +459,11 @@ int CalcDataKernel(tagFNC_CALC& calc, const std::shared_ptr<CStk>& stk, CFncData
     case FNC_INDEXDEC: return stk != nullptr ? IndexCounts(calc, stk, data, id == FNC_INDEXADV) : -1;
     case FNC_PINGPAN: return stk != nullptr ? LastQuoteField(calc, stk, 27) : -1;
     case FNC_KONGPAN: return stk != nullptr ? LastQuoteField(calc, stk, 33) : -1;
+    case FNC_LYEAR:
+    case FNC_LMONTH:
+    case FNC_LDAY:
+    case FNC_LSOLARTERM: return LunarSeries(calc, id);
     default:
-        // The lunar fields need the lunar-date table, which this build does not load.
         return -1;
     }
 }

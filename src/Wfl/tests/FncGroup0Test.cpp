@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RunnerFixture.h"
+#include "Wfl/LunarDayTable.h"
 #include "Wfl/RunErrors.h"
 #include "platform/base/Clock.h"
 
@@ -51,6 +52,29 @@ TEST_F(FncGroup0Test, CalendarFieldsOfADayBar)
     EXPECT_EQ(Number("MINUTE"), 30.0f);
     EXPECT_EQ(Number("HOUR"), 9.0f);
     EXPECT_EQ(Number("TIME0"), 9 * 3600.0f + 30 * 60 + 15);
+}
+
+TEST_F(FncGroup0Test, LunarFieldsNeedTheLunarTable)
+{
+    EXPECT_EQ(FirstValid("LYEAR"), -1);
+    // Two days from 2024-03-04: lunar 2024-1-24, the second the day of solar term 3.
+    SetLunarDayTable(std::make_shared<CLunarDayTable>(
+        MakeTime(20240304, 0), std::vector<tagLUNAR_DAY>{{2024, 1, 24, 0, 0}, {2024, 1, 25, 0, 3}}));
+    UseBars({MakeBar(MakeTime(20240304, 0), 1, 1, 1, 1, 1), MakeBar(MakeTime(20240305, 0), 1, 1, 1, 1, 1)});
+    ASSERT_EQ(Run("A:LYEAR; B:LMONTH; D:LDAY;"), RUN_OK);
+    EXPECT_EQ(Line(0)[0], 2024.0f);
+    EXPECT_EQ(Line(1)[0], 1.0f);
+    EXPECT_EQ(Line(2)[1], 25.0f);
+    // The solar-term number is served to the evaluator that asks the kernel for it.
+    tagFNC_CALC calc;
+    std::vector<float> out(2);
+    calc.nBarCount = 2;
+    calc.pBars = bars.data();
+    calc.pOut = out.data();
+    calc.nFuncId = 52996;
+    EXPECT_EQ(CalcDataKernel(calc, stk, &data), 0);
+    SetLunarDayTable(nullptr);
+    EXPECT_EQ(out, (std::vector<float>{0, 3}));
 }
 
 TEST_F(FncGroup0Test, CandlesAndTheTrueRange)
