@@ -1,0 +1,69 @@
+#include "DriverPacketWriter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/base/CodePage.h"
+
+PacketBytes CDriverPacketWriter::Ready()
+{
+    PacketBytes out;
+    AppendWire<std::int32_t>(out, DRV_PKT_READY);
+    return out;
+}
+
+PacketBytes CDriverPacketWriter::EightWords(std::int32_t type, std::int32_t value)
+{
+    tagDRV_EIGHT_WORDS packet {};
+    packet.nType = type;
+    for (std::int32_t& word : packet.nWords)
+        word = value;
+    PacketBytes out;
+    AppendWire(out, packet);
+    return out;
+}
+
+PacketBytes CDriverPacketWriter::V6(std::int32_t kind, std::int32_t count, const void* records, std::size_t bytes)
+{
+    PacketBytes out;
+    out.reserve(kV6RecordsOffset + bytes);
+    AppendWire<std::int32_t>(out, DRV_PKT_V6_QUOTE);
+    AppendWire(out, tagV6_DATA {kind, count, 0});
+    AppendWireBytes(out, records, bytes);
+    return out;
+}
+
+PacketBytes CDriverPacketWriter::V6Ticks(const std::string& market, const std::string& code,
+                                         const std::vector<tagV6_TICK>& ticks)
+{
+    tagV6_TICKS_HEAD head {};
+    WriteCp950Field(head.szMarket, market);
+    WriteCp950Field(head.szCode, code);
+    PacketBytes body;
+    AppendWire(body, head);
+    AppendWireBytes(body, ticks.data(), ticks.size() * sizeof(tagV6_TICK));
+    return V6(V6_TICKS, static_cast<std::int32_t>(ticks.size()), body.data(), body.size());
+}
+
+PacketBytes CDriverPacketWriter::Bars(std::int32_t code, const std::vector<tagSIM_RUN>& runs)
+{
+    std::int32_t count = 0;
+    for (const tagSIM_RUN& run : runs)
+        count += 1 + static_cast<std::int32_t>(run.bars.size());
+    tagDRV_DATA header {};
+    header.nCode = code;
+    header.nCount = count;
+    PacketBytes out;
+    out.reserve(kDrvDataRecordsOffset + static_cast<std::size_t>(count) * sizeof(tagHISDATA));
+    AppendWire<std::int32_t>(out, DRV_PKT_QUOTE_DATA);
+    AppendWire(out, header);
+    for (const tagSIM_RUN& run : runs) {
+        tagDRV_RUN_HEAD head {};
+        head.nMarker = kDrvRunMarker;
+        std::memcpy(head.szMarket, run.market.data(), std::min<std::size_t>(run.market.size(), sizeof head.szMarket));
+        WriteCp950Field(head.szCode, run.code);
+        AppendWire(out, head);
+        AppendWireBytes(out, run.bars.data(), run.bars.size() * sizeof(tagHISDATA));
+    }
+    return out;
+}

@@ -1,0 +1,39 @@
+// CDriverPacketWriter: frames the driver's packets: the ready notice, the eight-word states, V6
+// data packets (306) and first-generation bar packets (302) in security runs. The 4-byte
+// pointer fields carry 0. Stateless and thread-safe.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BaseObject/HisData.h"
+#include "quotedriver/DriverPackets.h"
+
+using PacketBytes = std::vector<std::uint8_t>;
+
+// The bars of one security for a bar packet.
+struct tagSIM_RUN {
+    std::string market;
+    std::string code;
+    std::vector<tagHISDATA> bars;
+};
+
+class CDriverPacketWriter {
+public:
+    static PacketBytes Ready();
+    // 107 and 108: every word carries the value.
+    static PacketBytes EightWords(std::int32_t type, std::int32_t value);
+    static PacketBytes V6(std::int32_t kind, std::int32_t count, const void* records, std::size_t bytes);
+
+    template <class T>
+    static PacketBytes V6Records(std::int32_t kind, const std::vector<T>& records)
+    {
+        return V6(kind, static_cast<std::int32_t>(records.size()), records.data(), records.size() * sizeof(T));
+    }
+
+    // Kind 7: the security, then its ticks.
+    static PacketBytes V6Ticks(const std::string& market, const std::string& code, const std::vector<tagV6_TICK>& ticks);
+    // 302 with a bar code (281, 282, 283): each run's head, then its bars.
+    static PacketBytes Bars(std::int32_t code, const std::vector<tagSIM_RUN>& runs);
+};

@@ -1,0 +1,69 @@
+// CDriverSession: one run of the driver program on the main thread. It joins the program's
+// channel in a slot of its own, tells the program it is ready once the program's slot
+// receives, answers the hello and the requests, and from the start command on sends the
+// simulated market every second (or a recording at its pace). It ends when told to stop, when
+// the program's process is gone or has left the channel, and after its lifetime. Only
+// commands of the program's process are taken; packets go only to it. Construct, Run, destroy
+// on one thread.
+#pragma once
+
+#include "DriverComm.h"
+#include "DriverOptions.h"
+#include "DriverPacketWriter.h"
+#include "ReplayReader.h"
+#include "ReplayWriter.h"
+#include "SimClock.h"
+#include "SimFeed.h"
+#include "SimMarket.h"
+#include "foundation/DataWnd.h"
+
+class CDriverSession : public CDataWnd {
+public:
+    static constexpr UINT kTickMs = 100;
+    static constexpr ULONGLONG kStepMs = 1000;
+
+    explicit CDriverSession(const tagDRIVER_OPTIONS& options);
+    ~CDriverSession() override;
+
+    // Joins the channel and serves until the end; the program's exit code.
+    int Run();
+
+protected:
+    void OnData(int slot, int length, const void* data) override;
+    void OnTimerTick() override;
+
+private:
+    bool Join();
+    void WatchProgram();
+    void HandleCommand(const BYTE* data, int length);
+    void HandleRequest(int kind, const BYTE* payload, int length);
+    void AnswerLabel(const char* label, std::size_t size, int kind);
+    void Answer(const std::string& market, const std::string& code, int kind);
+    void OnStart();
+    void Step();
+    void PlayRecording();
+    void Send(const PacketBytes& packet);
+    void Quit(const std::string& why);
+    ULONGLONG Elapsed() const;
+    tagSIM_TIME Now() const;
+
+    tagDRIVER_OPTIONS m_options;
+    CSimMarket m_market;
+    CSimFeed m_feed;
+    CSimClock m_clock;
+    CReplayReader m_replay;
+    CReplayWriter m_recorder;
+    ULONGLONG m_nStartTick = 0;
+    ULONGLONG m_nLastStep = 0;
+    ULONGLONG m_nLastRecorded = 0;
+    ULONGLONG m_nReplayStart = 0;
+    ULONGLONG m_nNextFrameAt = 0;
+    tagREPLAY_FRAME m_nextFrame;
+    bool m_bFramePending = false;
+    bool m_bReplayOver = false;
+    bool m_bProgramSeen = false;
+    bool m_bReadySent = false;
+    bool m_bStarted = false;
+    bool m_bQuitting = false;
+    CDriverComm m_comm;  // last: its threads stop before the rest goes
+};

@@ -1,0 +1,162 @@
+// The driver program as the program meets it: started with the program's process id it joins
+// the program's channel, says it is ready, starts on command 2, records or replays what it
+// sends, and ends when told to or when the program leaves the channel.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <random>
+
+#include "platform/sys/CopyDataSender.h"
+#include "platform/sys/Process.h"
+#include "quotedriver/DriverPackets.h"
+#include "quotedriver/OwnProcessId.h"
+#include "quotedriver/ProcessComm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<BYTE>;
+
+std::string UniquePath(const std::string& stem)
+{
+    std::random_device random;
+    return (fs::temp_directory_path() / (stem + std::to_string(random()))).string();
+}
+
+// The sockets of this test program and the drivers it starts go to a folder of their own.
+class CRuntimeFolderEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        fs::create_directory(m_path);
+        fs::permissions(m_path, fs::perms::owner_all);
+        setenv("LANWISP_RUNTIME_DIR", m_path.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        CCopyDataSender::CloseAll();
+        std::error_code ec;
+        fs::remove_all(m_path, ec);
+    }
+
+private:
+    std::string m_path = UniquePath("lwdriver-run-");
+};
+
+[[maybe_unused]] ::testing::Environment* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new CRuntimeFolderEnvironment);
+
+// The program's end of the channel: slot 0, recording every packet.
+class CProgramComm : public CProcessComm {
+public:
+    ~CProgramComm() override { MyRelease(); }
+
+    bool Join() { return MyInit(ProcessTableName(GetOwnProcessId()), ProcessLockName(GetOwnProcessId()), 0) == 1; }
+    bool WaitFor(std::size_t count, int timeoutMs = 30000)
+    {
+        std::unique_lock guard(m_lock);
+        return m_changed.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return m_packets.size() >= count; });
+    }
+    std::vector<Bytes> Packets()
+    {
+        std::lock_guard guard(m_lock);
+        return m_packets;
+    }
+    void Command(std::int32_t number) { SendData(&number, sizeof number, -1); }
+
+protected:
+    void OnData(const void* data, int length, int) override
+    {
+        const auto* bytes = static_cast<const BYTE*>(data);
+        std::lock_guard guard(m_lock);
+        m_packets.emplace_back(bytes, bytes + length);
+        m_changed.notify_all();
+    }
+    void OnPeerChanged(int) override {}
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<Bytes> m_packets;
+};
+
+std::vector<std::string> DriverArgs(std::vector<std::string> options)
+{
+    options.insert(options.begin(), LWDRIVER_PROGRAM);
+    options.push_back("--lifetime");
+    options.push_back("60");
+    options.push_back(std::to_string(GetOwnProcessId()));
+    return options;
+}
+
+std::int32_t TypeOf(const Bytes& packet)
+{
+    return ReadWire<std::int32_t>(packet.data());
+}
+
+TEST(DriverProgram, PrintsAVersionTheProgramAccepts)
+{
+    CProcess driver;
+    ASSERT_TRUE(driver.Start({LWDRIVER_PROGRAM, "--version"}));
+    ASSERT_TRUE(driver.Wait(20000));
+    EXPECT_EQ(driver.GetExitCode(), 0u);
+    CProcess lost;
+    ASSERT_TRUE(lost.Start({LWDRIVER_PROGRAM}));
+    ASSERT_TRUE(lost.Wait(20000));
+    EXPECT_EQ(lost.GetExitCode(), 64u);
+}
+
+TEST(DriverProgram, ARecordedSessionIsReplayedPacketForPacket)
+{
+    const std::string recording = UniquePath("lwdriver-recording-");
+    CProgramComm program;
+    ASSERT_TRUE(program.Join());
+    CProcess recorder;
+    ASSERT_TRUE(recorder.Start(DriverArgs({"--record", recording, "--now", "20240315103000"})));
+    program.SetAllowedPeer(recorder.GetPid());
+    ASSERT_TRUE(program.WaitFor(1));
+    EXPECT_EQ(TypeOf(program.Packets()[0]), DRV_PKT_READY);
+    program.Command(DRV_CMD_START);
+    // The login state, three security lists and two rounds of quotes of three markets.
+    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 6));
+    program.Command(DRV_CMD_STOP);
+    ASSERT_TRUE(recorder.Wait(20000));
+    EXPECT_EQ(recorder.GetExitCode(), 0u);
+    const std::vector<Bytes> recorded = program.Packets();
+    EXPECT_EQ(TypeOf(recorded[1]), DRV_PKT_LOGIN);
+    EXPECT_EQ(ReadWire<std::int32_t>(recorded[2].data() + 4), V6_STK_LIST);
+    EXPECT_EQ(ReadWire<std::int32_t>(recorded[5].data() + 4), V6_QUOTES);
+
+    CProcess player;
+    ASSERT_TRUE(player.Start(DriverArgs({"--replay", recording})));
+    program.SetAllowedPeer(player.GetPid());
+    ASSERT_TRUE(program.WaitFor(recorded.size() + 1));
+    program.Command(DRV_CMD_START);
+    ASSERT_TRUE(program.WaitFor(2 * recorded.size()));
+    const std::vector<Bytes> replayed = program.Packets();
+    EXPECT_EQ(TypeOf(replayed[recorded.size()]), DRV_PKT_READY);
+    for (std::size_t i = 1; i < recorded.size(); ++i)
+        EXPECT_EQ(replayed[recorded.size() + i], recorded[i]) << "packet " << i;
+    program.Command(DRV_CMD_STOP);
+    ASSERT_TRUE(player.Wait(20000));
+    fs::remove(recording);
+}
+
+TEST(DriverProgram, EndsWhenTheProgramLeavesTheChannel)
+{
+    CProgramComm program;
+    ASSERT_TRUE(program.Join());
+    CProcess driver;
+    ASSERT_TRUE(driver.Start(DriverArgs({"--simulate"})));
+    program.SetAllowedPeer(driver.GetPid());
+    ASSERT_TRUE(program.WaitFor(1));
+    program.MyRelease();
+    ASSERT_TRUE(driver.Wait(20000));
+    EXPECT_EQ(driver.GetExitCode(), 0u);
+}
+
+}  // namespace
