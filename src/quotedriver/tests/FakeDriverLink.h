@@ -1,0 +1,115 @@
+// Stand-ins for the program around the driver link in the tests: a market store of a few
+// securities with key ranges, request times and order-book marks, and a host that records what
+// the link hands it and answers with set values. Main thread only.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "BaseObject/Stk.h"
+#include "platform/sys/MsgWnd.h"
+#include "quotedriver/DriverLinkHost.h"
+#include "quotedriver/DriverStore.h"
+
+class CFakeDriverStore : public CDriverStore {
+public:
+    // Makes the security of market and code (and its market) known to the store.
+    StkHandle Add(const std::string& market, const std::string& code);
+    StkHandle Stk(const std::string& label) const;
+
+    std::vector<tagMARKET_ROW> GetMarketRows() override { return m_rows; }
+    StkHandle FindStkById(const std::string& label) override { return Stk(label); }
+    std::string GetMarketCode(const CStk& stk) override;
+    int GetQuoteDate(const CStk&) override { return m_nQuoteDate; }
+    std::string GetIndexCode(const std::string& market) override;
+    bool HasStorage(const std::string& market, int fileKind) override;
+    void GetKeyRange(const std::string& market, const std::string& code, int fileKind, LONGLONG& first,
+                     LONGLONG& last) override;
+    int GetLastDayBarDate(const CStk&) override { return m_nLastDayBarDate; }
+    bool GetRequestTime(const CStk& stk, int key, time32_t& when) override;
+    void SetRequestTime(CStk& stk, int key, time32_t when) override { m_requestTimes[{&stk, key}] = when; }
+    bool IsEntrustRequested(CStk& stk) override { return m_entrustRequested[&stk]; }
+    void SetEntrustRequested(CStk& stk) override { m_entrustRequested[&stk] = true; }
+    void ResetEntrustRequest(CStk& stk) override;
+    void OfferRealtimeRestart() override { ++m_nRealtimeOffers; }
+
+    std::vector<tagMARKET_ROW> m_rows;
+    std::map<std::string, std::string> m_indexCodes;
+    // Key ranges by market, code and file kind; a market listed in m_storages has those kinds.
+    std::map<std::string, std::vector<int>> m_storages;
+    std::map<std::tuple<std::string, std::string, int>, std::pair<LONGLONG, LONGLONG>> m_ranges;
+    std::map<std::pair<const CStk*, int>, time32_t> m_requestTimes;
+    std::map<const CStk*, bool> m_entrustRequested;
+    int m_nEntrustResets = 0;
+    int m_nQuoteDate = 20240315;
+    int m_nLastDayBarDate = 20240314;
+    int m_nRealtimeOffers = 0;
+
+private:
+    std::map<std::string, StkHandle> m_stocks;
+    std::map<const CStk*, std::string> m_markets;
+};
+
+// A window of the main thread that records the WM_COMMAND ids posted to it.
+class CCommandWnd : public CMsgWnd {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override
+    {
+        m_commands.push_back(static_cast<UINT>(wParam));
+        return TRUE;
+    }
+    std::vector<UINT> m_commands;
+};
+
+class CFakeDriverHost : public CDriverLinkHost {
+public:
+    struct tagHANDED {
+        int nType;
+        DWORD dwMessageCode;
+        std::vector<BYTE> header;
+        std::vector<BYTE> records;
+        std::uint32_t dwPointerField;  // what the header's pointer field carried
+    };
+
+    CFakeDriverHost();
+    ~CFakeDriverHost() override;
+
+    int GetDriverMode() override { return m_nDriverMode; }
+    std::string GetInstallDir() override { return m_strInstallDir; }
+    tagDRV_HELLO_INFO GetHelloInfo() override { return m_hello; }
+    bool IsRequestOptionOn(int kind) override { return m_options.count(kind) != 0 && m_options[kind]; }
+    HWND GetMainWnd() override { return m_bHasMainWnd ? m_wnd.m_hWnd : nullptr; }
+    void CollectShownStocks(StkSet& shown, StkSet& used) override;
+    void CollectChartedStocks(StkLabelMap& charted) override { charted = m_charted; }
+    void NotifyPluginsOfRequest(const StkHandle&, int kind, int) override { m_pluginKinds.push_back(kind); }
+    void OnDriverNotify(const tagDRV_PACKET& packet) override;
+    void OnReceiveRestart() override { ++m_nRestarts; }
+    void OnStkReset(const StkHandle& stk) override { m_resets.push_back(stk); }
+    void OnQuoteLogout() override { ++m_nLogouts; }
+    void OnPackagePacket(int type, const BYTE* body, int length) override;
+    void OnBackfill(const BYTE* body, int length) override;
+
+    // The data packets handed on with a V6 kind or first-generation code.
+    int CountHanded(int type, int kindOrCode) const;
+    const tagHANDED* LastHanded(int type, int kindOrCode) const;
+
+    int m_nDriverMode = 0;
+    std::string m_strInstallDir;
+    tagDRV_HELLO_INFO m_hello;
+    std::map<int, bool> m_options;
+    bool m_bHasMainWnd = true;
+    CCommandWnd m_wnd;
+    StkSet m_shown;
+    StkSet m_used;
+    StkLabelMap m_charted;
+    std::vector<int> m_pluginKinds;
+    std::vector<tagHANDED> m_handed;
+    int m_nRestarts = 0;
+    std::vector<StkHandle> m_resets;
+    int m_nLogouts = 0;
+    std::vector<std::pair<int, std::vector<BYTE>>> m_packages;
+    std::vector<std::vector<BYTE>> m_backfills;
+};
