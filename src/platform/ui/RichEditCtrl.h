@@ -1,0 +1,106 @@
+// CRichEditCtrl: the rich edit control over QTextEdit: text with character formats (face, size
+// in twips, bold, italic, underline, strike-out, colour, background, protected), paragraph
+// tab stops, selection by character ranges, a background colour, and plain text streams in and
+// out. Character positions count characters (UTF-16 units) with one for each line break; the
+// window text ends its lines with "\r\n". With the event mask it sends EN_CHANGE (text
+// changes, not format changes), EN_SELCHANGE (SELCHANGE) and, before the user or the program
+// changes protected text, EN_PROTECTED (ENPROTECTED; a nonzero answer refuses the change).
+// Rich text (SF_RTF) streams carry a subset of the format: fonts, colours, bold, italic,
+// underline, strike-out, size and paragraphs. User-interface thread only.
+#pragma once
+
+#include <string>
+
+#include "platform/base/Point.h"
+#include "platform/ui/NativeCtrl.h"
+#include "platform/ui/RichEditDefs.h"
+
+class QString;
+class QTextCharFormat;
+
+class CRichEditCtrl : public CNativeCtrl {
+    DECLARE_DYNAMIC(CRichEditCtrl)
+
+public:
+    CRichEditCtrl() = default;
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    void GetSel(CHARRANGE& cr) const;
+    void GetSel(LONG& nStartChar, LONG& nEndChar) const;
+    void SetSel(CHARRANGE& cr);
+    // nEndChar -1 selects to the end.
+    void SetSel(LONG nStartChar, LONG nEndChar);
+    std::string GetSelText() const;
+    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE);
+    void HideSelection(BOOL bHide, BOOL bPerm);
+    WORD GetSelectionType() const;
+
+    DWORD GetDefaultCharFormat(CHARFORMAT& cf) const;
+    DWORD GetSelectionCharFormat(CHARFORMAT& cf) const;
+    BOOL SetDefaultCharFormat(CHARFORMAT& cf);
+    BOOL SetSelectionCharFormat(CHARFORMAT& cf);
+    BOOL SetWordCharFormat(CHARFORMAT& cf);
+    DWORD GetParaFormat(PARAFORMAT& pf) const;
+    BOOL SetParaFormat(PARAFORMAT& pf);
+    COLORREF SetBackgroundColor(BOOL bSysColor, COLORREF cr);
+    DWORD GetEventMask() const;
+    DWORD SetEventMask(DWORD dwEventMask);
+    // In characters; 0 lifts the limit.
+    void LimitText(LONG nChars = 0);
+    LONG GetTextLength() const;
+
+    int GetLineCount() const;
+    int LineIndex(int nLine = -1) const;
+    int LineLength(int nLine = -1) const;
+    LONG LineFromChar(LONG nIndex) const;
+    int GetFirstVisibleLine() const;
+    void LineScroll(int nLines, int nChars = 0);
+    int CharFromPos(CPoint pt) const;
+    CPoint PosFromChar(UINT nChar) const;
+
+    BOOL GetModify() const;
+    void SetModify(BOOL bModified = TRUE);
+    BOOL CanUndo() const;
+    BOOL Undo();
+    BOOL CanRedo() const;
+    BOOL Redo();
+    void EmptyUndoBuffer();
+    UINT SetUndoLimit(UINT nLimit);
+    BOOL CanPaste(UINT nFormat = 0) const;
+    void Copy();
+    void Cut();
+    void Paste();
+    void Clear();
+    BOOL SetReadOnly(BOOL bReadOnly = TRUE);
+
+    // SF_TEXT or SF_RTF, with SFF_SELECTION for the selection only; the characters moved.
+    LONG StreamIn(int nFormat, EDITSTREAM& es);
+    LONG StreamOut(int nFormat, EDITSTREAM& es);
+
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Platform side.
+    void TextChanged();
+    void SelectionChanged();
+    void TakeContents(const CRichEditCtrl& from);
+
+protected:
+    QWidget* MakeWidget(const CREATESTRUCT& cs) override;
+    void ShowText(const std::string& text) override;
+    UINT CtlColorMessage() const override;
+
+private:
+    bool MayChange(UINT message, WPARAM wParam, LPARAM lParam, LONG nStart, LONG nEnd);
+    bool IsProtected(LONG nStart, LONG nEnd) const;
+    void ApplyFormat(const CHARFORMAT& cf, LONG nStart, LONG nEnd);
+    void FillFormat(CHARFORMAT& cf, const QTextCharFormat& format) const;
+    std::string PlainText() const;
+
+    DWORD m_dwEventMask = 0;
+    LONG m_nLimit = 0;
+    bool m_bModified = false;
+    bool m_bQuiet = false;
+    bool m_bDefaultProtected = false;
+    std::string m_lastText;
+};

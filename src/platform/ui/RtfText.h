@@ -1,0 +1,19 @@
+// CRtfText: the rich text (RTF) form of a rich edit's text, for streams in and out. Writes and
+// reads the subset the program's texts use: the font and colour tables, bold, italic, underline,
+// strike-out, font, size, colour, paragraphs and tabs; text in code page 950 (with \uN for
+// characters it lacks). Other groups of a file (pictures, styles, document information) are
+// skipped. Platform side; no state.
+#pragma once
+
+#include <string>
+
+class QTextCursor;
+class QTextDocument;
+
+class CRtfText {
+public:
+    // The characters [from, to) of the document.
+    static std::string Write(const QTextDocument& document, int from, int to);
+    // Inserts the text at the cursor (replacing its selection); false when rtf is no RTF.
+    static bool Read(const std::string& rtf, QTextCursor& cursor);
+};
