@@ -1,8 +1,11 @@
 #include "history/BlockRecords.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "foundation/DiskIO.h"
+#include "platform/base/File.h"
+#include "platform/sys/UiService.h"
 
 namespace {
 
@@ -143,4 +146,27 @@ int WriteBlockRecords(CDiskIO& file, const tagHISFILE_HEAD& head, LONGLONG entry
         return written;
     file.Write(&newTotal, countAt, 4);
     return written;
+}
+
+bool WriteEmptyHisFile(CDiskIO& file, int type)
+{
+    if (!file.SetSize(0))
+        return false;
+    const tagHISFILE_HEAD head = MakeHisFileHead(type);
+    std::vector<BYTE> bytes(static_cast<size_t>(kHisDataOffset));
+    std::memcpy(bytes.data(), &head, sizeof head);
+    const HisEntryBytes empty = MakeHisEntry("");
+    for (int i = 0; i < kHisEntryCapacity; ++i)
+        std::memcpy(bytes.data() + kHisHeadSize + static_cast<size_t>(i) * kHisEntrySize, empty.data(), kHisEntrySize);
+    return file.Write(bytes.data(), 0, static_cast<UINT>(bytes.size()));
+}
+
+void SetAsideHisFile(const std::string& path)
+{
+    std::string aside = path + ".err";
+    for (int n = 1; CFile::Exists(aside); ++n)
+        aside = path + "." + std::to_string(n) + ".err";
+    if (CFile::Exists(path))
+        CFile::Rename(path, aside);
+    AfxMessageBox(path + " 損壞! 將會自動備份移除!");
 }

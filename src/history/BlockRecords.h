@@ -3,6 +3,7 @@
 // is the caller's (open); not locked.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "history/HisFileHead.h"
@@ -22,3 +23,8 @@ int ReadBlockRecords(CDiskIO& file, const tagHISFILE_HEAD& head, const WORD* blo
 int WriteBlockRecords(CDiskIO& file, const tagHISFILE_HEAD& head, LONGLONG entryOffset, WORD* blocks,
                       const void* data, int recordSize, int oldCount, int start, int newTotal,
                       int writeCount, bool append);
+
+// Empties the open file and writes a new header of the type and 16384 empty entries.
+bool WriteEmptyHisFile(CDiskIO& file, int type);
+// Renames a damaged file to "<path>.err" (or "<path>.<n>.err") and says so in a message.
+void SetAsideHisFile(const std::string& path);

@@ -9,21 +9,10 @@
 #include "history/BlockRecords.h"
 #include "history/HisDataBuf.h"
 #include "platform/base/File.h"
-#include "platform/sys/UiService.h"
 
 namespace {
 
 constexpr const char* kFileName = "ESTDAY.HES";
-constexpr const char* kDamaged = " 損壞! 將會自動備份移除!";
-
-void SetAside(const std::string& path)
-{
-    std::string aside = path + ".err";
-    for (int n = 1; CFile::Exists(aside); ++n)
-        aside = path + "." + std::to_string(n) + ".err";
-    CFile::Rename(path, aside);
-    AfxMessageBox(path + kDamaged);
-}
 
 }  // namespace
 
@@ -63,27 +52,17 @@ bool CEstDayFile::Open(const std::string& dataFolder)
         return true;
     }
     m_pFile->Close();
-    SetAside(m_strPath);
+    SetAsideHisFile(m_strPath);
     return Create();
 }
 
 bool CEstDayFile::Create()
 {
-    if (!m_pFile->Open(true, false) || !m_pFile->SetSize(0)) {
+    if (!m_pFile->Open(true, false) || !WriteEmptyHisFile(*m_pFile, kFileTypeEstDay.nCode)) {
         m_pFile->Close();
         return false;
     }
-    const tagHISFILE_HEAD head = MakeHisFileHead(kFileTypeEstDay.nCode);
-    std::vector<BYTE> bytes(static_cast<size_t>(kHisDataOffset));
-    std::memcpy(bytes.data(), &head, sizeof head);
-    const HisEntryBytes empty = MakeHisEntry("");
-    for (int i = 0; i < kHisEntryCapacity; ++i)
-        std::memcpy(bytes.data() + kHisHeadSize + static_cast<size_t>(i) * kHisEntrySize, empty.data(), kHisEntrySize);
-    if (!m_pFile->Write(bytes.data(), 0, static_cast<UINT>(bytes.size()))) {
-        m_pFile->Close();
-        return false;
-    }
-    m_head = head;
+    m_head = MakeHisFileHead(kFileTypeEstDay.nCode);
     return true;
 }
 

@@ -6,9 +6,9 @@
 
 #include "foundation/DiskIO.h"
 #include "foundation/FileTypes.h"
+#include "history/BlockRecords.h"
 #include "history/HisFileMarket.h"
 #include "platform/base/File.h"
-#include "platform/sys/UiService.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ constexpr FileName kNames[COldHisFiles::kFileCount] = {{"DAY", "HQD"}, {"MIN5", 
                                                       {"EXTDAY", "HED"}, {"LON", "DAT"}, {"GAL", "DAT"},
                                                       {"FGN", "DAT"}, {"TOP", "DAT"}};
 constexpr int kConvertBelow = 289;
-constexpr const char* kDamaged = "%s 損壞! 將會自動備份移除!";
 
 bool IsBarFile(int file)
 {
@@ -31,13 +30,6 @@ std::string CodeOfHead(const BYTE* head, int headSize)
 {
     const auto* text = reinterpret_cast<const char*>(head);
     return std::string(text, strnlen(text, static_cast<size_t>(headSize)));
-}
-
-std::string FormatPath(const char* format, const std::string& path)
-{
-    std::string text = format;
-    text.replace(text.find("%s"), 2, path);
-    return text;
 }
 
 }  // namespace
@@ -153,12 +145,7 @@ void COldHisFiles::SetAside(int file)
     const std::string path = GetPath(file);
     if (auto& io = m_files[static_cast<size_t>(file)])
         io->Close();
-    std::string aside = path + ".err";
-    for (int n = 1; CFile::Exists(aside); ++n)
-        aside = path + "." + std::to_string(n) + ".err";
-    if (CFile::Exists(path))
-        CFile::Rename(path, aside);
-    AfxMessageBox(FormatPath(kDamaged, path));
+    SetAsideHisFile(path);
 }
 
 bool COldHisFiles::Create(int file)
@@ -167,17 +154,8 @@ bool COldHisFiles::Create(int file)
     if (io)
         io->Close();
     io = std::make_unique<CDiskIO>(GetPath(file), false, false);
-    if (!io->Open(true, false) || !io->SetSize(0)) {
-        io->Close();
-        return false;
-    }
     const tagHISFILE_HEAD head = MakeHisFileHead(kFileTypeHisStore[file].nCode);
-    std::vector<BYTE> bytes(static_cast<size_t>(kHisDataOffset));
-    std::memcpy(bytes.data(), &head, sizeof head);
-    const HisEntryBytes empty = MakeHisEntry("");
-    for (int i = 0; i < kHisEntryCapacity; ++i)
-        std::memcpy(bytes.data() + kHisHeadSize + static_cast<size_t>(i) * kHisEntrySize, empty.data(), kHisEntrySize);
-    if (!io->Write(bytes.data(), 0, static_cast<UINT>(bytes.size()))) {
+    if (!io->Open(true, false) || !WriteEmptyHisFile(*io, head.nType)) {
         io->Close();
         return false;
     }

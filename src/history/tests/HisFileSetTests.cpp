@@ -146,7 +146,7 @@ TEST(HisFileSet, FolderOutsideTheDataFolderIsRefused)
     EXPECT_TRUE(ResolveMarketFolder(dir / "DATA/", dir / "DATA/./TW/../TO", &canonical));
     EXPECT_EQ(canonical, dir / "DATA/TO");
     GetRecordingUiSink().Clear();
-    for (const std::string bad : {std::string("..\\elsewhere"), dir / "DATA2", std::string("/etc"), std::string(".")})
+    for (const std::string& bad : {std::string("..\\elsewhere"), dir / "DATA2", std::string("/etc"), std::string(".")})
         EXPECT_FALSE(ResolveMarketFolder(dir / "DATA", bad, &canonical)) << bad;
     EXPECT_EQ(GetRecordingUiSink().Calls().size(), 4u);
 
