@@ -1,6 +1,6 @@
 // CPageSpace: the pages of one open table file: whole-page reads and writes, allocation, the pages
 // that writers released and the free-page list. A released page is reused only after the directory
-// entries that dropped it are written (see CTSStorage::WriteMetadata). Shares the table's file
+// entries that dropped it are written (see CQdbTable::WriteMetadata). Shares the table's file
 // handle; used under the table's lock; no copies.
 #pragma once
 

@@ -17,13 +17,6 @@ namespace stg {
 
 namespace {
 
-using CLock = std::unique_lock<std::mutex>;
-
-CLock LockIf(std::mutex& mutex, bool lock)
-{
-    return lock ? CLock(mutex) : CLock(mutex, std::defer_lock);
-}
-
 std::shared_ptr<CDiskIO> MakeBufferedFile(const std::string& path)
 {
     return std::make_shared<CDiskIO>(path, true, false);
@@ -31,7 +24,7 @@ std::shared_ptr<CDiskIO> MakeBufferedFile(const std::string& path)
 
 }  // namespace
 
-CTSStorage::CTSStorage(DiskIOFactory makeFile) : m_makeFile(makeFile ? std::move(makeFile) : MakeBufferedFile)
+CTSStorage::CTSStorage(DiskIOFactory makeFile) : CQdbTable(makeFile ? std::move(makeFile) : MakeBufferedFile)
 {
 }
 
@@ -50,28 +43,15 @@ CTSStorage::~CTSStorage()
 bool CTSStorage::Open(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog,
                       bool lock)
 {
-    const CLock guard = LockIf(m_mutex, lock);
+    const CLock guard = LockIf(lock);
     if (m_bOpen) return false;
     return OpenLocked(path, market, kind, keepUnits, changeLog);
 }
 
 bool CTSStorage::OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog)
 {
-    m_strPath = std::string(path);
-    m_strSetAside.clear();
-    const bool existed = CFile::Exists(m_strPath);
-    if (!existed && !m_bLiveCopy) RemoveSideFiles(m_strPath);
-    m_pFile = m_makeFile(m_strPath);
     ULONGLONG size = 0;
-    bool ok = m_pFile->Open(false, false) && (!existed || m_pFile->GetSize(&size));
-    if (ok && size > 0) {
-        const EHeader header = AdoptHeader(size, kind, keepUnits);
-        ok = header != EHeader::unreadable;
-        if (header == EHeader::damaged) {
-            ok = SetAside();
-            size = 0;
-        }
-    }
+    bool ok = OpenFile(path, kind, keepUnits, !m_bLiveCopy, size);
     if (ok) ok = size > 0 ? LoadTable(size) : CreateHeader(market, kind, keepUnits);
     if (!ok) {
         m_pFile->Close();
@@ -86,85 +66,34 @@ bool CTSStorage::OpenLocked(std::string_view path, std::string_view market, BYTE
     return true;
 }
 
-// Reads the header of an existing file and takes the caller's retention (and the kind, for the two
-// record types that two kinds share). A partial last page is cut off.
-CTSStorage::EHeader CTSStorage::AdoptHeader(ULONGLONG& size, BYTE kind, DWORD keepUnits)
+// The two record types that two kinds share take the opener's kind.
+bool CTSStorage::AdoptKind(BYTE kind)
 {
-    if (size <= kHeaderSize) return EHeader::damaged;
-    if (m_pFile->Read(&m_header, 0, kHeaderSize) != kHeaderSize) return EHeader::unreadable;
-    const UINT pageSize = m_header.wPageSize;
-    if (m_header.wTag != kFileTag || pageSize == 0 || pageSize > kMaxPageSize || pageSize % kPageSizeUnit != 0 ||
-        size < 2ull * pageSize)
-        return EHeader::damaged;
-    bool changed = m_header.dwKeepUnits != keepUnits;
-    m_header.dwKeepUnits = keepUnits;
     constexpr BYTE kFlgtRecordType = 5, kFlgtKind = 13, kFmitRecordType = 4, kFmitKind = 12;
     if (m_header.byRecordType == kFlgtRecordType && m_header.byKind != kFlgtKind && kind == kFlgtKind) {
         m_header.byKind = kFlgtKind;
-        changed = true;
-    } else if (m_header.byRecordType == kFmitRecordType && m_header.byKind != kFmitKind && kind == kFmitKind) {
+        return true;
+    }
+    if (m_header.byRecordType == kFmitRecordType && m_header.byKind != kFmitKind && kind == kFmitKind) {
         m_header.byKind = kFmitKind;
-        changed = true;
+        return true;
     }
-    if (changed) {
-        WriteHeader();
-        m_pFile->Flush(true);
-    }
-    // A partial last page was never part of a commit.
-    if (size % pageSize != 0) {
-        size -= size % pageSize;
-        if (!m_pFile->SetSize(size)) return EHeader::unreadable;
-    }
-    return EHeader::usable;
-}
-
-bool CTSStorage::SetAside()
-{
-    m_pFile->Close();
-    const std::string target = FreeSetAsidePath(m_strPath);
-    if (!CFile::Rename(m_strPath, target)) return false;
-    m_strSetAside = target;
-    m_header = struFileHeader{};
-    m_pFile = m_makeFile(m_strPath);
-    return m_pFile->Open(false, false);
+    return false;
 }
 
 bool CTSStorage::CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits)
 {
     const tagTableKind* row = FindTableKind(kind);
     if (!row) return false;
-    m_header = struFileHeader{};
-    m_header.wTag = kFileTag;
-    m_header.wVersion = kFormatVersion;
-    std::memcpy(m_header.szMarket, market.data(), std::min<size_t>(market.size(), sizeof m_header.szMarket));
-    m_header.byKind = kind;
-    m_header.wRecordSize = row->wRecordSize;
-    m_header.byRecordType = row->byRecordType;
-    m_header.wPageSize = row->wPageSize;
-    m_header.wEntrySize = kEntrySize;
-    m_header.dwKeepUnits = keepUnits;
     m_pCompressor = MakeTableCompressor(row->byRecordType, row->wRecordSize);
-    m_directory.Clear();
-    m_pages.Attach(m_pFile, row->wPageSize, kFirstFreeListPage);
-    if (!m_pFile->SetSize(2ull * row->wPageSize) || !m_pages.CreateFreeList()) return false;
-    // The header goes last: a file cut before it is not taken for a table.
-    ByteString page(row->wPageSize, 0);
-    StoreAt(page.data(), m_header);
-    return m_pages.WritePage(kHeaderPage, page.data());
+    return CreateTable(market, *row, keepUnits);
 }
 
 bool CTSStorage::LoadTable(ULONGLONG size)
 {
-    const UINT pageSize = m_header.wPageSize;
-    const ULONGLONG pages = size / pageSize;
-    const ULONGLONG directoryBytes = ULONGLONG{m_header.dwDirPages} * pageSize;
-    if (pages > static_cast<ULONGLONG>(std::numeric_limits<LONG>::max()) ||
-        kFirstDirectoryPage + ULONGLONG{m_header.dwDirPages} > pages || directoryBytes > std::numeric_limits<UINT>::max())
-        return false;
+    if (!CQdbTable::LoadTable(size)) return false;
     m_pCompressor = MakeTableCompressor(m_header.byRecordType, m_header.wRecordSize);
-    m_pages.Attach(m_pFile, pageSize, static_cast<LONG>(pages - 1));
-    return m_directory.Load(*m_pFile, pageSize, m_header.dwDirPages * EntriesPerPage(pageSize)) &&
-           m_pages.LoadFreeList(FirstUsablePage());
+    return true;
 }
 
 void CTSStorage::OpenLiveCopy(const std::string& path)
@@ -184,19 +113,9 @@ bool CTSStorage::StartLiveCopy()
     return true;
 }
 
-void CTSStorage::CloseLocked()
-{
-    if (m_bOpen) CommitLocked(true);
-    if (m_pFile) m_pFile->Close();
-    m_bOpen = false;
-}
-
 void CTSStorage::ClearState()
 {
-    m_bOpen = false;
-    m_header = struFileHeader{};
-    m_directory.Clear();
-    m_pages.Detach();
+    CQdbTable::ClearState();
     m_pCompressor.reset();
     m_schemas.clear();
     m_fields.clear();
@@ -204,7 +123,7 @@ void CTSStorage::ClearState()
 
 bool CTSStorage::Reopen(bool lock)
 {
-    const CLock guard = LockIf(m_mutex, lock);
+    const CLock guard = LockIf(lock);
     if (m_strPath.empty()) return false;
     const std::string path = m_strPath;
     const std::string market(m_header.szMarket, 2);
@@ -215,108 +134,13 @@ bool CTSStorage::Reopen(bool lock)
     return OpenLocked(path, market, kind, keepUnits, m_bChangeLog);
 }
 
-void CTSStorage::Remove()
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    CloseLocked();
-    if (!m_strPath.empty()) CFile::Remove(m_strPath);
-    ClearState();
-    m_pFile.reset();
-}
-
-std::string CTSStorage::GetSetAsidePath()
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_strSetAside;
-}
-
-// ---- metadata commit
-
-bool CTSStorage::CommitLocked(bool force)
-{
-    return !m_bOpen || CommitMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
-}
-
-bool CTSStorage::WriteMetadata(bool force)
-{
-    return stg::WriteMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
-}
-
-void CTSStorage::Commit(bool force, bool lock)
-{
-    const CLock guard = LockIf(m_mutex, lock);
-    CommitLocked(force);
-}
-
-bool CTSStorage::Flush()
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    if (!m_bOpen) return false;
-    m_pFile->Flush(true);
-    return true;
-}
-
-bool CTSStorage::WriteHeader()
-{
-    return m_pFile->Write(&m_header, 0, kHeaderSize);
-}
-
 // ---- directory
 
-bool CTSStorage::GrowDirectory()
+// A page of the key there moves elsewhere, its index following.
+bool CTSStorage::MoveOwnedPage(LONG page, LONG owner, const ByteString&)
 {
-    ULONGLONG size = 0;
-    if (!m_pFile->GetSize(&size)) return false;
-    const UINT pageSize = m_header.wPageSize;
-    const LONG page = FirstUsablePage();
-    if (m_pages.LastPage() < page) {
-        if (!m_pages.GrowTo(page)) return false;
-    } else {
-        // Released pages must be free (or in use) before the page can be told apart.
-        if (!CommitLocked(true)) return false;
-        ByteString image(pageSize);
-        if (!m_pages.ReadPage(page, image.data())) return false;
-        const LONG owner = LoadAt<LONG>(image.data());
-        const CPageSpace::EClaim claim = m_pages.ClaimFreePage(page);
-        if (claim == CPageSpace::EClaim::failed) return false;
-        if (claim == CPageSpace::EClaim::notFree && m_directory.IsValidIndex(owner)) {
-            CKeyPageSet keys(*this, owner);
-            if (!keys.RelocatePage(page) || !CommitLocked(true)) return false;
-        }
-    }
-    const ByteString zero(pageSize, 0);
-    if (!m_pages.WritePage(page, zero.data())) return false;
-    ++m_header.dwDirPages;
-    if (!WriteHeader()) {
-        --m_header.dwDirPages;
-        return false;
-    }
-    m_pFile->Flush(true);
-    m_directory.Grow(EntriesPerPage(pageSize));
-    return true;
-}
-
-int CTSStorage::CreateEntry(std::string_view key, DWORD unitRecords)
-{
-    if (!CKeyDirectory::IsValidName(key)) return -1;
-    if (!m_directory.HasFreeEntry() && (!WriteMetadata(true) || !GrowDirectory())) return -1;
-    return m_directory.Create(key, unitRecords);
-}
-
-int CTSStorage::FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created)
-{
-    created = false;
-    const int index = m_directory.Find(key);
-    if (index >= 0 || (m_bLiveCopy && !create)) return index;
-    const int made = CreateEntry(key, unitRecords);
-    created = made >= 0;
-    return made;
-}
-
-bool CTSStorage::HasKey(std::string_view key)
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_directory.Find(key) >= 0;
+    CKeyPageSet keys(*this, owner);
+    return keys.RelocatePage(page) && CommitLocked(true);
 }
 
 bool CTSStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG& stamp, DWORD& count)
@@ -331,12 +155,6 @@ bool CTSStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG&
     stamp = entry.ullStamp;
     count = entry.dwRecords;
     return true;
-}
-
-void CTSStorage::GetDirectory(std::vector<struKeyEntry>& out)
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    out = m_directory.Entries();
 }
 
 // ---- writes
@@ -632,19 +450,6 @@ void CTSStorage::SetUserValue(LONGLONG value)
     m_pFile->Flush(true);
 }
 
-std::string CTSStorage::GetMarketCode()
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    if (!m_bOpen) return {};
-    return std::string(m_header.szMarket, strnlen(m_header.szMarket, sizeof m_header.szMarket));
-}
-
-BYTE CTSStorage::GetKind()
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_bOpen ? m_header.byKind : 0;
-}
-
 // ---- maintenance
 
 namespace {
@@ -668,7 +473,7 @@ tagCompactReport CTSStorage::Compact(bool lockHeld, const CompactFilter& keep, c
     std::vector<std::string> names;
     bool keepRecent = false;
     {
-        const CLock guard = LockIf(m_mutex, !lockHeld);
+        const CLock guard = LockIf(!lockHeld);
         if (!m_bOpen) return report;
         names = KeyNamesInOrder(m_directory);
         const std::string_view market(m_header.szMarket, sizeof m_header.szMarket);
@@ -680,14 +485,14 @@ tagCompactReport CTSStorage::Compact(bool lockHeld, const CompactFilter& keep, c
         return report;
     }
     {
-        const CLock guard = LockIf(m_mutex, !lockHeld);
+        const CLock guard = LockIf(!lockHeld);
         if (!m_bOpen || !StartLiveCopy()) return report;
     }
     report.result = CopyKeysForCompaction(
         m_mutex, lockHeld, names, progress, abort,
         [&](const std::string& name) { return CopyKeyToLiveCopy(name, keep, keepRecent); }, report);
     // From here to the reopen nothing may change the table: a change would miss the copy.
-    const CLock guard = LockIf(m_mutex, !lockHeld);
+    const CLock guard = LockIf(!lockHeld);
     FinishCompaction(m_strPath, m_header.llUserValue, keepBackup, MakeReopenSteps(), report);
     return report;
 }

@@ -2,10 +2,9 @@
 // many keys, in fixed-size pages that are never changed in place. Owns its file handle and, while a
 // compaction runs, the live copy it passes every change to. One mutex serialises all operations
 // (taken before the live copy's); callers usually share the object through std::shared_ptr.
+// The file, its header, directory and free list are handled as in every table (CQdbTable).
 #pragma once
 
-#include <atomic>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,22 +12,16 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/DiskIO.h"
 #include "storage/Compaction.h"
-#include "storage/KeyDirectory.h"
-#include "storage/PageSpace.h"
-#include "storage/Storage.h"
+#include "storage/QdbTable.h"
 #include "storage/compress/StgCompress.h"
 
 namespace stg {
 
 class CKeyPageSet;
 
-class CTSStorage : public CStorage {
+class CTSStorage : public CQdbTable {
 public:
-    // Makes the file handle of a path; tests hand in one that fails or records.
-    using DiskIOFactory = std::function<std::shared_ptr<CDiskIO>(const std::string& path)>;
-
     static constexpr ULONGLONG kRecentKeyDays = 60;
     // The largest record block a change stream may ask to decode.
     static constexpr size_t kMaxChangeBlockBytes = 256u << 20;
@@ -43,7 +36,6 @@ public:
     bool Open(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog,
               bool lock) override;
     bool Reopen(bool lock) override;
-    void Remove() override;
     // tooOld: the records lie before what the key's retention keeps, and were dropped.
     EWriteResult Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool resend,
                        bool create) override;
@@ -56,23 +48,14 @@ public:
     bool GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG& stamp, DWORD& count) override;
     bool DeleteRange(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways) override;
     bool DeleteKey(std::string_view key) override;
-    bool HasKey(std::string_view key) override;
-    void Commit(bool force, bool lock) override;
-    bool Flush() override;
-    bool IsOpen() const override { return m_bOpen; }
     LONGLONG GetUserValue() override;
     void SetUserValue(LONGLONG value) override;
-    std::string GetMarketCode() override;
-    BYTE GetKind() override;
-    void GetDirectory(std::vector<struKeyEntry>& out) override;
     // In tables of markets "TW" and "TO" a key whose last record lies within kRecentKeyDays of today
     // is kept whatever the filter says. Keys are copied page for page, as stored.
     tagCompactReport Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
                              const CompactAbort& abort, bool keepBackup) override;
     bool ReplaceFile(std::string_view newPath) override;
 
-    // The ".err" name the last Open set a damaged file aside as; empty when it set none aside.
-    std::string GetSetAsidePath();
     // The schema's further 16-bit value of a variable-record key; 0 without a schema.
     WORD GetSchemaInfo(std::string_view key);
 
@@ -80,22 +63,13 @@ private:
     friend class CKeyPageSet;
 
     bool OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog);
-    bool SetAside();
-    enum class EHeader { usable, damaged, unreadable };
-    EHeader AdoptHeader(ULONGLONG& size, BYTE kind, DWORD keepUnits);
+    bool AdoptKind(BYTE kind) override;
     bool CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits);
     bool LoadTable(ULONGLONG size);
     void OpenLiveCopy(const std::string& path);
-    void CloseLocked();
-    void ClearState();
-    bool WriteHeader();
+    void ClearState() override;
+    bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) override;
 
-    bool CommitLocked(bool force);
-    bool WriteMetadata(bool force);
-    bool GrowDirectory();
-    int CreateEntry(std::string_view key, DWORD unitRecords);
-    // The key's entry, created when missing unless a live copy is told not to; -1 on failure.
-    int FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created);
     EWriteResult ApplyOperations(CKeyPageSet& keys, const BYTE* stream, size_t length);
     bool ApplySchemaBlock(const BYTE*& stream, DWORD& length);
     template <class Read>
@@ -109,7 +83,6 @@ private:
 
     bool IsVariable() const { return m_header.wRecordSize == 0; }
     bool IsTickTable() const { return m_header.byKind == kTickKind; }
-    LONG FirstUsablePage() const { return kFirstDirectoryPage + static_cast<LONG>(m_header.dwDirPages); }
     UINT GetRecordSize(std::string_view key) const;
     const BYTE* FindSchema(std::string_view key) const;
     const ByteString* GetFieldList(std::string_view key);
@@ -117,21 +90,11 @@ private:
     void ReloadSchemas();
     static bool IsReservedKey(std::string_view key) { return key == kSchemaKey || key == kFieldKey; }
 
-    DiskIOFactory m_makeFile;
-    struFileHeader m_header{};
-    CKeyDirectory m_directory;
-    CPageSpace m_pages;
     bool m_bChangeLog = false;
     std::shared_ptr<const CStgCompress> m_pCompressor;
-    std::atomic<bool> m_bOpen{false};
     ByteString m_schemas;                                     // the records of !0-SCHEMA
     std::map<std::string, ByteString, std::less<>> m_fields;  // field records per data key, once found
-    std::string m_strPath;
-    std::shared_ptr<CDiskIO> m_pFile;
-    bool m_bLiveCopy = false;
     std::unique_ptr<CTSStorage> m_pLiveCopy;
-    std::string m_strSetAside;
-    std::mutex m_mutex;
 };
 
 }  // namespace stg

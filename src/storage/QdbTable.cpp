@@ -1,0 +1,244 @@
+#include "storage/QdbTable.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "platform/base/File.h"
+#include "storage/ByteReader.h"
+#include "storage/MetadataCommit.h"
+#include "storage/SideFiles.h"
+
+namespace stg {
+
+// ---- open and close
+
+bool CQdbTable::OpenFile(std::string_view path, BYTE kind, DWORD keepUnits, bool removeSideFiles, ULONGLONG& size)
+{
+    m_strPath = std::string(path);
+    m_strSetAside.clear();
+    const bool existed = CFile::Exists(m_strPath);
+    if (!existed && removeSideFiles) RemoveSideFiles(m_strPath);
+    m_pFile = m_makeFile(m_strPath);
+    size = 0;
+    bool ok = m_pFile->Open(false, false) && (!existed || m_pFile->GetSize(&size));
+    if (ok && size > 0) {
+        const EHeader header = AdoptHeader(size, kind, keepUnits);
+        ok = header != EHeader::unreadable;
+        if (header == EHeader::damaged) {
+            ok = SetAside();
+            size = 0;
+        }
+    }
+    return ok;
+}
+
+// Reads the header of an existing file and takes the caller's retention (and the kind, where the
+// table allows). A partial last page is cut off.
+CQdbTable::EHeader CQdbTable::AdoptHeader(ULONGLONG& size, BYTE kind, DWORD keepUnits)
+{
+    if (size <= kHeaderSize) return EHeader::damaged;
+    if (m_pFile->Read(&m_header, 0, kHeaderSize) != kHeaderSize) return EHeader::unreadable;
+    const UINT pageSize = m_header.wPageSize;
+    if (m_header.wTag != kFileTag || pageSize == 0 || pageSize > kMaxPageSize || pageSize % kPageSizeUnit != 0 ||
+        size < 2ull * pageSize)
+        return EHeader::damaged;
+    bool changed = m_header.dwKeepUnits != keepUnits;
+    m_header.dwKeepUnits = keepUnits;
+    changed = AdoptKind(kind) || changed;
+    if (changed) {
+        WriteHeader();
+        m_pFile->Flush(true);
+    }
+    // A partial last page was never part of a commit.
+    if (size % pageSize != 0) {
+        size -= size % pageSize;
+        if (!m_pFile->SetSize(size)) return EHeader::unreadable;
+    }
+    return EHeader::usable;
+}
+
+bool CQdbTable::SetAside()
+{
+    m_pFile->Close();
+    const std::string target = FreeSetAsidePath(m_strPath);
+    if (!CFile::Rename(m_strPath, target)) return false;
+    m_strSetAside = target;
+    m_header = struFileHeader{};
+    m_pFile = m_makeFile(m_strPath);
+    return m_pFile->Open(false, false);
+}
+
+bool CQdbTable::CreateTable(std::string_view market, const tagTableKind& row, DWORD keepUnits)
+{
+    m_header = struFileHeader{};
+    m_header.wTag = kFileTag;
+    m_header.wVersion = kFormatVersion;
+    std::memcpy(m_header.szMarket, market.data(), std::min<size_t>(market.size(), sizeof m_header.szMarket));
+    m_header.byKind = row.byKind;
+    m_header.wRecordSize = row.wRecordSize;
+    m_header.byRecordType = row.byRecordType;
+    m_header.wPageSize = row.wPageSize;
+    m_header.wEntrySize = kEntrySize;
+    m_header.dwKeepUnits = keepUnits;
+    m_directory.Clear();
+    m_pages.Attach(m_pFile, row.wPageSize, kFirstFreeListPage);
+    if (!m_pFile->SetSize(2ull * row.wPageSize) || !m_pages.CreateFreeList()) return false;
+    // The header goes last: a file cut before it is not taken for a table.
+    ByteString page(row.wPageSize, 0);
+    StoreAt(page.data(), m_header);
+    return m_pages.WritePage(kHeaderPage, page.data());
+}
+
+bool CQdbTable::LoadTable(ULONGLONG size)
+{
+    const UINT pageSize = m_header.wPageSize;
+    const ULONGLONG pages = size / pageSize;
+    const ULONGLONG directoryBytes = ULONGLONG{m_header.dwDirPages} * pageSize;
+    if (pages > static_cast<ULONGLONG>(std::numeric_limits<LONG>::max()) ||
+        kFirstDirectoryPage + ULONGLONG{m_header.dwDirPages} > pages || directoryBytes > std::numeric_limits<UINT>::max())
+        return false;
+    m_pages.Attach(m_pFile, pageSize, static_cast<LONG>(pages - 1));
+    return m_directory.Load(*m_pFile, pageSize, m_header.dwDirPages * EntriesPerPage(pageSize)) &&
+           m_pages.LoadFreeList(FirstUsablePage());
+}
+
+void CQdbTable::CloseLocked()
+{
+    if (m_bOpen) CommitLocked(true);
+    if (m_pFile) m_pFile->Close();
+    m_bOpen = false;
+}
+
+void CQdbTable::ClearState()
+{
+    m_bOpen = false;
+    m_header = struFileHeader{};
+    m_directory.Clear();
+    m_pages.Detach();
+}
+
+void CQdbTable::Remove()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    CloseLocked();
+    if (!m_strPath.empty()) CFile::Remove(m_strPath);
+    ClearState();
+    m_pFile.reset();
+}
+
+std::string CQdbTable::GetSetAsidePath()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_strSetAside;
+}
+
+// ---- header and metadata
+
+bool CQdbTable::WriteHeader()
+{
+    return m_pFile->Write(&m_header, 0, kHeaderSize);
+}
+
+bool CQdbTable::CommitLocked(bool force)
+{
+    return !m_bOpen || CommitMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
+}
+
+bool CQdbTable::WriteMetadata(bool force)
+{
+    return stg::WriteMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
+}
+
+void CQdbTable::Commit(bool force, bool lock)
+{
+    const CLock guard = LockIf(lock);
+    CommitLocked(force);
+}
+
+bool CQdbTable::Flush()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    m_pFile->Flush(true);
+    return true;
+}
+
+std::string CQdbTable::GetMarketCode()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return {};
+    return std::string(m_header.szMarket, strnlen(m_header.szMarket, sizeof m_header.szMarket));
+}
+
+BYTE CQdbTable::GetKind()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_bOpen ? m_header.byKind : 0;
+}
+
+// ---- directory
+
+// The page after the directory becomes a directory page; a key's page that lies there moves.
+bool CQdbTable::GrowDirectory()
+{
+    ULONGLONG size = 0;
+    if (!m_pFile->GetSize(&size)) return false;
+    const UINT pageSize = m_header.wPageSize;
+    const LONG page = FirstUsablePage();
+    if (m_pages.LastPage() < page) {
+        if (!m_pages.GrowTo(page)) return false;
+    } else {
+        // Released pages must be free (or in use) before the page can be told apart.
+        if (!CommitLocked(true)) return false;
+        ByteString image(pageSize);
+        if (!m_pages.ReadPage(page, image.data())) return false;
+        const LONG owner = LoadAt<LONG>(image.data());  // every page of a key opens with its owner
+        const CPageSpace::EClaim claim = m_pages.ClaimFreePage(page);
+        if (claim == CPageSpace::EClaim::failed) return false;
+        if (claim == CPageSpace::EClaim::notFree && m_directory.IsValidIndex(owner) &&
+            !MoveOwnedPage(page, owner, image))
+            return false;
+    }
+    const ByteString zero(pageSize, 0);
+    if (!m_pages.WritePage(page, zero.data())) return false;
+    ++m_header.dwDirPages;
+    if (!WriteHeader()) {
+        --m_header.dwDirPages;
+        return false;
+    }
+    m_pFile->Flush(true);
+    m_directory.Grow(EntriesPerPage(pageSize));
+    return true;
+}
+
+int CQdbTable::CreateEntry(std::string_view key, DWORD unitRecords)
+{
+    if (!CKeyDirectory::IsValidName(key)) return -1;
+    if (!m_directory.HasFreeEntry() && (!WriteMetadata(true) || !GrowDirectory())) return -1;
+    return m_directory.Create(key, unitRecords);
+}
+
+int CQdbTable::FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created)
+{
+    created = false;
+    const int index = m_directory.Find(key);
+    if (index >= 0 || (m_bLiveCopy && !create)) return index;
+    const int made = CreateEntry(key, unitRecords);
+    created = made >= 0;
+    return made;
+}
+
+bool CQdbTable::HasKey(std::string_view key)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_directory.Find(key) >= 0;
+}
+
+void CQdbTable::GetDirectory(std::vector<struKeyEntry>& out)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    out = m_directory.Entries();
+}
+
+}  // namespace stg

@@ -1,0 +1,87 @@
+// CQdbTable: what every table over one .qdb file shares (docs/formats/qdb.md): the header, the
+// directory and the free list, opening (a damaged file is set aside as ".err"), committing and
+// closing. Owns the file handle; m_mutex serialises all operations of the table built on it.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/DiskIO.h"
+#include "storage/KeyDirectory.h"
+#include "storage/PageSpace.h"
+#include "storage/Storage.h"
+#include "storage/TableKind.h"
+
+namespace stg {
+
+class CQdbTable : public CStorage {
+public:
+    // Makes the file handle of a path; tests hand in one that fails or records.
+    using DiskIOFactory = std::function<std::shared_ptr<CDiskIO>(const std::string& path)>;
+
+    CQdbTable(const CQdbTable&) = delete;
+    CQdbTable& operator=(const CQdbTable&) = delete;
+
+    void Remove() override;
+    bool HasKey(std::string_view key) override;
+    void Commit(bool force, bool lock) override;
+    bool Flush() override;
+    bool IsOpen() const override { return m_bOpen; }
+    std::string GetMarketCode() override;
+    BYTE GetKind() override;
+    void GetDirectory(std::vector<struKeyEntry>& out) override;
+
+    // The ".err" name the last Open set a damaged file aside as; empty when it set none aside.
+    std::string GetSetAsidePath();
+
+protected:
+    using CLock = std::unique_lock<std::mutex>;
+
+    explicit CQdbTable(DiskIOFactory makeFile) : m_makeFile(std::move(makeFile)) {}
+
+    CLock LockIf(bool lock) { return lock ? CLock(m_mutex) : CLock(m_mutex, std::defer_lock); }
+
+    // Opens the file at path, its header checked and adopted; size: 0 when a new table is to be made.
+    bool OpenFile(std::string_view path, BYTE kind, DWORD keepUnits, bool removeSideFiles, ULONGLONG& size);
+    // A new table of the row's layout in the open, empty file.
+    bool CreateTable(std::string_view market, const tagTableKind& row, DWORD keepUnits);
+    bool LoadTable(ULONGLONG size);
+    void CloseLocked();
+    virtual void ClearState();
+    bool WriteHeader();
+    bool CommitLocked(bool force);
+    bool WriteMetadata(bool force);
+
+    // The key's entry, created when missing unless a live copy is told not to; -1 on failure.
+    int FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created);
+    int CreateEntry(std::string_view key, DWORD unitRecords);
+    LONG FirstUsablePage() const { return kFirstDirectoryPage + static_cast<LONG>(m_header.dwDirPages); }
+
+    DiskIOFactory m_makeFile;
+    struFileHeader m_header{};
+    CKeyDirectory m_directory;
+    CPageSpace m_pages;
+    std::atomic<bool> m_bOpen{false};
+    std::string m_strPath;
+    std::shared_ptr<CDiskIO> m_pFile;
+    bool m_bLiveCopy = false;
+    std::string m_strSetAside;
+    std::mutex m_mutex;
+
+private:
+    enum class EHeader { usable, damaged, unreadable };
+    EHeader AdoptHeader(ULONGLONG& size, BYTE kind, DWORD keepUnits);
+    // Takes the opener's kind into an existing header where the table allows it; true when it changed.
+    virtual bool AdoptKind(BYTE) { return false; }
+    bool SetAside();
+    bool GrowDirectory();
+    // Moves the page the owner's key uses out of the way of the directory.
+    virtual bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) = 0;
+};
+
+}  // namespace stg
