@@ -1,7 +1,7 @@
 // The records of the driver's packets (driver to program). Little-endian, packed; raw prices are
 // int32 values converted by the security's price-format code; texts are code page 950,
-// NUL-terminated. The 4-byte pointer fields of the headers carry no address on the wire; the
-// link puts the records' offset from the header there and hands the records on as a span.
+// NUL-terminated. The 4-byte pointer fields of the headers carry no address: the link hands the
+// records on as a span and puts their offset from the header there (302, 303, 306, 307).
 #pragma once
 
 #include <cstddef>

@@ -66,7 +66,7 @@ int CProcessComm::MyInit(const std::string& tableName, const std::string& lockNa
             MyRelease();
             return 0;
         }
-        if (m_hWnd == nullptr && !CreateEx(0, nullptr, "ProcessCommWnd", 0, 0, 0, 0, 0, nullptr, 0))
+        if (!CreateEx(0, nullptr, "ProcessCommWnd", 0, 0, 0, 0, 0, nullptr, 0))
             AfxMessageBox("error process comm wnd.");
         if (m_hWnd != nullptr)
             m_nTimerId = SetTimer(kWatchTimerId, kWatchIntervalMs);
@@ -96,6 +96,9 @@ void CProcessComm::MyRelease()
         m_nRunning.store(0);
         m_bAllRunningNoticed = 0;
         m_nOwnSlot = -1;
+        // The window goes with the channel, so that no window outlives the message layer.
+        if (m_hWnd != nullptr)
+            DestroyWindow();
     } catch (...) {
         AfxMessageBox("CProcessComm::MyRelease Error!");
     }

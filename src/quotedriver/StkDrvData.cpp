@@ -76,16 +76,19 @@ void CStkDrvData::HandleStkReset(const BYTE* data)
         drv.GetHost()->OnStkReset(stk);
 }
 
-// The data packets go on with their records as a span; the 4-byte pointer fields of their
-// headers carry the records' offset from the header, never an address.
+// The data packets go on with their records as a span. The 4-byte pointer fields of the 302,
+// 303, 306 and 307 headers are set to the records' offset from the header, never an address;
+// 301, 304 and 305 go on unchanged.
 void CStkDrvData::HandOn(BYTE* data, int length)
 {
     const auto type = ReadWire<std::int32_t>(data);
     tagDRV_PACKET packet {type, DriverMessageCode(type), data + 4, length - 4, data + 4, length - 4};
     std::size_t records = 0;
-    if (type == DRV_PKT_QUOTE_DATA || type == DRV_PKT_FILE_DATA || type == DRV_PKT_OWN_DATA) {
+    if (type == DRV_PKT_QUOTE_DATA || type == DRV_PKT_FILE_DATA) {
         records = kDrvDataRecordsOffset;
         WriteWire<std::uint32_t>(data + 4 + offsetof(tagDRV_DATA, dwRecords), sizeof(tagDRV_DATA));
+    } else if (type == DRV_PKT_OWN_DATA) {
+        records = kDrvDataRecordsOffset;  // inline; the header goes on as the driver sent it
     } else if (type == DRV_PKT_V6_QUOTE || type == DRV_PKT_V6_FILE) {
         records = kV6RecordsOffset;
         WriteWire<std::uint32_t>(data + 4 + offsetof(tagV6_DATA, dwData), sizeof(tagV6_DATA));

@@ -13,18 +13,10 @@ namespace {
 
 using Bytes = std::vector<BYTE>;
 
-Bytes Packet(std::int32_t type, std::size_t bodyBytes = 0)
-{
-    Bytes bytes;
-    AppendWire(bytes, type);
-    bytes.resize(4 + bodyBytes);
-    return bytes;
-}
-
 // A first-generation data packet of a code and count, with `records` bytes after its header.
 Bytes DataPacket(std::int32_t code, std::int32_t count, std::size_t records)
 {
-    Bytes bytes = Packet(DRV_PKT_QUOTE_DATA, sizeof(tagDRV_DATA) + records);
+    Bytes bytes = TestPacket(DRV_PKT_QUOTE_DATA, sizeof(tagDRV_DATA) + records);
     WriteWire(bytes.data() + 4 + offsetof(tagDRV_DATA, nCode), code);
     WriteWire(bytes.data() + 4 + offsetof(tagDRV_DATA, nCount), count);
     return bytes;
@@ -32,7 +24,7 @@ Bytes DataPacket(std::int32_t code, std::int32_t count, std::size_t records)
 
 Bytes V6Packet(std::int32_t kind, std::int32_t count, std::size_t records)
 {
-    Bytes bytes = Packet(DRV_PKT_V6_QUOTE, sizeof(tagV6_DATA) + records);
+    Bytes bytes = TestPacket(DRV_PKT_V6_QUOTE, sizeof(tagV6_DATA) + records);
     WriteWire(bytes.data() + 4, kind);
     WriteWire(bytes.data() + 8, count);
     return bytes;
@@ -54,7 +46,7 @@ Bytes Terminated(Bytes bytes, std::size_t at, bool terminate)
 // A batch of entries of the given lengths (each holding sub-type 51), with the count given.
 Bytes Batch(std::int32_t count, const std::vector<std::int32_t>& lengths, std::size_t cut = 0)
 {
-    Bytes bytes = Packet(DRV_PKT_BATCH, sizeof(tagDRV_BATCH_HEAD) - 4);
+    Bytes bytes = TestPacket(DRV_PKT_BATCH, sizeof(tagDRV_BATCH_HEAD) - 4);
     WriteWire(bytes.data() + offsetof(tagDRV_BATCH_HEAD, nCount), count);
     for (std::int32_t length : lengths) {
         AppendWire(bytes, length);
@@ -73,22 +65,22 @@ TEST(DriverPacketCheck, TakesWellFormedPacketsAndNamesWhatIsWrongWithTheOthers)
         bool good;
     } cases[] = {
         {"shorter than a type", Bytes {1, 0, 0}, false},
-        {"ready", Packet(DRV_PKT_READY), true},
-        {"an unknown type", Packet(999), true},
-        {"reset without its label", Packet(DRV_PKT_STK_RESET, 19), false},
-        {"reset", Packet(DRV_PKT_STK_RESET, 20), true},
-        {"login state without its flag", Packet(DRV_PKT_LOGIN_STATE, 4), false},
-        {"login state", Packet(DRV_PKT_LOGIN_STATE, 5), true},
-        {"eight words short of one", Packet(DRV_PKT_LOGIN, 31), false},
-        {"eight words", Packet(DRV_PKT_DOWNLOAD, 32), true},
-        {"data shorter than its header", Packet(DRV_PKT_QUOTE_DATA, 67), false},
+        {"ready", TestPacket(DRV_PKT_READY), true},
+        {"an unknown type", TestPacket(999), true},
+        {"reset without its label", TestPacket(DRV_PKT_STK_RESET, 19), false},
+        {"reset", TestPacket(DRV_PKT_STK_RESET, 20), true},
+        {"login state without its flag", TestPacket(DRV_PKT_LOGIN_STATE, 4), false},
+        {"login state", TestPacket(DRV_PKT_LOGIN_STATE, 5), true},
+        {"eight words short of one", TestPacket(DRV_PKT_LOGIN, 31), false},
+        {"eight words", TestPacket(DRV_PKT_DOWNLOAD, 32), true},
+        {"data shorter than its header", TestPacket(DRV_PKT_QUOTE_DATA, 67), false},
         {"day bars that fit", DataPacket(DRV_CODE_DAY, 2, 64), true},
         {"day bars one short", DataPacket(DRV_CODE_DAY, 3, 64), false},
         {"a negative count", DataPacket(DRV_CODE_MIN1, -1, 64), false},
         {"a count that would wrap", DataPacket(DRV_CODE_SPLIT, 0x7FFFFFFF, 80), false},
         {"text, counted its own way", DataPacket(1, 1000, 0), true},
         {"inline information items", DataPacket(DRV_CODE_INFO_FIRST, 2, 560), true},
-        {"V6 shorter than its header", Packet(DRV_PKT_V6_QUOTE, 11), false},
+        {"V6 shorter than its header", TestPacket(DRV_PKT_V6_QUOTE, 11), false},
         {"one quote", V6Packet(V6_QUOTES, 1, sizeof(tagV6_REPORT)), true},
         {"two quotes in the room of one", V6Packet(V6_QUOTES, 2, sizeof(tagV6_REPORT)), false},
         {"a huge count", V6Packet(V6_STK_LIST, 0x7FFFFFFF, 86), false},
@@ -125,9 +117,9 @@ TEST(DriverPacketCheck, CommandsAreCheckedAgainstTheirLayouts)
     Bytes hugeCount = markets;
     WriteWire<std::int32_t>(hugeCount.data() + 8, 0x7FFFFFFF);
     Bytes edition = LoadFixture("command-109.hex");
-    Bytes longEdition = Packet(DRV_CMD_EDITION, 8 + 81);
+    Bytes longEdition = TestPacket(DRV_CMD_EDITION, 8 + 81);
     WriteWire<std::int32_t>(longEdition.data() + 4, 81);
-    Bytes packages = Packet(DRV_CMD_PACKAGES_WANTED, 4 + 24);
+    Bytes packages = TestPacket(DRV_CMD_PACKAGES_WANTED, 4 + 24);
     packages[7] = 2;
     const struct {
         const char* what;
@@ -135,9 +127,9 @@ TEST(DriverPacketCheck, CommandsAreCheckedAgainstTheirLayouts)
         bool good;
     } cases[] = {
         {"shorter than a number", Bytes {2, 0}, false},
-        {"start", Packet(DRV_CMD_START), true},
+        {"start", TestPacket(DRV_CMD_START), true},
         {"the client block", LoadFixture("command-101.hex"), true},
-        {"the client block cut short", Packet(DRV_CMD_CLIENT, 183), false},
+        {"the client block cut short", TestPacket(DRV_CMD_CLIENT, 183), false},
         {"the market table", markets, true},
         {"a market table of the wrong size", wrongSize, false},
         {"a market count the command cannot hold", hugeCount, false},
@@ -145,13 +137,13 @@ TEST(DriverPacketCheck, CommandsAreCheckedAgainstTheirLayouts)
         {"the edition", edition, true},
         {"an edition longer than 80 bytes", longEdition, false},
         {"an edition whose length disagrees", Bytes(edition.begin(), edition.end() - 1), false},
-        {"a request frame", Packet(DRV_CMD_REQUEST, 12), true},
-        {"a request shorter than its frame", Packet(DRV_CMD_RESEND_REQUEST, 11), false},
-        {"a text request", Packet(DRV_CMD_TEXT_REQUEST, 52), true},
-        {"a quote registration cut short", Packet(DRV_CMD_QUOTE_REGISTRATION, 20), false},
+        {"a request frame", TestPacket(DRV_CMD_REQUEST, 12), true},
+        {"a request shorter than its frame", TestPacket(DRV_CMD_RESEND_REQUEST, 11), false},
+        {"a text request", TestPacket(DRV_CMD_TEXT_REQUEST, 52), true},
+        {"a quote registration cut short", TestPacket(DRV_CMD_QUOTE_REGISTRATION, 20), false},
         {"two packages wanted", packages, true},
         {"packages wanted cut short", Bytes(packages.begin(), packages.end() - 12), false},
-        {"a back-fill start", Packet(DRV_CMD_BACKFILL_FROM, 11), true},
+        {"a back-fill start", TestPacket(DRV_CMD_BACKFILL_FROM, 11), true},
     };
     for (const auto& c : cases) {
         const std::string problem = CDriverPacketCheck::CheckCommand(c.command.data(), static_cast<int>(c.command.size()));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/WinTypes.h"
+#include "quotedriver/DriverProtocol.h"
 
 class CLinkTempFolder {
 public:
@@ -52,6 +53,15 @@ inline std::vector<BYTE> LoadFixture(const std::string& name)
         while (words >> word)
             bytes.push_back(static_cast<BYTE>(std::stoul(word, nullptr, 16)));
     }
+    return bytes;
+}
+
+// A payload of a packet type or command number followed by `bodyBytes` zero bytes.
+inline std::vector<BYTE> TestPacket(std::int32_t type, std::size_t bodyBytes = 0)
+{
+    std::vector<BYTE> bytes;
+    AppendWire(bytes, type);
+    bytes.resize(4 + bodyBytes);
     return bytes;
 }
 

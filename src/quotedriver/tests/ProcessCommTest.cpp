@@ -65,6 +65,7 @@ TEST(ProcessComm, RefusesBadArgumentsAndSendsNothingWhileDown)
     ASSERT_EQ(comm.MyInit(kTable, kLock, 0), 1);
     EXPECT_EQ(comm.MyInit(kTable, kLock, 1), 0);
     EXPECT_EQ(comm.GetOwnSlot(), 0);
+    EXPECT_EQ(comm.SendToOtherProcess("x", 1, -1), 1) << "nobody else receives: dropped, yet reported sent";
     comm.MyRelease();
     EXPECT_EQ(Send(comm, one, -1), 0);
     comm.MyRelease();

@@ -13,17 +13,9 @@ namespace {
 
 using Bytes = std::vector<BYTE>;
 
-Bytes Packet(std::int32_t type, std::size_t bodyBytes = 0)
-{
-    Bytes bytes;
-    AppendWire(bytes, type);
-    bytes.resize(4 + bodyBytes);
-    return bytes;
-}
-
 Bytes EightWords(std::int32_t type, std::int32_t value)
 {
-    Bytes bytes = Packet(type, 32);
+    Bytes bytes = TestPacket(type, 32);
     for (int i = 0; i < 8; ++i)
         WriteWire(bytes.data() + 4 + 4 * i, value);
     return bytes;
@@ -71,8 +63,8 @@ TEST_F(StkDrvDataTest, AReadyDriverIsGreetedWithTheHelloCommandsInOrder)
     m_store.m_rows = {{"TW", "台灣上市", "股票,1000,TWD,2,5,10,10;"}, {"TF", "台灣期貨", "期貨,1,TWD,0,7,10,10;"}};
     // The hello count lives for the whole run: only the run's first hello tells of the unclean exit.
     const int before = GetStkDrvData().GetHelloCount();
-    Feed(Packet(DRV_PKT_READY));
-    Feed(Packet(DRV_PKT_READY));
+    Feed(TestPacket(DRV_PKT_READY));
+    Feed(TestPacket(DRV_PKT_READY));
     ASSERT_EQ(m_commands.size(), 10u);
     const char* fixtures[] = {"command-109.hex", before == 0 ? "command-101-unclean.hex" : "command-101.hex",
                               "command-102.hex", "command-103.hex", "command-2.hex"};
@@ -85,19 +77,22 @@ TEST_F(StkDrvDataTest, AReadyDriverIsGreetedWithTheHelloCommandsInOrder)
 
 TEST_F(StkDrvDataTest, DataPacketsGoOnWithTheirMessageCodesAndRecordSpans)
 {
-    Bytes bars = Packet(DRV_PKT_QUOTE_DATA, sizeof(tagDRV_DATA) + 64);
+    Bytes bars = TestPacket(DRV_PKT_QUOTE_DATA, sizeof(tagDRV_DATA) + 64);
     WriteWire<std::int32_t>(bars.data() + 4, DRV_CODE_DAY);
     WriteWire<std::int32_t>(bars.data() + 4 + offsetof(tagDRV_DATA, nCount), 2);
     WriteWire<std::uint32_t>(bars.data() + 4 + offsetof(tagDRV_DATA, dwRecords), 0xDEADBEEF);
     bars.back() = 0x5A;
-    Bytes quotes = Packet(DRV_PKT_V6_FILE, sizeof(tagV6_DATA) + sizeof(tagV6_REPORT));
+    Bytes quotes = TestPacket(DRV_PKT_V6_FILE, sizeof(tagV6_DATA) + sizeof(tagV6_REPORT));
     WriteWire<std::int32_t>(quotes.data() + 4, V6_QUOTES);
     WriteWire<std::int32_t>(quotes.data() + 8, 1);
-    Bytes other = Packet(301, 10);
+    Bytes other = TestPacket(301, 10);
+    Bytes own = bars;
+    WriteWire<std::int32_t>(own.data(), DRV_PKT_OWN_DATA);
     Feed(bars);
     Feed(quotes);
     Feed(other);
-    ASSERT_EQ(m_host.m_handed.size(), 3u);
+    Feed(own);
+    ASSERT_EQ(m_host.m_handed.size(), 4u);
     const auto& first = m_host.m_handed[0];
     EXPECT_EQ(first.dwMessageCode, 0x3F001234u);
     EXPECT_EQ(first.header.size(), sizeof(tagDRV_DATA) + 64);
@@ -112,23 +107,27 @@ TEST_F(StkDrvDataTest, DataPacketsGoOnWithTheirMessageCodesAndRecordSpans)
     EXPECT_EQ(third.dwMessageCode, 0x4F000003u);
     EXPECT_EQ(third.records, third.header);
     EXPECT_EQ(third.records.size(), 10u);
+    const auto& fourth = m_host.m_handed[3];
+    EXPECT_EQ(fourth.dwMessageCode, 0x4F000001u);
+    EXPECT_EQ(fourth.records.size(), 64u);
+    EXPECT_EQ(fourth.dwPointerField, 0xDEADBEEFu) << "304 goes on unchanged";
 }
 
 TEST_F(StkDrvDataTest, BadPacketsAndPacketsWithoutAMainWindowAreDropped)
 {
-    Bytes overrun = Packet(DRV_PKT_V6_QUOTE, sizeof(tagV6_DATA) + sizeof(tagV6_REPORT));
+    Bytes overrun = TestPacket(DRV_PKT_V6_QUOTE, sizeof(tagV6_DATA) + sizeof(tagV6_REPORT));
     WriteWire<std::int32_t>(overrun.data() + 4, V6_QUOTES);
     WriteWire<std::int32_t>(overrun.data() + 8, 2);
     Feed(overrun);
-    Feed(Packet(DRV_PKT_STK_RESET, 3));
+    Feed(TestPacket(DRV_PKT_STK_RESET, 3));
     EXPECT_TRUE(m_host.m_handed.empty());
     m_host.m_bHasMainWnd = false;
-    Feed(Packet(DRV_PKT_RESTART));
-    Feed(Packet(DRV_PKT_READY));
+    Feed(TestPacket(DRV_PKT_RESTART));
+    Feed(TestPacket(DRV_PKT_READY));
     EXPECT_EQ(m_host.m_nRestarts, 0);
     EXPECT_TRUE(m_commands.empty());
     m_host.m_bHasMainWnd = true;
-    Feed(Packet(DRV_PKT_RESTART));
+    Feed(TestPacket(DRV_PKT_RESTART));
     EXPECT_EQ(m_host.m_nRestarts, 1);
 }
 
@@ -137,7 +136,7 @@ TEST_F(StkDrvDataTest, LoginAndDownloadStatesSetTheLinksFlags)
     CSTKDRV& drv = GetStkDrv();
     Feed(EightWords(DRV_PKT_LOGIN, 1));
     EXPECT_EQ(drv.m_bQuoteLogin, 1);
-    Bytes state = Packet(DRV_PKT_LOGIN_STATE, 5);
+    Bytes state = TestPacket(DRV_PKT_LOGIN_STATE, 5);
     WriteWire<std::int32_t>(state.data() + 4, 1);
     Feed(state);
     EXPECT_EQ(drv.m_bQuoteLogin, 1) << "state 1 with flag 0";
@@ -153,7 +152,7 @@ TEST_F(StkDrvDataTest, LoginAndDownloadStatesSetTheLinksFlags)
     EXPECT_EQ(m_host.m_nLogouts, 1);
 
     // Word i gives bits 4i..4i+3: the value 0x21 comes from words 0 and 1.
-    Bytes download = Packet(DRV_PKT_DOWNLOAD, 32);
+    Bytes download = TestPacket(DRV_PKT_DOWNLOAD, 32);
     WriteWire<std::int32_t>(download.data() + 4, 0x7FFFFFF1);
     WriteWire<std::int32_t>(download.data() + 8, 0x20);
     Feed(download);
@@ -167,12 +166,12 @@ TEST_F(StkDrvDataTest, LoginAndDownloadStatesSetTheLinksFlags)
 TEST_F(StkDrvDataTest, AResetFindsItsSecurityByTheTerminatedLabel)
 {
     const StkHandle stk = m_store.Add("TW", "2330");
-    Bytes reset = Packet(DRV_PKT_STK_RESET, 20);
+    Bytes reset = TestPacket(DRV_PKT_STK_RESET, 20);
     std::memcpy(reset.data() + 4, "TW2330", 6);
     Feed(reset);
     std::memcpy(reset.data() + 4, "TW2317", 6);
     Feed(reset);
-    Bytes unterminated = Packet(DRV_PKT_STK_RESET, 20);
+    Bytes unterminated = TestPacket(DRV_PKT_STK_RESET, 20);
     std::memset(unterminated.data() + 4, 'A', 20);
     m_store.Add("AA", std::string(17, 'A'));  // the label of the first 19 bytes
     Feed(unterminated);
@@ -183,7 +182,7 @@ TEST_F(StkDrvDataTest, AResetFindsItsSecurityByTheTerminatedLabel)
 
 TEST_F(StkDrvDataTest, BatchEntriesAreHandledOrDeferredAndBackfillWaitsForIdleTime)
 {
-    Bytes batch = Packet(DRV_PKT_BATCH, sizeof(tagDRV_BATCH_HEAD) - 4);
+    Bytes batch = TestPacket(DRV_PKT_BATCH, sizeof(tagDRV_BATCH_HEAD) - 4);
     auto entry = [&](std::int32_t subType, const std::string& body) {
         AppendWire<std::int32_t>(batch, static_cast<std::int32_t>(4 + body.size()));
         AppendWire(batch, subType);
@@ -210,7 +209,7 @@ TEST_F(StkDrvDataTest, BatchEntriesAreHandledOrDeferredAndBackfillWaitsForIdleTi
     ASSERT_EQ(m_host.m_backfills.size(), 1u);
     EXPECT_EQ(m_host.m_backfills[0], Bytes(std::begin("TW\0ticks"), std::end("TW\0ticks") - 1));
 
-    Feed(Packet(DRV_PKT_PACKAGE_FIRST, 3));
+    Feed(TestPacket(DRV_PKT_PACKAGE_FIRST, 3));
     ASSERT_EQ(m_host.m_packages.size(), 3u);
     EXPECT_EQ(m_host.m_packages[2].first, DRV_PKT_PACKAGE_FIRST);
     EXPECT_EQ(m_host.m_packages[2].second.size(), 3u);
