@@ -2,25 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "platform/base/File.h"
 #include "storage/ByteReader.h"
 #include "storage/ChangeStamp.h"
-#include "storage/MetadataCommit.h"
 #include "storage/RawLayout.h"
 #include "storage/SideFiles.h"
 
 namespace stg {
 
 namespace {
-
-using CLock = std::unique_lock<std::mutex>;
-
-CLock LockIf(std::mutex& mutex, bool lock)
-{
-    return lock ? CLock(mutex) : CLock(mutex, std::defer_lock);
-}
 
 // Raw pages are read once each: no read-ahead.
 std::shared_ptr<CDiskIO> MakeUnbufferedFile(const std::string& path)
@@ -30,7 +21,7 @@ std::shared_ptr<CDiskIO> MakeUnbufferedFile(const std::string& path)
 
 }  // namespace
 
-CRawStorage::CRawStorage(DiskIOFactory makeFile) : m_makeFile(makeFile ? std::move(makeFile) : MakeUnbufferedFile)
+CRawStorage::CRawStorage(DiskIOFactory makeFile) : CQdbTable(makeFile ? std::move(makeFile) : MakeUnbufferedFile)
 {
 }
 
@@ -48,27 +39,15 @@ CRawStorage::~CRawStorage()
 
 bool CRawStorage::Open(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool, bool lock)
 {
-    const CLock guard = LockIf(m_mutex, lock);
+    const CLock guard = LockIf(lock);
     if (m_bOpen) return false;
     return OpenLocked(path, market, kind, keepUnits);
 }
 
 bool CRawStorage::OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits)
 {
-    m_strPath = std::string(path);
-    m_strSetAside.clear();
-    const bool existed = CFile::Exists(m_strPath);
-    m_pFile = m_makeFile(m_strPath);
     ULONGLONG size = 0;
-    bool ok = m_pFile->Open(false, false) && (!existed || m_pFile->GetSize(&size));
-    if (ok && size > 0) {
-        bool damaged = false;
-        ok = AdoptHeader(size, keepUnits, damaged);
-        if (ok && damaged) {
-            ok = SetAside();
-            size = 0;
-        }
-    }
+    bool ok = OpenFile(path, kind, keepUnits, false, size);
     if (ok) ok = size > 0 ? LoadTable(size) : CreateHeader(market, kind, keepUnits);
     if (!ok) {
         m_pFile->Close();
@@ -81,72 +60,11 @@ bool CRawStorage::OpenLocked(std::string_view path, std::string_view market, BYT
     return true;
 }
 
-// Takes the caller's retention; damaged: the file cannot be a table. A partial last page is cut off.
-bool CRawStorage::AdoptHeader(ULONGLONG& size, DWORD keepUnits, bool& damaged)
-{
-    damaged = size <= kHeaderSize;
-    if (damaged) return true;
-    if (m_pFile->Read(&m_header, 0, kHeaderSize) != kHeaderSize) return false;
-    const UINT pageSize = m_header.wPageSize;
-    damaged = m_header.wTag != kFileTag || pageSize == 0 || pageSize > kMaxPageSize || pageSize % kPageSizeUnit != 0 ||
-              size < 2ull * pageSize;
-    if (damaged) return true;
-    if (m_header.dwKeepUnits != keepUnits) {
-        m_header.dwKeepUnits = keepUnits;
-        WriteHeader();
-        m_pFile->Flush(true);
-    }
-    if (size % pageSize != 0) {
-        size -= size % pageSize;
-        return m_pFile->SetSize(size);
-    }
-    return true;
-}
-
-bool CRawStorage::SetAside()
-{
-    m_pFile->Close();
-    const std::string target = FreeSetAsidePath(m_strPath);
-    if (!CFile::Rename(m_strPath, target)) return false;
-    m_strSetAside = target;
-    m_header = struFileHeader{};
-    m_pFile = m_makeFile(m_strPath);
-    return m_pFile->Open(false, false);
-}
-
 bool CRawStorage::CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits)
 {
     if (kind != kRawBasicDataKind && kind != kRawBlockKind) return false;
-    m_header = struFileHeader{};
-    m_header.wTag = kFileTag;
-    m_header.wVersion = kFormatVersion;
-    std::memcpy(m_header.szMarket, market.data(), std::min<size_t>(market.size(), sizeof m_header.szMarket));
-    m_header.byKind = kind;
-    m_header.wRecordSize = kind == kRawBasicDataKind ? kRawBasicDataSize : 0;
-    m_header.byRecordType = kRawRecordType;
-    m_header.wPageSize = kRawPageSize;
-    m_header.wEntrySize = kEntrySize;
-    m_header.dwKeepUnits = keepUnits;
-    m_directory.Clear();
-    m_pages.Attach(m_pFile, kRawPageSize, kFirstFreeListPage);
-    if (!m_pFile->SetSize(2ull * kRawPageSize) || !m_pages.CreateFreeList()) return false;
-    // The header goes last: a file cut before it is not taken for a table.
-    ByteString page(kRawPageSize, 0);
-    StoreAt(page.data(), m_header);
-    return m_pages.WritePage(kHeaderPage, page.data());
-}
-
-bool CRawStorage::LoadTable(ULONGLONG size)
-{
-    const UINT pageSize = m_header.wPageSize;
-    const ULONGLONG pages = size / pageSize;
-    const ULONGLONG directoryBytes = ULONGLONG{m_header.dwDirPages} * pageSize;
-    if (pages > static_cast<ULONGLONG>(std::numeric_limits<LONG>::max()) ||
-        kFirstDirectoryPage + ULONGLONG{m_header.dwDirPages} > pages || directoryBytes > std::numeric_limits<UINT>::max())
-        return false;
-    m_pages.Attach(m_pFile, pageSize, static_cast<LONG>(pages - 1));
-    return m_directory.Load(*m_pFile, pageSize, m_header.dwDirPages * EntriesPerPage(pageSize)) &&
-           m_pages.LoadFreeList(FirstUsablePage());
+    const WORD recordSize = kind == kRawBasicDataKind ? kRawBasicDataSize : 0;
+    return CreateTable(market, tagTableKind{kind, kRawRecordType, kRawPageSize, recordSize}, keepUnits);
 }
 
 void CRawStorage::OpenLiveCopy()
@@ -166,24 +84,9 @@ bool CRawStorage::StartLiveCopy()
     return true;
 }
 
-void CRawStorage::CloseLocked()
-{
-    if (m_bOpen) CommitLocked(true);
-    if (m_pFile) m_pFile->Close();
-    m_bOpen = false;
-}
-
-void CRawStorage::ClearState()
-{
-    m_bOpen = false;
-    m_header = struFileHeader{};
-    m_directory.Clear();
-    m_pages.Detach();
-}
-
 bool CRawStorage::Reopen(bool lock)
 {
-    const CLock guard = LockIf(m_mutex, lock);
+    const CLock guard = LockIf(lock);
     if (m_strPath.empty()) return false;
     const std::string path = m_strPath;
     const std::string market(m_header.szMarket, 2);
@@ -194,77 +97,12 @@ bool CRawStorage::Reopen(bool lock)
     return OpenLocked(path, market, kind, keepUnits);
 }
 
-void CRawStorage::Remove()
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    CloseLocked();
-    if (!m_strPath.empty()) CFile::Remove(m_strPath);
-    ClearState();
-    m_pFile.reset();
-}
-
-std::string CRawStorage::GetSetAsidePath()
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_strSetAside;
-}
-
-bool CRawStorage::WriteHeader()
-{
-    return m_pFile->Write(&m_header, 0, kHeaderSize);
-}
-
-bool CRawStorage::CommitLocked(bool force)
-{
-    return !m_bOpen || CommitMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
-}
-
-void CRawStorage::Commit(bool force, bool lock)
-{
-    const CLock guard = LockIf(m_mutex, lock);
-    CommitLocked(force);
-}
-
-bool CRawStorage::Flush()
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    if (!m_bOpen) return false;
-    m_pFile->Flush(true);
-    return true;
-}
-
 // ---- directory
 
-// The page after the directory becomes a directory page; a page of a chain that lies there moves.
-bool CRawStorage::GrowDirectory()
+// A page of a named key's chain moves; one of a free entry is no part of any chain.
+bool CRawStorage::MoveOwnedPage(LONG page, LONG owner, const ByteString& image)
 {
-    ULONGLONG size = 0;
-    if (!m_pFile->GetSize(&size)) return false;
-    const UINT pageSize = m_header.wPageSize;
-    const LONG page = FirstUsablePage();
-    if (m_pages.LastPage() < page) {
-        if (!m_pages.GrowTo(page)) return false;
-    } else {
-        if (!CommitLocked(true)) return false;
-        ByteString image(pageSize);
-        if (!m_pages.ReadPage(page, image.data())) return false;
-        const CPageSpace::EClaim claim = m_pages.ClaimFreePage(page);
-        if (claim == CPageSpace::EClaim::failed) return false;
-        const LONG owner = LoadAt<struRawPageHead>(image.data()).lOwner;
-        if (claim == CPageSpace::EClaim::notFree && m_directory.IsValidIndex(owner) &&
-            !CKeyDirectory::NameOf(m_directory.Entry(owner)).empty() && !MovePageOfChain(page, image))
-            return false;
-    }
-    const ByteString zero(pageSize, 0);
-    if (!m_pages.WritePage(page, zero.data())) return false;
-    ++m_header.dwDirPages;
-    if (!WriteHeader()) {
-        --m_header.dwDirPages;
-        return false;
-    }
-    m_pFile->Flush(true);
-    m_directory.Grow(EntriesPerPage(pageSize));
-    return true;
+    return CKeyDirectory::NameOf(m_directory.Entry(owner)).empty() || MovePageOfChain(page, image);
 }
 
 // Copies the page elsewhere and points the links that name it there. The copy is released when no
@@ -311,31 +149,6 @@ CRawStorage::ELink CRawStorage::RedirectLink(LONG page, LONG owner, size_t field
     return ELink::redirected;
 }
 
-int CRawStorage::CreateEntry(std::string_view key, DWORD unitRecords)
-{
-    if (!CKeyDirectory::IsValidName(key)) return -1;
-    if (!m_directory.HasFreeEntry() &&
-        (!WriteMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, true) || !GrowDirectory()))
-        return -1;
-    return m_directory.Create(key, unitRecords);
-}
-
-int CRawStorage::FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created)
-{
-    created = false;
-    const int index = m_directory.Find(key);
-    if (index >= 0 || (m_bLiveCopy && !create)) return index;
-    const int made = CreateEntry(key, unitRecords);
-    created = made >= 0;
-    return made;
-}
-
-bool CRawStorage::HasKey(std::string_view key)
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_directory.Find(key) >= 0;
-}
-
 bool CRawStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG& stamp, DWORD& count)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
@@ -346,12 +159,6 @@ bool CRawStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG
     stamp = entry.ullStamp;
     count = entry.dwRecords;
     return true;
-}
-
-void CRawStorage::GetDirectory(std::vector<struKeyEntry>& out)
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    out = m_directory.Entries();
 }
 
 // ---- strings
@@ -601,19 +408,6 @@ void CRawStorage::SetUserValue(LONGLONG value)
     m_pFile->Flush(false);
 }
 
-std::string CRawStorage::GetMarketCode()
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    if (!m_bOpen) return {};
-    return std::string(m_header.szMarket, strnlen(m_header.szMarket, sizeof m_header.szMarket));
-}
-
-BYTE CRawStorage::GetKind()
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_bOpen ? m_header.byKind : 0;
-}
-
 // ---- maintenance
 
 tagCompactReport CRawStorage::Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
@@ -622,7 +416,7 @@ tagCompactReport CRawStorage::Compact(bool lockHeld, const CompactFilter& keep, 
     tagCompactReport report;
     std::vector<std::string> names;
     {
-        const CLock guard = LockIf(m_mutex, !lockHeld);
+        const CLock guard = LockIf(!lockHeld);
         if (!m_bOpen) return report;
         names = KeyNamesInOrder(m_directory);
     }
@@ -632,14 +426,14 @@ tagCompactReport CRawStorage::Compact(bool lockHeld, const CompactFilter& keep, 
         return report;
     }
     {
-        const CLock guard = LockIf(m_mutex, !lockHeld);
+        const CLock guard = LockIf(!lockHeld);
         if (!m_bOpen || !StartLiveCopy()) return report;
     }
     report.result = CopyKeysForCompaction(m_mutex, lockHeld, names, progress, abort,
                                           [&](const std::string& name) { return CopyKeyToLiveCopy(name, keep); },
                                           report);
     // From here to the reopen nothing may change the table: a change would miss the copy.
-    const CLock guard = LockIf(m_mutex, !lockHeld);
+    const CLock guard = LockIf(!lockHeld);
     FinishCompaction(m_strPath, m_header.llUserValue, keepBackup, MakeReopenSteps(), report);
     return report;
 }

@@ -2,7 +2,8 @@
 // byte string in a chain of pages, replaced whole by every write (kind 23, security basic data, 992
 // bytes a key; kind 50, block files, any length). Owns its file handle and, while a compaction runs,
 // the live copy it passes every change to. One mutex serialises all operations (taken before the
-// live copy's).
+// live copy's). The file, its header, directory and free list are handled as in every table
+// (CQdbTable).
 //
 // Where a time-series table keeps a last record key, a raw key keeps its string's stamp: GetKeyInfo
 // and ReadChanges hand it out as lastKey (ReadChanges as stamp too), and ApplyChanges stores its
@@ -10,26 +11,18 @@
 // the same stamp in another.
 #pragma once
 
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "foundation/DiskIO.h"
 #include "storage/Compaction.h"
-#include "storage/KeyDirectory.h"
-#include "storage/PageSpace.h"
-#include "storage/Storage.h"
-#include "storage/TSStorage.h"
+#include "storage/QdbTable.h"
 
 namespace stg {
 
-class CRawStorage : public CStorage {
+class CRawStorage : public CQdbTable {
 public:
-    using DiskIOFactory = CTSStorage::DiskIOFactory;
-
     explicit CRawStorage(DiskIOFactory makeFile = {});
     ~CRawStorage() override;
     CRawStorage(const CRawStorage&) = delete;
@@ -40,7 +33,6 @@ public:
     bool Open(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog,
               bool lock) override;
     bool Reopen(bool lock) override;
-    void Remove() override;
     // Stores records (length bytes) as the key's string; a kind-23 string must be 992 bytes.
     EWriteResult Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool resend,
                        bool create) override;
@@ -56,43 +48,23 @@ public:
     // Removes the string whatever the range; the key stays.
     bool DeleteRange(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways) override;
     bool DeleteKey(std::string_view key) override;
-    bool HasKey(std::string_view key) override;
-    void Commit(bool force, bool lock) override;
-    bool Flush() override;
-    bool IsOpen() const override { return m_bOpen; }
     LONGLONG GetUserValue() override;  // 0 when closed
     void SetUserValue(LONGLONG value) override;
-    std::string GetMarketCode() override;
-    BYTE GetKind() override;
-    void GetDirectory(std::vector<struKeyEntry>& out) override;
     // Strings are copied with their stamps.
     tagCompactReport Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
                              const CompactAbort& abort, bool keepBackup) override;
     bool ReplaceFile(std::string_view newPath) override;
 
-    // The ".err" name the last Open set a damaged file aside as; empty when it set none aside.
-    std::string GetSetAsidePath();
-
 private:
     bool OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits);
-    bool AdoptHeader(ULONGLONG& size, DWORD keepUnits, bool& damaged);
-    bool SetAside();
     bool CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits);
-    bool LoadTable(ULONGLONG size);
     void OpenLiveCopy();
-    void CloseLocked();
-    void ClearState();
-    bool WriteHeader();
-    bool CommitLocked(bool force);
 
-    bool GrowDirectory();
+    bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) override;
     bool MovePageOfChain(LONG page, const ByteString& image);
     enum class ELink { failed, redirected, notNaming };
     ELink RedirectLink(LONG page, LONG owner, size_t field, LONG from, LONG to);
-    int CreateEntry(std::string_view key, DWORD unitRecords);
-    int FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created);
 
-    LONG FirstUsablePage() const { return kFirstDirectoryPage + static_cast<LONG>(m_header.dwDirPages); }
     UINT PayloadSize() const;
     bool IsValidLength(size_t length) const { return m_header.wRecordSize == 0 || length == m_header.wRecordSize; }
     // The key's string along its chain, appended to out; false on a page that is not the chain's.
@@ -108,17 +80,7 @@ private:
     bool AdoptString(std::string_view key, DWORD unitRecords, const ByteString& string, ULONGLONG stamp);
     tagReopenSteps MakeReopenSteps();
 
-    DiskIOFactory m_makeFile;
-    struFileHeader m_header{};
-    CKeyDirectory m_directory;
-    CPageSpace m_pages;
-    std::atomic<bool> m_bOpen{false};
-    std::string m_strPath;
-    std::shared_ptr<CDiskIO> m_pFile;
-    bool m_bLiveCopy = false;
     std::unique_ptr<CRawStorage> m_pLiveCopy;
-    std::string m_strSetAside;
-    std::mutex m_mutex;
 };
 
 }  // namespace stg

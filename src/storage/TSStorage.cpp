@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "platform/base/File.h"
 #include "storage/ByteReader.h"
 #include "storage/ChangeStamp.h"
 #include "storage/KeyPageSet.h"
-#include "storage/MetadataCommit.h"
 #include "storage/SideFiles.h"
 #include "storage/TableKind.h"
 #include "storage/compress/CompressorFactory.h"
