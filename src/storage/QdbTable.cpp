@@ -11,6 +11,16 @@
 
 namespace stg {
 
+CQdbTable::~CQdbTable()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        CloseLocked();
+        m_pLiveCopy.reset();
+    }
+    if (m_bLiveCopy && !m_strPath.empty()) CFile::Rename(m_strPath, ReplicaOfLiveCopy(m_strPath));
+}
+
 // ---- open and close
 
 bool CQdbTable::OpenFile(std::string_view path, BYTE kind, DWORD keepUnits, bool removeSideFiles, ULONGLONG& size)
@@ -116,6 +126,12 @@ void CQdbTable::ClearState()
     m_header = struFileHeader{};
     m_directory.Clear();
     m_pages.Detach();
+}
+
+bool CQdbTable::Reopen(bool lock)
+{
+    const CLock guard = LockIf(lock);
+    return !m_strPath.empty() && MakeReopen()();
 }
 
 void CQdbTable::Remove()
@@ -239,6 +255,55 @@ void CQdbTable::GetDirectory(std::vector<struKeyEntry>& out)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     out = m_directory.Entries();
+}
+
+// ---- maintenance
+
+tagCompactReport CQdbTable::Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
+                                    const CompactAbort& abort, bool keepBackup)
+{
+    tagCompactReport report;
+    std::vector<std::string> names;
+    KeyCopy copyKey;
+    {
+        const CLock guard = LockIf(!lockHeld);
+        if (!m_bOpen) return report;
+        names = KeyNamesInOrder(m_directory);
+        copyKey = MakeKeyCopy(keep);
+    }
+    if (keep && std::all_of(names.begin(), names.end(), [&](const std::string& name) { return keep(name); })) {
+        if (progress) progress(0, 0, names.size());
+        report.result = ECompactResult::nothingToDrop;
+        return report;
+    }
+    {
+        const CLock guard = LockIf(!lockHeld);
+        if (!m_bOpen || !StartLiveCopy()) return report;
+    }
+    report.result = CopyKeysForCompaction(m_mutex, lockHeld, names, progress, abort, copyKey, report);
+    // From here to the reopen nothing may change the table: a change would miss the copy.
+    const CLock guard = LockIf(!lockHeld);
+    FinishCompaction(m_strPath, m_header.llUserValue, keepBackup, MakeReopenSteps(), report);
+    return report;
+}
+
+tagReopenSteps CQdbTable::MakeReopenSteps()
+{
+    return {[this] {
+                if (m_pLiveCopy) m_pLiveCopy->Commit(true, true);
+            },
+            [this] { m_pLiveCopy.reset(); }, [this] { CloseLocked(); }, MakeReopen(),
+            [this](LONGLONG userValue) {
+                m_header.llUserValue = userValue;
+                WriteHeader();
+                m_pFile->Flush(true);
+            }};
+}
+
+bool CQdbTable::ReplaceFile(std::string_view newPath)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return !m_strPath.empty() && ReplaceTableFile(m_strPath, newPath, MakeReopenSteps());
 }
 
 }  // namespace stg

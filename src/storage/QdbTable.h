@@ -1,6 +1,7 @@
 // CQdbTable: what every table over one .qdb file shares (docs/formats/qdb.md): the header, the
 // directory and the free list, opening (a damaged file is set aside as ".err"), committing and
-// closing. Owns the file handle; m_mutex serialises all operations of the table built on it.
+// closing, and the frame of a compaction. Owns the file handle and, while a compaction runs, the
+// live copy every change is passed to; m_mutex serialises all operations (taken before the copy's).
 #pragma once
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "foundation/DiskIO.h"
+#include "storage/Compaction.h"
 #include "storage/KeyDirectory.h"
 #include "storage/PageSpace.h"
 #include "storage/Storage.h"
@@ -24,9 +26,11 @@ public:
     // Makes the file handle of a path; tests hand in one that fails or records.
     using DiskIOFactory = std::function<std::shared_ptr<CDiskIO>(const std::string& path)>;
 
+    ~CQdbTable() override;
     CQdbTable(const CQdbTable&) = delete;
     CQdbTable& operator=(const CQdbTable&) = delete;
 
+    bool Reopen(bool lock) override;
     void Remove() override;
     bool HasKey(std::string_view key) override;
     void Commit(bool force, bool lock) override;
@@ -35,12 +39,16 @@ public:
     std::string GetMarketCode() override;
     BYTE GetKind() override;
     void GetDirectory(std::vector<struKeyEntry>& out) override;
+    tagCompactReport Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
+                             const CompactAbort& abort, bool keepBackup) override;
+    bool ReplaceFile(std::string_view newPath) override;
 
     // The ".err" name the last Open set a damaged file aside as; empty when it set none aside.
     std::string GetSetAsidePath();
 
 protected:
     using CLock = std::unique_lock<std::mutex>;
+    using KeyCopy = std::function<EKeyCopy(const std::string& name)>;
 
     explicit CQdbTable(DiskIOFactory makeFile) : m_makeFile(std::move(makeFile)) {}
 
@@ -70,6 +78,7 @@ protected:
     std::string m_strPath;
     std::shared_ptr<CDiskIO> m_pFile;
     bool m_bLiveCopy = false;
+    std::unique_ptr<CQdbTable> m_pLiveCopy;  // of the derived class: made by its StartLiveCopy
     std::string m_strSetAside;
     std::mutex m_mutex;
 
@@ -82,6 +91,14 @@ private:
     bool GrowDirectory();
     // Moves the page the owner's key uses out of the way of the directory.
     virtual bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) = 0;
+
+    // The step that closes the table and opens it again as it is opened now.
+    virtual std::function<bool()> MakeReopen() = 0;
+    tagReopenSteps MakeReopenSteps();
+    // Opens the live copy of a compaction unless it is open; false when it cannot be opened.
+    virtual bool StartLiveCopy() = 0;
+    // Under the lock, before the keys are copied: how one key goes to the live copy.
+    virtual KeyCopy MakeKeyCopy(const CompactFilter& keep) = 0;
 };
 
 }  // namespace stg

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/base/File.h"
 #include "storage/ByteReader.h"
 #include "storage/ChangeStamp.h"
 #include "storage/RawLayout.h"
@@ -23,16 +22,6 @@ std::shared_ptr<CDiskIO> MakeUnbufferedFile(const std::string& path)
 
 CRawStorage::CRawStorage(DiskIOFactory makeFile) : CQdbTable(makeFile ? std::move(makeFile) : MakeUnbufferedFile)
 {
-}
-
-CRawStorage::~CRawStorage()
-{
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        CloseLocked();
-        m_pLiveCopy.reset();
-    }
-    if (m_bLiveCopy && !m_strPath.empty()) CFile::Rename(m_strPath, ReplicaOfLiveCopy(m_strPath));
 }
 
 // ---- open and close
@@ -82,19 +71,6 @@ bool CRawStorage::StartLiveCopy()
         return false;
     m_pLiveCopy = std::move(live);
     return true;
-}
-
-bool CRawStorage::Reopen(bool lock)
-{
-    const CLock guard = LockIf(lock);
-    if (m_strPath.empty()) return false;
-    const std::string path = m_strPath;
-    const std::string market(m_header.szMarket, 2);
-    const BYTE kind = m_header.byKind;
-    const DWORD keepUnits = m_header.dwKeepUnits;
-    CloseLocked();
-    ClearState();
-    return OpenLocked(path, market, kind, keepUnits);
 }
 
 // ---- directory
@@ -410,32 +386,9 @@ void CRawStorage::SetUserValue(LONGLONG value)
 
 // ---- maintenance
 
-tagCompactReport CRawStorage::Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
-                                      const CompactAbort& abort, bool keepBackup)
+CQdbTable::KeyCopy CRawStorage::MakeKeyCopy(const CompactFilter& keep)
 {
-    tagCompactReport report;
-    std::vector<std::string> names;
-    {
-        const CLock guard = LockIf(!lockHeld);
-        if (!m_bOpen) return report;
-        names = KeyNamesInOrder(m_directory);
-    }
-    if (keep && std::all_of(names.begin(), names.end(), [&](const std::string& name) { return keep(name); })) {
-        if (progress) progress(0, 0, names.size());
-        report.result = ECompactResult::nothingToDrop;
-        return report;
-    }
-    {
-        const CLock guard = LockIf(!lockHeld);
-        if (!m_bOpen || !StartLiveCopy()) return report;
-    }
-    report.result = CopyKeysForCompaction(m_mutex, lockHeld, names, progress, abort,
-                                          [&](const std::string& name) { return CopyKeyToLiveCopy(name, keep); },
-                                          report);
-    // From here to the reopen nothing may change the table: a change would miss the copy.
-    const CLock guard = LockIf(!lockHeld);
-    FinishCompaction(m_strPath, m_header.llUserValue, keepBackup, MakeReopenSteps(), report);
-    return report;
+    return [this, &keep](const std::string& name) { return CopyKeyToLiveCopy(name, keep); };
 }
 
 EKeyCopy CRawStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep)
@@ -446,7 +399,7 @@ EKeyCopy CRawStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFi
     if (entry.dwRecords == 0 || (keep && !keep(name)) || m_pLiveCopy->HasKey(name)) return EKeyCopy::skipped;
     ByteString string;
     if (!ReadChain(index, string)) return EKeyCopy::uncopied;
-    return m_pLiveCopy->AdoptString(name, entry.dwUnitRecords, string, entry.ullLastKey) ? EKeyCopy::copied
+    return LiveCopy().AdoptString(name, entry.dwUnitRecords, string, entry.ullLastKey) ? EKeyCopy::copied
                                                                                          : EKeyCopy::failed;
 }
 
@@ -462,29 +415,14 @@ bool CRawStorage::AdoptString(std::string_view key, DWORD unitRecords, const Byt
     return stored;
 }
 
-tagReopenSteps CRawStorage::MakeReopenSteps()
+std::function<bool()> CRawStorage::MakeReopen()
 {
-    const std::string market(m_header.szMarket, sizeof m_header.szMarket);
-    return {[this] {
-                if (m_pLiveCopy) m_pLiveCopy->Commit(true, true);
-            },
-            [this] { m_pLiveCopy.reset(); }, [this] { CloseLocked(); },
-            [this, path = m_strPath, market, kind = m_header.byKind, keepUnits = m_header.dwKeepUnits] {
-                CloseLocked();
-                ClearState();
-                return OpenLocked(path, market, kind, keepUnits);
-            },
-            [this](LONGLONG userValue) {
-                m_header.llUserValue = userValue;
-                WriteHeader();
-                m_pFile->Flush(true);
-            }};
-}
-
-bool CRawStorage::ReplaceFile(std::string_view newPath)
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return !m_strPath.empty() && ReplaceTableFile(m_strPath, newPath, MakeReopenSteps());
+    return [this, path = m_strPath, market = std::string(m_header.szMarket, sizeof m_header.szMarket),
+            kind = m_header.byKind, keepUnits = m_header.dwKeepUnits] {
+        CloseLocked();
+        ClearState();
+        return OpenLocked(path, market, kind, keepUnits);
+    };
 }
 
 }  // namespace stg

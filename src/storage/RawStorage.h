@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,6 @@ namespace stg {
 class CRawStorage : public CQdbTable {
 public:
     explicit CRawStorage(DiskIOFactory makeFile = {});
-    ~CRawStorage() override;
     CRawStorage(const CRawStorage&) = delete;
     CRawStorage& operator=(const CRawStorage&) = delete;
 
@@ -32,7 +32,6 @@ public:
     // changeLog is not used.
     bool Open(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog,
               bool lock) override;
-    bool Reopen(bool lock) override;
     // Stores records (length bytes) as the key's string; a kind-23 string must be 992 bytes.
     EWriteResult Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool resend,
                        bool create) override;
@@ -50,10 +49,6 @@ public:
     bool DeleteKey(std::string_view key) override;
     LONGLONG GetUserValue() override;  // 0 when closed
     void SetUserValue(LONGLONG value) override;
-    // Strings are copied with their stamps.
-    tagCompactReport Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
-                             const CompactAbort& abort, bool keepBackup) override;
-    bool ReplaceFile(std::string_view newPath) override;
 
 private:
     bool OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits);
@@ -74,13 +69,15 @@ private:
     EWriteResult ApplyOperations(int index, ULONGLONG stamp, const BYTE* stream, size_t length);
     ULONGLONG NextStamp(int index) const;
 
-    bool StartLiveCopy();
+    bool StartLiveCopy() override;
+    // Strings are copied with their stamps.
+    KeyCopy MakeKeyCopy(const CompactFilter& keep) override;
+    // The live copy StartLiveCopy made, of this class.
+    CRawStorage& LiveCopy() { return static_cast<CRawStorage&>(*m_pLiveCopy); }
     EKeyCopy CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep);
     // On the live copy: takes one key's string.
     bool AdoptString(std::string_view key, DWORD unitRecords, const ByteString& string, ULONGLONG stamp);
-    tagReopenSteps MakeReopenSteps();
-
-    std::unique_ptr<CRawStorage> m_pLiveCopy;
+    std::function<bool()> MakeReopen() override;
 };
 
 }  // namespace stg

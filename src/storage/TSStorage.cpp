@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/base/File.h"
 #include "storage/ByteReader.h"
 #include "storage/ChangeStamp.h"
 #include "storage/KeyPageSet.h"
@@ -24,16 +23,6 @@ std::shared_ptr<CDiskIO> MakeBufferedFile(const std::string& path)
 
 CTSStorage::CTSStorage(DiskIOFactory makeFile) : CQdbTable(makeFile ? std::move(makeFile) : MakeBufferedFile)
 {
-}
-
-CTSStorage::~CTSStorage()
-{
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        CloseLocked();
-        m_pLiveCopy.reset();
-    }
-    if (m_bLiveCopy && !m_strPath.empty()) CFile::Rename(m_strPath, ReplicaOfLiveCopy(m_strPath));
 }
 
 // ---- open and close
@@ -117,19 +106,6 @@ void CTSStorage::ClearState()
     m_pCompressor.reset();
     m_schemas.clear();
     m_fields.clear();
-}
-
-bool CTSStorage::Reopen(bool lock)
-{
-    const CLock guard = LockIf(lock);
-    if (m_strPath.empty()) return false;
-    const std::string path = m_strPath;
-    const std::string market(m_header.szMarket, 2);
-    const BYTE kind = m_header.byKind;
-    const DWORD keepUnits = m_header.dwKeepUnits;
-    CloseLocked();
-    ClearState();
-    return OpenLocked(path, market, kind, keepUnits, m_bChangeLog);
 }
 
 // ---- directory
@@ -464,35 +440,11 @@ bool IsRecentKey(ULONGLONG lastKey, ULONGLONG days)
 
 }  // namespace
 
-tagCompactReport CTSStorage::Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
-                                     const CompactAbort& abort, bool keepBackup)
+CQdbTable::KeyCopy CTSStorage::MakeKeyCopy(const CompactFilter& keep)
 {
-    tagCompactReport report;
-    std::vector<std::string> names;
-    bool keepRecent = false;
-    {
-        const CLock guard = LockIf(!lockHeld);
-        if (!m_bOpen) return report;
-        names = KeyNamesInOrder(m_directory);
-        const std::string_view market(m_header.szMarket, sizeof m_header.szMarket);
-        keepRecent = market == "TW" || market == "TO";
-    }
-    if (keep && std::all_of(names.begin(), names.end(), [&](const std::string& name) { return keep(name); })) {
-        if (progress) progress(0, 0, names.size());
-        report.result = ECompactResult::nothingToDrop;
-        return report;
-    }
-    {
-        const CLock guard = LockIf(!lockHeld);
-        if (!m_bOpen || !StartLiveCopy()) return report;
-    }
-    report.result = CopyKeysForCompaction(
-        m_mutex, lockHeld, names, progress, abort,
-        [&](const std::string& name) { return CopyKeyToLiveCopy(name, keep, keepRecent); }, report);
-    // From here to the reopen nothing may change the table: a change would miss the copy.
-    const CLock guard = LockIf(!lockHeld);
-    FinishCompaction(m_strPath, m_header.llUserValue, keepBackup, MakeReopenSteps(), report);
-    return report;
+    const std::string_view market(m_header.szMarket, sizeof m_header.szMarket);
+    const bool keepRecent = market == "TW" || market == "TO";
+    return [this, &keep, keepRecent](const std::string& name) { return CopyKeyToLiveCopy(name, keep, keepRecent); };
 }
 
 EKeyCopy CTSStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool keepRecent)
@@ -519,7 +471,7 @@ EKeyCopy CTSStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFil
         damaged = damaged || head.lOwner != index || head.dwCrc != refs[i].dwCrc || head.wCount != refs[i].wCount ||
                   (m_header.byKind != kGrtschKind && RecordKey(image + kDataHeadSize) != refs[i].ullFirstKey);
     }
-    if (!m_pLiveCopy->AdoptKey(entry, refs, std::move(changeLog), std::move(pages))) return EKeyCopy::failed;
+    if (!LiveCopy().AdoptKey(entry, refs, std::move(changeLog), std::move(pages))) return EKeyCopy::failed;
     return damaged ? EKeyCopy::damaged : EKeyCopy::copied;
 }
 
@@ -572,30 +524,14 @@ bool CTSStorage::AdoptKey(const struKeyEntry& entry, std::vector<struPageRef> re
     return CommitLocked(true);
 }
 
-tagReopenSteps CTSStorage::MakeReopenSteps()
+std::function<bool()> CTSStorage::MakeReopen()
 {
-    const std::string market(m_header.szMarket, sizeof m_header.szMarket);
-    return {[this] {
-                if (m_pLiveCopy) m_pLiveCopy->Commit(true, true);
-            },
-            [this] { m_pLiveCopy.reset(); }, [this] { CloseLocked(); },
-            [this, path = m_strPath, market, kind = m_header.byKind, keepUnits = m_header.dwKeepUnits,
-             changeLog = m_bChangeLog] {
-                CloseLocked();
-                ClearState();
-                return OpenLocked(path, market, kind, keepUnits, changeLog);
-            },
-            [this](LONGLONG userValue) {
-                m_header.llUserValue = userValue;
-                WriteHeader();
-                m_pFile->Flush(true);
-            }};
-}
-
-bool CTSStorage::ReplaceFile(std::string_view newPath)
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return !m_strPath.empty() && ReplaceTableFile(m_strPath, newPath, MakeReopenSteps());
+    return [this, path = m_strPath, market = std::string(m_header.szMarket, sizeof m_header.szMarket),
+            kind = m_header.byKind, keepUnits = m_header.dwKeepUnits, changeLog = m_bChangeLog] {
+        CloseLocked();
+        ClearState();
+        return OpenLocked(path, market, kind, keepUnits, changeLog);
+    };
 }
 
 }  // namespace stg

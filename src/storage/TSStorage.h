@@ -7,7 +7,7 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +27,6 @@ public:
     static constexpr size_t kMaxChangeBlockBytes = 256u << 20;
 
     explicit CTSStorage(DiskIOFactory makeFile = {});
-    ~CTSStorage() override;
     CTSStorage(const CTSStorage&) = delete;
     CTSStorage& operator=(const CTSStorage&) = delete;
 
@@ -35,7 +34,6 @@ public:
     // as ".err" (see GetSetAsidePath) and a new table is made in its place.
     bool Open(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog,
               bool lock) override;
-    bool Reopen(bool lock) override;
     // tooOld: the records lie before what the key's retention keeps, and were dropped.
     EWriteResult Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool resend,
                        bool create) override;
@@ -50,11 +48,6 @@ public:
     bool DeleteKey(std::string_view key) override;
     LONGLONG GetUserValue() override;
     void SetUserValue(LONGLONG value) override;
-    // In tables of markets "TW" and "TO" a key whose last record lies within kRecentKeyDays of today
-    // is kept whatever the filter says. Keys are copied page for page, as stored.
-    tagCompactReport Compact(bool lockHeld, const CompactFilter& keep, const CompactProgress& progress,
-                             const CompactAbort& abort, bool keepBackup) override;
-    bool ReplaceFile(std::string_view newPath) override;
 
     // The schema's further 16-bit value of a variable-record key; 0 without a schema.
     WORD GetSchemaInfo(std::string_view key);
@@ -75,11 +68,16 @@ private:
     template <class Read>
     bool ReadRecords(std::string_view key, ByteString& out, Read read);
 
-    bool StartLiveCopy();
+    bool StartLiveCopy() override;
+    // In tables of markets "TW" and "TO" a key whose last record lies within kRecentKeyDays of today
+    // is kept whatever the filter says. Keys are copied page for page, as stored.
+    KeyCopy MakeKeyCopy(const CompactFilter& keep) override;
+    // The live copy StartLiveCopy made, of this class.
+    CTSStorage& LiveCopy() { return static_cast<CTSStorage&>(*m_pLiveCopy); }
     EKeyCopy CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool keepRecent);
     // On the live copy: takes one key with its pages as stored, laid out at the end of the file.
     bool AdoptKey(const struKeyEntry& entry, std::vector<struPageRef> refs, ByteString changeLog, ByteString pages);
-    tagReopenSteps MakeReopenSteps();
+    std::function<bool()> MakeReopen() override;
 
     bool IsVariable() const { return m_header.wRecordSize == 0; }
     bool IsTickTable() const { return m_header.byKind == kTickKind; }
@@ -94,7 +92,6 @@ private:
     std::shared_ptr<const CStgCompress> m_pCompressor;
     ByteString m_schemas;                                     // the records of !0-SCHEMA
     std::map<std::string, ByteString, std::less<>> m_fields;  // field records per data key, once found
-    std::unique_ptr<CTSStorage> m_pLiveCopy;
 };
 
 }  // namespace stg
