@@ -241,19 +241,19 @@ void CDriverSession::HandleRequest(int kind, const BYTE* payload, int length)
         Answer(ReadCp950Field(record.szMarket), ReadCp950Field(record.szCode), record.nKind);
     } else if (kind == DRV_REQ_REALTIME && length == static_cast<int>(sizeof(tagDRV_QUOTE_REQUEST))) {
         const auto block = ReadWire<tagDRV_QUOTE_REQUEST>(payload);
-        for (int i = 0; i < std::clamp(block.nCount, 0, kDrvQuoteLabels); ++i)
+        for (int i = 0; i < std::clamp(int {block.nCount}, 0, kDrvQuoteLabels); ++i)
             AnswerLabel(block.szLabels[i], sizeof block.szLabels[i], kind);
     } else if (kind == DRV_REQ_BATCH && length == static_cast<int>(sizeof(tagDRV_BATCH_BLOCK))) {
         const auto block = ReadWire<tagDRV_BATCH_BLOCK>(payload);
-        for (int i = 0; i < std::clamp(block.nCount, 0, kDrvMaxListEntries); ++i)
+        for (int i = 0; i < std::clamp(int {block.nCount}, 0, kDrvMaxListEntries); ++i)
             Answer(ReadCp950Field(block.entries[i].szMarket), ReadCp950Field(block.entries[i].szCode), block.nKind);
     } else if (kind == DRV_REQ_BATCH && length == static_cast<int>(sizeof(tagDRV_INDEX_LIST))) {
         const auto list = ReadWire<tagDRV_INDEX_LIST>(payload);
-        for (int i = 0; i < std::clamp(list.nCount, 0, kDrvMaxListEntries); ++i)
+        for (int i = 0; i < std::clamp(int {list.nCount}, 0, kDrvMaxListEntries); ++i)
             AnswerLabel(list.szLabels[i], sizeof list.szLabels[i], list.nKind);
     } else if (kind == DRV_REQ_MIXED && length == static_cast<int>(sizeof(tagDRV_MIXED_BLOCK))) {
         const auto block = ReadWire<tagDRV_MIXED_BLOCK>(payload);
-        for (int i = 0; i < std::clamp(block.nCount, 0, kDrvMaxListEntries); ++i)
+        for (int i = 0; i < std::clamp(int {block.nCount}, 0, kDrvMaxListEntries); ++i)
             Answer(ReadCp950Field(block.entries[i].szMarket), ReadCp950Field(block.entries[i].szCode),
                    block.entries[i].nKind);
     }

@@ -92,23 +92,23 @@ TEST_F(DriverEndToEnd, TheStartedDriverIsGreetedAndServesTheSimulatedMarket)
     EXPECT_GE(listed.size(), 30u);
     const tagV6_STK_INFO tsmc = listed["TW2330"];
     EXPECT_EQ(ReadCp950Field(tsmc.szName), "台積電");
-    EXPECT_GT(tsmc.nPrevClose, 0);
-    EXPECT_LE(tsmc.nLimitUp, std::lround(tsmc.nPrevClose * 1.1));
-    EXPECT_GE(tsmc.nLimitUp, std::lround(tsmc.nPrevClose * 1.09));
-    EXPECT_GE(tsmc.nLimitDown, std::lround(tsmc.nPrevClose * 0.9));
+    EXPECT_GT(Val(tsmc.nPrevClose), 0);
+    EXPECT_LE(Val(tsmc.nLimitUp), std::lround(Val(tsmc.nPrevClose) * 1.1));
+    EXPECT_GE(Val(tsmc.nLimitUp), std::lround(Val(tsmc.nPrevClose) * 1.09));
+    EXPECT_GE(Val(tsmc.nLimitDown), std::lround(Val(tsmc.nPrevClose) * 0.9));
 
     // Every quote trades within the day's limits.
     const auto* quotes = m_host.LastHanded(DRV_PKT_V6_QUOTE, V6_QUOTES);
     ASSERT_NE(quotes, nullptr);
     for (const tagV6_REPORT& report : RecordsOf<tagV6_REPORT>(*quotes)) {
         const tagV6_STK_INFO& info = listed[ReadCp950Field(report.szMarket) + ReadCp950Field(report.szCode)];
-        EXPECT_EQ(report.nQuoteDate, info.nTradeDate);
+        EXPECT_EQ(Val(report.nQuoteDate), Val(info.nTradeDate));
         if (report.nTradeDate == 0 || info.nLimitUp == 0)
             continue;
-        EXPECT_LE(report.nLow, report.nLast);
-        EXPECT_LE(report.nLast, report.nHigh);
-        EXPECT_GE(report.nLow, info.nLimitDown) << report.szCode;
-        EXPECT_LE(report.nHigh, info.nLimitUp) << report.szCode;
+        EXPECT_LE(Val(report.nLow), Val(report.nLast));
+        EXPECT_LE(Val(report.nLast), Val(report.nHigh));
+        EXPECT_GE(Val(report.nLow), Val(info.nLimitDown)) << report.szCode;
+        EXPECT_LE(Val(report.nHigh), Val(info.nLimitUp)) << report.szCode;
     }
 
     // A year of day bars, each within 10% of the close before it.
@@ -120,16 +120,16 @@ TEST_F(DriverEndToEnd, TheStartedDriverIsGreetedAndServesTheSimulatedMarket)
     ASSERT_EQ(static_cast<std::int32_t>(bars.size()), count);
     ASSERT_GE(bars.size(), 240u);
     const auto head = ReadWire<tagDRV_RUN_HEAD>(&bars[0]);
-    EXPECT_EQ(head.nMarker, -1);
+    EXPECT_EQ(Val(head.nMarker), -1);
     EXPECT_EQ(std::string(head.szMarket, 2), "TW");
     EXPECT_STREQ(head.szCode, "2330");
     for (std::size_t i = 1; i < bars.size(); ++i) {
         const tagHISDATA& bar = bars[i];
-        EXPECT_LE(bar.fLow, std::min(bar.fOpen, bar.fClose));
-        EXPECT_GE(bar.fHigh, std::max(bar.fOpen, bar.fClose));
+        EXPECT_LE(Val(bar.fLow), std::min(Val(bar.fOpen), Val(bar.fClose)));
+        EXPECT_GE(Val(bar.fHigh), std::max(Val(bar.fOpen), Val(bar.fClose)));
         if (i > 1) {
-            EXPECT_GT(bar.time, bars[i - 1].time);
-            EXPECT_LE(std::abs(bar.fClose / bars[i - 1].fClose - 1), 0.1001) << i;
+            EXPECT_GT(Val(bar.time), Val(bars[i - 1].time));
+            EXPECT_LE(std::abs(Val(bar.fClose) / Val(bars[i - 1].fClose) - 1), 0.1001) << i;
         }
     }
 

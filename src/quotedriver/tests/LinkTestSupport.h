@@ -56,6 +56,13 @@ inline std::vector<BYTE> LoadFixture(const std::string& name)
     return bytes;
 }
 
+// A packed record's field read by value: a reference to it may be misaligned.
+template <class T>
+T Val(T value)
+{
+    return value;
+}
+
 // A payload of a packet type or command number followed by `bodyBytes` zero bytes.
 inline std::vector<BYTE> TestPacket(std::int32_t type, std::size_t bodyBytes = 0)
 {

@@ -94,9 +94,9 @@ TEST_F(StkDrvTest, HistoryKindsGoOutAsShortRecordsWithTheStoredKeyRange)
         const auto record = As<tagDRV_REQUEST>(m_sent[0]);
         EXPECT_STREQ(record.szMarket, "TW");
         EXPECT_STREQ(record.szCode, "2330");
-        EXPECT_EQ(record.nKind, c.kind);
-        EXPECT_EQ(record.nFirst, c.first) << c.kind;
-        EXPECT_EQ(record.nLast, c.last) << c.kind;
+        EXPECT_EQ(Val(record.nKind), c.kind);
+        EXPECT_EQ(Val(record.nFirst), c.first) << c.kind;
+        EXPECT_EQ(Val(record.nLast), c.last) << c.kind;
     }
     EXPECT_TRUE(m_host.m_pluginKinds.empty()) << "history requests reach no plug-in";
 }
@@ -117,9 +117,9 @@ TEST_F(StkDrvTest, ARealtimeRequestRegistersTheSecurityAndAsksForItsExtrasOncePe
     }
     EXPECT_EQ(m_sent[2].nKind, DRV_REQ_REALTIME);
     const auto block = As<tagDRV_QUOTE_REQUEST>(m_sent[2]);
-    EXPECT_EQ(block.nTag, 256);
-    EXPECT_EQ(block.nDate, 1240315);
-    EXPECT_EQ(block.nCount, 1);
+    EXPECT_EQ(Val(block.nTag), 256);
+    EXPECT_EQ(Val(block.nDate), 1240315);
+    EXPECT_EQ(Val(block.nCount), 1);
     EXPECT_STREQ(block.szLabels[0], "TW2330");
     EXPECT_EQ(m_sent[3].nCommand, DRV_CMD_RESEND_REQUEST);
     EXPECT_EQ(m_sent[3].nKind, DRV_REQ_FINANCE);
@@ -160,9 +160,9 @@ TEST_F(StkDrvTest, RequestsCoveredByAnOptionWaitForIt)
     GetStkDrv().RequestStkData(m_stk, 24, 0);
     ASSERT_EQ(m_sent.size(), 1u);
     const auto record = As<tagDRV_LABEL_REQUEST>(m_sent[0]);
-    EXPECT_EQ(record.nTag, kDrvLabelRequestTag);
+    EXPECT_EQ(Val(record.nTag), kDrvLabelRequestTag);
     EXPECT_STREQ(record.szLabel, "TW2330");
-    EXPECT_EQ(record.nValue, m_store.m_nLastDayBarDate);
+    EXPECT_EQ(Val(record.nValue), m_store.m_nLastDayBarDate);
 }
 
 TEST_F(StkDrvTest, ABatchOf65IsRefusedAndUnknownLabelsAreLeftOut)
@@ -186,10 +186,10 @@ TEST_F(StkDrvTest, ABatchOf65IsRefusedAndUnknownLabelsAreLeftOut)
     ASSERT_EQ(m_sent.size(), 1u);
     EXPECT_EQ(m_sent[0].nKind, DRV_REQ_BATCH);
     const auto block = As<tagDRV_BATCH_BLOCK>(m_sent[0]);
-    EXPECT_EQ(block.nCount, 61);
-    EXPECT_EQ(block.nKind, DRV_REQ_DAY);
+    EXPECT_EQ(Val(block.nCount), 61);
+    EXPECT_EQ(Val(block.nKind), DRV_REQ_DAY);
     EXPECT_STREQ(block.entries[5].szCode, "2006");
-    EXPECT_EQ(block.entries[5].nFirst, 6);
+    EXPECT_EQ(Val(block.entries[5].nFirst), 6);
     EXPECT_EQ(GetStkDrv().m_Subscribed.size(), 61u);
 }
 
@@ -205,7 +205,7 @@ TEST_F(StkDrvTest, PruningDropsUnshownSecuritiesInBlocksOf64)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(m_sent[i].nKind, DRV_REQ_DROP);
         const auto block = As<tagDRV_DROP_BLOCK>(m_sent[i]);
-        EXPECT_EQ(block.nCount, expected[i]);
+        EXPECT_EQ(Val(block.nCount), expected[i]);
     }
     EXPECT_STREQ(As<tagDRV_DROP_BLOCK>(m_sent[0]).szLabels[0], "TW1000");
     EXPECT_EQ(m_store.m_nEntrustResets, 130);
@@ -224,7 +224,7 @@ TEST_F(StkDrvTest, SecuritiesNoChartShowsAreDroppedInLabelOrderWith12ByteSlots)
     const int expected[] = {64, 64, 22};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(m_sent[i].nKind, DRV_REQ_DROP);
-        EXPECT_EQ(As<tagDRV_CHART_DROP_BLOCK>(m_sent[i]).nCount, expected[i]);
+        EXPECT_EQ(Val(As<tagDRV_CHART_DROP_BLOCK>(m_sent[i]).nCount), expected[i]);
     }
     const auto first = As<tagDRV_CHART_DROP_BLOCK>(m_sent[0]);
     EXPECT_STREQ(first.szLabels[0], "TW1001");
@@ -243,7 +243,7 @@ TEST_F(StkDrvTest, SingleRequestsAndTheOrderBookRequestOfQualifyingSecurities)
     ASSERT_EQ(m_sent.size(), 1u);
     EXPECT_EQ(m_sent[0].nKind, 27);
     const auto block = As<tagDRV_LABEL_REQUEST>(m_sent[0]);
-    EXPECT_EQ(block.nTag, 0);
+    EXPECT_EQ(Val(block.nTag), 0);
     EXPECT_STREQ(block.szLabel, "TW2330");
 
     m_sent.clear();
@@ -267,8 +267,8 @@ TEST_F(StkDrvTest, MarketWideAndStateRequestsCarryTheirRanges)
     const auto record = As<tagDRV_REQUEST_LONG>(m_sent[0]);
     EXPECT_STREQ(record.szMarket, "00");
     EXPECT_STREQ(record.szCode2, "2330");
-    EXPECT_EQ(record.nFirst, 7);
-    EXPECT_EQ(record.nLast, 8);
+    EXPECT_EQ(Val(record.nFirst), 7);
+    EXPECT_EQ(Val(record.nLast), 8);
 
     m_sent.clear();
     m_store.m_storages["TW"] = {DRV_FILE_DAY, DRV_FILE_MIN5, DRV_FILE_MIN1};
@@ -279,10 +279,10 @@ TEST_F(StkDrvTest, MarketWideAndStateRequestsCarryTheirRanges)
     EXPECT_EQ(GetStkDrv().RequestHistoryState(CDriverCommands::LabelRecord(0, "TW9999", 0)), 0);
     ASSERT_EQ(m_sent.size(), 1u);
     const auto state = As<tagDRV_HISTORY_STATE>(m_sent[0]);
-    EXPECT_EQ(state.nFirst[0], 1);
-    EXPECT_EQ(state.nFirst[1], 3);
-    EXPECT_EQ(state.nFirst[2], 5);
-    EXPECT_EQ(state.nLast[2], 6);
+    EXPECT_EQ(Val(state.nFirst[0]), 1);
+    EXPECT_EQ(Val(state.nFirst[1]), 3);
+    EXPECT_EQ(Val(state.nFirst[2]), 5);
+    EXPECT_EQ(Val(state.nLast[2]), 6);
 }
 
 TEST_F(StkDrvTest, TheRequestLogKeepsTheLast50Records)

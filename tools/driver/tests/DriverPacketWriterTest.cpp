@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PackedValue.h"
+
 #include "quotedriver/DriverPacketCheck.h"
 
 namespace {
@@ -44,7 +46,7 @@ TEST(DriverPacketWriter, BarPacketsCountTheRunHeadsAmongTheirRecords)
     EXPECT_EQ(ReadWire<std::int32_t>(bars.data() + 4), DRV_CODE_DAY);
     EXPECT_EQ(ReadWire<std::int32_t>(bars.data() + 36), 7);
     const auto first = ReadWire<tagDRV_RUN_HEAD>(bars.data() + kDrvDataRecordsOffset);
-    EXPECT_EQ(first.nMarker, -1);
+    EXPECT_EQ(Val(first.nMarker), -1);
     EXPECT_EQ(std::string(first.szMarket, 2), "TW");
     EXPECT_STREQ(first.szCode, "2330");
     const auto second = ReadWire<tagDRV_RUN_HEAD>(bars.data() + kDrvDataRecordsOffset + 6 * 32);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PackedValue.h"
+
 #include <cstring>
 
 #include "SimCalendar.h"
@@ -24,16 +26,16 @@ TEST_F(SimFeedTest, TheSecurityListCarriesTheDaysReferencePrices)
     const tagV6_STK_INFO info = m_feed.StkInfo(sec, kDay);
     EXPECT_EQ(ReadCp950Field(info.szName), "台積電");
     EXPECT_STREQ(info.szCode, "2330");
-    EXPECT_EQ(info.nTradeDate, kDay);
-    EXPECT_EQ(info.nOpenTime, 90000);
-    EXPECT_EQ(info.nFlags, V6_INFO_PREV_CLOSE | V6_INFO_LIMIT_UP | V6_INFO_LIMIT_DOWN | V6_INFO_FORMAT);
-    EXPECT_EQ(info.nPrevClose, m_market.PrevClose(sec, kDay));
-    EXPECT_EQ(info.nLimitUp, m_market.LimitUp(sec, kDay));
-    EXPECT_EQ(info.nFormat, CSimFeed::kPriceFormat);
+    EXPECT_EQ(Val(info.nTradeDate), kDay);
+    EXPECT_EQ(Val(info.nOpenTime), 90000);
+    EXPECT_EQ(Val(info.nFlags), V6_INFO_PREV_CLOSE | V6_INFO_LIMIT_UP | V6_INFO_LIMIT_DOWN | V6_INFO_FORMAT);
+    EXPECT_EQ(Val(info.nPrevClose), m_market.PrevClose(sec, kDay));
+    EXPECT_EQ(Val(info.nLimitUp), m_market.LimitUp(sec, kDay));
+    EXPECT_EQ(Val(info.nFormat), CSimFeed::kPriceFormat);
     const tagV6_STK_INFO future = m_feed.StkInfo(m_market.Find("TF", "TXF1"), kDay);
-    EXPECT_NE(future.nFlags & V6_INFO_PREV_OPEN_INT, 0);
-    EXPECT_EQ(future.nOpenTime, 84500);
-    EXPECT_EQ(m_feed.StkInfo(m_market.Find("TW", "1A0001"), kDay).nFlags, V6_INFO_PREV_CLOSE | V6_INFO_FORMAT);
+    EXPECT_NE(Val(future.nFlags) & V6_INFO_PREV_OPEN_INT, 0);
+    EXPECT_EQ(Val(future.nOpenTime), 84500);
+    EXPECT_EQ(Val(m_feed.StkInfo(m_market.Find("TW", "1A0001"), kDay).nFlags), V6_INFO_PREV_CLOSE | V6_INFO_FORMAT);
 }
 
 TEST_F(SimFeedTest, TheIndexQuoteCarriesTheMarketsFigures)
@@ -45,8 +47,8 @@ TEST_F(SimFeedTest, TheIndexQuoteCarriesTheMarketsFigures)
     std::int64_t asks = 0;
     const tagV6_REPORT* index = nullptr;
     for (const tagV6_REPORT& report : reports) {
-        EXPECT_EQ(report.nQuoteDate, kDay);
-        EXPECT_EQ(report.nQuoteTime, 110000);
+        EXPECT_EQ(Val(report.nQuoteDate), kDay);
+        EXPECT_EQ(Val(report.nQuoteTime), 110000);
         if (std::strcmp(report.szCode, "1A0001") == 0) {
             index = &report;
             continue;
@@ -56,8 +58,8 @@ TEST_F(SimFeedTest, TheIndexQuoteCarriesTheMarketsFigures)
         falling += report.nLast < prev;
         for (const tagV6_LEVEL& level : report.asks)
             asks += level.nVolume;
-        EXPECT_EQ(report.nTradeDate, kDay);
-        EXPECT_LE(report.nTradeTime, 110000);
+        EXPECT_EQ(Val(report.nTradeDate), kDay);
+        EXPECT_LE(Val(report.nTradeTime), 110000);
     }
     ASSERT_NE(index, nullptr);
     const auto* bytes = reinterpret_cast<const char*>(index);
@@ -72,21 +74,21 @@ TEST_F(SimFeedTest, TicksEndAtTheQuoteAndBarsAtTheirIntervalsEnd)
     const std::vector<tagV6_TICK> ticks = m_feed.Ticks(sec, m_time);
     const tagV6_REPORT report = m_feed.Report(sec, m_time);
     ASSERT_FALSE(ticks.empty());
-    EXPECT_EQ(ticks.back().nPrice, report.nLast);
-    EXPECT_EQ(ticks.back().nVolume, report.nVolume);
-    EXPECT_EQ(ticks.back().nTime, report.nTradeTime);
-    EXPECT_TRUE(ticks.back().nAsk == report.nLast || ticks.back().nBid == report.nLast);
+    EXPECT_EQ(Val(ticks.back().nPrice), Val(report.nLast));
+    EXPECT_EQ(Val(ticks.back().nVolume), Val(report.nVolume));
+    EXPECT_EQ(Val(ticks.back().nTime), Val(report.nTradeTime));
+    EXPECT_TRUE(Val(ticks.back().nAsk) == Val(report.nLast) || Val(ticks.back().nBid) == Val(report.nLast));
 
     const std::vector<tagHISDATA> days = m_feed.DayBars(sec, 20240101, kDay);
     EXPECT_EQ(days.size(), 54u);  // the weekdays from 2024-01-01 to 2024-03-14
-    EXPECT_EQ(days.front().time, CSimCalendar::UtcOf(20240101, 133000));
+    EXPECT_EQ(Val(days.front().time), CSimCalendar::UtcOf(20240101, 133000));
     EXPECT_FLOAT_EQ(days.back().fClose, m_market.Close(sec, 20240314) / 100.0f);
 
     // Two whole days of five-minute bars, and the day of the time up to 11:00.
     const std::vector<tagHISDATA> fives = m_feed.MinuteBars(sec, 20240313, m_time, 5);
     EXPECT_EQ(fives.size(), 54u * 2 + 24);
-    EXPECT_EQ(fives.front().time, CSimCalendar::UtcOf(20240313, 90500));
-    EXPECT_EQ(fives.back().time, CSimCalendar::UtcOf(kDay, 110000));
+    EXPECT_EQ(Val(fives.front().time), CSimCalendar::UtcOf(20240313, 90500));
+    EXPECT_EQ(Val(fives.back().time), CSimCalendar::UtcOf(kDay, 110000));
     const std::vector<tagHISDATA> ones = m_feed.MinuteBars(sec, kDay, m_time, 1);
     EXPECT_EQ(ones.size(), 120u);
 }
