@@ -1,12 +1,13 @@
 // CStkBlock: a named, ordered list of securities: a category of a market, a built-in system
-// list, a user's list. This holds the block's identity, its index terms, its members and the
-// per-block counts the market statistics write; the block files and the membership flags come
-// with the classification nodes that own the blocks. Owned by its node (CStkType); changed on
-// the user-interface thread only.
+// list, a user's list. It keeps the membership flags of its members (custom list, star radar,
+// monitored by the radar) and reads and writes its member stream: kinds 0..3 and 33 in the
+// system node's block file, 34 in the custom node's, 35 in the category data file. Owned by its
+// node (CStkType); changed on the user-interface thread only.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "BaseObject/StkArray.h"
 #include "platform/base/Object.h"
@@ -42,11 +43,30 @@ public:
     void DeriveShortCode();
 
     // Members: unique appends unless present (its index then); otherwise inserted in code
-    // order after equal codes. RemoveStk marks the block modified.
+    // order after equal codes. Adding and removing set and clear the membership flags;
+    // removing and clearing mark the block modified.
     int AddStk(const StkHandle& stk, bool unique);
     int RemoveStk(const StkHandle& stk);
     void ClearStks();
     int FindStk(const StkHandle& stk) const;
+    // Moves a member to position and saves.
+    void MoveStk(const StkHandle& stk, int position);
+    // The members become other's members that have a quote or no class binding.
+    void CopyQuotedFrom(const CStkBlock& other);
+    // Labels read before their securities existed; retried by ResolvePending.
+    const std::vector<std::string>& GetPendingLabels() const { return m_pendingLabels; }
+    void AddPendingLabel(const std::string& label) { m_pendingLabels.push_back(label); }
+    void ResolvePending();
+
+    // Reads the member stream (kind 35: only when its stamp changed); false when there is none.
+    bool Load();
+    // Writes the member stream of kinds 0..3, 33 and 34. Emptying a stored list asks first
+    // unless forced or a screening block; false when refused or not stored.
+    bool Save(bool force);
+    // One label per line (its first 22 characters); false for a ".blk" file or one that
+    // cannot be read, the members then unchanged.
+    bool ImportText(const std::string& path);
+    ULONGLONG GetStreamStamp() const { return m_nStreamStamp; }
     const StkArray& GetStks() const { return m_stks; }
     int GetStkCount() const { return static_cast<int>(m_stks.size()); }
 
@@ -71,7 +91,17 @@ public:
     std::string m_strGroup;
 
 private:
+    int FlagsOfMembership() const;
+    void ClearMembershipFlags(const StkHandle& stk) const;
+    // Adds the label's security, or keeps the label pending.
+    void AddLabel(const std::string& label);
+    bool LoadCategoryStream();
+    bool LoadBlockFileStream();
+    bool ConfirmEmptying();
+
     StkArray m_stks;
+    std::vector<std::string> m_pendingLabels;
+    ULONGLONG m_nStreamStamp = 0;
     std::string m_strName;
     std::string m_strShortCode;
     int m_nKind = 0;

@@ -117,6 +117,11 @@ public:
     int NextMarketBlockSerial() { return m_nMarketBlockSerial++; }
     const std::string& GetCustomIndexMask(int i) const { return m_customIndexMasks[i != 0]; }
 
+    // Block set-up: the system node with the twelve built-in blocks and the custom node, then
+    // their block files.
+    void CreateSystemTypes();
+    void LoadSystemBlocks();
+
     // Custom indices.
     bool AddCustomIndex(std::unique_ptr<CCustomIndexBase> index);
     bool IsCustomIndexName(std::string_view name) const;

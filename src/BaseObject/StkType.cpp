@@ -1,6 +1,9 @@
 #include "BaseObject/StkType.h"
 
 #include "BaseObject/StkBlock.h"
+#include "BaseObject/StkData.h"
+#include "foundation/TextHelpers.h"
+#include "platform/sys/UiService.h"
 #include "platform/base/CodePage.h"
 
 IMPLEMENT_DYNAMIC(CStkType, CObject)
@@ -44,4 +47,66 @@ int CStkType::FindBlockIndex(std::string_view name, bool partial) const
         if (at != std::string::npos && at > 0) return i;
     }
     return -1;
+}
+
+CStkBlock* CStkType::AddBlock(std::string_view name)
+{
+    if (FindBlockIndex(name, false) >= 0) {
+        AfxMessageBox(kSameBlockNameText);
+        return nullptr;
+    }
+    auto block = std::make_unique<CStkBlock>(name, m_nKind);
+    block->DeriveShortCode();
+    block->Save(true);
+    if (CStkData* store = GetStkData()) block->SetSerial(store->NextBlockSerial());
+    return AppendBlock(std::move(block));
+}
+
+bool CStkType::RenameBlock(CStkBlock* block, std::string_view name)
+{
+    if (FindBlockIndex(name, false) >= 0) return false;
+    RenameHotBlockItems(block->GetName(), name);
+    block->SetName(name);
+    block->DeriveShortCode();
+    block->Save(false);
+    return true;
+}
+
+bool CStkType::DeleteBlock(CStkBlock*)
+{
+    return false;
+}
+
+CStkBlock* CStkType::ReleaseBlock(CStkBlock* block)
+{
+    const int index = IndexOfBlock(block);
+    if (index < 0) return nullptr;
+    CStkBlock* released = m_blocks[index].release();
+    m_blocks.erase(m_blocks.begin() + index);
+    if (m_pCurrentBlock == released) m_pCurrentBlock = nullptr;
+    return released;
+}
+
+void CStkType::RenameHotBlockItems(std::string_view oldName, std::string_view newName)
+{
+    CStkData* store = GetStkData();
+    if (!store) return;
+    // Whole "kind,name;" items only: a name that merely ends with the old one stays.
+    std::vector<std::string> items;
+    SplitString(store->GetHotBlockText(), items, ";");
+    std::string text;
+    bool renamed = false;
+    for (const std::string& item : items) {
+        if (item.empty()) continue;
+        const size_t comma = item.find(',');
+        if (comma != std::string::npos && std::string_view(item).substr(comma + 1) == oldName) {
+            text += item.substr(0, comma + 1) + std::string(newName) + ";";
+            renamed = true;
+        } else {
+            text += item + ";";
+        }
+    }
+    if (!renamed) return;
+    store->SetHotBlockText(text);
+    store->SaveHotBlocks();
 }

@@ -1,8 +1,8 @@
 // CStkType: a node of the store's classification tree (a market's categories, the custom index
 // market, the system node, the custom node, category and user nodes) holding its blocks in
-// display order. This holds the node's identity, its owned blocks and the lookups the store
-// uses; adding, renaming and deleting blocks and the block files come with the classification
-// trees. Owned by the store; changed on the user-interface thread only.
+// display order. This node keeps its blocks in memory only: it adds and renames them per node and
+// refuses deletions (CStkType_V6 keeps the user's blocks in a block file). Owned by the store;
+// changed on the user-interface thread only.
 #pragma once
 
 #include <memory>
@@ -25,6 +25,11 @@ enum : int {
 };
 
 constexpr int kSystemBlockCount = 12;
+// Built-in system blocks by kind; the first two are the screening results.
+constexpr const char* kSystemBlockNames[kSystemBlockCount] = {
+    "條件選股", "上次選股", "系統預警", "鍵盤精靈", "投資帳戶", "指數成份股",
+    "指數板塊", "股票板塊", "基金板塊", "其他股票", "選權板塊", "期貨板塊"};
+constexpr const char* kSameBlockNameText = "已存在同名板塊";
 constexpr size_t kTypeNameBytes = 39;
 
 class CStkType : public CObject {
@@ -51,8 +56,22 @@ public:
     CStkBlock* FindBlock(std::string_view name, bool partial) const;
     int FindBlockIndex(std::string_view name, bool partial) const;
 
+    // Null (after "已存在同名板塊") when this node has a block of that name.
+    virtual CStkBlock* AddBlock(std::string_view name);
+    // False when refused (a block of this node has the new name).
+    virtual bool RenameBlock(CStkBlock* block, std::string_view name);
+    // This node refuses every deletion. On success the block leaves the node and the caller
+    // deletes it.
+    virtual bool DeleteBlock(CStkBlock* block);
+
     CStkBlock* GetCurrentBlock() const { return m_pCurrentBlock; }
     void SetCurrentBlock(CStkBlock* block) { m_pCurrentBlock = block; }
+
+protected:
+    // Releases the block from the node; null when it is not one of its blocks.
+    CStkBlock* ReleaseBlock(CStkBlock* block);
+    // The store's hot-block items of the old name renamed (saved when any was).
+    static void RenameHotBlockItems(std::string_view oldName, std::string_view newName);
 
 private:
     std::vector<std::unique_ptr<CStkBlock>> m_blocks;
