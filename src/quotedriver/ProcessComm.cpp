@@ -10,7 +10,7 @@
 #include "platform/sys/CopyDataSender.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/UiService.h"
-#include "quotedriver/OwnProcessId.h"
+#include "platform/sys/SyncApi.h"
 #include "quotedriver/ReceiveWnd.h"
 
 BEGIN_MESSAGE_MAP(CProcessComm, CMsgWnd)
@@ -180,7 +180,7 @@ void CProcessComm::WriteMyProcessInfo()
     try {
         if (!m_table.IsOpen() || m_nOwnSlot < 0 || !m_tableLock.Lock(kTableLockMs))
             return;
-        const tagPROCESS_SLOT own {Time32Now(), GetOwnProcessId(), HWNDToId(m_hReceiveWnd.load())};
+        const tagPROCESS_SLOT own {Time32Now(), GetCurrentProcessId(), HWNDToId(m_hReceiveWnd.load())};
         auto* table = static_cast<tagPROCESS_TABLE*>(m_table.Data());
         std::memcpy(&table->slots[m_nOwnSlot], &own, sizeof own);
         m_tableLock.Unlock();

@@ -12,7 +12,7 @@
 #include "platform/base/PathMap.h"
 #include "quotedriver/DriverCommands.h"
 #include "quotedriver/DriverUpdate.h"
-#include "quotedriver/OwnProcessId.h"
+#include "platform/sys/SyncApi.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
 
@@ -157,7 +157,7 @@ int CSTKDRV::Start(HWND, UINT)
 {
     UpdateDriverExe(m_nDriverMode == 0 ? 1 : 0);
     GetStkDrvData().Initialize(1000);
-    const DWORD pid = GetOwnProcessId();
+    const DWORD pid = GetCurrentProcessId();
     CStkDrvComm& comm = GetStkDrvComm();
     // Nobody is heard until the driver this start makes is known.
     comm.SetAllowedPeer(CProcessComm::kNoPeer);

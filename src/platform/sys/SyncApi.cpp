@@ -91,3 +91,8 @@ DWORD GetCurrentThreadId()
 {
     return static_cast<DWORD>(::syscall(SYS_gettid));
 }
+
+DWORD GetCurrentProcessId()
+{
+    return static_cast<DWORD>(::getpid());
+}

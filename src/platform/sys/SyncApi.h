@@ -40,3 +40,5 @@ void Sleep(DWORD milliseconds);
 
 // The kernel's id of the calling thread, unique system-wide while the thread lives.
 DWORD GetCurrentThreadId();
+// The id of the calling process.
+DWORD GetCurrentProcessId();

@@ -8,14 +8,14 @@
 #include "platform/base/Clock.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/SharedMemory.h"
-#include "quotedriver/OwnProcessId.h"
+#include "platform/sys/SyncApi.h"
 
 namespace {
 
 using Bytes = std::vector<BYTE>;
 
-const std::string kTable = ProcessTableName(GetOwnProcessId());
-const std::string kLock = ProcessLockName(GetOwnProcessId());
+const std::string kTable = ProcessTableName(GetCurrentProcessId());
+const std::string kLock = ProcessLockName(GetCurrentProcessId());
 
 tagPROCESS_TABLE TableOf(CProcessComm& comm)
 {
@@ -112,7 +112,7 @@ TEST(ProcessComm, ReleaseDeliversWhatWasQueuedAndLeavesTheSlotWithoutAWindow)
     EXPECT_EQ(first.Received()[0].bytes, (Bytes {3, 3, 3}));
     const tagPROCESS_SLOT slot = TableOf(first).slots[1];
     EXPECT_EQ(slot.dwWnd, 0u);
-    EXPECT_EQ(slot.dwPid, GetOwnProcessId());
+    EXPECT_EQ(slot.dwPid, GetCurrentProcessId());
     EXPECT_GE(slot.nStartTime, before);
 }
 
@@ -125,7 +125,7 @@ TEST(ProcessComm, OnlyTheAllowedPeerIsHeardAndSentTo)
     // Sends here are direct: each returns once the receiving window has handled it.
     first.SetAllowedPeer(CProcessComm::kNoPeer);
     ASSERT_EQ(second.SendToOtherProcess("a", 1, 0), 1);
-    first.SetAllowedPeer(GetOwnProcessId());
+    first.SetAllowedPeer(GetCurrentProcessId());
     second.SetAllowedPeer(CProcessComm::kNoPeer);
     ASSERT_EQ(second.SendToOtherProcess("b", 1, 0), 1);
     second.SetAllowedPeer(0);
@@ -141,7 +141,7 @@ TEST(ProcessComm, AnotherProcessExchangesOrderedPayloadsAndLeaves)
     CRecordingComm comm;
     ASSERT_EQ(comm.MyInit(kTable, kLock, 0), 1);
     CProcess peer;
-    ASSERT_TRUE(peer.Start({PeerPath(), "echo", std::to_string(GetOwnProcessId()), "1"}));
+    ASSERT_TRUE(peer.Start({PeerPath(), "echo", std::to_string(GetCurrentProcessId()), "1"}));
     comm.SetAllowedPeer(peer.GetPid());
     ASSERT_TRUE(SlotReceives(comm, 1));
     EXPECT_EQ(TableOf(comm).slots[1].dwPid, peer.GetPid());
@@ -170,8 +170,8 @@ TEST(ProcessComm, PeersThatJoinLeaveOrDieAreReportedOnce)
 
     CProcess leaving;
     CProcess dying;
-    ASSERT_TRUE(leaving.Start({PeerPath(), "echo", std::to_string(GetOwnProcessId()), "1"}));
-    ASSERT_TRUE(dying.Start({PeerPath(), "echo", std::to_string(GetOwnProcessId()), "3"}));
+    ASSERT_TRUE(leaving.Start({PeerPath(), "echo", std::to_string(GetCurrentProcessId()), "1"}));
+    ASSERT_TRUE(dying.Start({PeerPath(), "echo", std::to_string(GetCurrentProcessId()), "3"}));
     ASSERT_TRUE(SlotReceives(comm, 1) && SlotReceives(comm, 3));
     comm.WatchPeers();
     EXPECT_EQ(comm.m_changes, (std::vector<int> {1, 3}));
@@ -200,11 +200,11 @@ TEST(ProcessComm, APayloadClaimingASlotItsSenderDoesNotOwnIsDropped)
     CRecordingComm comm;
     ASSERT_EQ(comm.MyInit(kTable, kLock, 0), 1);
     CProcess echo;
-    ASSERT_TRUE(echo.Start({PeerPath(), "echo", std::to_string(GetOwnProcessId()), "1"}));
+    ASSERT_TRUE(echo.Start({PeerPath(), "echo", std::to_string(GetCurrentProcessId()), "1"}));
     ASSERT_TRUE(SlotReceives(comm, 1));
     for (const char* claimed : {"1", "5"}) {
         CProcess forger;
-        ASSERT_TRUE(forger.Start({PeerPath(), "forge", std::to_string(GetOwnProcessId()), "0", claimed}));
+        ASSERT_TRUE(forger.Start({PeerPath(), "forge", std::to_string(GetCurrentProcessId()), "0", claimed}));
         ASSERT_TRUE(forger.Wait(20000));
         EXPECT_EQ(forger.GetExitCode(), 0u) << "the forged payload was answered";
     }

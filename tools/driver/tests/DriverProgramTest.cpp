@@ -13,7 +13,7 @@
 #include "platform/sys/CopyDataSender.h"
 #include "platform/sys/Process.h"
 #include "quotedriver/DriverPackets.h"
-#include "quotedriver/OwnProcessId.h"
+#include "platform/sys/SyncApi.h"
 #include "quotedriver/ProcessComm.h"
 
 namespace {
@@ -55,7 +55,7 @@ class CProgramComm : public CProcessComm {
 public:
     ~CProgramComm() override { MyRelease(); }
 
-    bool Join() { return MyInit(ProcessTableName(GetOwnProcessId()), ProcessLockName(GetOwnProcessId()), 0) == 1; }
+    bool Join() { return MyInit(ProcessTableName(GetCurrentProcessId()), ProcessLockName(GetCurrentProcessId()), 0) == 1; }
     bool WaitFor(std::size_t count, int timeoutMs = 30000)
     {
         std::unique_lock guard(m_lock);
@@ -89,7 +89,7 @@ std::vector<std::string> DriverArgs(std::vector<std::string> options)
     options.insert(options.begin(), LWDRIVER_PROGRAM);
     options.push_back("--lifetime");
     options.push_back("60");
-    options.push_back(std::to_string(GetOwnProcessId()));
+    options.push_back(std::to_string(GetCurrentProcessId()));
     return options;
 }
 
