@@ -60,8 +60,8 @@ public:
 
     // Reads the member stream (kind 35: only when its stamp changed); false when there is none.
     bool Load();
-    // Writes the member stream of kinds 0..3, 33 and 34. Emptying a stored list asks first
-    // unless forced or a screening block; false when refused or not stored.
+    // Writes the member stream of kinds 0..3, 33 and 34 (emptying a stored list asks first
+    // unless forced or a screening block) and of kind 35; false when refused or not stored.
     bool Save(bool force);
     // One label per line (its first 22 characters); false for a ".blk" file or one that
     // cannot be read, the members then unchanged.
@@ -98,6 +98,7 @@ private:
     bool LoadCategoryStream();
     bool LoadBlockFileStream();
     bool ConfirmEmptying();
+    bool SaveCategoryBlock();
 
     StkArray m_stks;
     std::vector<std::string> m_pendingLabels;

@@ -1,4 +1,5 @@
 // The member streams of a block: its node's block file, or the category data file for kind 35.
+#include <algorithm>
 #include <cstring>
 
 #include <boost/algorithm/string/predicate.hpp>
@@ -108,8 +109,44 @@ bool CStkBlock::ConfirmEmptying()
     return false;
 }
 
+// Category blocks: a package's block (named by its memo) back into the category data file, a
+// user node's block into the user node file.
+bool CStkBlock::SaveCategoryBlock()
+{
+    CStkData* store = GetStkData();
+    if (!store) return false;
+    if (m_strMemo.empty()) {
+        const int index = store->FindTypeOfBlock(this);
+        if (index < 0 || !store->SaveUserTypeBlocks(store->GetType(index))) return false;
+        m_bModified = false;
+        return true;
+    }
+    const auto found = store->GetStorageMap().find(kCategoryFileKind);
+    if (found == store->GetStorageMap().end() || !found->second) return false;
+    stg::CStorage& file = *found->second;
+    std::string bytes;
+    for (const StkHandle& stk : m_stks) {
+        std::string field(kCategoryCodeBytes, '\0');
+        const std::string& code = stk->GetCode();
+        std::memcpy(field.data(), code.data(), std::min(code.size(), kCategoryCodeBytes - 1));
+        bytes += field;
+    }
+    if (bytes.empty())
+        file.DeleteKey(m_strMemo);
+    else if (file.Write(m_strMemo, 1, reinterpret_cast<const BYTE*>(bytes.data()), DWORD(bytes.size()), false, true)
+             != stg::EWriteResult::stored)
+        return false;
+    file.Commit(true, true);
+    ULONGLONG unused = 0;
+    DWORD count = 0;
+    file.GetKeyInfo(m_strMemo, m_nStreamStamp, unused, count);
+    m_bModified = false;
+    return true;
+}
+
 bool CStkBlock::Save(bool force)
 {
+    if (m_nKind == STK_TYPE_CATEGORY) return SaveCategoryBlock();
     if (!IsStoredKind(m_nKind)) return false;
     if (m_stks.empty() && !force && !IsScreeningBlock(m_strName) && !ConfirmEmptying()) return false;
     std::string text;

@@ -121,6 +121,24 @@ public:
     // their block files.
     void CreateSystemTypes();
     void LoadSystemBlocks();
+    // Category nodes and blocks from the category data file's list; false when it is missing.
+    bool LoadCategoryBlocks();
+    // User nodes, recorded in "UserStkBlock.ini" of the block folder; LoadUserTypes reads them
+    // back at start-up (after the category nodes). The commands fail when the file cannot be read.
+    CStkType* NewUserType(std::string_view name);
+    CStkType* AddUserType(std::unique_ptr<CStkType> type);  // null when refused
+    bool DeleteUserType(CStkType* type);
+    bool RenameUserType(CStkType* type, std::string_view name);
+    int LoadUserTypes();
+    // Rewrites the record of a user node's blocks and their members.
+    bool SaveUserTypeBlocks(const CStkType* type);
+    // The ten security marks in "ticked.xml" of the installation's "User" folder.
+    void LoadTickLabels();
+    bool SaveTickLabels() const;
+    void ResolveBlockStks();
+    const std::string& GetCategorySection() const { return m_strCategorySection; }
+    CStkBlock* GetFirstCategoryBlock() const { return m_pFirstCategoryBlock; }
+    int GetFirstCategoryTypeIndex() const { return m_nMarketCount + m_nExtraTypeCount; }
 
     // Custom indices.
     bool AddCustomIndex(std::unique_ptr<CCustomIndexBase> index);
@@ -164,6 +182,10 @@ private:
     void BuildTypeFromRow(CStkMarket& market, const tagMARKET_INFO& row, bool customIndexMarket);
     void ReadCategoryMasks(CStkMarket& market, const std::string& text, bool customIndexMarket);
     bool IsHotStep(const CStkBlock* block, bool hotOnly) const;
+    std::string TickLabelPath() const;
+    std::string UserTypeFilePath() const;
+    bool IsUserTypeName(std::string_view name) const;
+    void LoadUserBlock(CStkType& type, const std::string& name, const std::string& labels);
 
     StkArray m_stks;
     std::vector<std::unique_ptr<CStkMarket>> m_markets;
@@ -190,6 +212,8 @@ private:
     std::string m_strDataFolder;
     std::string m_strBlockFolder;
     std::string m_strInstallFolder;
+    std::string m_strCategorySection;
+    CStkBlock* m_pFirstCategoryBlock = nullptr;
     HWND m_hNotifyWnd = nullptr;
     CRegistryStore* m_pRegistryStore = nullptr;
     bool m_bAppActive = true;

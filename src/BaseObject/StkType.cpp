@@ -14,6 +14,11 @@ CStkType::CStkType(std::string_view name, int kind) : m_strName(CutToCp950Length
 
 CStkType::~CStkType() = default;
 
+void CStkType::SetName(std::string_view name)
+{
+    m_strName = CutToCp950Length(name, kTypeNameBytes);
+}
+
 CStkBlock* CStkType::GetBlock(int index) const
 {
     return index >= 0 && index < GetBlockCount() ? m_blocks[index].get() : nullptr;
@@ -57,9 +62,11 @@ CStkBlock* CStkType::AddBlock(std::string_view name)
     }
     auto block = std::make_unique<CStkBlock>(name, m_nKind);
     block->DeriveShortCode();
-    block->Save(true);
     if (CStkData* store = GetStkData()) block->SetSerial(store->NextBlockSerial());
-    return AppendBlock(std::move(block));
+    // Saved once it is in the node: a user node's record names the node's blocks.
+    CStkBlock* added = AppendBlock(std::move(block));
+    added->Save(true);
+    return added;
 }
 
 bool CStkType::RenameBlock(CStkBlock* block, std::string_view name)

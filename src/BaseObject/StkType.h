@@ -43,6 +43,7 @@ public:
     CStkType& operator=(const CStkType&) = delete;
 
     const std::string& GetName() const { return m_strName; }
+    void SetName(std::string_view name);
     int GetKind() const { return m_nKind; }
 
     int GetBlockCount() const { return static_cast<int>(m_blocks.size()); }
