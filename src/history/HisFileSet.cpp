@@ -154,7 +154,12 @@ std::shared_ptr<stg::CStorage> GetHisStorage(const HisStorageMap& map, int kind)
 
 void CommitStorages(const HisStorageMap& map)
 {
-    for (const auto& [kind, storage] : map)
-        if (storage)
-            storage->Commit(true, true);
+    for (const auto& [kind, storage] : map) {
+        if (!storage)
+            continue;
+        storage->Commit(true, true);
+        // A compaction's live copy takes the same writes, so it is committed on the same beat.
+        if (auto* table = dynamic_cast<stg::CTSStorage*>(storage.get()))
+            table->CommitLiveCopy(true);
+    }
 }

@@ -172,6 +172,18 @@ void CQdbTable::Commit(bool force, bool lock)
     CommitLocked(force);
 }
 
+bool CQdbTable::HasLiveCopy()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_pLiveCopy != nullptr;
+}
+
+void CQdbTable::CommitLiveCopy(bool force)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_pLiveCopy) m_pLiveCopy->Commit(force, false);
+}
+
 bool CQdbTable::Flush()
 {
     std::lock_guard<std::mutex> guard(m_mutex);

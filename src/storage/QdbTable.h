@@ -46,6 +46,11 @@ public:
     // The ".err" name the last Open set a damaged file aside as; empty when it set none aside.
     std::string GetSetAsidePath();
 
+    // Whether a compaction's live copy is open beside the table (one left unfinished by a stop too).
+    bool HasLiveCopy();
+    // Commits the live copy, when there is one, under the table's lock.
+    void CommitLiveCopy(bool force);
+
 protected:
     using CLock = std::unique_lock<std::mutex>;
     using KeyCopy = std::function<EKeyCopy(const std::string& name)>;

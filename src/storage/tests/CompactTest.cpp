@@ -165,6 +165,28 @@ TEST_F(CompactTest, TaiwanMarketsKeepRecentKeysWhateverTheFilter)
     }
 }
 
+// The periodic commit reaches an unfinished compaction's live copy: a snapshot of the ".~" file taken
+// right after it (as a stop would leave it) holds the write the table passed on.
+TEST_F(CompactTest, CommitLiveCopyMakesTheCopysWritesDurable)
+{
+    for (const char* key : {"1101", "2330", "2454"}) Store(key, KeyRun(1, 20));
+    EXPECT_FALSE(m_table->HasLiveCopy());
+    int visits = 0;
+    ASSERT_EQ(Compact(Dropping({"2454"}), [&] { return ++visits > 1; }).result, ECompactResult::aborted);
+    ASSERT_TRUE(m_table->HasLiveCopy());
+
+    Store("1101", {30});
+    m_table->CommitLiveCopy(true);
+    const std::string snapshot = m_folder / "snapshot.qdb";
+    WriteFileBytes(snapshot, ReadFileBytes(Path() + ".~"));
+    CTSStorage copy;
+    ASSERT_TRUE(copy.Open(snapshot, "TW", kKind, 0, true, true));
+    EXPECT_EQ(KeysOf(ReadAll(copy, "1101"), kSplitSize).back(), 30u);
+
+    ASSERT_EQ(Compact(Dropping({"2454"})).result, ECompactResult::compacted);
+    EXPECT_FALSE(m_table->HasLiveCopy());
+}
+
 // An aborted compaction leaves its copy as ".~" while the table is open and as ".replica" while it
 // is closed; changes to keys it holds reach it; the next compaction copies only what it lacks.
 TEST_F(CompactTest, AbortedCompactionGoesOnWhereItStopped)
