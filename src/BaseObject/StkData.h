@@ -123,6 +123,12 @@ public:
     void LoadSystemBlocks();
     // Category nodes and blocks from the category data file's list; false when it is missing.
     bool LoadCategoryBlocks();
+    // After a data package: known blocks re-read, new nodes and new blocks outside headings
+    // added. The block tree shows them itself.
+    bool ReloadCategoryBlocks();
+    // Every market but the custom index market: its security files and order-book cache.
+    bool LoadMarketFiles();
+    bool SaveAllMarkets();
     // User nodes, recorded in "UserStkBlock.ini" of the block folder; LoadUserTypes reads them
     // back at start-up (after the category nodes). The commands fail when the file cannot be read.
     CStkType* NewUserType(std::string_view name);
@@ -186,6 +192,9 @@ private:
     std::string UserTypeFilePath() const;
     bool IsUserTypeName(std::string_view name) const;
     void LoadUserBlock(CStkType& type, const std::string& name, const std::string& labels);
+    bool ReadCategoryList(std::string& bytes);
+    // A block of one 36-byte category entry.
+    static std::unique_ptr<CStkBlock> MakeCategoryBlock(const void* entry, const std::string& group);
 
     StkArray m_stks;
     std::vector<std::unique_ptr<CStkMarket>> m_markets;

@@ -7,6 +7,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
 #include "BaseObject/StkType.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/WholeFile.h"
@@ -243,15 +244,86 @@ bool CStkData::SaveUserTypeBlocks(const CStkType* type)
     return WriteIni(path, sections);
 }
 
-bool CStkData::LoadCategoryBlocks()
+bool CStkData::ReadCategoryList(std::string& bytes)
 {
-    m_strCategorySection = kCategorySectionName;
     const auto found = m_storageMap.find(kCategoryFileKind);
     if (found == m_storageMap.end() || !found->second) return false;
     stg::ByteString list;
     found->second->ReadLast(kCategoryListKey, list, 1);
-    if (list.empty()) return false;
-    for (const auto& [cp950Name, entries] : ParseCategories(std::string(list.begin(), list.end()))) {
+    bytes.assign(list.begin(), list.end());
+    return !bytes.empty();
+}
+
+std::unique_ptr<CStkBlock> CStkData::MakeCategoryBlock(const void* entryBytes, const std::string& group)
+{
+    tagCATEGORY_ENTRY entry;
+    std::memcpy(&entry, entryBytes, sizeof entry);
+    auto block = std::make_unique<CStkBlock>(ReadCp950Field(entry.szName), STK_TYPE_CATEGORY);
+    const std::string code = ReadCp950Field(entry.szCode);
+    if (code.empty())
+        block->DeriveShortCode();
+    else
+        block->SetShortCode(code);
+    block->m_strGroup = group;
+    block->m_strMemo = ReadCp950Field(entry.szKey);
+    return block;
+}
+
+bool CStkData::ReloadCategoryBlocks()
+{
+    const bool hadNone = GetTypeCount() == GetFirstCategoryTypeIndex();
+    std::string bytes;
+    if (!ReadCategoryList(bytes)) return false;
+    for (const auto& [cp950Name, entries] : ParseCategories(bytes)) {
+        const std::string name = Cp950ToUtf8(cp950Name);
+        CStkType* type = FindTypeByName(name);
+        if (!type)
+            type = AddType(std::make_unique<CStkType>(name, STK_TYPE_CATEGORY));
+        else if (type->GetKind() != STK_TYPE_CATEGORY)
+            continue;
+        std::string group;
+        for (const tagCATEGORY_ENTRY& entry : entries) {
+            if (!IsBlockEntry(entry)) {
+                group = ReadCp950Field(entry.szName);
+                continue;
+            }
+            if (CStkBlock* known = FindBlockByName(ReadCp950Field(entry.szName))) {
+                known->Load();
+                continue;
+            }
+            if (!group.empty()) continue;
+            std::unique_ptr<CStkBlock> block = MakeCategoryBlock(&entry, group);
+            if (!block->Load()) continue;
+            block->SetSerial(NextBlockSerial());
+            type->AppendBlock(std::move(block));
+        }
+    }
+    if (hadNone && !m_pFirstCategoryBlock)
+        if (CStkType* first = GetType(GetFirstCategoryTypeIndex())) m_pFirstCategoryBlock = first->GetBlock(0);
+    return true;
+}
+
+bool CStkData::LoadMarketFiles()
+{
+    for (int i = 0; i + 1 < GetMarketArraySize(); ++i) {
+        m_markets[i]->LoadSecurityFiles();
+        m_markets[i]->LoadEntrustCache();
+    }
+    return true;
+}
+
+bool CStkData::SaveAllMarkets()
+{
+    for (const auto& market : m_markets) market->SaveStkFiles();
+    return true;
+}
+
+bool CStkData::LoadCategoryBlocks()
+{
+    m_strCategorySection = kCategorySectionName;
+    std::string bytes;
+    if (!ReadCategoryList(bytes)) return false;
+    for (const auto& [cp950Name, entries] : ParseCategories(bytes)) {
         const std::string name = Cp950ToUtf8(cp950Name);
         CStkType* type = AddType(std::make_unique<CStkType>(name, STK_TYPE_CATEGORY));
         const bool byName = name == "2-概念股" || name == "4-集團股";
@@ -262,14 +334,7 @@ bool CStkData::LoadCategoryBlocks()
                 group = ReadCp950Field(entry.szName);
                 continue;
             }
-            auto block = std::make_unique<CStkBlock>(ReadCp950Field(entry.szName), STK_TYPE_CATEGORY);
-            const std::string code = ReadCp950Field(entry.szCode);
-            if (code.empty())
-                block->DeriveShortCode();
-            else
-                block->SetShortCode(code);
-            block->m_strGroup = group;
-            block->m_strMemo = ReadCp950Field(entry.szKey);
+            std::unique_ptr<CStkBlock> block = MakeCategoryBlock(&entry, group);
             // A block under a heading stays even without members.
             if (!block->Load() && group.empty()) continue;
             if (byName) {

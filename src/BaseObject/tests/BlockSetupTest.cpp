@@ -134,6 +134,26 @@ TEST_F(BlockSetup, CategoryBlockMembersAreSaved)
     EXPECT_EQ(chips->GetStkCount(), 2);
 }
 
+TEST_F(BlockSetup, ReloadAddsNoBlocksUnderHeadings)
+{
+    auto file = OpenCategoryFile({{"(LIST)", Category("3-產業", {CategoryEntry("k1", "半導體", "Y")})},
+                                  {"k1", Codes({"2330"})}});
+    ASSERT_TRUE(Store().LoadCategoryBlocks());
+    const std::string list = Category("3-產業", {CategoryEntry("k1", "半導體", "Y"), CategoryEntry("k2", "新", "Y"),
+                                                CategoryEntry("", "頭", "N"), CategoryEntry("k2", "頭下", "Y")})
+                             + Category("5-新類", {CategoryEntry("k2", "新類板", "Y")});
+    for (const auto& [key, bytes] : std::map<std::string, std::string>{
+             {"(LIST)", list}, {"k1", Codes({"2330", "1101"})}, {"k2", Codes({"2002"})}})
+        file->Write(key, 1, reinterpret_cast<const BYTE*>(bytes.data()), DWORD(bytes.size()), false, true);
+    ASSERT_TRUE(Store().ReloadCategoryBlocks());
+    CStkType* industry = Store().FindTypeByName("3-產業");
+    ASSERT_EQ(industry->GetBlockCount(), 2);
+    EXPECT_EQ(industry->GetBlock(0)->GetStkCount(), 2);  // its stream changed: read again
+    EXPECT_EQ(industry->GetBlock(1)->GetName(), "新");
+    ASSERT_NE(Store().FindTypeByName("5-新類"), nullptr);
+    EXPECT_EQ(Store().FindTypeByName("5-新類")->GetBlockCount(), 1);
+}
+
 TEST_F(BlockSetup, UserNodesPersist)
 {
     Store().LoadCategoryBlocks();
