@@ -14,6 +14,8 @@
 #include "platform/base/WinTypes.h"
 
 constexpr size_t kBlockNameBytes = 79;
+// The storage map's kind of the category data file, which holds kind-35 member streams.
+constexpr int kCategoryFileKind = 50;
 
 class CStkBlock : public CObject {
     DECLARE_DYNAMIC(CStkBlock)

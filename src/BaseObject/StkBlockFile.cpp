@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kCategoryFileKind = 50;
 constexpr size_t kCategoryCodeBytes = 7;
 constexpr size_t kTextLabelChars = 22;
 

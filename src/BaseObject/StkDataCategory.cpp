@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kCategoryFileKind = 50;
 constexpr const char* kCategoryListKey = "(LIST)";
 constexpr const char* kCategorySectionName = "分類板塊";
 constexpr const char* kDefaultUserSection = "板塊分類";
