@@ -2,6 +2,7 @@
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QLocale>
 
 #include "platform/ui/CtrlNotify.h"
 #include "platform/ui/DialogDefs.h"
@@ -74,6 +75,8 @@ QWidget* CDateTimeCtrl::MakeWidget(const CREATESTRUCT& cs)
     auto* edit = new CHostedWidget<QDateTimeEdit>(m_hWnd, QDateTime::currentDateTime());
     const bool bTime = (style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT;
     edit->setCalendarPopup(!bTime && (style & DTS_UPDOWN) == 0);
+    // Weekday and month names in the program's language, whatever the machine's locale.
+    edit->setLocale(QLocale(QLocale::Chinese, QLocale::Taiwan));
     edit->setDisplayFormat(StyleFormat(style));
     edit->setFocusPolicy((style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     const HWND hWnd = m_hWnd;

@@ -425,14 +425,20 @@ void CListCtrl::PaintCheck(CDC& dc, int nRow, const CRect& box)
     AfxDrawCheckBox(dc, box, image == 2);
 }
 
-void CListCtrl::PaintCell(CDC& dc, int nRow, int nCol, const CRect& cell, COLORREF crText, COLORREF crBack, bool bSelected)
+void CListCtrl::PaintCell(CDC& dc, int nRow, int nCol, const CRect& cell, COLORREF crText, COLORREF crBack,
+                          COLORREF crSelText, COLORREF crSelBack)
 {
     const Column& column = m_columns[static_cast<size_t>(nCol)];
+    const bool bFirst = column.iSubItem == 0;
+    const bool bSelected = crSelBack != CLR_NONE;
+    // Without full-row selection only the label of the first column shows the selection.
+    const bool bWholeCell = bSelected && (m_dwExStyle & LVS_EX_FULLROWSELECT) != 0;
+    dc.FillSolidRect(&cell, bWholeCell ? crSelBack : crBack);
     CRect text = cell;
-    if (nCol == 0 || column.iSubItem == 0) {
+    if (bFirst) {
         if ((m_dwExStyle & LVS_EX_CHECKBOXES) != 0) {
-            const CRect box(cell.left + 3, cell.top + (cell.Height() - kCheckSize) / 2, cell.left + 3 + kCheckSize,
-                            cell.top + (cell.Height() - kCheckSize) / 2 + kCheckSize);
+            const int top = cell.top + (cell.Height() - kCheckSize) / 2;
+            const CRect box(cell.left + 3, top, cell.left + 3 + kCheckSize, top + kCheckSize);
             PaintCheck(dc, nRow, box);
             text.left = box.right + 1;
         }
@@ -443,20 +449,14 @@ void CListCtrl::PaintCell(CDC& dc, int nRow, int nCol, const CRect& cell, COLORR
                 pSmall->Draw(&dc, image, POINT{text.left + 2, cell.top + (cell.Height() - size.cy) / 2}, ILD_TRANSPARENT);
             text.left += size.cx + 2;
         }
-    }
-    // Without full-row selection only the label of the first column shows the selection.
-    const bool bFullRow = (m_dwExStyle & LVS_EX_FULLROWSELECT) != 0;
-    if (bSelected && (bFullRow || column.iSubItem == 0)) {
-        CRect fill = bFullRow ? cell : text;
-        dc.FillSolidRect(&fill, crBack);
-    } else if (crBack != CLR_NONE) {
-        dc.FillSolidRect(&cell, crBack);
+        if (bSelected && !bWholeCell)
+            dc.FillSolidRect(&text, crSelBack);
     }
     text.DeflateRect(kTextPad, 0);
     if (text.Width() <= 0)
         return;
     dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(crText);
+    dc.SetTextColor(bSelected && (bWholeCell || bFirst) ? crSelText : crText);
     dc.DrawText(CellText(nRow, column.iSubItem), &text, TextFormat(column.fmt));
 }
 
@@ -515,18 +515,12 @@ void CListCtrl::PaintRow(CDC& dc, int nRow, LRESULT prePaint)
                 continue;
         }
         const bool bSelected = (sub.nmcd.uItemState & CDIS_SELECTED) != 0 && bShowSel;
-        COLORREF crText = sub.clrText == CLR_DEFAULT ? m_crText : sub.clrText;
+        const COLORREF crText = sub.clrText == CLR_DEFAULT ? m_crText : sub.clrText;
         COLORREF crBack = sub.clrTextBk == CLR_DEFAULT ? m_crTextBk : sub.clrTextBk;
         if (crBack == CLR_NONE)
-            crBack = m_crBk;
-        const bool bHighlight = bSelected && ((m_dwExStyle & LVS_EX_FULLROWSELECT) != 0 ||
-                                              m_columns[static_cast<size_t>(nCol)].iSubItem == 0);
-        if (bHighlight) {
-            PaintCell(dc, nRow, nCol, cell, GetSysColor(bFocusWindow ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT),
-                      GetSysColor(bFocusWindow ? COLOR_HIGHLIGHT : COLOR_BTNFACE), true);
-            continue;
-        }
-        PaintCell(dc, nRow, nCol, cell, crText, crBack, false);
+            crBack = m_crBk == CLR_NONE ? GetSysColor(COLOR_WINDOW) : m_crBk;
+        PaintCell(dc, nRow, nCol, cell, crText, crBack, GetSysColor(bFocusWindow ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT),
+                  bSelected ? GetSysColor(bFocusWindow ? COLOR_HIGHLIGHT : COLOR_BTNFACE) : CLR_NONE);
     }
     if ((state & LVIS_FOCUSED) != 0 && bFocusWindow) {
         CPen dotted(PS_DOT, 1, GetSysColor(COLOR_WINDOWTEXT));

@@ -170,7 +170,9 @@ private:
     int CellImage(int nRow) const;
     void Paint();
     void PaintRow(CDC& dc, int nRow, LRESULT prePaint);
-    void PaintCell(CDC& dc, int nRow, int nCol, const CRect& cell, COLORREF crText, COLORREF crBack, bool bSelected);
+    // crSelBack CLR_NONE: the row is not shown selected.
+    void PaintCell(CDC& dc, int nRow, int nCol, const CRect& cell, COLORREF crText, COLORREF crBack, COLORREF crSelText,
+                   COLORREF crSelBack);
     void PaintCheck(CDC& dc, int nRow, const CRect& box);
     void AskCacheHint();
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 
 #include <cstdlib>
 
@@ -74,6 +75,45 @@ private:
         else
             event->ignore();
     }
+};
+
+// Text and pictures. The line box of Qt's fonts is taller than that of the Windows fonts dialog
+// units were laid out for, so a label only one line high centres its line instead of losing the
+// tops of its glyphs, and does not wrap into a second line it cannot show.
+class CLabelWidget : public CStaticWidget<QLabel> {
+public:
+    CLabelWidget(HWND hWnd, Qt::Alignment align, bool bWrap) : CStaticWidget(hWnd), m_align(align), m_bWrap(bWrap)
+    {
+        Fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        CStaticWidget::resizeEvent(event);
+        Fit();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        CStaticWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            Fit();
+    }
+
+private:
+    void Fit()
+    {
+        const bool bOneLine = height() < 2 * fontMetrics().height();
+        const Qt::Alignment align =
+            bOneLine && (m_align & Qt::AlignTop) != 0 ? (m_align & ~Qt::AlignTop) | Qt::AlignVCenter : m_align;
+        if (alignment() != align)
+            setAlignment(align);
+        if (wordWrap() != (m_bWrap && !bOneLine))
+            setWordWrap(m_bWrap && !bOneLine);
+    }
+
+    Qt::Alignment m_align;
+    bool m_bWrap;
 };
 
 // Frames, filled rectangles, etched lines and owner-drawn statics.
@@ -153,13 +193,11 @@ QWidget* CStatic::MakeWidget(const CREATESTRUCT& cs)
     if (IsShapeKind(kind)) {
         widget = new CShapeWidget(m_hWnd);
     } else {
-        auto* label = new CStaticWidget<QLabel>(m_hWnd);
         Qt::Alignment align = kind == SS_CENTER ? Qt::AlignHCenter : kind == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
         align |= (style & SS_CENTERIMAGE) != 0 || IsPictureKind(kind) ? Qt::AlignVCenter : Qt::AlignTop;
         if (IsPictureKind(kind) && (style & SS_CENTERIMAGE) != 0)
             align = Qt::AlignCenter;
-        label->setAlignment(align);
-        label->setWordWrap(kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT);
+        auto* label = new CLabelWidget(m_hWnd, align, kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT);
         label->setTextFormat(Qt::PlainText);
         if ((style & SS_SUNKEN) != 0)
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);

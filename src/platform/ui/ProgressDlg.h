@@ -1,0 +1,43 @@
+// CProgressDlg: the progress window of the user-interface service: a text, a progress bar and a
+// Cancel button that marks the work cancelled (the worker asks IsCancelled). Modeless; it keeps
+// the rest of the program from input while it shows. User-interface thread only.
+#pragma once
+
+#include <string>
+
+#include "platform/gdi/Font.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/Static.h"
+
+class CProgressDlg : public CDialog {
+    DECLARE_DYNAMIC(CProgressDlg)
+
+public:
+    CProgressDlg() = default;
+
+    // Shows the window with the text and the range; FALSE when it could not be made.
+    BOOL Begin(const std::string& text, int nLower, int nUpper, CWnd* pOwner = nullptr);
+    void SetPos(int nPos);
+    void Step(int nDelta);
+    int GetPos() const;
+    void SetText(const std::string& text);
+    bool IsCancelled() const { return m_bCancelled; }
+    void End();
+
+    void OnCancel() override;
+
+protected:
+    BOOL BuildWindow(CWnd* pOwner) override;
+
+private:
+    std::string m_strText;
+    int m_nLower = 0;
+    int m_nUpper = 100;
+    bool m_bCancelled = false;
+    CFont m_font;
+    CStatic m_label;
+    CProgressCtrl m_bar;
+    CButton m_cancel;
+};
