@@ -1,5 +1,6 @@
-// CQtUiSink: the user-interface service of the program (platform side): message boxes and
-// questions as Qt message boxes, progress as a progress dialog, and message pumping that lets
+// CQtUiSink: the user-interface service of the program (platform side): message boxes, questions
+// and progress in the layer's own dialogs (CMessageBoxDlg, CQuestionDlg, CProgressDlg, so the
+// modal test hook answers them too), and message pumping that lets
 // Qt's events and the calling thread's messages through. Calls from other threads are carried out
 // on the Qt thread while the caller waits (never call while holding a lock the Qt thread takes).
 #pragma once
@@ -8,7 +9,7 @@
 
 #include "platform/sys/UiSink.h"
 
-class QProgressDialog;
+class CProgressDlg;
 
 class CQtUiSink : public CUiSink {
 public:
@@ -29,5 +30,5 @@ public:
     void PumpWaitingMessages() override;
 
 private:
-    std::unique_ptr<QProgressDialog> m_pProgress;
+    std::unique_ptr<CProgressDlg> m_pProgress;
 };
