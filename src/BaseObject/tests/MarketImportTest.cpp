@@ -94,9 +94,13 @@ TEST_F(StkDataImport, EachVersionImportsOnce)
             EXPECT_EQ(cement->GetShortName(), "ABC");
             EXPECT_EQ(cement->GetMarkWord(), c.mark ? 4 : 0);
             EXPECT_EQ(GetReportFloat(cement->GetReport(), c.quoteWords - 1), 10.0f + c.quoteWords - 1);
-            if (c.quoteWords < kReportWords) EXPECT_EQ(GetReportFloat(cement->GetReport(), c.quoteWords), 0);
+            if (c.quoteWords < kReportWords) {
+                EXPECT_EQ(GetReportFloat(cement->GetReport(), c.quoteWords), 0);
+            }
             EXPECT_EQ(cement->HasOwnFinance(), c.finance);
-            if (c.finance) EXPECT_EQ(cement->CopyFinance().fValue[55], 156.0f);
+            if (c.finance) {
+                EXPECT_EQ(cement->CopyFinance().fValue[55], 156.0f);
+            }
             ASSERT_EQ(cement->GetSplits().size(), 2u);
             EXPECT_EQ(cement->GetSplits()[1].time, MakeTime(20230701, 0) - 86400);
             // A short name equal to the code is made from the name.
