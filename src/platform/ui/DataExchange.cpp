@@ -147,6 +147,13 @@ void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, const std::stri
     pDX->Fail();
 }
 
+// Whole numbers show their limits as they stand.
+template <class T>
+void CheckIntegerRange(CDataExchange* pDX, T value, T minVal, T maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal, std::to_string(minVal), std::to_string(maxVal), kIntegerRange);
+}
+
 // The radio buttons of the group that starts at hFirst, in order.
 std::vector<CWnd*> RadioGroupFrom(HWND hFirst)
 {
@@ -386,32 +393,32 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
 {
-    CheckRange(pDX, value, minVal, maxVal, std::to_string(minVal), std::to_string(maxVal), kIntegerRange);
+    CheckIntegerRange(pDX, value, minVal, maxVal);
 }
 
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal)
 {
-    CheckRange(pDX, value, minVal, maxVal, std::to_string(minVal), std::to_string(maxVal), kIntegerRange);
+    CheckIntegerRange(pDX, value, minVal, maxVal);
 }
 
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal)
 {
-    CheckRange(pDX, value, minVal, maxVal, std::to_string(minVal), std::to_string(maxVal), kIntegerRange);
+    CheckIntegerRange(pDX, value, minVal, maxVal);
 }
 
 void DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minVal, DWORD maxVal)
 {
-    CheckRange(pDX, value, minVal, maxVal, std::to_string(minVal), std::to_string(maxVal), kIntegerRange);
+    CheckIntegerRange(pDX, value, minVal, maxVal);
 }
 
 void DDV_MinMaxShort(CDataExchange* pDX, short value, short minVal, short maxVal)
 {
-    CheckRange(pDX, value, minVal, maxVal, std::to_string(minVal), std::to_string(maxVal), kIntegerRange);
+    CheckIntegerRange(pDX, value, minVal, maxVal);
 }
 
 void DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal)
 {
-    CheckRange(pDX, value, minVal, maxVal, std::to_string(minVal), std::to_string(maxVal), kIntegerRange);
+    CheckIntegerRange(pDX, value, minVal, maxVal);
 }
 
 void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal)
