@@ -13,6 +13,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/FontFace.h"
 #include "platform/ui/CtrlNotify.h"
+#include "platform/ui/CtrlText.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/HostedWidget.h"
 #include "platform/ui/OwnerDrawDelegate.h"
@@ -25,21 +26,6 @@ namespace {
 CComboBox* ComboOf(HWND hWnd)
 {
     return dynamic_cast<CComboBox*>(CWnd::FromHandle(hWnd));
-}
-
-QString TextOf(LPCTSTR lpsz)
-{
-    return QString::fromUtf8(lpsz != nullptr ? lpsz : "");
-}
-
-int CopyText(const QString& text, LPTSTR buffer)
-{
-    const std::string bytes = text.toStdString();
-    if (buffer != nullptr) {
-        std::memcpy(buffer, bytes.data(), bytes.size());
-        buffer[bytes.size()] = '\0';
-    }
-    return static_cast<int>(bytes.size());
 }
 
 // The combo box widget: tells the control when its list opens and closes, and paints the

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/ui/CtrlNotify.h"
+#include "platform/ui/CtrlText.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/HostedWidget.h"
 #include "platform/ui/OwnerDrawDelegate.h"
@@ -19,21 +20,6 @@ namespace {
 CListBox* ListBoxOf(HWND hWnd)
 {
     return dynamic_cast<CListBox*>(CWnd::FromHandle(hWnd));
-}
-
-QString TextOf(LPCTSTR lpsz)
-{
-    return QString::fromUtf8(lpsz != nullptr ? lpsz : "");
-}
-
-int CopyText(const QString& text, LPTSTR buffer)
-{
-    const std::string bytes = text.toStdString();
-    if (buffer != nullptr) {
-        std::memcpy(buffer, bytes.data(), bytes.size());
-        buffer[bytes.size()] = '\0';
-    }
-    return static_cast<int>(bytes.size());
 }
 
 // Searches from after nStart, wrapping, for the first item accepted by match.
