@@ -18,6 +18,8 @@
 #include "quotedriver/DriverRecords.h"
 #include "quotedriver/DriverStore.h"
 
+class CStkDrvV6Host;
+
 class CSTKDRV {
 public:
     // One record of the request log.
@@ -43,6 +45,9 @@ public:
     void SetHost(CDriverLinkHost* host) { m_pHost = host; }
     CDriverStore* GetStore() const { return m_pStore; }
     CDriverLinkHost* GetHost() const { return m_pHost; }
+    // The program around the security-list, order-statistics and daily-file handlers.
+    void SetV6Host(CStkDrvV6Host* host) { m_pV6Host = host; }
+    CStkDrvV6Host* GetV6Host() const { return m_pV6Host; }
 
     // Connecting and stopping.
     int Connect(HWND hMainWnd, UINT notifyMessage);
@@ -75,6 +80,23 @@ public:
     void RequestData(const StkHandle& stk, int kind);
     void LogRequest(int kind, const StkHandle& stk, int first, int second, const std::string& text,
                     const std::string& text2);
+
+    // V6 kinds 3 and 4: count tagV6_STK_INFO records in the nBytes at data; records beyond the
+    // bytes are dropped. Creates, renames and reclassifies securities and moves sessions.
+    void OnStkListV6(int count, const BYTE* data, int nBytes);
+    // V6 kind 11: one security's current order-statistics entry (market, code, one entry).
+    void OnEntrustStatV6(int count, const BYTE* data, int nBytes);
+    // V6 kind 13: a security's whole order-statistics array (market, code, count entries).
+    void OnEntrustStatListV6(int count, const BYTE* data, int nBytes);
+    // Places one 36-byte order-statistics record in the security's array, every skipped
+    // minute slot holding a copy of the record before it.
+    void PlaceEntrustRecord(const StkHandle& stk, const BYTE* record);
+    // V6 kind 15, and once at start-up: the daily quotes of "System\cfg\whid-quote.txt".
+    void SyncStkList();
+    // V6 kind 14: count bytes of option settings, written as the data folder's "rates.xml".
+    void OnRatesFileV6(int count, const BYTE* data, int nBytes);
+    // V6 kind 16: the options' previous-day volumes changed.
+    void OnOptionPrevVolV6();
 
     // The request log: the records in write order, oldest first.
     std::vector<tagREQUEST_LOG> GetRequestLog() const;
@@ -114,6 +136,7 @@ private:
 
     CDriverStore* m_pStore = nullptr;
     CDriverLinkHost* m_pHost = nullptr;
+    CStkDrvV6Host* m_pV6Host = nullptr;
     std::unique_ptr<CProcess> m_pDriver;
 };
 
