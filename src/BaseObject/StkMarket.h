@@ -20,8 +20,10 @@
 #include "BaseObject/TradeTime.h"
 #include "platform/base/Object.h"
 
+class CHisMarketFiles;
 class CStkData;
 class CStkType;
+class CTickStore;
 struct tagSTK_REPORT;
 struct tagSYMBOL_RECORD;
 namespace stg {
@@ -147,6 +149,19 @@ public:
     // The market's open history tables by file kind.
     std::map<int, std::shared_ptr<stg::CStorage>>& GetStorages() { return m_storages; }
 
+    // The market's tick store (the history store's; empty until the history link opens it).
+    const std::shared_ptr<CTickStore>& GetTickStore() const { return m_pTickStore; }
+    void SetTickStore(std::shared_ptr<CTickStore> store) { m_pTickStore = std::move(store); }
+    // The driver link's tick back-fill: the position reached (yyyymmdd, hhmmss), the request
+    // flag and the time of the last request. The tick store keeps the position over a restart.
+    int m_nTickFillDate = 0;
+    int m_nTickFillTime = 0;
+    BYTE m_byTickFillRequest = 0;
+    int m_nTickFillRequestTime = 0;
+    // The market's older block files (the history store's object, set when its file set opens).
+    const std::shared_ptr<CHisMarketFiles>& GetHisFiles() const { return m_pHisFiles; }
+    void SetHisFiles(std::shared_ptr<CHisMarketFiles> files) { m_pHisFiles = std::move(files); }
+
 private:
     enum class EFileRead { missing, incomplete, read };
     struct SymbolContent;
@@ -185,10 +200,12 @@ private:
     std::string m_strMainIndex;
     std::shared_ptr<CStk> m_pIndexStk;
     std::map<int, std::shared_ptr<stg::CStorage>> m_storages;
+    std::shared_ptr<CHisMarketFiles> m_pHisFiles;
     bool m_bFilesChanged = false;
     bool m_bOldTradeDate = true;
     std::shared_ptr<CEntrust> m_pEntrust;
     std::unique_ptr<BYTE[]> m_pEntrustRecord;
     std::map<int, std::string> m_codeTable;
     std::shared_ptr<MKTCFG_V6> m_pConfig;
+    std::shared_ptr<CTickStore> m_pTickStore;
 };
