@@ -22,6 +22,7 @@
 #include "BaseObject/StkReport.h"
 #include "platform/base/Object.h"
 #include "platform/sys/CriticalSection.h"
+#include "storage/compress/StgRecords.h"
 
 class CEntrust;
 class CMktBlockCfg;
@@ -79,8 +80,8 @@ class CStk : public CObject, public std::enable_shared_from_this<CStk> {
     DECLARE_DYNAMIC(CStk)
 
 public:
-    // A tick-store record kept by the security (its layout is the tick store's).
-    using TickRecord = std::array<BYTE, 110>;
+    // A stored tick record kept by the security for the tick store.
+    using TickRecord = stg::struTICK;
     // One broker-queue step of the extension map.
     struct ExtEntry {
         int nStep = 0;
@@ -217,6 +218,13 @@ public:
     std::vector<TickRecord>& GetTickLoaded() { return m_tickLoaded; }
     int& LastTickSummaryTime() { return m_nLastTickTime; }
     int& LastTickSummaryWord() { return m_nLastTickWord; }
+    // Under the tick lock: the key of the last tick appended to GetTickSummary (0: none) and
+    // when the tick store last loaded the security's ticks.
+    ULONGLONG& LastPendingTickKey() { return m_ullLastPendingKey; }
+    int& LastTickLoadTime() { return m_nLastTickLoadTime; }
+    // Hands a tick from the driver to the market's tick store (through the history link):
+    // true when it was appended to the pending ticks.
+    bool ApplyTickQuote(const TickRecord& tick);
     int& HisPosition(int i) { return m_nHisPos[i]; }
     int GetRiseRefTime() const { return m_nRiseRefTime; }
     float GetRiseRefPrice() const { return m_fRiseRefPrice; }
@@ -295,6 +303,8 @@ private:
     int m_nLastTickTime = 0;
     int m_nLastTickWord = 0;
     std::vector<TickRecord> m_tickLoaded;
+    ULONGLONG m_ullLastPendingKey = 0;
+    int m_nLastTickLoadTime = 0;
 
     std::vector<tagSPLITDATA> m_splits;
     int m_bSplitFetched = 0;

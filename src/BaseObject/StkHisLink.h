@@ -15,6 +15,9 @@
 class CEntrust;
 class CStkHisData;
 class CStkMarket;
+namespace stg {
+struct struTICK;
+}
 
 class CStkHisLink {
 public:
@@ -41,6 +44,9 @@ public:
     virtual void OpenTickStore(CStkMarket& market) = 0;
     // Drops the security's cached ticks, with the tick writer stopped meanwhile.
     virtual void DropStkTicks(const StkHandle& stk) = 0;
+    // Appends a driver tick (a 110-byte stored tick record) to the security's pending ticks in
+    // its market's tick store; true when it was taken.
+    virtual bool AppendTick(const StkHandle& /*stk*/, const stg::struTICK& /*tick*/) { return false; }
 };
 
 // Installs the link (not owned; null removes it) and returns the one installed before.

@@ -11,6 +11,7 @@
 
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/StkHisData.h"
+#include "BaseObject/StkHisLink.h"
 #include "BaseObject/StkMarketBase.h"
 #include "BaseObject/StkOptions.h"
 #include "BaseObject/TradeHours.h"
@@ -249,6 +250,13 @@ float CStk::GetCapital(bool financeOnly)
     float volume = 0;
     for (int i = bars->GetCount() - days; i < bars->GetCount(); ++i) volume += (*bars)[i].fVolume;
     return volume;
+}
+
+bool CStk::ApplyTickQuote(const TickRecord& tick)
+{
+    CStkHisLink* link = GetStkHisLink();
+    const std::shared_ptr<CStk> self = Handle();
+    return link && self && link->AppendTick(self, tick);
 }
 
 std::shared_ptr<std::map<int, float>> CStk::GetMinutePrices() const
