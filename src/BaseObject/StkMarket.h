@@ -24,7 +24,6 @@ class CHisMarketFiles;
 class CStkData;
 class CStkType;
 class CTickStore;
-class CTickStore;
 struct tagSTK_REPORT;
 struct tagSYMBOL_RECORD;
 namespace stg {
@@ -149,16 +148,6 @@ public:
 
     // The market's open history tables by file kind.
     std::map<int, std::shared_ptr<stg::CStorage>>& GetStorages() { return m_storages; }
-
-    // The market's tick store (the history store's; empty until the history link opens it).
-    const std::shared_ptr<CTickStore>& GetTickStore() const { return m_pTickStore; }
-    void SetTickStore(std::shared_ptr<CTickStore> store) { m_pTickStore = std::move(store); }
-    // The driver link's tick back-fill: the position reached (yyyymmdd, hhmmss), the request
-    // flag and the time of the last request. The tick store keeps the position over a restart.
-    int m_nTickFillDate = 0;
-    int m_nTickFillTime = 0;
-    BYTE m_byTickFillRequest = 0;
-    int m_nTickFillRequestTime = 0;
 
     // The market's tick store (the history store's; empty until the history link opens it).
     const std::shared_ptr<CTickStore>& GetTickStore() const { return m_pTickStore; }
