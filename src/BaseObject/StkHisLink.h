@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "BaseObject/StkArray.h"
@@ -39,6 +40,27 @@ public:
     virtual std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle& stk, int kind, int count) = 0;
     virtual std::vector<StkTickPrice> LoadDayTickPrices(const StkHandle& stk) = 0;
     virtual int FillAuxDailySeries(const StkHandle& stk, const CStkHisData& dayBars) = 0;
+
+    // Bars of kind 1 (trend), 2 (one per tick), 3, 4 (one- and five-minute) or 14 (seconds a bar,
+    // 0 or less: the multi-second option) built from the security's ticks of the trading day;
+    // null without ticks.
+    virtual std::unique_ptr<CStkHisData> BuildTickBars(const StkHandle& /*stk*/, int /*kind*/, int /*seconds*/)
+    {
+        return nullptr;
+    }
+    // The first and last time (UTC) of the security's stored bars of kind 3 or 4; false without any.
+    virtual bool QueryStoredRange(const StkHandle& /*stk*/, int /*kind*/, time32_t& /*first*/, time32_t& /*last*/)
+    {
+        return false;
+    }
+    // Aligns 1- or 5-minute bars to the trading sessions; one pair per bar whose first value
+    // changes where a new trading segment begins (empty when the segments are unknown).
+    virtual std::vector<std::pair<int, int>> FixMinuteBarTimes(const StkHandle& /*stk*/, CStkHisData& /*bars*/)
+    {
+        return {};
+    }
+    // Stores bars of kind 3 or above (times in UTC) under the security's key; false when not stored.
+    virtual bool SaveStoredHisData(const StkHandle& /*stk*/, const CStkHisData& /*bars*/) { return false; }
 
     // Opens the market's tick files once its securities are loaded.
     virtual void OpenTickStore(CStkMarket& market) = 0;

@@ -13,6 +13,7 @@
 #include "platform/base/Clock.h"
 
 class CEntrust;
+class CSplitCache;
 class CStk;
 class CStkHisData;
 class MKTCFG_V6;
@@ -56,6 +57,35 @@ public:
     virtual std::vector<StkTickPrice> LoadDayTickPrices(const std::shared_ptr<CStk>& stk) = 0;
     // Fills the security's auxiliary daily series aligned to the day bars; 0 when nothing was filled.
     virtual int FillAuxDailySeries(const std::shared_ptr<CStk>& stk, const CStkHisData& dayBars) = 0;
+
+    // History-off (definition value 25): its securities load no stored bars above 1-minute.
+    virtual bool IsHistoryOff() const { return false; }
+    // Intraday bars on clock slots (definition value 24).
+    virtual bool HasClockAlignedBars() const { return false; }
+    // The market's ex-rights cache; null for a market without one.
+    virtual CSplitCache* GetSplitCache() { return nullptr; }
+    // The security files must be written again.
+    virtual void SetModified() {}
+    // The history store's bar services, as CStkHisLink offers them; none by default.
+    virtual std::unique_ptr<CStkHisData> BuildTickBars(const std::shared_ptr<CStk>& /*stk*/, int /*kind*/,
+                                                       int /*seconds*/)
+    {
+        return nullptr;
+    }
+    virtual bool QueryStoredRange(const std::shared_ptr<CStk>& /*stk*/, int /*kind*/, time32_t& /*first*/,
+                                  time32_t& /*last*/)
+    {
+        return false;
+    }
+    virtual std::vector<std::pair<int, int>> FixMinuteBarTimes(const std::shared_ptr<CStk>& /*stk*/,
+                                                               CStkHisData& /*bars*/)
+    {
+        return {};
+    }
+    virtual bool SaveStoredHisData(const std::shared_ptr<CStk>& /*stk*/, const CStkHisData& /*bars*/)
+    {
+        return false;
+    }
 
     // A new order book with its record buffer (36-byte records, 72,000 bytes to start with).
     virtual std::shared_ptr<CEntrust> CreateEntrust() = 0;
