@@ -168,6 +168,15 @@ public:
     CCriticalSection& GetTickLock() const { return m_csTick; }
     int GetLastMove() const { return m_nLastMove; }
     void SetLastMove(int move) { m_nLastMove = move; }
+    // Quote-list highlight: bit k marks quote field k as just changed; the count fades it out.
+    int GetHighlightFlags() const { return m_nHighlightFlags; }
+    int GetHighlightCount() const { return m_nHighlightCount; }
+    void SetHighlight(int flags, int count) { m_nHighlightFlags = flags; m_nHighlightCount = count; }
+    // Trade time of the latest movement-radar scan, and whether the driver has sent ticks.
+    time32_t GetRadarScanTime() const { return m_tRadarScan; }
+    void SetRadarScanTime(time32_t t) { m_tRadarScan = t; }
+    bool IsTicksReceived() const { return m_bTicksReceived; }
+    void SetTicksReceived(bool received) { m_bTicksReceived = received; }
     int GetThrottleTime() const { return m_nThrottleTime; }
     void SetThrottleTime(int t) { m_nThrottleTime = t; }
     int GetPriceScale() const { return m_nPriceScale; }
@@ -296,6 +305,10 @@ private:
     const tagFINANCE_DATA* m_pFinance = &kEmptyFinanceData;
     std::unique_ptr<tagFINANCE_DATA> m_pOwnFinance;
     int m_nLastMove = 0;  // 1 up, -1 down, 2 unchanged, 0 none
+    int m_nHighlightFlags = 0;
+    int m_nHighlightCount = 0;
+    time32_t m_tRadarScan = 0;
+    bool m_bTicksReceived = false;
     std::shared_ptr<std::map<int, float>> m_pMinutePrices;  // trading minute -> last price
 
     mutable CCriticalSection m_csTick;  // tick vectors and their words; quote and finance copies
