@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "BaseObject/StkHisData.h"
+
 namespace {
 
 std::atomic<CStkHisLink*> g_link{nullptr};
@@ -16,4 +18,9 @@ CStkHisLink* SetStkHisLink(CStkHisLink* link)
 CStkHisLink* GetStkHisLink()
 {
     return g_link.load();
+}
+
+std::unique_ptr<CStkHisData> CStkHisLink::BuildTickBars(const StkHandle&, int, int)
+{
+    return nullptr;
 }

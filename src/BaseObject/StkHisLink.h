@@ -44,10 +44,7 @@ public:
     // Bars of kind 1 (trend), 2 (one per tick), 3, 4 (one- and five-minute) or 14 (seconds a bar,
     // 0 or less: the multi-second option) built from the security's ticks of the trading day;
     // null without ticks.
-    virtual std::unique_ptr<CStkHisData> BuildTickBars(const StkHandle& /*stk*/, int /*kind*/, int /*seconds*/)
-    {
-        return nullptr;
-    }
+    virtual std::unique_ptr<CStkHisData> BuildTickBars(const StkHandle& stk, int kind, int seconds);
     // The first and last time (UTC) of the security's stored bars of kind 3 or 4; false without any.
     virtual bool QueryStoredRange(const StkHandle& /*stk*/, int /*kind*/, time32_t& /*first*/, time32_t& /*last*/)
     {

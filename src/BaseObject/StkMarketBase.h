@@ -67,11 +67,7 @@ public:
     // The security files must be written again.
     virtual void SetModified() {}
     // The history store's bar services, as CStkHisLink offers them; none by default.
-    virtual std::unique_ptr<CStkHisData> BuildTickBars(const std::shared_ptr<CStk>& /*stk*/, int /*kind*/,
-                                                       int /*seconds*/)
-    {
-        return nullptr;
-    }
+    virtual std::unique_ptr<CStkHisData> BuildTickBars(const std::shared_ptr<CStk>& stk, int kind, int seconds);
     virtual bool QueryStoredRange(const std::shared_ptr<CStk>& /*stk*/, int /*kind*/, time32_t& /*first*/,
                                   time32_t& /*last*/)
     {
