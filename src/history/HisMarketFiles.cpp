@@ -1,0 +1,72 @@
+#include "history/HisMarketFiles.h"
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
+
+CHisMarketFiles::CHisMarketFiles(CStkMarket& market, std::string folder)
+    : m_market(market), m_files(*this, std::move(folder))
+{
+}
+
+std::shared_ptr<CStk> CHisMarketFiles::FindStk(const std::string& code) const
+{
+    return CStkData::SearchStkArray(code, m_market.GetStks());
+}
+
+int CHisMarketFiles::FindEntryOffset(CStk& stk, int file) const
+{
+    if (file < 0 || file >= COldHisFiles::kFileCount)
+        return 0;
+    int& offset = stk.HisPosition(file);
+    if (offset == 0) {
+        const auto& labels = m_labels[static_cast<size_t>(file)];
+        const auto it = labels.find(stk.GetStkLabel());
+        if (it != labels.end())
+            offset = it->second;
+    }
+    return offset;
+}
+
+std::string CHisMarketFiles::GetMarketCode() const
+{
+    return m_market.GetMarketCode();
+}
+
+std::vector<std::string> CHisMarketFiles::GetStkCodes() const
+{
+    std::vector<std::string> codes;
+    codes.reserve(m_market.GetStks().size());
+    for (const auto& stk : m_market.GetStks())
+        codes.push_back(stk->GetCode());
+    return codes;
+}
+
+bool CHisMarketFiles::HasStk(const std::string& code) const
+{
+    return FindStk(code) != nullptr;
+}
+
+bool CHisMarketFiles::SetEntryOffset(const std::string& code, int file, int offset)
+{
+    const std::shared_ptr<CStk> stk = FindStk(code);
+    if (!stk || file < 0 || file >= COldHisFiles::kFileCount)
+        return false;
+    stk->HisPosition(file) = offset;
+    return true;
+}
+
+void CHisMarketFiles::ClearEntryOffsets(int file)
+{
+    if (file < 0 || file >= COldHisFiles::kFileCount)
+        return;
+    for (const auto& stk : m_market.GetStks())
+        stk->HisPosition(file) = 0;
+    m_labels[static_cast<size_t>(file)].clear();
+}
+
+void CHisMarketFiles::AddOrphanEntry(int file, const std::string& label, int offset)
+{
+    if (file >= 0 && file < COldHisFiles::kFileCount)
+        m_labels[static_cast<size_t>(file)].insert({label, offset});
+}
