@@ -31,6 +31,7 @@ class CStkHisData;
 class CStkMarketBase;
 class CTradeSession;
 class CLogThread1;
+struct tagPERIOD_REQUEST;
 struct tagSTK_CATEGORY;
 struct tagTRADE_TIME;
 
@@ -255,6 +256,32 @@ public:
 
     // Stored bars: the last count of kind 3, 4 or 8 (0: all), bars without a date repaired.
     std::unique_ptr<CStkHisData> LoadHisData(int kind, int count);
+    // Brings the quote into day bars as the bar of the trading date.
+    void MergeHisData(CStkHisData& dayBars);
+    // Releases the cached bars of kind 8 (with the day statistics and auxiliary series) or 4.
+    void FreePeriodData(int kind);
+    // Hands bars of kind 3 or above to the history store; false when they were not stored.
+    bool UpdateHisData(const CStkHisData& bars);
+
+    // Ex-rights adjustment. Mode 0 none, 1 in the direction of the backward option, 2 by the
+    // advanced settings; bars that the adjustment leaves without a valid price are removed.
+    void ApplyExRights(CStkHisData& bars, int mode);
+    void AdjustBarsForSplits(tagHISDATA* bars, int count, int kind, int flags, bool backward);
+    // The close before each ex-rights date, as float bits, from the day bars.
+    void CalcSplitPrevCloses(const CStkHisData& dayBars);
+    // 1 when added, 0 when a record of that day existed (replaced unless keepExisting). Both
+    // edits are written to the market's ex-rights table when it has one.
+    int AddSplit(const tagSPLITDATA& record, bool keepExisting);
+    void RemoveSplit(time32_t date);
+
+    // Bars of a period kind 1..14 built from ticks, stored bars and the quote, adjusted and
+    // clipped; null when there are none. The caller owns the result. Holds the history lock.
+    std::unique_ptr<CStkHisData> GetPeriodData(int kind, int count = 0, int splitMode = 0, time32_t end = 0,
+                                               time32_t start = 0, bool scalePrices = false, bool fillGaps = false,
+                                               bool appendSimulated = false, int n = 0, int callerKind = 0);
+    std::unique_ptr<CStkHisData> BuildPeriodData(const CStkHisData* source, const tagPERIOD_REQUEST& request);
+    // Folds day bars in place into multi-day bars (kind 12); n -1 quarters, -2 half-years.
+    CStkHisData& BuildMultiDayData(CStkHisData& bars, int n);
 
     // Field text and colours; without a record the security's own quote is used.
     int GetPriceDecimals() const;
