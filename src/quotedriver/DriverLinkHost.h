@@ -58,6 +58,21 @@ public:
     virtual void CollectChartedStocks(StkLabelMap& charted) = 0;
     virtual void NotifyPluginsOfRequest(const StkHandle& stk, int kind, int value) = 0;
 
+    // What the V6 decoders tell the windows besides WM_STK_DATA_CHANGED. The quote lists'
+    // highlight ("報價表高亮顯示價格變動").
+    virtual bool IsQuoteHighlightOn() { return false; }
+    // A reply to a chart's request: every chart view is entered for a redraw at once, its
+    // refresh interval set aside; for a stored-history block (historyBlock) browse grids are
+    // entered without a security and company-text views off their first page are told of stk.
+    virtual void RefreshChartViews(const StkHandle&, bool) {}
+    // Chart views showing the security redraw at their next tick.
+    virtual void NotifyChartViews(const StkHandle&) {}
+    // One-minute browse grids whose first security is stk drop their reload mark.
+    virtual void ClearMin1ReloadMarks(const StkHandle&) {}
+    // A market's download ended: its progress record (when it is this market's) and the
+    // download and back-fill status texts are cleared.
+    virtual void OnDownloadDone(const std::string&) {}
+
     // Packets that others decode.
     virtual void OnDriverNotify(const tagDRV_PACKET& packet) = 0;           // 301..307
     virtual void OnReceiveRestart() = 0;                                     // 5

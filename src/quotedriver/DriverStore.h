@@ -4,11 +4,17 @@
 // outlives the link's use. Called on the user-interface thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/Clock.h"
 #include "quotedriver/DriverLinkHost.h"
+
+class CDriverMarket;
+namespace stg {
+class CStorage;
+}
 
 class CDriverStore {
 public:
@@ -46,6 +52,11 @@ public:
     virtual bool IsEntrustRequested(CStk& stk) = 0;
     virtual void SetEntrustRequested(CStk& stk) = 0;
     virtual void ResetEntrustRequest(CStk& stk) = 0;
+
+    // The V6 decoders' view of the market of a two-letter code; null when the store has none.
+    virtual CDriverMarket* FindDriverMarket(const std::string&) { return nullptr; }
+    // The storage tables that belong to no market (file kinds 51 and 52); empty when not open.
+    virtual std::shared_ptr<stg::CStorage> GetSharedStorage(int) { return nullptr; }
 
     // Connecting in a mode other than 0: when the first market's quote date is not today, ask
     // whether to start every market's real-time data afresh, and do so on yes.

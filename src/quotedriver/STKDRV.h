@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/base/Clock.h"
 #include "platform/sys/Process.h"
 #include "quotedriver/DriverLinkHost.h"
+#include "quotedriver/DriverMarket.h"
 #include "quotedriver/DriverRecords.h"
 #include "quotedriver/DriverStore.h"
 
@@ -98,6 +100,16 @@ public:
     // V6 kind 16: the options' previous-day volumes changed.
     void OnOptionPrevVolV6();
 
+    // V6 data (packet types 306 and 307): the dispatcher and its handlers. Each handler takes
+    // the records with their byte count and reads no further than that.
+    void OnDriverDataV6(DWORD code, const tagDRV_PACKET& packet);
+    void OnQuotesV6(int count, const BYTE* data, int bytes);
+    void OnOrderBookV6(int count, const BYTE* data, int bytes);
+    void OnTicksV6(int count, const BYTE* data, int bytes);
+    void OnHisBlockV6(const BYTE* data, int bytes);
+    void OnRequestDoneV6(const BYTE* data, int bytes);
+    void OnDownloadDoneV6(const BYTE* data, int bytes);
+
     // The request log: the records in write order, oldest first.
     std::vector<tagREQUEST_LOG> GetRequestLog() const;
 
@@ -122,6 +134,9 @@ public:
     int m_bDownloading = 0;
     int m_bExitAfterStop = 0;
     StkLabelMap m_Subscribed;
+    // The latest quote time of any market, and when a batch notice last went out.
+    time32_t m_tLatestQuote = 0;
+    time32_t m_tLastStkChange = 0;
 
 private:
     std::string Label(const CStk& stk) const;
@@ -134,7 +149,24 @@ private:
     void SendDropBlocks(const std::vector<StkHandle>& dropped);
     static std::string LabelsText(const StkLabelMap& map);
 
+    // V6 decoding helpers.
+    struct tagV6_TARGET {
+        CDriverMarket* pMarket = nullptr;
+        StkHandle stk;
+    };
+    // The market of a record's first three bytes and its security of the code at codeOffset
+    // (codeBytes long); false when either is unknown or (needsConfig) the market has no V6
+    // configuration.
+    bool FindV6Target(const BYTE* record, std::size_t codeOffset, std::size_t codeBytes, bool needsConfig,
+                      tagV6_TARGET& target) const;
+    StkHandle ApplyQuoteV6(const BYTE* record, std::vector<std::pair<CDriverMarket*, StkHandle>>& indices);
+    void PostStkChanged(int dataCode, const StkHandle& stk);
+    bool IsRecentRequest(const CStk& stk, int key) const;
+    void SendChangeList();
+
     CDriverStore* m_pStore = nullptr;
+    // Securities of the posted single notices, kept alive until the frame has read them.
+    std::deque<StkHandle> m_posted;
     CDriverLinkHost* m_pHost = nullptr;
     CStkDrvV6Host* m_pV6Host = nullptr;
     std::unique_ptr<CProcess> m_pDriver;

@@ -1,0 +1,12 @@
+// The program's 64-bit time stamps of driver dates and times: the wall-clock date and time read
+// as UTC, in microseconds from the storage engine's stamp of 1970-01-01 (the keys of the tick
+// and bar tables and the minute slots of the trading sessions). Stateless and thread-safe.
+#pragma once
+
+#include "platform/base/Clock.h"
+#include "platform/base/WinTypes.h"
+
+// yyyymmdd and hhmmss; out-of-range fields are normalised as the calendar does.
+LONGLONG MakeTimestamp(int yyyymmdd, int hhmmss);
+// The inverse: the wall-clock seconds of a stamp read as UTC.
+time32_t TimestampToTime(LONGLONG stamp);
