@@ -35,6 +35,13 @@ public:
     virtual bool IsEntrustChanged(const CEntrust& entrust) const = 0;
     // Replaces the buffer's records by count records; false when the room could not be had.
     virtual bool SetEntrustRecords(CEntrust& entrust, const BYTE* records, int count) = 0;
+    // What the driver link keeps in a book: the 40-byte snapshot of the driver's latest current
+    // entry (null when the book keeps none), the mark of records from before the session's
+    // open, and the changed mark that tells the windows to redraw.
+    virtual BYTE* GetEntrustSnapshot(CEntrust& /*entrust*/) { return nullptr; }
+    virtual bool IsEntrustPreOpen(const CEntrust& /*entrust*/) const { return false; }
+    virtual void SetEntrustPreOpen(CEntrust& /*entrust*/, bool /*preOpen*/) {}
+    virtual void SetEntrustChanged(CEntrust& /*entrust*/) {}
 
     // As CStkMarketBase asks them (times in UTC; null or empty when none).
     virtual std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle& stk, int kind, int count) = 0;
