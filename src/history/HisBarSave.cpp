@@ -1,12 +1,274 @@
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
+#include "foundation/DiskIO.h"
+#include "foundation/TimeHelpers.h"
+#include "history/BlockRecords.h"
+#include "history/HisBarOptions.h"
 #include "history/HisBarStore.h"
 #include "history/HisDataBuf.h"
+#include "history/HisMarketFiles.h"
+#include "history/MarketStorage.h"
+#include "platform/sys/UiService.h"
 
-int SaveStkHisData(CStk&, int, const CStkHisData&) { return 0; }
-int SaveHisData(CStk&, const void*, int, int, int, int, int, int, int) { return 0; }
-int MergeHisRecords(const CHisDataBuf&, const void*, int, int, int* firstChanged, int, int, int, int, int, CHisDataBuf&)
+namespace {
+
+constexpr int kDayKind = 8, kExtDayKind = 20;
+
+// The block file of a kind and the records its entries keep (0: no limit of its own).
+bool SaveFileOf(int kind, int* file, int* kept)
 {
-    *firstChanged = 0;
-    return 0;
+    const tagHIS_BAR_OPTIONS o = GetHisBarOptions();
+    const int day = static_cast<int>(o.fDayBarsKept);
+    switch (kind) {
+    case 3:
+        *file = 2;
+        *kept = o.fMin1BarsKept > 0 ? static_cast<int>(o.fMin1BarsKept) : 160;
+        return true;
+    case 4:
+        *file = 1;
+        *kept = static_cast<int>(o.fMin5BarsKept);
+        return true;
+    case kDayKind:
+        *file = 0;
+        *kept = day;
+        return true;
+    case kExtDayKind:
+        *file = 3;
+        *kept = o.fExtDayKept > 0 ? static_cast<int>(o.fExtDayKept) : day;
+        return true;
+    case 21: case 22: case 23: case 24:
+        *file = kind - 17;
+        *kept = day;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One entry of a block file being saved into: its place, stored count and block list.
+struct HisEntry {
+    CDiskIO* file = nullptr;
+    tagHISFILE_HEAD head{};
+    int offset = 0;
+    int count = 0;
+    std::vector<WORD> blocks;
+    int size = 0;  // record size
+
+    int Write(const BYTE* data, int start, int newTotal, int writeCount)
+    {
+        return WriteBlockRecords(*file, head, offset, blocks.data(), data, size, count, start, newTotal, writeCount,
+                                 false);
+    }
+    bool Read(BYTE* out, int start, int n) const
+    {
+        return ReadBlockRecords(*file, head, blocks.data(), out, size, count, n, start) == n;
+    }
+    // The count and block list as they stand, without moving records.
+    bool WriteList(int newCount)
+    {
+        const ULONGLONG at = static_cast<ULONGLONG>(offset + HisEntryHeadSize(head.nVersion));
+        if (!file->Write(blocks.data(), at + 4, static_cast<UINT>(2 * blocks.size())) || !file->Write(&newCount, at, 4))
+            return false;
+        count = newCount;
+        return true;
+    }
+};
+
+bool OpenEntry(CStk& stk, int fileIndex, int recordSize, HisEntry* entry)
+{
+    CHisMarketFiles* files = GetHisFilesOf(stk);
+    entry->file = files ? files->Files().GetFile(fileIndex) : nullptr;
+    if (!entry->file)
+        return false;
+    entry->offset = files->FindEntryOffset(stk, fileIndex);
+    if (entry->offset == 0)
+        entry->offset = files->Files().FindOrAddEntry(stk.GetCode(), fileIndex);
+    entry->size = recordSize;
+    return entry->offset != 0 && entry->file->Read(&entry->head, 0, sizeof entry->head) == sizeof entry->head &&
+           ReadHisEntry(*entry->file, entry->head, entry->offset, &entry->count, &entry->blocks);
+}
+
+time32_t TimeAt(const BYTE* records, int i, int size)
+{
+    time32_t t;
+    std::memcpy(&t, records + static_cast<size_t>(i) * size, sizeof t);
+    return t;
+}
+
+struct SaveRequest {
+    const BYTE* data;
+    int count;
+    int kind;
+    int mode;
+    int cycle;
+    int cap;
+    bool mergeFields;
+    int mergeIndex;
+    int mergeCount;
+};
+
+int SaveReplace(HisEntry& entry, const SaveRequest& r)
+{
+    const int n = std::min(r.count, r.cap);
+    return entry.Write(r.data + static_cast<size_t>(r.count - n) * entry.size, 0, n, n);
+}
+
+// Makes room for n more records behind kept ones within cap: the oldest are copied down, or, in
+// a large full entry, whole blocks at the front are handed to the end. Returns the records kept.
+int MakeRoom(HisEntry& entry, int kept, int n, int taken, int cap)
+{
+    const int r = entry.head.nRecordsPerBlock;
+    if (n >= cap)
+        return 0;
+    if (cap < 6 * r || entry.count > cap || kept <= r) {
+        const int d = kept + n - cap;
+        const int left = std::max(kept - d, 0);
+        std::vector<BYTE> rest(static_cast<size_t>(left) * entry.size);
+        if (left > 0 && (!entry.Read(rest.data(), d, left) || entry.Write(rest.data(), 0, left, left) != left))
+            return -1;
+        entry.count = left;
+        return left;
+    }
+    const int w = taken / r + 1;
+    const int used = (kept - 1) / r + 1;
+    std::rotate(entry.blocks.begin(), entry.blocks.begin() + std::min(w, used), entry.blocks.begin() + used);
+    const int left = std::max(kept - w * r, 0);
+    return entry.WriteList(left) ? left : -1;
+}
+
+int SaveAppend(HisEntry& entry, SaveRequest r)
+{
+    int kept = entry.count;
+    int taken = r.count;
+    std::vector<BYTE> first(r.data, r.data + entry.size);
+    std::vector<BYTE> stored(static_cast<size_t>(entry.size));
+    const time32_t t0 = TimeAt(r.data, 0, entry.size);
+    for (int i = entry.count - 1; i >= 0 && entry.Read(stored.data(), i, 1); --i) {
+        const int c = CompareTimeInCycle(TimeAt(stored.data(), 0, entry.size), t0, r.cycle, 1);
+        if (c < 0)
+            break;
+        if (r.mergeFields && c == 0) {
+            const size_t at = 4 * static_cast<size_t>(r.mergeIndex + 1);
+            std::memcpy(stored.data() + at, first.data() + at, 4 * static_cast<size_t>(r.mergeCount));
+            first = stored;
+        }
+        --kept;
+        --taken;
+    }
+    std::vector<BYTE> records(r.data, r.data + static_cast<size_t>(r.count) * entry.size);
+    std::memcpy(records.data(), first.data(), first.size());
+    int n = r.count;
+    const BYTE* from = records.data();
+    if (kept + n > r.cap) {
+        kept = MakeRoom(entry, kept, n, taken, r.cap);
+        if (kept < 0)
+            return 0;
+        if (n > r.cap) {
+            from += static_cast<size_t>(n - r.cap) * entry.size;
+            n = r.cap;
+        }
+    }
+    if (entry.Write(from, kept, kept + n, n) != n)
+        return 0;
+    return r.mode == HIS_SAVE_REPLACE_OVERLAP ? n : std::max(taken, 0);
+}
+
+int SaveMerged(HisEntry& entry, const SaveRequest& r)
+{
+    CHisDataBuf stored(entry.size, 0);
+    stored.SetKind(r.kind);
+    if (!stored.Reserve(entry.count, 1) || !entry.Read(stored.GetData(), 0, entry.count))
+        return 0;
+    stored.SetCount(entry.count);
+    CHisDataBuf merged;
+    int firstChanged = 0;
+    const int taken = MergeHisRecords(stored, r.data, r.count, r.cap, &firstChanged, r.mode, entry.size,
+                                      r.mergeFields, r.mergeIndex, r.mergeCount, merged);
+    if (r.mode == HIS_SAVE_ADD_MISSING && taken == 0)
+        return 0;
+    const int total = merged.GetCount();
+    if (total > firstChanged)
+        entry.Write(merged.GetAt(firstChanged), firstChanged, total, total - firstChanged);
+    else if (total != entry.count && total > 0)
+        entry.WriteList(total);
+    return taken;
+}
+
+int Save(HisEntry& entry, SaveRequest r)
+{
+    if ((!r.mergeFields && r.mode == HIS_SAVE_REPLACE) || entry.count == 0)
+        return r.count > 0 ? SaveReplace(entry, r) : 0;
+    bool append = r.mode == HIS_SAVE_APPEND;
+    if (r.mode == HIS_SAVE_ADD_MISSING || r.mode == HIS_SAVE_REPLACE_OVERLAP) {
+        std::vector<BYTE> last(static_cast<size_t>(entry.size));
+        if (!entry.Read(last.data(), entry.count - 1, 1))
+            return 0;
+        const int c = CompareTimeInCycle(TimeAt(last.data(), 0, entry.size), TimeAt(r.data, 0, entry.size), r.cycle, 1);
+        if (c <= 0) {
+            if (r.mode == HIS_SAVE_ADD_MISSING && c == 0) {
+                r.data += entry.size;
+                if (--r.count < 1)
+                    return 0;
+            }
+            append = true;
+        }
+    }
+    return append ? SaveAppend(entry, r) : SaveMerged(entry, r);
+}
+
+bool IsReadFromTables(const CStk& stk, int kind)
+{
+    return stk.HasClassBinding() && kind >= 3 && kind <= 12;
+}
+
+}  // namespace
+
+int SaveHisData(CStk& stk, const void* records, int count, int kind, int mode, int recordSize, int mergeFields,
+                int mergeIndex, int mergeCount)
+{
+    int fileIndex = 0, kept = 0;
+    if (!records || (!mergeFields && count < 1) || recordSize < 4 || !SaveFileOf(kind, &fileIndex, &kept))
+        return 0;
+    if (mergeFields && (mergeIndex < 0 || mergeCount < 1 || 4 * (mergeIndex + 1 + mergeCount) > recordSize))
+        return 0;
+    HisEntry entry;
+    if (!OpenEntry(stk, fileIndex, recordSize, &entry))
+        return 0;
+    CHisDataBuf sorted(recordSize, 0);
+    sorted.SetKind(kind);
+    count = std::max(count, 0);
+    if (count > 0 && !sorted.Reserve(count, 1))
+        return 0;
+    sorted.SetRecords(0, records, count);
+    sorted.SetCount(count);
+    sorted.Sort();
+    if (count > 0 && sorted.GetTimeAt(0) < 86400) {
+        AfxMessageBox("Data error(" + stk.GetCode() + ")");
+        return 0;
+    }
+    const LONGLONG room = static_cast<LONGLONG>(entry.head.nBlocksPerEntry) * entry.head.nRecordsPerBlock;
+    int cap = static_cast<int>(std::min<LONGLONG>(room, 0x7FFFFFFF));
+    if ((kind == kDayKind || kind == kExtDayKind) && kept > 0)
+        cap = std::min(cap, kept);
+    const int cycle = stk.GetKind() == 6 || mode == HIS_SAVE_ADD_MISSING ? kind : kDayKind;
+    const SaveRequest request{sorted.GetData(), count, kind, mode, cycle, cap, mergeFields != 0, mergeIndex, mergeCount};
+    const int saved = Save(entry, request);
+    if (saved <= 0)
+        return 0;
+    NotifyHisSaved(stk, kind);
+    return IsReadFromTables(stk, kind) ? 0 : saved;
+}
+
+int SaveStkHisData(CStk& stk, int kind, const CStkHisData& bars)
+{
+    if (bars.GetCount() <= 0)
+        return 0;
+    std::vector<tagHISDATA> copy(bars.GetData(), bars.GetData() + bars.GetCount());
+    ShiftRecordTimes(copy.data(), sizeof(tagHISDATA), static_cast<int>(copy.size()), GetTimeZoneHours(), true, false);
+    return SaveHisData(stk, copy.data(), static_cast<int>(copy.size()), kind, HIS_SAVE_REPLACE, sizeof(tagHISDATA), 0,
+                       0, 0);
 }
