@@ -58,13 +58,11 @@ public:
     virtual void CollectChartedStocks(StkLabelMap& charted) = 0;
     virtual void NotifyPluginsOfRequest(const StkHandle& stk, int kind, int value) = 0;
 
-    // What the V6 decoders tell the windows besides WM_STK_DATA_CHANGED. The quote lists'
-    // highlight ("報價表高亮顯示價格變動").
-    virtual bool IsQuoteHighlightOn() { return false; }
-    // A reply to a chart's request: every chart view is entered for a redraw at once, its
-    // refresh interval set aside; for a stored-history block (historyBlock) browse grids are
-    // entered without a security and company-text views off their first page are told of stk.
-    virtual void RefreshChartViews(const StkHandle&, bool) {}
+    // What the tick and history decoders tell the windows besides their notices (which go
+    // through CStkDrvV6Host). A stored-history block answering a chart's request: every chart
+    // view is entered for a redraw at once with its refresh interval set aside, browse grids
+    // without a security, and company-text views off their first page are told of stk.
+    virtual void RefreshHistoryViews(const StkHandle&) {}
     // Chart views showing the security redraw at their next tick.
     virtual void NotifyChartViews(const StkHandle&) {}
     // One-minute browse grids whose first security is stk drop their reload mark.

@@ -21,12 +21,9 @@ class CStorage;
 // What the decoders record on a market for the rest of the program (the frame, the end-of-day
 // processing, the file writers) and what the tick back-fill keeps there.
 struct tagDRV_FEED_STATE {
-    bool bDataChanged = false;
     bool bChangeFlag1 = false;      // cleared by every new trade or price
     bool bChangeFlag2 = false;      // set by every new trade or price
     bool bIndexUpdated = false;
-    bool bFinanceChanged = false;
-    bool bSessionChanged = false;
     BYTE bBackfilling = 0;
     time32_t tBackfillWatch = 0;
     int nBackfillDate = 0;
@@ -41,6 +38,9 @@ public:
     virtual bool HasV6Config() const = 0;
     virtual bool IsTaviFormat() const = 0;
     virtual tagDRV_FEED_STATE& FeedState() = 0;
+    // The market's data changed (its security files are due), and its finance records.
+    virtual void SetDataChanged() = 0;
+    virtual void SetFinanceChanged() = 0;
 
     // Securities: by code (binary search of the market's sorted array), the market's index
     // security (empty when it has none), and what the market's classes say of a security.

@@ -7,12 +7,12 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BaseObject/StkArray.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/Process.h"
 #include "quotedriver/DriverLinkHost.h"
@@ -160,13 +160,16 @@ private:
     bool FindV6Target(const BYTE* record, std::size_t codeOffset, std::size_t codeBytes, bool needsConfig,
                       tagV6_TARGET& target) const;
     StkHandle ApplyQuoteV6(const BYTE* record, std::vector<std::pair<CDriverMarket*, StkHandle>>& indices);
-    void PostStkChanged(int dataCode, const StkHandle& stk);
+    // Of count records of recordBytes after headBytes, those the bytes hold (0 for a count
+    // below 1); a count the bytes do not hold is logged.
+    static int RecordsHeld(int count, int bytes, std::size_t headBytes, std::size_t recordBytes);
     bool IsRecentRequest(const CStk& stk, int key) const;
-    void SendChangeList();
+    void SendChanges(const StkArray& changed);
+    void PostChange(int dataCode, const StkHandle& stk);
+    bool IsHighlightOn() const;
 
     CDriverStore* m_pStore = nullptr;
-    // Securities of the posted single notices, kept alive until the frame has read them.
-    std::deque<StkHandle> m_posted;
+
     CDriverLinkHost* m_pHost = nullptr;
     CStkDrvV6Host* m_pV6Host = nullptr;
     std::unique_ptr<CProcess> m_pDriver;

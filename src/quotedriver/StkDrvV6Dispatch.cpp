@@ -3,19 +3,16 @@
 #include <cstring>
 
 #include "BaseObject/Stk.h"
-#include "BaseObject/StkMessages.h"
+#include "foundation/DebugOutput.h"
 #include "platform/base/CodePage.h"
-#include "platform/sys/MessageApi.h"
 #include "quotedriver/DriverPackets.h"
 #include "quotedriver/STKDRV.h"
-#include "quotedriver/StkChangeList.h"
+#include "quotedriver/StkDrvV6Host.h"
 
 namespace {
 
 // A reply to a request younger than this redraws the charts at once.
 constexpr time32_t kRequestReplySeconds = 60;
-// Posted single notices whose securities are kept alive for the frame.
-constexpr std::size_t kPostedKept = 4096;
 
 // A NUL-terminated text inside a span; empty when the span holds no terminator.
 std::string TextIn(const BYTE* data, int bytes)
@@ -62,15 +59,15 @@ bool CSTKDRV::FindV6Target(const BYTE* record, std::size_t codeOffset, std::size
     return target.stk != nullptr;
 }
 
-void CSTKDRV::PostStkChanged(int dataCode, const StkHandle& stk)
+int CSTKDRV::RecordsHeld(int count, int bytes, std::size_t headBytes, std::size_t recordBytes)
 {
-    const HWND wnd = m_pHost ? m_pHost->GetMainWnd() : nullptr;
-    if (wnd == nullptr || !stk)
-        return;
-    m_posted.push_back(stk);
-    if (m_posted.size() > kPostedKept)
-        m_posted.pop_front();
-    ::PostMessage(wnd, WM_STK_DATA_CHANGED, static_cast<WPARAM>(dataCode), reinterpret_cast<LPARAM>(stk.get()));
+    if (count < 1 || bytes < 0 || static_cast<std::size_t>(bytes) < headBytes)
+        return 0;
+    const std::size_t held = (static_cast<std::size_t>(bytes) - headBytes) / recordBytes;
+    if (static_cast<std::size_t>(count) <= held)
+        return count;
+    OutputDebugLine("V6 packet: " + std::to_string(count) + " records announced, " + std::to_string(held) + " held");
+    return static_cast<int>(held);
 }
 
 bool CSTKDRV::IsRecentRequest(const CStk& stk, int key) const
@@ -79,13 +76,23 @@ bool CSTKDRV::IsRecentRequest(const CStk& stk, int key) const
     return m_pStore && m_pStore->GetRequestTime(stk, key, asked) && Time32Now() - asked < kRequestReplySeconds;
 }
 
-void CSTKDRV::SendChangeList()
+void CSTKDRV::SendChanges(const StkArray& changed)
 {
-    CStkChangeList& changed = GetStkChangeList();
-    if (changed.IsEmpty())
+    if (changed.empty() || m_pV6Host == nullptr)
         return;
     m_tLastStkChange = Time32Now();
-    changed.Send(m_pHost ? m_pHost->GetMainWnd() : nullptr);
+    m_pV6Host->SendStkChanges(changed);
+}
+
+void CSTKDRV::PostChange(int dataCode, const StkHandle& stk)
+{
+    if (m_pV6Host)
+        m_pV6Host->PostStkChange(dataCode, stk);
+}
+
+bool CSTKDRV::IsHighlightOn() const
+{
+    return m_pV6Host && m_pV6Host->IsHighlightChangesOn();
 }
 
 void CSTKDRV::OnRequestDoneV6(const BYTE* data, int bytes)

@@ -12,7 +12,6 @@
 #include "quotedriver/DriverTimestamp.h"
 #include "quotedriver/PriceToFraction.h"
 #include "quotedriver/STKDRV.h"
-#include "quotedriver/StkChangeList.h"
 
 namespace {
 
@@ -221,7 +220,7 @@ void ApplyTrade(tagQUOTE_STEP& q)
 void ApplyChange(tagQUOTE_STEP& q, bool marketIndex)
 {
     tagDRV_FEED_STATE& state = q.market.FeedState();
-    state.bDataChanged = true;
+    q.market.SetDataChanged();
     state.bChangeFlag1 = false;
     state.bChangeFlag2 = true;
     q.drv.m_bListUpToDate = 0;
@@ -256,7 +255,7 @@ StkHandle CSTKDRV::ApplyQuoteV6(const BYTE* record, std::vector<std::pair<CDrive
     if (volume > 0 && current.fVolume > volume)
         return nullptr;  // an older quote than the one held
     tagQUOTE_STEP q {*this, market, target.stk, {record, stk.GetPriceScale(), market.GetPriceDecimals(stk)},
-                     current, current, market.GetStkKind(stk), m_pHost && m_pHost->IsQuoteHighlightOn()};
+                     current, current, market.GetStkKind(stk), IsHighlightOn()};
     tagSTK_REPORT& r = q.r;
     q.tQuote = MakeTime(q.in.At<std::int32_t>(offsetof(tagV6_REPORT, nQuoteDate)),
                         q.in.At<std::int32_t>(offsetof(tagV6_REPORT, nQuoteTime)));
@@ -307,20 +306,20 @@ StkHandle CSTKDRV::ApplyQuoteV6(const BYTE* record, std::vector<std::pair<CDrive
     const tagSTK_REPORT now = stk.CopyReport();
     if (std::memcmp(&now, &q.old, sizeof now) == 0)
         return nullptr;
-    market.FeedState().bDataChanged = true;
+    market.SetDataChanged();
     return target.stk;
 }
 
 void CSTKDRV::OnQuotesV6(int count, const BYTE* data, int bytes)
 {
-    if (count < 1 || data == nullptr)
-        return;
-    const int records = std::min(count, bytes / static_cast<int>(sizeof(tagV6_REPORT)));
-    CStkChangeList& changed = GetStkChangeList();
-    changed.Clear();
+    const int records = RecordsHeld(count, bytes, 0, sizeof(tagV6_REPORT));
+    StkArray changed;
     std::vector<std::pair<CDriverMarket*, StkHandle>> indices;
     for (int i = 0; i < records; ++i) {
-        changed.Add(ApplyQuoteV6(data + sizeof(tagV6_REPORT) * static_cast<std::size_t>(i), indices));
+        // A security stands once, where it first changed.
+        StkHandle stk = ApplyQuoteV6(data + sizeof(tagV6_REPORT) * static_cast<std::size_t>(i), indices);
+        if (stk && std::find(changed.begin(), changed.end(), stk) == changed.end())
+            changed.push_back(std::move(stk));
     }
     for (const auto& [market, stk] : indices) {
         tagSTK_REPORT r = stk->CopyReport();
@@ -328,13 +327,13 @@ void CSTKDRV::OnQuotesV6(int count, const BYTE* data, int bytes)
         CMyCriticalSection guard(stk->GetTickLock());
         stk->GetReport() = r;
     }
-    SendChangeList();
+    SendChanges(changed);
 }
 
 void CSTKDRV::OnOrderBookV6(int count, const BYTE* data, int bytes)
 {
     tagV6_TARGET target;
-    if (count < 1 || data == nullptr || bytes < static_cast<int>(sizeof(tagV6_ORDERBOOK)) ||
+    if (RecordsHeld(count, bytes, 0, sizeof(tagV6_ORDERBOOK)) < 1 ||
         !FindV6Target(data, offsetof(tagV6_ORDERBOOK, szCode), sizeof(tagV6_ORDERBOOK::szCode), true, target))
         return;
     CStk& stk = *target.stk;
@@ -347,8 +346,5 @@ void CSTKDRV::OnOrderBookV6(int count, const BYTE* data, int bytes)
         r.fBookVolume = static_cast<float>(in.At<std::int32_t>(offsetof(tagV6_ORDERBOOK, nVolume)));
         FillLevels(r, in, offsetof(tagV6_ORDERBOOK, asks), offsetof(tagV6_ORDERBOOK, bids));
     }
-    CStkChangeList& changed = GetStkChangeList();
-    changed.Clear();
-    changed.Add(target.stk);
-    SendChangeList();
+    SendChanges({target.stk});
 }
