@@ -1,25 +1,18 @@
-// CStkDrvV6Host: what the handlers of the security list, the order statistics and the daily
-// quote and option files need of the program around the driver link: the windows they tell,
-// the option data, the drawing store, the tick store's session steps, the purge queue and two
-// folders. The shell implements it and installs it with CSTKDRV::SetV6Host; it must outlive the
-// link's use. Called on the user-interface thread only.
+// CStkDrvV6Host: what the V6 handlers need of the program around the driver link: the windows
+// they tell, the highlight setting, the option data and the drawing store. The shell implements
+// it and installs it with CSTKDRV::SetV6Host; it must outlive the link's use. Called on the
+// user-interface thread only.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "BaseObject/StkArray.h"
-#include "platform/base/Clock.h"
-
-class CStkMarket;
 
 class CStkDrvV6Host {
 public:
     virtual ~CStkDrvV6Host() = default;
 
-    // Folders, each ending with '\': the installation's "System" folder and the data folder.
-    virtual std::string GetSystemDir() = 0;
-    virtual std::string GetDataDir() = 0;
     // "報價表高亮顯示價格變動": quote lists highlight changed prices.
     virtual bool IsHighlightChangesOn() = 0;
 
@@ -27,7 +20,7 @@ public:
     // before the call returns. Never called with an empty list.
     virtual void SendStkChanges(const StkArray& changed) = 0;
     // A single notice posted to the main window: a data code (26 order statistics) and one
-    // security.
+    // security, which the host keeps alive until the frame has handled it.
     virtual void PostStkChange(int dataCode, const StkHandle& stk) = 0;
     // Every chart view redraws at its next pending update, whatever its refresh interval.
     virtual void RefreshChartViews() = 0;
@@ -41,11 +34,4 @@ public:
     // previous-day volumes, and clears its accumulated per-contract totals.
     virtual void ReloadOptionRates(const std::string& path) = 0;
     virtual void ReloadOptionPrevVolume() = 0;
-
-    // The market's tick store: a session moved to another trade date (yyyymmdd), and the step
-    // after the market's sessions changed.
-    virtual void OnTradeDateMoved(CStkMarket& market, int session, int newDate, int oldDate) = 0;
-    virtual void OnSessionChanged(CStkMarket& market) = 0;
-    // Queues a purge of a market file kind; the purge thread is woken when signal is set.
-    virtual void QueueStoragePurge(const std::string& market, int fileKind, bool signal) = 0;
 };

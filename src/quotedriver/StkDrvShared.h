@@ -1,0 +1,18 @@
+// What the security-list and daily-quote handlers share: the creation of a listed security and
+// its short name. Stateless; on the user-interface thread only.
+#pragma once
+
+#include <string>
+
+#include "BaseObject/StkArray.h"
+
+class CStkData;
+class CStkMarket;
+
+// Creates a listed security of the market with its class, blocks and short name from the
+// market's rules; an empty class text lets the rules choose the class. Null when refused.
+StkHandle AddListedStk(CStkData& store, CStkMarket& market, const std::string& code, const std::string& name,
+                       const std::string& classText);
+
+// The pinyin initials of a name, the short name of a security.
+std::string ShortNameOf(const std::string& name);
