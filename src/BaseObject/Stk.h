@@ -241,6 +241,13 @@ public:
     void SetRiseRef(int t, float price) { m_nRiseRefTime = t; m_fRiseRefPrice = price; }
     // The last prices of the recent trading minutes; read the map under the tick lock.
     std::shared_ptr<std::map<int, float>> GetMinutePrices() const;
+    // Replaces the recent minute prices (the tick store restores them after a restart).
+    void SetMinutePrices(std::shared_ptr<std::map<int, float>> prices)
+    {
+        m_csTick.Lock();
+        m_pMinutePrices = std::move(prices);
+        m_csTick.Unlock();
+    }
     int GetLastLoadedKind() const { return m_nLastLoadedKind; }
     BarStats& GetBarStats() { return m_barStats; }
 
