@@ -68,6 +68,30 @@ std::unique_ptr<CStkHisData> CStkMarket::LoadStoredHisData(const std::shared_ptr
     return link ? link->LoadStoredHisData(stk, kind, count) : nullptr;
 }
 
+std::unique_ptr<CStkHisData> CStkMarket::BuildTickBars(const std::shared_ptr<CStk>& stk, int kind, int seconds)
+{
+    CStkHisLink* link = GetStkHisLink();
+    return link ? link->BuildTickBars(stk, kind, seconds) : nullptr;
+}
+
+bool CStkMarket::QueryStoredRange(const std::shared_ptr<CStk>& stk, int kind, time32_t& first, time32_t& last)
+{
+    CStkHisLink* link = GetStkHisLink();
+    return link && link->QueryStoredRange(stk, kind, first, last);
+}
+
+std::vector<std::pair<int, int>> CStkMarket::FixMinuteBarTimes(const std::shared_ptr<CStk>& stk, CStkHisData& bars)
+{
+    CStkHisLink* link = GetStkHisLink();
+    return link ? link->FixMinuteBarTimes(stk, bars) : std::vector<std::pair<int, int>>();
+}
+
+bool CStkMarket::SaveStoredHisData(const std::shared_ptr<CStk>& stk, const CStkHisData& bars)
+{
+    CStkHisLink* link = GetStkHisLink();
+    return link && link->SaveStoredHisData(stk, bars);
+}
+
 std::vector<StkTickPrice> CStkMarket::LoadDayTickPrices(const std::shared_ptr<CStk>& stk)
 {
     CStkHisLink* link = GetStkHisLink();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BaseObject/FinanceLoader.h"
+#include "BaseObject/SplitCache.h"
 #include "BaseObject/StkArray.h"
 #include "BaseObject/StkMarketBase.h"
 #include "BaseObject/TradeTime.h"
@@ -61,6 +62,14 @@ public:
     std::shared_ptr<CEntrust> CreateEntrust() override;
     bool ResetEntrust(CEntrust& entrust) override;
     void ResetMarketEntrust() override;
+    bool IsHistoryOff() const override { return m_nDataType != 0; }
+    bool HasClockAlignedBars() const override { return m_nDefinitionValue != 0; }
+    CSplitCache* GetSplitCache() override { return &m_splitCache; }
+    void SetModified() override { SetFilesChanged(); }
+    std::unique_ptr<CStkHisData> BuildTickBars(const std::shared_ptr<CStk>& stk, int kind, int seconds) override;
+    bool QueryStoredRange(const std::shared_ptr<CStk>& stk, int kind, time32_t& first, time32_t& last) override;
+    std::vector<std::pair<int, int>> FixMinuteBarTimes(const std::shared_ptr<CStk>& stk, CStkHisData& bars) override;
+    bool SaveStoredHisData(const std::shared_ptr<CStk>& stk, const CStkHisData& bars) override;
 
     // Identity and limits (from the market definition).
     void SetCode(const std::string& code) { m_strCode = code.substr(0, kMarketCodeLength); }
@@ -208,4 +217,5 @@ private:
     std::map<int, std::string> m_codeTable;
     std::shared_ptr<MKTCFG_V6> m_pConfig;
     std::shared_ptr<CTickStore> m_pTickStore;
+    CSplitCache m_splitCache{*this};  // last: its loader ends before the members above go
 };

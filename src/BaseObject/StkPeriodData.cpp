@@ -1,0 +1,465 @@
+// Period building: the bars of every period kind from today's ticks, the stored bars and the
+// quote, adjusted for ex-rights, clipped and folded into the requested period.
+#include "BaseObject/Stk.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+#include "BaseObject/MergeHisData.h"
+#include "BaseObject/PeriodKind.h"
+#include "BaseObject/PeriodRequest.h"
+#include "BaseObject/SessionTime.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkHisData.h"
+#include "BaseObject/StkMarketBase.h"
+#include "BaseObject/StkOptions.h"
+#include "BaseObject/TradeSession.h"
+#include "foundation/CycleHelpers.h"
+#include "foundation/MyCriticalSection.h"
+#include "foundation/TimeHelpers.h"
+
+namespace {
+
+constexpr int kDaySeconds = 86400;
+constexpr int kWeekSpan = 518400;  // a week's bars lie at most six days after its first
+constexpr int kFillRoom = 10;
+constexpr int kHourSeconds = 3600;
+
+bool IsIntradayKind(int kind)
+{
+    return (kind >= PERIOD_TREND && kind <= PERIOD_MIN60) || kind == PERIOD_MULTI_MIN || kind == PERIOD_MULTI_SEC;
+}
+
+std::tm LocalTm(time32_t t)
+{
+    std::tm tm{};
+    LocalTime32(t, &tm);
+    return tm;
+}
+
+TradeDateTime ToLocalDateTime(time32_t t)
+{
+    return TradeDateTime(std::chrono::seconds(static_cast<long long>(t) + GetTimeZoneHours() * kHourSeconds));
+}
+
+// How bars are folded: whether bar i opens a new output bar is decided before folding.
+struct FoldRule {
+    bool replaceAmount = false;
+    bool replaceCounts = false;
+};
+
+FoldRule FoldRuleOf(CStk& stk)
+{
+    CStkMarketBase* market = stk.GetMarket();
+    return {stk.IsFuturesLike(), market && market->GetIndexStk().get() == &stk};
+}
+
+// Folds the bars in place: a bar that opens a group is copied, the others merged into it.
+// Returns the number of source bars in the last group.
+int FoldBars(CStkHisData& bars, const std::vector<char>& opens, const FoldRule& rule)
+{
+    int out = -1;
+    int inLast = 0;
+    tagHISDATA_EXT* ext = bars.GetExtData();
+    for (int i = 0; i < bars.GetCount(); ++i) {
+        if (out < 0 || opens[i]) {
+            bars[++out] = bars[i];
+            if (ext) ext[out] = ext[i];
+            inLast = 1;
+        } else {
+            MergeHisData(bars[out], bars[i], rule.replaceAmount, rule.replaceCounts);
+            ++inLast;
+        }
+    }
+    bars.SetCount(out + 1);
+    return inLast;
+}
+
+// Week, month and year bars.
+void FoldCalendar(CStk& stk, CStkHisData& bars, int kind)
+{
+    const int n = bars.GetCount();
+    std::vector<char> opens(n, 0);
+    time32_t weekStart = n ? bars[0].time : 0;
+    for (int i = 1; i < n; ++i) {
+        const std::tm prev = LocalTm(bars[i - 1].time);
+        const std::tm cur = LocalTm(bars[i].time);
+        if (kind == PERIOD_WEEK) {
+            opens[i] = cur.tm_wday < prev.tm_wday || bars[i].time - weekStart > kWeekSpan;
+            if (opens[i]) weekStart = bars[i].time;
+        } else if (kind == PERIOD_MONTH) {
+            opens[i] = cur.tm_mon != prev.tm_mon || cur.tm_year != prev.tm_year;
+        } else {
+            opens[i] = cur.tm_year != prev.tm_year;
+        }
+    }
+    FoldBars(bars, opens, FoldRuleOf(stk));
+}
+
+// One bar per calendar day: a flat bar at the previous close for every day without one.
+void FillGaps(CStkHisData& bars)
+{
+    const int n = bars.GetCount();
+    if (n < 2) return;
+    const long long room = (static_cast<long long>(bars.Last().time) - bars[0].time) / kDaySeconds + kFillRoom;
+    CStkHisData filled(static_cast<int>(std::min<long long>(room, 0x7FFFFFF)), bars.GetKind());
+    int out = 0;
+    for (int i = 0; i < n && out < filled.GetCount(); ++i) {
+        if (out > 0) {
+            const tagHISDATA prev = filled[out - 1];
+            for (time32_t t = prev.time + kDaySeconds;
+                 CompareTimeInCycle(t, bars[i].time, PERIOD_DAY, 0) < 0 && out < filled.GetCount(); t += kDaySeconds) {
+                tagHISDATA flat{};
+                flat.time = t;
+                flat.fOpen = flat.fHigh = flat.fLow = flat.fClose = prev.fClose;
+                filled[out++] = flat;
+            }
+            if (out >= filled.GetCount()) break;
+        }
+        filled[out++] = bars[i];
+    }
+    filled.SetCount(out);
+    filled.SetSplitFlags(bars.GetSplitFlags());
+    bars.CopyFrom(&filled);
+}
+
+// The session's minute slot whose end is t; -1 when t ends none.
+int FindMinuteSlot(const CTradeSession& session, time32_t t)
+{
+    for (size_t j = 0; j < session.m_minuteSlots.size(); ++j)
+        if (DateTimeToTime(session.m_minuteSlots[j].second) == t) return static_cast<int>(j);
+    return -1;
+}
+
+// The last bar of a clock slot that ends later: its time becomes the slot's end, or the start
+// of the pause that the end falls in.
+void MoveToSlotEnd(CStk& stk, tagHISDATA& last, time32_t slotEnd)
+{
+    const std::shared_ptr<CTradeSession> session = stk.GetTradeSession();
+    if (!session || last.time >= slotEnd) return;
+    const TradeDateTime end = ToLocalDateTime(slotEnd);
+    if (session->IsTradingTime(end)) {
+        last.time = slotEnd;
+        return;
+    }
+    const TimeOfDay pause = session->GetPauseStart(end);
+    auto day = std::chrono::floor<std::chrono::days>(end);
+    if (TimeOfDayOf(end) < pause) day -= std::chrono::days(1);
+    last.time = DateTimeToTime(TradeDateTime(day) + pause);
+}
+
+// The last bar of an incomplete group ends where its group will end today, or keeps the
+// missing minutes as the array's open-bar remainder.
+void CarryLastBar(CStk& stk, CStkHisData& bars, int minutes)
+{
+    if (minutes <= 0 || bars.IsEmpty()) return;
+    const std::shared_ptr<CTradeSession> session = stk.GetTradeSession();
+    const int slot = session ? FindMinuteSlot(*session, bars.Last().time) : -1;
+    if (slot < 0) {
+        bars.SetOpenRemainder(minutes);
+        return;
+    }
+    const size_t target = std::min(static_cast<size_t>(slot + minutes), session->m_minuteSlots.size() - 1);
+    bars[bars.GetCount() - 1].time = DateTimeToTime(session->m_minuteSlots[target].second);
+}
+
+void FoldIntraday(CStk& stk, CStkHisData& bars, const tagPERIOD_REQUEST& request)
+{
+    const tagCUSTOM_PERIODS periods = GetCustomPeriods();
+    const bool fiveMinute = bars.GetKind() == PERIOD_MIN5;
+    const int barSeconds = fiveMinute ? 300 : 60;
+    const bool hours = request.nKind == PERIOD_MULTI_MIN && periods.nMultiMinUnit == 1 && !request.bPrepared;
+    const int n = request.nLength > 0 ? request.nLength : periods.nMultiMinCount;
+    int t = request.nKind == PERIOD_MIN15 ? 3 : request.nKind == PERIOD_MIN30 ? 6 : 12;
+    if (request.nKind == PERIOD_MULTI_MIN) t = hours ? n : fiveMinute && n % 5 == 0 ? n / 5 : n;
+    t = std::max(t, 1);
+
+    CStkMarketBase* market = stk.GetMarket();
+    const std::shared_ptr<CStk> self = stk.weak_from_this().lock();
+    std::vector<std::pair<int, int>> segments;
+    const bool bySegments = !GetStkOptions().bContinuousGroups;
+    if (bySegments && market && self) segments = market->FixMinuteBarTimes(self, bars);
+    const int count = bars.GetCount();
+    auto segmentChange = [&](int i) {
+        if (!bySegments) return false;
+        if (segments.size() == static_cast<size_t>(count)) return segments[i].first != segments[i - 1].first;
+        return CompareTimeInCycle(bars[i].time, bars[i - 1].time, PERIOD_DAY, 0) != 0;
+    };
+
+    const bool aligned = market && market->HasClockAlignedBars() && !request.bPrepared;
+    std::vector<char> opens(count, 0);
+    if (aligned && hours) {
+        // An hour is counted when a bar starts in another clock hour than the last counted one.
+        auto hourOf = [&](int i) { return (static_cast<long long>(bars[i].time) - 1) / kHourSeconds; };
+        long long counted = count ? hourOf(0) : 0;
+        int passed = 0;
+        for (int i = 1; i < count; ++i) {
+            if (hourOf(i) != counted) {
+                counted = hourOf(i);
+                ++passed;
+            }
+            opens[i] = segmentChange(i) || passed >= t;
+            if (opens[i]) passed = 0;
+        }
+        FoldBars(bars, opens, FoldRuleOf(stk));
+        return;
+    }
+    if (aligned) {
+        const long long span = static_cast<long long>(t) * barSeconds;
+        auto slotOf = [&](int i) { return (static_cast<long long>(bars[i].time) - 1) / span + 1; };
+        for (int i = 1; i < count; ++i) opens[i] = segmentChange(i) || slotOf(i) != slotOf(i - 1);
+        const long long lastSlot = count ? slotOf(count - 1) : 0;
+        FoldBars(bars, opens, FoldRuleOf(stk));
+        if (stk.HasClassBinding() && !bars.IsEmpty())
+            MoveToSlotEnd(stk, bars[bars.GetCount() - 1], static_cast<time32_t>(lastSlot * span));
+        return;
+    }
+    const int group = hours ? n * 12 : t;
+    int inGroup = 1;
+    for (int i = 1; i < count; ++i) {
+        opens[i] = segmentChange(i) || inGroup >= group;
+        inGroup = opens[i] ? 1 : inGroup + 1;
+    }
+    const int inLast = FoldBars(bars, opens, FoldRuleOf(stk));
+    if (stk.HasClassBinding()) CarryLastBar(stk, bars, (group - inLast) * (fiveMinute ? 5 : 1));
+}
+
+// Groups of n bars, the short one first or last.
+std::vector<char> CountGroups(int count, int n, bool remainderFirst)
+{
+    std::vector<char> opens(count, 0);
+    const int remainder = count % n;
+    const int shift = remainderFirst && remainder ? n - remainder : 0;
+    for (int i = 1; i < count; ++i) opens[i] = (i + shift) % n == 0;
+    return opens;
+}
+
+// The earliest start of an option's bars: a year before its contract month ends.
+time32_t OptionStartLimit(const std::string& code)
+{
+    if (code.size() < 10) return 0;
+    const char letter = code[8];
+    const char digit = code[9];
+    if (letter < 'A' || letter > 'X' || digit < '0' || digit > '9') return 0;
+    const int month = (letter - 'A') % 12 + 1;
+    const int currentYear = LocalTm(Time32Now()).tm_year + 1900;
+    int year = currentYear / 10 * 10 + (digit - '0');
+    if (digit == '0' && currentYear % 10 == 9) year += 10;
+    const int startYear = month == 12 ? year : year - 1;
+    const int startMonth = month == 12 ? 1 : month + 1;
+    return MakeTime(startYear * 10000 + startMonth * 100 + 1, 0);
+}
+
+// Midnight of the trading date that t belongs to under the security's session of today.
+time32_t TradingDateStart(CStk& stk, time32_t t)
+{
+    const std::shared_ptr<CTradeSession> session = stk.GetTradeSession();
+    if (!session || session->m_lists.empty()) return t;
+    const TradeDateTime local = ToLocalDateTime(t);
+    const TimeOfDay clock = TimeOfDayOf(local);
+    auto day = std::chrono::floor<std::chrono::days>(local);
+    if (session->m_lists.size() == 2) {
+        const auto& first = session->m_lists[0].definitions;
+        if (!first.empty() && clock >= first.front().first) day += std::chrono::days(1);
+    } else if (session->m_clearJob >= session->m_closeJob) {
+        if (session->IsBeforeCloseJob(local)) day -= std::chrono::days(1);
+    } else if (clock < session->m_clearJob) {
+        day -= std::chrono::days(1);
+    }
+    return DateTimeToTime(TradeDateTime(day));
+}
+
+// The stored 1- or 5-minute bars to build on: the five-minute cache when filled.
+std::unique_ptr<CStkHisData> LoadSourceBars(CStk& stk, int sourceKind, int requestKind, int count)
+{
+    if (sourceKind == PERIOD_MIN5)
+        if (const std::shared_ptr<CStkHisData> cached = stk.GetMin5HisData(); cached && !cached->IsEmpty())
+            return std::make_unique<CStkHisData>(*cached);
+    int number = count;
+    if (number <= 0) {
+        const tagSTK_OPTIONS options = GetStkOptions();
+        number = std::max(options.nMinuteBars, 0);
+        if (options.bMinuteBarsWhileReceiving && !options.bReceiving) number = 0;
+        if (requestKind == PERIOD_MIN5 && options.nMin5Bars == 0) number = 0;
+        CStkMarketBase* market = stk.GetMarket();
+        const std::shared_ptr<CStk> self = stk.weak_from_this().lock();
+        const std::shared_ptr<CTradeSession> session = number > 0 && stk.HasClassBinding() ? stk.GetTradeSession() : nullptr;
+        time32_t first = 0, last = 0;
+        if (session && !session->m_minuteSlots.empty() && market && self
+            && market->QueryStoredRange(self, sourceKind, first, last)
+            && first > DateTimeToTime(session->m_minuteSlots.front().first)) {
+            const int minutes = session->GetTotalMinutes();
+            number += sourceKind == PERIOD_MIN1 ? minutes : minutes / 5;
+        }
+    }
+    std::unique_ptr<CStkHisData> bars = stk.LoadHisData(sourceKind, number);
+    if (bars && sourceKind == PERIOD_MIN5) stk.SetMin5HisData(std::make_unique<CStkHisData>(*bars));
+    return bars;
+}
+
+std::unique_ptr<CStkHisData> BuildIntradayPeriod(CStk& stk, tagPERIOD_REQUEST request)
+{
+    const tagCUSTOM_PERIODS periods = GetCustomPeriods();
+    const bool hours = request.nKind == PERIOD_MULTI_MIN && periods.nMultiMinUnit == 1;
+    // Hour bars without N take the configured number of hours.
+    if (request.nKind == PERIOD_MULTI_MIN && request.nLength <= 0) request.nLength = periods.nMultiMinCount;
+    const bool oneMinute = request.nKind == PERIOD_MIN1
+                           || (request.nKind == PERIOD_MULTI_MIN && !hours && request.nLength % 5 != 0);
+    const int sourceKind = oneMinute ? PERIOD_MIN1 : PERIOD_MIN5;
+    const bool ticksOnly = request.nKind == PERIOD_MIN1 && GetStkOptions().bMin1FromTicks;
+
+    CStkMarketBase* market = stk.GetMarket();
+    const std::shared_ptr<CStk> self = stk.weak_from_this().lock();
+    std::unique_ptr<CStkHisData> tickBars = market && self ? market->BuildTickBars(self, sourceKind, 0) : nullptr;
+    std::unique_ptr<CStkHisData> source = ticksOnly ? nullptr : LoadSourceBars(stk, sourceKind, request.nKind, request.nCount);
+    if (source && !source->IsEmpty()) {
+        if (tickBars) {
+            const time32_t last = source->Last().time;
+            int from = 0;
+            while (from < tickBars->GetCount() && (*tickBars)[from].time <= last) ++from;
+            source->Append(tickBars->GetData() + from, tickBars->GetCount() - from);
+        }
+    } else {
+        source = std::move(tickBars);
+    }
+    if (!source || source->IsEmpty()) return nullptr;
+    source->SetKind(sourceKind);
+    return stk.BuildPeriodData(source.get(), request);
+}
+
+std::unique_ptr<CStkHisData> BuildDayPeriod(CStk& stk, tagPERIOD_REQUEST request, int callerKind)
+{
+    auto source = std::make_unique<CStkHisData>();
+    if (const std::shared_ptr<CStkHisData> cached = stk.GetDayHisData(); cached && !cached->IsEmpty()) {
+        source->CopyFrom(cached.get());
+    } else if (std::unique_ptr<CStkHisData> loaded = stk.LoadHisData(PERIOD_DAY, 0)) {
+        stk.CalcSplitPrevCloses(*loaded);
+        source = std::move(loaded);
+    }
+    source->SetKind(PERIOD_DAY);
+    stk.MergeHisData(*source);
+    if (source->IsEmpty()) return nullptr;
+    stk.SetDayHisData(std::make_unique<CStkHisData>(*source));
+    if (request.tEnd && IsIntradayKind(callerKind) && stk.HasClassBinding())
+        request.tEnd = TradingDateStart(stk, request.tEnd);
+    return stk.BuildPeriodData(source.get(), request);
+}
+
+}  // namespace
+
+std::unique_ptr<CStkHisData> CStk::GetPeriodData(int kind, int count, int splitMode, time32_t end, time32_t start,
+                                                 bool scalePrices, bool fillGaps, bool appendSimulated, int n,
+                                                 int callerKind)
+{
+    if (!IsValidPeriodKind(kind)) return nullptr;
+    if (GetKind() == STK_KIND_OPTION) start = std::max(start, OptionStartLimit(m_strCode));
+    CMyCriticalSection guard(GetHistoryLock());
+    tagPERIOD_REQUEST request;
+    request.nKind = kind;
+    request.nCount = count;
+    request.nSplitMode = splitMode;
+    request.tEnd = end;
+    request.tStart = start;
+    request.bScalePrices = scalePrices;
+    request.bFillGaps = fillGaps;
+    request.bAppendSimulated = appendSimulated;
+    request.nLength = n;
+
+    std::unique_ptr<CStkHisData> result;
+    if (kind == PERIOD_TREND || kind == PERIOD_TICK || kind == PERIOD_MULTI_SEC) {
+        CStkMarketBase* market = GetMarket();
+        const std::shared_ptr<CStk> self = Handle();
+        result = market && self ? market->BuildTickBars(self, kind, kind == PERIOD_MULTI_SEC ? n : 0) : nullptr;
+    } else if (kind < PERIOD_DAY || kind == PERIOD_MULTI_MIN) {
+        result = BuildIntradayPeriod(*this, request);
+    } else {
+        result = BuildDayPeriod(*this, request, callerKind);
+    }
+    if (!result || result->IsEmpty()) return nullptr;
+    result->SetKind(kind);
+    return result;
+}
+
+std::unique_ptr<CStkHisData> CStk::BuildPeriodData(const CStkHisData* source, const tagPERIOD_REQUEST& request)
+{
+    if (!source || source->IsEmpty()) return nullptr;
+    auto bars = std::make_unique<CStkHisData>();
+    bars->CopyFrom(source);
+    const int kind = request.nKind;
+    if (!request.bPrepared) {
+        ApplyExRights(*bars, request.nSplitMode);
+        if (bars->IsEmpty()) return nullptr;
+        if (bars->GetKind() == PERIOD_DAY && kind == PERIOD_DAY && request.nCount == 0 && !request.tEnd
+            && !request.tStart && !request.bScalePrices)
+            return bars;
+        if (request.tEnd && request.tEnd < (*bars)[0].time) return nullptr;
+        if (request.tStart && request.tStart > bars->Last().time) return nullptr;
+        const int n = bars->GetCount();
+        int first = 0;
+        int last = n - 1;
+        if (request.tEnd) {
+            last = std::max(bars->FindTime(request.tEnd, 1, 0), 0);
+            if (kind == PERIOD_DAY && HasTwoSessions() && last < n - 1
+                && CompareTimeInCycle((*bars)[last].time, request.tEnd, PERIOD_DAY, 0) < 0)
+                ++last;
+        }
+        if (request.tStart) first = std::max(bars->FindTime(request.tStart, 1, 0), 0);
+        if (kind == PERIOD_DAY && request.nCount > 0) first = std::max(first, last + 1 - request.nCount);
+        if (first > last) return nullptr;
+        bars->CopyFrom(bars.get(), first, last);
+    }
+    if (request.bAppendSimulated && kind > PERIOD_TICK) {
+        for (const tagHISDATA& bar : m_simulatedBars)
+            if (bars->IsEmpty() || bar.time > bars->Last().time) bars->Append(&bar, 1);
+    }
+    if (request.bFillGaps && kind >= PERIOD_DAY && kind != PERIOD_MULTI_MIN) FillGaps(*bars);
+    switch (kind) {
+    case PERIOD_MIN1:
+    case PERIOD_MIN5:
+    case PERIOD_DAY:
+        break;
+    case PERIOD_WEEK:
+    case PERIOD_MONTH:
+    case PERIOD_YEAR:
+        FoldCalendar(*this, *bars, kind);
+        break;
+    case PERIOD_MULTI_DAY:
+        BuildMultiDayData(*bars, request.nLength);
+        break;
+    default:
+        if (kind < PERIOD_DAY || kind == PERIOD_MULTI_MIN) FoldIntraday(*this, *bars, request);
+        break;
+    }
+    return bars;
+}
+
+CStkHisData& CStk::BuildMultiDayData(CStkHisData& bars, int n)
+{
+    const tagCUSTOM_PERIODS periods = GetCustomPeriods();
+    const int mode = n == -1 ? 0 : n == -2 ? 1 : periods.nMultiDayKind;
+    const int count = bars.GetCount();
+    std::vector<char> opens(count, 0);
+    if (mode == 2) {
+        if (n <= 0) n = periods.nMultiDayCount;
+        if (periods.nMultiDayUnit >= 1 && periods.nMultiDayUnit <= 3) {
+            tagPERIOD_REQUEST plain;
+            plain.nKind = PERIOD_DAY + periods.nMultiDayUnit;
+            plain.bPrepared = true;
+            if (std::unique_ptr<CStkHisData> folded = BuildPeriodData(&bars, plain)) bars.CopyFrom(folded.get());
+        }
+        opens = CountGroups(bars.GetCount(), std::max(n, 1), GetStkOptions().bMultiDayRemainderFirst != 0);
+    } else {
+        // Quarters (mode 0) or half-years (mode 1) of each year.
+        const int months = mode == 0 ? 3 : 6;
+        auto periodOf = [&](int i) {
+            const std::tm tm = LocalTm(bars[i].time);
+            return tm.tm_year * 12 + tm.tm_mon / months;
+        };
+        for (int i = 1; i < count; ++i) opens[i] = periodOf(i) != periodOf(i - 1);
+    }
+    FoldBars(bars, opens, FoldRuleOf(*this));
+    bars.SetKind(PERIOD_MULTI_DAY);
+    return bars;
+}
