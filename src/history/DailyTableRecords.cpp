@@ -1,7 +1,83 @@
 #include "history/DailyTableRecords.h"
 
-#include "BaseObject/Stk.h"
-#include "history/HisDataBuf.h"
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
-int DailyTableRecordSize(int) { return 0; }
-int LoadDailyTableRecords(CStk&, int, CHisDataBuf&, bool) { return 0; }
+#include "BaseObject/Stk.h"
+#include "foundation/DiskIO.h"
+#include "history/BlockRecords.h"
+#include "history/HisDataBuf.h"
+#include "history/HisMarketFiles.h"
+#include "history/MarketStorage.h"
+#include "platform/sys/UiService.h"
+
+namespace {
+
+constexpr const char* kInvalidTimes = "%s %s數據存在無效時間，請進行[數據清理]";
+constexpr time32_t kFirstDatedTime = 86400;
+
+struct DailyTable {
+    int kind;
+    int size;
+    const char* name;
+};
+constexpr DailyTable kTables[] = {
+    {20, 56, "擴展"}, {21, 68, "融資融券"}, {22, 44, "三大法人"}, {23, 32, "外資資料"}, {24, 36, "主力庫存"},
+};
+
+const DailyTable* FindTable(int kind)
+{
+    for (const auto& t : kTables)
+        if (t.kind == kind)
+            return &t;
+    return nullptr;
+}
+
+// Records without a date get the first dated time; true when any had none.
+bool FixTimes(CHisDataBuf& buffer)
+{
+    bool changed = false;
+    for (int i = 0; i < buffer.GetCount(); ++i) {
+        if (buffer.GetTimeAt(i) < kFirstDatedTime) {
+            std::memcpy(buffer.GetAt(i), &kFirstDatedTime, sizeof kFirstDatedTime);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+int DailyTableRecordSize(int kind)
+{
+    const DailyTable* t = FindTable(kind);
+    return t ? t->size : 0;
+}
+
+int LoadDailyTableRecords(CStk& stk, int kind, CHisDataBuf& buffer, bool fixTimes)
+{
+    buffer.SetCount(0);
+    const DailyTable* table = FindTable(kind);
+    CHisMarketFiles* files = table ? GetHisFilesOf(stk) : nullptr;
+    const int fileIndex = kind - 17;
+    CDiskIO* file = files ? files->Files().GetFile(fileIndex) : nullptr;
+    const int offset = file ? files->FindEntryOffset(stk, fileIndex) : 0;
+    tagHISFILE_HEAD head{};
+    int n = 0;
+    std::vector<WORD> blocks;
+    if (offset == 0 || file->Read(&head, 0, sizeof head) != sizeof head || !ReadHisEntry(*file, head, offset, &n, &blocks) ||
+        n < 1)
+        return 0;
+    buffer.SetRecordSize(table->size);
+    if (!buffer.Reserve(n + 1, 1))
+        return 0;
+    const int read = ReadBlockRecords(*file, head, blocks.data(), buffer.GetData(), table->size, n, n, 0);
+    buffer.SetCount(read);
+    if (fixTimes && FixTimes(buffer)) {
+        char text[512];
+        std::snprintf(text, sizeof text, kInvalidTimes, stk.GetName().c_str(), table->name);
+        AfxMessageBox(text);
+    }
+    return read;
+}
