@@ -1,40 +1,422 @@
+// CTickStore: day files, ticks coming in, the writer's work and clearing. Loading and the
+// conversions are in TickStoreLoad.cpp, the side files in TickStoreSideFiles.cpp.
 #include "history/TickStore.h"
 
-#include "BaseObject/Stk.h"
-#include "BaseObject/StkMarket.h"
-#include "history/StkTickData.h"
-#include "history/TickWriter.h"
-#include "storage/Storage.h"
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
 
-CTickStore::CTickStore(CStkMarket& market, CTickWriter& writer) : m_market(market), m_writer(writer) {}
+#include "BaseObject/MktClassCfg.h"
+#include "BaseObject/PeriodKind.h"
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
+#include "foundation/DebugOutput.h"
+#include "foundation/MyCriticalSection.h"
+#include "history/HisStorageKinds.h"
+#include "history/TickWriter.h"
+#include "platform/base/File.h"
+#include "platform/base/PathMap.h"
+#include "storage/ChangeStamp.h"
+#include "storage/TSStorage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kDayFileTitleLength = 12;  // "tick" and yyyymmdd
+constexpr size_t kUndatedTitleLength = 4;   // "tick"
+constexpr ULONGLONG kMicroseconds = stg::kMicrosecondsPerSecond;
+
+// The names of the day files in a folder ("tick*.qdb", any case), as they are on disk.
+std::vector<fs::path> ListDayFiles(const std::string& folder)
+{
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(MapPath(folder), ec)) {
+        const std::string name = entry.path().filename().string();
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower.size() >= 8 && lower.starts_with("tick") && lower.ends_with(".qdb")) files.push_back(entry.path());
+    }
+    return files;
+}
+
+int ParseDate(std::string_view digits)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() ? value : -1;
+}
+
+}  // namespace
+
+CTickStore::CTickStore(CStkMarket& market, CTickWriter& writer, std::string marketFolder)
+    : m_market(market), m_writer(writer), m_strFolder(std::move(marketFolder))
+{
+    if (m_strFolder.empty()) m_strFolder = m_market.GetStore().GetDataFolder() + m_market.GetMarketCode();
+}
+
 CTickStore::~CTickStore() = default;
-bool CTickStore::Open() { return false; }
-void CTickStore::OpenDay(int) {}
-std::shared_ptr<stg::CStorage> CTickStore::GetStorage(int, bool) { return {}; }
-void CTickStore::CloseUnusedDays() {}
-void CTickStore::CopySessionTicks(BYTE, int, int) {}
-bool CTickStore::AppendTick(const StkHandle&, const stg::struTICK&) { return false; }
-void CTickStore::QueueTicks(const StkHandle&, TickListPtr) {}
-void CTickStore::LoadTicks(const StkHandle&, CStkTickData&, int&, int) {}
-int CTickStore::GetTickCount(const StkHandle&) { return 0; }
-time32_t CTickStore::GetLastTickTime(const StkHandle&) { return 0; }
-UINT CTickStore::GetUpDownMask(const CStk&, const TickList&) const { return 0; }
-void CTickStore::ClearStks(const StkArray&) {}
-void CTickStore::DeleteStkTicks(const StkHandle&) {}
-void CTickStore::ResetAll() {}
-bool CTickStore::Flush() { return true; }
-void CTickStore::WriteStkCaches(const StkArray&) {}
-bool CTickStore::SaveCache() { return false; }
-bool CTickStore::SaveResend() { return false; }
-bool CTickStore::LoadCache() { return false; }
-bool CTickStore::LoadResend(bool) { return false; }
-std::string CTickStore::GetSideFilePath(const char*) const { return {}; }
-void CTickStore::LoadTicksEx(const StkHandle& stk, TickList records) { QueueTicks(stk, std::make_shared<TickList>(std::move(records))); }
-void CTickStore::MergeTicks(const TickList&, TickList&, TickList&) {}
-void CTickStore::ConvertTicks(const TickList&, size_t, tagTICKDATA*, bool, float) {}
-void CTickStore::ConvertTick(const stg::struTICK&, const stg::struTICK*, tagTICKDATA&, bool, float) {}
-void CTickStore::DeleteStaleFiles(const std::set<int>&) {}
-ULONGLONG CTickStore::TimeToKey(time32_t, int) { return 0; }
-time32_t CTickStore::KeyToTime(ULONGLONG, int) { return 0; }
-int CTickStore::GetTradeDate(const CStk&) const { return 0; }
-CTickStore::TickKey CTickStore::MakeKey(const CStk&) { return {}; }
+
+// ---- keys and dates
+
+ULONGLONG CTickStore::TimeToKey(time32_t t, int zoneHours)
+{
+    const LONGLONG local = static_cast<LONGLONG>(t) + static_cast<LONGLONG>(zoneHours) * 3600;
+    return stg::kEpochStamp + static_cast<ULONGLONG>(local) * kMicroseconds;
+}
+
+time32_t CTickStore::KeyToTime(ULONGLONG key, int zoneHours)
+{
+    const ULONGLONG zone = static_cast<ULONGLONG>(static_cast<LONGLONG>(zoneHours) * 3600) * kMicroseconds;
+    return static_cast<time32_t>((key - stg::kEpochStamp - zone) / kMicroseconds);
+}
+
+bool CTickStore::HasConfig() const
+{
+    return m_market.GetConfig() != nullptr;
+}
+
+int CTickStore::GetTradeDate(const CStk& stk) const
+{
+    if (!HasConfig()) return 0;
+    const std::time_t local = static_cast<std::time_t>(stk.CopyReport().time) + GetTimeZoneHours() * 3600;
+    std::tm tm{};
+    if (!gmtime_r(&local, &tm)) return 0;
+    return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+}
+
+CTickStore::TickKey CTickStore::MakeKey(const CStk& stk)
+{
+    std::string label = stk.GetStkLabel();
+    if (label.size() > kTickKeyBytes - 1) label.resize(kTickKeyBytes - 1);
+    return label;
+}
+
+std::set<int> CTickStore::CollectTradeDates() const
+{
+    std::set<int> dates;
+    for (const StkHandle& stk : m_market.GetStks()) dates.insert(GetTradeDate(*stk));
+    return dates;
+}
+
+// ---- day files
+
+std::string CTickStore::GetDayFilePath(int date) const
+{
+    return m_strFolder + (date == 0 ? "\\tick.qdb" : "\\tick" + std::to_string(date) + ".qdb");
+}
+
+std::shared_ptr<stg::CStorage> CTickStore::OpenDayFile(int date)
+{
+    const std::string code = m_market.GetMarketCode();
+    auto file = std::make_shared<stg::CTSStorage>();
+    const DWORD keep = static_cast<DWORD>(GetHisKeepDays(kTickStorageKind, code.c_str()));
+    if (!file->Open(GetDayFilePath(date), code, kTickStorageKind, keep, false, true)) {
+        // Nothing is filed: the ticks stay pending or queued until a later pass opens the file.
+        OutputDebugLine("error CTickStore: the day file " + GetDayFilePath(date) + " does not open.");
+        return nullptr;
+    }
+    m_files[date] = file;
+    return file;
+}
+
+std::shared_ptr<stg::CStorage> CTickStore::GetStorage(int date, bool create)
+{
+    const auto found = m_files.find(date);
+    if (found != m_files.end()) return found->second;
+    if (create) return OpenDayFile(date);
+    if (m_files.empty() || date >= m_files.begin()->first) return nullptr;
+    return m_files.begin()->second;
+}
+
+void CTickStore::RegisterWithWriter()
+{
+    m_writer.RegisterMarket(m_market);
+}
+
+bool CTickStore::Open()
+{
+    std::set<int> dates;
+    {
+        std::lock_guard guard(m_lock);
+        if (!HasConfig()) {
+            OpenDayFile(0);
+        } else {
+            dates = CollectTradeDates();
+            for (int date : dates)
+                if (!m_files.count(date) && fs::exists(MapPath(GetDayFilePath(date)))) OpenDayFile(date);
+        }
+    }
+    if (HasConfig()) DeleteStaleFiles(dates);
+    const bool loaded = LoadCache();
+    LoadResend(loaded);
+    RegisterWithWriter();
+    return true;
+}
+
+void CTickStore::OpenDay(int date)
+{
+    bool opened = false;
+    {
+        std::lock_guard guard(m_lock);
+        if (!m_files.count(date) && fs::exists(MapPath(GetDayFilePath(date)))) opened = OpenDayFile(date) != nullptr;
+    }
+    if (opened) LoadCache();
+    RegisterWithWriter();
+}
+
+void CTickStore::DeleteStaleFiles(const std::set<int>& dates)
+{
+    std::vector<fs::path> stale;
+    for (const fs::path& file : ListDayFiles(m_strFolder)) {
+        const std::string title = file.stem().string();
+        if (title.size() <= kUndatedTitleLength) continue;
+        if (title.size() == kDayFileTitleLength && !dates.empty() && dates.count(ParseDate(title.substr(4)))) continue;
+        stale.push_back(file);
+    }
+    std::error_code ec;
+    for (const fs::path& file : stale) fs::remove(file, ec);
+}
+
+void CTickStore::CloseUnusedDays()
+{
+    if (!HasConfig()) return;
+    std::lock_guard guard(m_lock);
+    const std::set<int> dates = CollectTradeDates();
+    for (auto it = m_files.begin(); it != m_files.end();) {
+        if (dates.count(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second->Remove();
+        it = m_files.erase(it);
+    }
+}
+
+void CTickStore::CopySessionTicks(BYTE group, int targetDate, int sourceDate)
+{
+    if (!HasConfig()) return;
+    {
+        std::lock_guard guard(m_lock);
+        for (const StkHandle& stk : m_market.GetStks()) {
+            const CMktClassCfg* cls = stk->GetClassInfo();
+            if (!cls || cls->m_sessionId != group) continue;
+            const std::shared_ptr<stg::CStorage> target = GetStorage(targetDate, true);
+            const std::shared_ptr<stg::CStorage> source = GetStorage(sourceDate, false);
+            if (target && source && target != source) {
+                const TickKey key = MakeKey(*stk);
+                const TickList records = ReadAll(*source, key);
+                if (!records.empty()) WriteRecords(*target, key, records);
+            }
+            stk->FreePeriodData(PERIOD_MIN5);
+            stk->FreePeriodData(PERIOD_DAY);
+        }
+    }
+    CloseUnusedDays();
+}
+
+TickList CTickStore::ReadAll(stg::CStorage& file, const TickKey& key)
+{
+    stg::ByteString bytes;
+    if (!file.ReadRange(key, bytes, 0, stg::kAllKeys)) return {};
+    TickList records(bytes.size() / sizeof(stg::struTICK));
+    if (!records.empty()) std::memcpy(records.data(), bytes.data(), records.size() * sizeof(stg::struTICK));
+    return records;
+}
+
+bool CTickStore::WriteRecords(stg::CStorage& file, const TickKey& key, const TickList& records)
+{
+    if (records.empty()) return true;
+    const auto* bytes = reinterpret_cast<const BYTE*>(records.data());
+    const auto length = static_cast<DWORD>(records.size() * sizeof(stg::struTICK));
+    return file.Write(key, 0, bytes, length, false, true) != stg::EWriteResult::failed;
+}
+
+// ---- ticks coming in
+
+bool CTickStore::AppendTick(const StkHandle& stk, const stg::struTICK& tick)
+{
+    CMyCriticalSection guard(stk->GetTickLock());
+    std::vector<stg::struTICK>& pending = stk->GetTickSummary();
+    if (!pending.empty()) {
+        const stg::struTICK& last = pending.back();
+        const auto key = static_cast<ULONGLONG>(tick.key), lastKey = static_cast<ULONGLONG>(last.key);
+        if (key < lastKey || tick.volume < last.volume) return false;
+        if (key == lastKey && tick.price == last.price && tick.volume == last.volume) return false;
+    }
+    pending.push_back(tick);
+    stk->LastPendingTickKey() = static_cast<ULONGLONG>(tick.key);
+    tagSTK_REPORT& report = stk->GetReport();
+    report.fTickCount += 1;
+    report.fVolumePerTick = report.fVolume / report.fTickCount;
+    return true;
+}
+
+void CTickStore::QueueTicks(const StkHandle& stk, TickListPtr block)
+{
+    if (!stk || !block) return;
+    {
+        std::lock_guard guard(m_lock);
+        const TickKey key = MakeKey(*stk);
+        tagPENDING_ENTRY& entry = m_pending[key];
+        if (entry.stk.expired()) entry.stk = stk;
+        m_queue.push_back(key);
+        entry.blocks.push_back(std::move(block));
+        CMyCriticalSection tickGuard(stk->GetTickLock());
+        stk->GetTickLoaded().clear();
+    }
+    m_writer.SignalData();
+}
+
+void CTickStore::LoadTicksEx(const StkHandle& stk, TickList records)
+{
+    QueueTicks(stk, std::make_shared<TickList>(std::move(records)));
+}
+
+// ---- the writer's work
+
+void CTickStore::DropQueueHead()
+{
+    const TickKey key = m_queue.front();
+    m_queue.erase(m_queue.begin());
+    const auto found = m_pending.find(key);
+    if (found == m_pending.end()) return;
+    tagPENDING_ENTRY& entry = found->second;
+    if (!entry.blocks.empty()) entry.blocks.erase(entry.blocks.begin());
+    if (entry.blocks.empty() && !entry.inFlight) m_pending.erase(found);
+}
+
+bool CTickStore::WritePendingOf(CStk& stk, stg::CStorage& file, const TickKey& key)
+{
+    TickList taken;
+    {
+        CMyCriticalSection guard(stk.GetTickLock());
+        taken = stk.GetTickSummary();
+    }
+    if (taken.empty()) return true;
+    if (!WriteRecords(file, key, taken)) return false;
+    // Ticks appended meanwhile went after the written ones.
+    CMyCriticalSection guard(stk.GetTickLock());
+    std::vector<stg::struTICK>& pending = stk.GetTickSummary();
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(std::min(taken.size(), pending.size())));
+    return true;
+}
+
+void CTickStore::ReportTotals(const StkHandle& stk, const TickList& merged)
+{
+    if (merged.empty()) return;
+    tagTICK_TOTAL total;
+    total.stk = stk;
+    total.volume = merged.back().volume;
+    const ULONGLONG before = merged.size() > 1 ? merged[merged.size() - 2].volume : 0;
+    total.lastVolume = static_cast<int>(static_cast<UINT>(total.volume - before));
+    total.count = static_cast<int>(merged.size());
+    total.mask = GetUpDownMask(*stk, merged);
+    m_writer.AddTotal(std::move(total));
+}
+
+bool CTickStore::Flush()
+{
+    std::unique_lock guard(m_lock);
+    while (!m_writer.IsStopped() && !m_queue.empty()) {
+        const TickKey key = m_queue.front();
+        const auto found = m_pending.find(key);
+        const StkHandle stk = found != m_pending.end() ? found->second.stk.lock() : nullptr;
+        if (!stk || found->second.blocks.empty()) {
+            // The security is gone (or the entry went with a clear): its block has no owner.
+            DropQueueHead();
+            continue;
+        }
+        const std::shared_ptr<stg::CStorage> file = GetStorage(GetTradeDate(*stk), true);
+        if (!file || !WritePendingOf(*stk, *file, key)) return false;
+
+        tagPENDING_ENTRY& entry = found->second;
+        TickList writeSet = *entry.blocks.front();  // the caller's block stays as handed over
+        auto merged = std::make_shared<TickList>();
+        MergeTicks(ReadAll(*file, key), writeSet, *merged);
+        entry.inFlight = merged;
+
+        // The block stays queued until it is on disk: a failed write is tried again.
+        guard.unlock();
+        const bool written = WriteRecords(*file, key, writeSet);
+        if (written) ReportTotals(stk, *merged);
+        guard.lock();
+        const auto again = m_pending.find(key);
+        if (again != m_pending.end()) again->second.inFlight.reset();
+        if (!written) {
+            OutputDebugLine("error CTickStore::Flush: ticks of " + key + " were not written.");
+            return false;
+        }
+        if (!m_queue.empty() && m_queue.front() == key) DropQueueHead();
+    }
+    return true;
+}
+
+void CTickStore::WriteStkCaches(const StkArray& stks)
+{
+    for (const StkHandle& stk : stks) {
+        if (m_writer.IsStopped()) return;
+        std::shared_ptr<stg::CStorage> file;
+        {
+            std::lock_guard guard(m_lock);
+            file = GetStorage(GetTradeDate(*stk), true);
+        }
+        if (!file) continue;
+        CMyCriticalSection guard(stk->GetTickLock());
+        std::vector<stg::struTICK>& pending = stk->GetTickSummary();
+        if (!pending.empty() && WriteRecords(*file, MakeKey(*stk), pending)) pending.clear();
+    }
+}
+
+// ---- clearing
+
+void CTickStore::ClearStk(const StkHandle& stk)
+{
+    const TickKey key = MakeKey(*stk);
+    if (m_pending.erase(key)) m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), key), m_queue.end());
+    CMyCriticalSection guard(stk->GetTickLock());
+    stk->GetTickSummary().clear();
+    stk->GetTickLoaded().clear();
+    stk->LastPendingTickKey() = 0;
+}
+
+void CTickStore::ClearStks(const StkArray& stks)
+{
+    std::lock_guard guard(m_lock);
+    for (const StkHandle& stk : stks) ClearStk(stk);
+}
+
+void CTickStore::DeleteStkTicks(const StkHandle& stk)
+{
+    std::lock_guard guard(m_lock);
+    ClearStk(stk);
+    if (const std::shared_ptr<stg::CStorage> file = GetStorage(GetTradeDate(*stk), false)) file->DeleteKey(MakeKey(*stk));
+}
+
+void CTickStore::ResetAll()
+{
+    std::lock_guard guard(m_lock);
+    m_pending.clear();
+    m_queue.clear();
+    for (const StkHandle& stk : m_market.GetStks()) {
+        CMyCriticalSection tickGuard(stk->GetTickLock());
+        stk->GetTickSummary().clear();
+        stk->GetTickLoaded().clear();
+        stk->LastPendingTickKey() = 0;
+    }
+    for (auto& [date, file] : m_files) file->Remove();
+    m_files.clear();
+    CFile::Remove(GetSideFilePath(kTickResendFile));
+    m_market.m_byTickFillRequest = 0;
+    m_market.m_nTickFillDate = 0;
+    m_market.m_nTickFillTime = 0;
+    m_market.m_nTickFillRequestTime = 0;
+    std::error_code ec;
+    for (const std::string& folder : {m_strFolder, m_market.GetStore().GetDataFolder() + m_market.GetMarketCode()})
+        for (const fs::path& file : ListDayFiles(folder)) fs::remove(file, ec);
+}

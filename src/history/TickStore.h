@@ -32,13 +32,17 @@ using TickListPtr = std::shared_ptr<TickList>;
 
 constexpr size_t kTickKeyBytes = 24;  // a security's label, NUL-padded; 23 characters kept
 constexpr BYTE kTickStorageKind = 1;
+constexpr const char* kTickCacheFile = "tick.cache";
+constexpr const char* kTickResendFile = "tick.resend";
 
 class CTickStore {
 public:
     // The security's key in the day files and side files.
     using TickKey = std::string;
 
-    CTickStore(CStkMarket& market, CTickWriter& writer);
+    // marketFolder: where the day files lie (the market's folder from its configuration);
+    // empty: the data folder's folder of the market code.
+    CTickStore(CStkMarket& market, CTickWriter& writer, std::string marketFolder = {});
     ~CTickStore();
     CTickStore(const CTickStore&) = delete;
     CTickStore& operator=(const CTickStore&) = delete;
@@ -123,6 +127,14 @@ public:
     static TickKey MakeKey(const CStk& stk);
 
 private:
+    // The fields of tick.resend before its groups.
+    struct tagRESEND_HEAD {
+        LONG count = 0;
+        LONG keyLength = 0;
+        LONG fillDate = 0;
+        LONG fillTime = 0;
+        UINT stamp = 0;
+    };
     struct tagPENDING_ENTRY {
         std::weak_ptr<CStk> stk;
         std::vector<TickListPtr> blocks;
@@ -130,6 +142,20 @@ private:
     };
 
     std::string GetDayFilePath(int date) const;
+    // Removes the queue's head and its block (with the entry once it holds nothing).
+    void DropQueueHead();
+    // Writes the security's pending ticks and removes them once written (store lock held).
+    bool WritePendingOf(CStk& stk, stg::CStorage& file, const TickKey& key);
+    void ReportTotals(const StkHandle& stk, const TickList& merged);
+    // Side files: the security of a key; whether a group's first tick lies in the security's
+    // trading day (from 5 minutes before its first session to the end of its last); whether
+    // tick.resend belongs to the market's report.dat.
+    StkHandle FindKeyStk(const std::string& key) const;
+    bool IsInTradingDay(CStk& stk, const TickList& records) const;
+    bool IsResendCurrent(UINT version, const tagRESEND_HEAD& head) const;
+    // LoadTicks' steps under the security's tick lock.
+    static bool IsUpToDate(const CStkTickData& ticks, const TickList& loaded, bool index, float prevClose);
+    static bool AppendNewTicks(CStk& stk, CStkTickData& ticks, int storedCount, bool index, float prevClose);
     std::shared_ptr<stg::CStorage> OpenDayFile(int date);
     bool HasConfig() const;
     std::set<int> CollectTradeDates() const;
@@ -144,4 +170,5 @@ private:
     std::vector<TickKey> m_queue;
     CStkMarket& m_market;
     CTickWriter& m_writer;
+    std::string m_strFolder;
 };
