@@ -1,8 +1,288 @@
-// The driver link's V6 order statistics.
+#include "quotedriver/StkDrvOrderStat.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "BaseObject/SessionTime.h"
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkHisLink.h"
+#include "BaseObject/StkMarket.h"
+#include "BaseObject/TradeSession.h"
+#include "BaseObject/TradeTime.h"
+#include "foundation/DebugOutput.h"
+#include "platform/base/CodePage.h"
+#include "quotedriver/DriverPackets.h"
+#include "quotedriver/DriverProtocol.h"
 #include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDrvV6Host.h"
 
-void CSTKDRV::OnEntrustStatV6(int, const BYTE*, int) {}
+namespace {
 
-void CSTKDRV::OnEntrustStatListV6(int, const BYTE*, int) {}
+// A current entry later than this after the day's last close belongs to no minute.
+constexpr time32_t kLateEntrySeconds = 300;
+// The notice's data code of order statistics and their request-time key.
+constexpr int kEntrustDataCode = 26;
+constexpr int kEntrustRequestKey = -3;
 
-void CSTKDRV::PlaceEntrustRecord(const StkHandle&, const BYTE*) {}
+bool SameRecord(const tagENTRUST_MINUTE& a, const tagENTRUST_MINUTE& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Record times and the sessions' minute slots meet as local wall-clock times, the offset from
+// UTC read afresh for each record.
+class CSlotClock {
+public:
+    CSlotClock() : m_offset(GetTimeZoneHours() * 3600) {}
+    TradeDateTime Stamp(time32_t t) const { return TradeDateTime(std::chrono::seconds(t + m_offset)); }
+    time32_t Time(TradeDateTime stamp) const
+    {
+        return static_cast<time32_t>(stamp.time_since_epoch().count() - m_offset);
+    }
+
+private:
+    LONGLONG m_offset;
+};
+
+// Whether slot k opens a new segment (its start is not the end of the slot before).
+bool OpensSegment(const std::vector<CTradeSession::Segment>& slots, std::size_t k)
+{
+    return k > 0 && slots[k].first != slots[k - 1].second;
+}
+
+// The slot after the one the last record closes (or the one it opens); slots.size() when none.
+std::size_t SlotAfter(const std::vector<CTradeSession::Segment>& slots, TradeDateTime last)
+{
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].second == last) return i + 1;
+        if (slots[i].first == last) return i;
+    }
+    return slots.size();
+}
+
+}  // namespace
+
+CStkDrvOrderStat::CStkDrvOrderStat(CStkMarket& market, const StkHandle& stk) : m_stk(stk), m_pLink(GetStkHisLink())
+{
+    if (stk->IsIndex()) {
+        market.InitEntrusts();
+        m_pBook = market.GetMarketEntrust();
+        m_pCurrent = market.GetMarketEntrustRecord();
+    } else {
+        stk->GetEntrust();
+        m_pBook = stk->GetEntrustObject();
+        m_pCurrent = stk->GetEntrustLatest();
+    }
+    if (!IsValid()) return;
+    const int count = m_pLink->GetEntrustCount(*m_pBook);
+    const BYTE* records = m_pLink->GetEntrustRecords(*m_pBook);
+    if (count < 1 || !records) return;
+    m_records.resize(static_cast<std::size_t>(count));
+    std::memcpy(m_records.data(), records, m_records.size() * sizeof(tagENTRUST_MINUTE));
+}
+
+tagENTRUST_MINUTE CStkDrvOrderStat::Convert(const tagV6_ENTRUST_STAT& entry)
+{
+    const std::int32_t* v = entry.nValue;  // a .. h
+    tagENTRUST_MINUTE record{};
+    record.time = MakeTime(entry.nDate, entry.nTime);
+    record.fValue[0] = static_cast<float>(v[2]);
+    record.fValue[1] = static_cast<float>(v[3]);
+    record.fValue[2] = static_cast<float>(v[5]);
+    record.fValue[3] = static_cast<float>(v[0]);
+    record.fValue[4] = static_cast<float>(v[1]);
+    record.fValue[5] = static_cast<float>(v[4] >= 1 ? v[4] : v[6] + v[7]);
+    record.fValue[6] = static_cast<float>(v[6]);
+    record.fValue[7] = static_cast<float>(v[7]);
+    return record;
+}
+
+tagENTRUST_MINUTE CStkDrvOrderStat::GetCurrent() const
+{
+    tagENTRUST_MINUTE record;
+    std::memcpy(&record, m_pCurrent, sizeof record);
+    return record;
+}
+
+void CStkDrvOrderStat::SetCurrent(const tagENTRUST_MINUTE& record)
+{
+    std::memcpy(m_pCurrent, &record, sizeof record);
+}
+
+void CStkDrvOrderStat::Save()
+{
+    m_pLink->SetEntrustRecords(*m_pBook, reinterpret_cast<const BYTE*>(m_records.data()),
+                               static_cast<int>(m_records.size()));
+}
+
+bool CStkDrvOrderStat::ApplyCurrent(const tagV6_ENTRUST_STAT& entry, bool& wantsRequest)
+{
+    wantsRequest = false;
+    if (BYTE* snapshot = m_pLink->GetEntrustSnapshot(*m_pBook)) std::memcpy(snapshot, &entry, sizeof entry);
+    const tagENTRUST_MINUTE record = Convert(entry);
+    const std::shared_ptr<tagTRADE_TIME> hours = m_stk->GetTradeTime();
+    const int segments = hours ? TradeSegmentCount(*hours) : 0;
+    if (segments < 1) return false;
+    const time32_t firstOpen = hours->tTimes[0][0];
+    if (record.time > hours->tTimes[segments - 1][1] + kLateEntrySeconds) return false;
+
+    if (!m_records.empty() && m_records.back().time < firstOpen) {
+        // The first entry of a new day: yesterday's minutes go.
+        SetCurrent(tagENTRUST_MINUTE{});
+        m_records.clear();
+        Save();
+        m_pLink->SetEntrustChanged(*m_pBook);
+    }
+    if (record.time <= firstOpen) {
+        SetCurrent(record);
+        m_pLink->SetEntrustPreOpen(*m_pBook, true);
+    }
+    if (GetCurrent().time == 0) {
+        // No array yet: an index asks for its array, a security waits for it.
+        if (m_stk->IsIndex()) {
+            m_pLink->SetEntrustPreOpen(*m_pBook, false);
+            wantsRequest = true;
+        }
+        return false;
+    }
+    const std::size_t count = m_records.size();
+    const tagENTRUST_MINUTE last = count ? m_records.back() : tagENTRUST_MINUTE{};
+    if (Place(record)) Save();
+    if (m_records.size() != count || (count && !SameRecord(m_records.back(), last))) m_pLink->SetEntrustChanged(*m_pBook);
+    return true;
+}
+
+bool CStkDrvOrderStat::ApplyList(const BYTE* data, int count)
+{
+    // A list of another length changes the array even where its entries agree.
+    bool changed = m_records.size() != static_cast<std::size_t>(count);
+    m_records.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        const tagENTRUST_MINUTE record =
+            Convert(ReadWire<tagV6_ENTRUST_STAT>(data + i * sizeof(tagV6_ENTRUST_STAT)));
+        if (SameRecord(record, m_records[i])) continue;
+        m_records[i] = record;
+        changed = true;
+    }
+    if (!changed) return false;
+    m_pLink->SetEntrustChanged(*m_pBook);
+    if (!m_records.empty()) SetCurrent(m_records.front());
+    // The latest current entry outlives the list that came before it.
+    if (const BYTE* snapshot = m_pLink->GetEntrustSnapshot(*m_pBook)) {
+        const auto entry = ReadWire<tagV6_ENTRUST_STAT>(snapshot);
+        if (entry.nDate > 0 && entry.nTime > 0) Place(Convert(entry));
+    }
+    Save();
+    return true;
+}
+
+bool CStkDrvOrderStat::Place(const tagENTRUST_MINUTE& record)
+{
+    std::vector<tagENTRUST_MINUTE>& data = m_records;
+    const std::size_t n = data.size();
+    if (n > 0 && data.front().fValue[2] > 0 && record.fValue[2] == 0) return false;
+    const std::shared_ptr<CTradeSession> session = m_stk->GetTradeSession();
+    if (!session || session->m_minuteSlots.empty()) return false;
+    const std::vector<CTradeSession::Segment>& slots = session->m_minuteSlots;
+    const CSlotClock clock;
+    const TradeDateTime stamp = clock.Stamp(record.time);
+
+    if (n < 2 && stamp <= slots.front().first) {
+        tagENTRUST_MINUTE first = record;
+        first.time = clock.Time(slots.front().first);
+        if (n == 0) data.push_back(first);
+        else data.front() = first;
+        return true;
+    }
+    if (n >= 2 && (stamp <= clock.Stamp(data.back().time) || clock.Stamp(data.back().time) == slots.back().second)) {
+        const time32_t kept = data.back().time;
+        data.back() = record;
+        data.back().time = kept;
+        return true;
+    }
+    std::size_t k = 0;
+    if (n == 0) {
+        tagENTRUST_MINUTE open{};
+        open.time = clock.Time(slots.front().first);
+        data.push_back(open);
+    } else {
+        k = SlotAfter(slots, clock.Stamp(data.back().time));
+        if (k >= slots.size()) return false;  // the last record lies on no slot bound
+    }
+    while (k + 1 < slots.size()) {
+        if (OpensSegment(slots, k) && stamp > slots[k].first && data.back().time != clock.Time(slots[k].first))
+            data.back().time = clock.Time(slots[k].first);
+        if (stamp <= slots[k].second) break;
+        if (data.size() >= static_cast<std::size_t>(kEntrustCapacity)) return false;
+        tagENTRUST_MINUTE copy = data.back();
+        copy.time = clock.Time(slots[k].second);
+        data.push_back(copy);
+        ++k;
+    }
+    if (data.size() >= static_cast<std::size_t>(kEntrustCapacity)) return false;
+    const TradeDateTime at = OpensSegment(slots, k) && stamp <= slots[k].first ? slots[k].first : slots[k].second;
+    data.push_back(record);
+    data.back().time = clock.Time(at);
+    return true;
+}
+
+namespace {
+
+// The market and security a statistics packet names (market, code at 3); null when unknown.
+StkHandle FindEntrustStk(CStkData& store, const BYTE* data, bool needsConfig, CStkMarket*& market)
+{
+    const auto head = ReadWire<tagV6_TICKS_HEAD>(data);
+    market = store.FindMarket(ReadCp950Field(head.szMarket));
+    if (!market || (needsConfig && !market->GetConfig())) return nullptr;
+    return store.FindStkInMarket(ReadCp950Field(head.szCode), market);
+}
+
+}  // namespace
+
+void CSTKDRV::OnEntrustStatV6(int count, const BYTE* data, int nBytes)
+{
+    CStkData* store = GetStkData();
+    if (count < 1 || !store || RecordsHeld(1, nBytes, 0, kV6EntrustStatBytes) < 1) return;
+    CStkMarket* market = nullptr;
+    const StkHandle stk = FindEntrustStk(*store, data, true, market);
+    if (!stk) return;
+    CStkDrvOrderStat book(*market, stk);
+    if (!book.IsValid()) return;
+    bool wantsRequest = false;
+    if (book.ApplyCurrent(ReadWire<tagV6_ENTRUST_STAT>(data + kV6EntrustHeadBytes), wantsRequest))
+        PostChange(kEntrustDataCode, stk);
+    else if (wantsRequest)
+        SendStkRequest(stk);
+}
+
+void CSTKDRV::OnEntrustStatListV6(int count, const BYTE* data, int nBytes)
+{
+    CStkData* store = GetStkData();
+    int entries = RecordsHeld(count, nBytes, kV6EntrustHeadBytes, sizeof(tagV6_ENTRUST_STAT));
+    if (!store || entries < 1) return;
+    if (entries > kEntrustCapacity) {
+        OutputDebugLine("order statistics: a list of " + std::to_string(entries) + " minutes cut to " +
+                        std::to_string(kEntrustCapacity));
+        entries = kEntrustCapacity;
+    }
+    CStkMarket* market = nullptr;
+    const StkHandle stk = FindEntrustStk(*store, data, false, market);
+    if (!stk) return;
+    CStkDrvOrderStat book(*market, stk);
+    if (!book.IsValid() || !book.ApplyList(data + kV6EntrustHeadBytes, entries)) return;
+    if (IsRecentRequest(*stk, kEntrustRequestKey)) {
+        if (m_pV6Host) m_pV6Host->RefreshChartViews();
+        return;
+    }
+    PostChange(kEntrustDataCode, stk);
+}
+
+void CSTKDRV::PlaceEntrustRecord(const StkHandle& stk, const BYTE* record)
+{
+    CStkData* store = GetStkData();
+    CStkMarket* market = stk && store ? store->GetMarket(stk->GetMarketIndex()) : nullptr;
+    if (!market) return;
+    CStkDrvOrderStat book(*market, stk);
+    if (book.IsValid() && book.Place(ReadWire<tagENTRUST_MINUTE>(record))) book.Save();
+}

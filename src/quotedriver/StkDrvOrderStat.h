@@ -1,0 +1,80 @@
+// CStkDrvOrderStat: the order statistics of one security as the driver link fills them: the
+// book's minute array (one 36-byte record per minute slot of the trading day, a skipped minute
+// holding a copy of the minute before), its current record, snapshot and marks. A market index
+// keeps its statistics in its market's book. Made for one packet on the user-interface thread;
+// the book itself is the history store's (reached through CStkHisLink), the security and its
+// market must outlive the object.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "BaseObject/StkArray.h"
+#include "platform/base/Clock.h"
+#include "platform/base/WinTypes.h"
+
+class CEntrust;
+class CStkHisLink;
+class CStkMarket;
+
+#pragma pack(push, 1)
+// One order-statistics entry of the driver (kinds 11 and 13): date yyyymmdd, time hhmmss, then
+// a, b buy and sell order counts, c, d buy and sell volumes, e traded order count, f traded
+// volume, g and h the two parts of the traded order count.
+struct tagV6_ENTRUST_STAT {
+    std::int32_t nDate;
+    std::int32_t nTime;
+    std::int32_t nValue[8];
+};
+// One minute of a book: its time and values 1 (buy volume), 2 (sell volume), 3 (traded volume),
+// 4, 5 (buy and sell order counts), 6 (traded order count), 7 and 8 (its two parts).
+struct tagENTRUST_MINUTE {
+    time32_t time;
+    float fValue[8];
+};
+#pragma pack(pop)
+static_assert(sizeof(tagV6_ENTRUST_STAT) == 40 && offsetof(tagV6_ENTRUST_STAT, nValue) == 8);
+static_assert(sizeof(tagENTRUST_MINUTE) == 36 && offsetof(tagENTRUST_MINUTE, fValue) == 4);
+
+// Kind 11 carries the market, the code and one entry.
+constexpr std::size_t kV6EntrustHeadBytes = 16;
+constexpr std::size_t kV6EntrustStatBytes = kV6EntrustHeadBytes + sizeof(tagV6_ENTRUST_STAT);
+// Minutes a book holds.
+constexpr int kEntrustCapacity = 2000;
+
+class CStkDrvOrderStat {
+public:
+    // Takes the security's book (its market's for an index), made when missing.
+    CStkDrvOrderStat(CStkMarket& market, const StkHandle& stk);
+    CStkDrvOrderStat(const CStkDrvOrderStat&) = delete;
+    CStkDrvOrderStat& operator=(const CStkDrvOrderStat&) = delete;
+
+    // False when there is no book (no history store).
+    bool IsValid() const { return m_pLink && m_pBook && m_pCurrent; }
+    static tagENTRUST_MINUTE Convert(const tagV6_ENTRUST_STAT& entry);
+
+    // Kind 11: the current entry. Returns whether the array took it (then the windows are told);
+    // a market index without an array asks for it instead (wantsRequest).
+    bool ApplyCurrent(const tagV6_ENTRUST_STAT& entry, bool& wantsRequest);
+    // Kind 13: count entries at data (unaligned), at most kEntrustCapacity; true when the
+    // array changed.
+    bool ApplyList(const BYTE* data, int count);
+    // Places one record in its minute slot, filling the minutes skipped since the last one;
+    // false when it is ignored or finds no slot.
+    bool Place(const tagENTRUST_MINUTE& record);
+    // Writes the array back into the book.
+    void Save();
+
+    const std::vector<tagENTRUST_MINUTE>& GetRecords() const { return m_records; }
+
+private:
+    tagENTRUST_MINUTE GetCurrent() const;
+    void SetCurrent(const tagENTRUST_MINUTE& record);
+
+    StkHandle m_stk;
+    CStkHisLink* m_pLink = nullptr;
+    std::shared_ptr<CEntrust> m_pBook;
+    BYTE* m_pCurrent = nullptr;             // the 36-byte current record beside the book
+    std::vector<tagENTRUST_MINUTE> m_records;
+};
