@@ -391,8 +391,9 @@ std::unique_ptr<CStkHisData> CStk::BuildPeriodData(const CStkHisData* source, co
     if (!request.bPrepared) {
         ApplyExRights(*bars, request.nSplitMode);
         if (bars->IsEmpty()) return nullptr;
+        // A plain day request needs nothing more (gap filling and simulated bars still do).
         if (bars->GetKind() == PERIOD_DAY && kind == PERIOD_DAY && request.nCount == 0 && !request.tEnd
-            && !request.tStart && !request.bScalePrices)
+            && !request.tStart && !request.bScalePrices && !request.bFillGaps && !request.bAppendSimulated)
             return bars;
         if (request.tEnd && request.tEnd < (*bars)[0].time) return nullptr;
         if (request.tStart && request.tStart > bars->Last().time) return nullptr;

@@ -63,6 +63,17 @@ public:
         auxFilledFor = stk;
         return 1;
     }
+    bool IsHistoryOff() const override { return historyOff; }
+    bool HasClockAlignedBars() const override { return clockAligned; }
+    std::unique_ptr<CStkHisData> BuildTickBars(const std::shared_ptr<CStk>&, int kind, int) override
+    {
+        const auto found = tickBars.find(kind);
+        if (found == tickBars.end() || found->second.empty()) return nullptr;
+        auto result = std::make_unique<CStkHisData>();
+        result->Append(found->second.data(), static_cast<int>(found->second.size()));
+        result->SetKind(kind);
+        return result;
+    }
     std::shared_ptr<CEntrust> CreateEntrust() override { return nullptr; }
     bool ResetEntrust(CEntrust&) override { return false; }
     void ResetMarketEntrust() override { ++marketEntrustResets; }
@@ -76,6 +87,9 @@ public:
     std::map<int, tagSTK_CATEGORY> categories;
     std::map<std::string, std::vector<std::shared_ptr<CStk>>> customMembers;
     std::map<int, std::vector<tagHISDATA>> storedBars;
+    std::map<int, std::vector<tagHISDATA>> tickBars;  // bars the ticks of the day give, by kind
+    bool historyOff = false;
+    bool clockAligned = false;
     std::vector<StkTickPrice> ticks;
     std::shared_ptr<CStk> auxFilledFor;
     int loads = 0;

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BaseObject/PeriodKind.h"
+#include "BaseObject/SessionTime.h"
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkHisData.h"
+#include "BaseObject/StkOptions.h"
+#include "FakeStkMarket.h"
+#include "foundation/CycleHelpers.h"
+
+namespace {
+
+// A security of the fake market with stored bars the test lays down; options and period
+// settings go back to their defaults afterwards.
+class PeriodData : public ::testing::Test {
+protected:
+    PeriodData() : stk(std::make_shared<CStk>()) { stk->SetCode("2330"); }
+    ~PeriodData() override
+    {
+        SetStkOptions(tagSTK_OPTIONS());
+        SetCustomPeriods(tagCUSTOM_PERIODS());
+    }
+
+    // Day bars at local midnight, each of volume 1 and closing at its position + 1.
+    void StoreDays(const std::vector<int>& dates)
+    {
+        std::vector<tagHISDATA>& days = market.storedBars[PERIOD_DAY];
+        for (int date : dates) {
+            const float close = static_cast<float>(days.size() + 1);
+            days.push_back(MakeBar(MakeTime(date, 0), close, close, close, close, 1, close));
+        }
+    }
+    // count minute bars of `minutes` each from 09:00 on 2024-03-04, volume 1.
+    void StoreMinutes(int kind, int minutes, int count)
+    {
+        std::vector<tagHISDATA>& bars = market.storedBars[kind];
+        for (int i = 1; i <= count; ++i)
+            bars.push_back(MakeBar(MakeTime(20240304, 90000) + i * minutes * 60, 10, 11, 9, 10, 1, 10));
+    }
+    std::vector<float> Volumes(const CStkHisData& bars) const
+    {
+        std::vector<float> volumes;
+        for (int i = 0; i < bars.GetCount(); ++i) volumes.push_back(bars[i].fVolume);
+        return volumes;
+    }
+    std::vector<time32_t> Times(const CStkHisData& bars) const
+    {
+        std::vector<time32_t> times;
+        for (int i = 0; i < bars.GetCount(); ++i) times.push_back(bars[i].time);
+        return times;
+    }
+    static time32_t At(int hhmmss) { return MakeTime(20240304, hhmmss); }
+
+    CFakeStkMarket market;
+    std::shared_ptr<CStk> stk;
+};
+
+// Twelve trading days from Monday 2024-03-04.
+const std::vector<int> kTwelveDays = {20240304, 20240305, 20240306, 20240307, 20240308, 20240311,
+                                      20240312, 20240313, 20240314, 20240315, 20240318, 20240319};
+
+TEST_F(PeriodData, KindsOutsideTheRangeGiveNothing)
+{
+    StoreDays({20240304});
+    EXPECT_EQ(stk->GetPeriodData(0), nullptr);
+    EXPECT_EQ(stk->GetPeriodData(15), nullptr);
+    EXPECT_EQ(market.loads, 0);
+}
+
+TEST_F(PeriodData, WeeksStartAtALowerWeekdayOrAfterSixDays)
+{
+    // Wed Thu Fri | Mon | Mon Tue: Friday to Monday and Monday to the next Monday both start a week.
+    StoreDays({20240306, 20240307, 20240308, 20240311, 20240318, 20240319});
+    std::unique_ptr<CStkHisData> weeks = stk->GetPeriodData(PERIOD_WEEK);
+    ASSERT_NE(weeks, nullptr);
+    EXPECT_EQ(weeks->GetKind(), PERIOD_WEEK);
+    EXPECT_EQ(Volumes(*weeks), (std::vector<float>{3, 1, 2}));
+    EXPECT_EQ(Times(*weeks), (std::vector<time32_t>{MakeTime(20240308, 0), MakeTime(20240311, 0), MakeTime(20240319, 0)}));
+    EXPECT_FLOAT_EQ((*weeks)[0].fOpen, 1);
+    EXPECT_FLOAT_EQ((*weeks)[0].fClose, 3);
+}
+
+TEST_F(PeriodData, MonthsAndYears)
+{
+    StoreDays({20231228, 20240102, 20240131, 20240201});
+    EXPECT_EQ(Volumes(*stk->GetPeriodData(PERIOD_MONTH)), (std::vector<float>{1, 2, 1}));
+    EXPECT_EQ(Volumes(*stk->GetPeriodData(PERIOD_YEAR)), (std::vector<float>{1, 3}));
+}
+
+TEST_F(PeriodData, MultiDayGroupsOfNPutTheRemainderLastOrFirst)
+{
+    StoreDays(kTwelveDays);
+    struct Case {
+        bool remainderFirst;
+        std::vector<float> volumes;
+    };
+    for (const Case& c : {Case{false, {5, 5, 2}}, Case{true, {2, 5, 5}}}) {
+        tagSTK_OPTIONS options;
+        options.bMultiDayRemainderFirst = c.remainderFirst;
+        SetStkOptions(options);
+        std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_MULTI_DAY, 0, 0, 0, 0, false, false, false, 5);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(bars->GetKind(), PERIOD_MULTI_DAY);
+        EXPECT_EQ(Volumes(*bars), c.volumes) << "remainder first " << c.remainderFirst;
+    }
+}
+
+TEST_F(PeriodData, MultiDayOfWeeksCountsWeeks)
+{
+    StoreDays(kTwelveDays);
+    tagCUSTOM_PERIODS periods;
+    periods.nMultiDayUnit = 1;
+    SetCustomPeriods(periods);
+    // Three weeks (5, 5, 2 days), two weeks a bar.
+    std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_MULTI_DAY, 0, 0, 0, 0, false, false, false, 2);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(Volumes(*bars), (std::vector<float>{10, 2}));
+}
+
+TEST_F(PeriodData, QuartersAndHalfYearsOfEachYear)
+{
+    StoreDays({20240115, 20240215, 20240329, 20240401, 20240628, 20240701, 20250102});
+    struct Case {
+        int n;
+        int mode;  // the multi-day option's Gregorian mode
+        std::vector<float> volumes;
+    };
+    const Case cases[] = {
+        {-1, 2, {3, 2, 1, 1}},  // N = -1 forces quarters
+        {0, 0, {3, 2, 1, 1}},
+        {-2, 2, {5, 1, 1}},     // N = -2 forces half-years; January 2025 is a new half
+        {0, 1, {5, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        tagCUSTOM_PERIODS periods;
+        periods.nMultiDayKind = c.mode;
+        SetCustomPeriods(periods);
+        std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_MULTI_DAY, 0, 0, 0, 0, false, false, false, c.n);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(Volumes(*bars), c.volumes) << "n " << c.n << " mode " << c.mode;
+    }
+}
+
+TEST_F(PeriodData, GapFillingInsertsFlatDaysAtThePreviousClose)
+{
+    StoreDays({20240308, 20240311});
+    std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_DAY, 0, 0, 0, 0, false, true);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->GetCount(), 4);
+    for (int i : {1, 2}) {
+        const tagHISDATA& flat = (*bars)[i];
+        EXPECT_EQ(flat.time, MakeTime(20240308 + i, 0));
+        EXPECT_FLOAT_EQ(flat.fOpen, 1);
+        EXPECT_FLOAT_EQ(flat.fHigh, 1);
+        EXPECT_FLOAT_EQ(flat.fLow, 1);
+        EXPECT_FLOAT_EQ(flat.fClose, 1);
+        EXPECT_EQ(flat.fVolume, 0);
+        EXPECT_EQ(flat.fAmount, 0);
+    }
+    EXPECT_EQ((*bars)[3].time, MakeTime(20240311, 0));
+    // Without the option the two bars stay two.
+    EXPECT_EQ(stk->GetPeriodData(PERIOD_DAY, 0, 0, 0, 0)->GetCount(), 2);
+}
+
+TEST_F(PeriodData, DayCountKeepsTheLastBarsWithTodaysQuote)
+{
+    StoreDays({20240304, 20240305, 20240306, 20240307});
+    market.tradeTime.tDayStart = MakeTime(20240308, 0);
+    tagSTK_REPORT& r = stk->GetReport();
+    r.fOpen = r.fHigh = r.fLow = r.fLast = 50;
+    r.fVolume = 7;
+    std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_DAY, 3);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->GetCount(), 3);
+    EXPECT_EQ(bars->Last().time, MakeTime(20240308, 0));
+    EXPECT_EQ(bars->Last().fVolume, 7);
+    EXPECT_EQ((*bars)[0].time, MakeTime(20240306, 0));
+    // The day cache now holds the stored bars and today's.
+    ASSERT_NE(stk->GetDayHisData(), nullptr);
+    EXPECT_EQ(stk->GetDayHisData()->GetCount(), 5);
+    // With an end time the count ends at the end.
+    bars = stk->GetPeriodData(PERIOD_DAY, 2, 0, MakeTime(20240306, 120000));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(Times(*bars), (std::vector<time32_t>{MakeTime(20240305, 0), MakeTime(20240306, 0)}));
+}
+
+TEST_F(PeriodData, ClippingThatLeavesNothingGivesNull)
+{
+    StoreDays({20240304, 20240305});
+    EXPECT_EQ(stk->GetPeriodData(PERIOD_DAY, 0, 0, 0, MakeTime(20240310, 0)), nullptr);
+    EXPECT_EQ(stk->GetPeriodData(PERIOD_DAY, 0, 0, MakeTime(20240301, 0)), nullptr);
+    EXPECT_EQ(stk->GetPeriodData(PERIOD_DAY, 0, 0, 0, MakeTime(20240305, 0))->GetCount(), 1);
+}
+
+TEST_F(PeriodData, MultiMinuteBarsTakeFiveMinuteBarsForMultiplesOfFive)
+{
+    StoreMinutes(PERIOD_MIN5, 5, 6);   // 09:05 .. 09:30
+    StoreMinutes(PERIOD_MIN1, 1, 14);  // 09:01 .. 09:14
+    struct Case {
+        int n;
+        std::vector<time32_t> times;
+        std::vector<float> volumes;
+    };
+    const Case cases[] = {
+        {10, {At(91000), At(92000), At(93000)}, {2, 2, 2}},  // five-minute bars in pairs
+        {7, {At(90700), At(91400)}, {7, 7}},                 // one-minute bars, seven a bar
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_MULTI_MIN, 0, 0, 0, 0, false, false, false, c.n);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(bars->GetKind(), PERIOD_MULTI_MIN);
+        EXPECT_EQ(Times(*bars), c.times) << "N " << c.n;
+        EXPECT_EQ(Volumes(*bars), c.volumes) << "N " << c.n;
+    }
+}
+
+TEST_F(PeriodData, HourBarsWithoutNTakeTheConfiguredHours)
+{
+    StoreMinutes(PERIOD_MIN5, 5, 18);  // 09:05 .. 10:30
+    tagCUSTOM_PERIODS periods;
+    periods.nMultiMinUnit = 1;
+    periods.nMultiMinCount = 1;
+    SetCustomPeriods(periods);
+    std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_MULTI_MIN);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(Times(*bars), (std::vector<time32_t>{At(100000), At(103000)}));
+    EXPECT_EQ(Volumes(*bars), (std::vector<float>{12, 6}));
+}
+
+TEST_F(PeriodData, FifteenMinuteBarsFollowTheClockWhereTheMarketAlignsThem)
+{
+    // 09:10 .. 09:35: the first bar of the day is late.
+    for (int minute = 10; minute <= 35; minute += 5)
+        market.storedBars[PERIOD_MIN5].push_back(MakeBar(At(90000 + minute * 100), 1, 1, 1, 1, 1, 1));
+    struct Case {
+        bool aligned;
+        std::vector<time32_t> times;
+    };
+    const Case cases[] = {
+        {true, {At(91500), At(93000), At(93500)}},
+        {false, {At(92000), At(93500)}},
+    };
+    for (const Case& c : cases) {
+        market.clockAligned = c.aligned;
+        std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_MIN15);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(Times(*bars), c.times) << "aligned " << c.aligned;
+    }
+}
+
+TEST_F(PeriodData, SegmentsOrDaysStartNewMinuteGroups)
+{
+    std::vector<tagHISDATA>& bars = market.storedBars[PERIOD_MIN5];
+    for (int day : {20240304, 20240305})
+        for (int minute : {5, 10})
+            bars.push_back(MakeBar(MakeTime(day, 130000 + minute * 100), 1, 1, 1, 1, 1, 1));
+    EXPECT_EQ(Volumes(*stk->GetPeriodData(PERIOD_MIN15)), (std::vector<float>{2, 2}));
+    tagSTK_OPTIONS options;
+    options.bContinuousGroups = 1;
+    SetStkOptions(options);
+    EXPECT_EQ(Volumes(*stk->GetPeriodData(PERIOD_MIN15)), (std::vector<float>{3, 1}));
+}
+
+TEST_F(PeriodData, TodaysTickBarsFollowTheStoredBars)
+{
+    StoreMinutes(PERIOD_MIN1, 1, 3);  // 09:01 .. 09:03
+    market.tickBars[PERIOD_MIN1] = {MakeBar(At(90300), 1, 1, 1, 1, 5, 1), MakeBar(At(90400), 1, 1, 1, 1, 6, 1)};
+    std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_MIN1);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(Volumes(*bars), (std::vector<float>{1, 1, 1, 6}));
+    // From ticks only: the stored bars are not asked for.
+    tagSTK_OPTIONS options;
+    options.bMin1FromTicks = 1;
+    SetStkOptions(options);
+    EXPECT_EQ(Volumes(*stk->GetPeriodData(PERIOD_MIN1)), (std::vector<float>{5, 6}));
+}
+
+}  // namespace
