@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "BaseObject/SplitCache.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
 #include "foundation/TimeHelpers.h"
@@ -139,6 +140,11 @@ int SetStkSplitRecords(CStk& stk, const tagSPLITDATA* records, int count, int mo
         std::stable_sort(list.begin(), list.end(),
                          [](const tagSPLITDATA& a, const tagSPLITDATA& b) { return CompareTimeDesc(&a, &b) < 0; });
         result = count;
+        // The given list is the security's from now on, in memory and in the ex-rights table.
+        stk.SetSplitFetched(true);
+        CStkMarketBase* market = stk.GetMarket();
+        if (CSplitCache* cache = market ? market->GetSplitCache() : nullptr)
+            cache->SaveSplits(stk);
     }
     if (result > 0) {
         stk.FreePeriodData(kDayKind);
