@@ -164,6 +164,8 @@ private:
     // below 1); a count the bytes do not hold is logged.
     static int RecordsHeld(int count, int bytes, std::size_t headBytes, std::size_t recordBytes);
     bool IsRecentRequest(const CStk& stk, int key) const;
+    void ApplyStoredBlock(CDriverMarket& market, stg::CStorage& storage, const StkHandle& stk, int kind,
+                          const std::string& key);
     void SendChanges(const StkArray& changed);
     void PostChange(int dataCode, const StkHandle& stk);
     bool IsHighlightOn() const;

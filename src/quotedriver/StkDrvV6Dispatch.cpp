@@ -35,11 +35,18 @@ void CSTKDRV::OnDriverDataV6(DWORD, const tagDRV_PACKET& packet)
     const BYTE* data = packet.pRecords;
     const int bytes = packet.nRecordBytes;
     switch (kind) {
+    case V6_STK_LIST:
+    case V6_STK_LIST2: OnStkListV6(count, data, bytes); break;
     case V6_QUOTES: OnQuotesV6(count, data, bytes); break;
     case V6_TICKS:
     case V6_TICKS2: OnTicksV6(count, data, bytes); break;
     case V6_HIS_BLOCK: OnHisBlockV6(data, bytes); break;
+    case V6_ENTRUST_STAT: OnEntrustStatV6(count, data, bytes); break;
     case V6_ORDERBOOK: OnOrderBookV6(count, data, bytes); break;
+    case V6_ENTRUST_STAT_LIST: OnEntrustStatListV6(count, data, bytes); break;
+    case V6_RATES_FILE: OnRatesFileV6(count, data, bytes); break;
+    case V6_SYNC_LIST: SyncStkList(); break;
+    case V6_OPTION_PREV_VOLUME: OnOptionPrevVolV6(); break;
     case V6_REQUEST_DONE: OnRequestDoneV6(data, bytes); break;
     case V6_DOWNLOAD_DONE: OnDownloadDoneV6(data, bytes); break;
     default: break;

@@ -35,6 +35,16 @@ public:
     void SetEntrustRequested(CStk& stk) override { m_entrustRequested[&stk] = true; }
     void ResetEntrustRequest(CStk& stk) override;
     void OfferRealtimeRestart() override { ++m_nRealtimeOffers; }
+    CDriverMarket* FindDriverMarket(const std::string& code) override
+    {
+        const auto it = m_driverMarkets.find(code);
+        return it == m_driverMarkets.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<stg::CStorage> GetSharedStorage(int fileKind) override
+    {
+        const auto it = m_sharedStorages.find(fileKind);
+        return it == m_sharedStorages.end() ? nullptr : it->second;
+    }
 
     std::vector<tagMARKET_ROW> m_rows;
     std::map<std::string, std::string> m_indexCodes;
@@ -47,6 +57,8 @@ public:
     int m_nQuoteDate = 20240315;
     int m_nLastDayBarDate = 20240314;
     int m_nRealtimeOffers = 0;
+    std::map<std::string, CDriverMarket*> m_driverMarkets;
+    std::map<int, std::shared_ptr<stg::CStorage>> m_sharedStorages;
 
 private:
     std::map<std::string, StkHandle> m_stocks;
@@ -91,6 +103,10 @@ public:
     void OnQuoteLogout() override { ++m_nLogouts; }
     void OnPackagePacket(int type, const BYTE* body, int length) override;
     void OnBackfill(const BYTE* body, int length) override;
+    void RefreshHistoryViews(const StkHandle& stk) override { m_historyRefreshes.push_back(stk); }
+    void NotifyChartViews(const StkHandle& stk) override { m_chartNotices.push_back(stk); }
+    void ClearMin1ReloadMarks(const StkHandle& stk) override { m_min1Cleared.push_back(stk); }
+    void OnDownloadDone(const std::string& market) override { m_downloadsDone.push_back(market); }
 
     // The data packets handed on with a V6 kind or first-generation code.
     int CountHanded(int type, int kindOrCode) const;
@@ -112,4 +128,8 @@ public:
     int m_nLogouts = 0;
     std::vector<std::pair<int, std::vector<BYTE>>> m_packages;
     std::vector<std::vector<BYTE>> m_backfills;
+    std::vector<StkHandle> m_historyRefreshes;
+    std::vector<StkHandle> m_chartNotices;
+    std::vector<StkHandle> m_min1Cleared;
+    std::vector<std::string> m_downloadsDone;
 };
