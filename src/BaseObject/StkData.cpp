@@ -75,6 +75,15 @@ CStkMarket* CStkData::FindMarket(std::string_view code) const
     return nullptr;
 }
 
+void CStkData::OpenSplitCaches()
+{
+    for (const std::unique_ptr<CStkMarket>& market : m_markets) {
+        const std::string code = market->GetMarketCode();
+        CSplitCache& cache = *market->GetSplitCache();
+        if ((code == "TW" || code == "TO") && market->GetConfig() && !cache.IsFinished()) cache.Open();
+    }
+}
+
 CStkMarket* CStkData::AddMarket(std::unique_ptr<CStkMarket> market)
 {
     market->SetMarketIndex(GetMarketArraySize());

@@ -65,6 +65,9 @@ public:
     CStkMarket* FindMarket(std::string_view code) const;
     // Appends a market built by the caller; its index becomes its position.
     CStkMarket* AddMarket(std::unique_ptr<CStkMarket> market);
+    // Opens and preloads the ex-rights caches of "TW" and "TO" when they have a configuration
+    // and their cache has not finished a load; returns once the preloads have ended.
+    void OpenSplitCaches();
 
     // Securities.
     static StkHandle SearchStkArray(std::string_view code, const StkArray& array);

@@ -8,3 +8,6 @@
 constexpr UINT WM_STK_DATA_CHANGED = WM_USER + 109;
 // A market's finance loader finished a reading pass: wParam the CStkMarket*, lParam 0.
 constexpr UINT WM_STK_EXTRA_READY = WM_USER + 403;
+// Reload a market's ex-rights cache (the data-package installer installed ex-rights data):
+// wParam the CStkMarket*, lParam 0. The main frame calls CSplitCache::Reload.
+constexpr UINT WM_SPLIT_RELOAD = WM_USER + 404;

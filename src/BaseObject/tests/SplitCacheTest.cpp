@@ -167,4 +167,18 @@ TEST_F(SplitCacheTest, ReloadFreesTheBarCachesAndTheStoreEndsARunningLoad)
     m_store.reset();
 }
 
+TEST(SplitCaches, OnlyConfiguredStockMarketsAreOpened)
+{
+    CTempInstall install;
+    std::string config = kTestFuturesConfig;
+    config.replace(config.find("label=\"TF\""), 10, "label=\"TW\"");
+    install.WriteConfig("TW", config);
+    install.WriteConfig("TF", kTestFuturesConfig);
+    CTestStore store(install);
+    store->OpenSplitCaches();
+    EXPECT_TRUE(store.Market("TW").GetSplitCache()->HasTable());
+    EXPECT_TRUE(store.Market("TW").GetSplitCache()->IsFinished());
+    EXPECT_FALSE(store.Market("TF").GetSplitCache()->HasTable());
+}
+
 }  // namespace
