@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "BaseObject/StkArray.h"
+#include "BaseObject/StkHisData.h"
 
 class CHisDataBuf;
 class CStk;
-class CStkHisData;
 
 // SaveHisData modes.
 enum : int { HIS_SAVE_REPLACE = 0, HIS_SAVE_ADD_MISSING = 1, HIS_SAVE_REPLACE_OVERLAP = 2, HIS_SAVE_APPEND = 3 };
