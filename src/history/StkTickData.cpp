@@ -35,7 +35,7 @@ void CStkTickData::Release()
 int CStkTickData::Grow(int count)
 {
     const int capacity = (count - 1) / kTickGrowStep * kTickGrowStep + kTickGrowStep;
-    if (m_nCapacity >= capacity) return 0;
+    if (m_nCapacity >= capacity || (m_pTicks && m_nCapacity >= count && count > 0)) return 0;
     void* grown = std::realloc(m_pTicks, static_cast<size_t>(capacity) * sizeof(tagTICKDATA));
     if (!grown) {
         Release();

@@ -323,7 +323,7 @@ void CTickStore::ReportTotals(const StkHandle& stk, const TickList& merged)
 bool CTickStore::Flush()
 {
     std::unique_lock guard(m_lock);
-    while (!m_writer.IsStopped() && !m_queue.empty()) {
+    while (!m_writer.IsStopRequested() && !m_queue.empty()) {
         const TickKey key = m_queue.front();
         const auto found = m_pending.find(key);
         const StkHandle stk = found != m_pending.end() ? found->second.stk.lock() : nullptr;
@@ -360,7 +360,7 @@ bool CTickStore::Flush()
 void CTickStore::WriteStkCaches(const StkArray& stks)
 {
     for (const StkHandle& stk : stks) {
-        if (m_writer.IsStopped()) return;
+        if (m_writer.IsStopRequested()) return;
         std::shared_ptr<stg::CStorage> file;
         {
             std::lock_guard guard(m_lock);

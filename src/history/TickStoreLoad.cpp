@@ -88,12 +88,22 @@ SHORT SideOf(const struTICK& t, const struTICK* previous, bool index, float prev
     return PriceRuleSide(t, previous, prevClose);
 }
 
-void AppendConverted(CStkTickData& ticks, const TickList& list, size_t from, bool index, float prevClose)
+void ConvertOne(const struTICK& t, const struTICK* previous, tagTICKDATA& out, bool index, float prevClose)
+{
+    out.time = CTickStore::KeyToTime(Key(t), GetTimeZoneHours());
+    ConvertFields(t, out, index);
+    out.nSide = SideOf(t, previous, index, prevClose);
+}
+
+// The list's ticks from `from` on, after the array's; `before` stands before the list's first.
+void AppendConverted(CStkTickData& ticks, const TickList& list, size_t from, bool index, float prevClose,
+                     const struTICK* before = nullptr)
 {
     const int count = ticks.GetCount();
     const int added = static_cast<int>(list.size() - from);
     if (added <= 0 || ticks.Grow(count + added) < 0) return;
-    CTickStore::ConvertTicks(list, from, ticks.GetData() + count, index, prevClose);
+    tagTICKDATA* out = ticks.GetData() + count;
+    for (size_t i = from; i < list.size(); ++i, ++out) ConvertOne(list[i], i > 0 ? &list[i - 1] : before, *out, index, prevClose);
     ticks.SetCount(count + added);
 }
 
@@ -186,20 +196,14 @@ void CTickStore::MergeTicks(const TickList& stored, TickList& block, TickList& o
 
 void CTickStore::ConvertTicks(const TickList& list, size_t from, tagTICKDATA* out, bool index, float prevClose)
 {
-    for (size_t i = from; i < list.size(); ++i, ++out) {
-        const struTICK* previous = i > 0 ? &list[i - 1] : nullptr;
-        out->time = KeyToTime(Key(list[i]), GetTimeZoneHours());
-        ConvertFields(list[i], *out, index);
-        out->nSide = SideOf(list[i], previous, index, prevClose);
-    }
+    for (size_t i = from; i < list.size(); ++i, ++out) ConvertOne(list[i], i > 0 ? &list[i - 1] : nullptr, *out, index, prevClose);
 }
 
 void CTickStore::ConvertTick(const struTICK& tick, const struTICK* previous, tagTICKDATA& out, bool index,
                              float prevClose)
 {
-    out.time = KeyToTime(Key(tick), GetTimeZoneHours());
-    ConvertFields(tick, out, index);
-    out.nSide = index ? 0 : SideOf(tick, previous, false, prevClose);
+    ConvertOne(tick, previous, out, index, prevClose);
+    if (index) out.nSide = 0;
 }
 
 // ---- reading
@@ -242,7 +246,8 @@ bool CTickStore::AppendNewTicks(CStk& stk, CStkTickData& ticks, int storedCount,
         }
         if (j < pending.size()) {
             const int before = ticks.GetCount();
-            AppendConverted(ticks, pending, j, index, prevClose);
+            // The first pending tick follows the last loaded one, as in a rebuilt list.
+            AppendConverted(ticks, pending, j, index, prevClose, loaded.empty() ? nullptr : &loaded.back());
             ticks.SetAdded(added + ticks.GetCount() - before);
             loaded.insert(loaded.end(), pending.begin() + static_cast<std::ptrdiff_t>(j), pending.end());
         }

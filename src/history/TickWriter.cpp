@@ -27,6 +27,7 @@ CTickWriter::~CTickWriter()
 void CTickWriter::Start()
 {
     if (!m_bEnabled.load() || !m_bStopped.load()) return;
+    m_bStopRequested.store(false);
     m_bStopped.store(false);
     m_evData.SetEvent();
     m_evRequest.SetEvent();
@@ -36,6 +37,7 @@ void CTickWriter::Start()
 void CTickWriter::Stop()
 {
     if (m_bStopped.load()) return;
+    m_bStopRequested.store(true);
     m_evStop.SetEvent();
     m_bStopped.store(true);
     m_evEnded.Lock(INFINITE);
@@ -168,14 +170,14 @@ UINT CTickWriter::ThreadMain(LPVOID param)
 void CTickWriter::FlushMarkets()
 {
     for (CStkMarket* market : GetMarkets()) {
-        if (m_bStopped.load()) return;
+        if (m_bStopRequested.load()) return;
         if (const std::shared_ptr<CTickStore>& store = market->GetTickStore()) store->Flush();
     }
 }
 
 void CTickWriter::WriteRequests()
 {
-    while (!m_bStopped.load()) {
+    while (!m_bStopRequested.load()) {
         tagREQUEST request;
         {
             CMyCriticalSection guard(m_lock);

@@ -65,6 +65,9 @@ public:
     // Stop, then for every market: its security files when changed, tick.cache and tick.resend.
     void Shutdown();
     bool IsStopped() const { return m_bStopped.load(); }
+    // Set from a Stop until the next Start: the stores' walks end early. A writer never started
+    // lets a store's Flush and WriteStkCaches run through when called directly.
+    bool IsStopRequested() const { return m_bStopRequested.load(); }
     // The id of the worker thread, 0 before it first ran.
     DWORD GetThreadId() const { return m_nThreadId.load(); }
 
@@ -112,6 +115,7 @@ private:
     std::mutex m_totalsLock;
     std::vector<tagTICK_TOTAL> m_totals;
     std::atomic<bool> m_bStopped{true};
+    std::atomic<bool> m_bStopRequested{false};
     std::atomic<DWORD> m_nThreadId{0};
     CWinThread* m_pThread = nullptr;
     HWND m_hNotifyWnd = nullptr;

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "history/StkTickData.h"
+
+namespace {
+
+TEST(StkTickDataTest, GrowsInStepsOfOneHundred)
+{
+    struct Step {
+        int count;
+        int result;
+        int capacity;
+    };
+    CStkTickData empty(0);
+    EXPECT_EQ(empty.GetData(), nullptr);
+    EXPECT_EQ(empty.GetCapacity(), 0);
+    for (const Step& step : {Step{1, 1, 100}, Step{100, 0, 100}, Step{101, 1, 200}, Step{0, 0, 200}}) {
+        EXPECT_EQ(empty.Grow(step.count), step.result) << step.count;
+        EXPECT_EQ(empty.GetCapacity(), step.capacity) << step.count;
+    }
+    CStkTickData none(0);
+    EXPECT_EQ(none.Grow(0), 1);
+    EXPECT_EQ(none.GetCapacity(), 100);
+
+    CStkTickData standard;
+    EXPECT_EQ(standard.GetCapacity(), 150003);
+    EXPECT_EQ(standard.Grow(150003), 0);
+    EXPECT_EQ(standard.Grow(150004), 1);
+    EXPECT_EQ(standard.GetCapacity(), 150100);
+}
+
+TEST(StkTickDataTest, GrowKeepsTheTicks)
+{
+    CStkTickData ticks(100);
+    for (int i = 0; i < 100; ++i) ticks[i].time = i;
+    ticks.SetCount(100);
+    ASSERT_EQ(ticks.Grow(250), 1);
+    EXPECT_EQ(ticks.GetCount(), 100);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(ticks[i].time, i);
+}
+
+TEST(StkTickDataTest, FindTime)
+{
+    CStkTickData ticks(4);
+    const time32_t times[] = {10, 20, 20, 30};
+    for (int i = 0; i < 4; ++i) ticks[i].time = times[i];
+    ticks.SetCount(4);
+    struct Case {
+        time32_t time;
+        int before;
+        int after;
+    };
+    for (const Case& c : {Case{20, 1, 1}, Case{25, 2, 3}, Case{5, -1, 0}, Case{35, 3, -1}, Case{10, 0, 0}}) {
+        EXPECT_EQ(ticks.FindTime(c.time, 1), c.before) << c.time;
+        EXPECT_EQ(ticks.FindTime(c.time, 0), c.after) << c.time;
+    }
+    CStkTickData none(10);
+    EXPECT_EQ(none.FindTime(10, 1), -1);
+    EXPECT_EQ(none.FindTime(10, 0), -1);
+}
+
+}  // namespace
