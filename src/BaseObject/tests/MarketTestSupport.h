@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseObject/CustomIndexBase.h"
@@ -51,7 +53,14 @@ public:
         book.records.assign(records, records + count * 36);
         return true;
     }
-    std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle&, int, int) override { return nullptr; }
+    std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle& stk, int kind, int) override
+    {
+        const auto found = storedBars.find({stk->GetStkLabel(), kind});
+        if (found == storedBars.end() || found->second.empty()) return nullptr;
+        auto bars = std::make_unique<CStkHisData>();
+        bars->Append(found->second.data(), static_cast<int>(found->second.size()));
+        return bars;
+    }
     std::vector<StkTickPrice> LoadDayTickPrices(const StkHandle&) override { return {}; }
     int FillAuxDailySeries(const StkHandle&, const CStkHisData&) override { return 0; }
     void OpenTickStore(CStkMarket&) override { ++tickStoresOpened; }
@@ -59,6 +68,7 @@ public:
 
     int tickStoresOpened = 0;
     StkArray dropped;
+    std::map<std::pair<std::string, int>, std::vector<tagHISDATA>> storedBars;  // by label and kind
 };
 
 class CTestCustomIndex : public CCustomIndexBase {

@@ -8,6 +8,7 @@
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkOptions.h"
 #include "FakeStkMarket.h"
+#include "MarketTestSupport.h"
 #include "foundation/CycleHelpers.h"
 
 namespace {
@@ -275,6 +276,77 @@ TEST_F(PeriodData, TodaysTickBarsFollowTheStoredBars)
     options.bMin1FromTicks = 1;
     SetStkOptions(options);
     EXPECT_EQ(Volumes(*stk->GetPeriodData(PERIOD_MIN1)), (std::vector<float>{5, 6}));
+}
+
+}  // namespace
+
+namespace {
+
+// A future of the configured market "TF" (08:45-13:45, clear job 07:30, close job 14:00) whose
+// market aligns its bars to the clock; the history link serves its stored bars.
+class BoundPeriodData : public ::testing::Test {
+protected:
+    BoundPeriodData()
+    {
+        std::vector<tagMARKET_INFO> rows = StandardRows();
+        rows[1].nSplitMinsByHour = 1;
+        m_store = std::make_unique<CTestStore>(m_install, rows);
+        m_stk = (*m_store)->AddStkEx(&m_store->Market("TF"), "TXF1", "TXF1", "TX", {});
+    }
+    std::vector<tagHISDATA>& Stored(int kind) { return m_link.storedBars[{"TFTXF1", kind}]; }
+    static time32_t At(int hhmmss) { return MakeTime(20240304, hhmmss); }
+    static std::vector<time32_t> Times(const CStkHisData& bars)
+    {
+        std::vector<time32_t> times;
+        for (int i = 0; i < bars.GetCount(); ++i) times.push_back(bars[i].time);
+        return times;
+    }
+
+    CFixedClock m_clock{MakeTime(20240304, 100000)};
+    CFuturesInstall m_install;
+    CTestHisLink m_link;
+    std::unique_ptr<CTestStore> m_store;
+    StkHandle m_stk;
+};
+
+TEST_F(BoundPeriodData, TheLastAlignedBarEndsWithItsSlotOrAtThePause)
+{
+    ASSERT_NE(m_stk, nullptr);
+    ASSERT_TRUE(m_stk->HasClassBinding());
+    struct Case {
+        int kind;
+        std::vector<int> ends;  // hhmmss of the five-minute bars
+        std::vector<time32_t> times;
+    };
+    const Case cases[] = {
+        {PERIOD_MIN15, {90500, 91000}, {At(91500)}},  // inside the session: the slot's end
+        {PERIOD_MIN30, {132500, 133000, 133500, 134000}, {At(133000), At(134500)}},  // 14:00: the close
+    };
+    for (const Case& c : cases) {
+        m_stk->FreePeriodData(PERIOD_MIN5);
+        Stored(PERIOD_MIN5).clear();
+        for (int end : c.ends) Stored(PERIOD_MIN5).push_back(MakeBar(At(end), 1, 1, 1, 1, 1, 1));
+        std::unique_ptr<CStkHisData> bars = m_stk->GetPeriodData(c.kind);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(Times(*bars), c.times) << "kind " << c.kind;
+    }
+}
+
+TEST_F(BoundPeriodData, AnIntradayCallerEndsDayBarsAtTheTradingDate)
+{
+    for (int date : {20240301, 20240304, 20240305})
+        Stored(PERIOD_DAY).push_back(MakeBar(MakeTime(date, 0), 1, 1, 1, 1, 1, 1));
+    const time32_t beforeClearJob = MakeTime(20240305, 60000);
+    struct Case {
+        int callerKind;
+        int count;
+    };
+    for (const Case& c : {Case{PERIOD_MIN1, 2}, Case{PERIOD_DAY, 3}}) {
+        std::unique_ptr<CStkHisData> bars = m_stk->GetPeriodData(PERIOD_DAY, 0, 0, beforeClearJob, 0, false, false,
+                                                                 false, 0, c.callerKind);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(bars->GetCount(), c.count) << "caller " << c.callerKind;
+    }
 }
 
 }  // namespace
