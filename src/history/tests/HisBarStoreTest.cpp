@@ -318,3 +318,22 @@ TEST_F(HisBarStore, BarsOfASecurityReadFromTablesAreWrittenButNotCounted)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HisBarStore, ASecurityListedAfterTheFileOpenedFindsItsEntryByLabel)
+{
+    OpenBlockFile(0);
+    StkHandle later = AddStk("5555");
+    const auto bars = DayBars({0, 1}, 10);
+    ASSERT_EQ(SaveHisData(*later, bars.data(), 2, kDay, HIS_SAVE_REPLACE, 32, 0, 0, 0), 2);
+    m_files->Files().Close(0, true);
+    m_store.RemoveStk(later);
+    OpenBlockFile(0);  // the entry of 5555 now names no security
+    later = AddStk("5555");
+    EXPECT_EQ(later->HisPosition(0), 0);
+    EXPECT_EQ(StoredDays(*later), (std::vector<std::pair<int, float>>{{0, 10}, {1, 11}}));
+    EXPECT_NE(later->HisPosition(0), 0);
+}
+
+}  // namespace

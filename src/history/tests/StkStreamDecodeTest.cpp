@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "BaseObject/StkHisLink.h"
 #include "HisStoreFixture.h"
+#include "history/HisBarStore.h"
 #include "history/HisDataBuf.h"
 #include "history/StkStreamDecode.h"
 
@@ -240,6 +242,54 @@ TEST_F(StkStreamTable, WhatDecodesNothingLeavesOrEmptiesTheBuffer)
         EXPECT_EQ(DecodeStkStream(m_market, "2330", c.kind, none, 0, nullptr), 0) << c.kind;
         EXPECT_FALSE(none) << c.kind;
     }
+}
+
+// The link as the store installs it, for the bars a security loads itself.
+class CBarLink : public CStkHisLink {
+public:
+    CBarLink() { m_previous = SetStkHisLink(this); }
+    ~CBarLink() override { SetStkHisLink(m_previous); }
+    std::shared_ptr<CEntrust> CreateEntrust(int, int) override { return nullptr; }
+    bool ResetEntrust(CEntrust&) override { return false; }
+    int GetEntrustCount(const CEntrust&) const override { return 0; }
+    const BYTE* GetEntrustRecords(const CEntrust&) const override { return nullptr; }
+    bool IsEntrustChanged(const CEntrust&) const override { return false; }
+    bool SetEntrustRecords(CEntrust&, const BYTE*, int) override { return false; }
+    std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle& stk, int kind, int count) override
+    {
+        return ::LoadStoredHisData(stk, kind, count);
+    }
+    std::vector<StkTickPrice> LoadDayTickPrices(const StkHandle&) override { return {}; }
+    int FillAuxDailySeries(const StkHandle&, const CStkHisData&) override { return 0; }
+    void OpenTickStore(CStkMarket&) override {}
+    void DropStkTicks(const StkHandle&) override {}
+
+private:
+    CStkHisLink* m_previous = nullptr;
+};
+
+TEST_F(StkStreamTable, DayBarsComeFromTheSecuritysOwnBars)
+{
+    CBarLink link;
+    BindToClass(*m_stk, STK_KIND_STOCK);
+    auto table = OpenTable(4);
+    stg::ByteString bytes;
+    for (int d = 4; d <= 5; ++d) {
+        stg::struKLINE k{};
+        k.key = KeyOfWall(WallDay(2024, 3, d));
+        k.format = 1;
+        k.open = k.high = k.low = k.close = 100 + d;
+        AppendRecord(bytes, k);
+    }
+    ASSERT_EQ(table->Write("2330", 0, bytes.data(), DWORD(bytes.size()), false, true), stg::EWriteResult::stored);
+    std::unique_ptr<CHisDataBuf> buf;
+    ASSERT_EQ(DecodeStkStream(m_market, "2330", 4, buf, 0, nullptr), 2);
+    EXPECT_EQ(buf->GetRecordSize(), 32);
+    tagHISDATA bar;
+    std::memcpy(&bar, buf->GetAt(1), sizeof bar);
+    EXPECT_EQ(bar.time, WallDay(2024, 3, 5) - 8 * 3600);
+    EXPECT_FLOAT_EQ(bar.fClose, 10.5f);
+    EXPECT_EQ(DecodeStkStream(m_market, "2317", 4, buf, 0, nullptr), 0);  // not a security of the market
 }
 
 }  // namespace
