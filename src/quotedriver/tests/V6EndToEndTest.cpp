@@ -1,0 +1,166 @@
+// The simulated market, end to end: the real driver program is started and greeted, its
+// security lists fill a store built from market configurations, and its quotes of every second
+// reach the securities' quote records and the tick store.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
+#include "BaseObject/tests/MarketTestSupport.h"
+#include "FakeDriverLink.h"
+#include "LinkTestSupport.h"
+#include "QuoteTestSupport.h"
+#include "platform/sys/Process.h"
+#include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDrvData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The simulated market's classes: "0" the index, "1" stocks and the future.
+const char* kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
+<root>
+  <general label="%s" shortname="%s" name="%s" static="0" depth="5"/>
+  <openclose_list>
+    <openclose id="1" trade_t0="%s" clearjob="8:00" closejob="14:00" timezone="8"/>
+  </openclose_list>
+  <group_list><group id="1" name="全部"/></group_list>
+  <block_list>
+    <block id="1" name="指數" commo="0" sector="1" group="1">
+      <class regex=".+" id="1" name="指數" type="指數" openclose="1" decimal="2"/>
+    </block>
+    <block id="2" name="%s" commo="1" sector="2" group="1">
+      <class regex=".+" id="1" name="%s" type="%s" openclose="1" decimal="2"/>
+    </block>
+  </block_list>
+</root>
+)";
+
+std::string Config(const char* market, const char* name, const char* hours, const char* type)
+{
+    char text[2048];
+    std::snprintf(text, sizeof text, kConfig, market, name, name, hours, name, name, type);
+    return text;
+}
+
+// A store market as the decoders see it; its ticks stay in memory.
+class CStoreMarket : public CQuoteTestMarket {
+public:
+    CStoreMarket(CStkData& store, CStkMarket& market) : CQuoteTestMarket(market.GetMarketCode()), m_store(store), m_market(market) {}
+
+    bool HasV6Config() const override { return m_market.GetConfig() != nullptr; }
+    StkHandle FindStk(const std::string& code) override { return m_store.FindStkInMarket(code, &m_market); }
+    StkHandle GetIndexStk() override { return m_market.GetIndexStk(); }
+    int GetStkKind(const CStk& stk) override { return stk.GetKind(); }
+    int GetPriceDecimals(const CStk& stk) override { return stk.GetPriceDecimals(); }
+    void SetDataChanged() override { m_market.SetFilesChanged(); }
+
+private:
+    CStkData& m_store;
+    CStkMarket& m_market;
+};
+
+// The host hands the V6 packets to the link's dispatcher, as the main frame does.
+class CDispatchingHost : public CFakeDriverHost {
+public:
+    void OnDriverNotify(const tagDRV_PACKET& packet) override
+    {
+        CFakeDriverHost::OnDriverNotify(packet);
+        if (packet.nType == DRV_PKT_V6_QUOTE || packet.nType == DRV_PKT_V6_FILE)
+            GetStkDrv().OnDriverDataV6(packet.dwMessageCode, packet);
+    }
+};
+
+class V6EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_install.WriteConfig("TW", Config("TW", "上市", "9:00-13:30", "股票"));
+        m_install.WriteConfig("TO", Config("TO", "上櫃", "9:00-13:30", "股票"));
+        m_install.WriteConfig("TF", Config("TF", "期貨", "8:45-13:45", "期貨"));
+        for (const char* market : {"TW", "TO", "TF"})
+            fs::create_directories(m_install.DataFolder() + market);
+        m_store = std::make_unique<CTestStore>(
+            m_install, std::vector<tagMARKET_INFO> {MakeMarketRow("TW", "上市", "", "", "1A0001"),
+                                                    MakeMarketRow("TO", "上櫃", "", ""), MakeMarketRow("TF", "期貨", "", ""),
+                                                    MakeMarketRow("UI", "板塊指數", "", "I@##,1;@@##,0")});
+        for (const char* code : {"TW", "TO", "TF"}) {
+            m_markets.push_back(std::make_unique<CStoreMarket>(**m_store, m_store->Market(code)));
+            m_driverStore.m_driverMarkets[code] = m_markets.back().get();
+        }
+        fs::create_directory(m_install.Path() + "/System");
+        fs::copy_file(DriverPath(), m_install.Path() + "/System/ZVSTKDRV.EXE");
+        m_host.m_strInstallDir = m_install.Path();
+        m_host.m_options = {{1, true}};
+        m_driverStore.m_rows = {{"TW", "上市", ""}, {"TO", "上櫃", ""}, {"TF", "期貨", ""}};
+        CSTKDRV& drv = GetStkDrv();
+        drv.SetHost(&m_host);
+        drv.SetStore(&m_driverStore);
+        drv.SetV6Host(&m_v6);
+    }
+    void TearDown() override
+    {
+        CSTKDRV& drv = GetStkDrv();
+        drv.Stop();
+        drv.SetHost(nullptr);
+        drv.SetStore(nullptr);
+        drv.SetV6Host(nullptr);
+    }
+
+    int CountStks() const { return static_cast<int>((**m_store).GetAllStks().size()); }
+
+    CTempInstall m_install;
+    CTestHisLink m_link;
+    std::unique_ptr<CTestStore> m_store;
+    std::vector<std::unique_ptr<CStoreMarket>> m_markets;
+    CFakeDriverStore m_driverStore;
+    CDispatchingHost m_host;
+    CQuoteTestV6Host m_v6;
+};
+
+TEST_F(V6EndToEnd, TheSimulatedMarketFillsTheStoreWithQuotesOfEverySecond)
+{
+    CSTKDRV& drv = GetStkDrv();
+    ASSERT_EQ(drv.Connect(m_host.GetMainWnd(), 0), 1);
+    const DWORD driver = drv.GetDriverPid();
+    ASSERT_TRUE(PumpUntil([&] { return CountStks() >= 42; })) << CountStks() << " securities";
+    const StkHandle tsmc = (**m_store).FindStkById("TW2330");
+    ASSERT_NE(tsmc, nullptr);
+    EXPECT_EQ(tsmc->GetName(), "台積電");
+    ASSERT_NE((**m_store).FindStkById("TFTXF1"), nullptr);
+    ASSERT_NE((**m_store).FindStkById("TO6488"), nullptr);
+
+    // Three quote times in a row, one second apart or more, each within the day's limits.
+    std::vector<time32_t> times;
+    ASSERT_TRUE(PumpUntil([&] {
+        const tagSTK_REPORT r = tsmc->CopyReport();
+        if (r.fLast > 0 && (times.empty() || r.tickTime > times.back()))
+            times.push_back(r.tickTime);
+        return times.size() >= 3;
+    }));
+    const tagSTK_REPORT r = tsmc->CopyReport();
+    EXPECT_GT(r.fPrevClose, 0);
+    EXPECT_LE(r.fLast, r.fLimitUp);
+    EXPECT_GE(r.fLast, r.fLimitDown);
+    EXPECT_LE(r.fLow, r.fLast);
+    EXPECT_GE(r.fHigh, r.fLast);
+    EXPECT_GT(r.fVolume, 0);
+    EXPECT_GT(r.fSellPrice[0], 0);
+    EXPECT_GT(r.fBuyPrice[0], 0);
+
+    // Every batch announced the securities it changed, and the trades reached the tick store.
+    ASSERT_GE(m_v6.m_sent.size(), 3u);
+    int announced = 0;
+    for (const StkArray& batch : m_v6.m_sent)
+        announced += static_cast<int>(batch.size());
+    EXPECT_GE(announced, 40);
+    EXPECT_FALSE(m_markets[0]->m_applied.empty());
+
+    drv.Stop();
+    EXPECT_TRUE(PumpUntil([&] { return !CProcess::IsAlive(driver); }));
+}
+
+}  // namespace
