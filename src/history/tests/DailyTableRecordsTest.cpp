@@ -15,11 +15,6 @@ struct GalRecord {
 };
 static_assert(sizeof(GalRecord) == 44);
 
-struct ExtRecord {
-    time32_t time;
-    float value[13];
-};
-
 class DailyTableRecords : public HisStoreTest {};
 
 TEST_F(DailyTableRecords, RecordsWithoutADateAreMovedToTheFirstDayWhenAsked)

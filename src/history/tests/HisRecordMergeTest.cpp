@@ -1,11 +1,9 @@
 // Merging new records into stored ones: which records survive, how many were taken and from
 // where the stored array changed.
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <vector>
 
-#include "BaseObject/HisData.h"
+#include "HisStoreFixture.h"
 #include "history/HisBarStore.h"
 #include "history/HisDataBuf.h"
 
@@ -87,13 +85,6 @@ TEST(HisRecordMerge, Cases)
         EXPECT_EQ(Closes(out), c.result) << c.name;
     }
 }
-
-// A 56-byte extended day record: time and 13 values.
-struct ExtRecord {
-    time32_t time;
-    float value[13];
-};
-static_assert(sizeof(ExtRecord) == 56);
 
 ExtRecord Ext(int day, float v0, float v1)
 {

@@ -48,6 +48,13 @@ void AppendRecord(stg::ByteString& bytes, const T& record)
     std::memcpy(bytes.data() + at, &record, sizeof record);
 }
 
+// A record of the extended day data: its day and 13 values.
+struct ExtRecord {
+    time32_t time;
+    float value[13];
+};
+static_assert(sizeof(ExtRecord) == 56);
+
 inline tagHISDATA MakeBar(time32_t t, float close)
 {
     tagHISDATA bar{};

@@ -5,12 +5,6 @@
 
 namespace {
 
-struct ExtRecord {
-    time32_t time;
-    float value[13];
-};
-static_assert(sizeof(ExtRecord) == 56);
-
 float EmptyMark()
 {
     float f;
