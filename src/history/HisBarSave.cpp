@@ -18,35 +18,35 @@ namespace {
 
 constexpr int kDayKind = 8, kExtDayKind = 20;
 
-// The block file of a kind and the records its entries keep (0: no limit of its own).
-bool SaveFileOf(int kind, int* file, int* kept)
+// The block file of a kind.
+bool SaveFileOf(int kind, int* file)
 {
-    const tagHIS_BAR_OPTIONS o = GetHisBarOptions();
-    const int day = static_cast<int>(o.fDayBarsKept);
     switch (kind) {
     case 3:
         *file = 2;
-        *kept = o.fMin1BarsKept > 0 ? static_cast<int>(o.fMin1BarsKept) : 160;
         return true;
     case 4:
         *file = 1;
-        *kept = static_cast<int>(o.fMin5BarsKept);
         return true;
     case kDayKind:
         *file = 0;
-        *kept = day;
         return true;
-    case kExtDayKind:
-        *file = 3;
-        *kept = o.fExtDayKept > 0 ? static_cast<int>(o.fExtDayKept) : day;
-        return true;
-    case 21: case 22: case 23: case 24:
+    case kExtDayKind: case 21: case 22: case 23: case 24:
         *file = kind - 17;
-        *kept = day;
         return true;
     default:
         return false;
     }
+}
+
+// The records an entry of the kind keeps by the settings; 0: as many as it holds.
+int KeptOf(int kind)
+{
+    const tagHIS_BAR_OPTIONS o = GetHisBarOptions();
+    const int day = static_cast<int>(o.fDayBarsKept);
+    if (kind == kExtDayKind)
+        return o.fExtDayKept > 0 ? static_cast<int>(o.fExtDayKept) : day;
+    return kind == kDayKind ? day : 0;
 }
 
 // One entry of a block file being saved into: its place, stored count and block list.
@@ -230,8 +230,8 @@ bool IsReadFromTables(const CStk& stk, int kind)
 int SaveHisData(CStk& stk, const void* records, int count, int kind, int mode, int recordSize, int mergeFields,
                 int mergeIndex, int mergeCount)
 {
-    int fileIndex = 0, kept = 0;
-    if (!records || (!mergeFields && count < 1) || recordSize < 4 || !SaveFileOf(kind, &fileIndex, &kept))
+    int fileIndex = 0;
+    if (!records || (!mergeFields && count < 1) || recordSize < 4 || !SaveFileOf(kind, &fileIndex))
         return 0;
     if (mergeFields && (mergeIndex < 0 || mergeCount < 1 || 4 * (mergeIndex + 1 + mergeCount) > recordSize))
         return 0;
@@ -252,7 +252,7 @@ int SaveHisData(CStk& stk, const void* records, int count, int kind, int mode, i
     }
     const LONGLONG room = static_cast<LONGLONG>(entry.head.nBlocksPerEntry) * entry.head.nRecordsPerBlock;
     int cap = static_cast<int>(std::min<LONGLONG>(room, 0x7FFFFFFF));
-    if ((kind == kDayKind || kind == kExtDayKind) && kept > 0)
+    if (const int kept = KeptOf(kind); kept > 0)
         cap = std::min(cap, kept);
     const int cycle = stk.GetKind() == 6 || mode == HIS_SAVE_ADD_MISSING ? kind : kDayKind;
     const SaveRequest request{sorted.GetData(), count, kind, mode, cycle, cap, mergeFields != 0, mergeIndex, mergeCount};
