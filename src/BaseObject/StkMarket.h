@@ -114,6 +114,7 @@ public:
     bool IsBeforeDayClose() const;
     int GetCurrentTradeMinute() const;
     time32_t GetLatestQuoteTime() const { return m_nLatestQuoteTime; }
+    void RaiseLatestQuoteTime(time32_t t);
     time32_t GetPreviousDate() const { return m_tPreviousDate; }
     bool IsOldTradeDate() const { return m_bOldTradeDate; }
     int m_nRealtimeResetStamp = 0;
@@ -193,7 +194,6 @@ private:
     bool ApplyStkData(const std::string& bytes);
     void DeleteMarketFile(const char* name) const;
     void OpenTickStore();
-    void RaiseLatestQuoteTime(time32_t t);
 
     CStkData& m_store;
     StkArray m_stks;
