@@ -1,7 +1,8 @@
 // What the security-list, order-statistics and daily-quote tests share: a store over a
-// temporary installation with four configured markets ("TW" by class code, "OP" options,
-// "SM" static, "TV" by class number), order-statistics books with their snapshot and marks in memory, a V6 host that
-// records what it is told, and the driver link wired to them. Main thread only.
+// temporary installation with four configured markets ("TW" by class code, "OP" options, "SM"
+// static, "TV" by class number), order-statistics books with their snapshot and marks in
+// memory, a V6 host that records what it is told, and the driver link wired to them. Main
+// thread only.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,27 +17,21 @@
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "FakeDriverLink.h"
+#include "QuoteTestSupport.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverPackets.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvOrderStat.h"
-#include "quotedriver/StkDrvV6Host.h"
 
-class CListTestHost : public CStkDrvV6Host {
+// Also records the added securities and the option data's reloads.
+class CListTestHost : public CQuoteTestV6Host {
 public:
-    bool IsHighlightChangesOn() override { return m_bHighlight; }
-    void SendStkChanges(const StkArray& changed) override { m_sent.push_back(changed); }
-    void PostStkChange(int dataCode, const StkHandle& stk) override { m_posted.emplace_back(dataCode, stk); }
-    void RefreshChartViews() override { ++m_nRefreshes; }
+    CListTestHost() { m_bHighlight = false; }
     void OnStksAdded(const std::vector<std::string>& labels) override { m_added.push_back(labels); }
     void OnOptionMarketChanged() override { ++m_nOptionNotices; }
     void ReloadOptionRates(const std::string& path) override { m_rates.push_back(path); }
     void ReloadOptionPrevVolume() override { ++m_nPrevVolumeReloads; }
 
-    bool m_bHighlight = false;
-    std::vector<StkArray> m_sent;
-    std::vector<std::pair<int, StkHandle>> m_posted;
-    int m_nRefreshes = 0;
     std::vector<std::vector<std::string>> m_added;
     int m_nOptionNotices = 0;
     std::vector<std::string> m_rates;
