@@ -2,10 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "BaseObject/Stk.h"
-#include "foundation/DiskIO.h"
 #include "history/BlockRecords.h"
 #include "history/HisDataBuf.h"
 #include "history/HisMarketFiles.h"
@@ -60,19 +58,15 @@ int LoadDailyTableRecords(CStk& stk, int kind, CHisDataBuf& buffer, bool fixTime
     buffer.SetCount(0);
     const DailyTable* table = FindTable(kind);
     CHisMarketFiles* files = table ? GetHisFilesOf(stk) : nullptr;
-    const int fileIndex = kind - 17;
-    CDiskIO* file = files ? files->Files().GetFile(fileIndex) : nullptr;
-    const int offset = file ? files->FindEntryOffset(stk, fileIndex) : 0;
-    tagHISFILE_HEAD head{};
-    int n = 0;
-    std::vector<WORD> blocks;
-    if (offset == 0 || file->Read(&head, 0, sizeof head) != sizeof head || !ReadHisEntry(*file, head, offset, &n, &blocks) ||
-        n < 1)
+    tagHIS_ENTRY entry;
+    if (!files || !files->ReadEntry(stk, kind - 17, false, &entry) || entry.nCount < 1)
         return 0;
+    const int n = entry.nCount;
     buffer.SetRecordSize(table->size);
     if (!buffer.Reserve(n + 1, 1))
         return 0;
-    const int read = ReadBlockRecords(*file, head, blocks.data(), buffer.GetData(), table->size, n, n, 0);
+    const int read =
+        ReadBlockRecords(*entry.pFile, entry.head, entry.blocks.data(), buffer.GetData(), table->size, n, n, 0);
     buffer.SetCount(read);
     if (fixTimes && FixTimes(buffer)) {
         char text[512];

@@ -6,7 +6,6 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
-#include "foundation/DiskIO.h"
 #include "history/BlockRecords.h"
 #include "history/HisBarOptions.h"
 #include "history/HisBarStore.h"
@@ -119,23 +118,17 @@ bool IsMarketIndex(const CStk& stk)
 int LoadBlockBars(CStk& stk, std::unique_ptr<CStkHisData>& bars, int kind, int count, const BarPlace& place)
 {
     CHisMarketFiles* files = GetHisFilesOf(stk);
-    CDiskIO* file = files ? files->Files().GetFile(place.blockFile) : nullptr;
-    const int offset = file ? files->FindEntryOffset(stk, place.blockFile) : 0;
-    tagHISFILE_HEAD head{};
-    if (offset == 0 || file->Read(&head, 0, sizeof head) != sizeof head)
+    tagHIS_ENTRY entry;
+    if (!files || !files->ReadEntry(stk, place.blockFile, false, &entry) || entry.nCount <= 0)
         return 0;
-    int stored = 0;
-    std::vector<WORD> blocks;
-    if (!ReadHisEntry(*file, head, offset, &stored, &blocks) || stored <= 0)
-        return 0;
-    const int want = count > 0 ? std::min(count, stored) : stored;
+    const int want = count > 0 ? std::min(count, entry.nCount) : entry.nCount;
     if (!bars)
         bars = std::make_unique<CStkHisData>();
     bars->SetKind(kind);
     if (!SizeBars(*bars, kind, want, RoomFor(place, stk.GetTradeMinutes())))
         return 0;
-    const int read =
-        ReadBlockRecords(*file, head, blocks.data(), bars->GetData(), sizeof(tagHISDATA), stored, want, -1);
+    const int read = ReadBlockRecords(*entry.pFile, entry.head, entry.blocks.data(), bars->GetData(),
+                                      sizeof(tagHISDATA), entry.nCount, want, -1);
     bars->SetCount(read);
     return read;
 }

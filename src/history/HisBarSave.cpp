@@ -49,48 +49,29 @@ int KeptOf(int kind)
     return kind == kDayKind ? day : 0;
 }
 
-// One entry of a block file being saved into: its place, stored count and block list.
-struct HisEntry {
-    CDiskIO* file = nullptr;
-    tagHISFILE_HEAD head{};
-    int offset = 0;
-    int count = 0;
-    std::vector<WORD> blocks;
-    int size = 0;  // record size
+// The entry being saved into, with the size of its records.
+struct HisEntry : tagHIS_ENTRY {
+    int size = 0;
 
     int Write(const BYTE* data, int start, int newTotal, int writeCount)
     {
-        return WriteBlockRecords(*file, head, offset, blocks.data(), data, size, count, start, newTotal, writeCount,
+        return WriteBlockRecords(*pFile, head, nOffset, blocks.data(), data, size, nCount, start, newTotal, writeCount,
                                  false);
     }
     bool Read(BYTE* out, int start, int n) const
     {
-        return ReadBlockRecords(*file, head, blocks.data(), out, size, count, n, start) == n;
+        return ReadBlockRecords(*pFile, head, blocks.data(), out, size, nCount, n, start) == n;
     }
     // The count and block list as they stand, without moving records.
     bool WriteList(int newCount)
     {
-        const ULONGLONG at = static_cast<ULONGLONG>(offset + HisEntryHeadSize(head.nVersion));
-        if (!file->Write(blocks.data(), at + 4, static_cast<UINT>(2 * blocks.size())) || !file->Write(&newCount, at, 4))
+        const ULONGLONG at = static_cast<ULONGLONG>(nOffset + HisEntryHeadSize(head.nVersion));
+        if (!pFile->Write(blocks.data(), at + 4, static_cast<UINT>(2 * blocks.size())) || !pFile->Write(&newCount, at, 4))
             return false;
-        count = newCount;
+        nCount = newCount;
         return true;
     }
 };
-
-bool OpenEntry(CStk& stk, int fileIndex, int recordSize, HisEntry* entry)
-{
-    CHisMarketFiles* files = GetHisFilesOf(stk);
-    entry->file = files ? files->Files().GetFile(fileIndex) : nullptr;
-    if (!entry->file)
-        return false;
-    entry->offset = files->FindEntryOffset(stk, fileIndex);
-    if (entry->offset == 0)
-        entry->offset = files->Files().FindOrAddEntry(stk.GetCode(), fileIndex);
-    entry->size = recordSize;
-    return entry->offset != 0 && entry->file->Read(&entry->head, 0, sizeof entry->head) == sizeof entry->head &&
-           ReadHisEntry(*entry->file, entry->head, entry->offset, &entry->count, &entry->blocks);
-}
 
 time32_t TimeAt(const BYTE* records, int i, int size)
 {
@@ -124,13 +105,13 @@ int MakeRoom(HisEntry& entry, int kept, int n, int taken, int cap)
     const int r = entry.head.nRecordsPerBlock;
     if (n >= cap)
         return 0;
-    if (cap < 6 * r || entry.count > cap || kept <= r) {
+    if (cap < 6 * r || entry.nCount > cap || kept <= r) {
         const int d = kept + n - cap;
         const int left = std::max(kept - d, 0);
         std::vector<BYTE> rest(static_cast<size_t>(left) * entry.size);
         if (left > 0 && (!entry.Read(rest.data(), d, left) || entry.Write(rest.data(), 0, left, left) != left))
             return -1;
-        entry.count = left;
+        entry.nCount = left;
         return left;
     }
     const int w = taken / r + 1;
@@ -142,12 +123,12 @@ int MakeRoom(HisEntry& entry, int kept, int n, int taken, int cap)
 
 int SaveAppend(HisEntry& entry, SaveRequest r)
 {
-    int kept = entry.count;
+    int kept = entry.nCount;
     int taken = r.count;
     std::vector<BYTE> first(r.data, r.data + entry.size);
     std::vector<BYTE> stored(static_cast<size_t>(entry.size));
     const time32_t t0 = TimeAt(r.data, 0, entry.size);
-    for (int i = entry.count - 1; i >= 0 && entry.Read(stored.data(), i, 1); --i) {
+    for (int i = entry.nCount - 1; i >= 0 && entry.Read(stored.data(), i, 1); --i) {
         const int c = CompareTimeInCycle(TimeAt(stored.data(), 0, entry.size), t0, r.cycle, 1);
         if (c < 0)
             break;
@@ -181,9 +162,9 @@ int SaveMerged(HisEntry& entry, const SaveRequest& r)
 {
     CHisDataBuf stored(entry.size, 0);
     stored.SetKind(r.kind);
-    if (!stored.Reserve(entry.count, 1) || !entry.Read(stored.GetData(), 0, entry.count))
+    if (!stored.Reserve(entry.nCount, 1) || !entry.Read(stored.GetData(), 0, entry.nCount))
         return 0;
-    stored.SetCount(entry.count);
+    stored.SetCount(entry.nCount);
     CHisDataBuf merged;
     int firstChanged = 0;
     const int taken = MergeHisRecords(stored, r.data, r.count, r.cap, &firstChanged, r.mode, entry.size,
@@ -193,19 +174,19 @@ int SaveMerged(HisEntry& entry, const SaveRequest& r)
     const int total = merged.GetCount();
     if (total > firstChanged)
         entry.Write(merged.GetAt(firstChanged), firstChanged, total, total - firstChanged);
-    else if (total != entry.count && total > 0)
+    else if (total != entry.nCount && total > 0)
         entry.WriteList(total);
     return taken;
 }
 
 int Save(HisEntry& entry, SaveRequest r)
 {
-    if ((!r.mergeFields && r.mode == HIS_SAVE_REPLACE) || entry.count == 0)
+    if ((!r.mergeFields && r.mode == HIS_SAVE_REPLACE) || entry.nCount == 0)
         return r.count > 0 ? SaveReplace(entry, r) : 0;
     bool append = r.mode == HIS_SAVE_APPEND;
     if (r.mode == HIS_SAVE_ADD_MISSING || r.mode == HIS_SAVE_REPLACE_OVERLAP) {
         std::vector<BYTE> last(static_cast<size_t>(entry.size));
-        if (!entry.Read(last.data(), entry.count - 1, 1))
+        if (!entry.Read(last.data(), entry.nCount - 1, 1))
             return 0;
         const int c = CompareTimeInCycle(TimeAt(last.data(), 0, entry.size), TimeAt(r.data, 0, entry.size), r.cycle, 1);
         if (c <= 0) {
@@ -236,7 +217,9 @@ int SaveHisData(CStk& stk, const void* records, int count, int kind, int mode, i
     if (mergeFields && (mergeIndex < 0 || mergeCount < 1 || 4 * (mergeIndex + 1 + mergeCount) > recordSize))
         return 0;
     HisEntry entry;
-    if (!OpenEntry(stk, fileIndex, recordSize, &entry))
+    entry.size = recordSize;
+    CHisMarketFiles* files = GetHisFilesOf(stk);
+    if (!files || !files->ReadEntry(stk, fileIndex, true, &entry))
         return 0;
     CHisDataBuf sorted(recordSize, 0);
     sorted.SetKind(kind);

@@ -3,6 +3,8 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "foundation/DiskIO.h"
+#include "history/BlockRecords.h"
 
 CHisMarketFiles::CHisMarketFiles(CStkMarket& market, std::string folder)
     : m_market(market), m_files(*this, std::move(folder))
@@ -26,6 +28,18 @@ int CHisMarketFiles::FindEntryOffset(CStk& stk, int file) const
             offset = it->second;
     }
     return offset;
+}
+
+bool CHisMarketFiles::ReadEntry(CStk& stk, int file, bool add, tagHIS_ENTRY* entry)
+{
+    entry->pFile = m_files.GetFile(file);
+    if (!entry->pFile)
+        return false;
+    entry->nOffset = FindEntryOffset(stk, file);
+    if (entry->nOffset == 0 && add)
+        entry->nOffset = m_files.FindOrAddEntry(stk.GetCode(), file);
+    return entry->nOffset != 0 && entry->pFile->Read(&entry->head, 0, sizeof entry->head) == sizeof entry->head &&
+           ReadHisEntry(*entry->pFile, entry->head, entry->nOffset, &entry->nCount, &entry->blocks);
 }
 
 std::string CHisMarketFiles::GetMarketCode() const

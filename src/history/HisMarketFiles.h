@@ -8,12 +8,24 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "history/HisFileMarket.h"
 #include "history/OldHisFiles.h"
 
+class CDiskIO;
 class CStk;
 class CStkMarket;
+
+// A security's entry in an open block file: its place, record count and block numbers, with the
+// file's header as it stands on disk.
+struct tagHIS_ENTRY {
+    CDiskIO* pFile = nullptr;
+    tagHISFILE_HEAD head{};
+    int nOffset = 0;
+    int nCount = 0;
+    std::vector<WORD> blocks;
+};
 
 class CHisMarketFiles : public CHisFileMarket {
 public:
@@ -26,6 +38,9 @@ public:
     // The offset of the security's entry in the file: its own, else the one kept under its
     // label (remembered in the security); 0 when the file has none.
     int FindEntryOffset(CStk& stk, int file) const;
+    // Reads the security's entry of an open file, made first with add; false when there is none
+    // or it cannot be read.
+    bool ReadEntry(CStk& stk, int file, bool add, tagHIS_ENTRY* entry);
 
     std::string GetMarketCode() const override;
     std::vector<std::string> GetStkCodes() const override;
