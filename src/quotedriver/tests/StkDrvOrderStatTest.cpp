@@ -185,3 +185,19 @@ TEST_F(CStkDrvOrderStatTest, ArrayAnsweringARecentRequestRedrawsTheCharts)
     EXPECT_EQ(m_v6.m_nRefreshes, 1);
     EXPECT_TRUE(m_v6.m_posted.empty());
 }
+
+TEST_F(CStkDrvOrderStatTest, MarketIndexKeepsItsStatisticsInTheMarketsBook)
+{
+    m_stk->AddFlags(STK_FLAG_INDEX);
+    SendCurrent(m_stk, Entry(85500, 5));  // before the open: the market's current record
+    SendCurrent(m_stk, Entry(93000, 50));
+    const CEntrust* book = Market("TW").GetMarketEntrust().get();
+    ASSERT_TRUE(book);
+    EXPECT_FALSE(m_stk->GetEntrustObject());
+    EXPECT_EQ(ReadWire<tagV6_ENTRUST_STAT>(m_link.m_snapshots[book].data()).nTime, 93000);
+    EXPECT_EQ(ReadWire<tagENTRUST_MINUTE>(Market("TW").GetMarketEntrustRecord()).time, At(85500));
+
+    SendArray(m_stk, {Entry(90000, 10), Entry(90100, 20)});
+    EXPECT_EQ(Times(m_stk).size(), 31u);  // the list, then the minutes up to the latest entry
+    EXPECT_EQ(ReadWire<tagENTRUST_MINUTE>(Market("TW").GetMarketEntrustRecord()).time, At(90000));
+}
