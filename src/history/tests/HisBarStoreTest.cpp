@@ -54,6 +54,12 @@ protected:
     {
         return SaveHisData(*m_stk, bars.data(), static_cast<int>(bars.size()), kind, mode, sizeof(tagHISDATA), 0, 0, 0);
     }
+    static void KeepDayBars(float n)
+    {
+        tagHIS_BAR_OPTIONS options;
+        options.fDayBarsKept = n;
+        SetHisBarOptions(options);
+    }
 };
 
 TEST_F(HisBarStore, DayTableLoadsShiftedByTheTimeZone)
@@ -242,9 +248,7 @@ TEST_F(HisBarStore, SavingModes)
 TEST_F(HisBarStore, AnEntryKeepsTheLastBarsTheOptionAllows)
 {
     OpenBlockFile(0);
-    tagHIS_BAR_OPTIONS options;
-    options.fDayBarsKept = 500;
-    SetHisBarOptions(options);
+    KeepDayBars(500);
     std::vector<int> days(600);
     for (int i = 0; i < 600; ++i)
         days[size_t(i)] = i;
@@ -267,9 +271,7 @@ TEST_F(HisBarStore, AFirstRecordWithoutADateIsRefused)
 TEST_F(HisBarStore, AFullEntryHandsItsOldestBlockToTheNewBars)
 {
     OpenBlockFile(0);
-    tagHIS_BAR_OPTIONS options;
-    options.fDayBarsKept = 40000;
-    SetHisBarOptions(options);
+    KeepDayBars(40000);
     std::vector<tagHISDATA> hourly(40000);
     for (int i = 0; i < 40000; ++i)
         hourly[size_t(i)] = MakeBar(2 * 86400 + i * 3600, float(i));
