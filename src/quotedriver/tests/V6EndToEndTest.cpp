@@ -12,6 +12,7 @@
 #include "FakeDriverLink.h"
 #include "LinkTestSupport.h"
 #include "QuoteTestSupport.h"
+#include "quotedriver/StoreDriverMarket.h"
 #include "platform/sys/Process.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvData.h"
@@ -46,21 +47,15 @@ std::string Config(const char* market, const char* name, const char* hours, cons
     return text;
 }
 
-// A store market as the decoders see it; its ticks stay in memory.
-class CStoreMarket : public CQuoteTestMarket {
+// The history link takes the trades the quotes bring.
+class CTickTakingLink : public CTestHisLink {
 public:
-    CStoreMarket(CStkData& store, CStkMarket& market) : CQuoteTestMarket(market.GetMarketCode()), m_store(store), m_market(market) {}
-
-    bool HasV6Config() const override { return m_market.GetConfig() != nullptr; }
-    StkHandle FindStk(const std::string& code) override { return m_store.FindStkInMarket(code, &m_market); }
-    StkHandle GetIndexStk() override { return m_market.GetIndexStk(); }
-    int GetStkKind(const CStk& stk) override { return stk.GetKind(); }
-    int GetPriceDecimals(const CStk& stk) override { return stk.GetPriceDecimals(); }
-    void SetDataChanged() override { m_market.SetFilesChanged(); }
-
-private:
-    CStkData& m_store;
-    CStkMarket& m_market;
+    bool AppendTick(const StkHandle&, const stg::struTICK& tick) override
+    {
+        m_ticks.push_back(tick);
+        return true;
+    }
+    std::vector<stg::struTICK> m_ticks;
 };
 
 // The host hands the V6 packets to the link's dispatcher, as the main frame does.
@@ -88,7 +83,7 @@ protected:
                                                     MakeMarketRow("TO", "上櫃", "", ""), MakeMarketRow("TF", "期貨", "", ""),
                                                     MakeMarketRow("UI", "板塊指數", "", "I@##,1;@@##,0")});
         for (const char* code : {"TW", "TO", "TF"}) {
-            m_markets.push_back(std::make_unique<CStoreMarket>(**m_store, m_store->Market(code)));
+            m_markets.push_back(std::make_unique<CStoreDriverMarket>(**m_store, m_store->Market(code)));
             m_driverStore.m_driverMarkets[code] = m_markets.back().get();
         }
         fs::create_directory(m_install.Path() + "/System");
@@ -113,9 +108,9 @@ protected:
     int CountStks() const { return static_cast<int>((**m_store).GetAllStks().size()); }
 
     CTempInstall m_install;
-    CTestHisLink m_link;
+    CTickTakingLink m_link;
     std::unique_ptr<CTestStore> m_store;
-    std::vector<std::unique_ptr<CStoreMarket>> m_markets;
+    std::vector<std::unique_ptr<CStoreDriverMarket>> m_markets;
     CFakeDriverStore m_driverStore;
     CDispatchingHost m_host;
     CQuoteTestV6Host m_v6;
@@ -157,7 +152,7 @@ TEST_F(V6EndToEnd, TheSimulatedMarketFillsTheStoreWithQuotesOfEverySecond)
     for (const StkArray& batch : m_v6.m_sent)
         announced += static_cast<int>(batch.size());
     EXPECT_GE(announced, 40);
-    EXPECT_FALSE(m_markets[0]->m_applied.empty());
+    EXPECT_FALSE(m_link.m_ticks.empty());
 
     drv.Stop();
     EXPECT_TRUE(PumpUntil([&] { return !CProcess::IsAlive(driver); }));

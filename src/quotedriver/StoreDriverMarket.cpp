@@ -1,0 +1,177 @@
+#include "quotedriver/StoreDriverMarket.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkHisLink.h"
+#include "BaseObject/StkMarket.h"
+#include "BaseObject/TradeSession.h"
+#include "history/TickStore.h"
+#include "storage/ChangeStamp.h"
+
+namespace {
+
+// The order-statistics record's traded volume (value 3, after the time and values 1 and 2).
+constexpr std::size_t kEntrustTradedOffset = 12;
+constexpr std::size_t kEntrustSnapshotBytes = 40;
+
+// The program's time stamp of a session's wall-clock date-time.
+LONGLONG StampOf(TradeDateTime t)
+{
+    return static_cast<LONGLONG>(stg::kEpochStamp) +
+           t.time_since_epoch().count() * static_cast<LONGLONG>(stg::kMicrosecondsPerSecond);
+}
+
+// yyyymmdd of a time read at the machine's whole-hour offset east of UTC.
+int DateShiftedByZone(time32_t t)
+{
+    using namespace std::chrono;
+    const sys_days day = floor<days>(sys_seconds(seconds(static_cast<LONGLONG>(t) + GetTimeZoneHours() * 3600LL)));
+    return YmdFromDate(year_month_day(day));
+}
+
+}  // namespace
+
+std::string CStoreDriverMarket::GetCode() const
+{
+    return m_market.GetMarketCode();
+}
+
+bool CStoreDriverMarket::HasV6Config() const
+{
+    return m_market.GetConfig() != nullptr;
+}
+
+bool CStoreDriverMarket::IsTaviFormat() const
+{
+    return m_market.IsTaviFormat();
+}
+
+void CStoreDriverMarket::SetDataChanged()
+{
+    m_market.SetFilesChanged();
+}
+
+void CStoreDriverMarket::SetFinanceChanged()
+{
+    m_market.GetFinanceLoader().SetFinanceChanged(true);
+}
+
+StkHandle CStoreDriverMarket::FindStk(const std::string& code)
+{
+    return m_store.FindStkInMarket(code, &m_market);
+}
+
+StkHandle CStoreDriverMarket::GetIndexStk()
+{
+    return m_market.GetIndexStk();
+}
+
+int CStoreDriverMarket::GetStkKind(const CStk& stk)
+{
+    return stk.GetKind();
+}
+
+int CStoreDriverMarket::GetPriceDecimals(const CStk& stk)
+{
+    return stk.GetPriceDecimals();
+}
+
+int CStoreDriverMarket::GetEntrustDepth()
+{
+    return m_market.GetEntrustDepth();
+}
+
+time32_t CStoreDriverMarket::GetLatestQuoteTime()
+{
+    return m_market.GetLatestQuoteTime();
+}
+
+void CStoreDriverMarket::RaiseLatestQuoteTime(time32_t t)
+{
+    m_market.RaiseLatestQuoteTime(t);
+}
+
+void CStoreDriverMarket::RaiseSessionQuoteTime(CStk& stk, time32_t t)
+{
+    if (const std::shared_ptr<CTradeSession> session = stk.GetTradeSession(DateShiftedByZone(stk.CopyReport().time)))
+        session->m_tickTime = std::max(session->m_tickTime, static_cast<int>(t));
+}
+
+float CStoreDriverMarket::GetTradeMinuteIndex(CStk& stk, time32_t t)
+{
+    std::tm tm {};
+    if (!LocalTime32(t, &tm))
+        return 0;
+    return static_cast<float>(stk.GetElapsedMinutes(tm.tm_hour * 10000 + tm.tm_min * 100 + tm.tm_sec));
+}
+
+void CStoreDriverMarket::CalcMarketStats(tagSTK_REPORT& report)
+{
+    m_market.CalcMarketStats(&report);
+}
+
+int CStoreDriverMarket::CountDayTicks(const StkHandle& stk)
+{
+    const std::shared_ptr<CTickStore>& ticks = m_market.GetTickStore();
+    return ticks ? ticks->CountDayTicks(stk) : 0;
+}
+
+time32_t CStoreDriverMarket::GetLastTickTime(const StkHandle& stk)
+{
+    const std::shared_ptr<CTickStore>& ticks = m_market.GetTickStore();
+    return ticks ? ticks->GetLastTickTime(stk) : 0;
+}
+
+bool CStoreDriverMarket::ApplyTickQuote(const StkHandle& stk, const stg::struTICK& tick)
+{
+    return stk->ApplyTickQuote(tick);
+}
+
+void CStoreDriverMarket::QueueTicks(const StkHandle& stk, std::shared_ptr<std::vector<stg::struTICK>> ticks)
+{
+    if (const std::shared_ptr<CTickStore>& store = m_market.GetTickStore())
+        store->QueueTicks(stk, std::move(ticks));
+}
+
+int CStoreDriverMarket::TradeDirectionBits(const StkHandle& stk, const std::vector<stg::struTICK>& ticks)
+{
+    const std::shared_ptr<CTickStore>& store = m_market.GetTickStore();
+    return store ? static_cast<int>(store->TradeDirectionBits(stk, ticks)) : static_cast<int>(stk->CopyReport().fDirection);
+}
+
+// The speed of change of the recent-minute prices has no home in the history store yet: the
+// security keeps the value it has.
+float CStoreDriverMarket::GetSpeedOfChange(const StkHandle& stk, time32_t)
+{
+    return stk->CopyReport().fRiseSpeed;
+}
+
+bool CStoreDriverMarket::TakePreOpenEntrust(const StkHandle& stk, LONGLONG stamp)
+{
+    CStkHisLink* link = GetStkHisLink();
+    const std::shared_ptr<CTradeSession> session = stk->GetTradeSession(DateShiftedByZone(stk->CopyReport().time));
+    const std::shared_ptr<CEntrust>& book = stk->IsIndex() ? m_market.GetMarketEntrust() : stk->GetEntrustObject();
+    if (link == nullptr || !session || session->m_minuteSlots.empty() || !book ||
+        stamp > StampOf(session->m_minuteSlots.front().second))
+        return false;
+    const int count = link->GetEntrustCount(*book);
+    float traded = 0;
+    if (count >= 1)
+        std::memcpy(&traded, link->GetEntrustRecords(*book) + kEntrustTradedOffset, sizeof traded);
+    if (count < 1 || count > 2 || traded != 0 || !link->IsEntrustPreOpen(*book))
+        return false;
+    link->SetEntrustPreOpen(*book, false);
+    if (BYTE* snapshot = link->GetEntrustSnapshot(*book))
+        std::memset(snapshot, 0, kEntrustSnapshotBytes);
+    return true;
+}
+
+std::shared_ptr<stg::CStorage> CStoreDriverMarket::GetStorage(int fileKind)
+{
+    const auto& storages = m_market.GetStorages();
+    const auto it = storages.find(fileKind);
+    return it == storages.end() ? nullptr : it->second;
+}
