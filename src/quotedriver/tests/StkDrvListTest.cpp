@@ -9,6 +9,7 @@
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/TradeSession.h"
 #include "StkDrvListSupport.h"
+#include "foundation/MyCriticalSection.h"
 
 namespace {
 
@@ -126,6 +127,26 @@ TEST_F(CStkDrvListTest, ListMovesSessionsToTheAnnouncedOpen)
     m_v6.m_sent.clear();
     SendList({Info("TW", "2330", "台積電", "ST", kNextDay, kDay, 150000)});
     EXPECT_TRUE(m_v6.m_sent.empty());
+}
+
+TEST_F(CStkDrvListTest, SessionMovedToAnotherTradeDateMovesItsSecurities)
+{
+    SendList({Info("TW", "2330", "台積電", "ST", kDay), Info("TW", "1101", "台泥", "ST", kDay)});
+    const StkHandle cement = Find("TW1101");
+    // The day's session, opened as the next record says, still names the day before.
+    const std::shared_ptr<CTradeSession> session = Find("TW2330")->GetTradeSession(kDay, 90000);
+    session->Build(kDay, 90000, 20240503);
+    {
+        CMyCriticalSection guard(cement->GetTickLock());
+        cement->GetReport().time = MakeTime(20240503, 0);
+    }
+    m_v6.m_sent.clear();
+
+    SendList({Info("TW", "2330", "台積電", "ST", kDay)});
+    EXPECT_EQ(session->m_tradeDate, kDay);
+    EXPECT_EQ(cement->GetReport().time, MakeTime(kDay, 0));  // every security of the session moves
+    ASSERT_EQ(m_v6.m_sent.size(), 1u);
+    EXPECT_EQ(m_v6.m_sent[0], StkArray{Find("TW2330")});
 }
 
 TEST_F(CStkDrvListTest, NewTradeDateClearsTheQuoteOnlyInStaticMarkets)
