@@ -1,0 +1,58 @@
+// A store market as the V6 decoders see it: the order statistics asked for again when the first
+// trade of the session finds only their pre-open records.
+#include <gtest/gtest.h>
+
+#include "StkDrvListSupport.h"
+#include "quotedriver/DriverTimestamp.h"
+#include "quotedriver/StoreDriverMarket.h"
+
+namespace {
+
+constexpr int kDay = 20240506;
+
+class StoreDriverMarketTest : public CStkDrvListTest {
+protected:
+    StoreDriverMarketTest()
+    {
+        SendList({Info("TW", "2330", "台積電", "ST", kDay)});
+        m_stk = Find("TW2330");
+    }
+
+    // A current entry of the driver before the open: the book's first record, marked pre-open.
+    void SendPreOpen(int traded)
+    {
+        tagV6_TICKS_HEAD head {};
+        WriteCp950Field(head.szMarket, "TW");
+        WriteCp950Field(head.szCode, "2330");
+        tagV6_ENTRUST_STAT entry {kDay, 85500, {1, 2, 3, 4, 5, traded, 0, 0}};
+        std::vector<BYTE> bytes;
+        AppendWire(bytes, head);
+        AppendWire(bytes, entry);
+        m_drv.OnEntrustStatV6(1, bytes.data(), static_cast<int>(bytes.size()));
+    }
+    CEntrust* Book() { return m_stk->GetEntrustObject().get(); }
+
+    StkHandle m_stk;
+    CStoreDriverMarket m_market {**m_store, Market("TW")};
+};
+
+TEST_F(StoreDriverMarketTest, AnOpeningTradeClearsThePreOpenStatistics)
+{
+    SendPreOpen(0);
+    ASSERT_NE(Book(), nullptr);
+    ASSERT_TRUE(m_link.m_preOpen[Book()]);
+    EXPECT_FALSE(m_market.TakePreOpenEntrust(m_stk, MakeTimestamp(kDay, 90101))) << "after the first minute";
+    EXPECT_TRUE(m_market.TakePreOpenEntrust(m_stk, MakeTimestamp(kDay, 90100)));
+    EXPECT_FALSE(m_link.m_preOpen[Book()]);
+    EXPECT_EQ(m_link.m_snapshots[Book()], (std::array<BYTE, 40> {}));
+    EXPECT_FALSE(m_market.TakePreOpenEntrust(m_stk, MakeTimestamp(kDay, 90030))) << "asked once";
+}
+
+TEST_F(StoreDriverMarketTest, TradedPreOpenStatisticsAreKept)
+{
+    SendPreOpen(20);
+    EXPECT_FALSE(m_market.TakePreOpenEntrust(m_stk, MakeTimestamp(kDay, 90000)));
+    EXPECT_TRUE(m_link.m_preOpen[Book()]);
+}
+
+}  // namespace
