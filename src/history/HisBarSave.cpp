@@ -173,9 +173,11 @@ int SaveMerged(HisEntry& entry, const SaveRequest& r)
         return 0;
     const int total = merged.GetCount();
     if (total > firstChanged)
-        entry.Write(merged.GetAt(firstChanged), firstChanged, total, total - firstChanged);
-    else if (total != entry.nCount && total > 0)
-        entry.WriteList(total);
+        return entry.Write(merged.GetAt(firstChanged), firstChanged, total, total - firstChanged) == total - firstChanged
+                   ? taken
+                   : 0;
+    if (total != entry.nCount && total > 0 && !entry.WriteList(total))
+        return 0;
     return taken;
 }
 

@@ -339,3 +339,24 @@ TEST_F(HisBarStore, ASecurityListedAfterTheFileOpenedFindsItsEntryByLabel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HisBarStore, AFileWithoutFreeBlocksSavesNothing)
+{
+    OpenBlockFile(0);
+    ASSERT_EQ(Save(DayBars({0, 1}, 10), HIS_SAVE_REPLACE), 2);
+    const WORD none = kNoBlock;
+    ASSERT_TRUE(m_files->Files().GetFile(0)->Write(&none, 24, 2));
+    const StkHandle other = AddStk("1101");
+    const auto bars = DayBars({0}, 20);
+    for (int mode : {HIS_SAVE_REPLACE, HIS_SAVE_APPEND}) {
+        EXPECT_EQ(SaveHisData(*other, bars.data(), 1, kDay, mode, 32, 0, 0, 0), 0) << mode;
+        EXPECT_TRUE(StoredDays(*other).empty()) << mode;
+    }
+    // Bars that fit the blocks the entry has are still taken.
+    EXPECT_EQ(Save(DayBars({2}, 10), HIS_SAVE_APPEND), 1);
+    EXPECT_EQ(StoredDays(*m_stk).size(), 3u);
+}
+
+}  // namespace
