@@ -45,6 +45,15 @@ PacketBytes CDriverPacketWriter::V6Ticks(const std::string& market, const std::s
     return V6(V6_TICKS, static_cast<std::int32_t>(ticks.size()), body.data(), body.size());
 }
 
+PacketBytes CDriverPacketWriter::V6RequestDone(const std::string& market, std::uint8_t key, const std::string& code)
+{
+    tagV6_REQUEST_DONE record {};
+    WriteCp950Field(record.szMarket, market);
+    record.nKey = key;
+    WriteCp950Field(record.szCode, code);
+    return V6(V6_REQUEST_DONE, 1, &record, sizeof record);
+}
+
 PacketBytes CDriverPacketWriter::Bars(std::int32_t code, const std::vector<tagSIM_RUN>& runs)
 {
     std::int32_t count = 0;

@@ -284,14 +284,17 @@ void CDriverSession::Answer(const std::string& market, const std::string& code, 
     case DRV_REQ_DAY:
     case DRV_REQ_DAY_LONG:
         Send(CDriverPacketWriter::Bars(DRV_CODE_DAY, {{market, code, m_feed.DayBars(sec, from, now.nDate)}}));
+        Send(CDriverPacketWriter::V6RequestDone(market, DRV_FILE_DAY, code));
         break;
     case DRV_REQ_MIN5:
     case DRV_REQ_MIN5_LONG:
         Send(CDriverPacketWriter::Bars(DRV_CODE_MIN5, {{market, code, m_feed.MinuteBars(sec, from, now, 5)}}));
+        Send(CDriverPacketWriter::V6RequestDone(market, DRV_FILE_MIN5, code));
         break;
     case DRV_REQ_MIN1:
     case DRV_REQ_MIN1_LONG:
         Send(CDriverPacketWriter::Bars(DRV_CODE_MIN1, {{market, code, m_feed.MinuteBars(sec, from, now, 1)}}));
+        Send(CDriverPacketWriter::V6RequestDone(market, DRV_FILE_MIN1, code));
         break;
     default:
         break;  // nothing simulated for the other kinds

@@ -34,6 +34,14 @@ TEST(DriverPacketWriter, FramesPacketsThatTheLinksCheckTakes)
     EXPECT_EQ(ticks.size(), 16 + 16 + 2 * sizeof(tagV6_TICK));
     EXPECT_STREQ(reinterpret_cast<const char*>(ticks.data() + 16), "TW");
     EXPECT_STREQ(reinterpret_cast<const char*>(ticks.data() + 19), "2330");
+
+    const PacketBytes done = CDriverPacketWriter::V6RequestDone("TW", DRV_FILE_DAY, "2330");
+    EXPECT_TRUE(Sound(done));
+    EXPECT_EQ(done.size(), 16 + sizeof(tagV6_REQUEST_DONE));
+    EXPECT_EQ(ReadWire<std::int32_t>(done.data() + 4), V6_REQUEST_DONE);
+    EXPECT_STREQ(reinterpret_cast<const char*>(done.data() + 16), "TW");
+    EXPECT_EQ(done[16 + 3], DRV_FILE_DAY);
+    EXPECT_STREQ(reinterpret_cast<const char*>(done.data() + 20), "2330");
 }
 
 TEST(DriverPacketWriter, BarPacketsCountTheRunHeadsAmongTheirRecords)
