@@ -19,6 +19,8 @@ struct tagSTK_OPTIONS {
     int nMin5Bars = 1;            // 0: all stored five-minute bars
     int bContinuousGroups = 0;    // multi-minute bars run across days and segments
     int bMultiDayRemainderFirst = 0;  // the short group of multi-day bars comes first
+    int bLunarStartDayFixed = 0;  // lunar months: the next month's bars join below nLunarStartDay
+    int nLunarStartDay = 3;       // ... otherwise below the group's first lunar day
     int bReceiving = 0;           // the main frame receives quotes (set by the frame)
 
     // Ex-rights adjustment.

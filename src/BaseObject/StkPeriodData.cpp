@@ -7,6 +7,7 @@
 #include <ctime>
 #include <vector>
 
+#include "BaseObject/LunarDay.h"
 #include "BaseObject/MergeHisData.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/PeriodRequest.h"
@@ -236,6 +237,42 @@ std::vector<char> CountGroups(int count, int n, bool remainderFirst)
     return opens;
 }
 
+// Multi-day groups of the lunar modes: 0 lunar month, 1 lunar year, 2 season, 3 lunar
+// half-year, 4 solar term, 5 solar-term month. Empty when a bar's day is not in the table.
+std::vector<char> LunarGroups(const CStkHisData& bars, int mode)
+{
+    const int count = bars.GetCount();
+    std::vector<tagLUNAR_DAY> days(count);
+    for (int i = 0; i < count; ++i)
+        if (!GetLunarDay(bars[i].time, days[i])) return {};
+    const tagSTK_OPTIONS options = GetStkOptions();
+    std::vector<char> opens(count, 0);
+    tagLUNAR_DAY first = count ? days[0] : tagLUNAR_DAY();
+    // Lunar months begin at a fixed lunar day or at the lunar day of the first bar.
+    const int threshold = options.bLunarStartDayFixed ? options.nLunarStartDay : first.nDay;
+    for (int i = 1; i < count; ++i) {
+        const tagLUNAR_DAY& prev = days[i - 1];
+        const tagLUNAR_DAY& cur = days[i];
+        const bool termChange = cur.nTerm != prev.nTerm;
+        switch (mode) {
+        case 1: opens[i] = cur.nYear != prev.nYear; break;
+        case 2: opens[i] = termChange && (cur.nTerm + 3) % 6 == 0; break;
+        // Lunar months 1-6 form the first half of a year, 7-12 the second.
+        case 3: opens[i] = cur.nYear != prev.nYear || (cur.nMonth - 1) / 6 != (prev.nMonth - 1) / 6; break;
+        case 4: opens[i] = termChange; break;
+        case 5: opens[i] = termChange && cur.nTerm % 2 == 1; break;
+        default: {
+            const bool sameMonth = cur.nMonth == first.nMonth && cur.nDay >= first.nDay;
+            const bool nextMonth = cur.nMonth == first.nMonth % 12 + 1 && cur.nDay < threshold;
+            opens[i] = !sameMonth && !nextMonth;
+            break;
+        }
+        }
+        if (opens[i]) first = cur;
+    }
+    return opens;
+}
+
 // The earliest start of an option's bars: a year before its contract month ends.
 time32_t OptionStartLimit(const std::string& code)
 {
@@ -442,7 +479,11 @@ CStkHisData& CStk::BuildMultiDayData(CStkHisData& bars, int n)
     const int mode = n == -1 ? 0 : n == -2 ? 1 : periods.nMultiDayKind;
     const int count = bars.GetCount();
     std::vector<char> opens(count, 0);
-    if (mode == 2) {
+    const std::vector<char> lunar = periods.nLunarMode == 1 && n >= 0 ? LunarGroups(bars, periods.nLunarLineKind)
+                                                                   : std::vector<char>();
+    if (!lunar.empty()) {
+        opens = lunar;
+    } else if (mode == 2) {
         if (n <= 0) n = periods.nMultiDayCount;
         if (periods.nMultiDayUnit >= 1 && periods.nMultiDayUnit <= 3) {
             tagPERIOD_REQUEST plain;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "BaseObject/LunarDay.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"
@@ -347,6 +348,63 @@ TEST_F(BoundPeriodData, AnIntradayCallerEndsDayBarsAtTheTradingDate)
         ASSERT_NE(bars, nullptr);
         EXPECT_EQ(bars->GetCount(), c.count) << "caller " << c.callerKind;
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kLunarBaseDate = 20240301;
+
+// Ten-day lunar months from 2024-03-01, a solar term starting every fifth day.
+bool TenDayLunarMonths(time32_t t, tagLUNAR_DAY& day)
+{
+    const long long k = (static_cast<long long>(t) - MakeTime(kLunarBaseDate, 0)) / 86400;
+    if (k < 0) return false;
+    day.nYear = 2024;
+    day.nMonth = static_cast<int>(1 + k / 10);
+    day.nDay = static_cast<int>(1 + k % 10);
+    day.nTerm = k % 5 == 0 ? static_cast<int>(1 + k / 5) : 0;
+    return true;
+}
+
+TEST_F(PeriodData, LunarModesFoldByTheLunarTable)
+{
+    // Twenty calendar days from lunar day 4 of month 1.
+    for (int k = 3; k < 23; ++k) {
+        const time32_t t = MakeTime(kLunarBaseDate, 0) + k * 86400;
+        market.storedBars[PERIOD_DAY].push_back(MakeBar(t, 1, 1, 1, 1, 1, 1));
+    }
+    SetLunarDayLookup(TenDayLunarMonths);
+    struct Case {
+        int mode;
+        int fixedStartDay;  // 0: months begin at the first bar's lunar day
+        std::vector<float> volumes;
+    };
+    const Case cases[] = {
+        {4, 0, {2, 5, 5, 5, 3}},  // solar terms; the first bars take the term in force
+        {5, 0, {7, 10, 3}},       // solar-term months: odd terms
+        {2, 0, {7, 13}},          // seasons: term 3
+        {1, 0, {20}},             // lunar years
+        {0, 0, {10, 10}},         // lunar months from day 4
+        {0, 2, {8, 10, 2}},       // lunar months from day 2
+    };
+    for (const Case& c : cases) {
+        tagCUSTOM_PERIODS periods;
+        periods.nLunarMode = 1;
+        periods.nLunarLineKind = c.mode;
+        SetCustomPeriods(periods);
+        tagSTK_OPTIONS options;
+        options.bLunarStartDayFixed = c.fixedStartDay != 0;
+        options.nLunarStartDay = c.fixedStartDay;
+        SetStkOptions(options);
+        std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_MULTI_DAY);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(Volumes(*bars), c.volumes) << "mode " << c.mode << " start " << c.fixedStartDay;
+    }
+    SetLunarDayLookup(nullptr);
+    // Without the table the Gregorian N-period mode folds.
+    EXPECT_EQ(Volumes(*stk->GetPeriodData(PERIOD_MULTI_DAY)), (std::vector<float>{5, 5, 5, 5}));
 }
 
 }  // namespace
