@@ -111,7 +111,7 @@ tagV6_STK_INFO CStkDrvListTest::Info(const std::string& market, const std::strin
 void CStkDrvListTest::SendList(const std::vector<tagV6_STK_INFO>& records, int count)
 {
     std::vector<BYTE> bytes(records.size() * sizeof(tagV6_STK_INFO) + 1);  // one byte more: unaligned
-    std::memcpy(bytes.data() + 1, records.data(), records.size() * sizeof(tagV6_STK_INFO));
+    if (!records.empty()) std::memcpy(bytes.data() + 1, records.data(), records.size() * sizeof(tagV6_STK_INFO));
     m_drv.OnStkListV6(count < 0 ? static_cast<int>(records.size()) : count, bytes.data() + 1,
                       static_cast<int>(bytes.size() - 1));
 }
