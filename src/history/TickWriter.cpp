@@ -48,7 +48,7 @@ void CTickWriter::Shutdown()
     Stop();
     for (CStkMarket* market : GetMarkets()) {
         if (market->IsFilesChanged()) market->SaveStkFiles();
-        if (const std::shared_ptr<CTickStore>& store = market->GetTickStore()) {
+        if (const std::shared_ptr<CTickStore> store = market->GetTickStore()) {
             store->SaveCache();
             store->SaveResend();
         }
@@ -171,7 +171,7 @@ void CTickWriter::FlushMarkets()
 {
     for (CStkMarket* market : GetMarkets()) {
         if (m_bStopRequested.load()) return;
-        if (const std::shared_ptr<CTickStore>& store = market->GetTickStore()) store->Flush();
+        if (const std::shared_ptr<CTickStore> store = market->GetTickStore()) store->Flush();
     }
 }
 
@@ -185,7 +185,7 @@ void CTickWriter::WriteRequests()
             request = std::move(m_requests.front());
             m_requests.erase(m_requests.begin());
         }
-        if (const std::shared_ptr<CTickStore>& store = request.market->GetTickStore()) store->WriteStkCaches(request.stks);
+        if (const std::shared_ptr<CTickStore> store = request.market->GetTickStore()) store->WriteStkCaches(request.stks);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -112,6 +113,20 @@ TEST_F(TickWriterTest, TheRealThreadWritesWhatIsQueued)
     m_writer.Stop();
     EXPECT_TRUE(m_writer.IsStopped());
     EXPECT_EQ(Stored(m_stk).size(), 1u);
+}
+
+TEST_F(TickWriterTest, ShutdownKeepsWhatWaitsInTheSideFiles)
+{
+    ASSERT_TRUE(m_tickStore->Open());
+    m_writer.Enable(true);
+    m_writer.Start();
+    m_writer.Stop();  // nothing is written from here on
+    ASSERT_TRUE(Append(m_stk, MakeTick(kTickDay, 5000, 1)));
+    m_market->m_nTickFillDate = kTickDate;
+    m_writer.Shutdown();
+    EXPECT_TRUE(std::filesystem::exists(MarketFolder() + "/tick.cache"));
+    EXPECT_TRUE(std::filesystem::exists(MarketFolder() + "/tick.resend"));
+    EXPECT_EQ(Pending(m_stk).size(), 1u);
 }
 
 TEST_F(TickWriterTest, StartNeedsTheEnabledFlag)
