@@ -126,10 +126,10 @@ void CSTKDRV::OnTicksV6(int count, const BYTE* data, int bytes)
     tagV6_TARGET target;
     if (entries < 1 || m_pHost == nullptr || !m_pHost->IsRequestOptionOn(kTickLogKind) || m_pStore == nullptr)
         return;
-    CDriverMarket* market = m_pStore->FindDriverMarket(ReadCp950Field(reinterpret_cast<const char*>(data), 3));
-    if (market == nullptr || market->FeedState().bBackfilling ||
-        !FindV6Target(data, offsetof(tagV6_TICKS_HEAD, szCode), sizeof(tagV6_TICKS_HEAD::szCode), false, target))
+    if (!FindV6Target(data, offsetof(tagV6_TICKS_HEAD, szCode), sizeof(tagV6_TICKS_HEAD::szCode), false, target) ||
+        target.pMarket->FeedState().bBackfilling)
         return;
+    CDriverMarket* market = target.pMarket;
     const StkHandle& stk = target.stk;
     const int decimals = market->GetPriceDecimals(*stk);
     const int format = stk->GetPriceScale() == kPriceFormatCallerDecimals ? decimals : stk->GetPriceScale();
@@ -161,7 +161,8 @@ void CSTKDRV::OnTicksV6(int count, const BYTE* data, int bytes)
 
 void CSTKDRV::OnHisBlockV6(const BYTE* data, int bytes)
 {
-    if (data == nullptr || bytes < static_cast<int>(sizeof(tagV6_HIS_BLOCK)) || m_pStore == nullptr)
+    if (data == nullptr || bytes < static_cast<int>(sizeof(tagV6_HIS_BLOCK)) || m_pStore == nullptr ||
+        m_pHost == nullptr)
         return;
     const tagV6_HIS_BLOCK head = ReadWire<tagV6_HIS_BLOCK>(data);
     const int kind = head.nFileKind;
