@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -65,18 +66,19 @@ struct CTickSource {
     {
         const auto s = static_cast<size_t>(n % static_cast<long long>(price.size()));
         const auto round = static_cast<time32_t>(n / static_cast<long long>(price.size()));
-        price[s] += static_cast<LONG>(random() % 3) - 1;
-        volume[s] += 1 + random() % 20;
+        const std::uint32_t r = random();  // one draw a tick, so that making ticks costs little
+        price[s] += static_cast<LONG>(r % 3) - 1;
+        volume[s] += 1 + (r >> 2) % 20;
         stg::struTICK tick{};
         tick.key = static_cast<LONGLONG>(CTickStore::TimeToKey(kOpen + round, GetTimeZoneHours()));
         tick.format = 2;
         tick.price = price[s];
         tick.volume = volume[s];
         tick.amount = volume[s] * static_cast<ULONGLONG>(price[s]);
-        tick.side = static_cast<BYTE>(1 + random() % 2);
+        tick.side = static_cast<BYTE>(1 + ((r >> 7) & 1));
         for (int i = 0; i < 5; ++i) {
-            tick.ask[i] = {price[s] + 1 + i, static_cast<LONG>(1 + random() % 50)};
-            tick.bid[i] = {price[s] - 1 - i, static_cast<LONG>(1 + random() % 50)};
+            tick.ask[i] = {price[s] + 1 + i, static_cast<LONG>(1 + ((r >> (8 + 2 * i)) & 31))};
+            tick.bid[i] = {price[s] - 1 - i, static_cast<LONG>(1 + ((r >> (9 + 2 * i)) & 31))};
         }
         return tick;
     }
