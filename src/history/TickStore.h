@@ -91,7 +91,7 @@ public:
     bool Flush();
     void WriteStkCaches(const StkArray& stks);
 
-    // Side files (shut-down writes, Open reads; see docs/formats/tick-side-files.md).
+    // Side files (shut-down writes, Open reads; their layout is in TickSideFiles.h).
     bool SaveCache();
     bool SaveResend();
     bool LoadCache();

@@ -28,6 +28,7 @@ namespace {
 using stg::struTICK;
 
 constexpr ULONGLONG kWindowLead = 5 * 60;  // cached ticks may start this long before the session
+constexpr size_t kMaxSideFileBytes = size_t{1} << 30;  // a day's back-fill of every security fits
 
 template <class T>
 void Append(std::string& out, T value)
@@ -240,7 +241,7 @@ bool CTickStore::LoadCache()
 {
     const std::string path = GetSideFilePath(kTickCacheFile);
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
+    if (!ReadWholeFile(path, bytes, kMaxSideFileBytes)) return false;
     if (bytes.size() >= kSideFileHeadBytes) {
         LONG type = 0;
         UINT version = 0;
@@ -326,7 +327,7 @@ bool CTickStore::LoadResend(bool cacheLoaded)
 {
     const std::string path = GetSideFilePath(kTickResendFile);
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
+    if (!ReadWholeFile(path, bytes, kMaxSideFileBytes)) return false;
     UINT version = 0;
     if (bytes.size() >= kSideFileHeadBytes) {
         LONG type = 0;
