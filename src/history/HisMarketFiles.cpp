@@ -1,5 +1,7 @@
 #include "history/HisMarketFiles.h"
 
+#include <algorithm>
+
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
@@ -38,8 +40,13 @@ bool CHisMarketFiles::ReadEntry(CStk& stk, int file, bool add, tagHIS_ENTRY* ent
     entry->nOffset = FindEntryOffset(stk, file);
     if (entry->nOffset == 0 && add)
         entry->nOffset = m_files.FindOrAddEntry(stk.GetCode(), file);
-    return entry->nOffset != 0 && entry->pFile->Read(&entry->head, 0, sizeof entry->head) == sizeof entry->head &&
-           ReadHisEntry(*entry->pFile, entry->head, entry->nOffset, &entry->nCount, &entry->blocks);
+    if (entry->nOffset == 0 || entry->pFile->Read(&entry->head, 0, sizeof entry->head) != sizeof entry->head ||
+        !ReadHisEntry(*entry->pFile, entry->head, entry->nOffset, &entry->nCount, &entry->blocks))
+        return false;
+    // A count beyond the blocks the entry was given names records that do not exist.
+    const auto assigned = std::find(entry->blocks.begin(), entry->blocks.end(), kNoBlock) - entry->blocks.begin();
+    entry->nCount = static_cast<int>(std::min<LONGLONG>(entry->nCount, assigned * entry->head.nRecordsPerBlock));
+    return true;
 }
 
 std::string CHisMarketFiles::GetMarketCode() const

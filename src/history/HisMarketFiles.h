@@ -39,7 +39,7 @@ public:
     // label (remembered in the security); 0 when the file has none.
     int FindEntryOffset(CStk& stk, int file) const;
     // Reads the security's entry of an open file, made first with add; false when there is none
-    // or it cannot be read.
+    // or it cannot be read. The count is cut to the records the entry's blocks hold.
     bool ReadEntry(CStk& stk, int file, bool add, tagHIS_ENTRY* entry);
 
     std::string GetMarketCode() const override;

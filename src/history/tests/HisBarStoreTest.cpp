@@ -360,3 +360,24 @@ TEST_F(HisBarStore, AFileWithoutFreeBlocksSavesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HisBarStore, AnEntryWhoseCountNamesNoBlocksLoadsNothing)
+{
+    OpenBlockFile(0);
+    const int offset = m_files->Files().FindOrAddEntry("2330", 0);
+    ASSERT_NE(offset, 0);
+    const int claimed = 10;
+    ASSERT_TRUE(m_files->Files().GetFile(0)->Write(&claimed, ULONGLONG(offset + 16), 4));
+    auto given = std::make_unique<CStkHisData>(4, kDay);
+    EXPECT_EQ(LoadHisBars(*m_stk, given, kDay, 0), 0);
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->GetCount(), 0);
+    EXPECT_FALSE(LoadStoredHisData(m_stk, kDay, 0));
+    // The next save starts the entry again.
+    EXPECT_EQ(Save(DayBars({0}, 10), HIS_SAVE_APPEND), 1);
+    EXPECT_EQ(StoredDays(*m_stk).size(), 1u);
+}
+
+}  // namespace
