@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "BaseObject/FinanceData.h"
 #include "BaseObject/FinanceLoader.h"
 #include "BaseObject/MktCfgV6.h"
 #include "BaseObject/SessionTime.h"
@@ -128,7 +129,8 @@ StkHandle CStkDrvList::CreateStk(CStkMarket& market, MarketEntry& entry, const R
         stk->GetReport().time = r.tradeDay;
     }
     CFinanceLoader& loader = market.GetFinanceLoader();
-    if (const std::shared_ptr<const tagFINANCE_DATA> finance = loader.Lookup(stk->GetCode())) {
+    const std::shared_ptr<const tagFINANCE_DATA> finance = loader.Lookup(stk->GetCode());
+    if (finance && finance.get() != &kEmptyFinanceData) {
         stk->SetFinance(*finance);
         loader.Remove(stk->GetCode());
         loader.SetFinanceChanged(true);

@@ -49,6 +49,8 @@ TEST_F(CStkDrvListTest, ListCreatesSecuritiesOnceAndAnnouncesThem)
     EXPECT_EQ(tsmc->GetPriceScale(), -1);
     ASSERT_TRUE(tsmc->GetClassEntry());
     EXPECT_EQ(tsmc->GetClassEntry()->m_commo, "ST");
+    EXPECT_FALSE(tsmc->HasOwnFinance());  // the finance loader holds none for it
+    EXPECT_FALSE(Market("TW").GetFinanceLoader().IsFinanceChanged());
     EXPECT_FALSE(Find("TW2317"));  // trade date 0: skipped
     EXPECT_EQ(Market("TW").GetStkCount(), 2);
 
