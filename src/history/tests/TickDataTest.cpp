@@ -36,7 +36,7 @@ TEST(StkTickDataTest, GrowKeepsTheTicks)
     ticks.SetCount(100);
     ASSERT_EQ(ticks.Grow(250), 1);
     EXPECT_EQ(ticks.GetCount(), 100);
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(ticks[i].time, i);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(time32_t{ticks[i].time}, i);
 }
 
 TEST(StkTickDataTest, FindTime)

@@ -20,7 +20,7 @@ TickList Build(const std::vector<KV>& pairs)
 std::vector<KV> Pairs(const TickList& ticks)
 {
     std::vector<KV> pairs;
-    for (const stg::struTICK& t : ticks) pairs.emplace_back(t.key, t.volume);
+    for (const stg::struTICK& t : ticks) pairs.emplace_back(LONGLONG{t.key}, ULONGLONG{t.volume});
     return pairs;
 }
 

@@ -66,8 +66,8 @@ TEST_F(TickStoreTest, FlushWritesPendingTicksThenTheBlockWithTotals)
     EXPECT_TRUE(Pending(m_stk).empty());
     const TickList stored = Stored(m_stk);
     ASSERT_EQ(stored.size(), 3u);
-    EXPECT_EQ(stored[0].volume, 4u);
-    EXPECT_EQ(stored[2].volume, 10u);
+    EXPECT_EQ(ULONGLONG{stored[0].volume}, 4u);
+    EXPECT_EQ(ULONGLONG{stored[2].volume}, 10u);
     EXPECT_EQ(block->size(), 2u) << "the caller's block is not changed";
 
     ASSERT_TRUE(m_writer.HasTotals());
@@ -161,7 +161,7 @@ TEST_F(TickStoreTest, TenThousandTicksThroughAppendQueueAndFlushReadBackIdentica
         int incremental = 0;
         m_tickStore->LoadTicks(stk, loaded, incremental, 0);
         ASSERT_EQ(loaded.GetCount(), static_cast<int>(expected.size()));
-        EXPECT_EQ(loaded[loaded.GetCount() - 1].fVolume, static_cast<float>(expected.back().volume));
+        EXPECT_EQ(float{loaded[loaded.GetCount() - 1].fVolume}, static_cast<float>(expected.back().volume));
     }
     EXPECT_EQ(total, 10000u);
 }
@@ -213,8 +213,8 @@ TEST_F(TickStoreTest, IndexArraysAreRebuiltAndRecallLoadsNothing)
     int incremental = 1;
     m_tickStore->LoadTicks(m_stk, ticks, incremental, 0);
     ASSERT_EQ(ticks.GetCount(), 1);
-    EXPECT_EQ(ticks[0].fBidVolume[0], 6666);
-    EXPECT_EQ(ticks[0].fBidVolume[1], 5555);
+    EXPECT_EQ(float{ticks[0].fBidVolume[0]}, 6666);
+    EXPECT_EQ(float{ticks[0].fBidVolume[1]}, 5555);
     WORD read[2];
     std::memcpy(read, reinterpret_cast<const BYTE*>(&ticks[0]) + kIndexAdvanceOffset, sizeof read);
     EXPECT_EQ(read[0], 310);
