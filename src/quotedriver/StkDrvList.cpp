@@ -256,7 +256,8 @@ void CStkDrvList::FinishMarkets()
     for (auto& [code, entry] : m_entries) {
         if (!entry.pMarket || !entry.bSessionChanged) continue;
         int removed = 0;
-        entry.pMarket->WriteStkFiles(&removed, entry.classes.empty() ? nullptr : &entry.classes);
+        if (!entry.pMarket->WriteStkFiles(&removed, entry.classes.empty() ? nullptr : &entry.classes))
+            OutputDebugLine("security list: the security files of market " + code + " cannot be written");
         entry.pMarket->WriteEntrustCache();
         if (const std::shared_ptr<CTickStore>& ticks = entry.pMarket->GetTickStore()) ticks->OnSessionChanged();
         if (code == kOptionMarket && removed >= 1) m_bOptionFilesChanged = true;
