@@ -58,15 +58,20 @@ int LoadDailyTableRecords(CStk& stk, int kind, CHisDataBuf& buffer, bool fixTime
     buffer.SetCount(0);
     const DailyTable* table = FindTable(kind);
     CHisMarketFiles* files = table ? GetHisFilesOf(stk) : nullptr;
-    tagHIS_ENTRY entry;
-    if (!files || !files->ReadEntry(stk, kind - 17, false, &entry) || entry.nCount < 1)
+    if (!files)
         return 0;
-    const int n = entry.nCount;
-    buffer.SetRecordSize(table->size);
-    if (!buffer.Reserve(n + 1, 1))
-        return 0;
-    const int read =
-        ReadBlockRecords(*entry.pFile, entry.head, entry.blocks.data(), buffer.GetData(), table->size, n, n, 0);
+    int read = 0;
+    {
+        std::lock_guard<std::mutex> guard(GetHisBarLock());
+        tagHIS_ENTRY entry;
+        if (!files->ReadEntry(stk, kind - 17, false, &entry) || entry.nCount < 1)
+            return 0;
+        const int n = entry.nCount;
+        buffer.SetRecordSize(table->size);
+        if (!buffer.Reserve(n + 1, 1))
+            return 0;
+        read = ReadBlockRecords(*entry.pFile, entry.head, entry.blocks.data(), buffer.GetData(), table->size, n, n, 0);
+    }
     buffer.SetCount(read);
     if (fixTimes && FixTimes(buffer)) {
         char text[512];

@@ -23,8 +23,6 @@ namespace {
 constexpr const char* kDayOrderBroken = "[%s]日線數據時間錯亂或日期重複,\r\n請進[數據管理]執行清理!";
 constexpr int kFirstBarKind = 3, kLastBarKind = 12, kFirstDayKind = 8;
 
-std::mutex g_loadLock;
-
 // Where a bar kind is stored: its table kind, its block file, and the room added for the bars
 // still to come today (minutes: the table path's or the block path's trading minutes).
 struct BarPlace {
@@ -175,19 +173,22 @@ int ReadBars(std::unique_ptr<CStkHisData>& bars, Read read)
     return std::max(n, 0);
 }
 
-// Day bars keep only their day; days that do not rise are reported once and kept as they are.
-void CutToDays(CStkHisData& bars, const CStk& stk)
+// Day bars keep only their day; false when the days do not rise (the bars stay as they are).
+bool CutToDays(CStkHisData& bars)
 {
     for (int i = 0; i < bars.GetCount(); ++i)
         bars[i].time -= bars[i].time % 86400;
-    for (int i = 1; i < bars.GetCount(); ++i) {
-        if (bars[i].time <= bars[i - 1].time) {
-            char text[512];
-            std::snprintf(text, sizeof text, kDayOrderBroken, stk.GetName().c_str());
-            AfxMessageBox(text);
-            return;
-        }
-    }
+    for (int i = 1; i < bars.GetCount(); ++i)
+        if (bars[i].time <= bars[i - 1].time)
+            return false;
+    return true;
+}
+
+void ReportDayOrder(const CStk& stk)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, kDayOrderBroken, stk.GetName().c_str());
+    AfxMessageBox(text);
 }
 
 }  // namespace
@@ -214,12 +215,17 @@ std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle& stk, int kind, i
 {
     if (!stk)
         return nullptr;
-    std::lock_guard<std::mutex> guard(g_loadLock);
     std::unique_ptr<CStkHisData> bars;
-    if (LoadHisBars(*stk, bars, kind, count) < 1)
-        return nullptr;
-    if (kind == kFirstDayKind)
-        CutToDays(*bars, *stk);
+    bool ordered = true;
+    {
+        std::lock_guard<std::mutex> guard(GetHisBarLock());
+        if (LoadHisBars(*stk, bars, kind, count) < 1)
+            return nullptr;
+        if (kind == kFirstDayKind)
+            ordered = CutToDays(*bars);
+    }
+    if (!ordered)
+        ReportDayOrder(*stk);
     ShiftRecordTimes(bars->GetData(), sizeof(tagHISDATA), bars->GetCount(), GetTimeZoneHours(), false, false);
     return bars;
 }

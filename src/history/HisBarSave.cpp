@@ -218,11 +218,6 @@ int SaveHisData(CStk& stk, const void* records, int count, int kind, int mode, i
         return 0;
     if (mergeFields && (mergeIndex < 0 || mergeCount < 1 || 4 * (mergeIndex + 1 + mergeCount) > recordSize))
         return 0;
-    HisEntry entry;
-    entry.size = recordSize;
-    CHisMarketFiles* files = GetHisFilesOf(stk);
-    if (!files || !files->ReadEntry(stk, fileIndex, true, &entry))
-        return 0;
     CHisDataBuf sorted(recordSize, 0);
     sorted.SetKind(kind);
     count = std::max(count, 0);
@@ -235,13 +230,22 @@ int SaveHisData(CStk& stk, const void* records, int count, int kind, int mode, i
         AfxMessageBox("Data error(" + stk.GetCode() + ")");
         return 0;
     }
-    const LONGLONG room = static_cast<LONGLONG>(entry.head.nBlocksPerEntry) * entry.head.nRecordsPerBlock;
-    int cap = static_cast<int>(std::min<LONGLONG>(room, 0x7FFFFFFF));
-    if (const int kept = KeptOf(kind); kept > 0)
-        cap = std::min(cap, kept);
     const int cycle = stk.GetKind() == 6 || mode == HIS_SAVE_ADD_MISSING ? kind : kDayKind;
-    const SaveRequest request{sorted.GetData(), count, kind, mode, cycle, cap, mergeFields != 0, mergeIndex, mergeCount};
-    const int saved = Save(entry, request);
+    const int kept = KeptOf(kind);
+    int saved = 0;
+    {
+        std::lock_guard<std::mutex> guard(GetHisBarLock());
+        HisEntry entry;
+        entry.size = recordSize;
+        CHisMarketFiles* files = GetHisFilesOf(stk);
+        if (!files || !files->ReadEntry(stk, fileIndex, true, &entry))
+            return 0;
+        const LONGLONG room = static_cast<LONGLONG>(entry.head.nBlocksPerEntry) * entry.head.nRecordsPerBlock;
+        int cap = static_cast<int>(std::min<LONGLONG>(room, 0x7FFFFFFF));
+        if (kept > 0)
+            cap = std::min(cap, kept);
+        saved = Save(entry, {sorted.GetData(), count, kind, mode, cycle, cap, mergeFields != 0, mergeIndex, mergeCount});
+    }
     if (saved <= 0)
         return 0;
     NotifyHisSaved(stk, kind);

@@ -28,3 +28,9 @@ CHisMarketFiles* GetHisFilesOf(const CStk& stk)
     CStkMarket* market = GetStkMarketOf(stk);
     return market ? market->GetHisFiles().get() : nullptr;
 }
+
+std::mutex& GetHisBarLock()
+{
+    static std::mutex lock;
+    return lock;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "history/HisFileSet.h"
 
@@ -20,3 +21,6 @@ std::shared_ptr<stg::CStorage> GetMarketStorage(CStkMarket* market, int kind);
 CStkMarket* GetStkMarketOf(const CStk& stk);
 // Null when the market has no block files.
 CHisMarketFiles* GetHisFilesOf(const CStk& stk);
+// Serialises the loads and saves of bars and daily records, so that no load reads an entry
+// while a save rewrites it. Nothing that waits for another thread runs while it is held.
+std::mutex& GetHisBarLock();

@@ -1,6 +1,8 @@
 // Bars loaded from a market's day table and from the block files, and saved into the block
 // files: time-zone shifts, the futures settlement, the four saving modes, caps and rotation.
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "HisStoreFixture.h"
 #include "foundation/DiskIO.h"
@@ -378,6 +380,47 @@ TEST_F(HisBarStore, AnEntryWhoseCountNamesNoBlocksLoadsNothing)
     // The next save starts the entry again.
     EXPECT_EQ(Save(DayBars({0}, 10), HIS_SAVE_APPEND), 1);
     EXPECT_EQ(StoredDays(*m_stk).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HisBarStore, ALoadOnAnotherThreadNeverSeesASaveHalfWritten)
+{
+    OpenBlockFile(0);
+    std::vector<int> few(100), many(150);
+    for (int i = 0; i < 150; ++i) {
+        many[size_t(i)] = i;
+        if (i < 100)
+            few[size_t(i)] = i;
+    }
+    auto withClose = [](std::vector<tagHISDATA> bars, float close) {
+        for (auto& bar : bars)
+            bar.fClose = close;
+        return bars;
+    };
+    const auto a = withClose(DayBars(few, 0), 1);
+    const auto b = withClose(DayBars(many, 0), 2);
+    ASSERT_EQ(Save(a, HIS_SAVE_REPLACE), 100);
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::thread loader([&] {
+        while (!done) {
+            const auto bars = LoadStoredHisData(m_stk, kDay, 0);
+            if (!bars)
+                continue;
+            const float close = bars->GetCount() == 100 ? 1.0f : 2.0f;
+            for (int i = 0; i < bars->GetCount(); ++i)
+                if ((*bars)[i].fClose != close)
+                    ++torn;
+        }
+    });
+    for (int i = 0; i < 1000; ++i)
+        Save(i % 2 ? a : b, HIS_SAVE_REPLACE);
+    done = true;
+    loader.join();
+    EXPECT_EQ(torn, 0);
 }
 
 }  // namespace
