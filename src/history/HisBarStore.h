@@ -48,6 +48,7 @@ inline int DecodeHisRecords(CStk& stk, const void* records, int count, int kind,
 // Merges count new records (ascending) into the stored ones (kind and record size set) as the
 // mode asks, into out, holding at most cap records; *firstChanged is the first index of out
 // that differs from stored. Returns the new records taken. When the records exceed cap the
-// oldest go, stored ones included.
+// oldest go, stored ones included. A record size other than stored's, or merge fields beyond
+// the record, merge nothing (out empty, 0).
 int MergeHisRecords(const CHisDataBuf& stored, const void* records, int count, int cap, int* firstChanged, int mode,
                     int recordSize, int mergeFields, int mergeIndex, int mergeCount, CHisDataBuf& out);

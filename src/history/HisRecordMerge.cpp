@@ -92,8 +92,16 @@ int MergeHisRecords(const CHisDataBuf& stored, const void* records, int count, i
                     int recordSize, int mergeFields, int mergeIndex, int mergeCount, CHisDataBuf& out)
 {
     const int cycle = stored.GetKind();
+    *firstChanged = 0;
+    const bool fieldsFit =
+        !mergeFields || (mergeIndex >= 0 && mergeCount >= 1 && 4 * (mergeIndex + 1 + mergeCount) <= recordSize);
+    if (recordSize < 4 || recordSize != stored.GetRecordSize() || !fieldsFit) {
+        out.SetCount(0);
+        return 0;
+    }
     const CRecordMerge m(recordSize, cycle, mergeIndex, mergeCount);
-    std::vector<BYTE> base(stored.GetData(), stored.GetData() + static_cast<size_t>(std::max(stored.GetCount(), 0)) * m.Size());
+    const size_t storedBytes = static_cast<size_t>(std::max(stored.GetCount(), 0)) * m.Size();
+    std::vector<BYTE> base(stored.GetData(), stored.GetData() + storedBytes);
     const bool blanking = mergeFields && mode == HIS_SAVE_REPLACE;
     if (blanking)
         m.BlankMergedField(base);
@@ -102,7 +110,6 @@ int MergeHisRecords(const CHisDataBuf& stored, const void* records, int count, i
     int n = add ? std::max(count, 0) : 0;
     std::vector<BYTE> result;
     int taken = 0;
-    *firstChanged = 0;
     if (n == 0) {
         result = base;
     } else if (s > 0 && m.Compare(add + static_cast<size_t>(n - 1) * m.Size(), base.data()) < 0) {
@@ -139,7 +146,8 @@ int MergeHisRecords(const CHisDataBuf& stored, const void* records, int count, i
     }
     const int total = m.Count(result);
     if (total > cap) {
-        result.erase(result.begin(), result.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(total - cap) * m.Size()));
+        const auto dropped = static_cast<std::ptrdiff_t>(static_cast<size_t>(total - cap) * m.Size());
+        result.erase(result.begin(), result.begin() + dropped);
         *firstChanged = 0;
     }
     if (blanking)
