@@ -84,6 +84,10 @@ void CStkDrvList::Apply(const BYTE* data, int count)
 void CStkDrvList::ApplyRecord(const tagV6_STK_INFO& info)
 {
     if (info.nTradeDate == 0) return;
+    if (!IsDriverDate(info.nTradeDate)) {
+        OutputDebugLine("security list: a record of trade date " + std::to_string(info.nTradeDate) + " is skipped");
+        return;
+    }
     Record r{info, ReadCp950Field(info.szMarket), ReadCp950Field(info.szClass), ReadCp950Field(info.szName),
              ReadCp950Field(info.szCode)};
     MarketEntry& entry = m_entries[r.market];
@@ -162,6 +166,8 @@ bool CStkDrvList::UpdateIdentity(const StkHandle& stk, const Record& r)
 // than the record says is the night part of a two-day session already applied.
 bool CStkDrvList::UpdateSession(const StkHandle& stk, CStkMarket& market, MarketEntry& entry, const Record& r)
 {
+    // A record without a whole session open leaves the session as it is.
+    if (!IsDriverDate(r.info.nOpenDate) || r.info.nOpenTime < 0 || r.info.nOpenTime > 235959) return false;
     const std::shared_ptr<CTradeSession> session = stk->GetTradeSession(r.info.nTradeDate, r.info.nOpenTime);
     if (!session) return false;
     if (session->m_firstDate == r.info.nOpenDate && session->m_stamp == r.info.nOpenTime) {

@@ -59,7 +59,8 @@ int ReadDate(const std::string& field)
     const std::vector<std::string> parts = Split(field, "-/");
     if (parts.size() != 3) return 0;
     const auto part = [&parts](std::size_t i) { return static_cast<int>(ReadNumber(parts[i])); };
-    return part(0) * 10000 + part(1) * 100 + part(2);
+    const int date = part(0) * 10000 + part(1) * 100 + part(2);
+    return IsDriverDate(date) ? date : 0;
 }
 
 }  // namespace

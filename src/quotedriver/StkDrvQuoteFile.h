@@ -14,7 +14,7 @@ struct tagDAILY_QUOTE {
     std::string strMarket;  // two letters
     std::string strCode;
     std::string strName;
-    int nDate = 0;          // yyyymmdd; 0 when the date field is not three numbers
+    int nDate = 0;          // yyyymmdd; 0 when the date field is not three numbers of a date
     float fPrevClose = 0;
     float fOpen = 0;
     float fHigh = 0;

@@ -1,5 +1,6 @@
 #include "quotedriver/StkDrvShared.h"
 
+#include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
@@ -16,6 +17,11 @@ StkHandle AddListedStk(CStkData& store, CStkMarket& market, const std::string& c
     store.InsertStk(stk, market);
     market.SetFilesChanged();
     return stk;
+}
+
+bool IsDriverDate(int yyyymmdd)
+{
+    return yyyymmdd >= 19700101 && yyyymmdd <= 20301231 && DateFromYmd(yyyymmdd).ok();
 }
 
 std::string ShortNameOf(const std::string& name)

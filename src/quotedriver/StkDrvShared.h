@@ -1,5 +1,5 @@
-// What the security-list and daily-quote handlers share: the creation of a listed security and
-// its short name. Stateless; on the user-interface thread only.
+// What the security-list and daily-quote handlers share: the creation of a listed security, its
+// short name and the dates they accept. Stateless; on the user-interface thread only.
 #pragma once
 
 #include <string>
@@ -13,6 +13,10 @@ class CStkMarket;
 // market's rules; an empty class text lets the rules choose the class. Null when refused.
 StkHandle AddListedStk(CStkData& store, CStkMarket& market, const std::string& code, const std::string& name,
                        const std::string& classText);
+
+// Whether a driver date (yyyymmdd) is a calendar date the driver can send: 1970-01-01 to
+// 2030-12-31.
+bool IsDriverDate(int yyyymmdd);
 
 // The pinyin initials of a name, the short name of a security.
 std::string ShortNameOf(const std::string& name);

@@ -87,12 +87,13 @@ TEST_F(CStkDrvListTest, EmptyListNeverRemovesSecurities)
     const std::size_t notices = m_v6.m_sent.size();
 
     SendList({}, 0);
-    SendList({Info("TW", "2330", "台積電", "ST", 0)});  // a list of skipped records only
+    SendList({Info("TW", "2330", "台積電", "ST", 0), Info("TW", "2303", "聯電", "ST", 20241345)});  // skipped
     std::vector<BYTE> none(4);
     m_drv.OnStkListV6(3, none.data(), 4);              // records the packet does not hold
 
     EXPECT_EQ(Market("TW").GetStkCount(), 2);
     EXPECT_TRUE(Find("TW2330") && Find("TW1101"));
+    EXPECT_FALSE(Find("TW2303"));
     EXPECT_EQ(m_v6.m_sent.size(), notices);
     EXPECT_TRUE((*m_store)->GetRemovedStks().empty());
 }
