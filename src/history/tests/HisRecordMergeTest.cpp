@@ -1,6 +1,7 @@
 // Merging new records into stored ones: which records survive, how many were taken and from
 // where the stored array changed.
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "HisStoreFixture.h"
@@ -127,6 +128,13 @@ TEST(HisRecordMerge, AFieldMergeReplacesOneColumnAndKeepsTheRest)
     const std::vector<ExtRecord> early = {Ext(-5, 0, 55)};
     MergeHisRecords(stored, early.data(), 1, 100, &first, HIS_SAVE_REPLACE_OVERLAP, 56, 1, 1, 1, later);
     EXPECT_EQ(later.GetCount(), 4);
+
+    // Fields past the record's end, or records of another size, merge nothing.
+    for (const auto& [size, index, count] : {std::tuple{56, 12, 2}, std::tuple{56, -1, 1}, std::tuple{44, 1, 1}}) {
+        EXPECT_EQ(MergeHisRecords(stored, early.data(), 1, 100, &first, HIS_SAVE_REPLACE, size, 1, index, count, later),
+                  0);
+        EXPECT_EQ(later.GetCount(), 0);
+    }
 }
 
 }  // namespace
