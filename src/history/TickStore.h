@@ -47,17 +47,15 @@ public:
     CTickStore(const CTickStore&) = delete;
     CTickStore& operator=(const CTickStore&) = delete;
 
-    CStkMarket& GetMarket() const { return m_market; }
-    CTickWriter& GetWriter() const { return m_writer; }
-
     // Start-up: the day files of the securities' trading dates that exist, stale day files
     // deleted, the side files read back; registers the market with the writer.
     bool Open();
     // A trading-session group moved to date (writer stopped): its day file opened when it
     // exists, tick.cache read back.
     void OpenDay(int date);
-    // The day file of a trading date (0 without configuration); the caller holds the store lock.
-    // Without create: the earliest file for a date before every filed one, else none.
+    // The day file of a trading date (0 without configuration), for the store's own steps under
+    // its lock (and for tests while nothing else runs). Without create: the earliest file for a
+    // date before every filed one, else none.
     std::shared_ptr<stg::CStorage> GetStorage(int date, bool create);
     // Removes the day files no security's trading date uses any more.
     void CloseUnusedDays();
