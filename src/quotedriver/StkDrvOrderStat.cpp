@@ -15,6 +15,7 @@
 #include "quotedriver/DriverPackets.h"
 #include "quotedriver/DriverProtocol.h"
 #include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDrvShared.h"
 #include "quotedriver/StkDrvV6Host.h"
 
 namespace {
@@ -247,10 +248,15 @@ void CSTKDRV::OnEntrustStatV6(int count, const BYTE* data, int nBytes)
     CStkMarket* market = nullptr;
     const StkHandle stk = FindEntrustStk(*store, data, true, market);
     if (!stk) return;
+    const auto entry = ReadWire<tagV6_ENTRUST_STAT>(data + kV6EntrustHeadBytes);
+    if (!IsDriverDate(entry.nDate)) {
+        OutputDebugLine("order statistics: an entry of date " + std::to_string(entry.nDate) + " is dropped");
+        return;
+    }
     CStkDrvOrderStat book(*market, stk);
     if (!book.IsValid()) return;
     bool wantsRequest = false;
-    if (book.ApplyCurrent(ReadWire<tagV6_ENTRUST_STAT>(data + kV6EntrustHeadBytes), wantsRequest))
+    if (book.ApplyCurrent(entry, wantsRequest))
         PostChange(kEntrustDataCode, stk);
     else if (wantsRequest)
         SendStkRequest(stk);

@@ -137,10 +137,14 @@ TEST_F(CStkDrvOrderStatTest, RecordsThatFitNoMinuteAreDropped)
 
 TEST_F(CStkDrvOrderStatTest, EntriesWithoutVolumeOrAfterTheCloseAreIgnored)
 {
-    // Without traded volume once the first minute has some; more than five minutes after the close.
+    // Without traded volume once the first minute has some; more than five minutes after the
+    // close; of a day that does not exist.
     SendArray(m_stk, {Entry(90000, 10), Entry(90100, 20)});
     SendCurrent(m_stk, Entry(90230, 0));
     SendCurrent(m_stk, Entry(133600, 90));
+    tagV6_ENTRUST_STAT undated = Entry(90230, 40);
+    undated.nDate = 20240500;  // read as the day before the month
+    SendCurrent(m_stk, undated);
     EXPECT_EQ(Times(m_stk), (Times_t{{At(90000), 10}, {At(90100), 20}}));
 }
 
