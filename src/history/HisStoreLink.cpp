@@ -1,0 +1,76 @@
+#include "history/HisStoreLink.h"
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkHisData.h"
+#include "BaseObject/StkMarket.h"
+#include "history/HisBarStore.h"
+#include "history/MarketStorage.h"
+#include "history/StkExtData.h"
+#include "history/StkTickData.h"
+#include "history/TickStore.h"
+#include "history/TickWriter.h"
+
+std::shared_ptr<CEntrust> CHisStoreLink::CreateEntrust(int, int) { return nullptr; }
+bool CHisStoreLink::ResetEntrust(CEntrust&) { return false; }
+int CHisStoreLink::GetEntrustCount(const CEntrust&) const { return 0; }
+const BYTE* CHisStoreLink::GetEntrustRecords(const CEntrust&) const { return nullptr; }
+bool CHisStoreLink::IsEntrustChanged(const CEntrust&) const { return false; }
+bool CHisStoreLink::SetEntrustRecords(CEntrust&, const BYTE*, int) { return false; }
+
+std::unique_ptr<CStkHisData> CHisStoreLink::LoadStoredHisData(const StkHandle& stk, int kind, int count)
+{
+    return stk ? ::LoadStoredHisData(stk, kind, count) : nullptr;
+}
+
+std::vector<StkTickPrice> CHisStoreLink::LoadDayTickPrices(const StkHandle& stk)
+{
+    CTickStore* store = stk ? TickStoreOf(*stk) : nullptr;
+    if (!store) return {};
+    CStkTickData ticks(0);
+    int incremental = 0;
+    store->LoadTicks(stk, ticks, incremental, 0);
+    std::vector<StkTickPrice> prices;
+    prices.reserve(ticks.GetCount());
+    for (int i = 0; i < ticks.GetCount(); ++i) prices.emplace_back(ticks[i].time, ticks[i].fPrice);
+    return prices;
+}
+
+int CHisStoreLink::FillAuxDailySeries(const StkHandle& stk, const CStkHisData& dayBars)
+{
+    return stk ? LoadExtDataForBars(*stk, dayBars) : 0;
+}
+
+bool CHisStoreLink::SaveStoredHisData(const StkHandle& stk, const CStkHisData& bars)
+{
+    return stk && SaveStkHisData(*stk, bars.GetKind(), bars) > 0;
+}
+
+void CHisStoreLink::OpenTickStore(CStkMarket& market)
+{
+    auto store = std::make_shared<CTickStore>(market, m_writer);
+    market.SetTickStore(store);
+    store->Open();
+}
+
+void CHisStoreLink::DropStkTicks(const StkHandle& stk)
+{
+    CTickStore* store = stk ? TickStoreOf(*stk) : nullptr;
+    if (!store) return;
+    // The writer may be between reading and writing this security's ticks.
+    const bool running = !m_writer.IsStopped();
+    m_writer.Stop();
+    store->DeleteStkTicks(stk);
+    if (running) m_writer.Start();
+}
+
+bool CHisStoreLink::AppendTick(const StkHandle& stk, const stg::struTICK& tick)
+{
+    CTickStore* store = stk ? TickStoreOf(*stk) : nullptr;
+    return store && store->AppendTick(stk, tick);
+}
+
+CTickStore* CHisStoreLink::TickStoreOf(const CStk& stk)
+{
+    CStkMarket* market = GetStkMarketOf(stk);
+    return market ? market->GetTickStore().get() : nullptr;
+}
