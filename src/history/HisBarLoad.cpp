@@ -12,7 +12,7 @@
 #include "history/HisMarketFiles.h"
 #include "history/HisStorageKinds.h"
 #include "history/MarketStorage.h"
-#include "history/StoredPrice.h"
+#include "BaseObject/PriceToFraction.h"
 #include "platform/sys/UiService.h"
 #include "storage/ChangeStamp.h"
 #include "storage/Storage.h"
@@ -86,14 +86,14 @@ tagHISDATA BarOfRecord(stg::struKLINE record, bool futures, bool settlement, boo
         record.open = record.high = record.low = record.close;
     tagHISDATA bar{};
     bar.time = static_cast<time32_t>((record.key - static_cast<LONGLONG>(stg::kEpochStamp)) / 1000000);
-    bar.fOpen = StoredPriceToFloat(record.open, record.format);
-    bar.fHigh = StoredPriceToFloat(record.high, record.format);
-    bar.fLow = StoredPriceToFloat(record.low, record.format);
-    bar.fClose = StoredPriceToFloat(record.close, record.format);
+    bar.fOpen = PriceToFraction(record.open, record.format, 0);
+    bar.fHigh = PriceToFraction(record.high, record.format, 0);
+    bar.fLow = PriceToFraction(record.low, record.format, 0);
+    bar.fClose = PriceToFraction(record.close, record.format, 0);
     bar.fVolume = static_cast<float>(record.volume);
     if (futures) {
         if (record.extra1 != 0 && settlement) {
-            bar.fClose = StoredPriceToFloat(record.extra1, record.format);
+            bar.fClose = PriceToFraction(record.extra1, record.format, 0);
             if (bar.fClose > bar.fHigh)
                 bar.fHigh = bar.fClose;
             if (bar.fClose < bar.fLow || bar.fLow == 0)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BaseObject/PriceFormat.h"
+#include "BaseObject/PriceToFraction.h"
 #include "BaseObject/Stk.h"
 #include "foundation/MyCriticalSection.h"
 #include "history/StkTickData.h"
@@ -18,8 +19,6 @@ constexpr size_t kBookOffset = offsetof(struTICK, ask);  // the 80 book bytes ru
 constexpr size_t kBookBytes = sizeof(struTICK) - kBookOffset;
 constexpr int kMaskTicks = 8;
 constexpr UINT kUpBit = 128;
-constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f,
-                                  1e8f, 1e9f, 1e10f, 1e11f, 1e12f, 1e13f, 1e14f, 1e15f};
 
 ULONGLONG Key(const struTICK& t) { return static_cast<ULONGLONG>(t.key); }
 
@@ -34,11 +33,7 @@ bool HasBook(const struTICK& t)
     return t.ask[0].volume != 0 || t.bid[0].volume != 0;
 }
 
-// Decimal price formats; a fractional format keeps its decimal digits only.
-float StoredPrice(LONG price, BYTE format)
-{
-    return static_cast<float>(price) / kPowersOfTen[format & 0x0F];
-}
+float StoredPrice(LONG price, BYTE format) { return PriceToFraction(price, format, 0); }
 
 bool IsIndex(const CStk& stk) { return stk.GetKind() == STK_KIND_INDEX; }
 

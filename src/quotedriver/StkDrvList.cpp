@@ -17,7 +17,7 @@
 #include "history/TickStore.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverProtocol.h"
-#include "quotedriver/PriceToFraction.h"
+#include "BaseObject/PriceToFraction.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvShared.h"
 #include "quotedriver/StkDrvV6Host.h"

@@ -10,7 +10,7 @@
 #include "foundation/MyCriticalSection.h"
 #include "quotedriver/DriverPackets.h"
 #include "quotedriver/DriverTimestamp.h"
-#include "quotedriver/PriceToFraction.h"
+#include "BaseObject/PriceToFraction.h"
 #include "quotedriver/STKDRV.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverPackets.h"
 #include "quotedriver/DriverTimestamp.h"
-#include "quotedriver/PriceToFraction.h"
+#include "BaseObject/PriceToFraction.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvV6Host.h"
 #include "storage/Storage.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "history/StkTickData.h"
+#include "history/TickStore.h"
 
 namespace {
 
@@ -57,6 +58,30 @@ TEST(StkTickDataTest, FindTime)
     CStkTickData none(10);
     EXPECT_EQ(none.FindTime(10, 1), -1);
     EXPECT_EQ(none.FindTime(10, 0), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Stored prices carry their format byte: decimals, or a binary fraction for some futures.
+TEST(TickConvertTest, PricesFollowTheFormatByte)
+{
+    struct Case {
+        LONG raw;
+        BYTE format;
+        float price;
+    };
+    for (const Case& c : {Case{12345, 2, 123.45f}, Case{1053, 0x51, 105.09375f}, Case{112125, 0x53, 112.39453125f}}) {
+        stg::struTICK tick{};
+        tick.format = c.format;
+        tick.price = c.raw;
+        tick.bid[0].price = c.raw;
+        tagTICKDATA out{};
+        CTickStore::ConvertTick(tick, nullptr, out, false, 0);
+        EXPECT_FLOAT_EQ(out.fPrice, c.price) << int{c.format};
+        EXPECT_FLOAT_EQ(out.fBidPrice[0], c.price) << int{c.format};
+    }
 }
 
 }  // namespace

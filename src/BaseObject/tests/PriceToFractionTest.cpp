@@ -1,4 +1,4 @@
-#include "quotedriver/PriceToFraction.h"
+#include "BaseObject/PriceToFraction.h"
 
 #include <gtest/gtest.h>
 
