@@ -15,6 +15,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
+#include "ClassBinding.h"
 #include "HisTestSupport.h"
 #include "history/HisBarOptions.h"
 #include "history/HisFileSet.h"
@@ -94,20 +95,7 @@ protected:
         return stk;
     }
     void OpenBlockFile(int file) { m_files->Files().Open(file); }
-    // Binds the security to a configuration class of the kind, so its bars come from the tables.
-    void BindToClass(CStk& stk, int kind)
-    {
-        if (!m_market->GetConfig()) {
-            auto config = std::make_shared<MKTCFG_V6>();
-            config->m_blocks.resize(1);
-            m_market->SetConfig(config);
-        }
-        auto& classes = m_market->GetConfig()->m_blocks[0].m_classes;
-        classes.emplace_back();
-        classes.back().m_id = static_cast<BYTE>(classes.size());
-        classes.back().m_kind = kind;
-        stk.SetClassBinding(std::make_shared<std::pair<int, int>>(0, classes.back().m_id));
-    }
+    void BindToClass(CStk& stk, int kind) { BindStkToClass(*m_market, stk, kind); }
     std::shared_ptr<stg::CStorage> OpenTable(int kind)
     {
         EXPECT_TRUE(OpenMarketStorage(m_market->GetStorages(), "TW", m_dir / "TW", kind));

@@ -15,6 +15,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisLink.h"
 #include "BaseObject/StkMarket.h"
+#include "ClassBinding.h"
 #include "HisTestSupport.h"
 #include "foundation/MyCriticalSection.h"
 #include "history/StkTickData.h"
@@ -89,20 +90,7 @@ protected:
         m_store.InsertStk(stk, *m_market);
         return stk;
     }
-    // Gives the market a configuration and binds the security to a class of the kind.
-    void BindToClass(CStk& stk, int kind)
-    {
-        if (!m_market->GetConfig()) {
-            auto config = std::make_shared<MKTCFG_V6>();
-            config->m_blocks.resize(1);
-            m_market->SetConfig(config);
-        }
-        auto& classes = m_market->GetConfig()->m_blocks[0].m_classes;
-        classes.emplace_back();
-        classes.back().m_id = static_cast<BYTE>(classes.size());
-        classes.back().m_kind = kind;
-        stk.SetClassBinding(std::make_shared<std::pair<int, int>>(0, classes.back().m_id));
-    }
+    void BindToClass(CStk& stk, int kind) { BindStkToClass(*m_market, stk, kind); }
     // What the driver link does for a live tick: the total volume first, then the store.
     bool Append(const StkHandle& stk, const stg::struTICK& tick)
     {
