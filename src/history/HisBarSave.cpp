@@ -185,6 +185,9 @@ int Save(HisEntry& entry, SaveRequest r)
 {
     if ((!r.mergeFields && r.mode == HIS_SAVE_REPLACE) || entry.nCount == 0)
         return r.count > 0 ? SaveReplace(entry, r) : 0;
+    // Only the field merge's replace has work without new records (it empties the column).
+    if (r.count < 1 && r.mode != HIS_SAVE_REPLACE)
+        return 0;
     bool append = r.mode == HIS_SAVE_APPEND;
     if (r.mode == HIS_SAVE_ADD_MISSING || r.mode == HIS_SAVE_REPLACE_OVERLAP) {
         std::vector<BYTE> last(static_cast<size_t>(entry.size));

@@ -72,4 +72,24 @@ TEST_F(DailyTableRecords, AFieldMergeUpdatesOneColumnOfADay)
     EXPECT_FLOAT_EQ(day.value[1], 10.0f);
 }
 
+TEST_F(DailyTableRecords, AFieldMergeWithoutRecordsLeavesTheDaysAsTheyAre)
+{
+    OpenBlockFile(3);
+    std::vector<ExtRecord> stored(2);
+    for (int i = 0; i < 2; ++i) {
+        stored[size_t(i)].time = WallDay(2024, 3, 4 + i);
+        stored[size_t(i)].value[1] = float(10 * (i + 1));
+    }
+    ASSERT_EQ(SaveHisData(*m_stk, stored.data(), 2, 20, HIS_SAVE_REPLACE, 56, 0, 0, 0), 2);
+    const ExtRecord none{};
+    for (int mode : {HIS_SAVE_ADD_MISSING, HIS_SAVE_REPLACE_OVERLAP, HIS_SAVE_APPEND}) {
+        EXPECT_EQ(SaveHisData(*m_stk, &none, 0, 20, mode, 56, 1, 1, 1), 0) << mode;
+        CHisDataBuf buf;
+        ASSERT_EQ(LoadDailyTableRecords(*m_stk, 20, buf, false), 2) << mode;
+        ExtRecord day;
+        std::memcpy(&day, buf.GetAt(1), sizeof day);
+        EXPECT_FLOAT_EQ(day.value[1], 20.0f) << mode;
+    }
+}
+
 }  // namespace
