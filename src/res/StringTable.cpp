@@ -132,6 +132,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {63122, "多日線"},
     {63123, "多分鐘線"},
     {63124, "多秒線"},
+    // Ex-rights dialogs.
+    {64314, "時間順序有誤"},
+    {64358, "請輸入除權訊息!"},
+    {64359, "是否移除該日除權?"},
     // Update installer notices.
     {64398, "自動匯入公式檔案: %s"},
     {64399, "財務數據已被自動更新"},
