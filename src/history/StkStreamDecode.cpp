@@ -1,5 +1,6 @@
 #include "history/StkStreamDecode.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -275,15 +276,17 @@ int DecodeSchemaKind(const stg::ByteString& bytes, CHisDataBuf& buffer, std::vec
         return -1;
     std::vector<stg::struRECFLD> list(static_cast<size_t>(n));
     std::memcpy(list.data(), bytes.data() + kFieldsAt, list.size() * sizeof(stg::struRECFLD));
-    size_t source = 8;
+    size_t source = 8, reach = 8;
     int size = 4;
     for (int i = 1; i < n; ++i) {
         const auto& f = list[static_cast<size_t>(i)];
+        // A one-byte field is read even when its width says 0.
+        reach = std::max(reach, source + (f.type == stg::kFieldChar ? std::max<size_t>(f.width, 1) : f.width));
         source += f.width;
         size += f.type == stg::kFieldChar ? 1 : f.type == stg::kFieldString ? f.width : 4;
     }
     // A field list wider than the record would read past it.
-    if (source > storedSize)
+    if (reach > storedSize)
         return -1;
     const size_t first = kFieldsAt + list.size() * sizeof(stg::struRECFLD);
     const int count = static_cast<int>((bytes.size() - first) / storedSize);

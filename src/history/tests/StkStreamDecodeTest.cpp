@@ -187,6 +187,11 @@ TEST(StkStreamDecode, SchemaBlocksThatDoNotFitAreRefused)
         {"fields wider than the record", SchemaTable(2, 12, fields)},
         {"no record size", SchemaTable(2, 0, fields)},
         {"shorter than a schema", stg::ByteString(100, 0)},
+        {"a one-byte field of no width at the record's end", [] {
+             stg::ByteString bytes = SchemaTable(2, 8, {Field('D', 8, 0), Field('C', 0, 0)});
+             AppendRecord(bytes, KeyOfWall(kMarch5));
+             return bytes;
+         }()},
     };
     for (const Case& c : cases) {
         CHisDataBuf buf(8, 64);
