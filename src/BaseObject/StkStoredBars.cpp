@@ -36,7 +36,7 @@ void KeepDayStats(CStk::BarStats& stats, const CStkHisData* bars)
     stats.nDayCount = n;
     stats.fDayVolume20 = n ? volumeOfLast(20) : 0;
     stats.fDayVolume200 = n ? volumeOfLast(200) : 0;
-    if (n) stats.nLastDayTime = bars->Last().time;
+    stats.nLastDayTime = n ? bars->Last().time : 0;
 }
 
 void KeepMin5Stats(CStk::BarStats& stats, const CStkHisData* bars)

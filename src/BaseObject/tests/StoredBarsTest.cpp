@@ -73,11 +73,13 @@ TEST_F(StoredBars, DayStatisticsSumTheLastTwentyAndTwoHundred)
     EXPECT_EQ(stk->GetBarStats().nDayCount, 25);
     EXPECT_FLOAT_EQ(stk->GetBarStats().fDayVolume20, 40);
     EXPECT_FLOAT_EQ(stk->GetBarStats().fDayVolume200, 50);
+    EXPECT_EQ(stk->GetBarStats().nLastDayTime, MakeTime(20240101, 0) + 24 * 86400);
     EXPECT_EQ(ShownMessageCount(), 0);
     market.storedBars.clear();
     EXPECT_EQ(stk->LoadHisData(PERIOD_DAY, 0), nullptr);
     EXPECT_EQ(stk->GetBarStats().nDayCount, 0);
     EXPECT_FLOAT_EQ(stk->GetBarStats().fDayVolume200, 0);
+    EXPECT_EQ(stk->GetBarStats().nLastDayTime, 0);
 }
 
 TEST_F(StoredBars, HistoryOffLoadsOnlyMinuteBarsExceptForCustomIndices)
@@ -175,6 +177,7 @@ TEST_F(StoredBars, FreeingReleasesOnlyTheCachesOfItsKind)
     stk->FreePeriodData(PERIOD_DAY);
     EXPECT_EQ(stk->GetDayHisData(), nullptr);
     EXPECT_EQ(stk->GetBarStats().nDayCount, 0);
+    EXPECT_EQ(stk->GetBarStats().nLastDayTime, 0);
     EXPECT_NE(stk->GetMin5HisData(), nullptr);
     stk->FreePeriodData(PERIOD_MIN5);
     EXPECT_EQ(stk->GetMin5HisData(), nullptr);
