@@ -277,7 +277,8 @@ public:
     // The close before each ex-rights date, as float bits, from the day bars.
     void CalcSplitPrevCloses(const CStkHisData& dayBars);
     // 1 when added, 0 when a record of that day existed (replaced unless keepExisting). Both
-    // edits are written to the market's ex-rights table when it has one.
+    // edits free the cached day bars and are written to the market's ex-rights table when it
+    // has one.
     int AddSplit(const tagSPLITDATA& record, bool keepExisting);
     void RemoveSplit(time32_t date);
 

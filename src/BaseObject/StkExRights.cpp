@@ -209,6 +209,8 @@ int CStk::AddSplit(const tagSPLITDATA& record, bool keepExisting)
         break;
     }
     if (added) m_splits.insert(at, record);
+    // The previous closes are kept one per record from the cached day bars: build them again.
+    FreePeriodData(PERIOD_DAY);
     CStkMarketBase* market = GetMarket();
     if (CSplitCache* cache = market ? market->GetSplitCache() : nullptr) cache->SaveSplits(*this);
     return added;

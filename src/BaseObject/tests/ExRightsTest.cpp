@@ -182,6 +182,31 @@ TEST_F(ExRights, PreviousClosesBeforeEachDate)
     EXPECT_EQ(closes[1], 0);  // before the first bar
 }
 
+TEST_F(ExRights, PreviousClosesFollowTheRecordsAfterAnAddition)
+{
+    market.storedBars[PERIOD_DAY] = {MakeBar(MakeTime(20240304, 0), 10, 10, 10, 10, 1, 10),
+                                     MakeBar(MakeTime(20240305, 0), 20, 20, 20, 20, 1, 20),
+                                     MakeBar(MakeTime(20240306, 0), 30, 30, 30, 30, 1, 30),
+                                     MakeBar(MakeTime(20240307, 0), 40, 40, 40, 40, 1, 40)};
+    auto closes = [&] {
+        std::vector<float> values;
+        for (int bits : stk->GetSplitPrevCloses()) {
+            float close;
+            std::memcpy(&close, &bits, sizeof close);
+            values.push_back(close);
+        }
+        return values;
+    };
+    stk->GetSplits() = {Split(20240306, 0.1f)};
+    ASSERT_NE(stk->GetPeriodData(PERIOD_DAY), nullptr);
+    EXPECT_EQ(closes(), (std::vector<float>{20}));
+    // One entry per record, in the records' order, once day bars are built again.
+    stk->AddSplit(Split(20240305, 0.1f), false);
+    stk->AddSplit(Split(20240307, 0.1f), false);
+    ASSERT_NE(stk->GetPeriodData(PERIOD_DAY), nullptr);
+    EXPECT_EQ(closes(), (std::vector<float>{30, 20, 10}));
+}
+
 TEST_F(ExRights, RecordsAreAddedNewestFirstAndRemovedByDay)
 {
     EXPECT_EQ(stk->AddSplit(Split(20240301, 0.1f), false), 1);
