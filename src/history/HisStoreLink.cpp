@@ -31,7 +31,11 @@ std::vector<StkTickPrice> CHisStoreLink::LoadDayTickPrices(const StkHandle& stk)
     store->LoadTicks(stk, ticks, incremental, 0);
     std::vector<StkTickPrice> prices;
     prices.reserve(ticks.GetCount());
-    for (int i = 0; i < ticks.GetCount(); ++i) prices.emplace_back(ticks[i].time, ticks[i].fPrice);
+    for (int i = 0; i < ticks.GetCount(); ++i) {
+        const time32_t time = ticks[i].time;  // copies: the packed fields cannot be bound
+        const float price = ticks[i].fPrice;
+        prices.emplace_back(time, price);
+    }
     return prices;
 }
 
