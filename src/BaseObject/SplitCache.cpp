@@ -109,7 +109,10 @@ void CSplitCache::StartLoader()
     m_evStop.ResetEvent();
     m_evDone.ResetEvent();
     {
+        // A load is started because the table may have changed: what an earlier one read and
+        // no security took is not handed out any more.
         std::lock_guard guard(m_lock);
+        m_preload.clear();
         m_taken.clear();
     }
     try {

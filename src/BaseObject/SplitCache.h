@@ -39,8 +39,9 @@ public:
     // Opens the market's table (a table that cannot be opened has no keys), registers it under
     // kind 6 and returns once every key was preloaded. Always 1.
     int Open();
-    // A new preload that is not waited for (a running one is stopped first); then every
-    // security of the market is unfetched and its day and five-minute bars freed.
+    // A new preload that is not waited for (a running one is stopped first and the entries of
+    // earlier loads are dropped); then every security of the market is unfetched and its day
+    // and five-minute bars freed.
     void Reload();
     // Stops a running preload and waits for its end.
     void Stop();

@@ -149,6 +149,22 @@ TEST_F(SplitCacheTest, EditsReachTheTable)
     EXPECT_EQ(tsmc->GetSplits()[0].time, june.time);
 }
 
+TEST_F(SplitCacheTest, AReloadDropsWhatTheEarlierLoadReadOfAChangedTable)
+{
+    WriteTable("TW2330", StoredBytes(m_march, 10000, 0, 0, 0));
+    TW().GetSplitCache()->Open();
+    // The table loses the security's records before the security asked for them.
+    const std::shared_ptr<stg::CStorage> table = TW().GetStorages()[kSplitTableKind];
+    ASSERT_TRUE(table->DeleteKey("TW2330"));
+    table->Commit(true, true);
+    TW().GetSplitCache()->Reload();
+    TW().GetSplitCache()->Stop();
+    const StkHandle tsmc = Stk("TW2330");
+    GetSplitCache(*tsmc);
+    EXPECT_TRUE(tsmc->IsSplitFetched());
+    EXPECT_TRUE(tsmc->GetSplits().empty());
+}
+
 TEST_F(SplitCacheTest, ReloadFreesTheBarCachesAndTheStoreEndsARunningLoad)
 {
     WriteTable("TW2330", StoredBytes(m_march, 10000, 0, 0, 0));
