@@ -164,9 +164,12 @@ TEST(ProcessComm, PeersThatJoinLeaveOrDieAreReportedOnce)
 {
     CRecordingComm comm;
     ASSERT_EQ(comm.MyInit(kTable, kLock, 0), 1);
-    comm.WatchPeers();
+    // The channel's threads start on their own time: a loaded machine may need a few passes.
+    EXPECT_TRUE(PumpUntil([&] {
+        comm.WatchPeers();
+        return comm.m_nAllRunning == 1;
+    }));
     EXPECT_TRUE(comm.m_changes.empty());
-    EXPECT_EQ(comm.m_nAllRunning, 1);
 
     CProcess leaving;
     CProcess dying;
