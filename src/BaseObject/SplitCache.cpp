@@ -168,6 +168,9 @@ void CSplitCache::FetchSplits(CStk& stk)
     if (!table) return;
     const std::string key = StoredKey(stk);
     std::lock_guard guard(m_lock);
+    // Another thread may have fetched the list while this one waited: a second fetch would
+    // replace the list under that thread's readers.
+    if (stk.IsSplitFetched()) return;
     Entry records;
     const auto found = m_preload.find(key);
     if (found != m_preload.end()) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -218,8 +219,9 @@ public:
     // Ex-rights records (newest first), their previous closes and the simulated bars.
     std::vector<tagSPLITDATA>& GetSplits() { return m_splits; }
     const std::vector<tagSPLITDATA>& GetSplits() const { return m_splits; }
-    bool IsSplitFetched() const { return m_bSplitFetched != 0; }
-    void SetSplitFetched(bool fetched) { m_bSplitFetched = fetched ? 1 : 0; }
+    // Any thread asks; the market's ex-rights cache sets it under its lock.
+    bool IsSplitFetched() const { return m_bSplitFetched.load(); }
+    void SetSplitFetched(bool fetched) { m_bSplitFetched.store(fetched); }
     std::vector<int>& GetSplitPrevCloses() { return m_splitPrevCloses; }
     std::vector<tagHISDATA>& GetSimulatedBars() { return m_simulatedBars; }
 
@@ -355,7 +357,7 @@ private:
     int m_nLastTickLoadTime = 0;
 
     std::vector<tagSPLITDATA> m_splits;
-    int m_bSplitFetched = 0;
+    std::atomic<bool> m_bSplitFetched{false};
     mutable std::mutex m_tradeTimeLock;             // the two below: any thread chooses sessions
     std::shared_ptr<CTradeSession> m_pSession;      // the session last chosen
     std::shared_ptr<tagTRADE_TIME> m_pTradeTime;    // its hours, or the security's own
