@@ -40,9 +40,15 @@ LONG Value32(const BYTE* record, int i)
     return Load<LONG>(record + 8 + 4 * i);
 }
 
+// Stored keys and values are taken as they are; the sums wrap instead of overflowing.
+LONGLONG WrappingAdd(LONGLONG a, LONGLONG b)
+{
+    return static_cast<LONGLONG>(static_cast<ULONGLONG>(a) + static_cast<ULONGLONG>(b));
+}
+
 LONGLONG WallSeconds(const BYTE* record)
 {
-    return (Load<LONGLONG>(record) - static_cast<LONGLONG>(stg::kEpochStamp)) / 1000000;
+    return WrappingAdd(Load<LONGLONG>(record), -static_cast<LONGLONG>(stg::kEpochStamp)) / 1000000;
 }
 
 time32_t TimeOfKey(const BYTE* record)
@@ -62,7 +68,7 @@ float Hundredth(LONGLONG v)
 
 float Divided(LONGLONG v, LONGLONG half, LONGLONG divisor)
 {
-    return static_cast<float>((v + half) / divisor);
+    return static_cast<float>(WrappingAdd(v, half) / divisor);
 }
 
 // A stored record kind that becomes an int32 time and floats.

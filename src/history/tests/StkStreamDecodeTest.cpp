@@ -1,6 +1,7 @@
 // Stored daily-table records turned into record buffers: the scaling of every kind, the times,
 // the running revenue total, schema tables and the reads through a market's table.
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "BaseObject/StkHisLink.h"
@@ -109,6 +110,23 @@ TEST(StkStreamDecode, ScalingOfEveryKind)
         EXPECT_EQ(buf.GetRecordSize(), k.bufferSize) << c.kind;
         EXPECT_EQ(buf.GetTimeAt(0), kMarch5 - 8 * 3600) << c.kind;  // local midnight of the stored day
         EXPECT_FLOAT_EQ(FloatAt(buf, 0, c.field), c.expected) << "kind " << c.kind << " field " << c.field;
+    }
+}
+
+// A damaged table can hold any key and value: they decode (to nonsense) without overflow.
+TEST(StkStreamDecode, ExtremeStoredValuesDecodeWithoutOverflow)
+{
+    for (const StoredKind& k : kKinds) {
+        std::vector<std::pair<int, LONGLONG>> values;
+        const int width = k.narrow ? 4 : 8;
+        for (int i = 0; (i + 1) * width <= k.storedSize - 8; ++i)
+            values.emplace_back(i, k.narrow ? LONGLONG{0x7FFFFFFF} : std::numeric_limits<LONGLONG>::max());
+        for (const LONGLONG key : {std::numeric_limits<LONGLONG>::min(), std::numeric_limits<LONGLONG>::max()}) {
+            stg::ByteString record = Record(k, kMarch5, values);
+            std::memcpy(record.data(), &key, sizeof key);
+            CHisDataBuf buf;
+            EXPECT_EQ(DecodeStoredRecords(k.kind, record, buf, nullptr), 1) << k.kind;
+        }
     }
 }
 
