@@ -85,7 +85,9 @@ tagHISDATA BarOfRecord(stg::struKLINE record, bool futures, bool settlement, boo
     if (record.high == 0 && record.low == 0)
         record.open = record.high = record.low = record.close;
     tagHISDATA bar{};
-    bar.time = static_cast<time32_t>((record.key - static_cast<LONGLONG>(stg::kEpochStamp)) / 1000000);
+    // Any stored key gives a time: the difference wraps instead of overflowing.
+    const auto sinceEpoch = static_cast<LONGLONG>(static_cast<ULONGLONG>(record.key) - stg::kEpochStamp);
+    bar.time = static_cast<time32_t>(sinceEpoch / 1000000);
     bar.fOpen = PriceToFraction(record.open, record.format, 0);
     bar.fHigh = PriceToFraction(record.high, record.format, 0);
     bar.fLow = PriceToFraction(record.low, record.format, 0);

@@ -2,6 +2,7 @@
 // files: time-zone shifts, the futures settlement, the four saving modes, caps and rotation.
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "HisStoreFixture.h"
@@ -90,6 +91,20 @@ TEST_F(HisBarStore, DayTableLoadsShiftedByTheTimeZone)
     std::unique_ptr<CStkHisData> stored;
     ASSERT_EQ(LoadHisBars(*m_stk, stored, kDay, 1), 1);
     EXPECT_EQ((*stored)[0].time, WallDay(2024, 3, 5));
+}
+
+// A damaged table can hold any key: its bar gets a nonsense time, without overflow.
+TEST_F(HisBarStore, ABarOfAnyStoredKeyLoads)
+{
+    BindToClass(*m_stk, STK_KIND_STOCK);
+    auto table = OpenTable(4);
+    stg::ByteString records;
+    stg::struKLINE extreme = KLine(0, 100, 100, 100, 100);
+    extreme.key = std::numeric_limits<LONGLONG>::min();
+    AppendRecord(records, extreme);
+    ASSERT_EQ(table->Write("2330", 0, records.data(), DWORD(records.size()), false, true), stg::EWriteResult::stored);
+    std::unique_ptr<CStkHisData> bars;
+    EXPECT_EQ(LoadHisBars(*m_stk, bars, kDay, 0), 1);
 }
 
 TEST_F(HisBarStore, FuturesDayBarsCloseAtTheSettlementWhenAsked)
