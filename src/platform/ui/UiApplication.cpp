@@ -2,10 +2,13 @@
 
 #include <QApplication>
 
-CUiApplication::CUiApplication(int& argc, char** argv)
+CUiApplication::CUiApplication(int& argc, char** argv, bool offscreen)
 {
-    if (QCoreApplication::instance() == nullptr)
-        m_pApp = std::make_unique<QApplication>(argc, argv);
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    if (offscreen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    m_pApp = std::make_unique<QApplication>(argc, argv);
 }
 
 CUiApplication::~CUiApplication()
