@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    CUiApplication app(argc, argv);
+    CUiApplication app(argc, argv, true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
