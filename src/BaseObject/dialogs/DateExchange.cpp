@@ -11,7 +11,7 @@ namespace {
 SYSTEMTIME ToSystemTime(time32_t t)
 {
     std::tm tm{};
-    if (!LocalTime32(t, &tm)) return SYSTEMTIME{1970, 1, 4, 2, 0, 0, 0, 0};
+    if (!LocalTime32(t, &tm)) return SYSTEMTIME{1970, 1, 5, 2, 0, 0, 0, 0};
     return SYSTEMTIME{static_cast<WORD>(tm.tm_year + 1900), static_cast<WORD>(tm.tm_mon + 1),
                       static_cast<WORD>(tm.tm_wday), static_cast<WORD>(tm.tm_mday), static_cast<WORD>(tm.tm_hour),
                       static_cast<WORD>(tm.tm_min), static_cast<WORD>(tm.tm_sec), 0};
