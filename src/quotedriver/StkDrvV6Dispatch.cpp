@@ -1,5 +1,6 @@
 // CSTKDRV: the V6 dispatcher and what its handlers share: the security lookup, the notices to
 // the windows and the request times; kinds 17 and 18.
+#include <cstdint>
 #include <cstring>
 
 #include "BaseObject/Stk.h"
@@ -51,7 +52,8 @@ void CSTKDRV::OnDriverDataV6(DWORD, const tagDRV_PACKET& packet)
     case V6_DOWNLOAD_DONE: OnDownloadDoneV6(data, bytes); break;
     default: break;
     }
-    m_nRecordTotal += count;
+    // A running total of a long session: it wraps as a 32-bit counter instead of overflowing.
+    m_nRecordTotal = static_cast<int>(static_cast<std::uint32_t>(m_nRecordTotal) + static_cast<std::uint32_t>(count));
 }
 
 bool CSTKDRV::FindV6Target(const BYTE* record, std::size_t codeOffset, std::size_t codeBytes, bool needsConfig,

@@ -2,6 +2,8 @@
 // change nothing; both message codes are handled alike; request-done and download-done.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "V6TestPackets.h"
 #include "platform/base/CodePage.h"
 
@@ -41,6 +43,15 @@ TEST_F(V6DispatchTest, KindsWithoutAHandlerAreOnlyCounted)
     }
     EXPECT_TRUE(m_v6.m_sent.empty());
     EXPECT_TRUE(m_v6.m_posted.empty());
+}
+
+TEST_F(V6DispatchTest, RecordTotalWrapsAroundAfterALongRun)
+{
+    CSTKDRV& drv = GetStkDrv();
+    drv.m_nRecordTotal = std::numeric_limits<int>::max() - 2;
+    Dispatch(6, 5, {});
+    EXPECT_EQ(drv.m_nRecordTotal, std::numeric_limits<int>::min() + 2);
+    drv.m_nRecordTotal = 0;
 }
 
 TEST_F(V6DispatchTest, BothMessageCodesAreHandledAlike)
