@@ -58,8 +58,15 @@ int ReadDate(const std::string& field)
 {
     const std::vector<std::string> parts = Split(field, "-/");
     if (parts.size() != 3) return 0;
-    const auto part = [&parts](std::size_t i) { return static_cast<int>(ReadNumber(parts[i])); };
-    const int date = part(0) * 10000 + part(1) * 100 + part(2);
+    // Each part must fit its digits of yyyymmdd: a larger one would overflow, or carry into the
+    // part before it and make another date.
+    const double limits[] = {9999, 99, 99};
+    int date = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const double value = ReadNumber(parts[i]);
+        if (!(value >= 0 && value <= limits[i])) return 0;
+        date = date * 100 + static_cast<int>(value);
+    }
     return IsDriverDate(date) ? date : 0;
 }
 
