@@ -100,24 +100,27 @@ void FoldCalendar(CStk& stk, CStkHisData& bars, int kind)
 }
 
 // One bar per calendar day: a flat bar at the previous close for every day without one.
+// Filling stops when the room is used up; the bars themselves always keep their place.
 void FillGaps(CStkHisData& bars)
 {
     const int n = bars.GetCount();
     if (n < 2) return;
-    const long long room = (static_cast<long long>(bars.Last().time) - bars[0].time) / kDaySeconds + kFillRoom;
-    CStkHisData filled(static_cast<int>(std::min<long long>(room, 0x7FFFFFF)), bars.GetKind());
+    const long long days = (static_cast<long long>(bars.Last().time) - bars[0].time) / kDaySeconds + kFillRoom;
+    const int room = static_cast<int>(std::clamp<long long>(days, n, 0x7FFFFFF));
+    CStkHisData filled(room, bars.GetKind());
+    if (filled.GetCount() != room) return;
     int out = 0;
-    for (int i = 0; i < n && out < filled.GetCount(); ++i) {
+    for (int i = 0; i < n; ++i) {
+        const int flatRoom = room - (n - i);
         if (out > 0) {
             const tagHISDATA prev = filled[out - 1];
             for (time32_t t = prev.time + kDaySeconds;
-                 CompareTimeInCycle(t, bars[i].time, PERIOD_DAY, 0) < 0 && out < filled.GetCount(); t += kDaySeconds) {
+                 CompareTimeInCycle(t, bars[i].time, PERIOD_DAY, 0) < 0 && out < flatRoom; t += kDaySeconds) {
                 tagHISDATA flat{};
                 flat.time = t;
                 flat.fOpen = flat.fHigh = flat.fLow = flat.fClose = prev.fClose;
                 filled[out++] = flat;
             }
-            if (out >= filled.GetCount()) break;
         }
         filled[out++] = bars[i];
     }

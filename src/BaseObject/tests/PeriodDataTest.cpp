@@ -166,6 +166,19 @@ TEST_F(PeriodData, GapFillingInsertsFlatDaysAtThePreviousClose)
     EXPECT_EQ(stk->GetPeriodData(PERIOD_DAY, 0, 0, 0, 0)->GetCount(), 2);
 }
 
+TEST_F(PeriodData, GapFillingKeepsEveryBarWhenRepairedBarsShareADay)
+{
+    // Twelve bars without a date come first in the store and take the first dated bar's day.
+    std::vector<tagHISDATA>& days = market.storedBars[PERIOD_DAY];
+    for (int i = 1; i <= 12; ++i) days.push_back(MakeBar(i, 1, 1, 1, 1, 1, 1));
+    StoreDays({20240304, 20240306});
+    std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_DAY, 0, 0, 0, 0, false, true);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_GE(bars->GetCount(), 14);
+    EXPECT_EQ(bars->Last().time, MakeTime(20240306, 0));
+    EXPECT_FLOAT_EQ(bars->Last().fClose, 14);
+}
+
 TEST_F(PeriodData, DayCountKeepsTheLastBarsWithTodaysQuote)
 {
     StoreDays({20240304, 20240305, 20240306, 20240307});
