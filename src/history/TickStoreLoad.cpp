@@ -230,7 +230,8 @@ bool CTickStore::AppendNewTicks(CStk& stk, CStkTickData& ticks, int storedCount,
     }
     const int count = ticks.GetCount();
     const int held = storedCount + static_cast<int>(pending.size());
-    if (count < storedCount || count > held) return false;
+    // An empty array (a failed grow) has no last tick to continue from: rebuild instead.
+    if (count < storedCount || count > held || (count == 0 && held > 0)) return false;
     if (count < held) {
         size_t j = static_cast<size_t>(count - storedCount);
         const tagTICKDATA& lastTick = ticks[count - 1];
