@@ -91,6 +91,12 @@ int TradeDirection(const CStk& stk, int kind, const tagSTK_REPORT& old, const ta
     return r.fLast >= r.fPrevClose ? kDirectionUp : 0;
 }
 
+void StoreReport(CStk& stk, const tagSTK_REPORT& r)
+{
+    CMyCriticalSection guard(stk.GetTickLock());
+    stk.GetReport() = r;
+}
+
 // One quote record on its way into a security.
 struct tagQUOTE_STEP {
     CSTKDRV& drv;
@@ -148,8 +154,14 @@ void ApplyNewTrade(tagQUOTE_STEP& q, bool marketIndex)
     const std::int32_t volume = Int32At(q, offsetof(tagV6_REPORT, nVolume));
     const int dir = TradeDirection(stk, q.nKind, q.old, r, volume, q.in.bytes[offsetof(tagV6_REPORT, nStatus)]);
     r.fDirection = static_cast<float>((static_cast<int>(q.old.fDirection) >> 1) | dir);
-    if (q.market.ApplyTickQuote(q.stk, MakeQuoteTick(q, marketIndex)))
+    const stg::struTICK tick = MakeQuoteTick(q, marketIndex);
+    // The tick store counts an added tick in the security's own record: it must find this quote
+    // there, and what it counts must not be overwritten by the copy afterwards.
+    StoreReport(stk, r);
+    if (q.market.ApplyTickQuote(q.stk, tick)) {
+        r = stk.CopyReport();
         r.fCurVolume = r.fVolume - q.old.fVolume;
+    }
     tagDRV_FEED_STATE& state = q.market.FeedState();
     if (state.bBackfilling) {
         state.tBackfillWatch = Time32Now();
@@ -293,10 +305,7 @@ StkHandle CSTKDRV::ApplyQuoteV6(const BYTE* record, std::vector<std::pair<CDrive
         ApplyChange(q, marketIndex);
     else if (!stk.IsIndex())
         CalcBookTotals(r, market.GetEntrustDepth());
-    {
-        CMyCriticalSection guard(stk.GetTickLock());
-        stk.GetReport() = r;
-    }
+    StoreReport(stk, r);
     if (changed) {
         stk.CalcDynaDataEx();
         if (q.nFlags != 0)

@@ -1,5 +1,7 @@
 #include "QuoteTestSupport.h"
 
+#include "foundation/MyCriticalSection.h"
+
 StkHandle CQuoteTestMarket::Add(const std::string& code, int kind, int decimals)
 {
     auto stk = std::make_shared<CStk>();
@@ -22,9 +24,13 @@ void CQuoteTestMarket::CalcMarketStats(tagSTK_REPORT& report)
     report.fBuyVolume[0] = 17;  // a count of rising members, as the market would put it
 }
 
-bool CQuoteTestMarket::ApplyTickQuote(const StkHandle&, const stg::struTICK& tick)
+bool CQuoteTestMarket::ApplyTickQuote(const StkHandle& stk, const stg::struTICK& tick)
 {
     m_applied.push_back(tick);
+    if (m_bTickAdded && m_bCountTicks) {
+        CMyCriticalSection guard(stk->GetTickLock());
+        stk->GetReport().fTickCount += 1;
+    }
     return m_bTickAdded;
 }
 

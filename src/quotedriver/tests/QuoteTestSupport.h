@@ -60,6 +60,7 @@ public:
     int m_nDayTicks = 0;
     time32_t m_tLastTick = 0;
     bool m_bTickAdded = true;
+    bool m_bCountTicks = false;     // an added tick is counted in the security's record, as the tick store does
     std::vector<stg::struTICK> m_applied;
     std::vector<std::vector<stg::struTICK>> m_queued;
     int m_nDirectionBits = 0;

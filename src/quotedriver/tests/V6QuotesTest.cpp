@@ -142,6 +142,23 @@ TEST_F(V6QuotesTest, ATradeRewritesTheQuoteAndStoresItsTick)
     EXPECT_EQ(m_market.m_tLatestQuote, MakeTime(kDate, 93005));
 }
 
+TEST_F(V6QuotesTest, TheTickStoresCountOfANewTradeIsKept)
+{
+    m_market.m_bCountTicks = true;
+    Quotes({StockQuote()});
+    EXPECT_FLOAT_EQ(m_stk->GetReport().fTickCount, 4);
+    EXPECT_FLOAT_EQ(m_stk->GetReport().fCurVolume, 200);
+
+    // The first trade the record sees starts from the ticks the store holds for the day.
+    m_stk->GetReport().fTickCount = 0;
+    m_market.m_nDayTicks = 7;
+    tagV6_REPORT later = StockQuote();
+    later.nVolume = 1300;
+    Quotes({later});
+    EXPECT_FLOAT_EQ(m_stk->GetReport().fTickCount, 8);
+    EXPECT_FLOAT_EQ(m_stk->GetReport().fCurVolume, 100);
+}
+
 TEST_F(V6QuotesTest, AStaleRecordChangesNothing)
 {
     m_stk->GetReport().fVolume = 1500;
