@@ -1,6 +1,7 @@
 #include "quotedriver/DriverTimestamp.h"
 
 #include <chrono>
+#include <limits>
 
 #include "storage/ChangeStamp.h"
 
@@ -19,6 +20,10 @@ LONGLONG MakeTimestamp(int yyyymmdd, int hhmmss)
 
 time32_t TimestampToTime(LONGLONG stamp)
 {
-    return static_cast<time32_t>((stamp - static_cast<LONGLONG>(stg::kEpochStamp)) /
-                                 static_cast<LONGLONG>(stg::kMicrosecondsPerSecond));
+    // Compared before subtracting: a stamp from outside may lie anywhere in 64 bits.
+    const auto epoch = static_cast<LONGLONG>(stg::kEpochStamp);
+    if (stamp < epoch)
+        return 0;
+    const LONGLONG seconds = (stamp - epoch) / static_cast<LONGLONG>(stg::kMicrosecondsPerSecond);
+    return seconds > std::numeric_limits<time32_t>::max() ? 0 : static_cast<time32_t>(seconds);
 }

@@ -8,5 +8,6 @@
 
 // yyyymmdd and hhmmss; out-of-range fields are normalised as the calendar does.
 LONGLONG MakeTimestamp(int yyyymmdd, int hhmmss);
-// The inverse: the wall-clock seconds of a stamp read as UTC.
+// The inverse: the wall-clock seconds of a stamp read as UTC; 0 (no time) for a stamp before
+// 1970 or beyond what a time32_t holds.
 time32_t TimestampToTime(LONGLONG stamp);

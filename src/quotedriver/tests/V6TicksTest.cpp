@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/StkHisData.h"
@@ -234,6 +235,20 @@ TEST_F(V6HisBlockTest, AFinanceBlockRebuildsTheFinanceRecordInHundredths)
     EXPECT_FLOAT_EQ(m_stk->GetReport().fTurnover, 1300.0f / 2600 * 100);
     EXPECT_EQ(m_market.m_nFinanceChanged, 1);
     EXPECT_EQ(m_v6.m_posted, (std::vector<std::pair<int, StkHandle>> {{4, m_stk}}));
+}
+
+TEST_F(V6HisBlockTest, AFinanceStampOutsideTheClockGivesNoTime)
+{
+    for (const std::int64_t stamp : {std::int64_t {0}, std::numeric_limits<std::int64_t>::min(),
+                                     std::numeric_limits<std::int64_t>::max(), MakeTimestamp(20400101, 0)}) {
+        std::vector<std::int64_t> stored(57, 100);
+        stored[0] = stamp;
+        m_tables[5]->m_last.resize(57 * 8);
+        std::memcpy(m_tables[5]->m_last.data(), stored.data(), 57 * 8);
+        Block(5);
+        EXPECT_EQ(m_stk->CopyFinance().time, 0) << stamp;
+        EXPECT_FLOAT_EQ(GetFinanceValue(m_stk->CopyFinance(), 2), 100) << "the values are still taken";
+    }
 }
 
 TEST_F(V6HisBlockTest, EachKindIsAnnouncedWithItsCodeAndReleasesItsCachedBars)
