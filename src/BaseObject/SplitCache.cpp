@@ -6,6 +6,7 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkMarket.h"
+#include "foundation/FileMessages.h"
 #include "platform/base/CodePage.h"
 #include "storage/ChangeStamp.h"
 #include "storage/QdbLayout.h"
@@ -187,7 +188,18 @@ void CSplitCache::FetchSplits(CStk& stk)
 bool CSplitCache::SaveSplits(const CStk& stk)
 {
     const std::shared_ptr<stg::CStorage> table = Table();
-    if (!table || !table->IsOpen()) return false;
+    if (!table) return false;  // a market without an ex-rights table keeps its edits in memory
+    const bool saved = table->IsOpen() && WriteSplits(*table, stk);
+    // One message until a save succeeds again, so an import of many records shows it once.
+    if (saved)
+        m_bSaveFailShown.store(false);
+    else if (!m_bSaveFailShown.exchange(true))
+        ShowFileRWError(CException(), kSplitTableFile, FALSE);
+    return saved;
+}
+
+bool CSplitCache::WriteSplits(stg::CStorage& table, const CStk& stk)
+{
     const std::string key = StoredKey(stk);
     const std::vector<tagSPLITDATA>& splits = stk.GetSplits();
     std::vector<tagSPLIT_RECORD> wanted;
@@ -195,22 +207,22 @@ bool CSplitCache::SaveSplits(const CStk& stk)
 
     std::lock_guard guard(m_lock);
     stg::ByteString stored;
-    table->ReadRange(key, stored, 0, stg::kAllKeys);
+    table.ReadRange(key, stored, 0, stg::kAllKeys);
     // Records whose time is no longer listed go first; the others are replaced by key.
     for (size_t at = 0; at + sizeof(tagSPLIT_RECORD) <= stored.size(); at += sizeof(tagSPLIT_RECORD)) {
         ULONGLONG time;
         std::memcpy(&time, stored.data() + at, sizeof time);
         bool listed = false;
         for (const tagSPLIT_RECORD& record : wanted) listed = listed || record.time == time;
-        if (!listed && !table->DeleteRange(key, time, time, false)) return false;
+        if (!listed && !table.DeleteRange(key, time, time, false)) return false;
     }
     bool written = true;
     if (!wanted.empty()) {
         const DWORD length = static_cast<DWORD>(wanted.size() * sizeof(tagSPLIT_RECORD));
-        written = table->Write(key, 0, reinterpret_cast<const BYTE*>(wanted.data()), length, false, true)
+        written = table.Write(key, 0, reinterpret_cast<const BYTE*>(wanted.data()), length, false, true)
                   != stg::EWriteResult::failed;
     }
-    table->Commit(true, true);
+    table.Commit(true, true);
     m_preload.erase(key);
     return written;
 }

@@ -5,6 +5,7 @@
 // GetSplitCache and SaveSplits may be called from any thread; Open, Reload and Stop from one.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -48,7 +49,7 @@ public:
     // Gives the security its list unless it was fetched or the market has no table.
     void FetchSplits(CStk& stk);
     // Writes the security's list as its key's records; false without a table or when the
-    // table refused.
+    // table refused (which the user is told, once until a save succeeds again).
     bool SaveSplits(const CStk& stk);
 
     bool HasTable() const;
@@ -64,6 +65,7 @@ private:
     void JoinLoader();
     void LoadAll(std::shared_ptr<stg::CStorage> table);
     Entry ReadKey(stg::CStorage& table, const std::string& key) const;
+    bool WriteSplits(stg::CStorage& table, const CStk& stk);
     std::shared_ptr<stg::CStorage> Table() const;
     std::string GetTablePath() const;
 
@@ -77,6 +79,7 @@ private:
     std::map<std::string, Entry> m_preload;       // by stored key
     std::set<std::string> m_taken;                // keys read directly while a preload ran
     std::thread m_loader;
+    std::atomic<bool> m_bSaveFailShown{false};
 };
 
 // Makes sure the security's ex-rights list is fetched from its market's cache. Every reader of

@@ -7,6 +7,7 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/SessionTime.h"
 #include "MarketTestSupport.h"
+#include "foundation/FileMessages.h"
 #include "storage/ChangeStamp.h"
 #include "storage/QdbLayout.h"
 #include "storage/TSStorage.h"
@@ -147,6 +148,29 @@ TEST_F(SplitCacheTest, EditsReachTheTable)
     GetSplitCache(*tsmc);
     ASSERT_EQ(tsmc->GetSplits().size(), 1u);
     EXPECT_EQ(tsmc->GetSplits()[0].time, june.time);
+}
+
+TEST_F(SplitCacheTest, AnEditTheTableCannotTakeIsReportedOnce)
+{
+    // A folder where the table should be: the table object exists but never opens.
+    std::filesystem::create_directories(m_install.MarketFile("TW", kSplitTableFile));
+    TW().GetSplitCache()->Open();
+    GetRecordingUiSink().Clear();
+    const StkHandle tsmc = Stk("TW2330");
+    EXPECT_EQ(tsmc->AddSplit(tagSPLITDATA{m_march, 0.1f, 0, 0, 0}, false), 1);
+    EXPECT_EQ(tsmc->AddSplit(tagSPLITDATA{m_june, 0, 0, 0, 2}, false), 1);
+    tsmc->RemoveSplit(m_march);
+    EXPECT_EQ(tsmc->GetSplits().size(), 1u);  // the list in memory keeps the edits
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{FileRWErrorText(kSplitTableFile, FALSE)});
+}
+
+TEST_F(SplitCacheTest, AMarketWithoutATableKeepsEditsInMemoryWithoutAMessage)
+{
+    GetRecordingUiSink().Clear();
+    const StkHandle tsmc = Stk("TW2330");
+    EXPECT_EQ(tsmc->AddSplit(tagSPLITDATA{m_march, 0.1f, 0, 0, 0}, false), 1);
+    EXPECT_EQ(tsmc->GetSplits().size(), 1u);
+    EXPECT_TRUE(ShownMessages().empty());
 }
 
 TEST_F(SplitCacheTest, AReloadDropsWhatTheEarlierLoadReadOfAChangedTable)
