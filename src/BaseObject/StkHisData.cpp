@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 #include "BaseObject/Stk.h"
@@ -326,12 +327,11 @@ void ShiftRecordTimes(void* records, int stride, int count, int hours, bool add,
     for (int i = 0; i < count; ++i, bytes += stride) {
         time32_t t;
         std::memcpy(&t, bytes, sizeof(t));
-        if (add) {
-            t += hours * 3600;
-            if (truncateToDay) t -= t % 86400;
-        } else {
-            t -= hours * 3600;
-        }
+        // Damaged records may hold times at the ends of the range: wrap them, never overflow.
+        const auto shift = static_cast<std::uint32_t>(hours * 3600);
+        const auto stored = static_cast<std::uint32_t>(t);
+        t = static_cast<time32_t>(add ? stored + shift : stored - shift);
+        if (add && truncateToDay) t -= t % 86400;
         std::memcpy(bytes, &t, sizeof(t));
     }
 }

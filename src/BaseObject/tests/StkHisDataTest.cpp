@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cstring>
 #include <memory>
 
@@ -321,6 +323,13 @@ TEST(StkHisData, ShiftsRecordTimes)
     EXPECT_EQ(bars[0].time, kDay * 3);
     ShiftRecordTimes(bars, sizeof(tagHISDATA), 0, 8, false, false);
     EXPECT_EQ(bars[0].time, kDay * 3);
+
+    // Times of damaged records at the ends of the range wrap (the sanitizer build checks it).
+    tagHISDATA ends[2] = {MakeBar(INT32_MIN, 0, 0, 0, 0, 0, 0), MakeBar(INT32_MAX, 0, 0, 0, 0, 0, 0)};
+    ShiftRecordTimes(ends, sizeof(tagHISDATA), 1, 8, false, false);
+    EXPECT_EQ(ends[0].time, INT32_MAX - 8 * 3600 + 1);
+    ShiftRecordTimes(&ends[1], sizeof(tagHISDATA), 1, 8, true, true);
+    EXPECT_EQ(ends[1].time % 86400, 0);
 }
 
 }  // namespace
