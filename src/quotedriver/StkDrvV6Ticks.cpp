@@ -190,8 +190,9 @@ void CSTKDRV::OnHisBlockV6(const BYTE* data, int bytes)
     if (stk)
         ApplyStoredBlock(*market, *storage, stk, kind, key);
     time32_t asked = 0;
-    // A block the charts asked for, however long ago, redraws them at once.
-    if (IsStklessKind(kind) || m_pStore->GetRequestTime(*stk, kind, asked)) {
+    // A block the charts asked for, however long ago, redraws them at once; a request the
+    // driver has reported done (time 0) is answered no more.
+    if (IsStklessKind(kind) || (m_pStore->GetRequestTime(*stk, kind, asked) && asked != 0)) {
         m_pHost->RefreshHistoryViews(stk);
         return;
     }

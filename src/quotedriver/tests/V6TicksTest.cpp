@@ -285,6 +285,18 @@ TEST_F(V6HisBlockTest, AnsweredRequestsAndMarketTablesRedrawTheChartsAtOnce)
     EXPECT_EQ(shared->m_batches.size(), 1u);
     EXPECT_EQ(m_host.m_historyRefreshes, (std::vector<StkHandle> {m_stk, nullptr, nullptr}));
     EXPECT_TRUE(m_v6.m_posted.empty());
+
+    // Once the driver reports the request done, the next block is announced with a notice.
+    tagV6_REQUEST_DONE done {};
+    WriteCp950Field(done.szMarket, "TW");
+    done.nKey = 4;
+    WriteCp950Field(done.szCode, "2330");
+    std::vector<BYTE> bytes;
+    AppendRecord(bytes, done);
+    Dispatch(V6_REQUEST_DONE, 1, bytes);
+    Block(4);
+    EXPECT_EQ(m_host.m_historyRefreshes.size(), 3u);
+    EXPECT_EQ(m_v6.m_posted, (std::vector<std::pair<int, StkHandle>> {{4, m_stk}}));
 }
 
 TEST_F(V6HisBlockTest, BlocksThatCannotBeStoredAreNotAnnounced)
