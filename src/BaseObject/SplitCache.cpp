@@ -181,7 +181,7 @@ void CSplitCache::FetchSplits(CStk& stk)
         m_taken.insert(key);
         records = ReadKey(*table, key);
     }
-    if (records) stk.GetSplits() = *records;
+    if (records) stk.SetSplits(*records);
     stk.SetSplitFetched(true);
 }
 
@@ -201,9 +201,9 @@ bool CSplitCache::SaveSplits(const CStk& stk)
 bool CSplitCache::WriteSplits(stg::CStorage& table, const CStk& stk)
 {
     const std::string key = StoredKey(stk);
-    const std::vector<tagSPLITDATA>& splits = stk.GetSplits();
+    const CStk::SplitList splits = stk.GetSplits();
     std::vector<tagSPLIT_RECORD> wanted;
-    for (auto it = splits.rbegin(); it != splits.rend(); ++it) wanted.push_back(EncodeRecord(*it));
+    for (auto it = splits->rbegin(); it != splits->rend(); ++it) wanted.push_back(EncodeRecord(*it));
 
     std::lock_guard guard(m_lock);
     stg::ByteString stored;

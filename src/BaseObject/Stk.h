@@ -4,7 +4,7 @@
 // Held through std::shared_ptr: the store creates it and a view or formula run may keep its
 // handle after the store drops it. Identity, flags and quote are written on the user-interface
 // thread; other threads read the quote and finance through the copies taken under the tick lock,
-// and the bar caches only under their own locks.
+// and the bar caches only under their own locks; the ex-rights list is shared as a snapshot.
 #pragma once
 
 #include <array>
@@ -216,12 +216,16 @@ public:
     void CopyExtMap(ExtMap& out) const;
     void SetExtMap(const ExtMap& map);
 
-    // Ex-rights records (newest first), their previous closes and the simulated bars.
-    std::vector<tagSPLITDATA>& GetSplits() { return m_splits; }
-    const std::vector<tagSPLITDATA>& GetSplits() const { return m_splits; }
+    // Ex-rights records (newest first): an unchanging snapshot, never null, that a reader on any
+    // thread keeps for as long as it reads; a fetch or an edit sets a new list instead of changing
+    // the one that readers hold.
+    using SplitList = std::shared_ptr<const std::vector<tagSPLITDATA>>;
+    SplitList GetSplits() const;
+    void SetSplits(std::vector<tagSPLITDATA> splits);
     // Any thread asks; the market's ex-rights cache sets it under its lock.
     bool IsSplitFetched() const { return m_bSplitFetched.load(); }
     void SetSplitFetched(bool fetched) { m_bSplitFetched.store(fetched); }
+    // The records' previous closes and the simulated bars.
     std::vector<int>& GetSplitPrevCloses() { return m_splitPrevCloses; }
     std::vector<tagHISDATA>& GetSimulatedBars() { return m_simulatedBars; }
 
@@ -330,6 +334,8 @@ private:
     std::string FormatFieldText(int field, const tagSTK_REPORT& r) const;
     void SeedMinutePrices();
     void LogAvgPrice(float avgPrice) const;
+    void AdjustBarsBy(const std::vector<tagSPLITDATA>& splits, tagHISDATA* bars, int count, int kind, int flags,
+                      bool backward);
 
     std::string m_strCode;
     std::string m_strName;
@@ -356,7 +362,8 @@ private:
     ULONGLONG m_ullLastPendingKey = 0;
     int m_nLastTickLoadTime = 0;
 
-    std::vector<tagSPLITDATA> m_splits;
+    mutable std::mutex m_splitLock;  // the handle below; the list it points to never changes
+    SplitList m_splits;              // null (no records) until a list is set
     std::atomic<bool> m_bSplitFetched{false};
     mutable std::mutex m_tradeTimeLock;             // the two below: any thread chooses sessions
     std::shared_ptr<CTradeSession> m_pSession;      // the session last chosen

@@ -84,9 +84,29 @@ bool SameDay(time32_t a, time32_t b)
 
 }  // namespace
 
+CStk::SplitList CStk::GetSplits() const
+{
+    static const SplitList kNoSplits = std::make_shared<const std::vector<tagSPLITDATA>>();
+    std::lock_guard guard(m_splitLock);
+    return m_splits ? m_splits : kNoSplits;
+}
+
+void CStk::SetSplits(std::vector<tagSPLITDATA> splits)
+{
+    SplitList list = std::make_shared<const std::vector<tagSPLITDATA>>(std::move(splits));
+    std::lock_guard guard(m_splitLock);
+    m_splits.swap(list);  // the replaced list is released after the lock, by its last reader
+}
+
 void CStk::AdjustBarsForSplits(tagHISDATA* bars, int count, int kind, int flags, bool backward)
 {
-    if (!bars || count <= 0 || m_splits.empty()) return;
+    AdjustBarsBy(*GetSplits(), bars, count, kind, flags, backward);
+}
+
+void CStk::AdjustBarsBy(const std::vector<tagSPLITDATA>& splits, tagHISDATA* bars, int count, int kind, int flags,
+                        bool backward)
+{
+    if (!bars || count <= 0 || splits.empty()) return;
     const float step = PriceStep(GetPriceDecimals());
     tagSTK_CATEGORY category;
     GetCategoryTerms(category);
@@ -95,7 +115,7 @@ void CStk::AdjustBarsForSplits(tagHISDATA* bars, int count, int kind, int flags,
     int lastFirst = -1;
 
     if (backward) {
-        for (const tagSPLITDATA& split : m_splits) {  // newest first
+        for (const tagSPLITDATA& split : splits) {  // newest first
             const int r = FindTimeIndex(kind, bars, sizeof(tagHISDATA), count, split.time, 0, 0);
             if (r <= 0) continue;
             const SplitTerms terms = TermsOf(split, bars[r - 1].fClose, proportional);
@@ -110,7 +130,7 @@ void CStk::AdjustBarsForSplits(tagHISDATA* bars, int count, int kind, int flags,
         return;
     }
 
-    for (auto it = m_splits.rbegin(); it != m_splits.rend(); ++it) {  // oldest first
+    for (auto it = splits.rbegin(); it != splits.rend(); ++it) {  // oldest first
         const tagSPLITDATA& split = *it;
         if (CompareTimeInCycle(split.time, bars[count - 1].time, PERIOD_DAY, 0) > 0) continue;
         int r = FindTimeIndex(kind, bars, sizeof(tagHISDATA), count, split.time, 1, 0);
@@ -140,12 +160,13 @@ void CStk::ApplyExRights(CStkHisData& bars, int mode)
 {
     if (bars.IsEmpty()) return;
     GetSplitCache(*this);
+    const SplitList splits = GetSplits();  // one list for the whole adjustment
     const int flags = SplitFlags(mode);
-    if (m_splits.empty()) {
+    if (splits->empty()) {
         bars.SetSplitFlags(flags);
         return;
     }
-    if (mode == 0 || m_splits.front().time < bars[0].time) return;
+    if (mode == 0 || splits->front().time < bars[0].time) return;
 
     tagHISDATA* data = bars.GetData();
     const int n = bars.GetCount();
@@ -153,11 +174,11 @@ void CStk::ApplyExRights(CStkHisData& bars, int mode)
     const tagSTK_OPTIONS options = GetStkOptions();
     auto adjustRange = [&](int from, int to, int rangeKind) {  // bars from..to - 1
         if (rangeKind == kRangeNone || to <= from) return;
-        AdjustBarsForSplits(data + from, to - from, kind, flags, rangeKind == kRangeBackward);
+        AdjustBarsBy(*splits, data + from, to - from, kind, flags, rangeKind == kRangeBackward);
     };
     auto indexOf = [&](time32_t t) { return std::max(bars.FindTime(t, 1, 0), 0); };
     if (mode == 1) {
-        AdjustBarsForSplits(data, n, kind, flags, options.bSplitBackward != 0);
+        AdjustBarsBy(*splits, data, n, kind, flags, options.bSplitBackward != 0);
     } else if (options.nExtSplitType == 1) {
         // The bar found for an end date opens the next range, so each bar is adjusted once.
         const int i1 = indexOf(options.tSplitTime[1]);
@@ -187,10 +208,11 @@ void CStk::ApplyExRights(CStkHisData& bars, int mode)
 void CStk::CalcSplitPrevCloses(const CStkHisData& dayBars)
 {
     GetSplitCache(*this);
-    if (m_splits.empty() || dayBars.IsEmpty()) return;
-    std::vector<int> closes(m_splits.size(), 0);
-    for (size_t i = 0; i < m_splits.size(); ++i) {
-        const int index = dayBars.FindTime(m_splits[i].time, 0, 0);
+    const SplitList splits = GetSplits();
+    if (splits->empty() || dayBars.IsEmpty()) return;
+    std::vector<int> closes(splits->size(), 0);
+    for (size_t i = 0; i < splits->size(); ++i) {
+        const int index = dayBars.FindTime((*splits)[i].time, 0, 0);
         if (index >= 1) std::memcpy(&closes[i], &dayBars[index - 1].fClose, sizeof(float));
     }
     m_splitPrevCloses = std::move(closes);
@@ -199,16 +221,18 @@ void CStk::CalcSplitPrevCloses(const CStkHisData& dayBars)
 int CStk::AddSplit(const tagSPLITDATA& record, bool keepExisting)
 {
     GetSplitCache(*this);
+    std::vector<tagSPLITDATA> splits = *GetSplits();
     int added = 1;
-    auto at = m_splits.begin();
-    for (; at != m_splits.end() && CompareTimeInCycle(record.time, at->time, PERIOD_DAY, 0) <= 0; ++at) {
+    auto at = splits.begin();
+    for (; at != splits.end() && CompareTimeInCycle(record.time, at->time, PERIOD_DAY, 0) <= 0; ++at) {
         if (!SameDay(record.time, at->time)) continue;
         if (keepExisting) return 0;
         *at = record;
         added = 0;
         break;
     }
-    if (added) m_splits.insert(at, record);
+    if (added) splits.insert(at, record);
+    SetSplits(std::move(splits));
     // The previous closes are kept one per record from the cached day bars: build them again.
     FreePeriodData(PERIOD_DAY);
     CStkMarketBase* market = GetMarket();
@@ -219,10 +243,12 @@ int CStk::AddSplit(const tagSPLITDATA& record, bool keepExisting)
 void CStk::RemoveSplit(time32_t date)
 {
     GetSplitCache(*this);
-    const auto found = std::find_if(m_splits.begin(), m_splits.end(),
+    std::vector<tagSPLITDATA> splits = *GetSplits();
+    const auto found = std::find_if(splits.begin(), splits.end(),
                                     [date](const tagSPLITDATA& split) { return SameDay(split.time, date); });
-    if (found == m_splits.end()) return;
-    m_splits.erase(found);
+    if (found == splits.end()) return;
+    splits.erase(found);
+    SetSplits(std::move(splits));
     FreePeriodData(PERIOD_DAY);
     CStkMarketBase* market = GetMarket();
     if (CSplitCache* cache = market ? market->GetSplitCache() : nullptr) cache->SaveSplits(*this);

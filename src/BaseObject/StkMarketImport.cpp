@@ -166,7 +166,7 @@ void GiveLegacyData(CStk& stk, const LegacyRecord& r)
         stk.GetReport() = r.report;
     }
     if (r.finance) stk.SetFinance(*r.finance);
-    stk.GetSplits() = r.splits;
+    stk.SetSplits(r.splits);
 }
 
 }  // namespace

@@ -252,9 +252,10 @@ void CFncRunner::SetStock(std::shared_ptr<CStk> stk)
     m_Calc.pszName = m_strNameText.c_str();
     m_Calc.nIndexFlag = m_spStk != nullptr && m_spStk->IsIndex() ? 2 : 0;
     m_Calc.pBarsEx = nullptr;
-    const std::vector<tagSPLITDATA>* splits = m_spStk != nullptr ? &m_spStk->GetSplits() : nullptr;
-    m_Calc.pSplits = splits != nullptr && !splits->empty() ? splits->data() : nullptr;
-    m_Calc.nSplits = m_Calc.pSplits != nullptr ? static_cast<int>(splits->size()) : 0;
+    // The records the run reads stay alive and unchanged while the runner keeps them.
+    m_spSplits = m_spStk != nullptr ? m_spStk->GetSplits() : nullptr;
+    m_Calc.pSplits = m_spSplits != nullptr && !m_spSplits->empty() ? m_spSplits->data() : nullptr;
+    m_Calc.nSplits = m_Calc.pSplits != nullptr ? static_cast<int>(m_spSplits->size()) : 0;
     m_StatCache.clear();
     m_strTextContext.clear();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BaseObject/HisData.h"
+#include "BaseObject/SplitData.h"
 #include "Wfl/CompileUnit.h"
 #include "Wfl/DataArray.h"
 #include "Wfl/FncCalc.h"
@@ -213,6 +214,7 @@ private:
     bool m_bNamesNeeded = false;
     int m_nDataDepend = -1;                 // kind 3 answer for the bound code, -1 unknown
     std::shared_ptr<CStk> m_spStk;
+    std::shared_ptr<const std::vector<tagSPLITDATA>> m_spSplits;  // what m_Calc.pSplits points into
     const CStkHisData* m_pHisData = nullptr;
     bool m_bBarsBound = false;
     int m_nPeriod = 8;

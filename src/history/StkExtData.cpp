@@ -135,10 +135,10 @@ int SetStkSplitRecords(CStk& stk, const tagSPLITDATA* records, int count, int mo
             if (records[i].time > after)
                 result += stk.AddSplit(records[i], true);
     } else {
-        std::vector<tagSPLITDATA>& list = stk.GetSplits();
-        list.assign(records, records + count);
+        std::vector<tagSPLITDATA> list(records, records + count);
         std::stable_sort(list.begin(), list.end(),
                          [](const tagSPLITDATA& a, const tagSPLITDATA& b) { return CompareTimeDesc(&a, &b) < 0; });
+        stk.SetSplits(std::move(list));
         result = count;
         // The given list is the security's from now on, in memory and in the ex-rights table.
         stk.SetSplitFetched(true);

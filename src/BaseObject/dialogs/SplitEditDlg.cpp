@@ -43,7 +43,8 @@ void CSplitEditDlg::SetRecord(const std::shared_ptr<CStk>& stk, time32_t date)
     m_tDate = date;
     if (!stk) return;
     GetSplitCache(*stk);
-    for (const tagSPLITDATA& split : stk->GetSplits()) {
+    const CStk::SplitList splits = stk->GetSplits();
+    for (const tagSPLITDATA& split : *splits) {
         if (CompareTimeInCycle(split.time, date, PERIOD_DAY, 0) != 0) continue;
         m_strBonus = FormatFloatAuto(split.fBonusShares * 10);
         m_strCash = FormatFloatAuto(split.fCashDividend);

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(ExRights, BonusSharesDivideEarlierOrMultiplyLaterPrices)
 {
-    stk->GetSplits() = {Split(20240306, 0.1f)};  // one share for every ten
+    stk->SetSplits({Split(20240306, 0.1f)});  // one share for every ten
     struct Case {
         bool backward;
         std::vector<float> closes;
@@ -89,7 +89,7 @@ TEST_F(ExRights, BonusSharesDivideEarlierOrMultiplyLaterPrices)
 
 TEST_F(ExRights, ProportionalAdjustmentKeepsThePriceRatio)
 {
-    stk->GetSplits() = {Split(20240306, 0, 2)};  // a cash dividend of 2 after a close of 50
+    stk->SetSplits({Split(20240306, 0, 2)});  // a cash dividend of 2 after a close of 50
     SetOptions([](tagSTK_OPTIONS& o) { o.bSplitProportional = 1; });
     CStkHisData bars = Days({40, 50, 48, 49});
     stk->ApplyExRights(bars, 1);
@@ -104,7 +104,7 @@ TEST_F(ExRights, ProportionalAdjustmentKeepsThePriceRatio)
 
 TEST_F(ExRights, ForwardVolumeAdjustmentKeepsTheAmount)
 {
-    stk->GetSplits() = {Split(20240305, 0.1f)};
+    stk->SetSplits({Split(20240305, 0.1f)});
     SetOptions([](tagSTK_OPTIONS& o) { o.bSplitVolume = 1; });
     CStkHisData bars = Days({11, 10});
     stk->ApplyExRights(bars, 1);
@@ -116,7 +116,7 @@ TEST_F(ExRights, ForwardVolumeAdjustmentKeepsTheAmount)
 
 TEST_F(ExRights, BarsLeftWithoutAPriceAreRemoved)
 {
-    stk->GetSplits() = {Split(20240306, 0, 20)};
+    stk->SetSplits({Split(20240306, 0, 20)});
     CStkHisData bars = Days({10, 15, 30});
     stk->ApplyExRights(bars, 1);
     ExpectCloses(bars, {30});
@@ -127,15 +127,15 @@ TEST_F(ExRights, NothingIsAdjustedWithoutModeOrLaterRecords)
 {
     CStkHisData bars = Days({10, 20});
     bars.SetSplitFlags(0x7);
-    stk->GetSplits() = {Split(20240305, 1)};
+    stk->SetSplits({Split(20240305, 1)});
     stk->ApplyExRights(bars, 0);
     ExpectCloses(bars, {10, 20});
     EXPECT_EQ(bars.GetSplitFlags(), 0x7);  // records but mode 0: the array is left alone
-    stk->GetSplits() = {Split(20240301, 1)};
+    stk->SetSplits({Split(20240301, 1)});
     stk->ApplyExRights(bars, 1);
     ExpectCloses(bars, {10, 20});
     EXPECT_EQ(bars.GetSplitFlags(), 0x7);
-    stk->GetSplits().clear();
+    stk->SetSplits({});
     stk->ApplyExRights(bars, 1);
     EXPECT_EQ(bars.GetSplitFlags(), 0x1);  // no records: the flags only
 }
@@ -143,7 +143,7 @@ TEST_F(ExRights, NothingIsAdjustedWithoutModeOrLaterRecords)
 TEST_F(ExRights, AdvancedSettingsAdjustEachRangeOnce)
 {
     // Ex-rights on day 2 and day 5; ranges end at day 1 and day 3.
-    stk->GetSplits() = {Split(20240308, 0.1f), Split(20240305, 0.1f)};
+    stk->SetSplits({Split(20240308, 0.1f), Split(20240305, 0.1f)});
     struct Case {
         int type;
         int kinds[3];
@@ -172,7 +172,7 @@ TEST_F(ExRights, AdvancedSettingsAdjustEachRangeOnce)
 
 TEST_F(ExRights, PreviousClosesBeforeEachDate)
 {
-    stk->GetSplits() = {Split(20240306, 0.1f), Split(20240301, 0.1f)};
+    stk->SetSplits({Split(20240306, 0.1f), Split(20240301, 0.1f)});
     stk->CalcSplitPrevCloses(Days({1, 2, 3, 4}));
     const std::vector<int>& closes = stk->GetSplitPrevCloses();
     ASSERT_EQ(closes.size(), 2u);
@@ -197,7 +197,7 @@ TEST_F(ExRights, PreviousClosesFollowTheRecordsAfterAnAddition)
         }
         return values;
     };
-    stk->GetSplits() = {Split(20240306, 0.1f)};
+    stk->SetSplits({Split(20240306, 0.1f)});
     ASSERT_NE(stk->GetPeriodData(PERIOD_DAY), nullptr);
     EXPECT_EQ(closes(), (std::vector<float>{20}));
     // One entry per record, in the records' order, once day bars are built again.
@@ -212,26 +212,26 @@ TEST_F(ExRights, RecordsAreAddedNewestFirstAndRemovedByDay)
     EXPECT_EQ(stk->AddSplit(Split(20240301, 0.1f), false), 1);
     EXPECT_EQ(stk->AddSplit(Split(20240601, 0.2f), false), 1);
     EXPECT_EQ(stk->AddSplit(Split(20240401, 0.3f), false), 1);
-    ASSERT_EQ(stk->GetSplits().size(), 3u);
-    EXPECT_EQ(stk->GetSplits()[0].time, MakeTime(20240601, 0));
-    EXPECT_EQ(stk->GetSplits()[1].time, MakeTime(20240401, 0));
-    EXPECT_EQ(stk->GetSplits()[2].time, MakeTime(20240301, 0));
+    ASSERT_EQ(stk->GetSplits()->size(), 3u);
+    EXPECT_EQ(stk->GetSplits()->at(0).time, MakeTime(20240601, 0));
+    EXPECT_EQ(stk->GetSplits()->at(1).time, MakeTime(20240401, 0));
+    EXPECT_EQ(stk->GetSplits()->at(2).time, MakeTime(20240301, 0));
 
     tagSPLITDATA sameDay = Split(20240401, 0.5f);
     sameDay.time += 3600;
     EXPECT_EQ(stk->AddSplit(sameDay, true), 0);
-    EXPECT_FLOAT_EQ(stk->GetSplits()[1].fBonusShares, 0.3f);
+    EXPECT_FLOAT_EQ(stk->GetSplits()->at(1).fBonusShares, 0.3f);
     EXPECT_EQ(stk->AddSplit(sameDay, false), 0);
-    EXPECT_FLOAT_EQ(stk->GetSplits()[1].fBonusShares, 0.5f);
-    EXPECT_EQ(stk->GetSplits().size(), 3u);
+    EXPECT_FLOAT_EQ(stk->GetSplits()->at(1).fBonusShares, 0.5f);
+    EXPECT_EQ(stk->GetSplits()->size(), 3u);
 
     stk->SetDayHisData(std::make_unique<CStkHisData>(Days({1})));
     stk->RemoveSplit(MakeTime(20240401, 120000));
-    ASSERT_EQ(stk->GetSplits().size(), 2u);
-    EXPECT_EQ(stk->GetSplits()[1].time, MakeTime(20240301, 0));
+    ASSERT_EQ(stk->GetSplits()->size(), 2u);
+    EXPECT_EQ(stk->GetSplits()->at(1).time, MakeTime(20240301, 0));
     EXPECT_EQ(stk->GetDayHisData(), nullptr);
     stk->RemoveSplit(MakeTime(20240501, 0));
-    EXPECT_EQ(stk->GetSplits().size(), 2u);
+    EXPECT_EQ(stk->GetSplits()->size(), 2u);
 }
 
 }  // namespace

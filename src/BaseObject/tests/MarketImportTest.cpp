@@ -101,8 +101,8 @@ TEST_F(StkDataImport, EachVersionImportsOnce)
             if (c.finance) {
                 EXPECT_EQ(cement->CopyFinance().fValue[55], 156.0f);
             }
-            ASSERT_EQ(cement->GetSplits().size(), 2u);
-            EXPECT_EQ(cement->GetSplits()[1].time, MakeTime(20230701, 0) - 86400);
+            ASSERT_EQ(cement->GetSplits()->size(), 2u);
+            EXPECT_EQ(cement->GetSplits()->at(1).time, MakeTime(20230701, 0) - 86400);
             // A short name equal to the code is made from the name.
             EXPECT_EQ(store->FindStkById("TWB001")->GetShortName(), "BOND");
         }
@@ -119,7 +119,7 @@ TEST_F(StkDataImport, ExRightsCountsOutsideOneTo99AreSkipped)
     WriteBytes(Sif(), bytes);
     CTestStore store(m_install);
     ASSERT_TRUE(store.Market("TW").LoadSecurityFiles());
-    EXPECT_TRUE(store->FindStkById("TW1101")->GetSplits().empty());
+    EXPECT_TRUE(store->FindStkById("TW1101")->GetSplits()->empty());
     EXPECT_NE(store->FindStkById("TW1102"), nullptr);
 }
 
@@ -224,8 +224,8 @@ TEST(StkDataV6Import, ImportsOnceAndRebuildsTheSessions)
         EXPECT_EQ(txf->GetMarkWord(), 6);
         EXPECT_EQ(txf->GetReport().fLast, 17000);
         EXPECT_EQ(txf->CopyFinance().fValue[0], 3);
-        ASSERT_EQ(txf->GetSplits().size(), 1u);
-        EXPECT_EQ(txf->GetSplits()[0].fCashDividend, 2);
+        ASSERT_EQ(txf->GetSplits()->size(), 1u);
+        EXPECT_EQ(txf->GetSplits()->at(0).fCashDividend, 2);
         EXPECT_EQ(tf.GetTradeDate(), MakeTime(20240305, 0));  // the rebuilt session's date
         EXPECT_EQ(txf->GetTradeSession(20240305)->m_stamp, 1);
         EXPECT_EQ(store->GetLatestQuoteTime(), MakeTime(20240305, 134500));

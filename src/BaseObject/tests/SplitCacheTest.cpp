@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/SessionTime.h"
@@ -104,14 +106,14 @@ TEST_F(SplitCacheTest, OpenPreloadsAndEachSecurityTakesItsList)
     const StkHandle tsmc = Stk("TW2330");
     GetSplitCache(*tsmc);
     EXPECT_TRUE(tsmc->IsSplitFetched());
-    ASSERT_EQ(tsmc->GetSplits().size(), 2u);
-    EXPECT_EQ(tsmc->GetSplits()[0].time, m_june);
-    EXPECT_EQ(tsmc->GetSplits()[1].time, m_march);
+    ASSERT_EQ(tsmc->GetSplits()->size(), 2u);
+    EXPECT_EQ(tsmc->GetSplits()->at(0).time, m_june);
+    EXPECT_EQ(tsmc->GetSplits()->at(1).time, m_march);
     // A security without records is fetched with an empty list.
     const StkHandle cement = Stk("TW1101");
     GetSplitCache(*cement);
     EXPECT_TRUE(cement->IsSplitFetched());
-    EXPECT_TRUE(cement->GetSplits().empty());
+    EXPECT_TRUE(cement->GetSplits()->empty());
 }
 
 TEST_F(SplitCacheTest, AMarketWithoutATableLeavesItsSecuritiesUnfetched)
@@ -119,7 +121,7 @@ TEST_F(SplitCacheTest, AMarketWithoutATableLeavesItsSecuritiesUnfetched)
     const StkHandle tsmc = Stk("TW2330");
     GetSplitCache(*tsmc);
     EXPECT_FALSE(tsmc->IsSplitFetched());
-    EXPECT_TRUE(tsmc->GetSplits().empty());
+    EXPECT_TRUE(tsmc->GetSplits()->empty());
     EXPECT_FALSE(TW().GetSplitCache()->HasTable());
 }
 
@@ -146,8 +148,8 @@ TEST_F(SplitCacheTest, EditsReachTheTable)
     EXPECT_FALSE(tsmc->IsSplitFetched());
     TW().GetSplitCache()->Stop();
     GetSplitCache(*tsmc);
-    ASSERT_EQ(tsmc->GetSplits().size(), 1u);
-    EXPECT_EQ(tsmc->GetSplits()[0].time, june.time);
+    ASSERT_EQ(tsmc->GetSplits()->size(), 1u);
+    EXPECT_EQ(tsmc->GetSplits()->at(0).time, june.time);
 }
 
 TEST_F(SplitCacheTest, AnEditTheTableCannotTakeIsReportedOnce)
@@ -160,7 +162,7 @@ TEST_F(SplitCacheTest, AnEditTheTableCannotTakeIsReportedOnce)
     EXPECT_EQ(tsmc->AddSplit(tagSPLITDATA{m_march, 0.1f, 0, 0, 0}, false), 1);
     EXPECT_EQ(tsmc->AddSplit(tagSPLITDATA{m_june, 0, 0, 0, 2}, false), 1);
     tsmc->RemoveSplit(m_march);
-    EXPECT_EQ(tsmc->GetSplits().size(), 1u);  // the list in memory keeps the edits
+    EXPECT_EQ(tsmc->GetSplits()->size(), 1u);  // the list in memory keeps the edits
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{FileRWErrorText(kSplitTableFile, FALSE)});
 }
 
@@ -169,7 +171,7 @@ TEST_F(SplitCacheTest, AMarketWithoutATableKeepsEditsInMemoryWithoutAMessage)
     GetRecordingUiSink().Clear();
     const StkHandle tsmc = Stk("TW2330");
     EXPECT_EQ(tsmc->AddSplit(tagSPLITDATA{m_march, 0.1f, 0, 0, 0}, false), 1);
-    EXPECT_EQ(tsmc->GetSplits().size(), 1u);
+    EXPECT_EQ(tsmc->GetSplits()->size(), 1u);
     EXPECT_TRUE(ShownMessages().empty());
 }
 
@@ -186,7 +188,7 @@ TEST_F(SplitCacheTest, AReloadDropsWhatTheEarlierLoadReadOfAChangedTable)
     const StkHandle tsmc = Stk("TW2330");
     GetSplitCache(*tsmc);
     EXPECT_TRUE(tsmc->IsSplitFetched());
-    EXPECT_TRUE(tsmc->GetSplits().empty());
+    EXPECT_TRUE(tsmc->GetSplits()->empty());
 }
 
 TEST_F(SplitCacheTest, ReloadFreesTheBarCachesAndTheStoreEndsARunningLoad)
@@ -205,6 +207,45 @@ TEST_F(SplitCacheTest, ReloadFreesTheBarCachesAndTheStoreEndsARunningLoad)
     TW().GetSplitCache()->Reload();
     TW().GetSplitCache()->Reload();
     m_store.reset();
+}
+
+TEST_F(SplitCacheTest, AReaderKeepsItsListWhileReloadsAndEditsReplaceIt)
+{
+    WriteTable("TW2330", StoredBytes(m_march, 10000, 0, 0, 0));
+    TW().GetSplitCache()->Open();
+    const StkHandle tsmc = Stk("TW2330");
+    std::atomic<bool> editing{true};
+    std::atomic<int> reads{0};
+    std::atomic<int> faults{0};
+    // Another thread fetches and reads the list as a formula run would, while the user-interface
+    // thread below unfetches and edits it over and over.
+    std::thread reader([&] {
+        while (editing.load() || reads.load() == 0) {
+            GetSplitCache(*tsmc);
+            const CStk::SplitList held = tsmc->GetSplits();
+            const std::vector<tagSPLITDATA> first(held->begin(), held->end());
+            // Every list is whole: the stored record, with at most the June one before it.
+            if (first.empty() || first.size() > 2 || first.back().time != m_march) faults.fetch_add(1);
+            for (int pass = 0; pass < 20; ++pass)
+                if (held->size() != first.size()
+                    || std::memcmp(held->data(), first.data(), first.size() * sizeof(tagSPLITDATA)) != 0)
+                    faults.fetch_add(1);
+            reads.fetch_add(1);
+        }
+    });
+    constexpr int kRounds = 40;
+    for (int i = 1; i <= kRounds; ++i) {
+        TW().GetSplitCache()->Reload();
+        EXPECT_EQ(tsmc->AddSplit(tagSPLITDATA{m_june, 0, 0, 0, 0}, false), 1);
+        EXPECT_EQ(tsmc->AddSplit(tagSPLITDATA{m_june, 0, 0, 0, static_cast<float>(i)}, false), 0);
+        if (i < kRounds) tsmc->RemoveSplit(m_june);
+    }
+    editing.store(false);
+    reader.join();
+    TW().GetSplitCache()->Stop();
+    EXPECT_EQ(faults.load(), 0) << reads.load() << " reads";
+    ASSERT_EQ(tsmc->GetSplits()->size(), 2u);
+    EXPECT_FLOAT_EQ(tsmc->GetSplits()->at(0).fCashDividend, kRounds);
 }
 
 TEST(SplitCaches, OnlyConfiguredStockMarketsAreOpened)

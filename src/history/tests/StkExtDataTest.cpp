@@ -96,23 +96,23 @@ tagSPLITDATA Split(int month, int day, float cash)
 
 TEST_F(StkExtData, ExRightsRecordsAddOnlyNewDaysOrReplaceTheList)
 {
-    m_stk->GetSplits() = {Split(3, 1, 1.0f)};
+    m_stk->SetSplits({Split(3, 1, 1.0f)});
     m_stk->SetSplitFetched(true);
     m_stk->SetDayHisData(std::make_unique<CStkHisData>(MarchBars(1, 2)));
     m_market->SetFilesChanged(false);
     const std::vector<tagSPLITDATA> received = {Split(2, 1, 0.5f), Split(3, 1, 9.0f), Split(3, 5, 2.0f)};
     EXPECT_EQ(SetStkSplitRecords(*m_stk, received.data(), 3, 1, WallDay(2024, 2, 15)), 1);
-    ASSERT_EQ(m_stk->GetSplits().size(), 2u);
-    EXPECT_FLOAT_EQ(m_stk->GetSplits()[0].fCashDividend, 2.0f);
-    EXPECT_FLOAT_EQ(m_stk->GetSplits()[1].fCashDividend, 1.0f);  // the listed day kept its record
+    ASSERT_EQ(m_stk->GetSplits()->size(), 2u);
+    EXPECT_FLOAT_EQ(m_stk->GetSplits()->at(0).fCashDividend, 2.0f);
+    EXPECT_FLOAT_EQ(m_stk->GetSplits()->at(1).fCashDividend, 1.0f);  // the listed day kept its record
     EXPECT_FALSE(m_stk->GetDayHisData());
     EXPECT_TRUE(m_market->IsFilesChanged());
 
     EXPECT_EQ(SetStkSplitRecords(*m_stk, received.data(), 3, 0, 0), 3);
-    ASSERT_EQ(m_stk->GetSplits().size(), 3u);
-    EXPECT_FLOAT_EQ(m_stk->GetSplits()[0].fCashDividend, 2.0f);
-    EXPECT_FLOAT_EQ(m_stk->GetSplits()[1].fCashDividend, 9.0f);
-    EXPECT_FLOAT_EQ(m_stk->GetSplits()[2].fCashDividend, 0.5f);
+    ASSERT_EQ(m_stk->GetSplits()->size(), 3u);
+    EXPECT_FLOAT_EQ(m_stk->GetSplits()->at(0).fCashDividend, 2.0f);
+    EXPECT_FLOAT_EQ(m_stk->GetSplits()->at(1).fCashDividend, 9.0f);
+    EXPECT_FLOAT_EQ(m_stk->GetSplits()->at(2).fCashDividend, 0.5f);
     EXPECT_EQ(SetStkSplitRecords(*m_stk, received.data(), 0, 0, 0), 0);
 }
 

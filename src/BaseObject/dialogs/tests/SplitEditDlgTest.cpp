@@ -102,7 +102,7 @@ TEST_F(SplitEditDlgTest, TermsAreStoredPerShareOnTheDay)
         {{"abc", "1.2x", "", ""}, Split(20240306, 0, 0, 0, 1.2f)},     // leading numbers only
     };
     for (const Case& c : cases) {
-        stk->GetSplits().clear();
+        stk->SetSplits({});
         market.modified = 0;
         broadcasts.clear();
         const INT_PTR result = Edit(20240306, true, [&](CDialog& d) {
@@ -111,8 +111,9 @@ TEST_F(SplitEditDlgTest, TermsAreStoredPerShareOnTheDay)
         });
         SCOPED_TRACE(c.entered.bonus + std::string("/") + c.entered.cash + "/" + c.entered.employee);
         EXPECT_EQ(result, IDOK);
-        ASSERT_EQ(stk->GetSplits().size(), 1u);
-        const tagSPLITDATA& split = stk->GetSplits()[0];
+        ASSERT_EQ(stk->GetSplits()->size(), 1u);
+        const CStk::SplitList splits = stk->GetSplits();
+        const tagSPLITDATA& split = splits->front();
         EXPECT_EQ(split.time, c.stored.time);
         EXPECT_FLOAT_EQ(split.fBonusShares, c.stored.fBonusShares);
         EXPECT_FLOAT_EQ(split.fEmployeeShares, c.stored.fEmployeeShares);
@@ -126,7 +127,7 @@ TEST_F(SplitEditDlgTest, TermsAreStoredPerShareOnTheDay)
 
 TEST_F(SplitEditDlgTest, TheRecordOfTheDayIsShownAndReplaced)
 {
-    stk->GetSplits() = {Split(20240701, 0.2f, 0, 0, 1), Split(20240306, 0.05f, 0.015f, 30, 1.5f)};
+    stk->SetSplits({Split(20240701, 0.2f, 0, 0, 1), Split(20240306, 0.05f, 0.015f, 30, 1.5f)});
     std::vector<std::string> shown;
     const INT_PTR result = Edit(20240306, false, [&](CDialog& d) {
         for (int id : {IDC_SPLIT_BONUS, IDC_SPLIT_CASH, IDC_SPLIT_EMPLOYEE, IDC_SPLIT_PRICE})
@@ -136,16 +137,16 @@ TEST_F(SplitEditDlgTest, TheRecordOfTheDayIsShownAndReplaced)
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(shown, (std::vector<std::string>{"0.5", "1.5", "1.5", "30"}));
-    ASSERT_EQ(stk->GetSplits().size(), 2u);
-    EXPECT_FLOAT_EQ(stk->GetSplits()[0].fBonusShares, 0.2f);  // the other day is left alone
-    EXPECT_EQ(stk->GetSplits()[1].time, UtcDay(20240306));
-    EXPECT_FLOAT_EQ(stk->GetSplits()[1].fBonusShares, 0);
-    EXPECT_FLOAT_EQ(stk->GetSplits()[1].fCashDividend, 3);
+    ASSERT_EQ(stk->GetSplits()->size(), 2u);
+    EXPECT_FLOAT_EQ(stk->GetSplits()->at(0).fBonusShares, 0.2f);  // the other day is left alone
+    EXPECT_EQ(stk->GetSplits()->at(1).time, UtcDay(20240306));
+    EXPECT_FLOAT_EQ(stk->GetSplits()->at(1).fBonusShares, 0);
+    EXPECT_FLOAT_EQ(stk->GetSplits()->at(1).fCashDividend, 3);
 }
 
 TEST_F(SplitEditDlgTest, ADayWithoutARecordShowsEmptyTexts)
 {
-    stk->GetSplits() = {Split(20240306, 0.1f, 0, 0, 1)};
+    stk->SetSplits({Split(20240306, 0.1f, 0, 0, 1)});
     std::vector<std::string> shown;
     Edit(20240307, true, [&](CDialog& d) {
         for (int id : {IDC_SPLIT_BONUS, IDC_SPLIT_CASH, IDC_SPLIT_EMPLOYEE, IDC_SPLIT_PRICE})
@@ -173,7 +174,7 @@ TEST_F(SplitEditDlgTest, ARecordWithoutTermsIsRefusedOrRemoved)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        stk->GetSplits() = {Split(20240306, 0.1f, 0, 0, 0)};
+        stk->SetSplits({Split(20240306, 0.1f, 0, 0, 0)});
         market.modified = 0;
         GetRecordingUiSink().Clear();
         GetRecordingUiSink().SetMessageBoxAnswer(c.answer);
@@ -183,7 +184,7 @@ TEST_F(SplitEditDlgTest, ARecordWithoutTermsIsRefusedOrRemoved)
         });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(stk->GetSplits().size(), c.recordsLeft);
+        EXPECT_EQ(stk->GetSplits()->size(), c.recordsLeft);
         EXPECT_EQ(market.modified, c.result == IDOK ? 1 : 0);
     }
 }
@@ -215,7 +216,7 @@ TEST_F(SplitEditDlgTest, GuessMakesTheOpenMeetThePreviousClose)
         SCOPED_TRACE(c.name);
         market.storedBars[PERIOD_DAY] = c.bars;
         stk->FreePeriodData(PERIOD_DAY);
-        stk->GetSplits().clear();
+        stk->SetSplits({});
         GetRecordingUiSink().Clear();
         GetRecordingUiSink().SetMessageBoxAnswer(c.answer);
         std::string bonus;
@@ -231,7 +232,7 @@ TEST_F(SplitEditDlgTest, GuessMakesTheOpenMeetThePreviousClose)
         EXPECT_EQ(cash, c.cash);
         ASSERT_EQ(GetRecordingUiSink().Calls().size(), 1u);
         EXPECT_EQ(GetRecordingUiSink().Calls()[0].type & MB_YESNO, MB_YESNO);
-        EXPECT_TRUE(stk->GetSplits().empty());  // nothing is stored until OK
+        EXPECT_TRUE(stk->GetSplits()->empty());  // nothing is stored until OK
     }
 }
 
