@@ -10,13 +10,6 @@
 #include "history/TickStore.h"
 #include "history/TickWriter.h"
 
-std::shared_ptr<CEntrust> CHisStoreLink::CreateEntrust(int, int) { return nullptr; }
-bool CHisStoreLink::ResetEntrust(CEntrust&) { return false; }
-int CHisStoreLink::GetEntrustCount(const CEntrust&) const { return 0; }
-const BYTE* CHisStoreLink::GetEntrustRecords(const CEntrust&) const { return nullptr; }
-bool CHisStoreLink::IsEntrustChanged(const CEntrust&) const { return false; }
-bool CHisStoreLink::SetEntrustRecords(CEntrust&, const BYTE*, int) { return false; }
-
 std::unique_ptr<CStkHisData> CHisStoreLink::LoadStoredHisData(const StkHandle& stk, int kind, int count)
 {
     return stk ? ::LoadStoredHisData(stk, kind, count) : nullptr;

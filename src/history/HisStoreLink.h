@@ -1,27 +1,20 @@
-// CHisStoreLink: the history store's answer to what the market data model asks of it (stored
-// bars, extended day data, the tick store of each market and a security's ticks). The program
-// makes one, installs it with SetStkHisLink for the run and removes it before the writer goes.
-// The writer must outlive the link; the calls are as thread-safe as the stores behind them.
+// CHisStoreLink: the history store's answer to what the market data model asks of it (order
+// books, stored bars, extended day data, the tick store of each market and a security's
+// ticks). The program makes one, installs it with SetStkHisLink for the run and removes it
+// before the writer goes. The writer must outlive the link; the calls are as thread-safe as
+// the stores behind them.
 #pragma once
 
-#include "BaseObject/StkHisLink.h"
+#include "history/EntrustLink.h"
 
 class CTickStore;
 class CTickWriter;
 
-class CHisStoreLink : public CStkHisLink {
+class CHisStoreLink : public CEntrustLink {
 public:
     explicit CHisStoreLink(CTickWriter& writer) : m_writer(writer) {}
     CHisStoreLink(const CHisStoreLink&) = delete;
     CHisStoreLink& operator=(const CHisStoreLink&) = delete;
-
-    // No order books are kept yet: a security's book stays empty.
-    std::shared_ptr<CEntrust> CreateEntrust(int recordBytes, int initialBytes) override;
-    bool ResetEntrust(CEntrust& entrust) override;
-    int GetEntrustCount(const CEntrust& entrust) const override;
-    const BYTE* GetEntrustRecords(const CEntrust& entrust) const override;
-    bool IsEntrustChanged(const CEntrust& entrust) const override;
-    bool SetEntrustRecords(CEntrust& entrust, const BYTE* records, int count) override;
 
     std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle& stk, int kind, int count) override;
     std::vector<StkTickPrice> LoadDayTickPrices(const StkHandle& stk) override;

@@ -54,7 +54,6 @@ TEST_F(HisStoreLinkTest, NoStoredBarsGiveNoArray)
 {
     EXPECT_EQ(m_link.LoadStoredHisData(m_stk, PERIOD_DAY, 0), nullptr);
     EXPECT_EQ(m_link.LoadStoredHisData(nullptr, PERIOD_DAY, 0), nullptr);
-    EXPECT_EQ(m_link.CreateEntrust(36, 72000), nullptr);
 }
 
 }  // namespace
