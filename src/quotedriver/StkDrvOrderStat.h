@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "history/Entrust.h"
 #include "platform/base/Clock.h"
 #include "platform/base/WinTypes.h"
 
-class CEntrust;
 class CStkHisLink;
 class CStkMarket;
 
@@ -27,21 +27,18 @@ struct tagV6_ENTRUST_STAT {
     std::int32_t nTime;
     std::int32_t nValue[8];
 };
-// One minute of a book: its time and values 1 (buy volume), 2 (sell volume), 3 (traded volume),
-// 4, 5 (buy and sell order counts), 6 (traded order count), 7 and 8 (its two parts).
-struct tagENTRUST_MINUTE {
-    time32_t time;
-    float fValue[8];
-};
 #pragma pack(pop)
 static_assert(sizeof(tagV6_ENTRUST_STAT) == 40 && offsetof(tagV6_ENTRUST_STAT, nValue) == 8);
-static_assert(sizeof(tagENTRUST_MINUTE) == 36 && offsetof(tagENTRUST_MINUTE, fValue) == 4);
+static_assert(sizeof(tagV6_ENTRUST_STAT) == kEntrustSnapshotBytes);
+// One minute of a book: its time and values 1 (buy volume), 2 (sell volume), 3 (traded volume),
+// 4, 5 (buy and sell order counts), 6 (traded order count), 7 and 8 (its two parts).
+using tagENTRUST_MINUTE = tagENTRUST;
 
 // Kind 11 carries the market, the code and one entry.
 constexpr std::size_t kV6EntrustHeadBytes = 16;
 constexpr std::size_t kV6EntrustStatBytes = kV6EntrustHeadBytes + sizeof(tagV6_ENTRUST_STAT);
 // Minutes a book holds.
-constexpr int kEntrustCapacity = 2000;
+constexpr int kEntrustCapacity = kEntrustInitialRecords;
 
 class CStkDrvOrderStat {
 public:

@@ -388,21 +388,22 @@ protected:
     void Fill(CTestStore& store)
     {
         CStkMarket& tf = store.Market("TF");
-        BYTE record[36] = {};
+        BYTE record[72] = {};
         for (const char* code : {"TXF1", "TXF2+", "TXF3", "FIMTX8", "FIMTX1", "TXO18000C4"}) {
             const StkHandle stk = store->AddStkEx(&tf, code, code, code[2] == 'O' ? "TXO" : "TX", {});
             ASSERT_NE(stk, nullptr) << code;
             stk->GetEntrust();
             record[0] = static_cast<BYTE>(code[std::strlen(code) - 1]);
+            std::memcpy(record + 36, record, 36);
             CEntrust& book = *stk->GetEntrustObject();
-            book.records.assign(record, record + 36);
-            book.records.insert(book.records.end(), record, record + 36);
-            book.changed = false;
+            ASSERT_TRUE(book.SetRecords(record, 2)) << code;
+            book.SetChanged(false);
         }
         for (const char* code : {"TXO1", "MXO1"}) store->AddStk(&store.Market("OP"), code, code, {});
         store->AddStk(&store.Market("TW"), "1000", "加權指數", {});
         store.Market("TW").InitEntrusts();
-        store.Market("TW").GetMarketEntrust()->records.assign(72, 9);
+        const std::vector<BYTE> nines(72, 9);
+        ASSERT_TRUE(store.Market("TW").GetMarketEntrust()->SetRecords(nines.data(), 2));
     }
     // The codes of the entries, and their record counts.
     std::vector<std::pair<std::string, int>> Entries(const std::string& market)
@@ -429,10 +430,10 @@ TEST_F(EntrustCache, SelectedSecuritiesAreWrittenWhenABookChanged)
     CStkMarket& tf = store.Market("TF");
     EXPECT_TRUE(tf.WriteEntrustCache());
     EXPECT_FALSE(FileExists(File("TF", "entrust.cache")));  // no book changed
-    store->FindStkById("TFTXF3")->GetEntrustObject()->changed = true;  // not selected, but changed
+    store->FindStkById("TFTXF3")->GetEntrustObject()->SetChanged(true);  // not selected, but changed
     EXPECT_TRUE(tf.WriteEntrustCache());
     EXPECT_FALSE(FileExists(File("TF", "entrust.cache")));
-    store->FindStkById("TFTXF2+")->GetEntrustObject()->changed = true;
+    store->FindStkById("TFTXF2+")->GetEntrustObject()->SetChanged(true);
     ASSERT_TRUE(tf.WriteEntrustCache());
     const std::vector<std::pair<std::string, int>> expected = {{"FIMTX8", 2}, {"TXF1", 2}, {"TXF2+", 2}};
     EXPECT_EQ(Entries("TF"), expected);
@@ -442,7 +443,8 @@ TEST_F(EntrustCache, SelectedSecuritiesAreWrittenWhenABookChanged)
     CStkMarket& op = store.Market("OP");
     for (const StkHandle& stk : op.GetStks()) {
         stk->GetEntrust();
-        stk->GetEntrustObject()->records.assign(36, 1);
+        const std::vector<BYTE> ones(36, 1);
+        ASSERT_TRUE(stk->GetEntrustObject()->SetRecords(ones.data(), 1));
     }
     ASSERT_TRUE(op.WriteEntrustCache());
     EXPECT_EQ(Entries("OP"), (std::vector<std::pair<std::string, int>>{{"TXO1", 1}}));
@@ -457,7 +459,7 @@ TEST_F(EntrustCache, BooksAreRestored)
     {
         CTestStore store(m_install, Rows());
         Fill(store);
-        store->FindStkById("TFTXF1")->GetEntrustObject()->changed = true;
+        store->FindStkById("TFTXF1")->GetEntrustObject()->SetChanged(true);
         ASSERT_TRUE(store.Market("TF").WriteEntrustCache());
         ASSERT_TRUE(store.Market("TW").WriteEntrustCache());
     }
@@ -468,11 +470,11 @@ TEST_F(EntrustCache, BooksAreRestored)
     ASSERT_TRUE(store.Market("TW").ReadEntrustCache());
     const StkHandle txf = store->FindStkById("TFTXF1");
     ASSERT_NE(txf->GetEntrustObject(), nullptr);
-    EXPECT_EQ(txf->GetEntrustObject()->records.size(), 72u);
+    EXPECT_EQ(BookBytes(txf->GetEntrustObject().get()).size(), 72u);
     EXPECT_EQ(txf->GetEntrustLatest()[0], '1');
     EXPECT_EQ(store->FindStkById("TFFIMTX8")->GetEntrustLatest()[0], '8');
     ASSERT_NE(store.Market("TW").GetMarketEntrust(), nullptr);
-    EXPECT_EQ(store.Market("TW").GetMarketEntrust()->records, std::vector<BYTE>(72, 9));
+    EXPECT_EQ(BookBytes(store.Market("TW").GetMarketEntrust().get()), std::vector<BYTE>(72, 9));
     EXPECT_EQ(store.Market("TW").GetMarketEntrustRecord()[35], 9);
     EXPECT_TRUE(ShownMessages().empty());
 }

@@ -1,5 +1,5 @@
 // What the store, market and file tests share: a temporary installation folder, market
-// definition rows, a store built from them, a history link that keeps order books in memory,
+// definition rows, a store built from them, a history link with the program's order books,
 // a custom index that counts its recomputations, and byte helpers for hand-built files.
 #pragma once
 
@@ -21,38 +21,20 @@
 #include "BaseObject/StkHisLink.h"
 #include "BaseObject/StkMarket.h"
 #include "app/MarketInfo.h"
+#include "history/Entrust.h"
+#include "history/EntrustLink.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 
-// The order book of these tests (the program's is the history store's).
-class CEntrust {
-public:
-    std::vector<BYTE> records;  // 36 bytes each
-    bool changed = true;
-};
-
-class CTestHisLink : public CStkHisLink {
+// The program's order books; stored bars from a table the test fills.
+class CTestHisLink : public CEntrustLink {
 public:
     CTestHisLink() { SetStkHisLink(this); }
     ~CTestHisLink() override { SetStkHisLink(nullptr); }
     CTestHisLink(const CTestHisLink&) = delete;
     CTestHisLink& operator=(const CTestHisLink&) = delete;
 
-    std::shared_ptr<CEntrust> CreateEntrust(int, int) override { return std::make_shared<CEntrust>(); }
-    bool ResetEntrust(CEntrust& book) override
-    {
-        book.records.clear();
-        return true;
-    }
-    int GetEntrustCount(const CEntrust& book) const override { return static_cast<int>(book.records.size() / 36); }
-    const BYTE* GetEntrustRecords(const CEntrust& book) const override { return book.records.data(); }
-    bool IsEntrustChanged(const CEntrust& book) const override { return book.changed; }
-    bool SetEntrustRecords(CEntrust& book, const BYTE* records, int count) override
-    {
-        book.records.assign(records, records + count * 36);
-        return true;
-    }
     std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle& stk, int kind, int) override
     {
         const auto found = storedBars.find({stk->GetStkLabel(), kind});
@@ -70,6 +52,14 @@ public:
     StkArray dropped;
     std::map<std::pair<std::string, int>, std::vector<tagHISDATA>> storedBars;  // by label and kind
 };
+
+// A book's records as bytes; none for no book.
+inline std::vector<BYTE> BookBytes(const CEntrust* book)
+{
+    if (!book || book->GetCount() < 1) return {};
+    const BYTE* records = book->GetRecords();
+    return std::vector<BYTE>(records, records + static_cast<size_t>(book->GetCount()) * sizeof(tagENTRUST));
+}
 
 class CTestCustomIndex : public CCustomIndexBase {
 public:

@@ -82,17 +82,16 @@ void CStkDrvListTest::SendList(const std::vector<tagV6_STK_INFO>& records, int c
                       static_cast<int>(bytes.size() - 1));
 }
 
-const std::vector<BYTE>& CStkDrvListTest::Records(const StkHandle& stk)
+std::vector<BYTE> CStkDrvListTest::Records(const StkHandle& stk)
 {
     const std::shared_ptr<CEntrust>& book =
         stk->IsIndex() ? Market(stk->GetStkLabel().substr(0, 2)).GetMarketEntrust() : stk->GetEntrustObject();
-    static const std::vector<BYTE> none;
-    return book ? book->records : none;
+    return BookBytes(book.get());
 }
 
 std::vector<tagENTRUST_MINUTE> CStkDrvListTest::Minutes(const StkHandle& stk)
 {
-    const std::vector<BYTE>& bytes = Records(stk);
+    const std::vector<BYTE> bytes = Records(stk);
     std::vector<tagENTRUST_MINUTE> minutes(bytes.size() / sizeof(tagENTRUST_MINUTE));
     if (!minutes.empty()) std::memcpy(minutes.data(), bytes.data(), minutes.size() * sizeof(tagENTRUST_MINUTE));
     return minutes;

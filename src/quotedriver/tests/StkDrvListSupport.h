@@ -66,7 +66,7 @@ protected:
                                const std::string& classText, int tradeDate, int openDate = 0, int openTime = 90000);
     void SendList(const std::vector<tagV6_STK_INFO>& records, int count = -1);
     // The books of the security (its market's for an index).
-    const std::vector<BYTE>& Records(const StkHandle& stk);
+    std::vector<BYTE> Records(const StkHandle& stk);
     std::vector<tagENTRUST_MINUTE> Minutes(const StkHandle& stk);
 
     // The store starts on the day before the lists' dates.
