@@ -217,8 +217,8 @@ public:
     void SetExtMap(const ExtMap& map);
 
     // Ex-rights records (newest first): an unchanging snapshot, never null, that a reader on any
-    // thread keeps for as long as it reads; a fetch or an edit sets a new list instead of changing
-    // the one that readers hold.
+    // thread keeps for as long as it reads; a fetch or an edit (user-interface thread) sets a new
+    // list instead of changing the one that readers hold.
     using SplitList = std::shared_ptr<const std::vector<tagSPLITDATA>>;
     SplitList GetSplits() const;
     void SetSplits(std::vector<tagSPLITDATA> splits);

@@ -95,7 +95,7 @@ void CStk::SetSplits(std::vector<tagSPLITDATA> splits)
 {
     SplitList list = std::make_shared<const std::vector<tagSPLITDATA>>(std::move(splits));
     std::lock_guard guard(m_splitLock);
-    m_splits.swap(list);  // the replaced list is released after the lock, by its last reader
+    m_splits.swap(list);  // readers may still hold the old list: release it outside the lock
 }
 
 void CStk::AdjustBarsForSplits(tagHISDATA* bars, int count, int kind, int flags, bool backward)
