@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "BaseObject/StkHisLink.h"
+#include "history/EntrustLink.h"
 #include "HisStoreFixture.h"
 #include "history/HisBarStore.h"
 #include "history/HisDataBuf.h"
@@ -268,16 +269,10 @@ TEST_F(StkStreamTable, WhatDecodesNothingLeavesOrEmptiesTheBuffer)
 }
 
 // The link as the store installs it, for the bars a security loads itself.
-class CBarLink : public CStkHisLink {
+class CBarLink : public CEntrustLink {
 public:
     CBarLink() { m_previous = SetStkHisLink(this); }
     ~CBarLink() override { SetStkHisLink(m_previous); }
-    std::shared_ptr<CEntrust> CreateEntrust(int, int) override { return nullptr; }
-    bool ResetEntrust(CEntrust&) override { return false; }
-    int GetEntrustCount(const CEntrust&) const override { return 0; }
-    const BYTE* GetEntrustRecords(const CEntrust&) const override { return nullptr; }
-    bool IsEntrustChanged(const CEntrust&) const override { return false; }
-    bool SetEntrustRecords(CEntrust&, const BYTE*, int) override { return false; }
     std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle& stk, int kind, int count) override
     {
         return ::LoadStoredHisData(stk, kind, count);

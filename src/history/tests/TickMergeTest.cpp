@@ -5,6 +5,7 @@
 
 #include "TickTestSupport.h"
 #include "BaseObject/StkHisData.h"
+#include "history/EntrustLink.h"
 
 namespace {
 
@@ -130,16 +131,10 @@ TEST_F(TickRulesTest, RefusesOlderSmallerAndRepeatedTicks)
 
 TEST_F(TickRulesTest, ApplyTickQuoteReachesTheStoreThroughTheLink)
 {
-    class CLink : public CStkHisLink {
+    class CLink : public CEntrustLink {
     public:
         explicit CLink(CTickStore& store) : m_store(store) { m_previous = SetStkHisLink(this); }
         ~CLink() override { SetStkHisLink(m_previous); }
-        std::shared_ptr<CEntrust> CreateEntrust(int, int) override { return nullptr; }
-        bool ResetEntrust(CEntrust&) override { return false; }
-        int GetEntrustCount(const CEntrust&) const override { return 0; }
-        const BYTE* GetEntrustRecords(const CEntrust&) const override { return nullptr; }
-        bool IsEntrustChanged(const CEntrust&) const override { return false; }
-        bool SetEntrustRecords(CEntrust&, const BYTE*, int) override { return false; }
         std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle&, int, int) override { return nullptr; }
         std::vector<StkTickPrice> LoadDayTickPrices(const StkHandle&) override { return {}; }
         int FillAuxDailySeries(const StkHandle&, const CStkHisData&) override { return 0; }

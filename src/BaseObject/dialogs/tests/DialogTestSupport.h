@@ -18,6 +18,7 @@
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
 #include "BaseObject/TradeTime.h"
+#include "platform/base/tests/TempDir.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/DateTimeDefs.h"
 #include "platform/ui/Dialog.h"
@@ -125,25 +126,6 @@ inline tagHISDATA DayBar(int yyyymmdd, float open, float close)
     return bar;
 }
 
-class CTempDir {
-public:
-    CTempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lwdlg-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~CTempDir()
-    {
-        std::error_code ec;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-    }
-    CTempDir(const CTempDir&) = delete;
-    CTempDir& operator=(const CTempDir&) = delete;
-
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
+using ::CTempDir;
 
 }  // namespace dlgtest
