@@ -1,8 +1,10 @@
-// The program's built-in resource module: the window layer's own texts and the program icon.
+// The program's built-in resource module: the window layer's own texts, the program icon and the
+// pictures of the program's buttons.
 // The program's menus, accelerators, toolbars, bitmaps and cursors join these tables.
 #include <array>
 
 #include "res/ResModule.h"
+#include "res/WidgetPictures.h"
 
 namespace {
 
@@ -44,12 +46,14 @@ constexpr std::array<const char*, 1> kAppIconTiles{kAppIconTile};
 
 constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {124, 16, 16, "B1F3A6E RE03030 G20A040 YF0C020", kAppIconTiles},
+    kPinnedIcon,
+    kUnpinnedIcon,
 });
 
 }  // namespace
 
 const tagRES_MODULE& GetBuiltInResources()
 {
-    static const tagRES_MODULE module{"program", kLayerStrings, {}, {}, {}, {}, kIcons, {}};
+    static const tagRES_MODULE module{"program", kLayerStrings, {}, {}, {}, kButtonBitmaps, kIcons, {}};
     return module;
 }
