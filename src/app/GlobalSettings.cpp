@@ -7,7 +7,7 @@
 #include "app/MarketSettings.h"
 #include "app/MarketTables.h"
 #include "app/SettingsKeys.h"
-#include "app/VersionText.h"
+#include "foundation/VersionText.h"
 #include "foundation/RegInterface.h"
 #include "foundation/TextHelpers.h"
 
