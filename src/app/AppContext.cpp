@@ -7,6 +7,9 @@
 #include "Wfl/RequestThrottle.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
+#include "app/Layout.h"
+#include "app/LayoutItem.h"
+#include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
@@ -30,9 +33,9 @@ namespace {
 // Classes join as their subsystems land.
 const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CBaseObject),   RUNTIME_CLASS(CBaseArray),   RUNTIME_CLASS(CStkBlock),
-    RUNTIME_CLASS(CFormula),      RUNTIME_CLASS(CIndicator),   RUNTIME_CLASS(CExploration),
-    RUNTIME_CLASS(CTradeSystem),  RUNTIME_CLASS(CCandlesForm), RUNTIME_CLASS(CStopSet),
-    RUNTIME_CLASS(CFormulaType),  RUNTIME_CLASS(CConditionParam),
+    RUNTIME_CLASS(CLayoutItem),   RUNTIME_CLASS(CFormula),     RUNTIME_CLASS(CIndicator),
+    RUNTIME_CLASS(CExploration),  RUNTIME_CLASS(CTradeSystem), RUNTIME_CLASS(CCandlesForm),
+    RUNTIME_CLASS(CStopSet),      RUNTIME_CLASS(CFormulaType), RUNTIME_CLASS(CConditionParam),
 };
 
 }  // namespace
@@ -73,6 +76,8 @@ void CAppContext::MakeShellObjects()
     Install<CAppPaths>();
     Install<CMarketInfos>();
     Install<CGlobalSettings>();
+    Install<CLayout>();        // the layout in use
+    Install<CLayoutlArray>();  // the saved layouts
 }
 
 void CAppContext::MakeMarketObjects()

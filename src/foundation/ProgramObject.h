@@ -34,7 +34,9 @@ public:
     CInstalledObject& operator=(const CInstalledObject&) = delete;
 
     T& operator*() { return m_object; }
+    const T& operator*() const { return m_object; }
     T* operator->() { return &m_object; }
+    const T* operator->() const { return &m_object; }
 
 private:
     T m_object;

@@ -143,6 +143,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64401, "板塊檔案已被自動更新"},
     {64402, "系統配置的註冊表項可能已被更新，請離開重新執行"},
     {64403, "網路接收驅動已被更新"},
+    // Window layouts.
+    {64823, "%s (鍵盤: %s)"},
     // File and folder messages.
     {64911, "操作%s檔案出錯: "},
     {64912, "%s檔案失敗: %s\""},

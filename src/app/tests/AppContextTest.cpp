@@ -15,6 +15,8 @@
 #include "Wfl/RequestThrottle.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
+#include "app/Layout.h"
+#include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
@@ -39,6 +41,8 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"CAppPaths", [] { return CProgramObject<CAppPaths>::Get() != nullptr; }},
         {"CMarketInfos", [] { return CProgramObject<CMarketInfos>::Get() != nullptr; }},
         {"CGlobalSettings", [] { return CProgramObject<CGlobalSettings>::Get() != nullptr; }},
+        {"CLayout", [] { return CProgramObject<CLayout>::Get() != nullptr; }},
+        {"CLayoutlArray", [] { return CProgramObject<CLayoutlArray>::Get() != nullptr; }},
         {"CStkData", [] { return CProgramObject<CStkData>::Get() != nullptr && GetStkData() != nullptr; }},
         {"CSTKDRV", [] { return CProgramObject<CSTKDRV>::Get() != nullptr; }},
         {"CStkDrvData", [] { return CProgramObject<CStkDrvData>::Get() != nullptr; }},

@@ -30,6 +30,7 @@ protected:
     }
     std::string Path(const std::string& relative) const { return m_dir / relative; }
     CAppPaths& Paths() { return *m_paths; }
+    const CAppPaths& Paths() const { return *m_paths; }
     CMarketInfos& Markets() { return *m_markets; }
     CGlobalSettings& Settings() { return *m_settings; }
     // As the next run of the program finds them.
