@@ -8,7 +8,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
 
-IMPLEMENT_DYNAMIC(CLayoutItem, CBaseObject)
+IMPLEMENT_SERIAL(CLayoutItem, CBaseObject, 1)
 
 namespace {
 

@@ -39,7 +39,7 @@ constexpr int kLayoutColumnSets = 10;
 constexpr int kLayoutPaneRatios = 9;
 
 class CLayoutItem : public CBaseObject {
-    DECLARE_DYNAMIC(CLayoutItem)
+    DECLARE_SERIAL(CLayoutItem)
 public:
     CLayoutItem();
 

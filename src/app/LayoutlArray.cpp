@@ -9,6 +9,7 @@
 
 #include "app/AppPaths.h"
 #include "app/Layout.h"
+#include "foundation/ProgramObject.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/base/PathMap.h"
 #include "platform/ui/Menu.h"
@@ -58,9 +59,11 @@ CLayout* CLayoutlArray::GetLayout(int index) const
 int CLayoutlArray::LoadAll()
 {
     DeleteAll();
-    for (const std::string& name : ListLayoutFiles(g_AppPaths.UserDir)) {
+    const CAppPaths* paths = CProgramObject<CAppPaths>::Get();
+    if (paths == nullptr) return 0;
+    for (const std::string& name : ListLayoutFiles(paths->UserDir)) {
         auto layout = std::make_unique<CLayout>();
-        if (layout->LoadFile(g_AppPaths.UserDir + name)) Add(layout.release());
+        if (layout->LoadFile(paths->UserDir + name)) Add(layout.release());
     }
     return GetSize();
 }

@@ -15,8 +15,8 @@ class CLayoutlArray : public CBaseArray {
 public:
     CLayoutlArray() = default;
 
-    // Empties the list and loads every ".lyt" file of g_AppPaths.UserDir; files that do not load
-    // are left out. The number of layouts.
+    // Empties the list and loads every ".lyt" file of the program's User folder (CAppPaths);
+    // files that do not load are left out. The number of layouts.
     int LoadAll();
     // One "title (鍵盤: code)" entry per layout, a new column every 20 entries. Only layouts
     // with a command of their own get one.

@@ -324,12 +324,12 @@ TEST_F(LayoutTest, SavingOverFiles)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(g_AppPaths.UserDir);
+        std::filesystem::remove_all(Paths().UserDir);
         const std::string path = UserFile("keep.lyt");
         if (!c.existing.empty()) PutFile(path, c.existing);
         CLayout layout;
         layout.AddItem(NewItem(kLayoutNews));
-        std::filesystem::create_directories(g_AppPaths.UserDir);
+        std::filesystem::create_directories(Paths().UserDir);
         ASSERT_TRUE(layout.SaveFile(path));
         EXPECT_TRUE(CLayout().LoadFile(path));
         EXPECT_EQ(Exists(path + ".err"), c.setAside);

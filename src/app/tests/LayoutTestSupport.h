@@ -69,8 +69,8 @@ protected:
     void SetUp() override
     {
         CInstallationTest::SetUp();
-        g_AppPaths.UserDir = Path("User") + "/";
-        std::filesystem::create_directories(g_AppPaths.UserDir);
+        Paths().UserDir = Path("User") + "/";
+        std::filesystem::create_directories(Paths().UserDir);
         m_store.SetFolders(Path("DATA") + "/", Path("StkBlock") + "/", m_dir.Path());
         for (const char* code : {"TW", "TO", "TF", "SF", "OP", "US"}) AddMarket(code);
         for (const char* label : {"TW2330", "TW100", "TFFITX1", "TFFIGT", "SFTWS1", "US100"}) AddStk(label);
@@ -89,7 +89,7 @@ protected:
         m_store.InsertStk(stk, market);
         return stk;
     }
-    std::string UserFile(const std::string& name) const { return g_AppPaths.UserDir + name; }
+    std::string UserFile(const std::string& name) const { return Paths().UserDir + name; }
     size_t StkCount() const { return m_store.GetAllStks().size(); }
 
     CStkData m_store;

@@ -51,7 +51,7 @@ TEST_F(LayoutlArrayTest, MenuEntriesInColumnsOfTwenty)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layouts);
-        std::filesystem::remove_all(g_AppPaths.UserDir);
+        std::filesystem::remove_all(Paths().UserDir);
         char name[16];
         for (int i = 0; i < c.layouts; ++i) {
             std::snprintf(name, sizeof(name), "L%03d.lyt", i);

@@ -1,4 +1,4 @@
-#include "app/VersionText.h"
+#include "foundation/VersionText.h"
 
 #include <cstdint>
 
