@@ -7,10 +7,10 @@
 #include "platform/base/CodePage.h"
 #include "platform/base/Exception.h"
 #include "platform/base/PathMap.h"
+#include "platform/res/ResString.h"
 #include "platform/sys/Event.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/UiService.h"
-#include "res/ResString.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "res/ResString.h"
+#include "res/ProgramResources.h"
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "platform/gdi/DC.h"
+#include "platform/res/LoadString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/CreateContext.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/PreviewWidget.h"
-#include "res/LoadString.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

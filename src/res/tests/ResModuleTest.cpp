@@ -1,5 +1,5 @@
-#include "res/LoadString.h"
-#include "res/ResModule.h"
+#include "platform/res/LoadString.h"
+#include "platform/res/ResModule.h"
 
 #include <gtest/gtest.h>
 
