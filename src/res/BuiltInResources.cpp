@@ -1,5 +1,5 @@
-// The program's built-in resource module: the string table and the program icon, with the dialog
-// templates. The program's menus, accelerators, toolbars, bitmaps and cursors join these tables.
+// The program's built-in resource module: the string table, the bitmaps and the icons, with the
+// dialog templates. The program's menus, accelerators, toolbars, bitmaps and cursors join these tables.
 #include <array>
 
 #include "platform/res/ResModule.h"
@@ -27,13 +27,37 @@ constexpr const char* kAppIconTile =
     "..BBBBBBBBBBBB..";
 constexpr std::array<const char*, 1> kAppIconTiles{kAppIconTile};
 
+// The two pictures of the information panel's switch box: pointing left (on) and right (off).
+constexpr std::array<const char*, 1> kBoxOnTiles{
+    "......K.."
+    ".....KK.."
+    "....KKK.."
+    "...KKKK.."
+    "..KKKKK.."
+    "...KKKK.."
+    "....KKK.."
+    ".....KK.."
+    "......K.."};
+constexpr std::array<const char*, 1> kBoxOffTiles{
+    "..K......"
+    "..KK....."
+    "..KKK...."
+    "..KKKK..."
+    "..KKKKK.."
+    "..KKKK..."
+    "..KKK...."
+    "..KK....."
+    "..K......"};
+
 constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {124, 16, 16, "B1F3A6E RE03030 G20A040 YF0C020", kAppIconTiles},
+    {206, 9, 9, "K404040", kBoxOnTiles},
+    {207, 9, 9, "K404040", kBoxOffTiles},
 });
 
 const tagRES_MODULE& ProgramModule()
 {
-    static const tagRES_MODULE module{"program", GetStringTable(), {}, {}, {}, {}, kIcons, {}};
+    static const tagRES_MODULE module{"program", GetStringTable(), {}, {}, {}, GetProgramBitmaps(), kIcons, {}};
     return module;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/View.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QImage>
 
@@ -152,6 +153,19 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CWnd*)
 {
     OnEndPrinting(pDC, pInfo);
+}
+
+BOOL CView::ClosePrintPreview()
+{
+    BOOL closed = FALSE;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* preview = dynamic_cast<CPreviewWidget*>(window);
+        if (preview != nullptr && preview->ViewHandle() == m_hWnd && preview->isVisible()) {
+            preview->close();
+            closed = TRUE;
+        }
+    }
+    return closed;
 }
 
 BOOL CView::PrintPages(CDC& dc, CPrintInfo& info, const CRect& page)

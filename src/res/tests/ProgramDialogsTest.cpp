@@ -18,8 +18,9 @@ TEST(ProgramDialogs, ControlIdsAreUniqueInEachDialog)
     for (const tagDIALOG_RES& dlg : GetProgramDialogs()) {
         for (size_t i = 0; i < dlg.items.size(); ++i) {
             for (size_t j = i + 1; j < dlg.items.size(); ++j) {
-                if (dlg.items[i].id != -1)
+                if (dlg.items[i].id != -1) {
                     EXPECT_NE(dlg.items[i].id, dlg.items[j].id) << dlg.id << ": " << i << " " << j;
+                }
             }
         }
     }
