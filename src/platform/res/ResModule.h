@@ -1,10 +1,10 @@
-// Resource modules: the program's own resources (the built-in module) and those added at run
-// time (plug-ins, tests). Lookups search the added modules, newest first, then the built-in one,
-// and return null when no module has the id. Each kind has its own ids, as on Windows.
-// Thread-safe; a module must stay alive while it is added.
+// Resource modules: the program's own resources (the built-in module, which the program registers
+// at start-up) and those added at run time (plug-ins, tests). Lookups search the added modules,
+// newest first, then the built-in one, and return null when no module has the id. Each kind has its
+// own ids, as on Windows. Thread-safe; a module must stay alive while it is registered or added.
 #pragma once
 
-#include "res/ResTypes.h"
+#include "platform/res/ResTypes.h"
 
 struct tagRES_MODULE {
     const char* name;
@@ -19,7 +19,10 @@ struct tagRES_MODULE {
 
 void AddResourceModule(const tagRES_MODULE* module);
 void RemoveResourceModule(const tagRES_MODULE* module);
-// The module of the program's own resources.
+// Registers the program's own module (its strings sorted by id); null leaves none. Returns the
+// module it replaces.
+const tagRES_MODULE* SetBuiltInResources(const tagRES_MODULE* module);
+// The module of the program's own resources; an empty one before the program registered its own.
 const tagRES_MODULE& GetBuiltInResources();
 
 const tagMENU_RES* FindMenuResource(UINT id);

@@ -2,7 +2,9 @@
 // look at the layer's controls together (its test grabs it to a picture).
 #pragma once
 
-#include "platform/base/WinTypes.h"
+#include <span>
+
+#include "platform/res/DialogRes.h"
 
 constexpr UINT IDD_CONTROL_GALLERY = 0x7E00;
 
@@ -35,3 +37,10 @@ constexpr int IDC_GAL_ICON = 1035;
 constexpr int IDC_GAL_FRAME = 1036;
 constexpr int IDC_GAL_TEXT = 1037;
 constexpr int IDC_GAL_SCROLLBAR = 1038;
+
+namespace uitest {
+
+// The gallery's template table, which the window tests add at start-up.
+std::span<const tagDIALOG_RES> GalleryDialogs();
+
+}  // namespace uitest

@@ -1,13 +1,15 @@
-#include "res/DialogRes.h"
+#include "platform/res/DialogRes.h"
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
 
 struct TableList {
     std::mutex mutex;
+    std::span<const tagDIALOG_RES> builtIn;
     std::vector<std::span<const tagDIALOG_RES>> added;  // newest last
 };
 
@@ -43,14 +45,18 @@ void RemoveDialogResources(std::span<const tagDIALOG_RES> table)
         added.erase(std::next(it).base());
 }
 
+std::span<const tagDIALOG_RES> SetBuiltInDialogs(std::span<const tagDIALOG_RES> table)
+{
+    std::lock_guard lock(Tables().mutex);
+    return std::exchange(Tables().builtIn, table);
+}
+
 const tagDIALOG_RES* FindDialogResource(UINT id)
 {
-    {
-        std::lock_guard lock(Tables().mutex);
-        for (auto it = Tables().added.rbegin(); it != Tables().added.rend(); ++it) {
-            if (const tagDIALOG_RES* dlg = FindIn(*it, id))
-                return dlg;
-        }
+    std::lock_guard lock(Tables().mutex);
+    for (auto it = Tables().added.rbegin(); it != Tables().added.rend(); ++it) {
+        if (const tagDIALOG_RES* dlg = FindIn(*it, id))
+            return dlg;
     }
-    return FindIn(GetBuiltInDialogs(), id);
+    return FindIn(Tables().builtIn, id);
 }

@@ -1,13 +1,15 @@
-#include "res/ResModule.h"
+#include "platform/res/ResModule.h"
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
 
 struct ModuleList {
     std::mutex mutex;
+    const tagRES_MODULE* builtIn = nullptr;
     std::vector<const tagRES_MODULE*> added;  // newest last
 };
 
@@ -18,24 +20,20 @@ ModuleList& Modules()
 }
 
 // The modules in search order: the added ones newest first, then the built-in one.
-std::vector<const tagRES_MODULE*> SearchOrder()
+std::vector<const tagRES_MODULE*> SearchOrder(bool builtIn)
 {
     ModuleList& list = Modules();
-    std::vector<const tagRES_MODULE*> order;
-    {
-        std::lock_guard lock(list.mutex);
-        order.assign(list.added.rbegin(), list.added.rend());
-    }
-    order.push_back(&GetBuiltInResources());
+    std::lock_guard lock(list.mutex);
+    std::vector<const tagRES_MODULE*> order(list.added.rbegin(), list.added.rend());
+    if (builtIn && list.builtIn != nullptr)
+        order.push_back(list.builtIn);
     return order;
 }
 
 template <typename Record, typename Member>
 const Record* FindIn(Member member, UINT id, bool builtIn = true)
 {
-    for (const tagRES_MODULE* module : SearchOrder()) {
-        if (!builtIn && module == &GetBuiltInResources())
-            continue;
+    for (const tagRES_MODULE* module : SearchOrder(builtIn)) {
         for (const Record& record : module->*member) {
             if (record.id == id)
                 return &record;
@@ -59,6 +57,19 @@ void RemoveResourceModule(const tagRES_MODULE* module)
     std::lock_guard lock(Modules().mutex);
     auto& added = Modules().added;
     added.erase(std::remove(added.begin(), added.end(), module), added.end());
+}
+
+const tagRES_MODULE* SetBuiltInResources(const tagRES_MODULE* module)
+{
+    std::lock_guard lock(Modules().mutex);
+    return std::exchange(Modules().builtIn, module);
+}
+
+const tagRES_MODULE& GetBuiltInResources()
+{
+    static const tagRES_MODULE none{"none", {}, {}, {}, {}, {}, {}, {}};
+    std::lock_guard lock(Modules().mutex);
+    return Modules().builtIn != nullptr ? *Modules().builtIn : none;
 }
 
 const tagMENU_RES* FindMenuResource(UINT id)

@@ -1,12 +1,14 @@
-#include "res/ResString.h"
+#include "platform/res/ResString.h"
 
 #include <algorithm>
+
+#include "platform/res/ResModule.h"
 
 namespace {
 
 const tagRES_STRING* Find(UINT id)
 {
-    const auto table = GetStringTable();
+    const auto table = GetBuiltInResources().strings;
     const auto it = std::lower_bound(table.begin(), table.end(), id,
                                      [](const tagRES_STRING& entry, UINT key) { return entry.id < key; });
     return it != table.end() && it->id == id ? &*it : nullptr;

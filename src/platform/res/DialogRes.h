@@ -35,10 +35,11 @@ struct tagDIALOG_RES {
 };
 
 // Tables added at run time (plug-ins, tests) are searched first, newest first, then the program's
-// own. Thread-safe; a table must stay alive while it is added.
+// own, which the program registers at start-up. Thread-safe; a table must stay alive while it is
+// registered or added.
 void AddDialogResources(std::span<const tagDIALOG_RES> table);
 void RemoveDialogResources(std::span<const tagDIALOG_RES> table);
 // Null when no table has the id.
 const tagDIALOG_RES* FindDialogResource(UINT id);
-// The program's own dialog templates.
-std::span<const tagDIALOG_RES> GetBuiltInDialogs();
+// Registers the program's own templates; returns the table it replaces.
+std::span<const tagDIALOG_RES> SetBuiltInDialogs(std::span<const tagDIALOG_RES> table);

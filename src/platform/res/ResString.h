@@ -1,7 +1,7 @@
-// The program's string table: its texts by resource id, in UTF-8. Read-only data; thread-safe.
+// The program's string table: its texts by resource id, in UTF-8, as the program's resource module
+// registered it (see ResModule.h). Thread-safe.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "platform/base/WinTypes.h"
@@ -14,6 +14,3 @@ struct tagRES_STRING {
 // The text of the id, or an empty text when the table has none.
 std::string LoadResString(UINT id);
 bool HasResString(UINT id);
-
-// The whole table, sorted by id without duplicates.
-std::span<const tagRES_STRING> GetStringTable();

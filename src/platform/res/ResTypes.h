@@ -6,7 +6,7 @@
 #include <span>
 
 #include "platform/base/WinTypes.h"
-#include "res/ResString.h"
+#include "platform/res/ResString.h"
 
 // One menu item. A menu is a flat list: the items of a pop-up follow it, one level deeper.
 // Level 0 is the top row of a menu bar (or, for a pop-up menu resource, its pop-ups).
