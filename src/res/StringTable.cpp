@@ -1,4 +1,4 @@
-#include "res/ResString.h"
+#include "res/ProgramResources.h"
 
 #include <algorithm>
 #include <array>
@@ -143,6 +143,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64401, "板塊檔案已被自動更新"},
     {64402, "系統配置的註冊表項可能已被更新，請離開重新執行"},
     {64403, "網路接收驅動已被更新"},
+    // Window layouts.
+    {64823, "%s (鍵盤: %s)"},
     // File and folder messages.
     {64911, "操作%s檔案出錯: "},
     {64912, "%s檔案失敗: %s\""},
@@ -152,6 +154,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64915, "%d小時"},
     {64916, "%d分鐘"},
     {64917, "%d秒"},
+    // A security's tip text.
+    {64918, "%s(%s)\r\n最新價:%.2f\r\n漲幅:%.2f%%\r\n成交量:%.0f\r\n換手率:%.2f%%\r\n量比:%.2f\r\n總股本:%.0f"
+            "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
 });
 
 static_assert(std::is_sorted(kStringTable.begin(), kStringTable.end(),

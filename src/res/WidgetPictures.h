@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "res/ResTypes.h"
+#include "platform/res/ResTypes.h"
 
 constexpr UINT IDB_BUTTON_OK = 142;
 constexpr UINT IDB_BUTTON_CANCEL = 117;
@@ -84,10 +84,8 @@ inline constexpr std::array<const char*, 1> kUnpinnedTiles{
     "................"
     "................"};
 
-inline constexpr std::array<tagBITMAP_RES, 2> kButtonBitmaps{{
-    {IDB_BUTTON_OK, 16, 16, "G008000 g7FBF7F", kButtonOkTiles},
-    {IDB_BUTTON_CANCEL, 16, 16, "RC80000 rE38080", kButtonCancelTiles},
-}};
+inline constexpr tagBITMAP_RES kButtonOkBitmap{IDB_BUTTON_OK, 16, 16, "G008000 g7FBF7F", kButtonOkTiles};
+inline constexpr tagBITMAP_RES kButtonCancelBitmap{IDB_BUTTON_CANCEL, 16, 16, "RC80000 rE38080", kButtonCancelTiles};
 
 constexpr const char* kPinPalette = "K202020 RD02828 WF8B0B0 D8C1010 G808080 SC0C0C0";
 inline constexpr tagBITMAP_RES kPinnedIcon{IDI_PINNED, 16, 16, kPinPalette, kPinnedTiles};

@@ -15,9 +15,9 @@
 #include "app/MarketTables.h"
 #include "foundation/NumberText.h"
 #include "foundation/TimeHelpers.h"
+#include "platform/res/LoadString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/CtrlMessageMap.h"
-#include "res/LoadString.h"
 #include "res/SplitDialogRes.h"
 #include "res/WidgetPictures.h"
 

@@ -2,9 +2,9 @@
 
 #include "BaseObject/StkOptions.h"
 #include "BaseObject/dialogs/DateExchange.h"
+#include "platform/res/LoadString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/ComboBoxDefs.h"
-#include "res/LoadString.h"
 #include "res/SplitDialogRes.h"
 #include "res/WidgetPictures.h"
 

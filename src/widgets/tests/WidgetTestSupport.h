@@ -21,7 +21,7 @@
 #include "platform/ui/MFCButton.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/Wnd.h"
-#include "res/DialogRes.h"
+#include "platform/res/DialogRes.h"
 
 namespace wtest {
 
