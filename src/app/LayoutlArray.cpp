@@ -13,7 +13,7 @@
 #include "foundation/StdStringHelpers.h"
 #include "platform/base/PathMap.h"
 #include "platform/ui/Menu.h"
-#include "res/ResString.h"
+#include "platform/res/ResString.h"
 
 IMPLEMENT_DYNAMIC(CLayoutlArray, CBaseArray)
 
