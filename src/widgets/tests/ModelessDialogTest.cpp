@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "WidgetTestSupport.h"
 #include "platform/sys/RecordingUiSink.h"
@@ -103,11 +104,10 @@ TEST_F(ModelessDialogTest, OkCancelAndClosingEndAsTheOwnerChose)
         EXPECT_TRUE(owner.received.empty());  // posted, never sent
         ::DispatchWaitingMessages();
         EXPECT_EQ(::IsWindow(dlg.GetSafeHwnd()) != FALSE, c.after != After::Destroyed);
-        if (c.after != After::Destroyed)
+        if (c.after != After::Destroyed) {
             EXPECT_EQ(dlg.IsWindowVisible() != FALSE, c.after == After::Shown);
-        EXPECT_EQ(owner.received.size(), c.posted ? 1u : 0u);
-        if (c.posted && !owner.received.empty())
-            EXPECT_EQ(owner.received[0], *c.posted);
+        }
+        EXPECT_EQ(owner.received, c.posted ? std::vector<WPARAM>{*c.posted} : std::vector<WPARAM>{});
     }
 }
 
