@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "app/IniFile.h"
 #include "foundation/NumberText.h"
@@ -130,36 +131,39 @@ void COptionExchange::Text(const char* key, std::string& value, size_t maxBytes)
     }
 }
 
-void COptionExchange::IntList(const char* key, int* values, int count, tagOPTION_RANGE range)
+namespace {
+
+// Saving keeps the stored list when it reads as the values; loading corrects each value.
+template <class T, class Parse, class Format, class Put>
+void ExchangeList(bool saving, const std::optional<std::string>& stored, T* values, int count,
+                  const tagOPTION_RANGE& range, Parse parse, Format format, Put put)
 {
-    const std::optional<std::string> stored = Stored(key);
-    if (m_bSaving) {
-        const std::vector<int> current(values, values + count);
-        if (!stored || ParseIntList(*stored, count) != current)
-            Put(key, FormatIntList(values, count));
+    if (saving) {
+        if (!stored || parse(*stored, count) != std::vector<T>(values, values + count))
+            put(format(values, count));
         return;
     }
     if (!stored)
         return;
     const std::vector<std::string> items = SplitList(*stored);
-    for (int i = 0; i < count && i < static_cast<int>(items.size()); ++i)
-        values[i] = ToInt(Corrected(ParseListItem(items, i), values[i], range), values[i]);
+    for (int i = 0; i < count && i < static_cast<int>(items.size()); ++i) {
+        const double value = Corrected(ParseListItem(items, i), values[i], range);
+        values[i] = std::is_integral_v<T> ? ToInt(value, values[i]) : static_cast<T>(value);
+    }
+}
+
+}  // namespace
+
+void COptionExchange::IntList(const char* key, int* values, int count, tagOPTION_RANGE range)
+{
+    ExchangeList(m_bSaving, Stored(key), values, count, range, ParseIntList, FormatIntList,
+                 [&](const std::string& text) { Put(key, text); });
 }
 
 void COptionExchange::FloatList(const char* key, float* values, int count, tagOPTION_RANGE range)
 {
-    const std::optional<std::string> stored = Stored(key);
-    if (m_bSaving) {
-        const std::vector<float> current(values, values + count);
-        if (!stored || ParseFloatList(*stored, count) != current)
-            Put(key, FormatFloatListText(values, count));
-        return;
-    }
-    if (!stored)
-        return;
-    const std::vector<std::string> items = SplitList(*stored);
-    for (int i = 0; i < count && i < static_cast<int>(items.size()); ++i)
-        values[i] = static_cast<float>(Corrected(ParseListItem(items, i), values[i], range));
+    ExchangeList(m_bSaving, Stored(key), values, count, range, ParseFloatList, FormatFloatListText,
+                 [&](const std::string& text) { Put(key, text); });
 }
 
 void COptionExchange::TextList(const char* key, std::vector<std::string>& values)
