@@ -111,6 +111,9 @@ struct tagOTHER_OPTIONS {
     int nScreenPriority = 0;        // "ExplorePriority": thread priority of the screening workers
     std::string strScreenBlocks;    // "ExploreBlocks": the last screening range, names separated by ";"
     int nFmlColumnUpdate = 0;       // "FmlColumnUpdate": seconds between formula-column updates, 0 off
+    int nTestBars = 0;              // "TestBars": bars loaded for screening and back-tests, 0 all
+    int nReferenceBars = 0;         // "RefBars": bars of a formula's reference to another period
+                                    // while the current history is limited, 0 all
 };
 
 // [DataManage]: the import and export pages of the data manager.

@@ -120,6 +120,8 @@ void Exchange(COptionExchange& x, tagOTHER_OPTIONS& o)
     x.Int("ExplorePriority", o.nScreenPriority, Within(-15, 15));
     x.Text("ExploreBlocks", o.strScreenBlocks, kLongTextBytes);
     x.Int("FmlColumnUpdate", o.nFmlColumnUpdate, Within(0, 3600));
+    x.Int("TestBars", o.nTestBars, Within(0, INT_MAX));
+    x.Int("RefBars", o.nReferenceBars, Within(0, INT_MAX));
 }
 
 void Exchange(COptionExchange& x, tagDATA_MANAGE_OPTIONS& o)

@@ -63,7 +63,7 @@ constexpr tagOPTION_SLOT kSlots[] = {
     {E::AxisDivisions, 1, 38, kAxis, "等分坐標", 2, kAny, 3},
     {E::InitialBars, 1, 40, kChart, "初始K線數量", 20, 500, 130},
     {E::BookOnTop, 1, 41, kChart, "買賣盤口置頂顯示", -kAny, kAny, 0},
-    {E::Min1DaysKept, 1, 42, kParams, "1分鐘數據", 0, 160, 0},
+    {E::Min1DaysKept, 1, 42, kParams, "1分鐘數據", 1, 160, 160},
     {E::SupplementNews, 1, 43, kNone, "補充新聞公告", -kAny, kAny, 0},
     {E::FilledUpBodies, 1, 44, kChart, "實體陽線", -kAny, kAny, 0},
     {E::IndicatorDecimals, 1, 45, kChart, "指標數值顯示小數", 1, 5, 3},

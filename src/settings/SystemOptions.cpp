@@ -63,16 +63,11 @@ bool IsIniText(const std::string& bytes)
     return true;
 }
 
-std::string FileNameOf(const std::string& path)
-{
-    return GetFileNameOfPath(path.c_str());
-}
-
 void ReportSetAside(const std::string& path, const std::string& aside)
 {
-    const std::string name = FileNameOf(path);
+    const std::string name = GetFileNameOfPath(path.c_str());
     AfxMessageBox(aside.empty() ? name + " 檔案錯亂，改用預設選項"
-                                : name + " 檔案錯亂，已另存為 " + FileNameOf(aside) + "，改用預設選項",
+                                : name + " 檔案錯亂，已另存為 " + GetFileNameOfPath(aside.c_str()) + "，改用預設選項",
                   MB_OK | MB_ICONWARNING);
 }
 
