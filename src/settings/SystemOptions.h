@@ -68,7 +68,8 @@ private:
 extern CSystemOptions g_Options;
 
 // The program's store: System\Option.ini of the installation (g_AppPaths) with the current
-// user's registry store. Load also hands the values to the subsystems that keep copies
-// (ApplySystemOptions); Save first takes back what they changed.
+// user's registry store, after InitGlobalSettings and once the Qt application exists (the
+// ticker's width is cut to the screen). Load also hands the values to the subsystems that keep
+// copies (ApplySystemOptions); Save first takes back what they changed (TakeBackSystemOptions).
 CSystemOptions::LoadResult LoadSystemOptions();
 bool SaveSystemOptions();
