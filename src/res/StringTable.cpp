@@ -136,6 +136,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64314, "時間順序有誤"},
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
+    // Colour and font schemes.
+    {64397, "ClrFnt.dat檔案錯亂，請移除"},
     // Update installer notices.
     {64398, "自動匯入公式檔案: %s"},
     {64399, "財務數據已被自動更新"},
