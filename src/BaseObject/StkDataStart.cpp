@@ -57,6 +57,7 @@ bool CStkData::Start(std::vector<tagMARKET_INFO>& rows, int otherMarketCount, co
     if (m_pCustomIndexMarket) m_pCustomIndexMarket->LoadSecurityFiles();
     LoadSystemBlocks();
     LoadCategoryBlocks();
+    LoadUserTypes();
     LoadTickLabels();
     CheckCustomIndices();
     LoadHotBlocks();

@@ -79,8 +79,8 @@ public:
 
     // The store's start-up and shut-down: the tables of kinds 50 to 52 into the store's map (false
     // when one would not open), the storage purge thread, every market's block files and tables
-    // once its securities are loaded (false ends the start-up; lastBuild: the previous run's build
-    // stamp), and their closing; the history-recall files of every market, of which `which` 1 is
+    // once its securities are loaded, with a tick store for a market that has none yet (false ends
+    // the start-up; lastBuild: the previous run's build stamp), and their closing; the history-recall files of every market, of which `which` 1 is
     // the one recall reads.
     virtual bool OpenGlobalTables(CStkData& /*store*/) { return true; }
     virtual void StartPurgeThread(CStkData& /*store*/) {}

@@ -88,7 +88,13 @@ void CHisStoreLink::StopPurgeThread()
 
 bool CHisStoreLink::OpenAllHisFiles(CStkData& store, const std::string& lastBuild)
 {
-    return OpenAllMarketStorages(store, lastBuild);
+    if (!OpenAllMarketStorages(store, lastBuild))
+        return false;
+    // A market whose security files did not load has no tick store yet.
+    for (int i = 0; i < store.GetMarketArraySize(); ++i)
+        if (CStkMarket* market = store.GetMarket(i); !market->GetTickStore())
+            OpenTickStore(*market);
+    return true;
 }
 
 void CHisStoreLink::CloseAllHisFiles(CStkData& store)

@@ -265,8 +265,8 @@ TEST_F(StoreStartup, StartLoadsTheInstallation)
         ASSERT_NE(Market(code).GetHisFiles(), nullptr);
         EXPECT_TRUE(Market(code).GetHisFiles()->Files().IsOpen(COldHisFiles::kExtDayFile));
         EXPECT_FALSE(Market(code).GetHisFiles()->Files().IsOpen(0));
-        EXPECT_NE(Market(code).GetTickStore(), nullptr);
     }
+    for (const char* code : {"TW", "TF", "OP", "UI"}) EXPECT_NE(Market(code).GetTickStore(), nullptr) << code;
     // Without a configuration: the bar and extended day files (the daily tables belong to TW and TO).
     for (int file = 0; file < COldHisFiles::kFileCount; ++file)
         EXPECT_EQ(Market("UI").GetHisFiles()->Files().IsOpen(file), file <= COldHisFiles::kExtDayFile) << file;
