@@ -278,19 +278,16 @@ TEST_F(StoreStartup, StartLoadsTheInstallation)
 TEST_F(StoreStartup, FailedStartSavesNothing)
 {
     const std::string twFiles = ReadBytes(File("TW", "symbol.dat"));
+    const std::string outside = m_install.Path() + "/outside";
+    std::vector<tagMARKET_INFO> outsideRows = StartupRows();
+    outsideRows[0].strDayDataPath = outside;
     const struct {
         const char* name;
         std::vector<tagMARKET_INFO> rows;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"no market", {}, "調入市場失敗"},
-        {"a market folder outside the data folder",
-         [] {
-             std::vector<tagMARKET_INFO> rows = StartupRows();
-             rows[0].strDayDataPath = "../outside";
-             return rows;
-         }(),
-         "市場資料夾不在資料目錄內:../outside"},
+        {"a market folder outside the data folder", outsideRows, "市場資料夾不在資料目錄內:" + outside},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
