@@ -1,11 +1,14 @@
 #include "history/HisStoreLink.h"
 
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
 #include "history/HisBarStore.h"
+#include "history/HisStoreStartup.h"
 #include "history/MarketStorage.h"
 #include "history/StkExtData.h"
+#include "history/StoragePurgeThread.h"
 #include "history/StkTickData.h"
 #include "history/TickStore.h"
 #include "history/TickWriter.h"
@@ -64,6 +67,72 @@ bool CHisStoreLink::AppendTick(const StkHandle& stk, const stg::struTICK& tick)
 {
     CTickStore* store = stk ? TickStoreOf(*stk) : nullptr;
     return store && store->AppendTick(stk, tick);
+}
+
+bool CHisStoreLink::OpenGlobalTables(CStkData& store)
+{
+    return OpenGlobalHisTables(store);
+}
+
+void CHisStoreLink::StartPurgeThread(CStkData& store)
+{
+    SetPurgeThread(std::make_shared<CStoragePurgeThread>(store.GetInstallFolder() + "\\System\\" + kOptionListFile));
+}
+
+void CHisStoreLink::StopPurgeThread()
+{
+    if (const std::shared_ptr<CStoragePurgeThread> purge = GetPurgeThread())
+        purge->Stop();
+    SetPurgeThread(nullptr);
+}
+
+bool CHisStoreLink::OpenAllHisFiles(CStkData& store, const std::string& lastBuild)
+{
+    if (!OpenAllMarketStorages(store, lastBuild))
+        return false;
+    // A market whose security files did not load has no tick store yet.
+    for (int i = 0; i < store.GetMarketArraySize(); ++i)
+        if (CStkMarket* market = store.GetMarket(i); !market->GetTickStore())
+            OpenTickStore(*market);
+    return true;
+}
+
+void CHisStoreLink::CloseAllHisFiles(CStkData& store)
+{
+    ::CloseAllHisFiles(store);
+}
+
+void CHisStoreLink::StopTickWriter()
+{
+    m_writer.Stop();
+}
+
+void CHisStoreLink::StartTickWriter()
+{
+    m_writer.Start();
+}
+
+void CHisStoreLink::ShutdownTickWriter()
+{
+    m_writer.Shutdown();
+}
+
+void CHisStoreLink::MoveTickStoreDate(CStkMarket& market, int tradeDate)
+{
+    if (const std::shared_ptr<CTickStore>& store = market.GetTickStore())
+        store->OpenDay(tradeDate);
+}
+
+void CHisStoreLink::ClearStkTicks(CStkMarket& market, const StkArray& stks)
+{
+    if (const std::shared_ptr<CTickStore>& store = market.GetTickStore())
+        store->ClearStks(stks);
+}
+
+void CHisStoreLink::ResetTickStore(CStkMarket& market)
+{
+    if (const std::shared_ptr<CTickStore>& store = market.GetTickStore())
+        store->ResetAll();
 }
 
 CTickStore* CHisStoreLink::TickStoreOf(const CStk& stk)

@@ -9,9 +9,9 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
+#include "BaseObject/StkReloadBroadcast.h"
 #include "BaseObject/TradeDayTime.h"
 #include "BaseObject/dialogs/DateExchange.h"
-#include "BaseObject/dialogs/StkReloadBroadcast.h"
 #include "app/MarketTables.h"
 #include "foundation/NumberText.h"
 #include "foundation/TimeHelpers.h"
@@ -102,7 +102,7 @@ void CSplitEditDlg::OnOK()
         m_pStk->AddSplit(split, false);
     }
     if (CStkMarketBase* market = m_pStk->GetMarket()) market->SetModified();
-    BroadcastStkReload(0, nullptr);
+    BroadcastStkReload({EStkReload::history, nullptr, nullptr});
     EndDialog(IDOK);
 }
 
