@@ -775,6 +775,18 @@ BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush)
     return TRUE;
 }
 
+BOOL CDC::FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight)
+{
+    if (!pRgn || nWidth < 1 || nHeight < 1) return FALSE;
+    const QRegion& region = pRgn->GetRegion();
+    QRegion inside = region;
+    for (const QPoint step : {QPoint(nWidth, 0), QPoint(-nWidth, 0), QPoint(0, nHeight), QPoint(0, -nHeight)})
+        inside &= region.translated(step);
+    CRgn frame;
+    frame.SetRegion(region.subtracted(inside));
+    return FillRgn(&frame, pBrush);
+}
+
 // ---- pixels
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF crColor)

@@ -260,4 +260,27 @@ TEST(DrawingTest, RegionsFillAndCombine)
     EXPECT_NEAR(canvas.Count(kRed), 200, 20);
 }
 
+TEST(DrawingTest, RoundedRegionsKeepTheirCornersOutAndFrameTheirEdge)
+{
+    CRgn round;
+    ASSERT_TRUE(round.CreateRoundRectRgn(0, 0, 40, 20, 12, 10));
+    RECT box{};
+    round.GetRgnBox(&box);
+    EXPECT_EQ(CRect(box), CRect(0, 0, 40, 20));
+    EXPECT_FALSE(round.PtInRegion(0, 0));
+    EXPECT_FALSE(round.PtInRegion(39, 19));
+    EXPECT_TRUE(round.PtInRegion(20, 0));
+    EXPECT_TRUE(round.PtInRegion(0, 10));
+
+    CCanvas canvas(40, 20);
+    CBrush red(kRed);
+    ASSERT_TRUE(canvas.dc().FrameRgn(&round, &red, 1, 1));
+    EXPECT_EQ(canvas.At(20, 0), kRed);
+    EXPECT_EQ(canvas.At(20, 19), kRed);
+    EXPECT_EQ(canvas.At(0, 10), kRed);
+    EXPECT_EQ(canvas.At(20, 1), kWhite);
+    EXPECT_EQ(canvas.At(0, 0), kWhite);
+    EXPECT_EQ(canvas.InkBox(), CRect(0, 0, 40, 20));
+}
+
 }  // namespace
