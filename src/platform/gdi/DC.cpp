@@ -976,7 +976,8 @@ int CDC::DrawText(std::string_view text, LPRECT lpRect, UINT nFormat)
     if (!Ctx() || !lpRect) return 0;
     const CFontFace& face = Face();
     const int lineHeight = face.Metrics().tmHeight;
-    const CTextLayout layout([&face](const QString& s) { return face.TextWidth(s); }, lineHeight);
+    const CTextLayout layout([&face](const QString& s) { return face.TextWidth(s); }, lineHeight,
+                             Ctx()->attr.bkMode == OPAQUE);
     const std::vector<tagTEXTLINE> lines = layout.Layout(ToQString(text), CRect(*lpRect), nFormat);
     const int height = static_cast<int>(lines.size()) * lineHeight;
     if (nFormat & DT_CALCRECT) {
