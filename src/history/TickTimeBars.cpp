@@ -213,6 +213,8 @@ int BuildTimeBars(const tagTICK_BAR_CONTEXT& c, CStkHisData& bars, const CStkTic
     if (incremental && !bars.IsEmpty() && bars.Last().time >= ticks[n - 1].time) return FoldAddedTicks(c, bars, ticks);
     int step = 60;
     if (kind == PERIOD_MULTI_SEC) step = seconds > 0 ? seconds : GetCustomPeriods().nMultiSecCount;
+    // The end first: it chooses the session of the quote's day, whose hours the bars follow.
+    const time32_t end = prevDay ? 0 : EndTime(c, ticks);
     const std::shared_ptr<tagTRADE_TIME> hours = c.stk.GetTradeTime();
     const int minutes = hours ? std::max(static_cast<int>(hours->nTotalMinutes), 0) : 0;
     const int capacity = kind == PERIOD_MULTI_SEC && step > 0 ? (60 / step + 1) * (minutes + 1) : minutes + 1;
@@ -221,7 +223,6 @@ int BuildTimeBars(const tagTICK_BAR_CONTEXT& c, CStkHisData& bars, const CStkTic
         return 0;
     }
     const BOOL otherDay = prevDay ? TRUE : FALSE;
-    const time32_t end = prevDay ? 0 : EndTime(c, ticks);
     int count = FillBarTimes(*hours, bars.GetData(), sizeof(tagHISDATA), capacity, step, end, otherDay);
     if (count == 0) {
         bars.SetCount(0);
