@@ -66,18 +66,23 @@ void CPriceVolData::ClearLadder()
 
 int CPriceVolData::AddLadderLevel(float price, float volume, int index)
 {
-    const int n = BookDepth();
+    // The ladder never grows: the depth option keeps it far inside the first room.
     if (m_nCount >= GetCapacity()) return 0;
+    const int n = BookDepth();
     int at = 0;
     if (m_nCount == 0) {
         m_fFirstBound = m_fSecondBound = price;
     } else if (price > m_fSecondBound + kSamePrice) {
-        if (index == 0) index = static_cast<int>(m_levels[0].fShare) + 1;
-        if (index > n) return 0;
+        if (index == 0) {
+            index = static_cast<int>(m_levels[0].fShare) + 1;
+            if (index > n) return 0;
+        }
         m_fSecondBound = price;
     } else if (price < m_fFirstBound - kSamePrice) {
-        if (index == 0) index = static_cast<int>(m_levels[static_cast<size_t>(m_nCount - 1)].fShare) - 1;
-        if (index < -n) return 0;
+        if (index == 0) {
+            index = static_cast<int>(m_levels[static_cast<size_t>(m_nCount - 1)].fShare) - 1;
+            if (index < -n) return 0;
+        }
         m_fFirstBound = price;
         at = m_nCount;
     } else {
