@@ -2,14 +2,15 @@
 // of the walk over the ticks, and the fields a tick gives a bar. Internal to the history store.
 #pragma once
 
+#include <algorithm>
+
 #include "BaseObject/HisData.h"
 #include "BaseObject/StkReport.h"
 #include "BaseObject/ViewDay.h"
+#include "history/StkTickData.h"
 
 class CStk;
 class CStkHisData;
-class CStkTickData;
-struct tagTICKDATA;
 
 struct tagTICK_BAR_CONTEXT {
     CStk& stk;
@@ -21,25 +22,48 @@ struct tagTICK_BAR_CONTEXT {
     tagVIEW_DAY view;
 };
 
-// The last cumulative volume and amount seen and the last accepted time.
+// The last cumulative volume and amount seen and the last accepted time. Inline: it runs for
+// every tick.
 struct tagTICK_WALK {
     float fVolume = 0;
     float fAmount = 0;
     time32_t tAccepted = kLastUndatedBarTime + 1;
 
-    // Takes the tick's totals whether it is accepted or not (a falling total resets the base).
-    bool Accept(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c);
+    // Carries the totals from tick: the walk goes on after it. Futures keep no amount.
+    void Take(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c)
+    {
+        fVolume = tick.fVolume;
+        if (!c.futures) fAmount = tick.fAmount;
+    }
+    // A rejected tick's totals are taken all the same (a falling total resets the base).
+    bool Accept(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c)
+    {
+        if (tick.fVolume >= fVolume && tick.time >= tAccepted) {
+            tAccepted = tick.time;
+            return true;
+        }
+        Take(tick, c);
+        return false;
+    }
     // The tick's volume and amount against the totals before it, not below 0; futures keep
     // the tick's open interest as it is.
-    float VolumeOf(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c) const;
-    float AmountOf(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c) const;
-    // Carries the totals from tick: the walk goes on after it.
-    void Take(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c);
+    float VolumeOf(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c) const
+    {
+        return c.noVolume ? 0 : std::max(tick.fVolume - fVolume, 0.0f);
+    }
+    float AmountOf(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c) const
+    {
+        return c.futures ? tick.fAmount : std::max(tick.fAmount - fAmount, 0.0f);
+    }
 };
 
-tagTICK_BAR_CONTEXT MakeTickBarContext(CStk& stk, bool withExt, int kind, bool prevDay);
 // History recall ends the walk at the first tick after the recall time once something was taken.
-bool IsPastRecall(const tagTICK_BAR_CONTEXT& c, const tagTICKDATA& tick, bool taken);
+inline bool IsPastRecall(const tagTICK_BAR_CONTEXT& c, const tagTICKDATA& tick, bool taken)
+{
+    return c.view.bRecall && taken && tick.time > c.view.tRecall;
+}
+
+tagTICK_BAR_CONTEXT MakeTickBarContext(CStk& stk, bool withExt, int kind, bool prevDay);
 // The advance and decline counts an index tick carries.
 void TickCounts(const tagTICKDATA& tick, tagHISDATA& bar);
 bool HasTickCounts(const tagTICKDATA& tick);

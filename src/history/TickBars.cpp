@@ -95,33 +95,6 @@ int MergeGroups(CStkHisData& bars, int n, bool futures, bool replaceCounts, bool
 
 }  // namespace
 
-bool tagTICK_WALK::Accept(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c)
-{
-    const bool accepted = tick.fVolume >= fVolume && tick.time >= tAccepted;
-    if (accepted) {
-        tAccepted = tick.time;
-        return true;
-    }
-    Take(tick, c);
-    return false;
-}
-
-float tagTICK_WALK::VolumeOf(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c) const
-{
-    return c.noVolume ? 0 : std::max(tick.fVolume - fVolume, 0.0f);
-}
-
-float tagTICK_WALK::AmountOf(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c) const
-{
-    return c.futures ? tick.fAmount : std::max(tick.fAmount - fAmount, 0.0f);
-}
-
-void tagTICK_WALK::Take(const tagTICKDATA& tick, const tagTICK_BAR_CONTEXT& c)
-{
-    fVolume = tick.fVolume;
-    if (!c.futures) fAmount = tick.fAmount;
-}
-
 tagTICK_BAR_CONTEXT MakeTickBarContext(CStk& stk, bool withExt, int kind, bool prevDay)
 {
     tagSTK_REPORT quote;
@@ -132,11 +105,6 @@ tagTICK_BAR_CONTEXT MakeTickBarContext(CStk& stk, bool withExt, int kind, bool p
     const bool noVolume = stk.HasFlag(STK_FLAG_NO_VOLUME);
     return {stk,     quote, stk.IsIndex(), stk.IsFuturesLike(), noVolume, withExt && kind <= PERIOD_MIN1 && !noVolume,
             GetViewDay()};
-}
-
-bool IsPastRecall(const tagTICK_BAR_CONTEXT& c, const tagTICKDATA& tick, bool taken)
-{
-    return c.view.bRecall && taken && tick.time > c.view.tRecall;
 }
 
 void TickCounts(const tagTICKDATA& tick, tagHISDATA& bar)

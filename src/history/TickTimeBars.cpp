@@ -99,7 +99,7 @@ void OpenBar(tagBAR_LAYING& l, int i, const tagTICKDATA& tick, const tagTICK_WAL
     else bar.counts = i > 0 ? l.bars[i - 1].counts : tagHISDATA{}.counts;
 }
 
-void AddToBar(const tagTICK_BAR_CONTEXT& c, tagHISDATA& bar, const tagTICKDATA& tick, const tagTICK_WALK& walk)
+inline void AddToBar(const tagTICK_BAR_CONTEXT& c, tagHISDATA& bar, const tagTICKDATA& tick, const tagTICK_WALK& walk)
 {
     bar.fVolume += walk.VolumeOf(tick, c);
     bar.fAmount = c.futures ? tick.fAmount : bar.fAmount + walk.AmountOf(tick, c);
@@ -113,36 +113,65 @@ void AddToBar(const tagTICK_BAR_CONTEXT& c, tagHISDATA& bar, const tagTICKDATA& 
     }
 }
 
-int TargetBar(const tagBAR_LAYING& l, time32_t t)
+// Flat bars after a traded one stand at its last price (and open interest).
+void CarryLastTrade(tagBAR_LAYING& l)
 {
-    int i = std::max(l.current, 0);
-    while (i < l.count - 1 && l.bars[i].time < t) ++i;
-    return i;
+    if (l.current < 0) return;
+    l.flat = l.bars[l.current].fClose;
+    if (l.c.futures) l.openInterest = l.bars[l.current].fAmount;
 }
 
-// Lays the ticks into the bars; the index of the last bar a tick went to (-1: none).
+// The further ticks of a bar (those up to its end; the last bar takes all), summed in a copy of
+// it; the index of the first tick after them. History recall may stop them.
+int SumBarTicks(const tagTICK_BAR_CONTEXT& c, tagHISDATA& bar, bool lastBar, const CStkTickData& ticks, int k,
+                tagTICK_WALK& walk, int& lastTaken, bool& stopped)
+{
+    tagHISDATA sum = bar;
+    for (; k < ticks.GetCount() && (lastBar || ticks[k].time <= sum.time); ++k) {
+        const tagTICKDATA& tick = ticks[k];
+        if (IsPastRecall(c, tick, true)) {
+            stopped = true;
+            break;
+        }
+        if (!walk.Accept(tick, c)) continue;
+        AddToBar(c, sum, tick, walk);
+        walk.Take(tick, c);
+        lastTaken = k;
+    }
+    bar = sum;
+    return k;
+}
+
+// Lays the ticks into the bars, each into the first bar that ends at or after it (the last bar
+// takes what comes later); the index of the last bar a tick went to (-1: none).
 int LayTicks(tagBAR_LAYING& l, const CStkTickData& ticks)
 {
+    const tagTICK_BAR_CONTEXT& c = l.c;
+    tagHISDATA* const bars = l.bars.GetData();
+    tagHISDATA_EXT* const ext = l.bars.GetExtData();
+    const int lastBar = l.count - 1;
     tagTICK_WALK walk;
-    bool taken = false;
-    for (int k = 0; k < ticks.GetCount(); ++k) {
+    bool stopped = false;
+    for (int k = 0; k < ticks.GetCount() && !stopped;) {
         const tagTICKDATA& tick = ticks[k];
-        if (IsPastRecall(l.c, tick, taken)) break;
-        if (!walk.Accept(tick, l.c)) continue;
-        const int i = TargetBar(l, tick.time);
-        if (i == l.current) {
-            AddToBar(l.c, l.bars[i], tick, walk);
-        } else {
-            FillFlatUpTo(l, i);
-            OpenBar(l, i, tick, walk, !taken);
-            l.current = i;
+        if (IsPastRecall(c, tick, l.current >= 0)) break;
+        if (!walk.Accept(tick, c)) {
+            ++k;
+            continue;
         }
-        if (l.bars.HasExtData()) MakeBarExtFromTick(tick, l.bars.GetExtData()[i], l.c.index);
-        l.flat = tick.fPrice;
-        if (l.c.futures) l.openInterest = tick.fAmount;
-        walk.Take(tick, l.c);
-        taken = true;
+        const bool firstOfDay = l.current < 0;
+        int i = std::max(l.current, 0);
+        while (i < lastBar && bars[i].time < tick.time) ++i;
+        CarryLastTrade(l);
+        FillFlatUpTo(l, i);
+        OpenBar(l, i, tick, walk, firstOfDay);
+        l.current = i;
+        walk.Take(tick, c);
+        int lastTaken = k;
+        k = SumBarTicks(c, bars[i], i == lastBar, ticks, k + 1, walk, lastTaken, stopped);
+        if (ext) MakeBarExtFromTick(ticks[lastTaken], ext[i], c.index);
     }
+    CarryLastTrade(l);
     const int lastTicked = l.current;
     FillFlatUpTo(l, l.count);
     return lastTicked;
