@@ -11,7 +11,6 @@
 #include "BaseObject/ViewDay.h"
 #include "TickDayTestSupport.h"
 #include "history/HisBarOptions.h"
-#include "history/HisStoreLink.h"
 
 namespace {
 
@@ -252,14 +251,7 @@ TEST_F(TickBarsUnconfiguredTest, FuturesBarsCarryTheOpenInterestAndCloseAtTheSet
 }
 
 // The link builds the bars of today's periods from the store's ticks.
-class TickBarsLinkTest : public TickBarsTest {
-protected:
-    TickBarsLinkTest() : m_link(m_writer) { m_previous = SetStkHisLink(&m_link); }
-    ~TickBarsLinkTest() override { SetStkHisLink(m_previous); }
-
-    CHisStoreLink m_link;
-    CStkHisLink* m_previous = nullptr;
-};
+using TickBarsLinkTest = CWithHisStoreLink<TickBarsTest>;
 
 TEST_F(TickBarsLinkTest, TodaysPeriodsComeFromTheStoresTicks)
 {

@@ -53,6 +53,17 @@ inline void SetTicks(CStkTickData& ticks, const std::vector<tagTICKDATA>& list)
     ticks.SetCount(static_cast<int>(list.size()));
 }
 
+// The market takes the configuration, and the security its class 1 with that class's hours (as
+// the market's load does).
+inline void ConfigureMarket(CStkMarket& market, CStk& stk, const char* xml)
+{
+    auto config = std::make_shared<MKTCFG_V6>();
+    EXPECT_TRUE(config->Load(xml));
+    market.SetConfig(config);
+    stk.SetClassBinding(std::make_shared<std::pair<int, int>>(0, 1));
+    EXPECT_NE(stk.GetTradeSession(), nullptr);
+}
+
 // The market's own hours, for securities without a class.
 inline void SetMarketHours(CStkMarket& market, int openHhmm, int closeHhmm, time32_t day)
 {
@@ -70,16 +81,8 @@ protected:
     explicit TickDayTest(bool configured = true)
     {
         SetNow(140000);
-        if (configured) {
-            auto config = std::make_shared<MKTCFG_V6>();
-            EXPECT_TRUE(config->Load(kStockDayConfig));
-            m_market->SetConfig(config);
-            m_stk->SetClassBinding(std::make_shared<std::pair<int, int>>(0, 1));
-            // As the market's load does: the security takes the hours of its session.
-            EXPECT_NE(m_stk->GetTradeSession(), nullptr);
-        } else {
-            SetMarketHours(*m_market, 900, 1330, kTickDay);
-        }
+        if (configured) ConfigureMarket(*m_market, *m_stk, kStockDayConfig);
+        else SetMarketHours(*m_market, 900, 1330, kTickDay);
     }
 
     void SetNow(int hhmmss) { m_clock.SetLocal(2024, 3, 5, hhmmss / 10000, hhmmss / 100 % 100, hhmmss % 100); }

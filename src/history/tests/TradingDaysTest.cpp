@@ -113,14 +113,7 @@ TEST_F(TradingDaysUnconfiguredTest, ANightDayEndingBeforeSevenIsKnownByItsFirstB
 
 class TradingDaysNightTest : public TickStoreTest {
 protected:
-    TradingDaysNightTest()
-    {
-        auto config = std::make_shared<MKTCFG_V6>();
-        EXPECT_TRUE(config->Load(kNightConfig));
-        m_market->SetConfig(config);
-        m_stk->SetClassBinding(std::make_shared<std::pair<int, int>>(0, 1));
-        EXPECT_NE(m_stk->GetTradeSession(), nullptr);
-    }
+    TradingDaysNightTest() { ConfigureMarket(*m_market, *m_stk, kNightConfig); }
 };
 
 TEST_F(TradingDaysNightTest, TheNightSessionBelongsToTheNextTradingDay)
