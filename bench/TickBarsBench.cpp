@@ -104,19 +104,20 @@ void BM_MinuteBinsAnchor(benchmark::State& state)
         int last = -1;
         for (int i = 0; i < day.ticks.GetCount(); ++i) {
             const tagTICKDATA& tick = day.ticks[i];
+            const float price = tick.fPrice;
             const int bin = std::clamp(static_cast<int>((tick.time - kOpen - 1) / 60), 0, 269);
             tagHISDATA& bar = bins[static_cast<size_t>(bin)];
             if (bin != last) {
                 for (int flat = last + 1; flat < bin; ++flat) {
-                    const float price = last >= 0 ? bins[static_cast<size_t>(last)].fClose : tick.fPrice;
-                    bins[static_cast<size_t>(flat)] = tagHISDATA{kOpen + 60 * (flat + 1), price, price, price, price, 0, 0, {}};
+                    const float close = last >= 0 ? bins[static_cast<size_t>(last)].fClose : price;
+                    bins[static_cast<size_t>(flat)] = tagHISDATA{kOpen + 60 * (flat + 1), close, close, close, close, 0, 0, {}};
                 }
-                bar = tagHISDATA{kOpen + 60 * (bin + 1), tick.fPrice, tick.fPrice, tick.fPrice, tick.fPrice, 0, 0, {}};
+                bar = tagHISDATA{kOpen + 60 * (bin + 1), price, price, price, price, 0, 0, {}};
                 last = bin;
             }
-            bar.fHigh = std::max(bar.fHigh, tick.fPrice);
-            bar.fLow = std::min(bar.fLow, tick.fPrice);
-            bar.fClose = tick.fPrice;
+            if (price > bar.fHigh) bar.fHigh = price;
+            if (price < bar.fLow) bar.fLow = price;
+            bar.fClose = price;
             bar.fVolume += tick.fVolume - volume;
             bar.fAmount += tick.fAmount - amount;
             ++bar.counts.nTrades;
@@ -154,9 +155,10 @@ void BM_SortedPriceVectorAnchor(benchmark::State& state)
             const tagTICKDATA& tick = day.ticks[i];
             const float d = tick.fVolume - previous;
             previous = tick.fVolume;
-            auto at = std::lower_bound(levels.begin(), levels.end(), tick.fPrice,
+            const float price = tick.fPrice;
+            auto at = std::lower_bound(levels.begin(), levels.end(), price,
                                        [](const tagPRICE_LEVEL& level, float p) { return level.fPrice > p; });
-            if (at == levels.end() || at->fPrice != tick.fPrice) at = levels.insert(at, tagPRICE_LEVEL{tick.fPrice, 0, 0, 0, 0, 0, 0, 0});
+            if (at == levels.end() || at->fPrice != price) at = levels.insert(at, tagPRICE_LEVEL{price, 0, 0, 0, 0, 0, 0, 0});
             at->fVolume += d;
             if (tick.nSide == 2) at->fBuyVolume += d;
             total += d;

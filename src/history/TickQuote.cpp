@@ -42,9 +42,10 @@ tagTICK_SUMMARY WalkTicks(const CStkTickData& ticks, time32_t time, bool keep, i
     for (int i = 0; i < ticks.GetCount(); ++i) {
         const tagTICKDATA& tick = ticks[i];
         if ((!keep && tick.time > time) || (last > 0 && i > last)) break;
-        if (s.last && tick.fPrice != s.last->fPrice) rising = tick.fPrice > s.last->fPrice;
-        s.high = s.last ? std::max(s.high, tick.fPrice) : tick.fPrice;
-        s.low = s.last ? std::min(s.low, tick.fPrice) : tick.fPrice;
+        const float price = tick.fPrice;  // a copy: the packed field may lie unaligned
+        if (s.last && price != s.last->fPrice) rising = price > s.last->fPrice;
+        s.high = s.last ? std::max(s.high, price) : price;
+        s.low = s.last ? std::min(s.low, price) : price;
         s.pattern = (s.pattern >> 1) | (rising ? kRiseBit : 0);
         s.lastVolume = tick.fVolume - previousVolume;
         if (IsOutsideTrade(tick)) s.outside += s.lastVolume;

@@ -103,9 +103,10 @@ inline void AddToBar(const tagTICK_BAR_CONTEXT& c, tagHISDATA& bar, const tagTIC
 {
     bar.fVolume += walk.VolumeOf(tick, c);
     bar.fAmount = c.futures ? tick.fAmount : bar.fAmount + walk.AmountOf(tick, c);
-    bar.fHigh = std::max(bar.fHigh, tick.fPrice);
-    bar.fLow = std::min(bar.fLow, tick.fPrice);
-    bar.fClose = tick.fPrice;
+    const float price = tick.fPrice;  // a copy: the packed field may lie unaligned
+    if (price > bar.fHigh) bar.fHigh = price;
+    if (price < bar.fLow) bar.fLow = price;
+    bar.fClose = price;
     if (c.index) {
         if (HasTickCounts(tick)) TickCounts(tick, bar);
     } else if (!c.futures) {
@@ -196,8 +197,8 @@ void ApplySettlement(const tagTICK_BAR_CONTEXT& c, const tagTRADE_TIME& hours, B
     const time32_t close = (otherDay ? hours.tOtherTimes : hours.tTimes)[segments - 1][1];
     if (last.time < close || !GetHisBarOptions().bOtherSettlement) return;
     last.fClose = settlement;
-    last.fHigh = std::max(last.fHigh, settlement);
-    last.fLow = std::min(last.fLow, settlement);
+    if (settlement > last.fHigh) last.fHigh = settlement;
+    if (settlement < last.fLow) last.fLow = settlement;
 }
 
 // The ticks the tick store added last go into the last bar.
