@@ -17,10 +17,10 @@ constexpr int kTradingDayZoneHours = 8;
 // bar's, or its first bar's when the last lies before 07:00).
 using TradingDayList = std::vector<std::pair<int, int>>;
 
-// Fills days (one element per bar already; left alone when empty) for bars of kind 3 or 4.
-// Returns (multi, value): multi when the security trades in more than one session a day, value
-// then the latest time of day at which a pause begins; else a flag (a night session without a
-// configuration: 0; without one: no pause found; with a configuration: a period across
-// midnight). Bars null or of another kind give (0, 0).
+// Fills days (one element per bar already; left alone when empty) for bars of kind 3 or 4, and
+// returns (multi, value). multi: the security trades a night session besides the day's, and value
+// is then the latest time of day a pause begins at (0: none). Otherwise value is a flag: without a
+// configuration, no pause was seen; with one, a session runs across midnight. Bars null or of
+// another kind give (0, 0).
 std::pair<int, int> AssignTradingDays(CStk& stk, const CStkHisData* bars, TradingDayList& days,
                                       int zoneHours = kTradingDayZoneHours);
