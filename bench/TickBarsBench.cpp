@@ -110,7 +110,8 @@ void BM_MinuteBinsAnchor(benchmark::State& state)
             if (bin != last) {
                 for (int flat = last + 1; flat < bin; ++flat) {
                     const float close = last >= 0 ? bins[static_cast<size_t>(last)].fClose : price;
-                    bins[static_cast<size_t>(flat)] = tagHISDATA{kOpen + 60 * (flat + 1), close, close, close, close, 0, 0, {}};
+                    bins[static_cast<size_t>(flat)] =
+                        tagHISDATA{kOpen + 60 * (flat + 1), close, close, close, close, 0, 0, {}};
                 }
                 bar = tagHISDATA{kOpen + 60 * (bin + 1), price, price, price, price, 0, 0, {}};
                 last = bin;
@@ -158,7 +159,8 @@ void BM_SortedPriceVectorAnchor(benchmark::State& state)
             const float price = tick.fPrice;
             auto at = std::lower_bound(levels.begin(), levels.end(), price,
                                        [](const tagPRICE_LEVEL& level, float p) { return level.fPrice > p; });
-            if (at == levels.end() || at->fPrice != price) at = levels.insert(at, tagPRICE_LEVEL{price, 0, 0, 0, 0, 0, 0, 0});
+            if (at == levels.end() || at->fPrice != price)
+                at = levels.insert(at, tagPRICE_LEVEL{price, 0, 0, 0, 0, 0, 0, 0});
             at->fVolume += d;
             if (tick.nSide == 2) at->fBuyVolume += d;
             total += d;

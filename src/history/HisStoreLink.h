@@ -1,8 +1,8 @@
 // CHisStoreLink: the history store's answer to what the market data model asks of it (order
 // books, stored bars, extended day data, the tick store of each market, a security's ticks,
-// the bars built from them and the trading days of minute bars). The program makes one, installs it with SetStkHisLink for the run and removes it
-// before the writer goes. The writer must outlive the link; the calls are as thread-safe as
-// the stores behind them.
+// the bars built from them and the trading days of minute bars). The program makes one,
+// installs it with SetStkHisLink for the run and removes it before the writer goes. The writer
+// must outlive the link; the calls are as thread-safe as the stores behind them.
 #pragma once
 
 #include "history/EntrustLink.h"

@@ -71,8 +71,10 @@ int MergeClockSlots(CStkHisData& bars, int n, bool futures, bool replaceCounts)
     auto slotOf = [span](const tagHISDATA& bar) { return (static_cast<long long>(bar.time) - 1) / span; };
     int out = 0;
     for (int i = 0; i < bars.GetCount(); ++i) {
-        if (out > 0 && slotOf(bars[out - 1]) == slotOf(bars[i])) MergeHisData(bars[out - 1], bars[i], futures, replaceCounts);
-        else bars[out++] = bars[i];
+        if (out > 0 && slotOf(bars[out - 1]) == slotOf(bars[i]))
+            MergeHisData(bars[out - 1], bars[i], futures, replaceCounts);
+        else
+            bars[out++] = bars[i];
     }
     return out;
 }
@@ -151,8 +153,9 @@ int MergeMinuteBars(CStk& stk, CStkHisData& bars, int n)
     CStkMarketBase* market = stk.GetMarket();
     const bool futures = stk.IsFuturesLike();
     const bool marketIndex = market && market->GetIndexStk().get() == &stk;
-    const int count = market && market->HasClockAlignedBars() ? MergeClockSlots(bars, n, futures, marketIndex)
-                                                              : MergeGroups(bars, n, futures, marketIndex, stk.IsIndex());
+    const int count = market && market->HasClockAlignedBars()
+                          ? MergeClockSlots(bars, n, futures, marketIndex)
+                          : MergeGroups(bars, n, futures, marketIndex, stk.IsIndex());
     bars.SetCount(count);
     constexpr time32_t kFiveMinutes = 300;
     tagHISDATA& last = bars[count - 1];

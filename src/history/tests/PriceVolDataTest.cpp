@@ -114,7 +114,8 @@ TEST(PriceVolDataTest, LevelsBeyondTheFirstRoomGrowTheTable)
 {
     CPriceVolData table;
     EXPECT_EQ(table.GetCapacity(), kPriceLevelStep);
-    for (int i = 0; i <= kPriceLevelStep; ++i) ASSERT_EQ(table.AddLevel(1.0f + 0.01f * i, 1, false, false, 0, 0), 1) << i;
+    for (int i = 0; i <= kPriceLevelStep; ++i)
+        ASSERT_EQ(table.AddLevel(1.0f + 0.01f * i, 1, false, false, 0, 0), 1) << i;
     EXPECT_EQ(table.AddLevel(1.0f, 2, true, false, 0, 0), 0);
     ASSERT_EQ(table.GetCount(), kPriceLevelStep + 1);
     EXPECT_EQ(table.GetCapacity(), 2 * kPriceLevelStep);

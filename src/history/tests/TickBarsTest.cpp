@@ -46,7 +46,8 @@ void ExpectBar(const tagHISDATA& bar, time32_t time, float open, float high, flo
 
 TEST_F(TickBarsTest, MinuteBarsCoverTheSessionAndTakeTheTicksUpToTheirEnd)
 {
-    const auto bars = Build(PERIOD_MIN1, {Trade(At(85930), 101, 10), Trade(At(90100), 102, 20), Trade(At(90101), 103, 30)});
+    const auto bars =
+        Build(PERIOD_MIN1, {Trade(At(85930), 101, 10), Trade(At(90100), 102, 20), Trade(At(90101), 103, 30)});
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->GetCount(), 270);
     EXPECT_EQ((*bars)[269].time, At(133000));
@@ -188,7 +189,8 @@ TEST_F(TickBarsTest, IncrementalBuildsTakeOnlyTheNewTicks)
 
 TEST_F(TickBarsTest, HistoryRecallEndsTheBarsAtItsTime)
 {
-    const std::vector<tagTICKDATA> list = {Trade(At(90030), 100, 1), Trade(At(95930), 101, 3), Trade(At(100030), 102, 6)};
+    const std::vector<tagTICKDATA> list = {Trade(At(90030), 100, 1), Trade(At(95930), 101, 3),
+                                           Trade(At(100030), 102, 6)};
     SetViewDay({true, At(100000), false});
     const auto bars = Build(PERIOD_MIN1, list);
     ASSERT_EQ(bars->GetCount(), 60);
@@ -256,7 +258,8 @@ using TickBarsLinkTest = CWithHisStoreLink<TickBarsTest>;
 TEST_F(TickBarsLinkTest, TodaysPeriodsComeFromTheStoresTicks)
 {
     EXPECT_EQ(m_stk->GetPeriodData(PERIOD_TREND), nullptr) << "no ticks yet";
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Append(m_stk, MakeTick(kTickDay + 30 + 600 * i, 10000 + 10 * i, 5 * (i + 1))));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Append(m_stk, MakeTick(kTickDay + 30 + 600 * i, 10000 + 10 * i, 5 * (i + 1))));
     const struct {
         int kind;
         int count;
