@@ -1,9 +1,10 @@
 // The settings' dialog tests run their dialogs as the market data dialogs' tests do, with the
-// message record emptied first (COptionTestBed::Messages reads it).
+// message record emptied first (COptionTestBed::Messages of OptionTestSupport.h reads it).
 #pragma once
 
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
-#include "OptionTestSupport.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
 
 namespace settest {
 

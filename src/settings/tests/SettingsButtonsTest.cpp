@@ -3,12 +3,16 @@
 #include <functional>
 #include <memory>
 
-#include "DialogDriver.h"
+#include "PickerDriver.h"
 #include "settings/CustomInfoMineDlg.h"
 #include "settings/InputDlg.h"
 #include "settings/ProxySettingDlg.h"
 #include "settings/PwdEditDlg.h"
 #include "settings/QueryDlg.h"
+#include "settings/SeleStkBlkDlg.h"
+#include "settings/SeleStkDlg.h"
+#include "settings/SeleStkblksDlg.h"
+#include "settings/SetStksDlg.h"
 #include "settings/SetRemoteAlertDlg.h"
 #include "widgets/MyButton.h"
 #include "widgets/tests/WidgetTestSupport.h"
@@ -30,7 +34,12 @@ TEST(SettingsDialogs, AcceptAndCancelShowTheirPictures)
         {[] { return std::make_unique<CProxySettingDlg>(tagPROXY_SETTINGS{}); }, IDOK},
         {[] { return std::make_unique<CSetRemoteAlertDlg>(tagSMS_OPTIONS{}); }, IDOK},
         {[] { return std::make_unique<CCustomInfoMineDlg>(); }, IDOK},
+        {[] { return std::make_unique<CSeleStkDlg>(); }, IDOK},
+        {[] { return std::make_unique<CSeleStkBlkDlg>(); }, IDOK},
+        {[] { return std::make_unique<CSeleStkblksDlg>(); }, IDOK},
+        {[] { return std::make_unique<CSetStksDlg>(); }, IDOK},
     };
+    CBlockStore store;
     for (const Maker& m : makers) {
         const std::unique_ptr<CDialog> dlg = m.make();
         SCOPED_TRACE(typeid(*dlg).name());
@@ -44,6 +53,8 @@ TEST(SettingsDialogs, AcceptAndCancelShowTheirPictures)
             EXPECT_GT(accept.CountIf([&](COLORREF c) { return c == kTick; }), 20);
             EXPECT_EQ(accept.CountIf([&](COLORREF c) { return c == kCross; }), 0);
             EXPECT_GT(cancel.CountIf([&](COLORREF c) { return c == kCross; }), 20);
+            for (int id : {IDC_PICKER_ADD, IDC_PICKER_REMOVE})
+                if (CWnd* pButton = d.GetDlgItem(id)) EXPECT_NE(dynamic_cast<CMyButton*>(pButton), nullptr);
         });
     }
 }
