@@ -2,25 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <string>
 
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/TimeHelpers.h"
 #include "platform/base/Clock.h"
 
 namespace {
 
 constexpr int kFirstRecallDay = 19910101;  // recordings begin after it
 constexpr const char* kQuoteFileExt = "qrt";
-
-int Today()
-{
-    std::tm tm{};
-    LocalTime32(Time32Now(), &tm);
-    return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
-}
 
 // The day an eight-digit title names; 0 for any other title.
 int DayOfTitle(const std::string& title)
@@ -35,7 +28,7 @@ int DayOfTitle(const std::string& title)
 void CRecallDateList::Scan(const CStkData& store)
 {
     m_days.clear();
-    const int today = Today();
+    const int today = TimeToDateInt(Time32Now(), 1);
     for (int i = 0; i < store.GetMarketArraySize(); ++i) {
         const CStkMarket* market = store.GetMarket(i);
         const std::string code = market->GetMarketCode();
