@@ -155,6 +155,7 @@ TEST_F(StkDocTest, CommandsStepAcrossTheRecordedDaysAndBackToLive)
 {
     Record({20240311, 20240312});
     Record({20240313}, "TF");
+    m_stk->SetOwnTradeTime(*m_store.Market("TW").GetTradeTime());
     const struct {
         UINT command;
         int day;      // recalled afterwards; 0 live
@@ -183,8 +184,9 @@ TEST_F(StkDocTest, CommandsStepAcrossTheRecordedDaysAndBackToLive)
         EXPECT_EQ(List().ranges.back(), s.range);
         if (s.day) {
             EXPECT_EQ(m_store->GetStartTime(), MakeTime(s.day, 0));
-            // Markets compute their other day from the recalled day.
+            // Markets and securities with hours of their own compute their other day from it.
             EXPECT_EQ(m_store.Market("TW").GetTradeTime()->tOtherDayStart, MakeTime(s.day, 0));
+            EXPECT_EQ(m_stk->GetTradeTime()->tOtherDayStart, MakeTime(s.day, 0));
         }
     }
     EXPECT_EQ(List().ranges.size(), 6u);  // staying live leaves the list alone

@@ -36,6 +36,7 @@ TEST_F(RecallDateListTest, ScanListsTheDatedQuoteFilesOfTheMarkets)
         {"TW", "2024010.qrt"},
         {"TW", "202401040.qrt"},
         {"TW", "2024O105.qrt"},
+        {"TW", "20240104x.qrt"},  // only eight digits name a day
         {"TW", "20240106.txt"},
         {"UI", "20240107.qrt"},   // the custom index market
         {"XX", "20240108.qrt"},   // no market's folder
