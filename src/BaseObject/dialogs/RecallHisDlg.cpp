@@ -1,6 +1,5 @@
 #include "BaseObject/dialogs/RecallHisDlg.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
