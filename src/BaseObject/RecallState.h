@@ -5,6 +5,7 @@
 // thread. Every call takes the state's own lock. The store owns the program's one.
 #pragma once
 
+#include <limits>
 #include <mutex>
 
 #include "platform/base/Clock.h"
@@ -18,6 +19,11 @@ struct tagRECALL_STATE {
     bool bReplay = false;           // replaying: bars after the replay time are hidden
     bool bTraining = false;         // the training form of the replay
     float fTrainingFactor = 1;      // training multiplies the prices by it
+
+    // Whether the windows show the recalled day, up to RecallTime: the replay time while
+    // replaying, else the whole day.
+    bool ShowsRecalledDay() const { return bRecall && bHistoryDisplay; }
+    time32_t RecallTime() const { return bReplay ? tReplay : std::numeric_limits<time32_t>::max(); }
 };
 
 class CRecallState {

@@ -18,6 +18,7 @@
 #include "BaseObject/StkMarketBase.h"
 #include "BaseObject/StkOptions.h"
 #include "BaseObject/TradeSession.h"
+#include "BaseObject/ViewDay.h"
 #include "foundation/CycleHelpers.h"
 #include "foundation/MyCriticalSection.h"
 #include "foundation/TimeHelpers.h"
@@ -328,7 +329,10 @@ int RebuildReplayDay(CStk& stk, CStkHisData& bars, int last, time32_t replayTime
     CStkMarketBase* market = stk.GetMarket();
     const std::shared_ptr<CStk> self = stk.weak_from_this().lock();
     const std::unique_ptr<CStkHisData> ticks = market && self ? market->BuildTickBars(self, PERIOD_TICK, 0) : nullptr;
-    if (!ticks || ticks->IsEmpty() || replayTime >= ticks->Last().time) return last;
+    // A recalled day's ticks come cut at the recall time already; other days' bars stay whole
+    // once the replay has passed the last trade.
+    const bool cut = GetViewDay().bRecall;
+    if (!ticks || ticks->IsEmpty() || (!cut && replayTime >= ticks->Last().time)) return last;
     const time32_t dayStart = DayStartOf(stk, ticks->Last().time);
     int day = 0;
     while (day <= last && bars[day].time < dayStart) ++day;

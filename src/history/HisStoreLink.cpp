@@ -1,5 +1,8 @@
 #include "history/HisStoreLink.h"
 
+#include <algorithm>
+
+#include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
@@ -10,8 +13,10 @@
 #include "history/StkExtData.h"
 #include "history/StoragePurgeThread.h"
 #include "history/StkTickData.h"
+#include "history/TickBars.h"
 #include "history/TickStore.h"
 #include "history/TickWriter.h"
+#include "history/TradingDays.h"
 
 std::unique_ptr<CStkHisData> CHisStoreLink::LoadStoredHisData(const StkHandle& stk, int kind, int count)
 {
@@ -43,6 +48,25 @@ int CHisStoreLink::FillAuxDailySeries(const StkHandle& stk, const CStkHisData& d
 bool CHisStoreLink::SaveStoredHisData(const StkHandle& stk, const CStkHisData& bars)
 {
     return stk && SaveStkHisData(*stk, bars.GetKind(), bars) > 0;
+}
+
+std::unique_ptr<CStkHisData> CHisStoreLink::BuildTickBars(const StkHandle& stk, int kind, int seconds)
+{
+    CTickStore* store = stk ? TickStoreOf(*stk) : nullptr;
+    if (!store) return nullptr;
+    CStkTickData ticks(0);
+    int incremental = 0;
+    store->LoadTicks(stk, ticks, incremental, 0);
+    std::unique_ptr<CStkHisData> bars = TicksToHisData(*stk, &ticks, kind, false, nullptr, false, seconds);
+    return bars && !bars->IsEmpty() ? std::move(bars) : nullptr;
+}
+
+std::vector<std::pair<int, int>> CHisStoreLink::FixMinuteBarTimes(const StkHandle& stk, CStkHisData& bars)
+{
+    if (!stk || (bars.GetKind() != PERIOD_MIN1 && bars.GetKind() != PERIOD_MIN5)) return {};
+    TradingDayList days(static_cast<size_t>(std::max(bars.GetCount(), 0)));
+    AssignTradingDays(*stk, &bars, days);
+    return days;
 }
 
 void CHisStoreLink::OpenTickStore(CStkMarket& market)

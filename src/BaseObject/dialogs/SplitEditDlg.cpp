@@ -19,6 +19,7 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "res/SplitDialogRes.h"
+#include "res/WidgetPictures.h"
 
 namespace {
 
@@ -56,11 +57,16 @@ void CSplitEditDlg::SetRecord(const std::shared_ptr<CStk>& stk, time32_t date)
 BOOL CSplitEditDlg::OnInitDialog()
 {
     SetDatePickerRange(*this, IDC_SPLIT_DATE);
-    return CDialog::OnInitDialog();
+    const BOOL result = CDialog::OnInitDialog();
+    m_btnOK.SetImage(IDB_BUTTON_OK);
+    m_btnCancel.SetImage(IDB_BUTTON_CANCEL);
+    return result;
 }
 
 void CSplitEditDlg::DoDataExchange(CDataExchange* pDX)
 {
+    DDX_Control(pDX, IDOK, m_btnOK);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
     DDX_DateTime32(pDX, IDC_SPLIT_DATE, m_tDate);
     DDX_Text(pDX, IDC_SPLIT_BONUS, m_strBonus);
     DDX_Text(pDX, IDC_SPLIT_CASH, m_strCash);

@@ -472,16 +472,20 @@ TEST_F(ReplayPeriodData, TheReplayDaysBarIsRebuiltFromTheTicksUpToTheReplayTime)
                                     MakeBar(At(92000), 9, 9, 9, 9, 3, 27), MakeBar(At(93000), 11, 11, 11, 11, 1, 11)};
     const struct {
         time32_t replay;
+        bool recalled;      // the day is recalled: its ticks come cut at the replay time
         int count;          // day bars up to the replay day
         tagHISDATA last;    // the replay day's
     } cases[] = {
-        {At(91500), 2, MakeBar(MakeTime(20240304, 0), 10, 12, 10, 12, 3, 34)},
-        {At(92500), 2, MakeBar(MakeTime(20240304, 0), 10, 12, 9, 9, 6, 61)},
-        {At(93000), 2, MakeBar(MakeTime(20240304, 0), 20, 30, 5, 25, 100, 2500)},  // the whole day: as stored
-        {At(85900), 1, MakeBar(MakeTime(20240301, 0), 20, 30, 5, 25, 100, 2500)},  // no trade yet: no bar
+        {At(91500), false, 2, MakeBar(MakeTime(20240304, 0), 10, 12, 10, 12, 3, 34)},
+        {At(92500), false, 2, MakeBar(MakeTime(20240304, 0), 10, 12, 9, 9, 6, 61)},
+        {At(93000), false, 2, MakeBar(MakeTime(20240304, 0), 20, 30, 5, 25, 100, 2500)},  // whole day: as stored
+        {At(93000), true, 2, MakeBar(MakeTime(20240304, 0), 10, 12, 9, 11, 7, 72)},
+        {At(85900), false, 1, MakeBar(MakeTime(20240301, 0), 20, 30, 5, 25, 100, 2500)},  // no trade yet: no bar
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.replay);
+        if (c.recalled) store.GetRecallState().BeginRecall(20240304);
+        else store.GetRecallState().EndRecall();
         Replay(c.replay);
         std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_DAY);
         ASSERT_NE(bars, nullptr);
