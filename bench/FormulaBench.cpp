@@ -74,6 +74,10 @@ public:
 
     std::shared_ptr<CStk> FindStk(const std::string&, bool) override { return nullptr; }
     std::shared_ptr<CStk> FindStkById(const std::string&) override { return nullptr; }
+    std::string GetMarketName(const std::shared_ptr<CStk>&) override { return {}; }
+    std::shared_ptr<CStk> FindStkByName(const std::string&) override { return nullptr; }
+    bool GetBlockStocks(const std::string&, std::vector<std::shared_ptr<CStk>>&) override { return false; }
+    std::vector<std::string> GetBlocksOf(const std::shared_ptr<CStk>&) override { return {}; }
     // Kind 8 of a security: its walk; any other kind (asked with the long history's security
     // index) the long history.
     std::unique_ptr<CStkHisData> GetPeriodData(const std::shared_ptr<CStk>& stk, int period, int, time32_t,
@@ -91,11 +95,15 @@ public:
     bool QueryOrderStatRange(const std::shared_ptr<CStk>&, tagSTORED_RANGE&) override { return false; }
     bool LoadOrderStats(const std::shared_ptr<CStk>&, int, std::vector<tagORDER_STAT>&) override { return false; }
     bool GetLiveOrderStats(const std::shared_ptr<CStk>&, std::vector<tagORDER_STAT>&) override { return false; }
+    bool QueryTableRange(const std::shared_ptr<CStk>&, int, tagSTORED_RANGE&) override { return false; }
+    bool LoadTableRecords(const std::shared_ptr<CStk>&, int, CHisDataBuf&) override { return false; }
     void RequestStkData(const std::shared_ptr<CStk>&, int, int) override {}
     void RequestStkQuote(const std::shared_ptr<CStk>&) override {}
     void SendStkRequest(const std::shared_ptr<CStk>&) override {}
+    void RequestMktExtHist(const std::shared_ptr<CStk>&, int) override {}
     bool IsReceiving() override { return false; }
     bool IsShownInChart(const std::shared_ptr<CStk>&) override { return false; }
+    std::vector<time32_t> GetSettlementDays(const std::shared_ptr<CStk>&) override { return {}; }
     tagFNC_SETTINGS GetSettings() override { return {}; }
 
 private:

@@ -12,6 +12,7 @@
 #include "Wfl/PeriodContext.h"
 #include "Wfl/RunErrors.h"
 #include "foundation/CycleHelpers.h"
+#include "history/HisDataBuf.h"
 #include "platform/base/CodePage.h"
 
 CFncRunner g_AlertRunner(1);
@@ -171,6 +172,7 @@ void CFncRunner::SetFormula(std::shared_ptr<const CCompileUnit> formula)
 {
     m_spFormula = std::move(formula);
     m_nDataDepend = -1;
+    m_nCrossMask = 0;
     m_aLiterals.clear();
     m_aVarNames.clear();
     m_nKind = m_spFormula != nullptr ? m_spFormula->m_nType : 0;
@@ -366,7 +368,8 @@ void CFncRunner::PrepareRun()
     m_pWork->SetSize(m_nBarCount, 0);
     ResetSymbolNodes();
     m_nTop = 0;
-    m_nDrawCount = 0;
+    m_DrawList.BeginRun();
+    m_nOrderMark = 0;
     m_nResultCount = 0;
     m_nOutputCounter = 0;
     m_nVarCounter = 0;
@@ -554,7 +557,7 @@ void CFncRunner::AddDrawResult(const CSymtabNode& node)
 {
     CFncResultItem* item = NextResultItem();
     item->m_bDrawOutput = true;
-    item->m_nDrawIndex = node.m_nDrawIndex >= 0 && node.m_nDrawIndex < m_nDrawCount ? node.m_nDrawIndex : -1;
+    item->m_nDrawIndex = node.m_nDrawIndex >= 0 && node.m_nDrawIndex < m_DrawList.GetUsedCount() ? node.m_nDrawIndex : -1;
 }
 
 void CFncRunner::FilterTradeSignals()
@@ -822,7 +825,7 @@ void CFncRunner::MarkDrawOutput(CSymtabNode& node, int flagA)
     if (flagA == 0)
         node.m_bOutput = 1;
     node.m_bDrawOutput = 1;
-    node.m_nDrawIndex = m_nDrawCount - 1;
+    node.m_nDrawIndex = m_DrawList.GetUsedCount() - 1;
     if (!m_bNamesNeeded)
         return;
     node.m_strName.clear();
