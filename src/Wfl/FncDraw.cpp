@@ -142,6 +142,8 @@ void RecordArg(CFncDrawItem& item, const tagDRAW_ARG& arg, const tagSTACK_SLOT& 
         if (slot.nKind == VT_TEXT) {
             item.m_strText = slot.strText;
             item.m_fNumber1 = 0.0f;
+        } else if (slot.nKind == VT_SERIES) {
+            SeriesFrom(slot, item.Series(1), barCount);
         } else {
             item.m_fNumber1 = std::clamp(SlotNumber(slot, barCount), 1.0f, 4.0f);
         }
@@ -224,7 +226,7 @@ void CFncRunner::RecordDrawArgs(CFncDrawItem& item, int id)
         return;
     }
     for (int k = 0; k < call.nArgs; ++k) {
-        if (k == 1 && RecordSecond(item, arg(k), m_nBarCount))
+        if (k == 1 && call.args[1].role != Role::ExplainIcon && RecordSecond(item, arg(k), m_nBarCount))
             continue;
         RecordArg(item, call.args[k], arg(k), m_nBarCount);
     }
