@@ -82,38 +82,47 @@ float DateFunction(int id, int v)
 
 bool IsDateFunction(int id) { return id >= FNC_D1970TODATE && id <= FNC_TIMETOT0; }
 
-// One item of a function served both as a number and item by item; false for another id.
-bool MathOf(int id, float x, bool series, const CStk* stk, float& out)
+// Calls use with the item function of an id served both as a number and item by item (series
+// items and numbers differ for NOT and EXP); false for another id. One call per series keeps the
+// dispatch out of the loops.
+template <typename Use>
+bool WithItemFunction(int id, bool series, const CStk* stk, Use&& use)
 {
     switch (id) {
-    case FNC_REVERSE: out = -x; return true;
-    case FNC_ABS: out = std::fabs(x); return true;
-    case FNC_SGN: out = x > kSignZone ? 1.0f : x < -kSignZone ? -1.0f : 0.0f; return true;
+    case FNC_REVERSE: use([](float x) { return -x; }); return true;
+    case FNC_ABS: use([](float x) { return std::fabs(x); }); return true;
+    case FNC_SGN: use([](float x) { return x > kSignZone ? 1.0f : x < -kSignZone ? -1.0f : 0.0f; }); return true;
     case FNC_NOT:
-        out = (series ? std::fabs(x) <= kFloatMin : TruncToInt(x) == 0) ? 1.0f : 0.0f;
+        if (series)
+            use([](float x) { return std::fabs(x) <= kFloatMin ? 1.0f : 0.0f; });
+        else
+            use([](float x) { return TruncToInt(x) == 0 ? 1.0f : 0.0f; });
         return true;
-    case FNC_CEILING: out = std::ceil(x); return true;
-    case FNC_FLOOR: out = std::floor(x); return true;
-    case FNC_INTPART: out = std::trunc(x); return true;
-    case FNC_FRACPART: out = x - std::trunc(x); return true;
-    case FNC_ROUND: out = static_cast<float>(RoundFloatToInt(x)); return true;
-    case FNC_SIN: out = std::sin(x); return true;
-    case FNC_COS: out = std::cos(x); return true;
-    case FNC_TAN: out = std::tan(x); return true;
-    case FNC_ASIN: out = std::asin(std::clamp(x, -1.0f, 1.0f)); return true;
-    case FNC_ACOS: out = std::acos(std::clamp(x, -1.0f, 1.0f)); return true;
-    case FNC_ATAN: out = std::atan(x); return true;
-    case FNC_LOG: out = Logarithm(x, true); return true;
-    case FNC_LN: out = Logarithm(x, false); return true;
-    case FNC_EXP: out = Exponential(x, series); return true;
-    case FNC_SQRT: out = x < 0 ? 0.0f : std::sqrt(x); return true;
-    case FNC_FMTPRICEI: out = FractionInteger(stk, x); return true;
-    case FNC_FMTPRICEU: out = FractionNumerator(stk, x); return true;
+    case FNC_CEILING: use([](float x) { return std::ceil(x); }); return true;
+    case FNC_FLOOR: use([](float x) { return std::floor(x); }); return true;
+    case FNC_INTPART: use([](float x) { return std::trunc(x); }); return true;
+    case FNC_FRACPART: use([](float x) { return x - std::trunc(x); }); return true;
+    case FNC_ROUND: use([](float x) { return static_cast<float>(RoundFloatToInt(x)); }); return true;
+    case FNC_SIN: use([](float x) { return std::sin(x); }); return true;
+    case FNC_COS: use([](float x) { return std::cos(x); }); return true;
+    case FNC_TAN: use([](float x) { return std::tan(x); }); return true;
+    case FNC_ASIN: use([](float x) { return std::asin(std::clamp(x, -1.0f, 1.0f)); }); return true;
+    case FNC_ACOS: use([](float x) { return std::acos(std::clamp(x, -1.0f, 1.0f)); }); return true;
+    case FNC_ATAN: use([](float x) { return std::atan(x); }); return true;
+    case FNC_LOG: use([](float x) { return Logarithm(x, true); }); return true;
+    case FNC_LN: use([](float x) { return Logarithm(x, false); }); return true;
+    case FNC_EXP: use([series](float x) { return Exponential(x, series); }); return true;
+    case FNC_SQRT: use([](float x) { return x < 0 ? 0.0f : std::sqrt(x); }); return true;
+    case FNC_FMTPRICEI: use([stk](float x) { return FractionInteger(stk, x); }); return true;
+    case FNC_FMTPRICEU: use([stk](float x) { return FractionNumerator(stk, x); }); return true;
     default: break;
     }
     if (!IsDateFunction(id))
         return false;
-    out = DateFunction(id, series ? TruncToInt(x + 0.3f) : RoundFloatToInt(x));
+    if (series)
+        use([id](float x) { return DateFunction(id, TruncToInt(x + 0.3f)); });
+    else
+        use([id](float x) { return DateFunction(id, RoundFloatToInt(x)); });
     return true;
 }
 
@@ -339,7 +348,7 @@ bool CalcNumberFunction(int id, float x, const CStk* stk, float& result)
         result = static_cast<float>(RandomUpTo(x));
         return true;
     }
-    return MathOf(id, x, false, stk, result);
+    return WithItemFunction(id, false, stk, [&](auto f) { result = f(x); });
 }
 
 int CalcSeriesKernel(tagFNC_CALC& c)
@@ -354,13 +363,11 @@ int CalcSeriesKernel(tagFNC_CALC& c)
     case FNC_LSOLARTERMDAY: return SolarTermSeries(c);
     default: break;
     }
-    const CStk* stk = c.spStk.get();
-    float probe = 0.0f;
-    if (!MathOf(c.nFuncId, c.pX[c.nFirst], true, stk, probe))
-        return -1;
-    for (int i = c.nFirst; i < c.nBarCount; ++i)
-        MathOf(c.nFuncId, c.pX[i], true, stk, c.pOut[i]);
-    return c.nFirst;
+    const auto each = [&](auto f) {
+        for (int i = c.nFirst; i < c.nBarCount; ++i)
+            c.pOut[i] = f(c.pX[i]);
+    };
+    return WithItemFunction(c.nFuncId, true, c.spStk.get(), each) ? c.nFirst : -1;
 }
 
 int CalcNumKernel(tagFNC_CALC& c)
