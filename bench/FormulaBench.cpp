@@ -1,8 +1,7 @@
 // The formula runner on the work the program gives it: formulas compiled once and run over a
 // long day history and over a whole market (screening binds each security in turn), beside
 // hand-written C++ loops that compute the same MA, MACD, RSI, ABS and BARSLAST (the physical
-// limit). The bars come
-// through a small data provider of synthetic random walks. Prints runs a second of each and
+// limit). The bars come through a small data provider of synthetic random walks. Prints runs a second of each and
 // their ratios. Options: --stocks=N --bars=N (market pass) --long=N (bars of the long history).
 #include <benchmark/benchmark.h>
 

@@ -18,6 +18,17 @@ namespace {
 class FncDrawTest : public CRunnerTest {
 protected:
     const CFncDrawItem& Record(int i) const { return *runner.GetDrawList().GetItem(i); }
+
+    // The formula run by a runner of the alerts (a batch runner) on the fixture's bars.
+    void RunOnAlertRunner(CFncRunner& alert, const std::string& source)
+    {
+        alert.SetServices(&data, &library);
+        alert.SetStock(stk);
+        alert.SetHisData(his.get());
+        ASSERT_EQ(library.Add("TEST", 0, source), 0);
+        alert.SetFormula(library.Get("TEST", 0));
+        ASSERT_EQ(alert.Run(), RUN_OK);
+    }
 };
 
 TEST_F(FncDrawTest, ASecondRunRewritesTheSameRecord)
@@ -65,12 +76,7 @@ TEST_F(FncDrawTest, IconsTakeANumberOrAText)
 TEST_F(FncDrawTest, BatchRunnersRecordOnlyOrdersAndVerticalLines)
 {
     CFncRunner alert(1);
-    alert.SetServices(&data, &library);
-    alert.SetStock(stk);
-    alert.SetHisData(his.get());
-    ASSERT_EQ(library.Add("TEST", 0, "X:DRAWLINE(C>O,H,C<O,L,0); Y:VERTLINE(C>O); Z:TBUYK(C>O,1,C,0);"), 0);
-    alert.SetFormula(library.Get("TEST", 0));
-    ASSERT_EQ(alert.Run(), RUN_OK);
+    RunOnAlertRunner(alert, "X:DRAWLINE(C>O,H,C<O,L,0); Y:VERTLINE(C>O); Z:TBUYK(C>O,1,C,0);");
     ASSERT_EQ(alert.GetDrawCount(), 3) << "every call counts its record";
     const CFncDrawArray& records = alert.GetDrawList();
     EXPECT_EQ(records.GetItem(0)->Series(0).GetFirstValid(), -1) << "a drawing stays empty";
@@ -165,12 +171,7 @@ TEST_F(FncSoundTest, OnlyAPlainNameFromTheFormulaFolderPlays)
     EXPECT_TRUE(played.empty()) << "a path from the formula never plays";
 
     CFncRunner alert(1);
-    alert.SetServices(&data, &library);
-    alert.SetStock(stk);
-    alert.SetHisData(his.get());
-    ASSERT_EQ(library.Add("TEST", 0, "X:PLAYSOUND(1,0,'ding');"), 0);
-    alert.SetFormula(library.Get("TEST", 0));
-    ASSERT_EQ(alert.Run(), RUN_OK);
+    RunOnAlertRunner(alert, "X:PLAYSOUND(1,0,'ding');");
     EXPECT_TRUE(played.empty()) << "the alert runner plays nothing";
 }
 

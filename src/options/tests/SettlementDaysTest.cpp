@@ -7,53 +7,16 @@
 #include <string>
 
 #include "BaseObject/Stk.h"
-#include "BaseObject/StkHisData.h"
-#include "BaseObject/StkMarketBase.h"
+#include "BaseObject/tests/FakeStkMarket.h"
 #include "foundation/TimeHelpers.h"
 
 namespace {
 
-// A market that only has a code; installed in the securities' market look-up while it lives.
-class CCodeMarket : public CStkMarketBase {
-public:
-    explicit CCodeMarket(std::string code) : m_code(std::move(code))
-    {
-        Current() = this;
-        SetStkMarketLookup([](int) -> CStkMarketBase* { return Current(); });
-    }
-    ~CCodeMarket() override
-    {
-        SetStkMarketLookup(nullptr);
-        Current() = nullptr;
-    }
-    std::string GetMarketCode() const override { return m_code; }
-    int GetEntrustDepth() const override { return 5; }
-    std::shared_ptr<MKTCFG_V6> GetConfig() const override { return nullptr; }
-    tagTRADE_TIME* GetTradeTime() override { return nullptr; }
-    time32_t GetTradeDate() const override { return 0; }
-    std::shared_ptr<CStk> GetIndexStk() const override { return nullptr; }
-    bool GetCategoryTerms(int, tagSTK_CATEGORY&) const override { return false; }
-    std::vector<std::shared_ptr<CStk>> GetCustomIndexMembers(const CStk&) const override { return {}; }
-    std::unique_ptr<CStkHisData> LoadStoredHisData(const std::shared_ptr<CStk>&, int, int) override { return nullptr; }
-    std::vector<StkTickPrice> LoadDayTickPrices(const std::shared_ptr<CStk>&) override { return {}; }
-    int FillAuxDailySeries(const std::shared_ptr<CStk>&, const CStkHisData&) override { return 0; }
-    std::shared_ptr<CEntrust> CreateEntrust() override { return nullptr; }
-    bool ResetEntrust(CEntrust&) override { return false; }
-    void ResetMarketEntrust() override {}
-
-private:
-    static CCodeMarket*& Current()
-    {
-        static CCodeMarket* current = nullptr;
-        return current;
-    }
-    std::string m_code;
-};
-
 // The settlement dates (yyyymmdd) of 2024 for a security of the market.
 std::vector<int> DaysOf2024(const std::string& market)
 {
-    CCodeMarket m(market);
+    CFakeStkMarket m;
+    m.code = market;
     CStk stk;
     std::vector<int> dates;
     for (time32_t t : BuildSettlementDays(stk)) {
@@ -79,7 +42,8 @@ TEST(SettlementDays, MonthlyDaysByMarket)
 
 TEST(SettlementDays, AscendingLocalMidnightsOverTheWholeRange)
 {
-    CCodeMarket m("TF");
+    CFakeStkMarket m;
+    m.code = "TF";
     CStk stk;
     const std::vector<time32_t> days = BuildSettlementDays(stk);
     ASSERT_EQ(days.size(), 40u * 12u);
