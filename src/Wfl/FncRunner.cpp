@@ -1,6 +1,7 @@
 #include "Wfl/FncRunner.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include "BaseObject/PeriodKind.h"
@@ -258,8 +259,23 @@ void CFncRunner::SetStock(std::shared_ptr<CStk> stk)
     m_spSplits = m_spStk != nullptr ? m_spStk->GetSplits() : nullptr;
     m_Calc.pSplits = m_spSplits != nullptr && !m_spSplits->empty() ? m_spSplits->data() : nullptr;
     m_Calc.nSplits = m_Calc.pSplits != nullptr ? static_cast<int>(m_spSplits->size()) : 0;
+    CopySplitCloses();
     m_StatCache.clear();
     m_strTextContext.clear();
+}
+
+// The security's cached pre-event closes (float bits), used only when it holds one per event.
+void CFncRunner::CopySplitCloses()
+{
+    m_aSplitCloses.clear();
+    if (m_spStk != nullptr && m_Calc.nSplits > 0) {
+        const std::vector<int>& closes = m_spStk->GetSplitPrevCloses();
+        if (static_cast<int>(closes.size()) == m_Calc.nSplits) {
+            m_aSplitCloses.resize(closes.size());
+            std::memcpy(m_aSplitCloses.data(), closes.data(), closes.size() * sizeof(float));
+        }
+    }
+    m_Calc.pSplitCloses = m_aSplitCloses.empty() ? nullptr : m_aSplitCloses.data();
 }
 
 void CFncRunner::BindBars(const CStkHisData* his, int period, const tagHISDATA* bars, int count,

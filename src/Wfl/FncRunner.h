@@ -193,6 +193,7 @@ private:
     void ClearRefSlots();
     void BindBars(const CStkHisData* his, int period, const tagHISDATA* bars, int count,
                   const tagHISDATA_EXT* ext, int splitFlags);
+    void CopySplitCloses();
 
     // Instructions.
     tagSTACK_SLOT* NewTopSlot();
@@ -267,6 +268,7 @@ private:
     int m_nDataDepend = -1;                 // kind 3 answer for the bound code, -1 unknown
     std::shared_ptr<CStk> m_spStk;
     std::shared_ptr<const std::vector<tagSPLITDATA>> m_spSplits;  // what m_Calc.pSplits points into
+    std::vector<float> m_aSplitCloses;      // the close before each of those events, when cached
     const CStkHisData* m_pHisData = nullptr;
     bool m_bBarsBound = false;
     int m_nPeriod = 8;

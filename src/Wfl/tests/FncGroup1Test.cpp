@@ -137,6 +137,14 @@ TEST_F(FncGroup1Test, ExRightsEvents)
     EXPECT_EQ(Line(3)[35], 25.0f) << "bars since the second latest event";
     EXPECT_EQ(Line(4)[30], 5.0f) << "bonus shares per ten";
     EXPECT_EQ(Line(5)[99], 0.0f) << "no upcoming event";
+
+    const float cached[2] = {130.0f, 80.0f};  // the closes before the events, newest first
+    stk->GetSplitPrevCloses().assign({0, 0});
+    std::memcpy(stk->GetSplitPrevCloses().data(), cached, sizeof cached);
+    runner.SetStock(stk);
+    ASSERT_EQ(Run("A:SPLIT(0);"), RUN_OK);
+    EXPECT_FLOAT_EQ(Line(0)[30], ((130.0f + 0.5f * 20 - 5) / 1.5f) / 130.0f) << "the cached close before the event";
+    stk->GetSplitPrevCloses().clear();
 }
 
 TEST_F(FncGroup1Test, OrderBookLevels)
