@@ -230,6 +230,8 @@ private:
     int CalcUserData(const tagSTACK_SLOT& arg);
     int CalcExtData(const tagSTACK_SLOT& arg, CUserDataSource& source);
     int CalcSettlementDays(const tagSTACK_SLOT& arg);
+    std::vector<time32_t> SettlementClock(const tagFNC_CALC& calc, const std::shared_ptr<CStk>& stk,
+                                          CFncDataProvider* data, bool& byTradeDate) const;
     float SysParam(float x);
     float FindIndexByTime(const std::string& text) const;
 

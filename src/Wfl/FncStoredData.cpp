@@ -82,7 +82,58 @@ void FitToContractMonth(std::vector<time32_t>& days, int month)
 
 bool SameDay(time32_t a, time32_t b) { return CompareTimeInCycle(a, b, kDayPeriod, 0) == 0; }
 
+// A futures contract named by its month letter keeps the settlements of that month; one named
+// by a digit may be the second contract, which settles one settlement later. True for that.
+bool FitToContract(const CStk& stk, std::vector<time32_t>& days)
+{
+    if (stk.GetKind() != kFuturesKind)
+        return false;
+    const std::string& code = stk.GetCode();
+    const size_t at = !code.empty() && code.back() == '+' ? code.size() - 2 : code.size() - 1;
+    const char letter = at < code.size() ? code[at] : '\0';
+    if (!std::isalpha(static_cast<unsigned char>(letter)))
+        return letter == (code.rfind("FIMTX", 0) == 0 ? '9' : '2');
+    if (const int month = ContractMonth(letter))
+        FitToContractMonth(days, month);
+    return false;
+}
+
+// Under the rule before December 2008 the settlement day's bar already shows the next
+// settlement, as the bar after it does.
+void ApplyOlderRuleOnDays(float* out, const tagHISDATA* bars, int count, time32_t cutoff)
+{
+    for (int i = count - 2; i >= 0; --i) {
+        const time32_t settled = DateIntToTime(TruncToInt(out[i]), 0);
+        if (settled < cutoff && SameDay(bars[i].time, settled))
+            out[i] = out[i + 1];
+    }
+}
+
 }  // namespace
+
+// The time each bar is compared with the settlements at: the local midnight of its trading
+// date for a security with a two-part session (byTradeDate set), else the bar's own time.
+std::vector<time32_t> CFncRunner::SettlementClock(const tagFNC_CALC& calc, const std::shared_ptr<CStk>& stk,
+                                                  CFncDataProvider* data, bool& byTradeDate) const
+{
+    const std::shared_ptr<CStk> sessionStk = GetSessionStk(stk, data);
+    const std::shared_ptr<CTradeSession> session = sessionStk != nullptr ? sessionStk->GetTradeSession() : nullptr;
+    byTradeDate = session != nullptr && session->IsTwoSegment();
+    std::vector<time32_t> times(static_cast<size_t>(m_nBarCount));
+    if (!byTradeDate) {
+        for (int i = 0; i < m_nBarCount; ++i)
+            times[static_cast<size_t>(i)] = m_pBars[i].time;
+        return times;
+    }
+    std::vector<float> dates(static_cast<size_t>(m_nBarCount));
+    tagFNC_CALC kernel = calc;
+    kernel.nFuncId = FNC_TRADEDATE;
+    kernel.pOut = dates.data();
+    CalcDataKernel(kernel, stk, data);
+    for (int i = 0; i < m_nBarCount; ++i)
+        times[static_cast<size_t>(i)] = DateIntToTime(TruncToInt(dates[static_cast<size_t>(i)] + 0.1f), 0);
+    return times;
+}
 
 // --- daily tables -----------------------------------------------------------------------------
 
@@ -212,55 +263,28 @@ int CFncRunner::CalcSettlementDays(const tagSTACK_SLOT& arg)
     if ((!option && (market == "TF" || market == "OP")) || (option && market == "SF"))
         return -1;
     std::vector<time32_t> days = data->GetSettlementDays(stk);
-    if (days.empty())
-        return -1;
-    bool second = false;
-    if (stk->GetKind() == kFuturesKind) {
-        const std::string& code = stk->GetCode();
-        const size_t at = !code.empty() && code.back() == '+' ? code.size() - 2 : code.size() - 1;
-        const char letter = at < code.size() ? code[at] : '\0';
-        if (std::isalpha(static_cast<unsigned char>(letter))) {
-            if (const int month = ContractMonth(letter))
-                FitToContractMonth(days, month);
-        } else {
-            second = letter == (code.rfind("FIMTX", 0) == 0 ? '9' : '2');
-        }
-    }
     tagFNC_CALC calc = Group1Block(m_nCurFuncId);
-    if (calc.pOut == nullptr)
+    if (days.empty() || calc.pOut == nullptr)
         return -1;
-    const std::shared_ptr<CStk> sessionStk = GetSessionStk(stk, data);
-    const std::shared_ptr<CTradeSession> session = sessionStk != nullptr ? sessionStk->GetTradeSession() : nullptr;
-    const bool twoParts = session != nullptr && session->IsTwoSegment();
+    const bool second = FitToContract(*stk, days);
     const bool intraday = m_nPeriod < 8 || m_nPeriod > 12;
-    std::vector<float> tradeDates;
-    if (twoParts) {
-        tradeDates.resize(static_cast<size_t>(m_nBarCount));
-        tagFNC_CALC dates = calc;
-        dates.nFuncId = FNC_TRADEDATE;
-        dates.pOut = tradeDates.data();
-        CalcDataKernel(dates, stk, data);
-    }
-    const bool stopEarly = intraday && (!twoParts || m_nPeriod == 14);
+    bool byTradeDate = false;
+    const std::vector<time32_t> times = SettlementClock(calc, stk, data, byTradeDate);
+    const bool stopEarly = intraday && (!byTradeDate || m_nPeriod == 14);
     const time32_t cutoff = second ? kNewRuleStartSecond : kNewRuleStart;
     const size_t n = days.size();
     size_t j = 0;
     for (int i = 0; i < m_nBarCount; ++i) {
-        const time32_t t = twoParts ? DateIntToTime(TruncToInt(tradeDates[static_cast<size_t>(i)] + 0.1f), 0) : m_pBars[i].time;
+        const time32_t t = times[static_cast<size_t>(i)];
+        // Intraday bars without a trading date still count the settlement day itself.
         while (j < n && days[j] < t && !(stopEarly && t - days[j] < kSecondsPerDay + 1))
             ++j;
-        size_t k = std::min(j, n - 1);
-        if (second)
-            k = std::min(k + 1, n - 1);
+        size_t k = std::min(second ? j + 1 : j, n - 1);
         if (option && intraday && days[k] < cutoff && SameDay(t, days[k]))
             k = std::min(k + 1, n - 1);
         calc.pOut[i] = static_cast<float>(TimeToDateInt(days[k], 0));
     }
-    // The older rule on day bars: the settlement day shows the next settlement.
-    for (int i = m_nBarCount - 2; option && !intraday && i >= 0; --i) {
-        const time32_t settled = static_cast<time32_t>(DateIntToTime(TruncToInt(calc.pOut[i]), 0));
-        if (settled < cutoff && SameDay(m_pBars[i].time, settled))
-            calc.pOut[i] = calc.pOut[i + 1];
-    }
+    if (option && !intraday)
+        ApplyOlderRuleOnDays(calc.pOut, m_pBars, m_nBarCount, cutoff);
     return 0;
 }
