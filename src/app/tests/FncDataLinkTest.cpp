@@ -171,7 +171,8 @@ protected:
         f->m_strName = name;
         f->m_strSource = source;
         ASSERT_EQ(CompileFormula(*f, &m_tree), 0) << source;
-        m_tree.AddFormula(f.release(), 0, TRUE);
+        if (m_tree.AddFormula(f.get(), 0, TRUE) == f.get())
+            f.release();  // the tree took it; a replaced formula was copied
     }
 
     // Runs the formula over the history; its lines.
