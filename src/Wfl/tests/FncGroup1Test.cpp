@@ -42,7 +42,11 @@ protected:
                                                                             : kNoValue;
     }
 
-    void TearDown() override { runner.Pop(runner.GetUsedSlots()); }
+    void TearDown() override
+    {
+        runner.Pop(runner.GetUsedSlots());
+        SetWallClockSource(nullptr);
+    }
 
     // A daily table of the stock with one record of value in column on each of the bars.
     void StoreTable(int kind, int recordSize, int column, const std::vector<std::pair<int, float>>& barValues,
@@ -206,7 +210,6 @@ TEST_F(FncGroup1Test, ChartRunsAskForADailyTableOncePerSpacing)
     SetWallClockSource([] { return static_cast<LONGLONG>(1709600000 + 1000) * 1000; });
     ASSERT_EQ(Run("A:GALDATA(1);"), RUN_OK);
     EXPECT_EQ(data.dataRequests.size(), 2u) << "only chart runs ask";
-    SetWallClockSource(nullptr);
 }
 
 TEST_F(FncGroup1Test, SettlementDaysOfFuturesContracts)

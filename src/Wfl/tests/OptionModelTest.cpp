@@ -101,6 +101,9 @@ TEST_F(FncOptionTest, InvestmentAccounts)
 {
     CFakeAccounts accounts;
     SetInvestAccounts(&accounts);
+    const std::unique_ptr<CFakeAccounts, void (*)(CFakeAccounts*)> installed(&accounts, [](CFakeAccounts*) {
+        SetInvestAccounts(nullptr);
+    });
     ASSERT_EQ(Run("A:FREEMARGIN('A1'); B:FREEMARGIN('ZZ'); P:IVSPRICE('A1','',2); Q:IVSBS('ZZ','',0); "
                   "R:IVSVOL('A1','TW1234567890123',0);"),
               RUN_OK);
@@ -111,7 +114,6 @@ TEST_F(FncOptionTest, InvestmentAccounts)
     EXPECT_EQ(Line(3).GetFirstValid(), -1);
     EXPECT_EQ(Line(4).GetFirstValid(), -1) << "a code of 13 characters";
     EXPECT_EQ(accounts.asked, (std::vector<std::string>{"TW2330/1/2", "TW2330/0/0"})) << "an empty code is the security";
-    SetInvestAccounts(nullptr);
 }
 
 }  // namespace
