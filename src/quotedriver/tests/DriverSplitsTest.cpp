@@ -39,6 +39,7 @@ protected:
         Market().SetCfgString(1, "2330");
         Market().SetCfgString(2, "2317");
         Market().SetCfgString(9, "9999");  // a code the market has no security of
+        m_store->Market("TF").SetCfgString(1, "2330");
     }
     std::vector<std::string> LogLines() const
     {
@@ -55,6 +56,7 @@ TEST_F(DriverSplits, EachRunsRecordsAreAddedToItsSecurity)
     records.Add(Split(20240701, 9, 9));  // before any head: no run
     records.IndexedHead("TW", 1).Add(Split(20240701, 0.5f, 2.5f)).Add(Split(19691231, 1, 1));
     records.IndexedHead("TW", 1).Add(Split(20301231, 0.1f, 1.2f));  // the same security goes on
+    records.IndexedHead("TF", 1).Add(Split(20240705, 1, 1));        // the same code of another market
     records.IndexedHead("XX", 2).Add(Split(20240702, 1, 1));
     records.IndexedHead("TW", 7).Add(Split(20240703, 1, 1));
     records.IndexedHead("TW", 9).Add(Split(20240704, 1, 1));
