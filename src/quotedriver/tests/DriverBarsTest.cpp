@@ -20,14 +20,6 @@ protected:
             times.push_back(bar.time);
         return times;
     }
-    // The log texts without their clock time.
-    std::vector<std::string> LogLines() const
-    {
-        std::vector<std::string> lines;
-        for (const std::string& text : LogTexts())
-            lines.push_back(text.substr(9));
-        return lines;
-    }
 };
 
 TEST_F(DriverBars, EachBarCodeStoresItsKindInTheProgramsTimeBase)

@@ -53,13 +53,13 @@ TEST_F(DriverDataDispatch, EveryCodeAddsItsCountAndOnlyUnlistedCodesAreLogged)
         SCOPED_TRACE(c.code);
         const int total = GetStkDrv().m_nRecordTotal;
         const std::size_t size = std::max<std::size_t>(DrvRecordSize(c.code), 1);
-        const std::size_t lines = LogTexts().size();
+        const std::size_t lines = LogLines().size();
         EXPECT_EQ(Dispatch(c.code, 3, std::vector<BYTE>(3 * size, 0)), total + 3);
         EXPECT_EQ(GetStkDrv().m_nRecordTotal, total + 3);
-        const std::vector<std::string> texts = LogTexts();
+        const std::vector<std::string> texts = LogLines();
         ASSERT_EQ(texts.size(), lines + (c.logged ? 1 : 0));
         if (c.logged) {
-            EXPECT_EQ(texts.back().substr(9), "未知數據:" + std::to_string(c.code)) << texts.back();
+            EXPECT_EQ(texts.back(), "未知數據:" + std::to_string(c.code));
         }
     }
     EXPECT_EQ(std::memcmp(&before, &Stk("2330")->GetReport(), sizeof before), 0);
@@ -73,7 +73,7 @@ TEST_F(DriverDataDispatch, QuoteHistoryIsCountedAndDropped)
     const int total = GetStkDrv().m_nRecordTotal;
     EXPECT_EQ(Dispatch(256, 1000, records), total + 1000);
     EXPECT_TRUE(Stored("2330", 8).empty());
-    EXPECT_TRUE(LogTexts().empty());
+    EXPECT_TRUE(LogLines().empty());
 }
 
 TEST_F(DriverDataDispatch, ACountThePacketDoesNotHoldReachesNoHandlerButIsCounted)
@@ -84,7 +84,7 @@ TEST_F(DriverDataDispatch, ACountThePacketDoesNotHoldReachesNoHandlerButIsCounte
     EXPECT_EQ(Dispatch(DRV_CODE_DAY, 4, bars.Bytes()), total + 4);
     EXPECT_EQ(Dispatch(DRV_CODE_DAY, -1, bars.Bytes()), total + 3);
     EXPECT_TRUE(Stored("2330", 8).empty());
-    EXPECT_TRUE(LogTexts().empty());
+    EXPECT_TRUE(LogLines().empty());
 }
 
 TEST_F(DriverDataDispatch, PassThroughTextReachesTheMainWindowAndAConfigurationUpdateClosesIt)

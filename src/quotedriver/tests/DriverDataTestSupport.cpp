@@ -79,10 +79,10 @@ std::vector<tagHISDATA> CDriverDataTest::Stored(const std::string& code, int kin
     return n > 0 ? std::vector<tagHISDATA>(bars->GetData(), bars->GetData() + n) : std::vector<tagHISDATA> {};
 }
 
-std::vector<std::string> CDriverDataTest::LogTexts() const
+std::vector<std::string> CDriverDataTest::LogLines() const
 {
-    std::vector<std::string> texts;
+    std::vector<std::string> lines;
     for (const CSTKDRV::tagREQUEST_LOG& record : GetStkDrv().GetRequestLog())
-        texts.push_back(record.text);
-    return texts;
+        lines.push_back(record.text.substr(std::string("hh:mm:ss ").size()));
+    return lines;
 }

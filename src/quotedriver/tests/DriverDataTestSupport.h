@@ -7,11 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <ctime>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
@@ -33,14 +34,8 @@
 // UTC seconds of a calendar date and time.
 inline time32_t Utc(int yyyymmdd, int hhmmss = 0)
 {
-    std::tm tm {};
-    tm.tm_year = yyyymmdd / 10000 - 1900;
-    tm.tm_mon = yyyymmdd / 100 % 100 - 1;
-    tm.tm_mday = yyyymmdd % 100;
-    tm.tm_hour = hhmmss / 10000;
-    tm.tm_min = hhmmss / 100 % 100;
-    tm.tm_sec = hhmmss % 100;
-    return static_cast<time32_t>(timegm(&tm));
+    const std::chrono::sys_seconds t = std::chrono::sys_days(DateFromYmd(yyyymmdd)) + TimeFromHhmmss(hhmmss);
+    return static_cast<time32_t>(t.time_since_epoch().count());
 }
 
 inline tagHISDATA Bar(time32_t t, float close, float high = 0, float low = 0)
@@ -104,8 +99,8 @@ protected:
     CStkMarket& Market() const { return m_store->Market("TW"); }
     // The bars stored for the security (times as stored).
     std::vector<tagHISDATA> Stored(const std::string& code, int kind) const;
-    // The request log's texts since the test began.
-    std::vector<std::string> LogTexts() const;
+    // The request log's texts since the test began, without their clock time.
+    std::vector<std::string> LogLines() const;
 
     CTempInstall m_install;
     std::unique_ptr<CTestStore> m_store;

@@ -41,13 +41,6 @@ protected:
         Market().SetCfgString(9, "9999");  // a code the market has no security of
         m_store->Market("TF").SetCfgString(1, "2330");
     }
-    std::vector<std::string> LogLines() const
-    {
-        std::vector<std::string> lines;
-        for (const std::string& text : LogTexts())
-            lines.push_back(text.substr(9));
-        return lines;
-    }
 };
 
 TEST_F(DriverSplits, EachRunsRecordsAreAddedToItsSecurity)
