@@ -1,6 +1,7 @@
 // CSTKDRV: the program's side of the link to the market-data driver: connecting (a waiting
 // driver update first, then the packet window, the channel and the driver process), stopping,
-// the requests for real-time and history data, the subscription set and the request log. One
+// the requests for real-time and history data, the subscription set, the request log and the
+// decoders of both generations of data packets, which share one work buffer. One
 // instance for the run (GetStkDrv); every operation on the user-interface thread. The market
 // store and the program around the link are reached through SetStore and SetHost, which must be
 // given before connecting and outlive the link's use.

@@ -108,8 +108,10 @@ void CSTKDRV::WalkIndexedRuns(const BYTE* records, int count, std::size_t record
 
 void CSTKDRV::DecodeSplits(int count, const BYTE* records)
 {
-    if (count > kMaxSplitRecords)
+    if (count > kMaxSplitRecords) {
+        OutputDebugLine("Driver ex-rights: " + std::to_string(count) + " records exceed the work buffer; dropped");
         return;
+    }
     WalkIndexedRuns<tagSPLITDATA>(records, count, sizeof(tagDRV_SPLIT), ConvertSplit,
                                   [&](CDriverMarket&, const StkHandle& stk, tagSPLITDATA* splits, int n) {
                                       OnSplitData(stk, splits, n);
@@ -118,8 +120,10 @@ void CSTKDRV::DecodeSplits(int count, const BYTE* records)
 
 void CSTKDRV::DecodeFinance(int count, const BYTE* records)
 {
-    if (count > kMaxFinanceRecords)
+    if (count > kMaxFinanceRecords) {
+        OutputDebugLine("Driver finance: " + std::to_string(count) + " records exceed the work buffer; dropped");
         return;
+    }
     WalkIndexedRuns<tagFINANCE_DATA>(records, count, sizeof(tagDRV_FINANCE), ConvertFinance,
                                      [&](CDriverMarket& market, const StkHandle& stk, tagFINANCE_DATA* reports, int n) {
                                          OnFinanceData(market, stk, reports, n);
