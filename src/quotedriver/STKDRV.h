@@ -157,12 +157,12 @@ private:
     static std::string LabelsText(const StkLabelMap& map);
 
     // First-generation handlers. The bar and extension-table handlers store runs of records in
-    // the work buffer, whose times they shift; the type words name the bar kinds.
+    // the work buffer, whose times they shift; the bar handlers take the data code (281 to 283).
     void HandleDriverData(std::int32_t code, int count, const BYTE* records, int bytes);
-    void DecodeHisBars(int type, int count, const BYTE* records);
+    void DecodeHisBars(int code, int count, const BYTE* records);
     void OnDayBars(int count, const BYTE* records);
-    void OnHisBars(int type, int count, BYTE* records);
-    void StoreBarRun(int type, const BYTE* head, BYTE* bars, int count);
+    void OnHisBars(int code, int count, BYTE* records);
+    void StoreBarRun(int code, const BYTE* head, BYTE* bars, int count);
     void OnExtHistory(int recordSize, int kind, int count, const BYTE* records);
     void StoreExtRun(int recordSize, int kind, const BYTE* head, BYTE* records, int count);
     void DecodeSplits(int count, const BYTE* records);

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "SimCalendar.h"
-#include "platform/base/Clock.h"
 #include "foundation/FileHelpers.h"
+#include "platform/base/Clock.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/Process.h"
@@ -18,6 +18,12 @@ namespace {
 
 constexpr int kHistoryDays = 365;
 constexpr int kFirstDriverSlot = 1;
+
+// The first date of a history answer.
+int HistoryStart(const tagSIM_TIME& now)
+{
+    return CSimCalendar::DateOf(CSimCalendar::DaysOf(now.nDate) - kHistoryDays);
+}
 
 std::int64_t StartOf(const tagDRIVER_OPTIONS& options)
 {
@@ -306,25 +312,37 @@ void CDriverSession::Answer(const std::string& market, const std::string& code, 
 void CDriverSession::AnswerBars(int sec, int minutes, LONGLONG heldKey)
 {
     const tagSIM_SECURITY& security = m_market.Security(sec);
-    const tagSIM_TIME now = Now();
-    const int from = CSimCalendar::DateOf(CSimCalendar::DaysOf(now.nDate) - kHistoryDays);
     const int fileKind = minutes == 0 ? DRV_FILE_DAY : minutes == 5 ? DRV_FILE_MIN5 : DRV_FILE_MIN1;
-    if (HasMarketConfig(security.market)) {
-        const std::vector<stg::struKLINE> records =
-            minutes == 0 ? m_feed.DayKLines(sec, from, now.nDate, heldKey)
-                         : m_feed.MinuteKLines(sec, from, now, minutes, heldKey);
-        const LONGLONG lastKey = records.empty() ? heldKey : records.back().key;
-        const int unitRecords = minutes == 0 ? 1 : CSimMarket::SessionMinutes(security) / minutes;
-        Send(CDriverPacketWriter::V6HisBlock(static_cast<std::uint8_t>(fileKind), security.market, security.code,
-                                             records, lastKey, MakeTimestamp(now.nDate, CSimCalendar::HhmmssOf(now.nClock)),
-                                             unitRecords));
-    } else {
-        const std::int32_t code = minutes == 0 ? DRV_CODE_DAY : minutes == 5 ? DRV_CODE_MIN5 : DRV_CODE_MIN1;
-        std::vector<tagHISDATA> bars =
-            minutes == 0 ? m_feed.DayBars(sec, from, now.nDate) : m_feed.MinuteBars(sec, from, now, minutes);
-        Send(CDriverPacketWriter::Bars(code, {{security.market, security.code, std::move(bars)}}));
-    }
+    if (HasMarketConfig(security.market))
+        SendTableBars(sec, minutes, static_cast<std::uint8_t>(fileKind), heldKey);
+    else
+        SendBarRecords(sec, minutes);
     Send(CDriverPacketWriter::V6RequestDone(security.market, static_cast<std::uint8_t>(fileKind), security.code));
+}
+
+void CDriverSession::SendTableBars(int sec, int minutes, std::uint8_t fileKind, LONGLONG heldKey)
+{
+    const tagSIM_SECURITY& security = m_market.Security(sec);
+    const tagSIM_TIME now = Now();
+    const int from = HistoryStart(now);
+    const std::vector<stg::struKLINE> records = minutes == 0 ? m_feed.DayKLines(sec, from, now.nDate, heldKey)
+                                                             : m_feed.MinuteKLines(sec, from, now, minutes, heldKey);
+    const LONGLONG lastKey = records.empty() ? heldKey : records.back().key;
+    const int unitRecords = minutes == 0 ? 1 : CSimMarket::SessionMinutes(security) / minutes;
+    const LONGLONG stamp = MakeTimestamp(now.nDate, CSimCalendar::HhmmssOf(now.nClock));
+    Send(CDriverPacketWriter::V6HisBlock(fileKind, security.market, security.code, records, lastKey, stamp,
+                                         unitRecords));
+}
+
+void CDriverSession::SendBarRecords(int sec, int minutes)
+{
+    const tagSIM_SECURITY& security = m_market.Security(sec);
+    const tagSIM_TIME now = Now();
+    const int from = HistoryStart(now);
+    const std::int32_t code = minutes == 0 ? DRV_CODE_DAY : minutes == 5 ? DRV_CODE_MIN5 : DRV_CODE_MIN1;
+    std::vector<tagHISDATA> bars =
+        minutes == 0 ? m_feed.DayBars(sec, from, now.nDate) : m_feed.MinuteBars(sec, from, now, minutes);
+    Send(CDriverPacketWriter::Bars(code, {{security.market, security.code, std::move(bars)}}));
 }
 
 bool CDriverSession::HasMarketConfig(const std::string& market) const
