@@ -1,7 +1,9 @@
-// The settings that bar loading and saving read: how many records an entry keeps, the
-// settlement-price switches, and the hook told after every save that stored records (the
-// predicted-volume and option caches above the store drop what they derived). The settings
-// subsystem writes them; until then the defaults hold. Thread-safe (copies are handed out).
+// The settings that bar loading and saving and the values derived from ticks read: how many day
+// records an entry keeps, the settlement-price switches, the price of bars before the first
+// trade, the rise-speed period and the order-book estimate depth, and the hook told after every
+// save that stored records (the predicted-volume and option caches above the store drop what
+// they derived). The settings subsystem writes them; until then the defaults hold. Thread-safe
+// (copies are handed out).
 #pragma once
 
 #include <functional>
@@ -15,6 +17,9 @@ struct tagHIS_BAR_OPTIONS {
     float fExtDayKept = 0;    // extended day data; the day-bar number when not above 0
     bool bDaySettlement = false;    // futures day bars close at the settlement price
     bool bOtherSettlement = false;  // and so do their other periods
+    int nTickBasePrice = 0;  // 0: bars from ticks before the first trade stand at the previous close
+    int nRiseMinutes = 5;    // rise speed: minutes compared (the settings keep it within 1..30)
+    int nBookDepth = 0;      // order-book estimate levels a side; below 1: 10
 };
 
 tagHIS_BAR_OPTIONS GetHisBarOptions();

@@ -1,17 +1,23 @@
 #include "history/HisStoreLink.h"
 
+#include <algorithm>
+
+#include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
+#include "BaseObject/ViewDay.h"
 #include "history/HisBarStore.h"
 #include "history/HisStoreStartup.h"
 #include "history/MarketStorage.h"
 #include "history/StkExtData.h"
 #include "history/StoragePurgeThread.h"
 #include "history/StkTickData.h"
+#include "history/TickBars.h"
 #include "history/TickStore.h"
 #include "history/TickWriter.h"
+#include "history/TradingDays.h"
 
 std::unique_ptr<CStkHisData> CHisStoreLink::LoadStoredHisData(const StkHandle& stk, int kind, int count)
 {
@@ -43,6 +49,27 @@ int CHisStoreLink::FillAuxDailySeries(const StkHandle& stk, const CStkHisData& d
 bool CHisStoreLink::SaveStoredHisData(const StkHandle& stk, const CStkHisData& bars)
 {
     return stk && SaveStkHisData(*stk, bars.GetKind(), bars) > 0;
+}
+
+std::unique_ptr<CStkHisData> CHisStoreLink::BuildTickBars(const StkHandle& stk, int kind, int seconds)
+{
+    CTickStore* store = stk ? TickStoreOf(*stk) : nullptr;
+    if (!store) return nullptr;
+    CStkTickData ticks(0);
+    int incremental = 0;
+    // A recalled day's ticks are not today's: the store gives none while the windows show one.
+    const tagVIEW_DAY view = GetViewDay();
+    store->LoadTicks(stk, ticks, incremental, view.bRecall ? view.tRecall : 0);
+    std::unique_ptr<CStkHisData> bars = TicksToHisData(*stk, &ticks, kind, false, nullptr, false, seconds);
+    return bars && !bars->IsEmpty() ? std::move(bars) : nullptr;
+}
+
+std::vector<std::pair<int, int>> CHisStoreLink::FixMinuteBarTimes(const StkHandle& stk, CStkHisData& bars)
+{
+    if (!stk || (bars.GetKind() != PERIOD_MIN1 && bars.GetKind() != PERIOD_MIN5)) return {};
+    TradingDayList days(static_cast<size_t>(std::max(bars.GetCount(), 0)));
+    AssignTradingDays(*stk, &bars, days);
+    return days;
 }
 
 void CHisStoreLink::OpenTickStore(CStkMarket& market)

@@ -7,11 +7,17 @@
 #include "platform/ui/DateTimeDefs.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
+#include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/ui/TreeCtrlDefs.h"
+#include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
 #include "res/ProgramResources.h"
+#include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
 #include "res/WidgetDialogRes.h"
+#include "res/StkDocRes.h"
 
 namespace {
 
@@ -86,6 +92,129 @@ constexpr auto kWarningItems = std::to_array<tagDLGITEM_RES>({
     // Refusing comes first, so that it also has the focus.
     {WC_BUTTON, IDCANCEL, "不同意", 163, 78, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDOK, "同意", 100, 78, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+constexpr DWORD kTextEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
+constexpr DWORD kPasswordEdit = kTextEdit | ES_PASSWORD;
+
+constexpr auto kInputItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_INPUT_PROMPT, nullptr, 7, 7, 200, 20, kLabel, 0},
+    {WC_EDIT, IDC_INPUT_TEXT, nullptr, 7, 30, 200, 12, kTextEdit, 0},
+    {WC_BUTTON, IDOK, "確定", 101, 50, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 157, 50, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kQueryItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_QUERY_TEXT, nullptr, 7, 7, 226, 40, kLabel, 0},
+    {WC_BUTTON, IDC_QUERY_YES_ALL, "全都是", 7, 54, 52, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDYES, "是", 65, 54, 52, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDNO, "否", 123, 54, 52, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 181, 54, 52, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kPwdEditItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_PWD_PROMPT, nullptr, 7, 7, 170, 16, kLabel, 0},
+    {WC_STATIC, IDC_PWD_NAME_LABEL, "帳戶名稱:", 7, 28, 56, 8, kLabel, 0},
+    {WC_EDIT, IDC_PWD_NAME, nullptr, 66, 26, 110, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_PWD_OLD_LABEL, "原密碼:", 7, 46, 56, 8, kLabel, 0},
+    {WC_EDIT, IDC_PWD_OLD, nullptr, 66, 44, 110, 12, kPasswordEdit, 0},
+    {WC_STATIC, IDC_STATIC, "新密碼:", 7, 64, 56, 8, kLabel, 0},
+    {WC_EDIT, IDC_PWD_NEW, nullptr, 66, 62, 110, 12, kPasswordEdit, 0},
+    {WC_STATIC, IDC_STATIC, "確認新密碼:", 7, 82, 56, 8, kLabel, 0},
+    {WC_EDIT, IDC_PWD_CONFIRM, nullptr, 66, 80, 110, 12, kPasswordEdit, 0},
+    {WC_BUTTON, IDOK, "確定", 70, 102, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 126, 102, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kProxyItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STATIC, "代理類型", 7, 4, 222, 28, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_PROXY_NONE, "不使用代理", 14, 16, 50, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PROXY_SOCKS4, "Socks4", 68, 16, 38, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PROXY_SOCKS4A, "Socks4A", 110, 16, 40, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PROXY_SOCKS5, "Socks5", 154, 16, 36, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PROXY_HTTP, "HTTP1.1", 192, 16, 36, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_STATIC, IDC_STATIC, "IP位址", 7, 42, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PROXY_HOST, nullptr, 50, 40, 110, 12, kTextEdit | WS_GROUP, 0},
+    {WC_STATIC, IDC_STATIC, "埠", 166, 42, 14, 8, kLabel, 0},
+    {WC_EDIT, IDC_PROXY_PORT, nullptr, 182, 40, 47, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "用戶ID", 7, 60, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PROXY_USER, nullptr, 50, 58, 70, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "密碼", 126, 60, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_PROXY_PASSWORD, nullptr, 150, 58, 79, 12, kPasswordEdit, 0},
+    {WC_BUTTON, IDOK, "確定", 123, 80, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 179, 80, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kRemoteAlertItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_SMS_SEND_ALERT, "預警時發送手機短信", 7, 7, 120, 10, kVisTab | WS_GROUP | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_STATIC, "報警接收手機號:", 7, 25, 70, 8, kLabel, 0},
+    {WC_EDIT, IDC_SMS_ALERT_TO, nullptr, 80, 23, 110, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "其他接收手機號:", 7, 41, 70, 8, kLabel, 0},
+    {WC_EDIT, IDC_SMS_SEND_TO, nullptr, 80, 39, 110, 12, kTextEdit, 0},
+    {WC_BUTTON, IDC_STATIC, "短信帳戶", 7, 56, 190, 46, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_STATIC, IDC_STATIC, "帳號:", 14, 70, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_SMS_ACCOUNT, nullptr, 80, 68, 110, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "密碼:", 14, 86, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_SMS_PASSWORD, nullptr, 80, 84, 110, 12, kPasswordEdit, 0},
+    {WC_BUTTON, IDC_SMS_TEST, "測試", 7, 110, 50, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 91, 110, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 147, 110, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kInfoMineNoteItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "時間:", 7, 9, 30, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_NOTE_TIME, nullptr, 40, 7, 110, 14, kVisTab | WS_GROUP, 0},
+    {WC_STATIC, IDC_STATIC, "標題:", 7, 27, 30, 8, kLabel, 0},
+    {WC_EDIT, IDC_NOTE_TITLE, nullptr, 40, 25, 200, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "內容:", 7, 43, 30, 8, kLabel, 0},
+    {WC_EDIT, IDC_NOTE_TEXT, nullptr, 40, 43, 200, 90,
+     kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0},
+    {WC_BUTTON, IDOK, "確定", 134, 140, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 190, 140, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr DWORD kPickerTree = kVisTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+constexpr DWORD kPickerList = kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS;
+
+constexpr auto kSeleStkItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_PICKER_TREE, nullptr, 7, 7, 130, 190, kPickerTree, 0},
+    {WC_LISTVIEW, IDC_PICKER_STKS, nullptr, 143, 7, 150, 190, kPickerList, 0},
+    {WC_BUTTON, IDOK, "確定", 187, 203, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 243, 203, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kSeleStkBlkItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_PICKER_TREE, nullptr, 7, 7, 130, 190, kPickerTree, 0},
+    {WC_STATIC, IDC_PICKER_STKS_LABEL, "板塊股票:", 143, 7, 60, 8, kLabel, 0},
+    {WC_LISTVIEW, IDC_PICKER_STKS, nullptr, 143, 18, 150, 179, kPickerList, 0},
+    {WC_BUTTON, IDOK, "確定", 187, 203, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 243, 203, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kSeleStkBlksItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_PICKER_TREE, nullptr, 7, 7, 130, 190, kPickerTree, 0},
+    {WC_BUTTON, IDC_PICKER_ADD, "加入 >>", 143, 70, 50, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PICKER_REMOVE, "<< 移除", 143, 90, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_LISTBOX, IDC_PICKER_PICKED, nullptr, 199, 7, 120, 190,
+     kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT, 0},
+    {WC_BUTTON, IDOK, "確定", 213, 203, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 269, 203, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kSetStksItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_PICKER_TREE, nullptr, 7, 7, 120, 190, kPickerTree, 0},
+    {WC_LISTVIEW, IDC_PICKER_STKS, nullptr, 133, 7, 130, 190, kPickerList, 0},
+    {WC_BUTTON, IDC_PICKER_ADD, "加入 >>", 269, 70, 50, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PICKER_REMOVE, "<< 移除", 269, 90, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_LISTVIEW, IDC_PICKER_PICKED, nullptr, 325, 7, 130, 190, kPickerList | WS_GROUP, 0},
+    {WC_BUTTON, IDOK, "確定", 349, 203, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 405, 203, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kRecallHisItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "請選擇要回憶的日期:", 7, 7, 120, 8, kLabel, 0},
+    {WC_LISTBOX, IDC_RECALL_DAYS, nullptr, 7, 19, 120, 120,
+     kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0},
+    {WC_BUTTON, IDOK, "確定", 134, 19, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 134, 37, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
@@ -96,6 +225,17 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_MYMSGBOX, "消息框", 10, "System", 0, 0, 164, 126, kModalStyle, 0, kMsgBoxItems},
     {IDD_TIMEOUT, "請確認", 9, "細明體", 0, 0, 180, 71, kModalStyle, 0, kTimeOutItems},
     {IDD_WARNING, "使用聲明", 9, "細明體", 0, 0, 220, 99, kModalStyle, 0, kWarningItems},
+    {IDD_INPUT, "輸入", 9, "細明體", 0, 0, 214, 71, kModalStyle, 0, kInputItems},
+    {IDD_QUERY, "詢問", 9, "細明體", 0, 0, 240, 75, kModalStyle, 0, kQueryItems},
+    {IDD_PWD_EDIT, "設定密碼", 9, "細明體", 0, 0, 184, 123, kModalStyle, 0, kPwdEditItems},
+    {IDD_PROXY_SETTING, "設定代理", 9, "細明體", 0, 0, 236, 101, kModalStyle, 0, kProxyItems},
+    {IDD_REMOTE_ALERT, "手機短信遠程報警", 9, "細明體", 0, 0, 204, 131, kModalStyle, 0, kRemoteAlertItems},
+    {IDD_CUSTOM_INFO_MINE, "用戶備註", 9, "細明體", 0, 0, 247, 161, kModalStyle, 0, kInfoMineNoteItems},
+    {IDD_SELE_STK, "選擇股票", 9, "細明體", 0, 0, 300, 224, kModalStyle, 0, kSeleStkItems},
+    {IDD_SELE_STK_BLK, "板塊", 9, "細明體", 0, 0, 300, 224, kModalStyle, 0, kSeleStkBlkItems},
+    {IDD_SELE_STK_BLKS, "選擇板塊", 9, "細明體", 0, 0, 326, 224, kModalStyle, 0, kSeleStkBlksItems},
+    {IDD_SET_STKS, "設定股票", 9, "細明體", 0, 0, 462, 224, kModalStyle, 0, kSetStksItems},
+    {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 
 }  // namespace

@@ -67,6 +67,8 @@ tagHIS_BAR_OPTIONS MakeHisBarOptions()
     o.fExtDayKept = GetOptionValue(EOption::ExtDataDaysKept);
     o.bDaySettlement = IsOptionOn(EOption::DaySettlementClose);
     o.bOtherSettlement = IsOptionOn(EOption::MinuteSettlementClose);
+    o.nRiseMinutes = GetOptionInt(EOption::RiseSpeedMinutes);
+    o.nBookDepth = GetOptionInt(EOption::BookEstimateLevels);
     return o;
 }
 

@@ -48,6 +48,8 @@ TEST_F(StkDataStartupTest, SettingsReachTheSecuritiesThePeriodsAndTheHistoryStor
     o[17] = 2000;  // five-minute bars kept
     o[42] = 90;    // days of one-minute bars kept (at most 160)
     o[57] = 300;   // extended day data kept
+    o[14] = 7;     // rise-speed minutes
+    o[46] = 20;    // order-book estimate levels
     o2[16] = 1;    // "等比還權時調整成交額" off: the amount is kept
     o2[15] = 1;
     o2[31] = 1;
@@ -90,6 +92,8 @@ TEST_F(StkDataStartupTest, SettingsReachTheSecuritiesThePeriodsAndTheHistoryStor
         {"extended day data kept", static_cast<int>(his.fExtDayKept), 300},
         {"day settlement", his.bDaySettlement, 1},
         {"other settlement", his.bOtherSettlement, 0},
+        {"rise-speed minutes", his.nRiseMinutes, 7},
+        {"book estimate depth", his.nBookDepth, 20},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
 }

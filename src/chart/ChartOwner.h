@@ -1,0 +1,22 @@
+// CChartOwner: what the charts read of the window that hosts them (the chart view). The owner
+// outlives its charts. User-interface thread.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+class CChartOwner {
+public:
+    virtual ~CChartOwner() = default;
+
+    // The window shows its browse grid: its charts paint nothing.
+    virtual BOOL IsBrowseMode() const = 0;
+    // The window shows today's minutes only (with period 3: drawing-only mode).
+    virtual BOOL IsTodayMinutes() const = 0;
+    // The period kind the window shows.
+    virtual int GetPeriod() const = 0;
+    // A print job is painting the window.
+    virtual BOOL IsPrinting() const = 0;
+
+    // Drawing-only mode: the charts compute no formula groups and no layers.
+    BOOL IsDrawingOnly() const { return IsTodayMinutes() && GetPeriod() == 3; }
+};

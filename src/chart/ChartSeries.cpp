@@ -1,0 +1,3 @@
+#include "chart/ChartSeries.h"
+
+IMPLEMENT_DYNAMIC(CChartSeries, CChartObject)
