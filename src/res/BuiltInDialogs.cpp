@@ -92,6 +92,8 @@ constexpr auto kWarningItems = std::to_array<tagDLGITEM_RES>({
     // Refusing comes first, so that it also has the focus.
     {WC_BUTTON, IDCANCEL, "不同意", 163, 78, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDOK, "同意", 100, 78, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kTextEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kPasswordEdit = kTextEdit | ES_PASSWORD;
 
