@@ -70,8 +70,15 @@ public:
     bool IsChartMode() const { return m_bChartMode != 0; }
 
     // --- running ---
-    // 0, or the run error (RunErrors.h); the results of a failed run are empty.
+    // 0, or the run error (RunErrors.h); the results of a failed run are empty. A run that
+    // executes more than its step budget, or is cancelled, ends with RUN_ERR_STEP_BUDGET or
+    // RUN_ERR_CANCELLED.
     int Run();
+    // Any thread: ends the current run (or the next one, when none runs) and the references it
+    // evaluates with RUN_ERR_CANCELLED. The flag clears when that run ends.
+    void Cancel() { m_bCancel.store(true, std::memory_order_relaxed); }
+    // Instructions a run may execute; kMaxRunSteps unless a caller (a test) sets another.
+    void SetStepBudget(long long steps) { m_nStepBudget = steps; }
     void RunCode(int start);
     // One instruction at m_nPC; false to stop (end of code, an error).
     bool ExecInstruction(const tagFNC_INSTR* instr);
@@ -148,6 +155,7 @@ public:
     void CallFuncGroup6();
 
 private:
+    bool MayGoOn();
     CFncDataProvider* Data() const;
     const CFormulaLookup* Formulas() const;
 
@@ -258,6 +266,9 @@ private:
     int m_nVarCounter = 0;
     int m_nScriptLanguage = 0;
     std::atomic<int> m_nBusy{0};
+    std::atomic<bool> m_bCancel{false};
+    long long m_nStepBudget = kMaxRunSteps;
+    long long m_nSteps = 0;  // executed in the current run
 };
 
 // The engine's runner for references; taken with TryAcquire, else a reference builds its own.
