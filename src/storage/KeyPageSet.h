@@ -26,6 +26,7 @@ public:
     UINT GetRecordSize() const { return m_nRecordSize; }
     const std::shared_ptr<const CStgCompress>& GetCompressor() const { return m_pCompressor; }
     const std::vector<struPageRef>& GetPageRefs() const { return m_refs; }
+    const std::vector<LONG>& GetIndexPages() const { return m_indexPages; }
     // The key's change-log page as stored, when it is the key's own and sound.
     bool ReadUsableChangeLog(ByteString& image)
     {

@@ -51,7 +51,7 @@ CQdbTable::EHeader CQdbTable::AdoptHeader(ULONGLONG& size, BYTE kind, DWORD keep
     if (m_pFile->Read(&m_header, 0, kHeaderSize) != kHeaderSize) return EHeader::unreadable;
     const UINT pageSize = m_header.wPageSize;
     if (m_header.wTag != kFileTag || pageSize == 0 || pageSize > kMaxPageSize || pageSize % kPageSizeUnit != 0 ||
-        size < 2ull * pageSize)
+        size < 2ull * pageSize || m_header.wEntrySize != kEntrySize || !IsSoundLayout())
         return EHeader::damaged;
     bool changed = m_header.dwKeepUnits != keepUnits;
     m_header.dwKeepUnits = keepUnits;
@@ -111,6 +111,33 @@ bool CQdbTable::LoadTable(ULONGLONG size)
     m_pages.Attach(m_pFile, pageSize, static_cast<LONG>(pages - 1));
     return m_directory.Load(*m_pFile, pageSize, m_header.dwDirPages * EntriesPerPage(pageSize)) &&
            m_pages.LoadFreeList(FirstUsablePage());
+}
+
+bool CQdbTable::PagesClaimedOnce()
+{
+    std::vector<BYTE> claimed(static_cast<size_t>(m_pages.LastPage()) + 1, 0);
+    bool once = true;
+    const auto claim = [&](LONG page) {
+        if (page < 0 || page > m_pages.LastPage()) return;  // a key's own checks refuse it
+        once = once && claimed[static_cast<size_t>(page)]++ == 0;
+    };
+    claim(kHeaderPage);
+    for (LONG page = kFirstDirectoryPage; page < FirstUsablePage(); ++page) claim(page);
+    for (LONG page : m_pages.ListedPages()) claim(page);  // page 1 first
+    std::vector<LONG> pages;
+    for (int index = 0; once && index < static_cast<int>(m_directory.Entries().size()); ++index) {
+        pages.clear();
+        if (!CKeyDirectory::NameOf(m_directory.Entry(index)).empty() && CollectKeyPages(index, pages))
+            for (LONG page : pages) claim(page);
+    }
+    return once;
+}
+
+bool CQdbTable::SetAsideLoaded()
+{
+    m_directory.Clear();
+    m_pages.Detach();
+    return SetAside();
 }
 
 void CQdbTable::CloseLocked()

@@ -64,6 +64,11 @@ protected:
     // A new table of the row's layout in the open, empty file.
     bool CreateTable(std::string_view market, const tagTableKind& row, DWORD keepUnits);
     bool LoadTable(ULONGLONG size);
+    // After LoadTable: false when two lists (the free list, the directory, the keys' chains) claim
+    // one page, so that a write could overwrite a page in use.
+    bool PagesClaimedOnce();
+    // Sets a loaded file aside as ".err"; the table is left empty for a new header.
+    bool SetAsideLoaded();
     void CloseLocked();
     virtual void ClearState();
     bool WriteHeader();
@@ -90,10 +95,14 @@ protected:
 private:
     enum class EHeader { usable, damaged, unreadable };
     EHeader AdoptHeader(ULONGLONG& size, BYTE kind, DWORD keepUnits);
+    // Whether the header's record size and type suit the table's page format.
+    virtual bool IsSoundLayout() const { return true; }
     // Takes the opener's kind into an existing header where the table allows it; true when it changed.
     virtual bool AdoptKind(BYTE) { return false; }
     bool SetAside();
     bool GrowDirectory();
+    // The pages key index's chains name; false when they cannot be read (the key fails alone).
+    virtual bool CollectKeyPages(int index, std::vector<LONG>& pages) = 0;
     // Moves the page the owner's key uses out of the way of the directory.
     virtual bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) = 0;
 

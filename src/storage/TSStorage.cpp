@@ -40,6 +40,7 @@ bool CTSStorage::OpenLocked(std::string_view path, std::string_view market, BYTE
     ULONGLONG size = 0;
     bool ok = OpenFile(path, kind, keepUnits, !m_bLiveCopy, size);
     if (ok) ok = size > 0 ? LoadTable(size) : CreateHeader(market, kind, keepUnits);
+    if (ok && size > 0 && !PagesClaimedOnce()) ok = SetAsideLoaded() && CreateHeader(market, kind, keepUnits);
     if (!ok) {
         m_pFile->Close();
         ClearState();
@@ -66,6 +67,13 @@ bool CTSStorage::AdoptKind(BYTE kind)
         return true;
     }
     return false;
+}
+
+bool CTSStorage::IsSoundLayout() const
+{
+    const bool variable = m_header.byRecordType == kVariableRecordType;
+    return variable == (m_header.wRecordSize == 0) &&
+           IsSoundRecordLayout(m_header.byRecordType, m_header.wRecordSize, m_header.wPageSize);
 }
 
 bool CTSStorage::CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits)
@@ -115,6 +123,16 @@ bool CTSStorage::MoveOwnedPage(LONG page, LONG owner, const ByteString&)
 {
     CKeyPageSet keys(*this, owner);
     return keys.RelocatePage(page) && CommitLocked(true);
+}
+
+bool CTSStorage::CollectKeyPages(int index, std::vector<LONG>& pages)
+{
+    const CKeyPageSet keys(*this, index);
+    if (!keys.IsLoaded()) return false;
+    pages = keys.GetIndexPages();
+    for (const struPageRef& ref : keys.GetPageRefs()) pages.push_back(ref.lPage);
+    if (const LONG log = m_directory.Entry(index).lChangeLogPage; log != 0) pages.push_back(log);
+    return true;
 }
 
 bool CTSStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG& stamp, DWORD& count)
@@ -352,7 +370,9 @@ UINT CTSStorage::GetRecordSize(std::string_view key) const
     if (key == kSchemaKey) return kSchemaRecordSize;
     if (key == kFieldKey) return kFieldRecordSize;
     const BYTE* schema = FindSchema(key);
-    return schema ? LoadAt<WORD>(schema + kSchemaRecordSizeOffset) : 0;
+    const UINT size = schema ? LoadAt<WORD>(schema + kSchemaRecordSizeOffset) : 0;
+    // A key whose schema gives a size no page can hold has no records.
+    return IsSoundRecordLayout(0, size, m_header.wPageSize) ? size : 0;
 }
 
 const BYTE* CTSStorage::FindSchema(std::string_view key) const

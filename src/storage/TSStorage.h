@@ -57,11 +57,13 @@ private:
 
     bool OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog);
     bool AdoptKind(BYTE kind) override;
+    bool IsSoundLayout() const override;
     bool CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits);
     bool LoadTable(ULONGLONG size);
     void OpenLiveCopy(const std::string& path);
     void ClearState() override;
     bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) override;
+    bool CollectKeyPages(int index, std::vector<LONG>& pages) override;
 
     EWriteResult ApplyOperations(CKeyPageSet& keys, const BYTE* stream, size_t length);
     bool ApplySchemaBlock(const BYTE*& stream, DWORD& length);
