@@ -38,7 +38,8 @@ public:
 
     // Merges records (whole records, keys not decreasing) into the key.
     EWriteResult Merge(const BYTE* records, size_t length, bool resend, ULONGLONG stamp);
-    bool DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways);
+    // stamp: of the change, 0 for now.
+    bool DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways, ULONGLONG stamp = 0);
     // Append to out; a failed page load clears out.
     bool ReadRange(ByteString& out, ULONGLONG from, ULONGLONG to);
     bool ReadLast(ByteString& out, DWORD count);

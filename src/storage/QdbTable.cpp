@@ -18,7 +18,7 @@ CQdbTable::~CQdbTable()
         CloseLocked();
         m_pLiveCopy.reset();
     }
-    if (m_bLiveCopy && !m_strPath.empty()) CFile::Rename(m_strPath, ReplicaOfLiveCopy(m_strPath));
+    if (m_bLiveCopy && !m_strPath.empty()) RenameTableFile(m_strPath, ReplicaOfLiveCopy(m_strPath));
 }
 
 // ---- open and close
@@ -27,7 +27,14 @@ bool CQdbTable::OpenFile(std::string_view path, BYTE kind, DWORD keepUnits, bool
 {
     m_strPath = std::string(path);
     m_strSetAside.clear();
-    const bool existed = CFile::Exists(m_strPath);
+    m_strRestored.clear();
+    bool existed = CFile::Exists(m_strPath);
+    if (!existed && !m_bLiveCopy) {
+        // Side files go only once the table has opened whole.
+        const ERestore restore = RestoreMissingTable(m_strPath, m_strRestored);
+        if (restore == ERestore::failed) return false;
+        existed = restore == ERestore::restored;
+    }
     if (!existed && removeSideFiles) RemoveSideFiles(m_strPath);
     m_pFile = m_makeFile(m_strPath);
     size = 0;
@@ -72,7 +79,7 @@ bool CQdbTable::SetAside()
 {
     m_pFile->Close();
     const std::string target = FreeSetAsidePath(m_strPath);
-    if (!CFile::Rename(m_strPath, target)) return false;
+    if (!RenameTableFile(m_strPath, target)) return false;
     m_strSetAside = target;
     m_header = struFileHeader{};
     m_pFile = m_makeFile(m_strPath);
@@ -176,6 +183,12 @@ std::string CQdbTable::GetSetAsidePath()
     return m_strSetAside;
 }
 
+std::string CQdbTable::GetRestoredFromPath()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_strRestored;
+}
+
 // ---- header and metadata
 
 bool CQdbTable::WriteHeader()
@@ -197,6 +210,9 @@ void CQdbTable::Commit(bool force, bool lock)
 {
     const CLock guard = LockIf(lock);
     CommitLocked(force);
+    // The copy is as durable as the table, so a compaction resumed after a crash finds in it
+    // every change the table kept.
+    if (m_pLiveCopy) m_pLiveCopy->Commit(force, true);
 }
 
 bool CQdbTable::HasLiveCopy()

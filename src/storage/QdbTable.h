@@ -45,6 +45,9 @@ public:
 
     // The ".err" name the last Open set a damaged file aside as; empty when it set none aside.
     std::string GetSetAsidePath();
+    // The side file (".bak" or ".replica") the last Open restored the missing table from; empty
+    // when the table was there.
+    std::string GetRestoredFromPath();
 
     // Whether a compaction's live copy is open beside the table (one left unfinished by a stop too).
     bool HasLiveCopy();
@@ -90,6 +93,7 @@ protected:
     bool m_bLiveCopy = false;
     std::unique_ptr<CQdbTable> m_pLiveCopy;  // of the derived class: made by its StartLiveCopy
     std::string m_strSetAside;
+    std::string m_strRestored;
     std::mutex m_mutex;
 
 private:

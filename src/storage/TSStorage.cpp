@@ -154,6 +154,12 @@ bool CTSStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG&
 EWriteResult CTSStorage::Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool resend,
                                bool create)
 {
+    return WriteStamped(key, unitRecords, records, length, resend, create, 0);
+}
+
+EWriteResult CTSStorage::WriteStamped(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length,
+                                      bool resend, bool create, ULONGLONG stamp)
+{
     std::lock_guard<std::mutex> guard(m_mutex);
     if (!m_bOpen) return EWriteResult::failed;
     bool created = false;
@@ -167,11 +173,13 @@ EWriteResult CTSStorage::Write(std::string_view key, DWORD unitRecords, const BY
     EWriteResult result = EWriteResult::failed;
     if (records) {
         CKeyPageSet keys(*this, index);
-        result = keys.Merge(records, length, resend, 0);
+        result = keys.Merge(records, length, resend, stamp);
     }
     CommitLocked(false);
     if (IsVariable() && key == kSchemaKey) ReloadSchemas();
-    if (m_pLiveCopy) m_pLiveCopy->Write(key, unitRecords, records, length, resend, created);
+    // The copy takes the table's stamp, so that a key whose copy fell behind can be told.
+    if (m_pLiveCopy)
+        LiveCopy().WriteStamped(key, unitRecords, records, length, resend, created, m_directory.Entry(index).ullStamp);
     return result;
 }
 
@@ -277,6 +285,12 @@ EWriteResult CTSStorage::ApplyOperations(CKeyPageSet& keys, const BYTE* stream, 
 
 bool CTSStorage::DeleteRange(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways)
 {
+    return DeleteRangeStamped(key, from, to, logAlways, 0);
+}
+
+bool CTSStorage::DeleteRangeStamped(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways,
+                                    ULONGLONG stamp)
+{
     std::lock_guard<std::mutex> guard(m_mutex);
     if (!m_bOpen) return false;
     const int index = m_directory.Find(key);
@@ -284,10 +298,10 @@ bool CTSStorage::DeleteRange(std::string_view key, ULONGLONG from, ULONGLONG to,
     bool ok = false;
     {
         CKeyPageSet keys(*this, index);
-        ok = keys.DeleteRange(from, to, logAlways);
+        ok = keys.DeleteRange(from, to, logAlways, stamp);
     }
     CommitLocked(false);
-    if (m_pLiveCopy) m_pLiveCopy->DeleteRange(key, from, to, logAlways);
+    if (m_pLiveCopy) LiveCopy().DeleteRangeStamped(key, from, to, logAlways, m_directory.Entry(index).ullStamp);
     return ok;
 }
 
@@ -474,7 +488,9 @@ EKeyCopy CTSStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFil
     const struKeyEntry entry = m_directory.Entry(index);
     if (entry.lIndexPage == 0) return EKeyCopy::skipped;
     const bool recent = keepRecent && IsRecentKey(entry.ullLastKey, kRecentKeyDays);
-    if ((!recent && keep && !keep(name)) || m_pLiveCopy->HasKey(name)) return EKeyCopy::skipped;
+    if ((!recent && keep && !keep(name)) || LiveCopy().HoldsSameKey(entry)) return EKeyCopy::skipped;
+    // A copy that fell behind the table (a change lost in a crash) is made again.
+    if (m_pLiveCopy->HasKey(name) && !m_pLiveCopy->DeleteKey(name)) return EKeyCopy::failed;
 
     CKeyPageSet keys(*this, index);
     if (!keys.IsLoaded()) return EKeyCopy::uncopied;
@@ -493,6 +509,15 @@ EKeyCopy CTSStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFil
     }
     if (!LiveCopy().AdoptKey(entry, refs, std::move(changeLog), std::move(pages))) return EKeyCopy::failed;
     return damaged ? EKeyCopy::damaged : EKeyCopy::copied;
+}
+
+bool CTSStorage::HoldsSameKey(const struKeyEntry& entry)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    const int index = m_directory.Find(CKeyDirectory::NameOf(entry));
+    if (index < 0) return false;
+    const struKeyEntry& own = m_directory.Entry(index);
+    return own.ullStamp == entry.ullStamp && own.dwRecords == entry.dwRecords && own.ullLastKey == entry.ullLastKey;
 }
 
 // Index pages, the change-log page and the data pages one after the other at the end of the file,

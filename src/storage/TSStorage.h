@@ -55,6 +55,11 @@ public:
 private:
     friend class CKeyPageSet;
 
+    // Write and DeleteRange with the stamp of the change (0: now), as the table passes its
+    // changes to its live copy.
+    EWriteResult WriteStamped(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool resend,
+                              bool create, ULONGLONG stamp);
+    bool DeleteRangeStamped(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways, ULONGLONG stamp);
     bool OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog);
     bool AdoptKind(BYTE kind) override;
     bool IsSoundLayout() const override;
@@ -77,6 +82,9 @@ private:
     // The live copy StartLiveCopy made, of this class.
     CTSStorage& LiveCopy() { return static_cast<CTSStorage&>(*m_pLiveCopy); }
     EKeyCopy CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool keepRecent);
+    // On the live copy: whether it holds the key as the table's entry describes it (same stamp,
+    // record count and last key).
+    bool HoldsSameKey(const struKeyEntry& entry);
     // On the live copy: takes one key with its pages as stored, laid out at the end of the file.
     bool AdoptKey(const struKeyEntry& entry, std::vector<struPageRef> refs, ByteString changeLog, ByteString pages);
     std::function<bool()> MakeReopen() override;
