@@ -162,6 +162,75 @@ TEST_F(CopyDataServer, OversizedAndBrokenFramesNeverReachTheHandler)
     EXPECT_TRUE(m_refused[0].bMalformed && m_refused[1].bMalformed);
 }
 
+// Heads are judged before anything is taken for their payloads: what all connections announce
+// may add up to twice the largest payload, and a payload of a process not allowed is dropped as
+// it arrives. Each raw head is followed by a round trip, so the server has read it.
+TEST_F(CopyDataServer, HeadsBeyondWhatMayBeInFlightAreRefusedBeforeAnythingIsTaken)
+{
+    const auto deadline = [] { return CUnixSocket::DeadlineAfter(kGenerousMs); };
+    std::vector<CUnixSocket> waiting(2);
+    for (CUnixSocket& socket : waiting) {
+        ASSERT_TRUE(socket.Connect(m_path));
+        const tagCOPYDATAHEAD head {kCopyDataHeadMagic, 1, 0, 0, kCopyDataMaxBytes, 0};
+        ASSERT_TRUE(socket.SendAll(&head, sizeof head, deadline()));
+        ASSERT_TRUE(Send(1, {1}));
+    }
+    CUnixSocket beyond;
+    ASSERT_TRUE(beyond.Connect(m_path));
+    const tagCOPYDATAHEAD head {kCopyDataHeadMagic, 1, 0, 2, 1, 0};
+    ASSERT_TRUE(beyond.SendAll(&head, sizeof head, deadline()));
+    tagCOPYDATAREPLY reply {};
+    EXPECT_FALSE(beyond.RecvAll(&reply, sizeof reply, deadline()));
+    {
+        std::lock_guard guard(m_lock);
+        ASSERT_EQ(m_refused.size(), 1u);
+        EXPECT_TRUE(m_refused[0].bMalformed);
+        EXPECT_EQ(m_refused[0].cbData, 1u);
+    }
+    // A connection that goes gives back what it announced.
+    waiting[0].Close();
+    EXPECT_TRUE(Send(3, {3}));
+    EXPECT_EQ(m_handled.size(), 3u);
+
+    m_server.SetAllowedPeer(kOwnPid + 1);
+    EXPECT_FALSE(Send(4, std::vector<BYTE>(300000, 4)));
+    m_server.SetAllowedPeer(0);
+    EXPECT_TRUE(Send(5, {5}));
+    EXPECT_EQ(m_handled.size(), 4u);
+}
+
+// A connection that owes a frame and sends nothing for the silence time is closed; the others
+// are served on.
+TEST(CopyDataServerSilence, ConnectionsThatOweAFrameAndSendNothingAreClosed)
+{
+    const std::string path = CRuntimeDir::Path() + "/silence." + std::to_string(getpid());
+    CCopyDataServer server;
+    server.SetSilenceTimeout(50);
+    std::atomic<int> handled {0};
+    ASSERT_TRUE(server.Start(path, [&](DWORD, WPARAM, const COPYDATASTRUCT&, LRESULT&) {
+        ++handled;
+        return true;
+    }));
+    const auto deadline = [] { return CUnixSocket::DeadlineAfter(kGenerousMs); };
+    BYTE byte = 0;
+    CUnixSocket silent;
+    ASSERT_TRUE(silent.Connect(path));
+    EXPECT_FALSE(silent.RecvAll(&byte, 1, deadline()));  // ends when the server closes it
+
+    CUnixSocket halfway;
+    ASSERT_TRUE(halfway.Connect(path));
+    const tagCOPYDATAHEAD head {kCopyDataHeadMagic, 1, 0, 0, 8, 0};
+    ASSERT_TRUE(halfway.SendAll(&head, sizeof head, deadline()));
+    EXPECT_FALSE(halfway.RecvAll(&byte, 1, deadline()));
+
+    std::vector<BYTE> one {1};
+    COPYDATASTRUCT cds = Payload(1, one);
+    EXPECT_TRUE(CCopyDataSender::SendTo(path, kOwnPid, 0, cds, kGenerousMs));
+    EXPECT_EQ(handled.load(), 1);
+    server.Stop();
+    CCopyDataSender::CloseAll();
+}
+
 // A payload that got no answer in time does not leave its late answer to the next one.
 TEST_F(CopyDataServer, TimedOutSendLeavesLaterSendsAnsweredCorrectly)
 {
