@@ -1,6 +1,6 @@
 // A record block as found in a page: the first byte picks the codec (record types 1 to 20), the
-// rest is the block. Whatever it decodes to is coded again, and that block must decode to what
-// was coded and code once more to the same bytes.
+// rest is the block. Whatever it decodes to is coded again; the records that block reads back
+// must code whole, read back the same and code once more to the same bytes.
 #include <algorithm>
 
 #include "FuzzEntries.h"
@@ -58,13 +58,16 @@ int FuzzCodecs(const std::uint8_t* data, std::size_t size)
     if (decoded.size() < recordSize) return 0;
 
     int consumed = 0;
-    const stg::ByteString block = Encode(*codec, decoded, consumed);
+    const stg::ByteString first = Encode(*codec, decoded, consumed);
     if (consumed <= 0) return 0;
+    const stg::ByteString records = Decode(*codec, first.data(), static_cast<UINT>(first.size()), used);
+    FuzzCheck(used == first.size() && records.size() == static_cast<size_t>(consumed),
+              "a coded block does not decode whole");
+    // A block's head may depend on records after those it took: code what it holds.
+    const stg::ByteString block = Encode(*codec, records, consumed);
+    FuzzCheck(consumed == static_cast<int>(records.size()), "records read back do not code whole");
     const stg::ByteString back = Decode(*codec, block.data(), static_cast<UINT>(block.size()), used);
-    FuzzCheck(used == block.size(), "a coded block does not decode whole");
-    int again = 0;
-    FuzzCheck(Encode(*codec, back, again) == block && again == static_cast<int>(back.size()),
-              "a block read back codes to other bytes");
-    FuzzCheck(back.size() == static_cast<size_t>(consumed), "a coded block decodes to another number of records");
+    FuzzCheck(back == records, "records read back and coded again read back otherwise");
+    FuzzCheck(Encode(*codec, back, consumed) == block, "a block read back codes to other bytes");
     return 0;
 }

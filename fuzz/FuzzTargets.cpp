@@ -19,7 +19,10 @@ namespace {
 struct CFolder {
     CFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lwfuzz-XXXXXX").string();
+        // Memory-backed when the machine has it: the readers force their files to disk often.
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "lwfuzz-XXXXXX").string();
         path = mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~CFolder()

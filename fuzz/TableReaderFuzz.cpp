@@ -29,7 +29,8 @@ bool OpenTable(stg::CStorage& table, const std::string& path, BYTE kind)
     return table.Open(path, "TW", kind, 0, true, true);
 }
 
-// Records of the table's size with increasing keys from first; empty for variable records.
+// Records of the table's size with increasing keys from first and nothing else, which every
+// codec keeps; empty for variable records.
 stg::ByteString NewRecords(stg::CStorage& table, ULONGLONG first, size_t count)
 {
     const stg::tagTableKind* row = stg::FindTableKind(table.GetKind());
@@ -38,7 +39,6 @@ stg::ByteString NewRecords(stg::CStorage& table, ULONGLONG first, size_t count)
     for (size_t i = 0; i < count && size > 0; ++i) {
         const ULONGLONG key = first + i;
         std::memcpy(records.data() + i * size, &key, sizeof key);
-        records[i * size + sizeof key] = static_cast<BYTE>(i + 1);
     }
     return records;
 }

@@ -46,7 +46,8 @@ bool ReadTableStamp(const std::string& path, ULONGLONG& stamp)
         stamp = 0;
         for (size_t at = 0; at + kEntrySize <= directory.size(); at += kEntrySize) {
             const auto entry = LoadAt<struKeyEntry>(directory.data() + at);
-            if (entry.szName[0] != 0) stamp = std::max<ULONGLONG>(stamp, entry.ullStamp);
+            const ULONGLONG entryStamp = entry.ullStamp;  // a packed field: no reference to it
+            if (entry.szName[0] != 0) stamp = std::max(stamp, entryStamp);
         }
         return true;
     } catch (const CFileException&) {

@@ -130,7 +130,10 @@ bool CTSStorage::CollectKeyPages(int index, std::vector<LONG>& pages)
     const CKeyPageSet keys(*this, index);
     if (!keys.IsLoaded()) return false;
     pages = keys.GetIndexPages();
-    for (const struPageRef& ref : keys.GetPageRefs()) pages.push_back(ref.lPage);
+    for (const struPageRef& ref : keys.GetPageRefs()) {
+        const LONG page = ref.lPage;  // a packed field: no reference to it
+        pages.push_back(page);
+    }
     if (const LONG log = m_directory.Entry(index).lChangeLogPage; log != 0) pages.push_back(log);
     return true;
 }
