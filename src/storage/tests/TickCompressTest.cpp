@@ -359,8 +359,11 @@ TEST(TickCompressTest, BlocksReadBackCodeToTheSameBytes)
             EXPECT_EQ(again.block, block.block) << c.name << (first ? ", first tick" : ", second tick");
             const struTICK read = TicksOf(back.records).back();
             for (int k = 0; k < 5; ++k) {
-                EXPECT_EQ(read.ask[k].volume, k < c.askKept ? tick.ask[k].volume : 0) << c.name << " ask " << k;
-                EXPECT_EQ(read.bid[k].volume, k < c.bidKept ? tick.bid[k].volume : 0) << c.name << " bid " << k;
+                // Packed fields are compared through copies.
+                const LONG ask = read.ask[k].volume, bid = read.bid[k].volume;
+                const LONG askSent = tick.ask[k].volume, bidSent = tick.bid[k].volume;
+                EXPECT_EQ(ask, k < c.askKept ? askSent : 0) << c.name << " ask " << k;
+                EXPECT_EQ(bid, k < c.bidKept ? bidSent : 0) << c.name << " bid " << k;
             }
         }
     }
