@@ -78,7 +78,9 @@ bool CTSStorage::IsSoundLayout() const
 
 bool CTSStorage::CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits)
 {
-    const tagTableKind* row = FindTableKind(kind);
+    // A live copy takes its table's layout, which may differ from the kind's (its pages are copied
+    // as they are stored).
+    const tagTableKind* row = m_copyLayout ? &*m_copyLayout : FindTableKind(kind);
     if (!row) return false;
     m_pCompressor = MakeTableCompressor(row->byRecordType, row->wRecordSize);
     return CreateTable(market, *row, keepUnits);
@@ -101,6 +103,7 @@ bool CTSStorage::StartLiveCopy()
     if (m_pLiveCopy) return true;
     auto live = std::make_unique<CTSStorage>(m_makeFile);
     live->m_bLiveCopy = true;
+    live->m_copyLayout = tagTableKind{m_header.byKind, m_header.byRecordType, m_header.wPageSize, m_header.wRecordSize};
     if (!live->Open(LiveCopyPath(m_strPath), std::string_view(m_header.szMarket, 2), m_header.byKind,
                     m_header.dwKeepUnits, m_bChangeLog, true))
         return false;

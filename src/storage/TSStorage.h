@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "storage/Compaction.h"
 #include "storage/QdbTable.h"
+#include "storage/TableKind.h"
 #include "storage/compress/StgCompress.h"
 
 namespace stg {
@@ -99,6 +101,7 @@ private:
     static bool IsReservedKey(std::string_view key) { return key == kSchemaKey || key == kFieldKey; }
 
     bool m_bChangeLog = false;
+    std::optional<tagTableKind> m_copyLayout;  // a live copy's: its table's layout
     std::shared_ptr<const CStgCompress> m_pCompressor;
     ByteString m_schemas;                                     // the records of !0-SCHEMA
     std::map<std::string, ByteString, std::less<>> m_fields;  // field records per data key, once found

@@ -230,6 +230,32 @@ TEST_F(CompactTest, AbortedCompactionGoesOnWhereItStopped)
     for (const char* side : {".~", ".replica", ".bak"}) EXPECT_FALSE(Exists(Path() + side)) << side;
 }
 
+// The copy takes the table's own layout: a file whose record type is not its kind's (here the
+// FLGT records of a kind-12 header) reads the same after the compaction.
+TEST_F(CompactTest, TheCopyTakesTheTablesOwnLayout)
+{
+    constexpr BYTE kFlgtKind = 13, kFmitKind = 12;
+    constexpr UINT kFlgtSize = 88;
+    Close();
+    std::filesystem::remove(Path());
+    {
+        CTSStorage table;
+        ASSERT_TRUE(table.Open(Path(), "TW", kFlgtKind, 0, true, true));
+        for (const char* key : {"1101", "2330"})
+            ASSERT_EQ(WriteRecords(table, key, Records(kFlgtSize, KeyRun(1, 30))), EWriteResult::stored);
+    }
+    ByteString bytes = ReadFileBytes(Path());
+    bytes[6] = kFmitKind;
+    WriteFileBytes(Path(), bytes);
+    CTSStorage table;
+    ASSERT_TRUE(table.Open(Path(), "TW", kFmitKind, 0, true, true));
+    const ByteString kept = ReadAll(table, "1101");
+    ASSERT_EQ(kept, Records(kFlgtSize, KeyRun(1, 30)));
+    ASSERT_EQ(table.Compact(false, Dropping({"2330"}), {}, {}, false).result, ECompactResult::compacted);
+    EXPECT_EQ(ReadAll(table, "1101"), kept);
+    EXPECT_FALSE(table.HasKey("2330"));
+}
+
 // Keys whose pages fail their checks are copied as they are and named; a key that cannot be read at
 // all is named too, and the old file then stays as ".bak".
 TEST_F(CompactTest, DamagedKeysAreCopiedAsTheyAreAndReported)
