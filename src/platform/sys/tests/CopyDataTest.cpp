@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -40,6 +41,29 @@ TEST(RuntimeDir, IsPrivateToThisUser)
     EXPECT_FALSE(CRuntimeDir::IsPrivateFolder(dir.Path()));
     ASSERT_EQ(symlink(path.c_str(), (dir / "link").c_str()), 0);
     EXPECT_FALSE(CRuntimeDir::IsPrivateFolder(dir / "link"));
+}
+
+// A folder it makes is 0700 whatever the umask; an existing one of another mode is refused.
+TEST(RuntimeDir, AFolderItMakesIsOwnerOnlyWhateverTheUmask)
+{
+    CIpcTempDir dir;
+    const char* saved = std::getenv("LANWISP_RUNTIME_DIR");
+    const std::string before = saved ? saved : "";
+    const std::string made = dir / "made";
+    setenv("LANWISP_RUNTIME_DIR", made.c_str(), 1);
+    const mode_t mask = umask(0277);
+    const std::string path = CRuntimeDir::Path();
+    umask(mask);
+    struct stat st {};
+    EXPECT_EQ(path, made);
+    ASSERT_EQ(lstat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(chmod(made.c_str(), 0750), 0);
+    EXPECT_EQ(CRuntimeDir::Path(), "");
+    if (saved)
+        setenv("LANWISP_RUNTIME_DIR", before.c_str(), 1);
+    else
+        unsetenv("LANWISP_RUNTIME_DIR");
 }
 
 // A channel server in this process with a handler that records what it was given.
