@@ -1,6 +1,6 @@
 #include "BaseObject/PeriodKind.h"
 
-#include "res/ResString.h"
+#include "platform/res/ResString.h"
 
 std::string GetPeriodKindName(int kind)
 {

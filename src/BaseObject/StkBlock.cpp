@@ -7,7 +7,7 @@
 #include "foundation/PinyinInitials.h"
 #include "platform/base/CodePage.h"
 
-IMPLEMENT_DYNAMIC(CStkBlock, CObject)
+IMPLEMENT_SERIAL(CStkBlock, CObject, 1)
 
 namespace {
 

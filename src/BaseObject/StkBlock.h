@@ -18,7 +18,7 @@ constexpr size_t kBlockNameBytes = 79;
 constexpr int kCategoryFileKind = 50;
 
 class CStkBlock : public CObject {
-    DECLARE_DYNAMIC(CStkBlock)
+    DECLARE_SERIAL(CStkBlock)
 
 public:
     // The per-block counts of CStkMarket::CalcMarketStats.

@@ -9,6 +9,7 @@
 #include "Wfl/FncGroup0.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/RequestThrottle.h"
+#include "foundation/ProgramObject.h"
 #include "foundation/TimeHelpers.h"
 #include "platform/base/Clock.h"
 
@@ -138,7 +139,8 @@ void CFncRunner::RequestOrderStats()
         AddUsedStock(m_spStk);
     }
     data->SendStkRequest(m_spStk);
-    if (g_RequestThrottle.TakeTurn(m_spStk->GetStkLabel(), kOrderStatRequest, Time32Now()))
+    CRequestThrottle* throttle = CProgramObject<CRequestThrottle>::Get();
+    if (throttle != nullptr && throttle->TakeTurn(m_spStk->GetStkLabel(), kOrderStatRequest, Time32Now()))
         data->RequestStkData(m_spStk, kOrderStatRequest, 1);
 }
 

@@ -14,11 +14,6 @@
 #include "foundation/CycleHelpers.h"
 #include "platform/base/CodePage.h"
 
-CFncRunner g_AlertRunner(1);
-CFncRunner g_ToolRunner(1);
-CFncRunner g_ChartRunner(0);
-CFncRunner g_EngineRunner(0);
-
 namespace {
 
 CFncDataProvider* g_pDefaultData = nullptr;

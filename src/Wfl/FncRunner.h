@@ -271,10 +271,8 @@ private:
     long long m_nSteps = 0;  // executed in the current run
 };
 
-// The engine's runner for references; taken with TryAcquire, else a reference builds its own.
-extern CFncRunner g_EngineRunner;
-// The program's other runners: alerts and radar; screening, back-testing and option tools
-// (both flag 1); charts and the formula dialogs (flag 0, the user-interface thread).
-extern CFncRunner g_AlertRunner;
-extern CFncRunner g_ToolRunner;
-extern CFncRunner g_ChartRunner;
+// The program's runners (CProgramObject<CFncRunner, role>), made by the application context in
+// this order: alerts and radar; screening, back-testing and option tools (both flag 1); charts
+// and the formula dialogs (flag 0, the user-interface thread); the engine's runner for
+// references (flag 0), taken with TryAcquire, else a reference builds its own.
+enum FncRunnerRole { kAlertRunner = 1, kToolRunner, kChartRunner, kEngineRunner };

@@ -15,6 +15,7 @@
 #include "Wfl/InnerFncInfo.h"
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RunErrors.h"
+#include "foundation/ProgramObject.h"
 #include "foundation/TimeHelpers.h"
 #include "platform/base/Clock.h"
 
@@ -229,7 +230,8 @@ void CFncRunner::RequestFresherData(const std::shared_ptr<CStk>& stk, int period
     if (!IsChartMode() || data == nullptr || stk == nullptr)
         return;
     const tagREFRESH_REQUEST request = RefreshRequestOf(period);
-    if (!g_RequestThrottle.TakeTurn(stk->GetStkLabel(), request.nKind, Time32Now()))
+    CRequestThrottle* throttle = CProgramObject<CRequestThrottle>::Get();
+    if (throttle == nullptr || !throttle->TakeTurn(stk->GetStkLabel(), request.nKind, Time32Now()))
         return;
     if (request.nKind != kTickRequestKind)
         data->RequestStkData(stk, request.nKind, request.nCount);
@@ -282,8 +284,8 @@ void CFncRunner::EvalFormulaRef(const std::string& stkCode, const std::string& n
         AddUsedStock(stk);
 
     std::unique_ptr<CFncRunner> temporary;
-    CFncRunner* nested = &g_EngineRunner;
-    if (this == &g_EngineRunner || !g_EngineRunner.TryAcquire()) {
+    CFncRunner* nested = CProgramObject<CFncRunner, kEngineRunner>::Get();
+    if (nested == nullptr || nested == this || !nested->TryAcquire()) {
         temporary = std::make_unique<CFncRunner>(0);
         nested = temporary.get();
     }
@@ -304,7 +306,7 @@ void CFncRunner::EvalFormulaRef(const std::string& stkCode, const std::string& n
     }
     nested->m_pParent = nullptr;
     if (temporary == nullptr)
-        g_EngineRunner.Release();
+        nested->Release();
 }
 
 void CFncRunner::RunReferenced(CFncRunner& nested, const std::shared_ptr<CStk>& stk,

@@ -2,8 +2,6 @@
 
 #include "Wfl/WflLimits.h"
 
-CRequestThrottle g_RequestThrottle;
-
 bool CRequestThrottle::TakeTurn(const std::string& label, int kind, time32_t now)
 {
     std::lock_guard<std::mutex> guard(m_lock);

@@ -1,7 +1,8 @@
 // CRequestThrottle: when formula runs may ask the driver link for fresher data again: one request
 // per security and request kind in every kRequestSpacingSeconds. The times are kept per
-// security label; all calls are thread-safe (runners on several threads share the one
-// g_RequestThrottle).
+// security label; all calls are thread-safe: runners on several threads share the program's
+// one throttle (CProgramObject<CRequestThrottle>, made by the application context). Without
+// it no run asks for fresher data.
 #pragma once
 
 #include <map>
@@ -22,5 +23,3 @@ private:
     std::mutex m_lock;
     std::map<std::pair<std::string, int>, time32_t> m_lastRequest;
 };
-
-extern CRequestThrottle g_RequestThrottle;

@@ -5,8 +5,6 @@
 #include "app/MarketInfo.h"
 #include "foundation/FileHelpers.h"
 
-CAppPaths g_AppPaths;
-
 namespace {
 
 void EnsureFolder(const std::string& folder)

@@ -1,7 +1,8 @@
 // CAppPaths: every folder and file path of the installation, derived once at start-up from the
 // installation folder and read everywhere afterwards. Folder paths end in '\' (AppDir does
-// not). Built on the user-interface thread before any reader; read-only afterwards, except
-// NewsDir, which the market settings may replace.
+// not). The program's one is made empty by the application context and built on the
+// user-interface thread before any reader; read-only afterwards, except NewsDir, which the
+// market settings may replace.
 #pragma once
 
 #include <string>
@@ -45,6 +46,3 @@ public:
     std::string DataSysPath;
     std::string HelpUrl;
 };
-
-// The program's paths, built by the start-up settings.
-extern CAppPaths g_AppPaths;

@@ -7,11 +7,9 @@
 #include "app/MarketSettings.h"
 #include "app/MarketTables.h"
 #include "app/SettingsKeys.h"
-#include "app/VersionText.h"
 #include "foundation/RegInterface.h"
 #include "foundation/TextHelpers.h"
-
-CGlobalSettings g_GlobalSettings;
+#include "foundation/VersionText.h"
 
 namespace {
 
@@ -161,7 +159,7 @@ const float* CGlobalSettings::DefaultOptionValues2()
 
 void CGlobalSettings::LoadSystemKeys(CRegInterface& registry, CMarketSettings& markets, const std::string& appDir)
 {
-    InitMarketCodeList();
+    InitMarketCodeList(markets.GetMarkets());
     OpenSettingsKey(registry, kSystemKey, true);
     registry.WriteString(kAppPathValue, appDir.c_str());
     registry.WriteInt(kProductIdValue, kProductId);

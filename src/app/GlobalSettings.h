@@ -1,7 +1,8 @@
 // CGlobalSettings: the application-wide settings of the registry store: the values under
 // ...\System and ...\System\Settings, with the two blocks of system options that every
-// subsystem reads. Built with every default; loaded once at start-up, saved once at exit (and
-// the options whenever the option sheet is confirmed). User-interface thread only.
+// subsystem reads. The program's one (made by the application context) is built with every
+// default, loaded once at start-up and saved once at exit (and the options whenever the option
+// sheet is confirmed). User-interface thread only.
 #pragma once
 
 #include <string>
@@ -73,5 +74,3 @@ private:
     void LoadOptionBlocks(CRegInterface& registry);
     void ApplyBuildUpgrades(bool& rewriteOptions2);
 };
-
-extern CGlobalSettings g_GlobalSettings;

@@ -65,13 +65,13 @@ std::string MarketKey(const std::string& code)
     return std::string(kMarketsKey) + "\\" + code;
 }
 
-std::string SplitParamsText()
+std::string SplitParamsText(const CMarketInfos& markets)
 {
     std::string text;
-    for (int i = 0; i < MarketCount; ++i) {
+    for (int i = 0; i < markets.MarketCount; ++i) {
         if (!text.empty())
             text += ';';
-        text += MarketInfos[i].strCode + (MarketInfos[i].nSplitMinsByHour ? "1" : "0");
+        text += markets.Infos[i].strCode + (markets.Infos[i].nSplitMinsByHour ? "1" : "0");
     }
     return text;
 }
@@ -99,7 +99,10 @@ tagMARKET_INFO DefaultCustomIndexMarket(const CAppPaths& paths)
 
 }  // namespace
 
-CMarketSettings::CMarketSettings(CAppPaths& paths, CRegInterface& registry) : m_paths(paths), m_registry(registry) {}
+CMarketSettings::CMarketSettings(CAppPaths& paths, CMarketInfos& markets, CRegInterface& registry)
+    : m_paths(paths), m_markets(markets), m_registry(registry)
+{
+}
 
 std::string CMarketSettings::UserMarketPath() const
 {
@@ -108,13 +111,13 @@ std::string CMarketSettings::UserMarketPath() const
 
 int CMarketSettings::MainMarketCount() const
 {
-    return std::min(static_cast<int>(MainMarketCodeArray.size()), MarketCount);
+    return std::min(static_cast<int>(m_markets.MainMarketCodeArray.size()), m_markets.MarketCount);
 }
 
 void CMarketSettings::LoadMarkets()
 {
-    if (MarketInfos.size() != static_cast<size_t>(kMaxMarkets))
-        InitMarketTables();
+    if (m_markets.Infos.size() != static_cast<size_t>(kMaxMarkets))
+        InitMarketTables(m_markets);
     const std::string xmlPath = UserMarketPath();
     const bool existed = CFile::Exists(xmlPath);
     CXMLRegistry xml;
@@ -130,24 +133,24 @@ void CMarketSettings::LoadMarkets()
     std::string newsPath;
     if (m_registry.ReadString(kNewsPathValue, newsPath) && !newsPath.empty())
         m_paths.SetNewsDirOverride(newsPath);
-    NumOtherMarkets = 0;
-    m_registry.ReadInt(kNumOtherMarketsValue, NumOtherMarkets);
+    m_markets.NumOtherMarkets = 0;
+    m_registry.ReadInt(kNumOtherMarketsValue, m_markets.NumOtherMarkets);
 
-    MarketCount = 0;
+    m_markets.MarketCount = 0;
     LoadMarketDefinitions(m_registry, kRegistryForm);
     LoadMarketDefinitions(xml, kXmlForm);
     if (existed)
         xml.Save(xmlPath.c_str());
 
-    if (MarketCount == 0) {  // not even a custom index market: the default document's one
-        MarketInfos[0] = DefaultCustomIndexMarket(m_paths);
-        MarketCount = 1;
+    if (m_markets.MarketCount == 0) {  // not even a custom index market: the default document's one
+        m_markets.Infos[0] = DefaultCustomIndexMarket(m_paths);
+        m_markets.MarketCount = 1;
     }
-    --MarketCount;
-    if (NumOtherMarkets >= MarketCount || NumOtherMarkets < 0)
-        NumOtherMarkets = 0;
-    MarketInfos[MarketCount].strTypeMask = kCustomIndexTypeMask;
-    MarketInfos.resize(MarketCount + 1);
+    --m_markets.MarketCount;
+    if (m_markets.NumOtherMarkets >= m_markets.MarketCount || m_markets.NumOtherMarkets < 0)
+        m_markets.NumOtherMarkets = 0;
+    m_markets.Infos[m_markets.MarketCount].strTypeMask = kCustomIndexTypeMask;
+    m_markets.Infos.resize(m_markets.MarketCount + 1);
 }
 
 void CMarketSettings::LoadMarketDefinitions(CRegInterface& store, int form)
@@ -164,21 +167,21 @@ void CMarketSettings::LoadMainMarkets()
 {
     std::vector<std::string> candidates;
     SplitString(kMainMarketCandidates, candidates, ";");
-    MainMarketCodes.clear();
+    m_markets.MainMarketCodes.clear();
     for (const std::string& code : candidates) {
         if (!CFile::Exists(m_paths.SystemDir + "cfg\\mkt_" + code + ".xml"))
             continue;
-        tagMARKET_INFO& info = MarketInfos[MarketCount];
+        tagMARKET_INFO& info = m_markets.Infos[m_markets.MarketCount];
         SetDefaultMarketInfo(info);
         info.strCode = code;
         info.nSessionCount = 0;  // the configuration file gives the sessions
         info.strDayDataPath = m_paths.DataDir + code;
-        if (!MainMarketCodes.empty())
-            MainMarketCodes += ';';
-        MainMarketCodes += code;
-        ++MarketCount;
+        if (!m_markets.MainMarketCodes.empty())
+            m_markets.MainMarketCodes += ';';
+        m_markets.MainMarketCodes += code;
+        ++m_markets.MarketCount;
     }
-    SplitString(MainMarketCodes, MainMarketCodeArray, ";");
+    SplitString(m_markets.MainMarketCodes, m_markets.MainMarketCodeArray, ";");
 }
 
 void CMarketSettings::LoadSplitMinsByHour(CRegInterface& registry)
@@ -187,8 +190,8 @@ void CMarketSettings::LoadSplitMinsByHour(CRegInterface& registry)
     OpenSettingsKey(registry, kSystemKey, true);
     registry.ReadString(kSplitParamsValue, params);
     if (params.empty()) {
-        for (int i = 0; i < MarketCount; ++i) {
-            tagMARKET_INFO& info = MarketInfos[i];
+        for (int i = 0; i < m_markets.MarketCount; ++i) {
+            tagMARKET_INFO& info = m_markets.Infos[i];
             if (!OpenSettingsKey(registry, MarketKey(info.strCode), false))
                 continue;
             int split = 0;
@@ -207,9 +210,9 @@ void CMarketSettings::LoadSplitMinsByHour(CRegInterface& registry)
     for (const std::string& item : items) {
         if (item.size() != 3)
             continue;
-        for (int i = 0; i < MarketCount; ++i) {
-            if (MarketInfos[i].strCode == item.substr(0, 2)) {
-                MarketInfos[i].nSplitMinsByHour = item[2] == '1' ? 1 : 0;
+        for (int i = 0; i < m_markets.MarketCount; ++i) {
+            if (m_markets.Infos[i].strCode == item.substr(0, 2)) {
+                m_markets.Infos[i].nSplitMinsByHour = item[2] == '1' ? 1 : 0;
                 break;
             }
         }
@@ -229,20 +232,20 @@ void CMarketSettings::LoadOtherMarkets(CRegInterface& store)
             break;
         codes.push_back(item);
     }
-    for (size_t i = 0; i < codes.size() && MarketCount < kMaxMarkets; ++i) {
+    for (size_t i = 0; i < codes.size() && m_markets.MarketCount < kMaxMarkets; ++i) {
         // The last row is kept for the last code: the custom index market.
-        if (MarketCount == kMaxMarkets - 1 && i + 1 != codes.size())
+        if (m_markets.MarketCount == kMaxMarkets - 1 && i + 1 != codes.size())
             continue;
-        if (LoadOtherMarket(store, codes[i], MarketInfos[MarketCount]))
-            ++MarketCount;
+        if (LoadOtherMarket(store, codes[i], m_markets.Infos[m_markets.MarketCount]))
+            ++m_markets.MarketCount;
     }
 }
 
 bool CMarketSettings::LoadOtherMarket(CRegInterface& store, const std::string& code, tagMARKET_INFO& info)
 {
     const std::string upper = UpperCase(code);
-    const auto builtin = BuiltinMarkets.find(upper);
-    const tagMARKET_INFO* source = builtin == BuiltinMarkets.end() ? nullptr : &builtin->second;
+    const auto builtin = m_markets.BuiltinMarkets.find(upper);
+    const tagMARKET_INFO* source = builtin == m_markets.BuiltinMarkets.end() ? nullptr : &builtin->second;
     tagMARKET_INFO defaults;
     if (OpenSettingsKey(store, MarketKey(code), false)) {
         std::vector<std::string> values;
@@ -332,21 +335,21 @@ void CMarketSettings::WriteMarketDefinitions(CRegInterface& store, int form)
     std::string list;
     if (form == kRegistryForm) {
         for (int i = 0; i < mainCount; ++i)
-            list += MarketInfos[i].strCode + ";";
+            list += m_markets.Infos[i].strCode + ";";
         list += kMainListEnd;
     } else {
-        for (int i = mainCount; i < MarketCount; ++i)
-            list += MarketInfos[i].strCode + ";";
+        for (int i = mainCount; i < m_markets.MarketCount; ++i)
+            list += m_markets.Infos[i].strCode + ";";
         list += kCustomIndexCode;
     }
     store.WriteString(kMarketListValue, list.c_str());
-    store.WriteInt(kNumOtherMarketsValue, NumOtherMarkets);
+    store.WriteInt(kNumOtherMarketsValue, m_markets.NumOtherMarkets);
     if (form == kRegistryForm) {
         SaveSplitMinsByHourParams(store);
         return;
     }
-    for (int i = mainCount; i < MarketCount; ++i)
-        WriteOtherMarket(store, MarketInfos[i]);
+    for (int i = mainCount; i < m_markets.MarketCount; ++i)
+        WriteOtherMarket(store, m_markets.Infos[i]);
 }
 
 void CMarketSettings::WriteOtherMarket(CRegInterface& store, const tagMARKET_INFO& info)
@@ -379,7 +382,7 @@ void CMarketSettings::WriteOtherMarket(CRegInterface& store, const tagMARKET_INF
 
 void CMarketSettings::SaveSplitMinsByHourParams(CRegInterface& registry)
 {
-    const std::string text = SplitParamsText();
+    const std::string text = SplitParamsText(m_markets);
     OpenSettingsKey(registry, kSystemKey, true);
     std::string stored;
     if (!registry.ReadString(kSplitParamsValue, stored) || stored != text)
@@ -405,7 +408,7 @@ void CMarketSettings::ResetMainMarketKeys()
     std::vector<std::string> subKeys;
     m_registry.ReadSubKeys(subKeys);
     std::vector<std::string> codes;
-    SplitString(MainMarketCodes, codes, ";");
+    SplitString(m_markets.MainMarketCodes, codes, ";");
     for (const std::string& name : subKeys) {
         if (std::any_of(codes.begin(), codes.end(), [&](const std::string& c) { return SameCodeIgnoringCase(c, name); }))
             m_registry.DeleteKey(MarketKey(name).c_str(), FALSE);

@@ -1,12 +1,12 @@
-// CMarketSettings: loads the market definition table (MarketInfos, MarketCount and the lists of
-// MarketInfos.h) from the registry store, the market configuration files and the XML mirror
-// User\userMarket.xml, and writes it back. Works on the globals of MarketInfos.h, on the
-// user-interface thread; the paths and the registry form must outlive the object.
+// CMarketSettings: loads the market definition table (CMarketInfos) from the registry store, the
+// market configuration files and the XML mirror User\userMarket.xml, and writes it back. On the
+// user-interface thread; the paths, the table and the registry form must outlive the object.
 #pragma once
 
 #include <string>
 
 class CAppPaths;
+class CMarketInfos;
 class CRegInterface;
 struct tagMARKET_INFO;
 
@@ -19,12 +19,12 @@ public:
     static constexpr int kCompleteMarketValues = 8;
 
     // paths gives the folders and takes the news-folder override.
-    CMarketSettings(CAppPaths& paths, CRegInterface& registry);
+    CMarketSettings(CAppPaths& paths, CMarketInfos& markets, CRegInterface& registry);
     CMarketSettings(const CMarketSettings&) = delete;
     CMarketSettings& operator=(const CMarketSettings&) = delete;
 
     // Main markets (by their configuration files), then the XML store's markets; the last
-    // one loaded is the custom index market. Afterwards MarketInfos holds MarketCount + 1 rows.
+    // one loaded is the custom index market. Afterwards the table holds MarketCount + 1 rows.
     void LoadMarkets();
     // Both stores; the XML file is saved only when it existed beforehand.
     void SaveMarketDefinitions();
@@ -35,6 +35,7 @@ public:
     void WriteMarketDefinitions(CRegInterface& store, int form);
 
     std::string UserMarketPath() const;
+    CMarketInfos& GetMarkets() { return m_markets; }
 
 private:
     void LoadMainMarkets();
@@ -46,5 +47,6 @@ private:
     int MainMarketCount() const;
 
     CAppPaths& m_paths;
+    CMarketInfos& m_markets;
     CRegInterface& m_registry;
 };

@@ -106,20 +106,20 @@ void SetDefaultMarketInfo(tagMARKET_INFO& info)
     info.nBidCallNum = 3;
 }
 
-void InitMarketTables()
+void InitMarketTables(CMarketInfos& markets)
 {
     tagMARKET_INFO defaults;
     SetDefaultMarketInfo(defaults);
-    MarketInfos.assign(kMaxMarkets, defaults);
-    BuiltinMarkets.clear();
+    markets.Infos.assign(kMaxMarkets, defaults);
+    markets.BuiltinMarkets.clear();
     for (const tagBUILTIN_MARKET& b : kBuiltinMarkets)
-        BuiltinMarkets[b.code] = MakeBuiltinMarket(b);
+        markets.BuiltinMarkets[b.code] = MakeBuiltinMarket(b);
 }
 
-void InitMarketCodeList()
+void InitMarketCodeList(CMarketInfos& markets)
 {
-    MainMarketCodes = kInitialMainMarketCodes;
-    SplitString(MainMarketCodes, MainMarketCodeArray, ";");
+    markets.MainMarketCodes = kInitialMainMarketCodes;
+    SplitString(markets.MainMarketCodes, markets.MainMarketCodeArray, ";");
 }
 
 int GetBuiltinSessionLimit(const std::string& code, int builtinSessionCount)

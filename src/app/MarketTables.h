@@ -18,12 +18,14 @@ constexpr const char* kCustomIndexCode = "UI";
 constexpr const char* kCustomIndexTypeMask = "I@##,1;@@##,0";
 constexpr const char* kCustomIndexSubTypes = "板塊指數,100,0,2,13;投資指數,100,0,2,12";
 
+class CMarketInfos;
+
 // The row a new market starts from: the machine's time zone, 09:30-11:30 and 13:00-15:00.
 void SetDefaultMarketInfo(tagMARKET_INFO& info);
-// MarketInfos becomes kMaxMarkets default rows; BuiltinMarkets gets the built-in definitions.
-void InitMarketTables();
-// MainMarketCodes and MainMarketCodeArray take the initial list.
-void InitMarketCodeList();
+// The rows become kMaxMarkets default rows; the built-in rows take the built-in definitions.
+void InitMarketTables(CMarketInfos& markets);
+// The main markets' codes take the initial list.
+void InitMarketCodeList(CMarketInfos& markets);
 // Sessions the loader takes from a built-in definition when the store lacks them.
 int GetBuiltinSessionLimit(const std::string& code, int builtinSessionCount);
 // The sub-type of a security code by a category mask ("pattern,index;..."): the index of the

@@ -7,6 +7,7 @@
 #include "app/MarketTables.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/ProgramObject.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/RegistryStore.h"
 
@@ -19,21 +20,25 @@ bool OpenSettingsStore(const std::string& appDir, CRegistryStore& store)
 
 void InitGlobalSettings(const std::string& appDir, CRegistryStore& store)
 {
-    g_AppPaths.BuildInstallPaths(appDir);
-    InitMarketTables();
-    g_GlobalSettings.ResetOptionTables();
+    CAppPaths& paths = *CProgramObject<CAppPaths>::Get();
+    CMarketInfos& markets = *CProgramObject<CMarketInfos>::Get();
+    CGlobalSettings& settings = *CProgramObject<CGlobalSettings>::Get();
+    paths.BuildInstallPaths(appDir);
+    InitMarketTables(markets);
+    settings.ResetOptionTables();
     CBCGPRegImpl registry(store);
-    CMarketSettings markets(g_AppPaths, registry);
-    g_GlobalSettings.LoadSystemKeys(registry, markets, appDir);
-    g_GlobalSettings.LoadSettings(registry);
-    g_AppPaths.CreateMarketDataFolders(MarketInfos.data(), MarketCount + 1);
+    CMarketSettings marketSettings(paths, markets, registry);
+    settings.LoadSystemKeys(registry, marketSettings, appDir);
+    settings.LoadSettings(registry);
+    paths.CreateMarketDataFolders(markets.Infos.data(), markets.MarketCount + 1);
 }
 
 void SaveGlobalSettings(CRegistryStore& store)
 {
+    const CGlobalSettings& settings = *CProgramObject<CGlobalSettings>::Get();
     CBCGPRegImpl registry(store);
-    g_GlobalSettings.SaveOptionValues(registry);
-    g_GlobalSettings.SaveChartPrintSettings(registry);
-    g_GlobalSettings.SaveSettings(registry);
+    settings.SaveOptionValues(registry);
+    settings.SaveChartPrintSettings(registry);
+    settings.SaveSettings(registry);
     store.Flush();
 }

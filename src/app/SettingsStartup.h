@@ -1,5 +1,5 @@
-// The start-up and exit steps of the global settings that this folder owns, on the program's
-// globals (g_AppPaths, the market table of MarketInfos.h, g_GlobalSettings). User-interface
+// The start-up and exit steps of the settings that this folder owns, on the program's objects
+// that the application context made (CAppPaths, CMarketInfos, CGlobalSettings). User-interface
 // thread only; the store must stay open from OpenSettingsStore until the last save.
 #pragma once
 

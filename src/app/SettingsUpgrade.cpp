@@ -8,7 +8,7 @@
 
 #include "app/GlobalSettings.h"
 #include "app/SettingsKeys.h"
-#include "app/VersionText.h"
+#include "foundation/VersionText.h"
 #include "foundation/XMLRegistry.h"
 #include "platform/base/File.h"
 #include "platform/base/PathMap.h"

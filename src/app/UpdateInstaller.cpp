@@ -10,13 +10,13 @@
 #include "app/AppPaths.h"
 #include "app/IniFile.h"
 #include "app/RegScriptImporter.h"
-#include "foundation/WholeFile.h"
 #include "formulas/FormulaLibrary.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/StdStringHelpers.h"
+#include "foundation/WholeFile.h"
 #include "platform/base/PathMap.h"
+#include "platform/res/ResString.h"
 #include "platform/sys/UiService.h"
-#include "res/ResString.h"
 
 namespace fs = std::filesystem;
 

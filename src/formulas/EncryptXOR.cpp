@@ -2,8 +2,6 @@
 
 #include "platform/base/CodePage.h"
 
-CEncryptXOR g_EncryptXOR;
-
 CEncryptXOR::CEncryptXOR() : m_dwKey(HashBytes({})) {}
 
 DWORD CEncryptXOR::HashBytes(std::string_view cp950)

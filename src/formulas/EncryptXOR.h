@@ -1,7 +1,7 @@
 // CEncryptXOR: the 32-bit string hash stored in place of passwords and the XOR scrambler keyed
 // by such a hash. Both exist only so that stored files stay readable and writable; they protect
-// nothing. HashString is thread-safe; an object's key is its own (the global one is for the
-// user-interface thread only).
+// nothing. HashString is thread-safe; an object's key is its own (the program's one, made by the
+// application context, is for the user-interface thread only).
 #pragma once
 
 #include <string_view>
@@ -36,5 +36,3 @@ public:
 private:
     DWORD m_dwKey;
 };
-
-extern CEncryptXOR g_EncryptXOR;

@@ -7,6 +7,7 @@
 
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
+#include "foundation/ProgramObject.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "platform/sys/UiService.h"
@@ -65,7 +66,8 @@ BOOL AskFormulaPassword(const CFormula* formula)
 
 BOOL ImportFormulasFromMemory(const BYTE* block, size_t size, BOOL forThisRun)
 {
-    if (block == nullptr || size == 0 || size > 0xFFFFFFFFu)
+    CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    if (library == nullptr || block == nullptr || size == 0 || size > 0xFFFFFFFFu)
         return FALSE;
     // The memory file only reads the caller's block.
     CMemFile file(const_cast<BYTE*>(block), static_cast<UINT>(size));
@@ -74,5 +76,5 @@ BOOL ImportFormulasFromMemory(const BYTE* block, size_t size, BOOL forThisRun)
     // No file name: "${DEL}$" entries of a delivered block are dropped, never honoured.
     if (delivered.ReadFormulas(std::string(), ar, TRUE, TRUE) <= 0)
         return FALSE;
-    return g_FormulaTree.ImportFormulas(delivered, forThisRun, TRUE);
+    return library->ImportFormulas(delivered, forThisRun, TRUE);
 }

@@ -20,5 +20,6 @@ void SetPasswordPrompt(PasswordPrompt prompt);
 bool PromptPassword(const std::string& caption, const std::string& prompt, std::string& answer);
 
 // Formulas delivered as a library-format block (by the data driver): read and merged into the
-// global library quietly. Same-named user formulas are kept and "${DEL}$" entries ignored.
+// program's library quietly (FALSE without one). Same-named user formulas are kept and
+// "${DEL}$" entries ignored.
 BOOL ImportFormulasFromMemory(const BYTE* block, size_t size, BOOL forThisRun);

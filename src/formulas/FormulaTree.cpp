@@ -6,6 +6,7 @@
 #include "formulas/FormulaCodeCheck.h"
 #include "foundation/FileMessages.h"
 #include "foundation/FileTypes.h"
+#include "foundation/ProgramObject.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UserDataFile.h"
 #include "platform/base/Archive.h"
@@ -15,8 +16,6 @@
 #include "Wfl/InnerFncInfo.h"
 
 IMPLEMENT_SERIAL(CFormulaTree, CBaseArray, 1)
-
-CFormulaTree g_FormulaTree(true);
 
 namespace {
 
@@ -253,12 +252,13 @@ void CFormulaTree::ReadEntry(const std::string& path, CArchive& ar, WORD kind, B
         AddFormula(formula.release(), kind, FALSE);
         return;
     }
+    CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
     if (StartsWith(formula->m_strName, kDeletedFormulaPrefix)) {
         // Only the system's own update files may delete library formulas.
-        if (StartsWith(BaseNameOf(path), kSystemImportPrefix)) {
+        if (library != nullptr && StartsWith(BaseNameOf(path), kSystemImportPrefix)) {
             const std::string target = formula->m_strName.substr(std::string_view(kDeletedFormulaPrefix).size());
-            if (CFormula* gone = g_FormulaTree.FindFormula(target, kind)) {
-                g_FormulaTree.RemoveFormula(gone, kind);
+            if (CFormula* gone = library->FindFormula(target, kind)) {
+                library->RemoveFormula(gone, kind);
                 delete gone;
             }
         }
@@ -266,8 +266,8 @@ void CFormulaTree::ReadEntry(const std::string& path, CArchive& ar, WORD kind, B
     }
     if (formula->m_strGroup.empty())
         formula->m_strGroup = kDefaultFormulaGroup;
-    if (g_FormulaTree.FindGroup(formula->m_strGroup, kind) < 0)
-        g_FormulaTree.AddGroup(formula->m_strGroup, kind);
+    if (library != nullptr && library->FindGroup(formula->m_strGroup, kind) < 0)
+        library->AddGroup(formula->m_strGroup, kind);
     CFormula* added = AddFormula(formula.get(), kind, TRUE);
     if (added == formula.get())
         formula.release();

@@ -1,7 +1,8 @@
 // CFormulaTree: the formula library, four CFormulaType in kind order (owned), the library files
 // SysFml.fal / UserFml.fal, the hot-indicator list and the merge of imported formulas. The
-// global library g_FormulaTree lives for the whole run and is changed on the user-interface
-// thread only; worker threads read it while nothing changes it.
+// program's library (CProgramObject<CFormulaTree>, made by the application context) lives for
+// the whole run and is changed on the user-interface thread only; worker threads read it while
+// nothing changes it.
 #pragma once
 
 #include <memory>
@@ -111,5 +112,3 @@ private:
     std::unique_ptr<CUserDataFile> m_userFile;
     CRegistryStore* m_pRegistry = nullptr;
 };
-
-extern CFormulaTree g_FormulaTree;

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "platform/base/CodePage.h"
-#include "res/ResString.h"
+#include "platform/res/ResString.h"
 
 namespace {
 

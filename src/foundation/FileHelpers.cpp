@@ -9,8 +9,8 @@
 #include "foundation/StdStringHelpers.h"
 #include "platform/base/File.h"
 #include "platform/base/PathMap.h"
+#include "platform/res/ResString.h"
 #include "platform/sys/UiService.h"
-#include "res/ResString.h"
 
 namespace fs = std::filesystem;
 

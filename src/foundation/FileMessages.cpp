@@ -2,8 +2,8 @@
 
 #include "foundation/StdStringHelpers.h"
 #include "platform/base/CodePage.h"
+#include "platform/res/ResString.h"
 #include "platform/sys/UiService.h"
-#include "res/ResString.h"
 
 namespace {
 

@@ -60,7 +60,6 @@ CLogThread1::CLogThread1(const std::string& programPath)
     m_strErrorPath = base + "_error.inf";
     m_strLogPath = base + "_log.inf";
     m_strDataPath = base + "_Data.dat";
-    EnsureFolderOf(base);
 }
 
 CLogThread1::~CLogThread1()

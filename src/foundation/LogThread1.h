@@ -21,7 +21,7 @@ public:
     // Files beside the running program.
     CLogThread1();
     // Files beside the given program path: its folder + "/log/" + its file name + the suffixes
-    // "_error.inf", "_log.inf" and "_Data.dat". Creates the log folder.
+    // "_error.inf", "_log.inf" and "_Data.dat". The first record makes the log folder.
     explicit CLogThread1(const std::string& programPath);
     ~CLogThread1() override;
 

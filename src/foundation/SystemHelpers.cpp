@@ -7,10 +7,11 @@
 #include "platform/base/CodePage.h"
 #include "platform/base/Exception.h"
 #include "platform/base/PathMap.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/res/ResString.h"
 #include "platform/sys/Event.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/UiService.h"
-#include "res/ResString.h"
 
 namespace {
 
@@ -54,6 +55,14 @@ bool LoadStringEx(std::string& text, UINT id)
 {
     text = LoadResString(id);
     return !text.empty();
+}
+
+std::unique_ptr<CBitmap> LoadPictureFile(const std::string& path)
+{
+    auto bitmap = std::make_unique<CBitmap>();
+    if (!bitmap->LoadFromFile(path.c_str()))
+        return nullptr;
+    return bitmap;
 }
 
 bool RunAndWait(const std::string& file, const std::string& parameters, CEvent* stop)

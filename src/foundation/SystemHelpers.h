@@ -1,18 +1,24 @@
-// Strings of the program's table, running a program and waiting for it, and the texts of
-// system errors and exceptions. Thread-safe. (Pumping waiting messages is the platform's
+// Strings of the program's table, picture files, running a program and waiting for it, and the
+// texts of system errors and exceptions. Thread-safe. (Pumping waiting messages is the platform's
 // PumpWaitingMessages, in platform/sys/UiService.h.)
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/base/WinTypes.h"
 
+class CBitmap;
 class CEvent;
 class CException;
 
 // The text of the string-table entry; empty (false) when the table has none.
 std::string LoadStringEx(UINT id);
 bool LoadStringEx(std::string& text, UINT id);
+
+// The picture of a BMP, PNG, GIF or JPEG file (the path as the program writes it, '\' allowed),
+// owned by the caller; null when it cannot be read.
+std::unique_ptr<CBitmap> LoadPictureFile(const std::string& path);
 
 // Starts the program `file` (never through a shell) with the parameters split into arguments
 // (blanks and tabs separate them; double quotes group blanks into one and are dropped) and waits until it ends or, when given, `stop` is signalled; `stop` is then signalled again

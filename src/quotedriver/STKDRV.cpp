@@ -8,6 +8,7 @@
 #include "BaseObject/Stk.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/ProgramObject.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/PathMap.h"
 #include "quotedriver/DriverCommands.h"
@@ -553,6 +554,5 @@ std::string CSTKDRV::LabelsText(const StkLabelMap& map)
 
 CSTKDRV& GetStkDrv()
 {
-    static CSTKDRV drv;
-    return drv;
+    return *CProgramObject<CSTKDRV>::Get();
 }

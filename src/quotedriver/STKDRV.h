@@ -177,5 +177,5 @@ private:
     std::unique_ptr<CProcess> m_pDriver;
 };
 
-// The one driver link, made on first use.
+// The program's driver link (made by the application context); only while it lives.
 CSTKDRV& GetStkDrv();

@@ -1,5 +1,6 @@
 #include "quotedriver/StkDrvComm.h"
 
+#include "foundation/ProgramObject.h"
 #include "quotedriver/StkDrvData.h"
 
 CStkDrvComm::~CStkDrvComm()
@@ -14,6 +15,5 @@ void CStkDrvComm::OnData(const void* data, int length, int senderSlot)
 
 CStkDrvComm& GetStkDrvComm()
 {
-    static CStkDrvComm comm;
-    return comm;
+    return *CProgramObject<CStkDrvComm>::Get();
 }

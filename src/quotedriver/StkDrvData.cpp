@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/DebugOutput.h"
+#include "foundation/ProgramObject.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverPacketCheck.h"
 #include "quotedriver/DriverPackets.h"
@@ -228,6 +229,5 @@ int CStkDrvData::SendQuoteRegistration(const std::string& code, int value, int k
 
 CStkDrvData& GetStkDrvData()
 {
-    static CStkDrvData data;
-    return data;
+    return *CProgramObject<CStkDrvData>::Get();
 }

@@ -2,8 +2,8 @@
 // the user-interface thread, checks it against its received size (a bad packet is logged and
 // dropped, never trusted) and acts on it by packet type; data records, packages and back-fill go
 // to the host (CDriverLinkHost). It also builds and sends every command. One instance for the
-// run (GetStkDrvData); Initialize, Release and everything but the queue's SendData on the
-// thread that starts the link.
+// run (GetStkDrvData), made after the link and destroyed before it; Initialize, Release and
+// everything but the queue's SendData on the thread that starts the link.
 #pragma once
 
 #include <deque>
@@ -68,5 +68,5 @@ private:
     CommandTap m_tap;
 };
 
-// The one packet window, made on first use.
+// The program's packet window (made by the application context); only while it lives.
 CStkDrvData& GetStkDrvData();

@@ -1,26 +1,12 @@
-// The program's built-in resource module: the window layer's own texts and the program icon.
-// The program's menus, accelerators, toolbars, bitmaps and cursors join these tables.
+// The program's built-in resource module: the string table, the bitmaps and the icons, with the
+// dialog templates. The program's menus, accelerators, toolbars, bitmaps and cursors join these tables.
 #include <array>
 
-#include "res/ResModule.h"
+#include "platform/res/ResModule.h"
+#include "res/ProgramResources.h"
+#include "res/WidgetPictures.h"
 
 namespace {
-
-// Texts the window layer shows itself (the program's string table comes first).
-constexpr auto kLayerStrings = std::to_array<tagRES_STRING>({
-    {0xE001, "就緒"},
-    {0xE300, "關閉預覽\n關閉"},
-    {0xE302, "下一頁\n下一頁"},
-    {0xE303, "上一頁\n上一頁"},
-    {0xE304, "列印\n列印"},
-    {0xF109, "無法執行命令。"},
-    {0xF10A, "是否儲存對 %s 的變更?"},
-    {0xF10B, "無法開啟文件。"},
-    {0xF10C, "無法儲存文件。"},
-    {0xF10D, "未命名"},
-    {0xF10E, "列印至 PDF 檔案"},
-    {0xF10F, "第 %d 頁，共 %d 頁"},
-});
 
 // The program icon: rising and falling candles on a dark blue tile.
 constexpr const char* kAppIconTile =
@@ -42,14 +28,51 @@ constexpr const char* kAppIconTile =
     "..BBBBBBBBBBBB..";
 constexpr std::array<const char*, 1> kAppIconTiles{kAppIconTile};
 
+// The two pictures of the information panel's switch box: pointing left (on) and right (off).
+constexpr std::array<const char*, 1> kBoxOnTiles{
+    "......K.."
+    ".....KK.."
+    "....KKK.."
+    "...KKKK.."
+    "..KKKKK.."
+    "...KKKK.."
+    "....KKK.."
+    ".....KK.."
+    "......K.."};
+constexpr std::array<const char*, 1> kBoxOffTiles{
+    "..K......"
+    "..KK....."
+    "..KKK...."
+    "..KKKK..."
+    "..KKKKK.."
+    "..KKKK..."
+    "..KKK...."
+    "..KK....."
+    "..K......"};
+
 constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {124, 16, 16, "B1F3A6E RE03030 G20A040 YF0C020", kAppIconTiles},
+    {206, 9, 9, "K404040", kBoxOnTiles},
+    {207, 9, 9, "K404040", kBoxOffTiles},
+    kPinnedIcon,
+    kUnpinnedIcon,
 });
+
+const tagRES_MODULE& ProgramModule()
+{
+    static const tagRES_MODULE module{"program", GetStringTable(), {}, {}, {}, GetProgramBitmaps(), kIcons, {}};
+    return module;
+}
+
+bool RegisterProgramResources()
+{
+    SetBuiltInResources(&ProgramModule());
+    SetBuiltInDialogs(GetProgramDialogs());
+    return true;
+}
 
 }  // namespace
 
-const tagRES_MODULE& GetBuiltInResources()
-{
-    static const tagRES_MODULE module{"program", kLayerStrings, {}, {}, {}, {}, kIcons, {}};
-    return module;
-}
+// Registered before main() runs, so every program and test that links these resources finds them.
+// The link keeps this object for the symbol's sake (CMakeLists.txt).
+extern "C" const bool lanwisp_program_resources = RegisterProgramResources();

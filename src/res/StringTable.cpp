@@ -1,4 +1,4 @@
-#include "res/ResString.h"
+#include "res/ProgramResources.h"
 
 #include <algorithm>
 #include <array>
@@ -136,6 +136,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64314, "時間順序有誤"},
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
+    // Colour and font schemes.
+    {64397, "ClrFnt.dat檔案錯亂，請移除"},
     // Update installer notices.
     {64398, "自動匯入公式檔案: %s"},
     {64399, "財務數據已被自動更新"},
@@ -143,6 +145,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64401, "板塊檔案已被自動更新"},
     {64402, "系統配置的註冊表項可能已被更新，請離開重新執行"},
     {64403, "網路接收驅動已被更新"},
+    // Window layouts.
+    {64823, "%s (鍵盤: %s)"},
     // File and folder messages.
     {64911, "操作%s檔案出錯: "},
     {64912, "%s檔案失敗: %s\""},
@@ -152,6 +156,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64915, "%d小時"},
     {64916, "%d分鐘"},
     {64917, "%d秒"},
+    // A security's tip text.
+    {64918, "%s(%s)\r\n最新價:%.2f\r\n漲幅:%.2f%%\r\n成交量:%.0f\r\n換手率:%.2f%%\r\n量比:%.2f\r\n總股本:%.0f"
+            "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
 });
 
 static_assert(std::is_sorted(kStringTable.begin(), kStringTable.end(),

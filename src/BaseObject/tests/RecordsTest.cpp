@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "res/ResString.h"
+#include "platform/res/ResString.h"
 
 namespace {
 

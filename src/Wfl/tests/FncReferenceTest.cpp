@@ -127,8 +127,8 @@ TEST_F(FncReferenceTest, ReferencesThatComeRoundAgainFailCleanly)
     EXPECT_EQ(runner.Run(), RUN_ERR_REF_NESTING);
     EXPECT_EQ(runner.GetResultCount(), 0);
     // Nothing stays taken: the engine runner is free and the runner runs other formulas.
-    ASSERT_TRUE(g_EngineRunner.TryAcquire());
-    g_EngineRunner.Release();
+    ASSERT_TRUE(engineRunner->TryAcquire());
+    engineRunner->Release();
     ASSERT_EQ(Run("X:\"B.BV\";"), RUN_ERR_REF_NESTING);
     ASSERT_EQ(library.Add("A", 0, "AV:C;"), 0);
     ASSERT_EQ(Run("X:\"B.BV\";"), RUN_OK);

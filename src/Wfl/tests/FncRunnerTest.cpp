@@ -279,22 +279,20 @@ TEST_F(FncRunnerTest, ABusyEngineRunnerLeavesReferencesToATemporaryOne)
     ASSERT_EQ(library.Add("INNER", 0, "VAL:C*2;"), 0);
     ASSERT_EQ(Run("X:\"INNER.VAL\";"), RUN_OK);
     const float direct = Line(0)[30];
-    ASSERT_TRUE(g_EngineRunner.TryAcquire());
+    ASSERT_TRUE(engineRunner->TryAcquire());
     ASSERT_EQ(runner.Run(), RUN_OK);
     EXPECT_FLOAT_EQ(Line(0)[30], direct);
-    g_EngineRunner.Release();
+    engineRunner->Release();
     EXPECT_FLOAT_EQ(direct, bars[30].fClose * 2);
 
     // The engine runner's own references never bind it to itself.
-    g_EngineRunner.SetServices(&data, &library);
-    g_EngineRunner.SetStock(stk);
-    g_EngineRunner.SetHisData(his.get());
-    g_EngineRunner.SetFormula(library.Get("TEST", 0));
-    ASSERT_EQ(g_EngineRunner.Run(), RUN_OK);
-    EXPECT_FLOAT_EQ(g_EngineRunner.GetResult(0).m_pData->GetData()[30], direct);
-    g_EngineRunner.SetHisData(nullptr);
-    g_EngineRunner.SetStock(nullptr);
-    g_EngineRunner.SetServices(nullptr, nullptr);
+    CFncRunner& engine = *engineRunner;
+    engine.SetServices(&data, &library);
+    engine.SetStock(stk);
+    engine.SetHisData(his.get());
+    engine.SetFormula(library.Get("TEST", 0));
+    ASSERT_EQ(engine.Run(), RUN_OK);
+    EXPECT_FLOAT_EQ(engine.GetResult(0).m_pData->GetData()[30], direct);
 }
 
 }  // namespace

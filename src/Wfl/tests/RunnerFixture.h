@@ -15,6 +15,7 @@
 #include "FakeDataProvider.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/RequestThrottle.h"
+#include "foundation/ProgramObject.h"
 
 namespace wfltest {
 
@@ -68,7 +69,6 @@ protected:
         runner.SetServices(&data, &library);
         runner.SetStock(stk);
         runner.SetHisData(his.get());
-        g_RequestThrottle.Clear();
     }
 
     std::shared_ptr<CStk> NewStock(const std::string& market, const std::string& code, const std::string& name)
@@ -137,6 +137,9 @@ protected:
     std::vector<tagHISDATA> bars;
     std::unique_ptr<CStkHisData> his;
     CFncRunner runner;
+    // The program's throttle and engine runner, as the application context makes them.
+    CInstalledObject<CRequestThrottle> throttle;
+    CInstalledObject<CFncRunner, kEngineRunner> engineRunner{0};
 };
 
 inline tagFNC_INSTR Instr(std::int32_t code, std::uint32_t operand = 0)

@@ -65,7 +65,7 @@ protected:
 TEST_F(GlobalSettingsTest, AFirstStartWritesEveryDefault)
 {
     InitGlobalSettings(m_dir.Path(), m_store);
-    EXPECT_EQ(g_GlobalSettings.PreviousBuild, "");
+    EXPECT_EQ(Settings().PreviousBuild, "");
 
     EXPECT_EQ(Text(kSystemKey, "AppPath"), m_dir.Path());
     EXPECT_EQ(Number(kSystemKey, "ProductID"), 61u);
@@ -107,8 +107,8 @@ TEST_F(GlobalSettingsTest, AFirstStartWritesEveryDefault)
         EXPECT_FLOAT_EQ(At<float>(options2, 4 * slot), 1.0f) << slot;
     EXPECT_EQ(Block(kSettingsKey, "ChartPrint"), std::vector<BYTE>(300, 0));
 
-    EXPECT_EQ(g_GlobalSettings.MultiDayOption.nMultiSeconds, 30);  // 0 is out of range
-    EXPECT_EQ(MarketInfos.back().strCode, "UI");
+    EXPECT_EQ(Settings().MultiDayOption.nMultiSeconds, 30);  // 0 is out of range
+    EXPECT_EQ(Markets().Infos.back().strCode, "UI");
     EXPECT_TRUE(std::filesystem::is_directory(Path("DATA/TD/F10")));
     EXPECT_TRUE(std::filesystem::is_directory(Path("DATA/UI/NOTE")));
 }
@@ -126,8 +126,8 @@ TEST_F(GlobalSettingsTest, AShortOptionBlockKeepsItsSlotsAndIsRewrittenWhole)
     EXPECT_FLOAT_EQ(At<float>(block, 4 * 13), 14.0f);
     EXPECT_FLOAT_EQ(At<float>(block, 4 * 24), 25.0f);
     EXPECT_FLOAT_EQ(At<float>(block, 4 * 29), 20.0f);  // the default beyond the stored bytes
-    EXPECT_FLOAT_EQ(g_GlobalSettings.OptionValues[13], 14.0f);
-    EXPECT_FLOAT_EQ(g_GlobalSettings.OptionValues[40], 130.0f);
+    EXPECT_FLOAT_EQ(Settings().OptionValues[13], 14.0f);
+    EXPECT_FLOAT_EQ(Settings().OptionValues[40], 130.0f);
 }
 
 TEST_F(GlobalSettingsTest, AnOldBuildResetsMarketKeysAndRewritesTheDefinitions)
@@ -143,7 +143,7 @@ TEST_F(GlobalSettingsTest, AnOldBuildResetsMarketKeysAndRewritesTheDefinitions)
     StoreBlock("OptionValues2", refresh, sizeof refresh);
 
     InitGlobalSettings(m_dir.Path(), m_store);
-    EXPECT_EQ(g_GlobalSettings.PreviousBuild, "71100");
+    EXPECT_EQ(Settings().PreviousBuild, "71100");
     EXPECT_FALSE(m_store.KeyExists(std::string(kMarketsKey) + "\\TW"));
     EXPECT_TRUE(m_store.KeyExists(std::string(kMarketsKey) + "\\TD"));
     EXPECT_EQ(Text(kMarketsKey, "Markets"), "$$");  // rewritten: no main market in this folder
@@ -152,7 +152,7 @@ TEST_F(GlobalSettingsTest, AnOldBuildResetsMarketKeysAndRewritesTheDefinitions)
     EXPECT_TRUE(left.empty());
     ASSERT_TRUE(m_store.EnumValues(workspace, left));
     EXPECT_TRUE(left.empty());
-    EXPECT_FLOAT_EQ(g_GlobalSettings.OptionValues2[42], 250.0f);  // older than 120510
+    EXPECT_FLOAT_EQ(Settings().OptionValues2[42], 250.0f);  // older than 120510
 }
 
 TEST_F(GlobalSettingsTest, TheCurrentBuildClearsNothing)
@@ -165,8 +165,8 @@ TEST_F(GlobalSettingsTest, TheCurrentBuildClearsNothing)
     StoreBlock("OptionValues2", refresh, sizeof refresh);
     InitGlobalSettings(m_dir.Path(), m_store);
     EXPECT_EQ(Number(kWorkspaceKey, "Skin"), 2u);
-    EXPECT_FLOAT_EQ(g_GlobalSettings.OptionValues2[42], 1000.0f);
-    EXPECT_FLOAT_EQ(g_GlobalSettings.OptionValues2[46], 0.0f);  // no upgrade step for this build
+    EXPECT_FLOAT_EQ(Settings().OptionValues2[42], 1000.0f);
+    EXPECT_FLOAT_EQ(Settings().OptionValues2[46], 0.0f);  // no upgrade step for this build
 }
 
 TEST_F(GlobalSettingsTest, StoredValuesOutOfRangeAreReplaced)
@@ -182,13 +182,13 @@ TEST_F(GlobalSettingsTest, StoredValuesOutOfRangeAreReplaced)
     StoreBlock("BrowsePeriod", periods, sizeof periods);
     StoreBlock("StkInfoPeriod", periods, 96);  // wrong size: the defaults
     InitGlobalSettings(m_dir.Path(), m_store);
-    EXPECT_EQ(g_GlobalSettings.NumCharts, 3);
-    EXPECT_EQ(g_GlobalSettings.BrowsePeriod[3], 3);
-    EXPECT_EQ(g_GlobalSettings.BrowsePeriod[4], 8);
-    EXPECT_EQ(g_GlobalSettings.BrowsePeriod[5], 8);
-    EXPECT_EQ(g_GlobalSettings.StkInfoPeriod[0], 8);
-    EXPECT_EQ(g_GlobalSettings.StkInfoPeriod[3], 11);
-    EXPECT_EQ(g_GlobalSettings.StkInfoPeriod[8], 1);
+    EXPECT_EQ(Settings().NumCharts, 3);
+    EXPECT_EQ(Settings().BrowsePeriod[3], 3);
+    EXPECT_EQ(Settings().BrowsePeriod[4], 8);
+    EXPECT_EQ(Settings().BrowsePeriod[5], 8);
+    EXPECT_EQ(Settings().StkInfoPeriod[0], 8);
+    EXPECT_EQ(Settings().StkInfoPeriod[3], 11);
+    EXPECT_EQ(Settings().StkInfoPeriod[8], 1);
 
     CBCGPRegImpl registry(m_store);
     CGlobalSettings loaded;
@@ -233,7 +233,7 @@ TEST_F(GlobalSettingsTest, ValidationTable)
 TEST_F(GlobalSettingsTest, SavedSettingsLoadBack)
 {
     InitGlobalSettings(m_dir.Path(), m_store);
-    CGlobalSettings& s = g_GlobalSettings;
+    CGlobalSettings& s = Settings();
     s.NumCharts = 5;
     s.Charts = "MA;VOL";
     s.OptionValues[11] = 30;
@@ -250,7 +250,7 @@ TEST_F(GlobalSettingsTest, SavedSettingsLoadBack)
     EXPECT_EQ(Text(kSettingsKey, "MarketDefaultStkBlks"), "上市;;上櫃;");
     EXPECT_EQ(Text(kSettingsKey, "StatusBarStks"), ";");
 
-    ResetGlobals();
+    ResetSettingsObjects();
     InitGlobalSettings(m_dir.Path(), m_store);
     EXPECT_EQ(s.NumCharts, 5);
     EXPECT_EQ(s.Charts, "MA;VOL");
@@ -274,8 +274,8 @@ TEST_F(GlobalSettingsTest, SysDefaultBlocksFallBackOnTheMarketList)
     ASSERT_TRUE(m_store.WriteString(kSettingsKey, "MarketDefaultStkBlks", "x;y;"));
     ASSERT_TRUE(m_store.WriteString(kSettingsKey, "StatusBarStks", "TW0001;TO2330"));
     InitGlobalSettings(m_dir.Path(), m_store);
-    EXPECT_EQ(g_GlobalSettings.SysDefaultStkBlks, (std::vector<std::string>{"x", "y"}));
-    EXPECT_EQ(g_GlobalSettings.StatusBarStks[1], "TO2330");
+    EXPECT_EQ(Settings().SysDefaultStkBlks, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(Settings().StatusBarStks[1], "TO2330");
 }
 
 }  // namespace

@@ -6,19 +6,21 @@ namespace {
 
 TEST(MarketInfos, BuiltEmptyAndHoldRowsByValue)
 {
-    EXPECT_TRUE(MarketInfos.empty());
-    EXPECT_TRUE(BuiltinMarkets.empty());
+    CMarketInfos markets;
+    EXPECT_TRUE(markets.Infos.empty());
+    EXPECT_TRUE(markets.BuiltinMarkets.empty());
+    EXPECT_EQ(markets.MarketCount, 0);
+    EXPECT_EQ(markets.NumOtherMarkets, 0);
 
     tagMARKET_INFO row;
     EXPECT_EQ(row.nSessionCount, 0);
     EXPECT_EQ(row.nCloseTime[5], 0);
     row.strCode = "TW";
     row.nOpenTime[0] = 900;
-    BuiltinMarkets[row.strCode] = row;
+    markets.BuiltinMarkets[row.strCode] = row;
     row.strCode = "TO";
-    EXPECT_EQ(BuiltinMarkets.at("TW").strCode, "TW");
-    EXPECT_EQ(BuiltinMarkets.at("TW").nOpenTime[0], 900);
-    BuiltinMarkets.clear();
+    EXPECT_EQ(markets.BuiltinMarkets.at("TW").strCode, "TW");
+    EXPECT_EQ(markets.BuiltinMarkets.at("TW").nOpenTime[0], 900);
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ protected:
     void SetUp() override
     {
         CInstallationTest::SetUp();
-        g_AppPaths.BuildInstallPaths(m_dir.Path());
+        Paths().BuildInstallPaths(m_dir.Path());
         ASSERT_TRUE(m_store.Open(Path("User")));
-        InitMarketTables();
-        InitMarketCodeList();
+        InitMarketTables(Markets());
+        InitMarketCodeList(Markets());
     }
 
     void WriteConfigFiles(std::initializer_list<const char*> codes)
@@ -42,7 +42,7 @@ protected:
     void EditUserMarkets(Edit edit)
     {
         CXMLRegistry xml;
-        const std::string path = g_AppPaths.UserDir + CMarketSettings::kUserMarketFile;
+        const std::string path = Paths().UserDir + CMarketSettings::kUserMarketFile;
         xml.LoadFile(path.c_str());
         edit(xml);
         ASSERT_TRUE(xml.Save(path.c_str()));
@@ -62,13 +62,13 @@ protected:
 
     void Load()
     {
-        CMarketSettings markets(g_AppPaths, m_registry);
+        CMarketSettings markets(Paths(), Markets(), m_registry);
         markets.LoadMarkets();
     }
-    static std::vector<std::string> Codes()
+    std::vector<std::string> Codes()
     {
         std::vector<std::string> codes;
-        for (const tagMARKET_INFO& info : MarketInfos)
+        for (const tagMARKET_INFO& info : Markets().Infos)
             codes.push_back(info.strCode);
         return codes;
     }
@@ -76,7 +76,7 @@ protected:
     bool SavedValue(const std::string& code, const char* name, std::string& value)
     {
         CXMLRegistry xml;
-        xml.LoadFile((g_AppPaths.UserDir + CMarketSettings::kUserMarketFile).c_str());
+        xml.LoadFile((Paths().UserDir + CMarketSettings::kUserMarketFile).c_str());
         return OpenSettingsKey(xml, std::string(kMarketsKey) + "\\" + code, false) && xml.ReadString(name, value);
     }
 
@@ -91,26 +91,26 @@ TEST_F(MarketSettingsTest, SixConfigFilesAndTheDefaultDocument)
     WriteAllConfigFiles();
     Load();
     EXPECT_EQ(Codes(), (CodeList{"TW", "TO", "TF", "OP", "WH", "ID", "TD", "UI"}));
-    EXPECT_EQ(MarketCount, 7);
-    EXPECT_EQ(MainMarketCodes, "TW;TO;TF;OP;WH;ID");
-    EXPECT_EQ(MainMarketCodeArray.size(), 6u);
+    EXPECT_EQ(Markets().MarketCount, 7);
+    EXPECT_EQ(Markets().MainMarketCodes, "TW;TO;TF;OP;WH;ID");
+    EXPECT_EQ(Markets().MainMarketCodeArray.size(), 6u);
     EXPECT_TRUE(Exists(Path("User/userMarket.xml")));
 
-    const tagMARKET_INFO& tw = MarketInfos[0];
+    const tagMARKET_INFO& tw = Markets().Infos[0];
     EXPECT_EQ(tw.nSessionCount, 0);  // the configuration file gives them
-    EXPECT_EQ(tw.strDayDataPath, g_AppPaths.DataDir + "TW");
+    EXPECT_EQ(tw.strDayDataPath, Paths().DataDir + "TW");
     EXPECT_EQ(tw.strF10TxtPath, "");
 
-    const tagMARKET_INFO& td = MarketInfos[6];
+    const tagMARKET_INFO& td = Markets().Infos[6];
     EXPECT_EQ(td.strName, "我的自定義市場");
     EXPECT_EQ(td.nSessionCount, 6);
     EXPECT_EQ(td.nOpenTime[0], 900);
     EXPECT_EQ(td.nCloseTime[0], 1330);
     EXPECT_EQ(td.nBidCallNum, 5);
-    EXPECT_EQ(td.strF10TxtPath, g_AppPaths.DataDir + "TD\\F10");
+    EXPECT_EQ(td.strF10TxtPath, Paths().DataDir + "TD\\F10");
     EXPECT_EQ(td.strF10TxtName3, "資料庫3");
 
-    const tagMARKET_INFO& ui = MarketInfos[7];
+    const tagMARKET_INFO& ui = Markets().Infos[7];
     EXPECT_EQ(ui.strTypeMask, kCustomIndexTypeMask);
     EXPECT_EQ(ui.nSessionCount, 2);
     EXPECT_EQ(ui.nBidCallNum, 3);  // 0 is taken as 3
@@ -123,8 +123,8 @@ TEST_F(MarketSettingsTest, AMissingConfigFileLeavesItsMarketOut)
     WriteConfigFiles({"TW", "TO", "TF", "WH", "ID"});
     Load();
     EXPECT_EQ(Codes(), (CodeList{"TW", "TO", "TF", "WH", "ID", "TD", "UI"}));
-    EXPECT_EQ(MarketInfos[3].strDayDataPath, g_AppPaths.DataDir + "WH");
-    EXPECT_EQ(MarketCount, 6);
+    EXPECT_EQ(Markets().Infos[3].strDayDataPath, Paths().DataDir + "WH");
+    EXPECT_EQ(Markets().MarketCount, 6);
 }
 
 TEST_F(MarketSettingsTest, AListedBuiltinMarketIsCreatedFromItsDefinition)
@@ -132,7 +132,7 @@ TEST_F(MarketSettingsTest, AListedBuiltinMarketIsCreatedFromItsDefinition)
     EditUserMarkets([](CXMLRegistry& xml) { SetMarketList(xml, "SH;UI"); });
     Load();
     EXPECT_EQ(Codes(), (CodeList{"SH", "UI"}));
-    const tagMARKET_INFO& sh = MarketInfos[0];
+    const tagMARKET_INFO& sh = Markets().Infos[0];
     EXPECT_EQ(sh.strName, "上海證交所");
     EXPECT_EQ(sh.nSessionCount, 2);
     EXPECT_EQ(sh.nOpenTime[0], 930);
@@ -152,8 +152,8 @@ TEST_F(MarketSettingsTest, TheListEndsAtTheEndMark)
     EditUserMarkets([](CXMLRegistry& xml) { SetMarketList(xml, "TD;$$;SH;UI"); });
     Load();
     EXPECT_EQ(Codes(), (CodeList{"TD"}));
-    EXPECT_EQ(MarketCount, 0);
-    EXPECT_EQ(MarketInfos[0].strTypeMask, kCustomIndexTypeMask);  // TD is the custom index market now
+    EXPECT_EQ(Markets().MarketCount, 0);
+    EXPECT_EQ(Markets().Infos[0].strTypeMask, kCustomIndexTypeMask);  // TD is the custom index market now
 }
 
 TEST_F(MarketSettingsTest, OtherMarketCountMustStayBelowTheMarketCount)
@@ -162,9 +162,9 @@ TEST_F(MarketSettingsTest, OtherMarketCountMustStayBelowTheMarketCount)
     for (const int stored : {10, 3}) {
         ASSERT_TRUE(OpenSettingsKey(m_registry, kMarketsKey, true));
         m_registry.WriteInt("NumOtherMarkets", stored);
-        InitMarketTables();
+        InitMarketTables(Markets());
         Load();
-        EXPECT_EQ(NumOtherMarkets, stored == 10 ? 0 : 3);
+        EXPECT_EQ(Markets().NumOtherMarkets, stored == 10 ? 0 : 3);
     }
 }
 
@@ -179,9 +179,9 @@ TEST_F(MarketSettingsTest, ALowerCaseCodeIsLookedUpAsWrittenAndStoredInUpperCase
     });
     Load();
     EXPECT_EQ(Codes(), (CodeList{"TD", "UI"}));
-    EXPECT_EQ(MarketInfos[0].strName, "小寫");
-    EXPECT_EQ(MarketInfos[0].nSessionCount, 1);
-    EXPECT_EQ(MarketInfos[0].strDayDataPath, g_AppPaths.DataDir + "TD");
+    EXPECT_EQ(Markets().Infos[0].strName, "小寫");
+    EXPECT_EQ(Markets().Infos[0].nSessionCount, 1);
+    EXPECT_EQ(Markets().Infos[0].strDayDataPath, Paths().DataDir + "TD");
 }
 
 TEST_F(MarketSettingsTest, AnIncompleteMarketKeyIsCompletedNotDropped)
@@ -193,12 +193,12 @@ TEST_F(MarketSettingsTest, AnIncompleteMarketKeyIsCompletedNotDropped)
     });
     Load();
     ASSERT_EQ(Codes(), (CodeList{"XX", "HK", "UI"}));
-    const tagMARKET_INFO& xx = MarketInfos[0];
+    const tagMARKET_INFO& xx = Markets().Infos[0];
     EXPECT_EQ(xx.strName, "自訂");
     EXPECT_EQ(xx.nOpenTime[0], 800);
     EXPECT_EQ(xx.nCloseTime[0], 1200);
     EXPECT_EQ(xx.nLabelLen, 6);
-    const tagMARKET_INFO& hk = MarketInfos[1];
+    const tagMARKET_INFO& hk = Markets().Infos[1];
     EXPECT_EQ(hk.strName, "我的港股");
     EXPECT_EQ(hk.strMainIndex, "HSI");
     EXPECT_EQ(hk.nSessionCount, 2);
@@ -234,10 +234,10 @@ TEST_F(MarketSettingsTest, AFullListKeepsTheLastRowForTheCustomIndexMarket)
         SetMarketList(xml, list + "UI");
     });
     Load();
-    ASSERT_EQ(MarketInfos.size(), static_cast<size_t>(kMaxMarkets));
-    EXPECT_EQ(MarketCount, kMaxMarkets - 1);
-    EXPECT_EQ(MarketInfos[58].strCode, "Q62");
-    EXPECT_EQ(MarketInfos[59].strCode, "UI");
+    ASSERT_EQ(Markets().Infos.size(), static_cast<size_t>(kMaxMarkets));
+    EXPECT_EQ(Markets().MarketCount, kMaxMarkets - 1);
+    EXPECT_EQ(Markets().Infos[58].strCode, "Q62");
+    EXPECT_EQ(Markets().Infos[59].strCode, "UI");
 }
 
 TEST_F(MarketSettingsTest, NoMarketAtAllStillGivesACustomIndexMarket)
@@ -245,8 +245,8 @@ TEST_F(MarketSettingsTest, NoMarketAtAllStillGivesACustomIndexMarket)
     EditUserMarkets([](CXMLRegistry& xml) { SetMarketList(xml, ""); });
     Load();
     ASSERT_EQ(Codes(), (CodeList{"UI"}));
-    EXPECT_EQ(MarketCount, 0);
-    EXPECT_EQ(MarketInfos[0].strTypeMask, kCustomIndexTypeMask);
+    EXPECT_EQ(Markets().MarketCount, 0);
+    EXPECT_EQ(Markets().Infos[0].strTypeMask, kCustomIndexTypeMask);
 }
 
 TEST_F(MarketSettingsTest, AnXmlFileWithoutVersionIsReplacedByTheDefault)
@@ -264,7 +264,7 @@ TEST_F(MarketSettingsTest, NewsPathOfTheRegistryReplacesTheNewsFolder)
     ASSERT_TRUE(OpenSettingsKey(m_registry, kMarketsKey, true));
     m_registry.WriteString("NewsPath", "D:\\news");
     Load();
-    EXPECT_EQ(g_AppPaths.NewsDir, "D:\\news\\");
+    EXPECT_EQ(Paths().NewsDir, "D:\\news\\");
 }
 
 TEST_F(MarketSettingsTest, SplitByHourFlagsFromTheParameterTextOrTheOldMarketKeys)
@@ -277,27 +277,27 @@ TEST_F(MarketSettingsTest, SplitByHourFlagsFromTheParameterTextOrTheOldMarketKey
     ASSERT_TRUE(OpenSettingsKey(m_registry, kSystemKey, false));
     ASSERT_TRUE(m_registry.ReadString("SplitMinsByHourParams", params));
     EXPECT_EQ(params, "TF1");
-    EXPECT_EQ(MarketInfos[2].nSplitMinsByHour, 1);
+    EXPECT_EQ(Markets().Infos[2].nSplitMinsByHour, 1);
 
     m_registry.WriteString("SplitMinsByHourParams", "TW1;TF0;XX1;TOOO;WH1");
-    InitMarketTables();
+    InitMarketTables(Markets());
     Load();
-    EXPECT_EQ(MarketInfos[0].nSplitMinsByHour, 1);
-    EXPECT_EQ(MarketInfos[1].nSplitMinsByHour, 0);
-    EXPECT_EQ(MarketInfos[2].nSplitMinsByHour, 0);
-    EXPECT_EQ(MarketInfos[4].nSplitMinsByHour, 1);
+    EXPECT_EQ(Markets().Infos[0].nSplitMinsByHour, 1);
+    EXPECT_EQ(Markets().Infos[1].nSplitMinsByHour, 0);
+    EXPECT_EQ(Markets().Infos[2].nSplitMinsByHour, 0);
+    EXPECT_EQ(Markets().Infos[4].nSplitMinsByHour, 1);
 }
 
 TEST_F(MarketSettingsTest, SavedDefinitionsLoadBack)
 {
     WriteAllConfigFiles();
     Load();
-    MarketInfos[6].strName = "改名";
-    MarketInfos[6].nSessionCount = 1;
-    MarketInfos[6].nCloseTime[0] = 1100;
-    MarketInfos[2].nSplitMinsByHour = 1;
-    NumOtherMarkets = 1;
-    CMarketSettings(g_AppPaths, m_registry).SaveMarketDefinitions();
+    Markets().Infos[6].strName = "改名";
+    Markets().Infos[6].nSessionCount = 1;
+    Markets().Infos[6].nCloseTime[0] = 1100;
+    Markets().Infos[2].nSplitMinsByHour = 1;
+    Markets().NumOtherMarkets = 1;
+    CMarketSettings(Paths(), Markets(), m_registry).SaveMarketDefinitions();
 
     std::string text;
     ASSERT_TRUE(OpenSettingsKey(m_registry, kMarketsKey, false));
@@ -309,20 +309,20 @@ TEST_F(MarketSettingsTest, SavedDefinitionsLoadBack)
     EXPECT_FALSE(SavedValue("TD", "OpenTime2", text));
     EXPECT_FALSE(SavedValue("UI", "SplitMinsByHour", text));  // the custom index market is not written
 
-    InitMarketTables();
+    InitMarketTables(Markets());
     Load();
-    EXPECT_EQ(MarketInfos[6].strName, "改名");
-    EXPECT_EQ(MarketInfos[6].nSessionCount, 1);
-    EXPECT_EQ(MarketInfos[6].nCloseTime[0], 1100);
-    EXPECT_EQ(MarketInfos[2].nSplitMinsByHour, 1);
-    EXPECT_EQ(NumOtherMarkets, 1);
+    EXPECT_EQ(Markets().Infos[6].strName, "改名");
+    EXPECT_EQ(Markets().Infos[6].nSessionCount, 1);
+    EXPECT_EQ(Markets().Infos[6].nCloseTime[0], 1100);
+    EXPECT_EQ(Markets().Infos[2].nSplitMinsByHour, 1);
+    EXPECT_EQ(Markets().NumOtherMarkets, 1);
 }
 
 TEST_F(MarketSettingsTest, ResettingMainMarketKeysKeepsTheOthers)
 {
     for (const char* code : {"TW", "sf", "TD", "XY"})
         ASSERT_TRUE(m_store.CreateKey(std::string(kMarketsKey) + "\\" + code));
-    CMarketSettings(g_AppPaths, m_registry).ResetMainMarketKeys();
+    CMarketSettings(Paths(), Markets(), m_registry).ResetMainMarketKeys();
     std::vector<std::string> left;
     ASSERT_TRUE(m_store.EnumSubKeys(kMarketsKey, left));
     EXPECT_EQ(left, (std::vector<std::string>{"TD", "XY"}));

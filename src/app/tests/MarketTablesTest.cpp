@@ -43,10 +43,10 @@ class MarketTablesTest : public CInstallationTest {};
 TEST_F(MarketTablesTest, DefaultRowsAndBuiltinDefinitions)
 {
     g_nTimeZoneHours = -5;
-    InitMarketTables();
+    InitMarketTables(Markets());
     g_nTimeZoneHours = 8;
-    ASSERT_EQ(MarketInfos.size(), static_cast<size_t>(kMaxMarkets));
-    const tagMARKET_INFO& row = MarketInfos[59];
+    ASSERT_EQ(Markets().Infos.size(), static_cast<size_t>(kMaxMarkets));
+    const tagMARKET_INFO& row = Markets().Infos[59];
     EXPECT_EQ(row.nTimeZone, -5);
     EXPECT_EQ(row.nSessionCount, 6);
     EXPECT_EQ(row.nOpenTime[1], 1300);
@@ -56,29 +56,29 @@ TEST_F(MarketTablesTest, DefaultRowsAndBuiltinDefinitions)
     EXPECT_EQ(row.nBidCallNum, 3);
     EXPECT_EQ(row.nNameLen, 18);
 
-    EXPECT_EQ(BuiltinMarkets.size(), 21u);
-    const tagMARKET_INFO& sq = BuiltinMarkets.at("SQ");
+    EXPECT_EQ(Markets().BuiltinMarkets.size(), 21u);
+    const tagMARKET_INFO& sq = Markets().BuiltinMarkets.at("SQ");
     EXPECT_EQ(sq.nSessionCount, 6);
     EXPECT_EQ(sq.nOpenTime[3], 1420);
     EXPECT_EQ(sq.nCloseTime[3], 1500);
     EXPECT_EQ(sq.nOpenTime[4], 0);
     EXPECT_EQ(sq.strTypeMask, "au****,1;******,0");
-    EXPECT_EQ(BuiltinMarkets.at("HK").strMainIndex, "HSI");
-    EXPECT_EQ(BuiltinMarkets.at("CX").strShortName, "CME");
-    EXPECT_EQ(BuiltinMarkets.at("CB").nTimeZone, -6);
-    EXPECT_EQ(BuiltinMarkets.at("WP").nCloseTime[0], 24);
-    EXPECT_EQ(BuiltinMarkets.at("NM").nBidCallNum, 0);
-    EXPECT_EQ(BuiltinMarkets.at("SG").strName, "SGX新加坡期貨");
-    EXPECT_EQ(BuiltinMarkets.at("SG").strForbiden, "");
+    EXPECT_EQ(Markets().BuiltinMarkets.at("HK").strMainIndex, "HSI");
+    EXPECT_EQ(Markets().BuiltinMarkets.at("CX").strShortName, "CME");
+    EXPECT_EQ(Markets().BuiltinMarkets.at("CB").nTimeZone, -6);
+    EXPECT_EQ(Markets().BuiltinMarkets.at("WP").nCloseTime[0], 24);
+    EXPECT_EQ(Markets().BuiltinMarkets.at("NM").nBidCallNum, 0);
+    EXPECT_EQ(Markets().BuiltinMarkets.at("SG").strName, "SGX新加坡期貨");
+    EXPECT_EQ(Markets().BuiltinMarkets.at("SG").strForbiden, "");
 
     EXPECT_EQ(GetBuiltinSessionLimit("SH", 6), 2);
     EXPECT_EQ(GetBuiltinSessionLimit("SQ", 6), 4);
     EXPECT_EQ(GetBuiltinSessionLimit("ZZ", 6), 3);
     EXPECT_EQ(GetBuiltinSessionLimit("JP", 2), 2);
 
-    InitMarketCodeList();
-    EXPECT_EQ(MainMarketCodes, "TW;TO;TF;OP;SF;WH;ID");
-    EXPECT_EQ(MainMarketCodeArray.size(), 7u);
+    InitMarketCodeList(Markets());
+    EXPECT_EQ(Markets().MainMarketCodes, "TW;TO;TF;OP;SF;WH;ID");
+    EXPECT_EQ(Markets().MainMarketCodeArray.size(), 7u);
 }
 
 }  // namespace

@@ -16,16 +16,8 @@ protected:
     void SetUp() override
     {
         CInstallationTest::SetUp();
-        g_AppPaths.BuildInstallPaths(m_dir.Path());
+        Paths().BuildInstallPaths(m_dir.Path());
         ASSERT_TRUE(m_store.Open(Path("User")));
-    }
-    void TearDown() override
-    {
-        if (CFormula* f = g_FormulaTree.FindFormula("UPDATED", FML_INDICATOR)) {
-            g_FormulaTree.RemoveFormula(f, FML_INDICATOR);
-            delete f;
-        }
-        CInstallationTest::TearDown();
     }
 
     // A file of the update folder with the given last-write time (seconds since 1970).
@@ -43,7 +35,7 @@ protected:
     }
     int Install()
     {
-        CUpdateInstaller installer(g_AppPaths, m_store);
+        CUpdateInstaller installer(Paths(), m_store);
         installer.SetFinanceImporter([this](const std::string& path) {
             m_imported.push_back(path);
             return true;
@@ -67,6 +59,10 @@ protected:
     }
 
     CRegistryStore m_store;
+
+    // The program's formula library, which delivered formula files merge into.
+
+    CInstalledObject<CFormulaTree> m_library{true};
     std::vector<std::string> m_imported;
     int m_formulaRefreshes = 0;
 };
@@ -129,7 +125,7 @@ TEST_F(UpdateInstallerTest, FormulaFilesAreMergedWithoutReplacing)
     SetWritten(Path("Update/mine.ALG"), 1700000000);
     Drop("SYS_base.alg", "not a formula file");
     EXPECT_EQ(Install(), 2);  // both count as installed
-    CFormula* added = g_FormulaTree.FindFormula("UPDATED", FML_INDICATOR);
+    CFormula* added = m_library->FindFormula("UPDATED", FML_INDICATOR);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->m_strSource, "OUT:C;");
     EXPECT_EQ(m_formulaRefreshes, 1);
@@ -137,7 +133,7 @@ TEST_F(UpdateInstallerTest, FormulaFilesAreMergedWithoutReplacing)
     added->m_strSource = "OUT:O;";  // the user's own version of the formula
     SetWritten(Path("Update/mine.ALG"), 1700000100);
     EXPECT_EQ(Install(), 1);
-    EXPECT_EQ(g_FormulaTree.FindFormula("UPDATED", FML_INDICATOR)->m_strSource, "OUT:O;");
+    EXPECT_EQ(m_library->FindFormula("UPDATED", FML_INDICATOR)->m_strSource, "OUT:O;");
     // The damaged file is reported by the formula reader; the system library shows no notice.
     const std::string imported = "自動匯入公式檔案: " + Path("Update/mine.ALG");
     EXPECT_EQ(Messages(), (std::vector<std::string>{"非指標公式檔案,無法讀取", imported, imported}));

@@ -10,6 +10,7 @@
 #include "formulas/Indicator.h"
 #include "formulas/TradeSystem.h"
 #include "foundation/FileTypes.h"
+#include "foundation/ProgramObject.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/sys/UiService.h"
@@ -42,10 +43,12 @@ protected:
     {
         GetRecordingUiSink().Clear();
         GetRecordingUiSink().SetQuestionAnswer(-1);
-        for (int kind = 0; kind < FML_KIND_COUNT; ++kind)
-            g_FormulaTree.GetType(kind)->DeleteAll();
     }
     void TearDown() override { SetUp(); }
+
+    // The program's library, as the application context makes it.
+    CFormulaTree& Library() { return *m_library; }
+    CInstalledObject<CFormulaTree> m_library{true};
 
     // A library file with one formula of each kind (and a second indicator).
     std::vector<BYTE> WriteFourKinds(const std::string& path)
@@ -107,12 +110,12 @@ TEST_F(FormulaTreeTest, OrderAndLookup)
 
 TEST_F(FormulaTreeTest, GlobalLibraryNumbersItsFormulas)
 {
-    const int first = g_FormulaTree.m_nNextId;
-    CFormula* a = g_FormulaTree.AddFormula(NewFormula(FML_INDICATOR, "A"), FML_INDICATOR, FALSE);
-    CFormula* b = g_FormulaTree.AddFormula(NewFormula(FML_EXPLORATION, "B"), FML_EXPLORATION, FALSE);
+    const int first = Library().m_nNextId;
+    CFormula* a = Library().AddFormula(NewFormula(FML_INDICATOR, "A"), FML_INDICATOR, FALSE);
+    CFormula* b = Library().AddFormula(NewFormula(FML_EXPLORATION, "B"), FML_EXPLORATION, FALSE);
     EXPECT_EQ(a->m_nMenuId, first);
     EXPECT_EQ(b->m_nMenuId, first + 1);
-    EXPECT_EQ(g_FormulaTree.FindByMenuId(first + 1), b);
+    EXPECT_EQ(Library().FindByMenuId(first + 1), b);
     CFormulaTree local;
     EXPECT_EQ(local.AddFormula(NewFormula(FML_INDICATOR, "A"), FML_INDICATOR, FALSE)->m_nMenuId, -1);
 }
@@ -237,8 +240,8 @@ TEST_F(FormulaTreeTest, SaveFailureKeepsTheChangedFlag)
 
 TEST_F(FormulaTreeTest, ImportQuestionsAndGroups)
 {
-    g_FormulaTree.AddFormula(NewFormula(FML_INDICATOR, "A"), FML_INDICATOR, FALSE);
-    g_FormulaTree.AddFormula(NewFormula(FML_INDICATOR, "B"), FML_INDICATOR, FALSE);
+    Library().AddFormula(NewFormula(FML_INDICATOR, "A"), FML_INDICATOR, FALSE);
+    Library().AddFormula(NewFormula(FML_INDICATOR, "B"), FML_INDICATOR, FALSE);
     CFormulaTree source;
     for (const char* name : {"A", "B", "C"}) {
         CFormula* f = source.AddFormula(NewFormula(FML_INDICATOR, name), FML_INDICATOR, FALSE);
@@ -249,35 +252,35 @@ TEST_F(FormulaTreeTest, ImportQuestionsAndGroups)
 
     // "否" skips one formula; "取消" ends the whole import.
     GetRecordingUiSink().SetQuestionAnswer(2);
-    EXPECT_TRUE(g_FormulaTree.ImportFormulas(source, FALSE, FALSE));
-    EXPECT_EQ(g_FormulaTree.FindFormula("A", FML_INDICATOR)->m_strDescription, "說明文字");
-    CFormula* c = g_FormulaTree.FindFormula("C", FML_INDICATOR);
+    EXPECT_TRUE(Library().ImportFormulas(source, FALSE, FALSE));
+    EXPECT_EQ(Library().FindFormula("A", FML_INDICATOR)->m_strDescription, "說明文字");
+    CFormula* c = Library().FindFormula("C", FML_INDICATOR);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->m_strGroup, "其它");
     EXPECT_EQ(c->m_strShortcut, "C");
     EXPECT_EQ(c->m_bModified, 1);
     EXPECT_GT(c->m_tStamp, 1700000000);
-    EXPECT_GE(g_FormulaTree.FindGroup("其它", FML_INDICATOR), 0);
+    EXPECT_GE(Library().FindGroup("其它", FML_INDICATOR), 0);
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0], "A:系統中存在同名指標,是否將它覆蓋?");
 
     GetRecordingUiSink().Clear();
     GetRecordingUiSink().SetQuestionAnswer(3);
-    EXPECT_FALSE(g_FormulaTree.ImportFormulas(source, FALSE, FALSE));
+    EXPECT_FALSE(Library().ImportFormulas(source, FALSE, FALSE));
 
     // "全都是" replaces every later one without asking again.
     GetRecordingUiSink().Clear();
     GetRecordingUiSink().SetQuestionAnswer(0);
-    EXPECT_TRUE(g_FormulaTree.ImportFormulas(source, FALSE, FALSE));
+    EXPECT_TRUE(Library().ImportFormulas(source, FALSE, FALSE));
     EXPECT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(g_FormulaTree.FindFormula("A", FML_INDICATOR)->m_strDescription, "imported");
-    EXPECT_EQ(g_FormulaTree.FindFormula("B", FML_INDICATOR)->m_strDescription, "imported");
-    EXPECT_EQ(g_FormulaTree.GetType(FML_INDICATOR)->GetSize(), 3);
+    EXPECT_EQ(Library().FindFormula("A", FML_INDICATOR)->m_strDescription, "imported");
+    EXPECT_EQ(Library().FindFormula("B", FML_INDICATOR)->m_strDescription, "imported");
+    EXPECT_EQ(Library().GetType(FML_INDICATOR)->GetSize(), 3);
 }
 
 TEST_F(FormulaTreeTest, ImportModeReadsDeletionsOnlyFromSystemUpdateFiles)
 {
-    g_FormulaTree.AddFormula(NewFormula(FML_INDICATOR, "KDJ"), FML_INDICATOR, FALSE);
+    Library().AddFormula(NewFormula(FML_INDICATOR, "KDJ"), FML_INDICATOR, FALSE);
     CFormulaTree tree;
     tree.AddFormula(NewFormula(FML_INDICATOR, "${DEL}$KDJ"), FML_INDICATOR, FALSE);
     CFormula* fresh = tree.AddFormula(NewFormula(FML_INDICATOR, "NEW"), FML_INDICATOR, FALSE);
@@ -287,21 +290,21 @@ TEST_F(FormulaTreeTest, ImportModeReadsDeletionsOnlyFromSystemUpdateFiles)
 
     CFormulaTree userImport;
     EXPECT_EQ(userImport.LoadFile(m_dir / "USER_update.alg", TRUE, TRUE), 2);
-    EXPECT_NE(g_FormulaTree.FindFormula("KDJ", FML_INDICATOR), nullptr);
+    EXPECT_NE(Library().FindFormula("KDJ", FML_INDICATOR), nullptr);
     EXPECT_EQ(userImport.GetFormulaCount(), 1);
     EXPECT_TRUE(userImport.m_bUserModified);
     EXPECT_EQ(userImport.FindFormula("NEW", FML_INDICATOR)->m_bModified, 1);
-    EXPECT_GE(g_FormulaTree.FindGroup("新組", FML_INDICATOR), 0);
+    EXPECT_GE(Library().FindGroup("新組", FML_INDICATOR), 0);
 
     CFormulaTree sysImport;
     EXPECT_EQ(sysImport.LoadFile(m_dir / "SYS_update.alg", TRUE, TRUE), 2);
-    EXPECT_EQ(g_FormulaTree.FindFormula("KDJ", FML_INDICATOR), nullptr);
+    EXPECT_EQ(Library().FindFormula("KDJ", FML_INDICATOR), nullptr);
 }
 
 TEST_F(FormulaTreeTest, DeliveredFormulasNeverReplaceOrDelete)
 {
-    CFormula* mine = g_FormulaTree.AddFormula(NewFormula(FML_INDICATOR, "MINE"), FML_INDICATOR, FALSE);
-    g_FormulaTree.AddFormula(NewFormula(FML_INDICATOR, "KDJ"), FML_INDICATOR, FALSE);
+    CFormula* mine = Library().AddFormula(NewFormula(FML_INDICATOR, "MINE"), FML_INDICATOR, FALSE);
+    Library().AddFormula(NewFormula(FML_INDICATOR, "KDJ"), FML_INDICATOR, FALSE);
     CFormulaTree block;
     block.AddFormula(NewFormula(FML_INDICATOR, "MINE"), FML_INDICATOR, FALSE)->m_strDescription = "driver";
     block.AddFormula(NewFormula(FML_INDICATOR, "${DEL}$KDJ"), FML_INDICATOR, FALSE);
@@ -318,10 +321,10 @@ TEST_F(FormulaTreeTest, DeliveredFormulasNeverReplaceOrDelete)
 
     EXPECT_TRUE(ImportFormulasFromMemory(bytes.data(), bytes.size(), TRUE));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(g_FormulaTree.FindFormula("MINE", FML_INDICATOR), mine);
+    EXPECT_EQ(Library().FindFormula("MINE", FML_INDICATOR), mine);
     EXPECT_EQ(mine->m_strDescription, "說明文字");
-    EXPECT_NE(g_FormulaTree.FindFormula("KDJ", FML_INDICATOR), nullptr);
-    CFormula* delivered = g_FormulaTree.FindFormula("DRV", FML_EXPLORATION);
+    EXPECT_NE(Library().FindFormula("KDJ", FML_INDICATOR), nullptr);
+    CFormula* delivered = Library().FindFormula("DRV", FML_EXPLORATION);
     ASSERT_NE(delivered, nullptr);
     EXPECT_EQ(delivered->m_bPersistent, 0);
     EXPECT_FALSE(ImportFormulasFromMemory(bytes.data(), 5, TRUE));

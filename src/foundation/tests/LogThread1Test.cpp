@@ -58,11 +58,15 @@ protected:
 TEST_F(LogThread1Test, NamesItsFilesAfterTheProgramInTheLogFolder)
 {
     CObservedLog log(m_program);
-    EXPECT_TRUE(fs::is_directory(m_logFolder));
     EXPECT_EQ(log.GetPath(CLogThread1::kindError), m_logFolder + "/Lanwisp_error.inf");
     EXPECT_EQ(log.GetPath(CLogThread1::kindLog), m_logFolder + "/Lanwisp_log.inf");
     EXPECT_EQ(log.GetPath(CLogThread1::kindData), m_logFolder + "/Lanwisp_Data.dat");
     EXPECT_EQ(log.GetPath(4), "");
+    // Being built touches nothing on disk; the first record makes the folder.
+    EXPECT_FALSE(fs::exists(m_logFolder));
+    log.Log("one\r\n");
+    ASSERT_TRUE(log.WaitForRecords(1));
+    EXPECT_TRUE(fs::is_directory(m_logFolder));
 }
 
 TEST_F(LogThread1Test, AppendsEachKindToItsFileBehindABanner)

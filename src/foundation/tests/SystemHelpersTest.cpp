@@ -9,6 +9,8 @@
 #include "TestFolder.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/FileException.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
 #include "platform/sys/Event.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
@@ -25,6 +27,26 @@ TEST(LoadStringEx, TextOfTheTableOrEmpty)
     EXPECT_EQ(text, "");
     EXPECT_TRUE(LoadStringEx(text, 64914));
     EXPECT_EQ(text, "創建目錄失敗,錯誤號:%d");
+}
+
+TEST(LoadPictureFile, ReadsAPictureAndRefusesWhatIsNone)
+{
+    CTestFolder dir;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap picture;
+    ASSERT_TRUE(picture.CreateCompatibleBitmap(&dc, 4, 3));
+    ASSERT_TRUE(picture.SaveToFile((dir / "p.png").c_str()));
+    std::ofstream(dir / "text.png") << "not a picture";
+
+    const std::unique_ptr<CBitmap> loaded = LoadPictureFile(dir / "p.png");
+    ASSERT_NE(loaded, nullptr);
+    BITMAP info{};
+    ASSERT_TRUE(loaded->GetBitmap(&info));
+    EXPECT_EQ(info.bmWidth, 4);
+    EXPECT_EQ(info.bmHeight, 3);
+    EXPECT_EQ(LoadPictureFile(dir / "text.png"), nullptr);
+    EXPECT_EQ(LoadPictureFile(dir / "missing.png"), nullptr);
 }
 
 TEST(RunAndWait, RunsTheProgramWithItsArgumentsAndWaits)

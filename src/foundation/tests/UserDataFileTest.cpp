@@ -9,9 +9,9 @@
 #include "foundation/BaseArray.h"
 #include "foundation/FileMessages.h"
 #include "platform/base/Archive.h"
+#include "platform/res/ResString.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
-#include "res/ResString.h"
 
 namespace {
 

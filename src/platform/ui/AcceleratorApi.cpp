@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/res/ResModule.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/VirtualKeys.h"
-#include "res/ResModule.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <unordered_map>
 
+#include "platform/res/ResModule.h"
 #include "platform/ui/IconTable.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/ResImage.h"
 #include "platform/ui/Wnd.h"
-#include "res/ResModule.h"
 
 namespace {
 

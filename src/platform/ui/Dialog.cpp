@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/SysColor.h"
+#include "platform/res/DialogRes.h"
 #include "platform/sys/WinThread.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CtrlFactory.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WndState.h"
-#include "res/DialogRes.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

@@ -1,6 +1,6 @@
-// CDialog: a dialog made from a dialog template (res/DialogRes.h), modal (DoModal runs a nested
-// loop until EndDialog; the owner is disabled meanwhile) or modeless (Create; EndDialog hides
-// it). Its controls are made from the template in dialog units of the template's font; the
+// CDialog: a dialog made from a dialog template (platform/res/DialogRes.h), modal (DoModal runs a
+// nested loop until EndDialog; the owner is disabled meanwhile) or modeless (Create; EndDialog
+// hides it). Its controls are made from the template in dialog units of the template's font; the
 // dialog moves the focus with Tab and the arrows, takes Enter for the default button and Escape
 // for IDCANCEL, and exchanges its members with its controls in DoDataExchange (UpdateData).
 // The object must outlive its window; user-interface thread only.

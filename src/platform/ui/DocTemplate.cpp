@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "platform/res/LoadString.h"
 #include "platform/ui/AcceleratorApi.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
-#include "res/LoadString.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 

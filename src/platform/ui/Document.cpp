@@ -8,12 +8,12 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
+#include "platform/res/LoadString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
-#include "res/LoadString.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 

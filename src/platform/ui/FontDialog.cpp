@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "platform/base/CodePage.h"
+#include "platform/res/DialogRes.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CtrlClassNames.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/WndStyles.h"
-#include "res/DialogRes.h"
 
 IMPLEMENT_DYNAMIC(CFontDialog, CDialog)
 

@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "platform/gdi/SysColor.h"
+#include "platform/res/LoadString.h"
+#include "platform/res/ResModule.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/ui/AcceleratorApi.h"
 #include "platform/ui/ControlBar.h"
@@ -25,8 +27,6 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndState.h"
 #include "platform/ui/WndWidget.h"
-#include "res/LoadString.h"
-#include "res/ResModule.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 

@@ -6,9 +6,9 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
+#include "platform/res/ResModule.h"
 #include "platform/ui/IconTable.h"
 #include "platform/ui/ResImage.h"
-#include "res/ResModule.h"
 
 namespace {
 

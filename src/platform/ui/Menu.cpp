@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/res/ResModule.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/MenuRenderer.h"
 #include "platform/ui/Wnd.h"
-#include "res/ResModule.h"
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 

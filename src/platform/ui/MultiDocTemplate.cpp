@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/res/LoadString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
-#include "res/LoadString.h"
 
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/res/LoadString.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/View.h"
-#include "res/LoadString.h"
 
 namespace {
 

@@ -18,6 +18,7 @@ class CPreviewWidget : public QWidget {
 public:
     CPreviewWidget(HWND hWndView, const CPrintInfo& info, std::vector<QImage> pages, QWidget* parent);
 
+    HWND ViewHandle() const { return m_hWndView; }
     int CurrentPage() const { return m_nPage; }
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     void ShowPage(int nPage);

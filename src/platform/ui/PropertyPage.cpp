@@ -1,9 +1,9 @@
 #include "platform/ui/PropertyPage.h"
 
+#include "platform/res/DialogRes.h"
+#include "platform/res/LoadString.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/PropertySheet.h"
-#include "res/DialogRes.h"
-#include "res/LoadString.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 

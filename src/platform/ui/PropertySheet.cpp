@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/gdi/SysColor.h"
+#include "platform/res/LoadString.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/WndState.h"
-#include "res/LoadString.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CDialog)
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "res/ResTypes.h"
+#include "platform/res/ResTypes.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/SysColor.h"
+#include "platform/res/LoadString.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/IconApi.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/StatusCmdUI.h"
 #include "platform/ui/WndState.h"
 #include "platform/ui/WndWidget.h"
-#include "res/LoadString.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 

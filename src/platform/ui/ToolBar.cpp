@@ -7,13 +7,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/res/LoadString.h"
+#include "platform/res/ResModule.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MenuRenderer.h"
 #include "platform/ui/ResImage.h"
 #include "platform/ui/ToolCmdUI.h"
 #include "platform/ui/WndState.h"
-#include "res/LoadString.h"
-#include "res/ResModule.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 

@@ -1,9 +1,11 @@
 #include "platform/ui/View.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QImage>
 
 #include "platform/gdi/DC.h"
+#include "platform/res/LoadString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/CreateContext.h"
@@ -11,7 +13,6 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/PreviewWidget.h"
-#include "res/LoadString.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -152,6 +153,19 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CWnd*)
 {
     OnEndPrinting(pDC, pInfo);
+}
+
+BOOL CView::ClosePrintPreview()
+{
+    BOOL closed = FALSE;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* preview = dynamic_cast<CPreviewWidget*>(window);
+        if (preview != nullptr && preview->ViewHandle() == m_hWnd && preview->isVisible()) {
+            preview->close();
+            closed = TRUE;
+        }
+    }
+    return closed;
 }
 
 BOOL CView::PrintPages(CDC& dc, CPrintInfo& info, const CRect& page)

@@ -45,6 +45,8 @@ public:
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     // Called when the preview window closes.
     virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CWnd* pPreview);
+    // Closes the preview windows of this view's pages; FALSE when none was open.
+    BOOL ClosePrintPreview();
     // The handlers of ID_FILE_PRINT, ID_FILE_PRINT_DIRECT and ID_FILE_PRINT_PREVIEW, for derived
     // views' message maps.
     void OnFilePrint();

@@ -1,5 +1,5 @@
-#include "res/LoadString.h"
-#include "res/ResModule.h"
+#include "platform/res/LoadString.h"
+#include "platform/res/ResModule.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +71,14 @@ TEST(BuiltInResources, AreWellFormed)
         }
     }
     ASSERT_NE(FindIconResource(124), nullptr);
+}
+
+TEST(BuiltInResources, TheMarkersOfMarksOneToTenAreDrawn)
+{
+    const tagBITMAP_RES* images = FindBitmapResource(141);
+    ASSERT_NE(images, nullptr);
+    ASSERT_GE(images->tiles.size(), 91u);
+    for (size_t cell = 81; cell <= 90; ++cell)
+        EXPECT_NE(std::string(images->tiles[cell]).find_first_not_of('.'), std::string::npos) << cell;
+    EXPECT_EQ(std::string(images->tiles[80]).find_first_not_of('.'), std::string::npos);  // no mark, no picture
 }

@@ -1,4 +1,4 @@
-#include "res/ResString.h"
+#include "platform/res/ResString.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "platform/res/LoadString.h"
 #include "platform/ui/CursorApi.h"
 #include "platform/ui/DockablePane.h"
 #include "platform/ui/FrameWnd.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/VirtualKeys.h"
-#include "res/LoadString.h"
 
 using namespace uitest;
 
@@ -103,7 +103,7 @@ TEST_F(BarsTest, StatusPanesAreSizedFromTheirTextsAndReportDoubleClicks)
 TEST_F(BarsTest, StatusPaneDrawsItsIconAndProgress)
 {
     CStatusBar& bar = m_pFrame->statusBar;
-    const HICON hIcon = LoadIcon(nullptr, 124);  // the program icon
+    const HICON hIcon = LoadIcon(nullptr, IDI_DEMO);
     ASSERT_NE(hIcon, nullptr);
     EXPECT_EQ(GetIconSize(hIcon).cx, 16);
     bar.SetPaneWidth(1, 120);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "platform/res/DialogRes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CtrlClassNames.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/WndStyles.h"
-#include "res/DialogRes.h"
 
 namespace {
 

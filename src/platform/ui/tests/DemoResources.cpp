@@ -124,6 +124,29 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     {IDR_DEMO, 16, 16, "K000000 WFFFFFF G20A040 B2050C0 RD02020", kToolbarTiles},
 });
 
+// A dark blue tile with a white frame.
+constexpr std::array<const char*, 1> kIconTiles{
+    "BBBBBBBBBBBBBBBB"
+    "BWWWWWWWWWWWWWWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWBBBBBBBBBBBBWB"
+    "BWWWWWWWWWWWWWWB"
+    "BBBBBBBBBBBBBBBB",
+};
+constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
+    {IDI_DEMO, 16, 16, "B1F3A6E WFFFFFF", kIconTiles},
+});
+
 constexpr auto kStrings = std::to_array<tagRES_STRING>({
     {IDR_DEMO, "示範框架"},
     {IDR_DEMO_DOC, "\n文件\n文件"},
@@ -138,7 +161,7 @@ constexpr auto kStrings = std::to_array<tagRES_STRING>({
 
 const tagRES_MODULE& DemoResources()
 {
-    static const tagRES_MODULE module{"demo", kStrings, kMenus, kAccels, kToolbars, kBitmaps, {}, {}};
+    static const tagRES_MODULE module{"demo", kStrings, kMenus, kAccels, kToolbars, kBitmaps, kIcons, {}};
     return module;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "UiTestSupport.h"
+#include "platform/res/DialogRes.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/Button.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/WndStyles.h"
-#include "res/DialogRes.h"
 
 namespace {
 
@@ -96,6 +96,15 @@ TEST_F(DialogTest, TemplateDialogHasItsControlsAtTheirIdsWithTheirTexts)
     EXPECT_EQ(rc, dlu);
     EXPECT_GT(dlu.left, 40);
     dlg.DestroyWindow();
+}
+
+TEST_F(DialogTest, TemplateNoTableHoldsMakesNoDialog)
+{
+    constexpr UINT kNobody = 29999;
+    CDialog dlg(kNobody);
+    EXPECT_FALSE(dlg.Create(kNobody));
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
 }
 
 TEST_F(DialogTest, TypingIntoAnEditSendsEnChange)

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 
+#include "GalleryDialogRes.h"
 #include "UiTestSupport.h"
 #include "platform/gdi/ImageGrab.h"
 #include "platform/ui/ComboBox.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Static.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/TreeCtrl.h"
-#include "res/GalleryDialogRes.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ public:
         pRich->SetSel(12, 16);
         pRich->SetSelectionCharFormat(cf);
         pRich->SetSel(0, 0);
-        static_cast<CStatic*>(GetDlgItem(IDC_GAL_ICON))->SetIcon(LoadIcon(nullptr, 124));
+        static_cast<CStatic*>(GetDlgItem(IDC_GAL_ICON))->SetIcon(LoadIcon(nullptr, uitest::IDI_DEMO));
         auto* pBar = static_cast<CScrollBar*>(GetDlgItem(IDC_GAL_SCROLLBAR));
         pBar->SetScrollRange(0, 100);
         pBar->SetScrollPos(30);
@@ -119,6 +119,19 @@ protected:
 BEGIN_MESSAGE_MAP(CGalleryDlg, CDialog)
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
+
+TEST(Gallery, ControlIdsAreUnique)
+{
+    const tagDIALOG_RES* gallery = FindDialogResource(IDD_CONTROL_GALLERY);
+    ASSERT_NE(gallery, nullptr);
+    for (size_t i = 0; i < gallery->items.size(); ++i) {
+        for (size_t j = i + 1; j < gallery->items.size(); ++j) {
+            if (gallery->items[i].id != -1) {
+                EXPECT_NE(gallery->items[i].id, gallery->items[j].id) << i << " " << j;
+            }
+        }
+    }
+}
 
 TEST(Gallery, ShowsEveryControl)
 {

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "UiTestSupport.h"
+#include "platform/res/DialogRes.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/CtrlClassNames.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WndStyles.h"
-#include "res/DialogRes.h"
 
 namespace {
 

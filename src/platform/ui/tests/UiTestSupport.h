@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/res/ResModule.h"
 #include "platform/ui/MenuRenderer.h"
-#include "res/ResModule.h"
 
 namespace uitest {
 
@@ -84,6 +84,7 @@ private:
 // pictures, an icon and the texts.
 const tagRES_MODULE& DemoResources();
 
+constexpr UINT IDI_DEMO = 124;
 constexpr UINT IDR_DEMO = 500;
 constexpr UINT IDR_DEMO_DOC = 501;
 constexpr UINT ID_DEMO_ONE = 40001;

@@ -106,6 +106,25 @@ TEST(View, PreviewDrawsThePagesIntoImages)
     Settle();
 }
 
+TEST(View, ClosePrintPreviewClosesOnlyItsOwnPreview)
+{
+    CFrameWnd* pFrame = MakeFrame(RUNTIME_CLASS(CPagesView), 300, 200);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pView = dynamic_cast<CPagesView*>(pFrame->GetActiveView());
+    CFrameWnd* pOther = MakeFrame(RUNTIME_CLASS(CPagesView), 300, 200);
+    ASSERT_NE(pOther, nullptr);
+    auto* pOtherView = dynamic_cast<CPagesView*>(pOther->GetActiveView());
+    EXPECT_FALSE(pView->ClosePrintPreview());
+    pView->OnFilePrintPreview();
+    pOtherView->OnFilePrintPreview();
+    EXPECT_TRUE(pView->ClosePrintPreview());
+    EXPECT_FALSE(pView->ClosePrintPreview());
+    EXPECT_TRUE(pOtherView->ClosePrintPreview());
+    pFrame->DestroyWindow();
+    pOther->DestroyWindow();
+    Settle();
+}
+
 TEST(ScrollView, ScrollsTheDocumentUnderTheWindow)
 {
     CFrameWnd* pFrame = MakeFrame(RUNTIME_CLASS(CBigView), 300, 250);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "GalleryDialogRes.h"
 #include "UiTestSupport.h"
 
 int main(int argc, char** argv)
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     AddResourceModule(&uitest::DemoResources());
+    AddDialogResources(uitest::GalleryDialogs());
     const int result = RUN_ALL_TESTS();
     // Widgets of destroyed windows are deleted by the event loop; let it do that before the end.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

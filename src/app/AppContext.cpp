@@ -1,0 +1,101 @@
+#include "app/AppContext.h"
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkBlock.h"
+#include "BaseObject/StkData.h"
+#include "Wfl/FncRunner.h"
+#include "Wfl/RequestThrottle.h"
+#include "app/AppPaths.h"
+#include "app/GlobalSettings.h"
+#include "app/Layout.h"
+#include "app/LayoutItem.h"
+#include "app/LayoutlArray.h"
+#include "app/MarketInfos.h"
+#include "formulas/CandlesForm.h"
+#include "formulas/EncryptXOR.h"
+#include "formulas/Exploration.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/FormulaType.h"
+#include "formulas/Indicator.h"
+#include "formulas/StopSet.h"
+#include "formulas/TradeSystem.h"
+#include "foundation/BaseArray.h"
+#include "foundation/LogThread1.h"
+#include "foundation/SerialClasses.h"
+#include "foundation/SimpleLog.h"
+#include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDrvComm.h"
+#include "quotedriver/StkDrvData.h"
+#include "screening/ConditionParam.h"
+
+namespace {
+
+// Classes join as their subsystems land.
+const CRuntimeClass* const kSerialClasses[] = {
+    RUNTIME_CLASS(CBaseObject),   RUNTIME_CLASS(CBaseArray),   RUNTIME_CLASS(CStkBlock),
+    RUNTIME_CLASS(CLayoutItem),   RUNTIME_CLASS(CFormula),     RUNTIME_CLASS(CIndicator),
+    RUNTIME_CLASS(CExploration),  RUNTIME_CLASS(CTradeSystem), RUNTIME_CLASS(CCandlesForm),
+    RUNTIME_CLASS(CStopSet),      RUNTIME_CLASS(CFormulaType), RUNTIME_CLASS(CConditionParam),
+};
+
+}  // namespace
+
+std::span<const CRuntimeClass* const> CAppContext::SerialClasses()
+{
+    return kSerialClasses;
+}
+
+CAppContext::CAppContext()
+{
+    RegisterSerialClasses(SerialClasses(), kSerialSchema);
+    MakeFoundationObjects();
+    MakeShellObjects();
+    MakeMarketObjects();
+    MakeFormulaObjects();
+    // The objects of the subsystems still to come (options, settings dialogs, alerts, widgets...)
+    // join here, in the order of their subsystems.
+}
+
+CAppContext::~CAppContext()
+{
+    // Start-up may have handed the diagnostic log to the securities; none may keep it.
+    CStk::SetDiagnosticLog(nullptr);
+    while (!m_objects.empty())
+        m_objects.pop_back();
+}
+
+void CAppContext::MakeFoundationObjects()
+{
+    Install<CSimpleLog>();   // closed, level 0, enabled
+    Install<CLogThread1>();  // the log folder beside the program; its worker starts with the first record
+}
+
+void CAppContext::MakeShellObjects()
+{
+    // Empty until the start-up settings fill them.
+    Install<CAppPaths>();
+    Install<CMarketInfos>();
+    Install<CGlobalSettings>();
+    Install<CLayout>();        // the layout in use
+    Install<CLayoutlArray>();  // the saved layouts
+}
+
+void CAppContext::MakeMarketObjects()
+{
+    Install<CStkData>();  // it is also the store GetStkData() answers
+    // The history store's objects join here.
+    Install<CSTKDRV>();
+    Install<CStkDrvData>();
+    Install<CStkDrvComm>();
+}
+
+void CAppContext::MakeFormulaObjects()
+{
+    Install<CRequestThrottle>();
+    Install<CFncRunner, kAlertRunner>(1);
+    Install<CFncRunner, kToolRunner>(1);
+    Install<CFncRunner, kChartRunner>(0);
+    Install<CFncRunner, kEngineRunner>(0);
+    Install<CFormulaTree>(true);  // the library; its files load at start-up
+    Install<CEncryptXOR>();
+}

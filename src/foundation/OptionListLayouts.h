@@ -1,0 +1,16 @@
+// The default column layouts of the options price view's three lists: eight (column kind,
+// width) pairs each, kinds of the options list's column set (0 has no title). Constant data,
+// read from any thread.
+#pragma once
+
+struct tagOPTION_LIST_COLUMN {
+    int nKind;
+    int nWidth;  // pixels
+};
+
+constexpr int kOptionListCount = 3;
+constexpr int kOptionListColumns = 8;
+constexpr int kOptionListBaseUnit = 22;
+constexpr int kOptionListColumnWidth = 3 * kOptionListBaseUnit;
+
+extern const tagOPTION_LIST_COLUMN kOptionListLayouts[kOptionListCount][kOptionListColumns];

@@ -1,0 +1,14 @@
+// The program's own resources, which this folder hands to the window layer's loader before main()
+// runs (BuiltInResources.cpp): the string table, the dialog templates, the bitmaps, the icons.
+#pragma once
+
+#include <span>
+
+#include "platform/res/DialogRes.h"
+#include "platform/res/ResString.h"
+#include "platform/res/ResTypes.h"
+
+// Sorted by id without duplicates.
+std::span<const tagRES_STRING> GetStringTable();
+std::span<const tagDIALOG_RES> GetProgramDialogs();
+std::span<const tagBITMAP_RES> GetProgramBitmaps();

@@ -1,0 +1,218 @@
+// The application's shared 16-pixel image list (bitmap 141): one cell per image, transparent
+// where no colour is named (the list masks magenta). Cells no window draws yet stay blank; those in
+// use are drawn here, at their numbers. The program's bitmaps also hold the buttons' pictures
+// (res/WidgetPictures.h).
+#include <array>
+
+#include "res/ProgramResources.h"
+#include "res/WidgetPictures.h"
+
+namespace {
+
+constexpr int kCell = 16;
+constexpr int kCellCount = 91;
+constexpr int kFirstMarkCell = 81;  // the marker icon of user mark n is cell 80 + n
+
+constexpr auto kBlankCell = [] {
+    std::array<char, kCell * kCell + 1> cell{};
+    for (int i = 0; i < kCell * kCell; ++i)
+        cell[static_cast<size_t>(i)] = '.';
+    return cell;
+}();
+
+// User marks 1 to 10: a numbered badge in the mark's colour.
+constexpr std::array<const char*, 10> kMarkCells{
+    // Mark 1.
+    "................"
+    "..RRRRRRRRRRRR.."
+    ".RRRRRRRRRRRRRR."
+    ".RRRRRRWWRRRRRR."
+    ".RRRRRRWWRRRRRR."
+    ".RRRRWWWWRRRRRR."
+    ".RRRRWWWWRRRRRR."
+    ".RRRRRRWWRRRRRR."
+    ".RRRRRRWWRRRRRR."
+    ".RRRRRRWWRRRRRR."
+    ".RRRRRRWWRRRRRR."
+    ".RRRRWWWWWWRRRR."
+    ".RRRRWWWWWWRRRR."
+    ".RRRRRRRRRRRRRR."
+    "..RRRRRRRRRRRR.."
+    "................",
+    // Mark 2.
+    "................"
+    "..OOOOOOOOOOOO.."
+    ".OOOOOOOOOOOOOO."
+    ".OOOOWWWWWWOOOO."
+    ".OOOOWWWWWWOOOO."
+    ".OOOOOOOOWWOOOO."
+    ".OOOOOOOOWWOOOO."
+    ".OOOOWWWWWWOOOO."
+    ".OOOOWWWWWWOOOO."
+    ".OOOOWWOOOOOOOO."
+    ".OOOOWWOOOOOOOO."
+    ".OOOOWWWWWWOOOO."
+    ".OOOOWWWWWWOOOO."
+    ".OOOOOOOOOOOOOO."
+    "..OOOOOOOOOOOO.."
+    "................",
+    // Mark 3.
+    "................"
+    "..YYYYYYYYYYYY.."
+    ".YYYYYYYYYYYYYY."
+    ".YYYYWWWWWWYYYY."
+    ".YYYYWWWWWWYYYY."
+    ".YYYYYYYYWWYYYY."
+    ".YYYYYYYYWWYYYY."
+    ".YYYYWWWWWWYYYY."
+    ".YYYYWWWWWWYYYY."
+    ".YYYYYYYYWWYYYY."
+    ".YYYYYYYYWWYYYY."
+    ".YYYYWWWWWWYYYY."
+    ".YYYYWWWWWWYYYY."
+    ".YYYYYYYYYYYYYY."
+    "..YYYYYYYYYYYY.."
+    "................",
+    // Mark 4.
+    "................"
+    "..GGGGGGGGGGGG.."
+    ".GGGGGGGGGGGGGG."
+    ".GGGGWWGGWWGGGG."
+    ".GGGGWWGGWWGGGG."
+    ".GGGGWWGGWWGGGG."
+    ".GGGGWWGGWWGGGG."
+    ".GGGGWWWWWWGGGG."
+    ".GGGGWWWWWWGGGG."
+    ".GGGGGGGGWWGGGG."
+    ".GGGGGGGGWWGGGG."
+    ".GGGGGGGGWWGGGG."
+    ".GGGGGGGGWWGGGG."
+    ".GGGGGGGGGGGGGG."
+    "..GGGGGGGGGGGG.."
+    "................",
+    // Mark 5.
+    "................"
+    "..CCCCCCCCCCCC.."
+    ".CCCCCCCCCCCCCC."
+    ".CCCCWWWWWWCCCC."
+    ".CCCCWWWWWWCCCC."
+    ".CCCCWWCCCCCCCC."
+    ".CCCCWWCCCCCCCC."
+    ".CCCCWWWWWWCCCC."
+    ".CCCCWWWWWWCCCC."
+    ".CCCCCCCCWWCCCC."
+    ".CCCCCCCCWWCCCC."
+    ".CCCCWWWWWWCCCC."
+    ".CCCCWWWWWWCCCC."
+    ".CCCCCCCCCCCCCC."
+    "..CCCCCCCCCCCC.."
+    "................",
+    // Mark 6.
+    "................"
+    "..BBBBBBBBBBBB.."
+    ".BBBBBBBBBBBBBB."
+    ".BBBBWWWWWWBBBB."
+    ".BBBBWWWWWWBBBB."
+    ".BBBBWWBBBBBBBB."
+    ".BBBBWWBBBBBBBB."
+    ".BBBBWWWWWWBBBB."
+    ".BBBBWWWWWWBBBB."
+    ".BBBBWWBBWWBBBB."
+    ".BBBBWWBBWWBBBB."
+    ".BBBBWWWWWWBBBB."
+    ".BBBBWWWWWWBBBB."
+    ".BBBBBBBBBBBBBB."
+    "..BBBBBBBBBBBB.."
+    "................",
+    // Mark 7.
+    "................"
+    "..PPPPPPPPPPPP.."
+    ".PPPPPPPPPPPPPP."
+    ".PPPPWWWWWWPPPP."
+    ".PPPPWWWWWWPPPP."
+    ".PPPPPPPPWWPPPP."
+    ".PPPPPPPPWWPPPP."
+    ".PPPPPPWWPPPPPP."
+    ".PPPPPPWWPPPPPP."
+    ".PPPPPPWWPPPPPP."
+    ".PPPPPPWWPPPPPP."
+    ".PPPPPPWWPPPPPP."
+    ".PPPPPPWWPPPPPP."
+    ".PPPPPPPPPPPPPP."
+    "..PPPPPPPPPPPP.."
+    "................",
+    // Mark 8.
+    "................"
+    "..KKKKKKKKKKKK.."
+    ".KKKKKKKKKKKKKK."
+    ".KKKKWWWWWWKKKK."
+    ".KKKKWWWWWWKKKK."
+    ".KKKKWWKKWWKKKK."
+    ".KKKKWWKKWWKKKK."
+    ".KKKKWWWWWWKKKK."
+    ".KKKKWWWWWWKKKK."
+    ".KKKKWWKKWWKKKK."
+    ".KKKKWWKKWWKKKK."
+    ".KKKKWWWWWWKKKK."
+    ".KKKKWWWWWWKKKK."
+    ".KKKKKKKKKKKKKK."
+    "..KKKKKKKKKKKK.."
+    "................",
+    // Mark 9.
+    "................"
+    "..NNNNNNNNNNNN.."
+    ".NNNNNNNNNNNNNN."
+    ".NNNNWWWWWWNNNN."
+    ".NNNNWWWWWWNNNN."
+    ".NNNNWWNNWWNNNN."
+    ".NNNNWWNNWWNNNN."
+    ".NNNNWWWWWWNNNN."
+    ".NNNNWWWWWWNNNN."
+    ".NNNNNNNNWWNNNN."
+    ".NNNNNNNNWWNNNN."
+    ".NNNNWWWWWWNNNN."
+    ".NNNNWWWWWWNNNN."
+    ".NNNNNNNNNNNNNN."
+    "..NNNNNNNNNNNN.."
+    "................",
+    // Mark 10.
+    "................"
+    "..AAAAAAAAAAAA.."
+    ".AAAAAAAAAAAAAA."
+    ".AAAAAAAAAAAAAA."
+    ".AAAAAAAAAAAAAA."
+    ".AAAAWAAWWWAAAA."
+    ".AAAWWAAWAWAAAA."
+    ".AAAAWAAWAWAAAA."
+    ".AAAAWAAWAWAAAA."
+    ".AAAWWWAWWWAAAA."
+    ".AAAAAAAAAAAAAA."
+    ".AAAAAAAAAAAAAA."
+    ".AAAAAAAAAAAAAA."
+    ".AAAAAAAAAAAAAA."
+    "..AAAAAAAAAAAA.."
+    "................",
+
+};
+
+constexpr auto kCells = [] {
+    std::array<const char*, kCellCount> cells{};
+    cells.fill(kBlankCell.data());
+    for (size_t i = 0; i < kMarkCells.size(); ++i)
+        cells[kFirstMarkCell + i] = kMarkCells[i];
+    return cells;
+}();
+
+constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
+    {141, kCell, kCell,
+     "RE03030 OF08020 YD0B000 G20A040 C10A0B0 B2050D0 P8040C0 KE050A0 N906030 A707070 WFFFFFF", kCells},
+    kButtonOkBitmap,
+    kButtonCancelBitmap,
+});
+
+}  // namespace
+
+std::span<const tagBITMAP_RES> GetProgramBitmaps()
+{
+    return kBitmaps;
+}

@@ -1,0 +1,135 @@
+#include "settings/OptionHandOver.h"
+
+#include <mutex>
+
+#include "app/GlobalSettings.h"
+#include "foundation/ProgramObject.h"
+#include "settings/ColorFontSchemes.h"
+#include "settings/OptionSlots.h"
+#include "settings/SystemOptions.h"
+
+namespace {
+
+std::mutex& FncSettingsLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+tagFNC_SETTINGS& PublishedFncSettings()
+{
+    static tagFNC_SETTINGS settings;
+    return settings;
+}
+
+}  // namespace
+
+tagSTK_OPTIONS MakeStkOptions(const tagSTK_OPTIONS& current)
+{
+    tagSTK_OPTIONS o;
+    o.bReceiving = current.bReceiving;
+    o.nTypicalPriceMode = GetOptionInt(EOption::MidPriceMode);
+    o.nRecentDays = g_Options.CalcMc.nTurnoverDays;
+    o.bIssuePriceBar = IsOptionOn(EOption::IssuePriceBar);
+    o.bSettlementClose = IsOptionOn(EOption::DaySettlementClose);
+    o.bMin1FromTicks = IsOptionOn(EOption::Min1FromTicks);
+    o.nMinuteBars = GetOptionInt(EOption::ChartMinuteGroups);
+    o.bMinuteBarsWhileReceiving = IsOptionOn(EOption::DriverOnlyLimits);
+    o.nMin5Bars = GetOptionInt(EOption::Min5DaysKept);
+    o.bContinuousGroups = IsOptionOn(EOption::ContinuousGroups);
+    const tagMULTIDAY_OPTION& periods = CProgramObject<CGlobalSettings>::Get()->MultiDayOption;
+    o.bMultiDayRemainderFirst = periods.nReverse != 0;
+    o.bLunarStartDayFixed = periods.nStartKind != 0;
+    o.nLunarStartDay = periods.nStartDay;
+    o.bSplitBackward = IsOptionOn(EOption::SplitBackward);
+    o.bSplitVolume = IsOptionOn(EOption::SplitAdjustVolume);
+    o.bSplitProportional = IsOptionOn(EOption::SplitProportional);
+    o.bSplitKeepAmount = IsOptionOn(EOption::SplitAmountOff);
+    const tagEXT_SPLIT_OPTIONS& split = g_Options.ExtSplit;
+    o.nExtSplitType = split.nExtSplitType;
+    for (int i = 0; i < 3; ++i) {
+        o.nSplitType[i] = split.nSplitType[i];
+        o.tSplitTime[i] = split.tSplitTime[i];
+    }
+    o.crRise = g_ColorFontSchemes.GetRiseColor();
+    o.crFall = g_ColorFontSchemes.GetFallColor();
+    o.crUnchanged = g_ColorFontSchemes.GetUnchangedColor();
+    o.crText = g_ColorFontSchemes.GetTextColor();
+    return o;
+}
+
+tagHIS_BAR_OPTIONS MakeHisBarOptions()
+{
+    tagHIS_BAR_OPTIONS o;
+    o.fDayBarsKept = GetOptionValue(EOption::DayBarDaysKept);
+    o.fMin5BarsKept = GetOptionValue(EOption::Min5DaysKept);
+    o.fMin1BarsKept = GetOptionValue(EOption::Min1DaysKept);
+    o.fExtDayKept = GetOptionValue(EOption::ExtDataDaysKept);
+    o.bDaySettlement = IsOptionOn(EOption::DaySettlementClose);
+    o.bOtherSettlement = IsOptionOn(EOption::MinuteSettlementClose);
+    o.nRiseMinutes = GetOptionInt(EOption::RiseSpeedMinutes);
+    o.nBookDepth = GetOptionInt(EOption::BookEstimateLevels);
+    return o;
+}
+
+tagCUSTOM_PERIODS MakeCustomPeriods()
+{
+    const tagMULTIDAY_OPTION& m = CProgramObject<CGlobalSettings>::Get()->MultiDayOption;
+    tagCUSTOM_PERIODS p;
+    p.nLunarMode = m.nCalendar;
+    p.nMultiDayKind = m.nSolarKind;
+    p.nMultiDayUnit = m.nSolarUnit;
+    p.nMultiDayCount = m.nSolarCount;
+    p.nLunarLineKind = m.nLunarKind;
+    p.nMultiMinCount = m.nMultiMinutes;
+    p.nMultiMinUnit = m.nMinuteUnit;
+    p.nMultiSecCount = m.nMultiSeconds;
+    return p;
+}
+
+tagFNC_SETTINGS MakeFncSettings()
+{
+    tagFNC_SETTINGS s;
+    s.nBatchMinuteBars = GetOptionInt(EOption::BatchMinuteBars);
+    s.nOrderStatDays = GetOptionInt(EOption::HistoryDaysLoaded);
+    s.bOrderStatWhileReceiving = IsOptionOn(EOption::DriverOnlyLimits);
+    s.nMin1Groups = s.nMin5Groups = GetOptionInt(EOption::ChartMinuteGroups);
+    return s;
+}
+
+tagFNC_SETTINGS GetFncSettings()
+{
+    std::lock_guard guard(FncSettingsLock());
+    return PublishedFncSettings();
+}
+
+bool IsRequestOptionOn(int kind)
+{
+    switch (kind) {
+    case 1:
+    case 2: return IsOptionOn(EOption::SupplementMinuteLines);
+    case 5: return IsOptionOn(EOption::SupplementF10);
+    case 6: return IsOptionOn(EOption::SupplementNews);
+    default: return true;
+    }
+}
+
+void ApplySystemOptions()
+{
+    SetStkOptions(MakeStkOptions(GetStkOptions()));
+    SetHisBarOptions(MakeHisBarOptions());
+    SetCustomPeriods(MakeCustomPeriods());
+    std::lock_guard guard(FncSettingsLock());
+    PublishedFncSettings() = MakeFncSettings();
+}
+
+void TakeBackSystemOptions()
+{
+    const tagSTK_OPTIONS o = GetStkOptions();
+    tagEXT_SPLIT_OPTIONS& split = g_Options.ExtSplit;
+    split.nExtSplitType = o.nExtSplitType;
+    for (int i = 0; i < 3; ++i) {
+        split.nSplitType[i] = o.nSplitType[i];
+        split.tSplitTime[i] = o.tSplitTime[i];
+    }
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "app/GlobalSettings.h"
+#include "settings/tests/OptionTestSupport.h"
+#include "settings/ColorFontSchemes.h"
+#include "settings/OptionHandOver.h"
+#include "settings/OptionSlots.h"
+#include "settings/SystemOptions.h"
+
+namespace {
+
+class OptionHandOver : public ::testing::Test {
+protected:
+    OptionHandOver() { Reset(); }
+    ~OptionHandOver() override { Reset(); }
+
+    static void Reset()
+    {
+        TestSettings().ResetOptionTables();
+        TestSettings().MultiDayOption = tagMULTIDAY_OPTION{0, 0, 2, 0, 5, 0, 0, 3, 45, 0, 30, {}};
+        g_Options.ResetToDefaults();
+        g_ColorFontSchemes.SetBuiltIn();
+        SetStkOptions(tagSTK_OPTIONS());
+        SetHisBarOptions(tagHIS_BAR_OPTIONS());
+        SetCustomPeriods(tagCUSTOM_PERIODS());
+        ApplySystemOptions();
+    }
+};
+
+TEST_F(OptionHandOver, TheModelTheHistoryStoreAndTheEngineGetTheLoadedValues)
+{
+    SetOptionValue(EOption::MidPriceMode, 2);
+    SetOptionValue(EOption::SplitProportional, 1);
+    SetOptionValue(EOption::SplitAmountOff, 1);
+    SetOptionValue(EOption::DayBarDaysKept, 800);
+    SetOptionValue(EOption::MinuteSettlementClose, 0);
+    SetOptionValue(EOption::ChartMinuteGroups, 3000);
+    SetOptionValue(EOption::HistoryDaysLoaded, -4);
+    TestSettings().MultiDayOption.nMultiMinutes = 90;
+    TestSettings().MultiDayOption.nStartKind = 1;
+    g_Options.ExtSplit = {1, {0, 1, 2}, {100, 200, 300}};
+    g_Options.CalcMc.nTurnoverDays = 60;
+    g_ColorFontSchemes.GetCurrent().crColors[CLR_LIST_RISE] = RGB(250, 0, 0);
+    tagSTK_OPTIONS receiving = GetStkOptions();
+    receiving.bReceiving = 1;
+    SetStkOptions(receiving);
+
+    ApplySystemOptions();
+
+    const tagSTK_OPTIONS stk = GetStkOptions();
+    EXPECT_EQ(stk.nTypicalPriceMode, 2);
+    EXPECT_EQ(stk.bSplitProportional, 1);
+    EXPECT_EQ(stk.bSplitKeepAmount, 1);
+    EXPECT_EQ(stk.bSplitVolume, 1);
+    EXPECT_EQ(stk.nRecentDays, 60);
+    EXPECT_EQ(stk.nMinuteBars, 3000);
+    EXPECT_EQ(stk.bMinuteBarsWhileReceiving, 1);
+    EXPECT_EQ(stk.bLunarStartDayFixed, 1);
+    EXPECT_EQ(stk.nLunarStartDay, 3);
+    EXPECT_EQ(stk.nExtSplitType, 1);
+    EXPECT_EQ(stk.nSplitType[2], 2);
+    EXPECT_EQ(stk.tSplitTime[1], 200);
+    EXPECT_EQ(stk.crRise, RGB(250, 0, 0));
+    EXPECT_EQ(stk.crFall, RGB(46, 225, 50));
+    EXPECT_EQ(stk.bReceiving, 1);
+
+    const tagHIS_BAR_OPTIONS bars = GetHisBarOptions();
+    EXPECT_EQ(bars.fDayBarsKept, 800);
+    EXPECT_EQ(bars.fExtDayKept, 500);
+    EXPECT_TRUE(bars.bDaySettlement);
+    EXPECT_FALSE(bars.bOtherSettlement);
+
+    EXPECT_EQ(GetCustomPeriods().nMultiMinCount, 90);
+    EXPECT_EQ(GetCustomPeriods().nMultiSecCount, 30);
+
+    const tagFNC_SETTINGS fnc = GetFncSettings();
+    EXPECT_EQ(fnc.nOrderStatDays, 20);
+    EXPECT_TRUE(fnc.bOrderStatWhileReceiving);
+    EXPECT_EQ(fnc.nBatchMinuteBars, 960);
+    EXPECT_EQ(fnc.nMin1Groups, 3000);
+}
+
+TEST_F(OptionHandOver, TheAdjustmentDialogsChangesComeBackBeforeASave)
+{
+    tagSTK_OPTIONS edited = GetStkOptions();
+    edited.nExtSplitType = 1;
+    edited.nSplitType[0] = 0;
+    edited.tSplitTime[2] = 1680278400;
+    SetStkOptions(edited);
+    TakeBackSystemOptions();
+    EXPECT_EQ(g_Options.ExtSplit.nExtSplitType, 1);
+    EXPECT_EQ(g_Options.ExtSplit.nSplitType[0], 0);
+    EXPECT_EQ(g_Options.ExtSplit.tSplitTime[2], 1680278400);
+}
+
+TEST_F(OptionHandOver, TheDriverLinkAsksTheSupplementOptionsByRequestKind)
+{
+    const struct {
+        int kind;
+        EOption option;
+    } cases[] = {{1, EOption::SupplementMinuteLines}, {2, EOption::SupplementMinuteLines},
+                 {5, EOption::SupplementF10}, {6, EOption::SupplementNews}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_TRUE(IsRequestOptionOn(c.kind));
+        SetOptionValue(c.option, 0);
+        EXPECT_FALSE(IsRequestOptionOn(c.kind));
+        TestSettings().ResetOptionTables();
+    }
+    SetOptionValue(EOption::SupplementNews, 0);
+    EXPECT_TRUE(IsRequestOptionOn(3));
+}
+
+}  // namespace
