@@ -102,6 +102,10 @@ static_assert(sizeof(tagENTRUST_CACHE_ENTRY) == 24 && offsetof(tagENTRUST_CACHE_
 
 #pragma pack(pop)
 
+// The bytes a "symbol.dat" record keeps of a code and of a name (each field ends with a zero).
+constexpr size_t kSymbolCodeBytes = sizeof(tagSYMBOL_RECORD::szCode) - 1;
+constexpr size_t kSymbolNameBytes = sizeof(tagSYMBOL_RECORD::szName) - 1;
+
 // "StkData_V6.sif": head of 12 bytes (code -1, version 263..512, count), then variable records.
 constexpr UINT kStkDataV6FirstVersion = 263;
 constexpr size_t kStkDataV6CommoBytes = 3;

@@ -5,6 +5,7 @@
 // user-interface thread only and take no lock; workers read the securities they copied.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,18 @@ namespace stg {
 class CStorage;
 }
 
+// The steps of the store's start-up and shut-down that other subsystems own; an empty one is
+// skipped.
+struct tagSTORE_STEPS {
+    // Makes the custom index of a file title of the block folder and loads its file; null when
+    // the file cannot be read.
+    std::function<std::unique_ptr<CCustomIndexBase>(const std::string& title)> loadCustomIndex;
+    // Builds the screening result blocks from their condition files.
+    std::function<void()> loadResultBlocks;
+    // Stops the data-package installer's worker and waits for it.
+    std::function<void()> stopDownloadImporter;
+};
+
 // The registry key and value of the hot blocks ("%1d,%s;" items of kind and name).
 constexpr const char* kHotBlockKey = "Software\\Morvane R&D\\Lanwisp52\\System\\Settings";
 constexpr const char* kHotBlockValue = "HotStkBlk";
@@ -43,11 +56,32 @@ public:
     void SetFolders(const std::string& dataFolder, const std::string& blockFolder, const std::string& installFolder);
     const std::string& GetDataFolder() const { return m_strDataFolder; }
     const std::string& GetBlockFolder() const { return m_strBlockFolder; }
+    const std::string& GetInstallFolder() const { return m_strInstallFolder; }
     // Where finance loaders and custom index updates post their notices (the main frame).
     void SetNotifyWindow(HWND wnd) { m_hNotifyWnd = wnd; }
     HWND GetNotifyWindow() const { return m_hNotifyWnd; }
     // The registry store of the hot blocks (the current user's unless set).
     void SetRegistryStore(CRegistryStore* store) { m_pRegistryStore = store; }
+
+    // Start-up, once, on the user-interface thread before the main frame exists: the history
+    // store's global tables and purge thread, the markets of the definition rows (false with
+    // "調入市場失敗" when none can be built), the system and custom types, the option rates, every
+    // market's files, the custom indices, the blocks, the tick marks, the hot blocks, the
+    // screening result blocks, and last every market's history files, whose result is Start's.
+    // lastBuild: the build stamp of the previous run.
+    bool Start(std::vector<tagMARKET_INFO>& rows, int otherMarketCount, const std::string& lastBuild);
+    // Shut-down, once, when the main frame closes: stops the package installer, the purge thread
+    // and the tick writer, saves every changed market (remembering each market's current block),
+    // the changed custom indices and the modified blocks, closes the history files (resetting the
+    // recall files in history recall) and empties the shared tables. A store that did not start
+    // saves nothing. Always true.
+    bool Release();
+    // Every modified block of the system type and the types after it.
+    void SaveModifiedBlocks();
+    void SetSteps(tagSTORE_STEPS steps) { m_steps = std::move(steps); }
+    // History recall shows a recorded day (the recall document sets it).
+    bool IsHistoryRecall() const { return m_bHistoryRecall; }
+    void SetHistoryRecall(bool recall) { m_bHistoryRecall = recall; }
 
     // Builds one market per definition row (the last the custom index market) with its type and
     // category blocks; rows are completed from the configuration files. Returns the rows built.
@@ -68,6 +102,13 @@ public:
     // Opens and preloads the ex-rights caches of "TW" and "TO" when they have a configuration
     // and their cache has not finished a load; returns once the preloads have ended.
     void OpenSplitCaches();
+    // The same markets' finance tables, each read by its loader's worker unless already loaded.
+    void OpenFinanceStores();
+    // Clears every market's real-time data (the custom index market's too) and moves its trading
+    // date to now. AskInitAllRealtime asks first and then tells the quote list; true when asked
+    // and done.
+    bool AskInitAllRealtime(bool resetMode);
+    void ClearAllRealtime(bool resetMode);
 
     // Securities.
     static StkHandle SearchStkArray(std::string_view code, const StkArray& array);
@@ -86,6 +127,9 @@ public:
     StkHandle AddStk(CStkMarket* market, std::string_view code, std::string_view name, std::string_view shortName);
     StkHandle AddStkEx(CStkMarket* market, std::string_view code, std::string_view name, std::string_view blockText,
                        std::string_view shortName);
+    // AddStkEx for a security read back from the market's files: its name may fill the stored field.
+    StkHandle AddStoredStk(CStkMarket* market, std::string_view code, std::string_view name,
+                           std::string_view blockText, std::string_view shortName);
     // added (in) the market index, (out) 1 when the security was created.
     StkHandle GetOrAddStk(int& marketIndexAdded, std::string_view code, std::string_view name, bool keepName);
     void RemoveStk(const StkHandle& stk);
@@ -150,6 +194,9 @@ public:
     int GetFirstCategoryTypeIndex() const { return m_nMarketCount + m_nExtraTypeCount; }
 
     // Custom indices.
+    // The indices of the block folder's ".CBK" files that follow a block or have members, each
+    // with its security in the system block of indices; the number kept.
+    int LoadCustomIndices();
     bool AddCustomIndex(std::unique_ptr<CCustomIndexBase> index);
     bool IsCustomIndexName(std::string_view name) const;
     CCustomIndexBase* FindCustomIndex(const StkHandle& stk) const;
@@ -184,6 +231,10 @@ public:
 
 private:
     void ApplyKindEffects(const StkHandle& stk, CStkMarket& market, int kind, bool withBlocks);
+    StkHandle AddStkWithin(CStkMarket* market, std::string_view code, std::string_view name,
+                           std::string_view shortName, size_t nameBytes);
+    StkHandle AddStkExWithin(CStkMarket* market, std::string_view code, std::string_view name,
+                             std::string_view blockText, std::string_view shortName, size_t nameBytes);
     void AddToSystemBlock(const StkHandle& stk, int block);
     void FileStkInCategory(const StkHandle& stk, CStkMarket& market, int category);
     void BuildMarketFromRow(tagMARKET_INFO& row, int index);
@@ -196,6 +247,10 @@ private:
     bool IsUserTypeName(std::string_view name) const;
     void LoadUserBlock(CStkType& type, const std::string& name, const std::string& labels);
     bool ReadCategoryList(std::string& bytes);
+    // Start-up: an index whose block is missing or empty, or that has no security, is removed.
+    void CheckCustomIndices();
+    void SaveMarkets();
+    void SaveCustomIndices();
     // A block of one 36-byte category entry.
     static std::unique_ptr<CStkBlock> MakeCategoryBlock(const void* entry, const std::string& group);
 
@@ -229,6 +284,9 @@ private:
     HWND m_hNotifyWnd = nullptr;
     CRegistryStore* m_pRegistryStore = nullptr;
     bool m_bAppActive = true;
+    tagSTORE_STEPS m_steps;
+    bool m_bStarted = false;
+    bool m_bHistoryRecall = false;
 };
 
 // The store that is alive (the latest built); null when there is none.

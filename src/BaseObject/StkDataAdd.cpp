@@ -1,7 +1,10 @@
 // CStkData: creating, classifying and removing securities.
+#include <algorithm>
 #include <cstring>
 
+#include "BaseObject/MarketFileRecords.h"
 #include "BaseObject/MktCfgV6.h"
+#include "BaseObject/OptionListLink.h"
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
@@ -16,10 +19,11 @@
 
 namespace {
 
+// Names a user gives have fewer than 20 bytes; those read back from the files may fill their field.
 constexpr size_t kMaxAddNameBytes = 19;
 constexpr int kNoSystemBlock = -1;
 // System blocks that collect securities by kind.
-constexpr int kIndexBlock = 6, kStockBlock = 7, kFundBlock = 8, kOtherBlock = 9, kOptionBlock = 10,
+constexpr int kIndexBlock = kIndexSystemBlock, kStockBlock = 7, kFundBlock = 8, kOtherBlock = 9, kOptionBlock = 10,
               kFuturesBlock = 11;
 constexpr float kTransientPrevClose = 10.0f;
 
@@ -126,10 +130,12 @@ int CStkData::ClassifyStk(const StkHandle& stk, CStkMarket& market)
     if (position == config->m_positionMap.end()) return -1;
     FileStkInCategory(stk, market, position->second);
     const CMktClassCfg* cls = config->GetClass(*binding);
-    const KindEffect effect =
-        ClassKindEffect(cls ? cls->m_kind : STK_KIND_OTHER, market.GetMarketCode(), stk->GetCode());
+    const int kind = cls ? cls->m_kind : STK_KIND_OTHER;
+    const KindEffect effect = ClassKindEffect(kind, market.GetMarketCode(), stk->GetCode());
     stk->AddFlags(effect.flags);
     AddToSystemBlock(stk, effect.systemBlock);
+    if (kind == STK_KIND_OPTION)
+        if (COptionListLink* options = GetOptionListLink()) options->AddStk(stk);
     return position->second;
 }
 
@@ -154,8 +160,15 @@ int CStkData::SetStkKindFlags(const StkHandle& stk)
 StkHandle CStkData::AddStk(CStkMarket* market, std::string_view code, std::string_view name,
                            std::string_view shortName)
 {
-    if (!market || Cp950Length(code) > static_cast<size_t>(market->m_nMaxCodeLength)
-        || Cp950Length(name) > kMaxAddNameBytes || market->GetStkCount() >= kMaxMarketStks
+    return AddStkWithin(market, code, name, shortName, kMaxAddNameBytes);
+}
+
+StkHandle CStkData::AddStkWithin(CStkMarket* market, std::string_view code, std::string_view name,
+                                 std::string_view shortName, size_t nameBytes)
+{
+    // A longer code would be cut when saved and could come back as another security's.
+    if (!market || Cp950Length(code) > std::min<size_t>(market->m_nMaxCodeLength, kSymbolCodeBytes)
+        || Cp950Length(name) > nameBytes || market->GetStkCount() >= kMaxMarketStks
         || market->IsExcludedCode(std::string(code)))
         return nullptr;
     auto stk = std::make_shared<CStk>();
@@ -172,9 +185,22 @@ StkHandle CStkData::AddStk(CStkMarket* market, std::string_view code, std::strin
 StkHandle CStkData::AddStkEx(CStkMarket* market, std::string_view code, std::string_view name,
                              std::string_view blockText, std::string_view shortName)
 {
+    return AddStkExWithin(market, code, name, blockText, shortName, kMaxAddNameBytes);
+}
+
+StkHandle CStkData::AddStoredStk(CStkMarket* market, std::string_view code, std::string_view name,
+                                 std::string_view blockText, std::string_view shortName)
+{
+    return AddStkExWithin(market, code, name, blockText, shortName, kSymbolNameBytes);
+}
+
+StkHandle CStkData::AddStkExWithin(CStkMarket* market, std::string_view code, std::string_view name,
+                                   std::string_view blockText, std::string_view shortName, size_t nameBytes)
+{
     if (!market) return nullptr;
     const std::shared_ptr<MKTCFG_V6> config = market->GetConfig();
-    if (!config) return AddStk(market, code, name, shortName);
+    if (!config) return AddStkWithin(market, code, name, shortName, nameBytes);
+    if (!blockText.empty() && Cp950Length(code) > kSymbolCodeBytes) return nullptr;
     auto stk = std::make_shared<CStk>();
     stk->SetCode(code);
     stk->SetName(name);
@@ -235,6 +261,8 @@ void CStkData::RemoveStk(const StkHandle& stk)
     for (const auto& type : m_types)
         for (int b = 0; b < type->GetBlockCount(); ++b)
             if (type->GetBlock(b)->FindStk(stk) >= 0) type->GetBlock(b)->RemoveStk(stk);
+    if (stk->GetKind() == STK_KIND_OPTION)
+        if (COptionListLink* options = GetOptionListLink()) options->RemoveStk(stk);
     if (!market) return;
     if (market->GetIndexStk() == stk) market->SetIndexStk(nullptr);
     market->SetFilesChanged();

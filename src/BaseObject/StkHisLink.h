@@ -2,10 +2,12 @@
 // it: order books (CEntrust, the history store's class, seen here only through these calls),
 // stored bars, the day's trades, the auxiliary daily series and a market's tick store. The
 // history store installs one implementation for the run; without one the markets have no order
-// books and no stored history. Its calls may come from any thread that reads securities.
+// books and no stored history. Its calls may come from any thread that reads securities, except
+// the store's start-up, shut-down and resets, which belong to the user-interface thread.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/base/WinTypes.h"
 
 class CEntrust;
+class CStkData;
 class CStkHisData;
 class CStkMarket;
 namespace stg {
@@ -73,6 +76,29 @@ public:
     // Appends a driver tick (a 110-byte stored tick record) to the security's pending ticks in
     // its market's tick store; true when it was taken.
     virtual bool AppendTick(const StkHandle& /*stk*/, const stg::struTICK& /*tick*/) { return false; }
+
+    // The store's start-up and shut-down: the tables of kinds 50 to 52 into the store's map (false
+    // when one would not open), the storage purge thread, every market's block files and tables
+    // once its securities are loaded, with a tick store for a market that has none yet (false ends
+    // the start-up; lastBuild: the previous run's build stamp), and their closing; the history-recall files of every market, of which `which` 1 is
+    // the one recall reads.
+    virtual bool OpenGlobalTables(CStkData& /*store*/) { return true; }
+    virtual void StartPurgeThread(CStkData& /*store*/) {}
+    virtual void StopPurgeThread() {}
+    virtual bool OpenAllHisFiles(CStkData& /*store*/, const std::string& /*lastBuild*/) { return true; }
+    virtual void CloseAllHisFiles(CStkData& /*store*/) {}
+    virtual void ResetMarketsRealtime(CStkData& /*store*/, int /*which*/) {}
+    // The tick writer: Stop returns once it has ended; Start runs it again when the program has
+    // enabled it; Shutdown stops it and writes every market's changed security files and tick
+    // side files.
+    virtual void StopTickWriter() {}
+    virtual void StartTickWriter() {}
+    virtual void ShutdownTickWriter() {}
+    // A market's tick store while the writer is stopped: a session moved to a trading date
+    // (yyyymmdd), the ticks of some securities dropped, every tick of the market dropped.
+    virtual void MoveTickStoreDate(CStkMarket& /*market*/, int /*tradeDate*/) {}
+    virtual void ClearStkTicks(CStkMarket& /*market*/, const StkArray& /*stks*/) {}
+    virtual void ResetTickStore(CStkMarket& /*market*/) {}
 };
 
 // Installs the link (not owned; null removes it) and returns the one installed before.

@@ -25,6 +25,8 @@ class CHisMarketFiles;
 class CStkData;
 class CStkType;
 class CTickStore;
+class CTradeSession;
+struct tagSTK_RELOAD;
 struct tagSTK_REPORT;
 struct tagSYMBOL_RECORD;
 namespace stg {
@@ -142,6 +144,8 @@ public:
     std::string GetFilePath(const std::string& name) const;
     bool IsFilesChanged() const { return m_bFilesChanged; }
     void SetFilesChanged(bool changed = true) { m_bFilesChanged = changed; }
+    // The security files are due: they changed, or the finance loader gave securities records.
+    bool HasUnsavedChanges() const { return m_bFilesChanged || m_financeLoader.IsFinanceChanged(); }
     CFinanceLoader& GetFinanceLoader() { return m_financeLoader; }
     // The newest file set, else an older file imported once; opens the tick store.
     bool LoadSecurityFiles();
@@ -155,6 +159,20 @@ public:
     bool ReadEntrustCache();
     bool SaveEntrustCache() { return WriteEntrustCache(); }
     bool LoadEntrustCache() { return ReadEntrustCache(); }
+
+    // Resets of the real-time state, each stopping the tick writer while it touches the tick
+    // store. A session of the configuration starts a new trading date (its securities' quotes
+    // and day data reset, their ticks dropped; save writes the files); the market starts a new
+    // trading day (every security, the quote times kept, every tick dropped, the files written);
+    // the user clears the real-time data (resetMode: CStk::ResetQuote's first argument).
+    void ResetSession(CTradeSession& session, int firstDate, int stamp, int tradeDate, bool save);
+    void ResetTradingDay();
+    void ClearRealtime(bool resetMode, bool dropFiveDayVolume);
+    // The previous days' statistics of every security again, under a progress display that may
+    // be cancelled (fiveDayMode: the five-day values only); the number of securities done.
+    int InitRealtime(bool fiveDayMode);
+    // The securities the last session or day reset touched, for the driver link's change notice.
+    const StkArray& GetResetStks() const { return m_resetStks; }
 
     // The market's open history tables by file kind.
     std::map<int, std::shared_ptr<stg::CStorage>>& GetStorages() { return m_storages; }
@@ -194,6 +212,10 @@ private:
     bool ApplyStkData(const std::string& bytes);
     void DeleteMarketFile(const char* name) const;
     void OpenTickStore();
+    // A security's state of the trading day reset: day marker, quote, cached day data.
+    static void ResetDayState(CStk& stk);
+    // The plug-ins and windows told, and the futures market's option rates read again.
+    void TellReset(const tagSTK_RELOAD& notice);
 
     CStkData& m_store;
     StkArray m_stks;
@@ -217,5 +239,6 @@ private:
     std::map<int, std::string> m_codeTable;
     std::shared_ptr<MKTCFG_V6> m_pConfig;
     std::shared_ptr<CTickStore> m_pTickStore;
+    StkArray m_resetStks;
     CSplitCache m_splitCache{*this};  // last: its loader ends before the members above go
 };

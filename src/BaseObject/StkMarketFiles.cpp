@@ -225,7 +225,7 @@ time32_t CStkMarket::LoadSymbolRecords(const SymbolContent& content, const std::
         if (customIndexMarket) {
             stk = m_store.FindStkInMarket(entry.code, this);
         } else {
-            stk = m_store.AddStkEx(this, entry.code, entry.name, entry.commo, entry.shortName);
+            stk = m_store.AddStoredStk(this, entry.code, entry.name, entry.commo, entry.shortName);
             if (stk && m_pConfig) {
                 latestMidnight = std::max(latestMidnight, RebuildRecordSession(*stk, entry.firstDate, entry.stamp,
                                                                                entry.tradeDate, entry.stamp));

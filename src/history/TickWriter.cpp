@@ -47,7 +47,7 @@ void CTickWriter::Shutdown()
 {
     Stop();
     for (CStkMarket* market : GetMarkets()) {
-        if (market->IsFilesChanged()) market->SaveStkFiles();
+        if (market->HasUnsavedChanges()) market->SaveStkFiles();
         if (const std::shared_ptr<CTickStore> store = market->GetTickStore()) {
             store->SaveCache();
             store->SaveResend();

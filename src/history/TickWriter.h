@@ -62,7 +62,8 @@ public:
     void Start();
     // Returns once the worker finished its block and ended; nothing when it is not running.
     void Stop();
-    // Stop, then for every market: its security files when changed, tick.cache and tick.resend.
+    // Stop, then for every market: its security files when they or its finance records changed,
+    // tick.cache and tick.resend.
     void Shutdown();
     bool IsStopped() const { return m_bStopped.load(); }
     // Set from a Stop until the next Start: the stores' walks end early. A writer never started

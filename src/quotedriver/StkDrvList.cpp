@@ -111,6 +111,11 @@ void CStkDrvList::ApplyRecord(const tagV6_STK_INFO& info)
     if (const auto& binding = stk->GetClassBinding()) entry.classes.insert(*binding);
     const bool staticMarket = market->GetConfig()->m_static != 0;
     if (!staticMarket) changed = UpdateSession(stk, *market, entry, r) || changed;
+    // A market of static sessions begins its new trading day with the first record of the day.
+    if (staticMarket && r.tradeDay > market->GetTradeDate()) {
+        market->ResetTradingDay();
+        RaiseTradeDate(*market, r.tradeDay);
+    }
     if (UpdateTradeDay(*stk, staticMarket, r)) {
         if (staticMarket) RaiseTradeDate(*market, r.tradeDay);
         changed = true;
@@ -209,15 +214,9 @@ void CStkDrvList::MoveSession(CTradeSession& session, CStkMarket& market, const 
 
 void CStkDrvList::ApplySession(CTradeSession& session, CStkMarket& market, MarketEntry& entry, const Record& r)
 {
-    session.Build(r.info.nOpenDate, r.info.nOpenTime, r.info.nTradeDate);
-    for (const StkHandle& other : StkArray(market.GetStks())) {
-        if (!UsesSession(*other, session, r.info.nTradeDate, r.info.nOpenTime)) continue;
-        // The bars of another trading day must not be shown as today's.
-        other->SetDayHisData(nullptr);
-        other->SetMin5HisData(nullptr);
-        other->ClearHisCache();
-        entry.Announce(other);
-    }
+    // The market resets the session's securities for the new date; the files follow at the end.
+    market.ResetSession(session, r.info.nOpenDate, r.info.nOpenTime, r.info.nTradeDate, false);
+    for (const StkHandle& other : market.GetResetStks()) entry.Announce(other);
     entry.bSessionChanged = true;
     RaiseTradeDate(market, MakeTime(session.m_tradeDate, 0));
 }

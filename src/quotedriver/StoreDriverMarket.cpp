@@ -8,6 +8,7 @@
 #include "BaseObject/StkHisLink.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/TradeSession.h"
+#include "history/QuoteStatistics.h"
 #include "history/TickStore.h"
 #include "storage/ChangeStamp.h"
 
@@ -142,11 +143,9 @@ int CStoreDriverMarket::TradeDirectionBits(const StkHandle& stk, const std::vect
     return store ? static_cast<int>(store->TradeDirectionBits(stk, ticks)) : static_cast<int>(stk->CopyReport().fDirection);
 }
 
-// The speed of change of the recent-minute prices has no home in the history store yet: the
-// security keeps the value it has.
-float CStoreDriverMarket::GetSpeedOfChange(const StkHandle& stk, time32_t)
+float CStoreDriverMarket::GetSpeedOfChange(const StkHandle& stk, time32_t at)
 {
-    return stk->CopyReport().fRiseSpeed;
+    return CalcRiseSpeed(stk, at);
 }
 
 bool CStoreDriverMarket::TakePreOpenEntrust(const StkHandle& stk, LONGLONG stamp)

@@ -4,6 +4,7 @@
 
 #include "platform/res/ResModule.h"
 #include "res/ProgramResources.h"
+#include "res/WidgetPictures.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {124, 16, 16, "B1F3A6E RE03030 G20A040 YF0C020", kAppIconTiles},
     {206, 9, 9, "K404040", kBoxOnTiles},
     {207, 9, 9, "K404040", kBoxOffTiles},
+    kPinnedIcon,
+    kUnpinnedIcon,
 });
 
 const tagRES_MODULE& ProgramModule()

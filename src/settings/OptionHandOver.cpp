@@ -62,9 +62,13 @@ tagHIS_BAR_OPTIONS MakeHisBarOptions()
 {
     tagHIS_BAR_OPTIONS o;
     o.fDayBarsKept = GetOptionValue(EOption::DayBarDaysKept);
+    o.fMin5BarsKept = GetOptionValue(EOption::Min5DaysKept);
+    o.fMin1BarsKept = GetOptionValue(EOption::Min1DaysKept);
     o.fExtDayKept = GetOptionValue(EOption::ExtDataDaysKept);
     o.bDaySettlement = IsOptionOn(EOption::DaySettlementClose);
     o.bOtherSettlement = IsOptionOn(EOption::MinuteSettlementClose);
+    o.nRiseMinutes = GetOptionInt(EOption::RiseSpeedMinutes);
+    o.nBookDepth = GetOptionInt(EOption::BookEstimateLevels);
     return o;
 }
 

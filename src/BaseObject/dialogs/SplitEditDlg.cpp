@@ -9,9 +9,9 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
+#include "BaseObject/StkReloadBroadcast.h"
 #include "BaseObject/TradeDayTime.h"
 #include "BaseObject/dialogs/DateExchange.h"
-#include "BaseObject/dialogs/StkReloadBroadcast.h"
 #include "app/MarketTables.h"
 #include "foundation/NumberText.h"
 #include "foundation/TimeHelpers.h"
@@ -19,6 +19,7 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "res/SplitDialogRes.h"
+#include "res/WidgetPictures.h"
 
 namespace {
 
@@ -56,11 +57,16 @@ void CSplitEditDlg::SetRecord(const std::shared_ptr<CStk>& stk, time32_t date)
 BOOL CSplitEditDlg::OnInitDialog()
 {
     SetDatePickerRange(*this, IDC_SPLIT_DATE);
-    return CDialog::OnInitDialog();
+    const BOOL result = CDialog::OnInitDialog();
+    m_btnOK.SetImage(IDB_BUTTON_OK);
+    m_btnCancel.SetImage(IDB_BUTTON_CANCEL);
+    return result;
 }
 
 void CSplitEditDlg::DoDataExchange(CDataExchange* pDX)
 {
+    DDX_Control(pDX, IDOK, m_btnOK);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
     DDX_DateTime32(pDX, IDC_SPLIT_DATE, m_tDate);
     DDX_Text(pDX, IDC_SPLIT_BONUS, m_strBonus);
     DDX_Text(pDX, IDC_SPLIT_CASH, m_strCash);
@@ -96,7 +102,7 @@ void CSplitEditDlg::OnOK()
         m_pStk->AddSplit(split, false);
     }
     if (CStkMarketBase* market = m_pStk->GetMarket()) market->SetModified();
-    BroadcastStkReload(0, nullptr);
+    BroadcastStkReload({EStkReload::history, nullptr, nullptr});
     EndDialog(IDOK);
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/ui/Dialog.h"
+#include "widgets/MyButton.h"
 
 class CStk;
 
@@ -33,6 +34,8 @@ protected:
 private:
     DECLARE_MESSAGE_MAP()
 
+    CMyButton m_btnOK;
+    CMyButton m_btnCancel;
     std::shared_ptr<CStk> m_pStk;
     time32_t m_tDate;
     std::string m_strBonus;     // dollars of stock dividend a share: bonus shares x 10

@@ -6,6 +6,7 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/ComboBoxDefs.h"
 #include "res/SplitDialogRes.h"
+#include "res/WidgetPictures.h"
 
 namespace {
 
@@ -30,11 +31,16 @@ BOOL CSplitExtDlg::OnInitDialog()
         for (const char* name : kKindNames)
             SendDlgItemMessage(kKindIds[i], CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     }
-    return CDialog::OnInitDialog();
+    const BOOL result = CDialog::OnInitDialog();
+    m_btnOK.SetImage(IDB_BUTTON_OK);
+    m_btnCancel.SetImage(IDB_BUTTON_CANCEL);
+    return result;
 }
 
 void CSplitExtDlg::DoDataExchange(CDataExchange* pDX)
 {
+    DDX_Control(pDX, IDOK, m_btnOK);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
     DDX_Radio(pDX, IDC_SPLIT_MODE_PIVOT, m_nMode);
     for (int i = 0; i < 3; ++i) {
         DDX_DateTime32(pDX, kTimeIds[i], m_tTimes[i]);

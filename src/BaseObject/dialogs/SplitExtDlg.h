@@ -6,6 +6,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/ui/Dialog.h"
+#include "widgets/MyButton.h"
 
 class CSplitExtDlg : public CDialog {
 public:
@@ -20,6 +21,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
+    CMyButton m_btnOK;
+    CMyButton m_btnCancel;
     int m_nMode = 0;               // 0 pivot date, 1 three ranges
     time32_t m_tTimes[3] = {};     // the pivot date, the ends of the first and second range
     int m_nKinds[3] = {};          // 0 unadjusted, 1 forward, 2 backward

@@ -171,6 +171,28 @@ TEST_F(MarketFiles, WriteReadWriteIsByteIdentical)
     EXPECT_TRUE(FileExists(File("TW", "symbol.dat.BAK")));
 }
 
+TEST_F(MarketFiles, EveryNameTheListHoldsComesBack)
+{
+    // Longer than a name the user may give, up to the 32 bytes of the stored field.
+    const std::string names[] = {std::string(19, 'n'), std::string(20, 'n'), "台灣積體電路製造股份有限公司", std::string(32, 'n')};
+    {
+        CTestStore store(m_install);
+        for (size_t i = 0; i < std::size(names); ++i) {
+            const StkHandle stk = store->AddStk(&store.Market("TW"), "200" + std::to_string(i), "x", {});
+            ASSERT_NE(stk, nullptr);
+            stk->SetName(names[i]);
+        }
+        ASSERT_TRUE(store.Market("TW").SaveStkFiles());
+    }
+    CTestStore store(m_install);
+    ASSERT_TRUE(store.Market("TW").LoadSecurityFiles());
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const StkHandle stk = store->FindStkById("TW200" + std::to_string(i));
+        ASSERT_NE(stk, nullptr) << names[i];
+        EXPECT_EQ(stk->GetName(), names[i]);
+    }
+}
+
 TEST_F(MarketFiles, SessionOfAConfiguredMarketIsStored)
 {
     CTestStore store(m_install);

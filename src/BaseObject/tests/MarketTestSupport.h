@@ -234,6 +234,35 @@ inline std::vector<std::string> ShownMessages()
     return texts;
 }
 
+// A block of a test configuration: one class named after its commodity code.
+struct tagTEST_BLOCK {
+    const char* commo;
+    const char* regex;
+    const char* type;
+    int session;
+};
+
+// A market configuration of one group: the general attributes, the sessions' hours (ids 1, 2,
+// ... in order) and the blocks.
+inline std::string MakeConfigXml(const std::string& general, const std::vector<std::string>& sessions,
+                                 const std::vector<tagTEST_BLOCK>& blocks)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<general " + general +
+                      " depth=\"5\"/>\n<openclose_list>\n";
+    for (std::size_t i = 0; i < sessions.size(); ++i)
+        xml += "<openclose id=\"" + std::to_string(i + 1) + "\" trade_t0=\"" + sessions[i] +
+               "\" clearjob=\"8:00\" closejob=\"14:00\" timezone=\"8\"/>\n";
+    xml += "</openclose_list>\n<group_list><group id=\"1\" name=\"類股\"/></group_list>\n<block_list>\n";
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const tagTEST_BLOCK& b = blocks[i];
+        const std::string id = std::to_string(i + 1);
+        xml += "<block id=\"" + id + "\" name=\"" + b.commo + "\" commo=\"" + b.commo + "\" sector=\"" + id +
+               "\" group=\"1\">\n<class regex=\"" + b.regex + "\" id=\"1\" name=\"" + b.commo + "\" type=\"" +
+               b.type + "\" openclose=\"" + std::to_string(b.session) + "\" decimal=\"2\"/>\n</block>\n";
+    }
+    return xml + "</block_list>\n</root>\n";
+}
+
 // A futures market configuration: three category blocks (futures, options, index) and a
 // spread block of group 2, one daily session.
 inline const char* kTestFuturesConfig = R"(<?xml version="1.0" encoding="utf-8"?>

@@ -24,8 +24,8 @@ TEST_F(StkDataTest, AddStkRefusals)
         std::string code, name;
         bool added;
     } cases[] = {
-        {std::string(19, '7'), "name", true},      // the longest code
-        {std::string(20, '7'), "name", false},     // one byte too long
+        {std::string(18, '7'), "name", true},      // the longest code symbol.dat keeps
+        {std::string(19, '7'), "name", false},     // one byte too long, though the market allows 19
         {"2330", std::string(19, 'n'), true},      // the longest name
         {"2331", std::string(20, 'n'), false},
         {"2332", "一二三四五六七八九", true},        // 18 bytes of code page 950

@@ -135,10 +135,8 @@ TEST(EntrustTest, ResetEmptiesTheBookAndClearsItsMarks)
 }
 
 // The history link installed over the tick store's market "TW".
-class EntrustLinkTest : public TickStoreTest {
+class EntrustLinkTest : public CWithHisStoreLink<TickStoreTest> {
 protected:
-    EntrustLinkTest() : m_link(m_writer) { m_previous = SetStkHisLink(&m_link); }
-    ~EntrustLinkTest() override { SetStkHisLink(m_previous); }
 
     // What the driver link does with an order-statistics list: the driver's entry into the
     // snapshot, the list into the records, and the changed mark.
@@ -148,9 +146,6 @@ protected:
         ASSERT_TRUE(m_link.SetEntrustRecords(book, Bytes(list), static_cast<int>(list.size())));
         m_link.SetEntrustChanged(book);
     }
-
-    CHisStoreLink m_link;
-    CStkHisLink* m_previous = nullptr;
 };
 
 TEST_F(EntrustLinkTest, BooksAreMadeWithTheirBufferOfRecords)

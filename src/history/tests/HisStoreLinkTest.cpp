@@ -8,14 +8,7 @@
 
 namespace {
 
-class HisStoreLinkTest : public TickStoreTest {
-protected:
-    HisStoreLinkTest() : m_link(m_writer) { m_previous = SetStkHisLink(&m_link); }
-    ~HisStoreLinkTest() override { SetStkHisLink(m_previous); }
-
-    CHisStoreLink m_link;
-    CStkHisLink* m_previous = nullptr;
-};
+using HisStoreLinkTest = CWithHisStoreLink<TickStoreTest>;
 
 TEST_F(HisStoreLinkTest, OpenedMarketTakesDriverTicksAndGivesTheirPrices)
 {

@@ -2,39 +2,17 @@
 
 #include <filesystem>
 
-#include "TickTestSupport.h"
+#include "TickDayTestSupport.h"
 #include "history/TickSideFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One session 09:00-13:30 for the class of codes "23..." (session group 1).
-const char* kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
-<root>
-  <version>6.0.3</version>
-  <general label="TW" shortname="市" name="上市" main_index="" static="0" depth="5"/>
-  <openclose_list>
-    <openclose id="1" trade_t0="9:00-13:30" clearjob="8:00" closejob="14:00" timezone="8"/>
-  </openclose_list>
-  <group_list><group id="1" name="股票"/></group_list>
-  <block_list>
-    <block id="1" name="股票" commo="ST" sector="1" group="1">
-      <class regex="23.+" id="1" name="股票" type="期貨" openclose="1"/>
-    </block>
-  </block_list>
-</root>
-)";
-
+// The class of codes "23..." trades 09:00-13:30 (session group 1).
 class TickSessionTest : public TickStoreTest {
 protected:
-    TickSessionTest()
-    {
-        auto config = std::make_shared<MKTCFG_V6>();
-        EXPECT_TRUE(config->Load(kConfig));
-        m_market->SetConfig(config);
-        m_stk->SetClassBinding(std::make_shared<std::pair<int, int>>(0, 1));
-    }
+    TickSessionTest() { ConfigureMarket(*m_market, *m_stk, kStockDayConfig); }
 };
 
 TEST_F(TickSessionTest, CachedTicksMustBelongToTheTradingDay)

@@ -1,5 +1,6 @@
 // A store with market "TW" (no configuration: one undated day file) and its tick store in a
-// temporary installation, stored-tick builders and the reading back of a day file.
+// temporary installation, stored-tick builders, the reading back of a day file, and the history
+// link installed over such a store.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "ClassBinding.h"
 #include "HisTestSupport.h"
 #include "foundation/MyCriticalSection.h"
+#include "history/HisStoreLink.h"
 #include "history/StkTickData.h"
 #include "history/TickStore.h"
 #include "history/TickWriter.h"
@@ -127,4 +129,15 @@ protected:
     CStkMarket* m_market = nullptr;
     StkHandle m_stk;
     std::shared_ptr<CTickStore> m_tickStore;
+};
+
+// The history link over a fixture's store, installed for the test's length.
+template <class Fixture>
+class CWithHisStoreLink : public Fixture {
+protected:
+    CWithHisStoreLink() : m_link(this->m_writer) { m_previous = SetStkHisLink(&m_link); }
+    ~CWithHisStoreLink() override { SetStkHisLink(m_previous); }
+
+    CHisStoreLink m_link;
+    CStkHisLink* m_previous = nullptr;
 };

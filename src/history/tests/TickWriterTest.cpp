@@ -129,6 +129,24 @@ TEST_F(TickWriterTest, ShutdownKeepsWhatWaitsInTheSideFiles)
     EXPECT_EQ(Pending(m_stk).size(), 1u);
 }
 
+TEST_F(TickWriterTest, ShutdownSavesTheMarketsWhoseFilesOrFinanceChanged)
+{
+    ASSERT_TRUE(m_tickStore->Open());
+    const struct {
+        bool filesChanged, financeChanged, saved;
+    } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+    const std::string symbol = MarketFolder() + "/symbol.dat";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.filesChanged) + std::to_string(c.financeChanged));
+        std::filesystem::remove(symbol);
+        m_market->SetFilesChanged(c.filesChanged);
+        m_market->GetFinanceLoader().SetFinanceChanged(c.financeChanged);
+        m_writer.Shutdown();
+        EXPECT_EQ(std::filesystem::exists(symbol), c.saved);
+        EXPECT_FALSE(m_market->HasUnsavedChanges());
+    }
+}
+
 TEST_F(TickWriterTest, StartNeedsTheEnabledFlag)
 {
     m_writer.Start();

@@ -4,34 +4,6 @@
 
 namespace {
 
-// A market configuration of one group: the general attributes, the sessions' hours (ids 1, 2,
-// ... in order) and the blocks, each of one class named after its commodity code.
-struct tagTEST_BLOCK {
-    const char* commo;
-    const char* regex;
-    const char* type;
-    int session;
-};
-
-std::string Config(const std::string& general, const std::vector<std::string>& sessions,
-                   const std::vector<tagTEST_BLOCK>& blocks)
-{
-    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<general " + general +
-                      " depth=\"5\"/>\n<openclose_list>\n";
-    for (std::size_t i = 0; i < sessions.size(); ++i)
-        xml += "<openclose id=\"" + std::to_string(i + 1) + "\" trade_t0=\"" + sessions[i] +
-               "\" clearjob=\"8:00\" closejob=\"14:00\" timezone=\"8\"/>\n";
-    xml += "</openclose_list>\n<group_list><group id=\"1\" name=\"類股\"/></group_list>\n<block_list>\n";
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const tagTEST_BLOCK& b = blocks[i];
-        const std::string id = std::to_string(i + 1);
-        xml += "<block id=\"" + id + "\" name=\"" + b.commo + "\" commo=\"" + b.commo + "\" sector=\"" + id +
-               "\" group=\"1\">\n<class regex=\"" + b.regex + "\" id=\"1\" name=\"" + b.commo + "\" type=\"" +
-               b.type + "\" openclose=\"" + std::to_string(b.session) + "\" decimal=\"2\"/>\n</block>\n";
-    }
-    return xml + "</block_list>\n</root>\n";
-}
-
 std::vector<tagMARKET_INFO> ListRows()
 {
     return {MakeMarketRow("TW", "上市", "", ""), MakeMarketRow("OP", "選擇權", "", ""),
@@ -44,14 +16,16 @@ std::vector<tagMARKET_INFO> ListRows()
 CStkDrvListTest::CStkDrvListTest()
 {
     // "TW": stocks (class code "ST", one session) and warrants ("HB", a break at 9:05).
-    m_install.WriteConfig("TW", Config(R"(label="TW" name="上市" static="0")", {"9:00-13:30", "9:00-9:05,9:30-9:35"},
-                                       {{"ST", "[0-9]{4}", "股票", 1}, {"HB", "[0-9]{4}", "股票", 2}}));
-    m_install.WriteConfig("OP", Config(R"(label="OP" name="選擇權" static="0")", {"8:45-13:45"},
-                                       {{"TXO", "TXO.+", "選擇權", 1}}));
-    m_install.WriteConfig("SM", Config(R"(label="SM" name="靜態" static="1")", {"9:00-13:30"}, {{"AL", ".+", "股票", 1}}));
+    m_install.WriteConfig("TW", MakeConfigXml(R"(label="TW" name="上市" static="0")",
+                                              {"9:00-13:30", "9:00-9:05,9:30-9:35"},
+                                              {{"ST", "[0-9]{4}", "股票", 1}, {"HB", "[0-9]{4}", "股票", 2}}));
+    m_install.WriteConfig("OP", MakeConfigXml(R"(label="OP" name="選擇權" static="0")", {"8:45-13:45"},
+                                              {{"TXO", "TXO.+", "選擇權", 1}}));
+    m_install.WriteConfig("SM", MakeConfigXml(R"(label="SM" name="靜態" static="1")", {"9:00-13:30"},
+                                              {{"AL", ".+", "股票", 1}}));
     // "TV": the feed format whose records carry class numbers and price-format codes.
-    m_install.WriteConfig("TV", Config(R"(label="TV" name="格式" static="0" classify="TAVI-GF")", {"9:00-13:30"},
-                                       {{"ST", "[0-9]{4}", "股票", 1}}));
+    m_install.WriteConfig("TV", MakeConfigXml(R"(label="TV" name="格式" static="0" classify="TAVI-GF")",
+                                              {"9:00-13:30"}, {{"ST", "[0-9]{4}", "股票", 1}}));
     for (const char* market : {"TW", "OP", "SM", "TV"}) std::filesystem::create_directories(m_install.DataFolder() + market);
     m_store = std::make_unique<CTestStore>(m_install, ListRows());
     m_host.m_strInstallDir = m_install.Path();

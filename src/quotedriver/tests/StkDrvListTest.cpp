@@ -112,7 +112,8 @@ TEST_F(CStkDrvListTest, ListMovesSessionsToTheAnnouncedOpen)
     m_v6.m_sent.clear();
 
     // The next day's session opens the evening before.
-    SendList({Info("TW", "2330", "台積電", "ST", kNextDay, kDay, 150000)});
+    SendList({Info("TW", "2330", "台積電", "ST", kNextDay, kDay, 150000),
+              Info("TW", "1101", "台泥", "ST", kNextDay, kDay, 150000)});
     const std::shared_ptr<CTradeSession> session = tsmc->GetTradeSession(kNextDay, 150000);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->m_firstDate, kDay);
@@ -130,6 +131,21 @@ TEST_F(CStkDrvListTest, ListMovesSessionsToTheAnnouncedOpen)
     m_v6.m_sent.clear();
     SendList({Info("TW", "2330", "台積電", "ST", kNextDay, kDay, 150000)});
     EXPECT_TRUE(m_v6.m_sent.empty());
+}
+
+TEST_F(CStkDrvListTest, NewSessionResetsItsSecuritiesAndDropsThoseItsListLeavesOut)
+{
+    SendList({Info("TW", "2330", "台積電", "ST", kDay), Info("TW", "1101", "台泥", "ST", kDay)});
+    const StkHandle tsmc = Find("TW2330");
+    tsmc->GetReport().fLast = 580;
+    tsmc->GetReport().fVolume = 3000;
+
+    SendList({Info("TW", "2330", "台積電", "ST", kNextDay, kDay, 150000)});
+    EXPECT_FLOAT_EQ(tsmc->GetReport().fPrevClose, 580);  // the day before's last price
+    EXPECT_FLOAT_EQ(tsmc->GetReport().fVolume, 0);
+    EXPECT_EQ(tsmc->GetReport().time, MakeTime(kNextDay, 0));
+    EXPECT_EQ(Find("TW1101"), nullptr);  // of the reset class but no longer listed
+    EXPECT_EQ(Market("TW").GetStkCount(), 1);
 }
 
 TEST_F(CStkDrvListTest, SessionMovedToAnotherTradeDateMovesItsSecurities)

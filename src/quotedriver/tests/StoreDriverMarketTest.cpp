@@ -1,6 +1,9 @@
 // A store market as the V6 decoders see it: the order statistics asked for again when the first
-// trade of the session finds only their pre-open records.
+// trade of the session finds only their pre-open records, and the rise speed of quote word 24.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
 
 #include "StkDrvListSupport.h"
 #include "quotedriver/DriverTimestamp.h"
@@ -53,6 +56,13 @@ TEST_F(StoreDriverMarketTest, TradedPreOpenStatisticsAreKept)
     SendPreOpen(20);
     EXPECT_FALSE(m_market.TakePreOpenEntrust(m_stk, MakeTimestamp(kDay, 90000)));
     EXPECT_TRUE(m_link.m_preOpen[Book()]);
+}
+
+TEST_F(StoreDriverMarketTest, TheSpeedOfChangeIsTheRiseSpeedOfTheMinutePrices)
+{
+    m_stk->GetReport().fOpen = 100;
+    m_stk->SetMinutePrices(std::make_shared<std::map<int, float>>(std::map<int, float> {{1, 90}, {5, 110}}));
+    EXPECT_FLOAT_EQ(m_market.GetSpeedOfChange(m_stk, 0), 10) << "five minutes after the open";
 }
 
 }  // namespace

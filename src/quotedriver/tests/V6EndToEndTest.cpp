@@ -1,6 +1,7 @@
 // The simulated market, end to end: the real driver program is started and greeted, its
-// security lists fill a store built from market configurations, and its quotes of every second
-// reach the securities' quote records and the tick store.
+// security lists fill a store built from market configurations, its quotes of every second
+// reach the securities' quote records and the tick store, and the history store builds the
+// day's bars from those ticks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/tests/MarketTestSupport.h"
+#include "BaseObject/PeriodKind.h"
 #include "FakeDriverLink.h"
 #include "LinkTestSupport.h"
 #include "QuoteTestSupport.h"
@@ -16,6 +18,8 @@
 #include "platform/sys/Process.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvData.h"
+#include "history/HisStoreLink.h"
+#include "history/TickWriter.h"
 
 namespace {
 
@@ -156,6 +160,52 @@ TEST_F(V6EndToEnd, TheSimulatedMarketFillsTheStoreWithQuotesOfEverySecond)
 
     drv.Stop();
     EXPECT_TRUE(PumpUntil([&] { return !CProcess::IsAlive(driver); }));
+}
+
+// The real history store takes the trades: every market has its tick store.
+class V6EndToEndStore : public V6EndToEnd {
+protected:
+    void SetUp() override
+    {
+        V6EndToEnd::SetUp();
+        m_previous = SetStkHisLink(&m_storeLink);
+        for (const char* code : {"TW", "TO", "TF"})
+            m_storeLink.OpenTickStore(m_store->Market(code));
+    }
+    void TearDown() override
+    {
+        V6EndToEnd::TearDown();
+        m_writer.Stop();
+        for (const char* code : {"TW", "TO", "TF"})
+            m_store->Market(code).SetTickStore(nullptr);
+        SetStkHisLink(m_previous);
+    }
+
+    CTickWriter m_writer;
+    CHisStoreLink m_storeLink{m_writer};
+    CStkHisLink* m_previous = nullptr;
+};
+
+TEST_F(V6EndToEndStore, TheSimulatedTradesGiveTheDaysIntradayBars)
+{
+    CSTKDRV& drv = GetStkDrv();
+    ASSERT_EQ(drv.Connect(m_host.GetMainWnd(), 0), 1);
+    StkHandle tsmc;
+    ASSERT_TRUE(PumpUntil([&] {
+        tsmc = (**m_store).FindStkById("TW2330");
+        return tsmc && tsmc->CopyReport().fTickCount >= 2;
+    }));
+    const std::unique_ptr<CStkHisData> trend = tsmc->GetPeriodData(PERIOD_TREND);
+    ASSERT_NE(trend, nullptr);
+    EXPECT_GT(trend->GetCount(), 0);
+    EXPECT_LE(trend->GetCount(), 270);
+    float volume = 0;
+    for (int i = 0; i < trend->GetCount(); ++i) volume += (*trend)[i].fVolume;
+    EXPECT_GT(volume, 0);
+    const std::unique_ptr<CStkHisData> ticks = tsmc->GetPeriodData(PERIOD_TICK);
+    ASSERT_NE(ticks, nullptr);
+    EXPECT_GE(ticks->GetCount(), 2);
+    drv.Stop();
 }
 
 }  // namespace

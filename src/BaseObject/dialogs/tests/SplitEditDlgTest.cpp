@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "BaseObject/PeriodKind.h"
+#include "BaseObject/StkReloadBroadcast.h"
 #include "BaseObject/dialogs/SplitEditDlg.h"
-#include "BaseObject/dialogs/StkReloadBroadcast.h"
 #include "DialogTestSupport.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
@@ -57,9 +57,9 @@ protected:
         stk->SetMarketIndex(0);
         GetRecordingUiSink().Clear();
         GetRecordingUiSink().SetMessageBoxAnswer(0);
-        SetStkReloadBroadcast([this](int kind, CStk* target) {
-            broadcasts.push_back(kind);
-            EXPECT_EQ(target, nullptr);
+        SetStkReloadBroadcast([this](const tagSTK_RELOAD& notice) {
+            broadcasts.push_back(notice.kind);
+            EXPECT_EQ(notice.pStk, nullptr);
         });
     }
     void TearDown() override
@@ -86,7 +86,7 @@ protected:
 
     dlgtest::CTestMarket market;
     std::shared_ptr<CStk> stk = std::make_shared<CStk>();
-    std::vector<int> broadcasts;
+    std::vector<EStkReload> broadcasts;
 };
 
 TEST_F(SplitEditDlgTest, TermsAreStoredPerShareOnTheDay)
@@ -120,7 +120,7 @@ TEST_F(SplitEditDlgTest, TermsAreStoredPerShareOnTheDay)
         EXPECT_FLOAT_EQ(split.fSubscriptionPrice, c.stored.fSubscriptionPrice);
         EXPECT_FLOAT_EQ(split.fCashDividend, c.stored.fCashDividend);
         EXPECT_EQ(market.modified, 1);
-        EXPECT_EQ(broadcasts, std::vector<int>{0});
+        EXPECT_EQ(broadcasts, std::vector<EStkReload>{EStkReload::history});
         EXPECT_TRUE(BoxTexts().empty());
     }
 }

@@ -1,4 +1,4 @@
-#include "BaseObject/dialogs/StkReloadBroadcast.h"
+#include "BaseObject/StkReloadBroadcast.h"
 
 #include <utility>
 
@@ -17,7 +17,7 @@ StkReloadBroadcast SetStkReloadBroadcast(StkReloadBroadcast broadcast)
     return std::exchange(Installed(), std::move(broadcast));
 }
 
-void BroadcastStkReload(int kind, CStk* stk)
+void BroadcastStkReload(const tagSTK_RELOAD& notice)
 {
-    if (Installed()) Installed()(kind, stk);
+    if (Installed()) Installed()(notice);
 }
