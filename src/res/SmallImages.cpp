@@ -12,6 +12,7 @@ namespace {
 constexpr int kCell = 16;
 constexpr int kCellCount = 91;
 constexpr int kFirstMarkCell = 81;  // the marker icon of user mark n is cell 80 + n
+constexpr int kLockEndCell = 40;    // an end of a chart's locked display range
 
 constexpr auto kBlankCell = [] {
     std::array<char, kCell * kCell + 1> cell{};
@@ -195,11 +196,31 @@ constexpr std::array<const char*, 10> kMarkCells{
 
 };
 
+// A yellow pin pointing down at the bar where a locked range ends.
+constexpr const char* kLockEnd =
+    "................"
+    ".....YYYYYY....."
+    "....YYYYYYYY...."
+    "....YYAAAAYY...."
+    "....YYA..AYY...."
+    "....YYA..AYY...."
+    "....YYYYYYYY...."
+    "....YYYYYYYY...."
+    ".....YYYYYY....."
+    "......YYYY......"
+    ".......YY......."
+    ".......YY......."
+    ".......YY......."
+    ".......YY......."
+    "................"
+    "................";
+
 constexpr auto kCells = [] {
     std::array<const char*, kCellCount> cells{};
     cells.fill(kBlankCell.data());
     for (size_t i = 0; i < kMarkCells.size(); ++i)
         cells[kFirstMarkCell + i] = kMarkCells[i];
+    cells[kLockEndCell] = kLockEnd;
     return cells;
 }();
 
