@@ -8,8 +8,10 @@
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
 #include "res/ProgramResources.h"
+#include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
 
 namespace {
@@ -59,11 +61,96 @@ constexpr auto kSplitExtItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 174, 114, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr DWORD kTextEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
+constexpr DWORD kPasswordEdit = kTextEdit | ES_PASSWORD;
+
+constexpr auto kInputItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_INPUT_PROMPT, nullptr, 7, 7, 200, 20, kLabel, 0},
+    {WC_EDIT, IDC_INPUT_TEXT, nullptr, 7, 30, 200, 12, kTextEdit, 0},
+    {WC_BUTTON, IDOK, "確定", 101, 50, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 157, 50, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kQueryItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_QUERY_TEXT, nullptr, 7, 7, 226, 40, kLabel, 0},
+    {WC_BUTTON, IDC_QUERY_YES_ALL, "全都是", 7, 54, 52, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDYES, "是", 65, 54, 52, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDNO, "否", 123, 54, 52, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 181, 54, 52, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kPwdEditItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_PWD_PROMPT, nullptr, 7, 7, 170, 16, kLabel, 0},
+    {WC_STATIC, IDC_PWD_NAME_LABEL, "帳戶名稱:", 7, 28, 56, 8, kLabel, 0},
+    {WC_EDIT, IDC_PWD_NAME, nullptr, 66, 26, 110, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_PWD_OLD_LABEL, "原密碼:", 7, 46, 56, 8, kLabel, 0},
+    {WC_EDIT, IDC_PWD_OLD, nullptr, 66, 44, 110, 12, kPasswordEdit, 0},
+    {WC_STATIC, IDC_STATIC, "新密碼:", 7, 64, 56, 8, kLabel, 0},
+    {WC_EDIT, IDC_PWD_NEW, nullptr, 66, 62, 110, 12, kPasswordEdit, 0},
+    {WC_STATIC, IDC_STATIC, "確認新密碼:", 7, 82, 56, 8, kLabel, 0},
+    {WC_EDIT, IDC_PWD_CONFIRM, nullptr, 66, 80, 110, 12, kPasswordEdit, 0},
+    {WC_BUTTON, IDOK, "確定", 70, 102, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 126, 102, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kProxyItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STATIC, "代理類型", 7, 4, 222, 28, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_PROXY_NONE, "不使用代理", 14, 16, 50, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PROXY_SOCKS4, "Socks4", 68, 16, 38, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PROXY_SOCKS4A, "Socks4A", 110, 16, 40, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PROXY_SOCKS5, "Socks5", 154, 16, 36, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PROXY_HTTP, "HTTP1.1", 192, 16, 36, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_STATIC, IDC_STATIC, "IP位址", 7, 42, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PROXY_HOST, nullptr, 50, 40, 110, 12, kTextEdit | WS_GROUP, 0},
+    {WC_STATIC, IDC_STATIC, "埠", 166, 42, 14, 8, kLabel, 0},
+    {WC_EDIT, IDC_PROXY_PORT, nullptr, 182, 40, 47, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "用戶ID", 7, 60, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PROXY_USER, nullptr, 50, 58, 70, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "密碼", 126, 60, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_PROXY_PASSWORD, nullptr, 150, 58, 79, 12, kPasswordEdit, 0},
+    {WC_BUTTON, IDOK, "確定", 123, 80, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 179, 80, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kRemoteAlertItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_SMS_SEND_ALERT, "預警時發送手機短信", 7, 7, 120, 10, kVisTab | WS_GROUP | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_STATIC, "報警接收手機號:", 7, 25, 70, 8, kLabel, 0},
+    {WC_EDIT, IDC_SMS_ALERT_TO, nullptr, 80, 23, 110, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "其他接收手機號:", 7, 41, 70, 8, kLabel, 0},
+    {WC_EDIT, IDC_SMS_SEND_TO, nullptr, 80, 39, 110, 12, kTextEdit, 0},
+    {WC_BUTTON, IDC_STATIC, "短信帳戶", 7, 56, 190, 46, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_STATIC, IDC_STATIC, "帳號:", 14, 70, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_SMS_ACCOUNT, nullptr, 80, 68, 110, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "密碼:", 14, 86, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_SMS_PASSWORD, nullptr, 80, 84, 110, 12, kPasswordEdit, 0},
+    {WC_BUTTON, IDC_SMS_TEST, "測試", 7, 110, 50, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 91, 110, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 147, 110, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kInfoMineNoteItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "時間:", 7, 9, 30, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_NOTE_TIME, nullptr, 40, 7, 110, 14, kVisTab | WS_GROUP, 0},
+    {WC_STATIC, IDC_STATIC, "標題:", 7, 27, 30, 8, kLabel, 0},
+    {WC_EDIT, IDC_NOTE_TITLE, nullptr, 40, 25, 200, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "內容:", 7, 43, 30, 8, kLabel, 0},
+    {WC_EDIT, IDC_NOTE_TEXT, nullptr, 40, 43, 200, 90,
+     kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0},
+    {WC_BUTTON, IDOK, "確定", 134, 140, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 190, 140, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SPLIT_EDIT, "除權數據", 9, "細明體", 0, 0, 192, 122, kModalStyle, 0, kSplitEditItems},
     {IDD_SPLIT_EXT, "高級還權", 9, "細明體", 0, 0, 232, 136, kModalStyle, 0, kSplitExtItems},
+    {IDD_INPUT, "輸入", 9, "細明體", 0, 0, 214, 71, kModalStyle, 0, kInputItems},
+    {IDD_QUERY, "詢問", 9, "細明體", 0, 0, 240, 75, kModalStyle, 0, kQueryItems},
+    {IDD_PWD_EDIT, "設定密碼", 9, "細明體", 0, 0, 184, 123, kModalStyle, 0, kPwdEditItems},
+    {IDD_PROXY_SETTING, "設定代理", 9, "細明體", 0, 0, 236, 101, kModalStyle, 0, kProxyItems},
+    {IDD_REMOTE_ALERT, "手機短信遠程報警", 9, "細明體", 0, 0, 204, 131, kModalStyle, 0, kRemoteAlertItems},
+    {IDD_CUSTOM_INFO_MINE, "用戶備註", 9, "細明體", 0, 0, 247, 161, kModalStyle, 0, kInfoMineNoteItems},
 });
 
 }  // namespace

@@ -132,8 +132,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {63122, "多日線"},
     {63123, "多分鐘線"},
     {63124, "多秒線"},
+    // Passwords.
+    {64300, "密碼錯誤!"},
     // Ex-rights dialogs.
     {64314, "時間順序有誤"},
+    // Text-message alert settings.
+    {64351, "報警接收手機號不能為空"},
+    // Ex-rights dialogs.
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
     // Colour and font schemes.
@@ -145,6 +150,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64401, "板塊檔案已被自動更新"},
     {64402, "系統配置的註冊表項可能已被更新，請離開重新執行"},
     {64403, "網路接收驅動已被更新"},
+    // Names typed in the input dialog.
+    {64407, "請輸入一個字符串"},
+    {64408, "名稱不合法"},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
     // File and folder messages.

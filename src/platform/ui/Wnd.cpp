@@ -152,6 +152,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
     }
     SendSizeIfChanged();
     SendMoveIfChanged();
+    // Qt shows every child that was never hidden along with its parent; a Windows child without
+    // WS_VISIBLE stays hidden until it is shown.
+    if ((style & (WS_CHILD | WS_VISIBLE)) == WS_CHILD && m_pState->pOuter != nullptr)
+        m_pState->pOuter->hide();
     if ((style & WS_MAXIMIZE) != 0)
         ShowWindow(SW_SHOWMAXIMIZED);
     else if ((style & WS_MINIMIZE) != 0)

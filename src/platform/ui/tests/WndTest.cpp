@@ -132,6 +132,22 @@ TEST(Wnd, ChildrenAreDestroyedBetweenTheParentsDestroyAndNcDestroy)
     EXPECT_FALSE(::IsWindow(child.GetSafeHwnd()));
 }
 
+TEST(Wnd, AChildMadeWithoutVisibleStaysHiddenWhenItsParentIsShown)
+{
+    CRecordWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, nullptr, WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    CRecordWnd hidden;
+    CRecordWnd shown;
+    ASSERT_TRUE(hidden.Create(nullptr, nullptr, WS_CHILD, CRect(5, 5, 50, 50), &parent, 7));
+    ASSERT_TRUE(shown.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(50, 5, 90, 50), &parent, 8));
+    parent.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(hidden.IsWindowVisible());
+    EXPECT_TRUE(shown.IsWindowVisible());
+    hidden.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(hidden.IsWindowVisible());
+    parent.DestroyWindow();
+}
+
 TEST(Wnd, ClientAndScreenCoordinatesMapThroughTheParent)
 {
     CWnd parent;
