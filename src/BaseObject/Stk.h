@@ -322,6 +322,9 @@ public:
     int GetBarMinutes(int date, int hhmmss, int kind);
     // Gives a security without class binding trading hours of its own.
     void SetOwnTradeTime(const tagTRADE_TIME& hours);
+    // History recall: the trading hours the security keeps compute their other-day times from
+    // the recalled day's start; nothing without any.
+    void MoveOtherDayStart(time32_t dayStart);
 
     // The diagnostic log that derived values go to while logging is on (null: off).
     static void SetDiagnosticLog(CLogThread1* log);
