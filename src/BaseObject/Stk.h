@@ -181,6 +181,10 @@ public:
     void SetTicksReceived(bool received) { m_bTicksReceived = received; }
     int GetThrottleTime() const { return m_nThrottleTime; }
     void SetThrottleTime(int t) { m_nThrottleTime = t; }
+    // When data of a kind was last asked of the driver for the security, by request key (the
+    // charts' stored-kind keys; -2 the quote), shared by every window that shows it.
+    // User-interface thread.
+    std::map<int, time32_t>& GetRequestTimes() { return m_requestTimes; }
     int GetPriceScale() const { return m_nPriceScale; }
     void SetPriceScale(int scale) { m_nPriceScale = scale; }
     int GetOwnDecimals() const { return m_nOwnDecimals; }
@@ -377,6 +381,7 @@ private:
     std::vector<tagHISDATA> m_simulatedBars;
     int m_nHisPos[kStkHisPositions] = {};
     int m_nThrottleTime = 0;
+    std::map<int, time32_t> m_requestTimes;
     int m_nRiseRefTime = 0;
     float m_fRiseRefPrice = 0;
     int m_nOwnDecimals = -1;

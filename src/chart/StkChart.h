@@ -37,7 +37,7 @@ public:
 
     void SetMargins(int nTitleHeight, int nYAxisWidth, int nXAxisHeight, int nLabelInset);
     void SetLinkedChart(CStkChart* pLinked) { m_pLinked = pLinked; }
-    void SetHisData(std::unique_ptr<CStkHisData> pHisData);
+    virtual void SetHisData(std::unique_ptr<CStkHisData> pHisData);
     CStkHisData* GetHisData() const { return m_pHisData.get(); }
     void RecalcGroup(int i);
     // A group for the formula (null: none), with the given parameter values or the formula's.

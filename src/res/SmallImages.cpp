@@ -13,6 +13,8 @@ constexpr int kCell = 16;
 constexpr int kCellCount = 91;
 constexpr int kFirstMarkCell = 81;  // the marker icon of user mark n is cell 80 + n
 constexpr int kLockEndCell = 40;    // an end of a chart's locked display range
+constexpr int kMineSwitchCell = 61; // the main chart's information-mine switch
+constexpr int kMarkedBarCell = 76;  // under a chart's marked bar
 
 constexpr auto kBlankCell = [] {
     std::array<char, kCell * kCell + 1> cell{};
@@ -215,6 +217,44 @@ constexpr const char* kLockEnd =
     "................"
     "................";
 
+// A blue diamond with a white spark: the information-mine switch.
+constexpr const char* kMineSwitch =
+    "................"
+    ".......BB......."
+    "......BBBB......"
+    ".....BBWWBB....."
+    "....BBBWWBBB...."
+    "...BBBBWWBBBB..."
+    "..BBBWWWWWWBBB.."
+    ".BBBBWWWWWWBBBB."
+    ".BBBBBBWWBBBBBB."
+    "..BBBBBWWBBBBB.."
+    "...BBBBBBBBBB..."
+    "....BBBBBBBB...."
+    ".....BBBBBB....."
+    "......BBBB......"
+    ".......BB......."
+    "................";
+
+// A red arrow pointing up at the marked bar.
+constexpr const char* kMarkedBar =
+    "................"
+    ".......RR......."
+    "......RRRR......"
+    ".....RRRRRR....."
+    "....RRRRRRRR...."
+    "...RRRRRRRRRR..."
+    "..RRRRRRRRRRRR.."
+    "......RRRR......"
+    "......RRRR......"
+    "......RRRR......"
+    "......RRRR......"
+    "......RRRR......"
+    "......RRRR......"
+    "......RRRR......"
+    "................"
+    "................";
+
 // The block trees' pictures: a block (a list sheet), a market's classification (a yellow folder)
 // and every other category (a green folder).
 constexpr int kBlockCell = 1;
@@ -278,6 +318,8 @@ constexpr auto kCells = [] {
     for (size_t i = 0; i < kMarkCells.size(); ++i)
         cells[kFirstMarkCell + i] = kMarkCells[i];
     cells[kLockEndCell] = kLockEnd;
+    cells[kMineSwitchCell] = kMineSwitch;
+    cells[kMarkedBarCell] = kMarkedBar;
     cells[kBlockCell] = kBlockArt;
     cells[kMarketTypeCell] = kMarketTypeArt;
     cells[kOtherTypeCell] = kOtherTypeArt;
