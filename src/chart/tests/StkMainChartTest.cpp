@@ -392,3 +392,29 @@ TEST(StkMainChart, APaintedMainChart)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StkMainChart, AnIndicatorChartCanShowTheMainCandlesBehindItsSeries)
+{
+    CMainBed bed(MakeBars(8, LocalTime(2024, 1, 2, 15), 60));
+    bed.chart.AutoScale(TRUE);
+    CStkChart indicator(&bed.owner);
+    indicator.SetLinkedChart(&bed.chart);
+    indicator.m_pXAxis = bed.chart.m_pXAxis;
+    indicator.SetMargins(18, 60, 0, 0);
+    indicator.SetRect(0, 400, 640, 560);
+    const auto candlePixels = [&](BOOL shown) {
+        indicator.m_bOverlayCandles = shown;
+        CCanvas canvas(640, 560);
+        indicator.Draw(&canvas.dc());
+        return canvas.CountIf([&](int x, int y) {
+            return indicator.m_rcPlot.PtInRect(CPoint(x, y)) &&
+                   (canvas.At(x, y) == ChartColor(CLR_UP_BAR) || canvas.At(x, y) == ChartColor(CLR_DOWN_BAR));
+        });
+    };
+    EXPECT_EQ(candlePixels(FALSE), 0);
+    EXPECT_GT(candlePixels(TRUE), 500);
+}
+
+}  // namespace
