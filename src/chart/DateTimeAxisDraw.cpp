@@ -1,7 +1,7 @@
 // Painting of CDateTimeAxis: the strip, the date and time labels, separators and grid lines.
-#include <ctime>
 
 #include "Wfl/Calendar.h"
+#include "chart/BarTimeText.h"
 #include "chart/ChartColors.h"
 #include "chart/ChartCtrl.h"
 #include "chart/ChartOwner.h"
@@ -20,15 +20,6 @@ namespace {
 
 constexpr int kLockImage = 40;         // of the shared image list: an end of a locked range
 constexpr int kTimeLabelSeconds = 300;  // time labels at least five minutes apart
-
-std::string TimeText(time32_t t, const char* format)
-{
-    std::tm tm{};
-    char text[32] = "";
-    if (LocalTime32(t, &tm))
-        std::strftime(text, sizeof text, format, &tm);
-    return text;
-}
 
 bool SameDay(const tagDATE_PARTS& a, const tagDATE_PARTS& b)
 {
@@ -162,7 +153,7 @@ void CDateTimeAxis::DrawLabels(CDC* pDC, BOOL bGrid)
 void CDateTimeAxis::DrawDayChange(CDC* pDC, tagLABEL_STATE& s, int i)
 {
     DrawGridLine(pDC, s.x, s.h / 3, ChartColor(CLR_AXIS_LINE), s.bGrid);
-    const std::string text = TimeText(m_times[static_cast<size_t>(i)], "%m/%d");
+    const std::string text = FormatBarTime(m_times[static_cast<size_t>(i)], "%m/%d");
     const int width = pDC->GetTextExtent(text).cx;
     if (s.x > s.labelEnd + 15 && s.x < m_rcAxis.right - width) {
         DrawLabel(pDC, s.x + 2, m_rcAxis.top + 1, text);
@@ -205,7 +196,7 @@ void CDateTimeAxis::DrawTimeLabel(CDC* pDC, tagLABEL_STATE& s, int i)
     if (t < s.lastTime + kTimeLabelSeconds)
         return;
     s.lastTime = t;
-    const std::string text = TimeText(t, "%H:%M");
+    const std::string text = FormatBarTime(t, "%H:%M");
     const int width = pDC->GetTextExtent(text).cx;
     if (s.x <= s.labelEnd + 15 || s.x >= m_rcAxis.right - width)
         return;

@@ -3,29 +3,15 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <ctime>
 
+#include "chart/BarTimeText.h"
 #include "chart/ChartAxis.h"
 #include "chart/ChartSeries.h"
 #include "chart/DateTimeAxis.h"
+#include "chart/FormulaDisplay.h"
 #include "formulas/FormulaKind.h"
 
 IMPLEMENT_DYNAMIC(CSeriesGroup, CObject)
-
-namespace {
-
-constexpr DWORD kScaleToLevels = 0x4;
-
-std::string BarTimeText(time32_t t)
-{
-    std::tm tm{};
-    char text[32] = "";
-    if (LocalTime32(t, &tm))
-        std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &tm);
-    return text;
-}
-
-}  // namespace
 
 void CSeriesGroup::SetParams(const float* p)
 {
@@ -88,7 +74,7 @@ BOOL CSeriesGroup::CalcMinMax()
 
 void CSeriesGroup::ApplyRange()
 {
-    const bool levels = !m_arrLevels.empty() && m_pFormula && (m_pFormula->m_dwDisplayFlags & kScaleToLevels);
+    const bool levels = !m_arrLevels.empty() && m_pFormula && ScalesToLevels(*m_pFormula);
     float min = levels ? m_fLevelMin : m_fMin;
     float max = levels ? m_fLevelMax : m_fMax;
     if (max - min <= FLT_MIN) {
@@ -146,7 +132,7 @@ std::string CSeriesGroup::ExportText(int nFrom, int nTo) const
         text += "\r\n";
         auto* pTimes = dynamic_cast<CDateTimeAxis*>(m_arrSeries.front()->m_pXAxis);
         for (int i = nFrom; i <= nTo; ++i) {
-            text += pTimes ? BarTimeText(pTimes->GetBarTime(i)) : std::string();
+            text += pTimes ? FormatBarTime(pTimes->GetBarTime(i), "%Y/%m/%d %H:%M:%S") : std::string();
             for (CChartSeries* pSeries : columns) {
                 const std::string value = pSeries->ValueText(i);
                 text += "\t" + (value.empty() ? std::string("   ") : value);

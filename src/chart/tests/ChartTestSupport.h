@@ -50,6 +50,7 @@ public:
     BOOL IsPrinting() const override { return m_bPrinting; }
     BOOL IsReplayOrRecall() const override { return m_bReplay; }
     BOOL HidesDates() const override { return m_bHideDates; }
+    void RequestDataRefresh() override { ++m_nRefreshes; }
 
     BOOL m_bBrowse = FALSE;
     BOOL m_bTodayMinutes = FALSE;
@@ -57,6 +58,7 @@ public:
     BOOL m_bPrinting = FALSE;
     BOOL m_bReplay = FALSE;
     BOOL m_bHideDates = FALSE;
+    int m_nRefreshes = 0;
 };
 
 // Pictures of a test run, kept when LWCHART_KEEP_GRABS is set (their paths are printed).
