@@ -16,6 +16,7 @@
 #include "formulas/Exploration.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
+#include "formulas/StkIndiReport.h"
 #include "formulas/Indicator.h"
 #include "formulas/StopSet.h"
 #include "formulas/TradeSystem.h"
@@ -24,6 +25,7 @@
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
 #include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
 #include "screening/ConditionParam.h"
@@ -82,8 +84,9 @@ void CAppContext::MakeShellObjects()
 
 void CAppContext::MakeMarketObjects()
 {
-    Install<CStkData>();  // it is also the store GetStkData() answers
+    CStkData& store = Install<CStkData>();  // it is also the store GetStkData() answers
     // The history store's objects join here.
+    Install<CStkDataDriverStore>(store, *CProgramObject<CMarketInfos>::Get());  // the store as the link sees it
     Install<CSTKDRV>();
     Install<CStkDrvData>();
     Install<CStkDrvComm>();
@@ -98,4 +101,5 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kEngineRunner>(0);
     Install<CFormulaTree>(true);  // the library; its files load at start-up
     Install<CEncryptXOR>();
+    Install<CStkIndiReport>();
 }

@@ -198,25 +198,6 @@ constexpr std::array<const char*, 10> kMarkCells{
 
 };
 
-// A yellow pin pointing down at the bar where a locked range ends.
-constexpr const char* kLockEnd =
-    "................"
-    ".....YYYYYY....."
-    "....YYYYYYYY...."
-    "....YYAAAAYY...."
-    "....YYA..AYY...."
-    "....YYA..AYY...."
-    "....YYYYYYYY...."
-    "....YYYYYYYY...."
-    ".....YYYYYY....."
-    "......YYYY......"
-    ".......YY......."
-    ".......YY......."
-    ".......YY......."
-    ".......YY......."
-    "................"
-    "................";
-
 // A blue diamond with a white spark: the information-mine switch.
 constexpr const char* kMineSwitch =
     "................"
@@ -311,18 +292,36 @@ constexpr const char* kOtherTypeArt =
     "................"
     "................"
     "................";
+// A yellow pin pointing down at the bar where a locked range ends.
+constexpr const char* kLockEnd =
+    "................"
+    ".....YYYYYY....."
+    "....YYYYYYYY...."
+    "....YYAAAAYY...."
+    "....YYA..AYY...."
+    "....YYA..AYY...."
+    "....YYYYYYYY...."
+    "....YYYYYYYY...."
+    ".....YYYYYY....."
+    "......YYYY......"
+    ".......YY......."
+    ".......YY......."
+    ".......YY......."
+    ".......YY......."
+    "................"
+    "................";
 
 constexpr auto kCells = [] {
     std::array<const char*, kCellCount> cells{};
     cells.fill(kBlankCell.data());
     for (size_t i = 0; i < kMarkCells.size(); ++i)
         cells[kFirstMarkCell + i] = kMarkCells[i];
-    cells[kLockEndCell] = kLockEnd;
-    cells[kMineSwitchCell] = kMineSwitch;
-    cells[kMarkedBarCell] = kMarkedBar;
     cells[kBlockCell] = kBlockArt;
     cells[kMarketTypeCell] = kMarketTypeArt;
     cells[kOtherTypeCell] = kOtherTypeArt;
+    cells[kLockEndCell] = kLockEnd;
+    cells[kMineSwitchCell] = kMineSwitch;
+    cells[kMarkedBarCell] = kMarkedBar;
     return cells;
 }();
 

@@ -67,6 +67,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {62052, "每筆均量"},
     {62053, "漲停價"},
     {62054, "跌停價"},
+    {62058, "成交總筆"},
     // Finance record field names, 62200 + word number (word 55 has none).
     {62200, "更新日期"},
     {62201, "流通股數(張)"},
@@ -218,6 +219,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64823, "%s (鍵盤: %s)"},
     // A chart whose formula failed: its name, then the formula message.
     {64842, "%s指標"},
+    // Quote-table column captions.
+    {64909, " 指標排序%d "},
+    {64910, "自設指標%d"},
     // File and folder messages.
     {64911, "操作%s檔案出錯: "},
     {64912, "%s檔案失敗: %s\""},
