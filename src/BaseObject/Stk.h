@@ -192,10 +192,6 @@ public:
     void SetTicksReceived(bool received) { m_bTicksReceived = received; }
     int GetThrottleTime() const { return m_nThrottleTime; }
     void SetThrottleTime(int t) { m_nThrottleTime = t; }
-    // When data of a kind was last asked of the driver for the security, by request key (the
-    // charts' stored-kind keys; -2 the quote), shared by every window that shows it.
-    // User-interface thread.
-    std::map<int, time32_t>& GetRequestTimes() { return m_requestTimes; }
     int GetPriceScale() const { return m_nPriceScale; }
     // The driver link's request times by key (a history file kind, -2 ticks, -3 order
     // statistics); user-interface thread only.
