@@ -25,7 +25,9 @@ struct tagCHART_RUN {
     int nParams = 0;
     const float* pParams = nullptr;
     std::vector<tagREF_STOCK> refs;     // the overlaid securities the formula reads
-    const void* pOwner = nullptr;       // the window whose published values the run reads
+    // The window whose published values SYSPARAM reads: the chart owner, which publishes them
+    // under this same pointer.
+    const void* pOwner = nullptr;
 };
 
 class CChartRunner {

@@ -128,11 +128,12 @@ void CChartSeries::Draw(CDC* pDC)
         return;
     CPen pen(m_nPenStyle, m_nPenWidth, m_crColor);
     CPen* pOldPen = pDC->SelectObject(&pen);
-    const POINT start = PointOf(m_nFirstVisible);
-    pDC->SetPixel(start.x, start.y, m_crColor);
-    pDC->MoveTo(start);
-    for (int i = m_nFirstVisible + 1; i <= m_nLastVisible; ++i)
-        pDC->LineTo(PointOf(i));
+    std::vector<POINT> points;
+    points.reserve(static_cast<size_t>(VisibleCount()));
+    for (int i = m_nFirstVisible; i <= m_nLastVisible; ++i)
+        points.push_back(PointOf(i));
+    pDC->SetPixel(points.front().x, points.front().y, m_crColor);
+    pDC->Polyline(points.data(), static_cast<int>(points.size()));
     pDC->SelectObject(pOldPen);
     if (m_bSelected)
         DrawMarkers(pDC);

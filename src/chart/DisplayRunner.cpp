@@ -1,5 +1,6 @@
 #include "chart/DisplayRunner.h"
 
+#include "Wfl/PublishedValues.h"
 #include "foundation/ProgramObject.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaCompile.h"
@@ -25,9 +26,11 @@ int CDisplayRunner::Run(const tagCHART_RUN& run)
     runner.SetParamValues(run.nParams, run.pParams);
     for (const tagREF_STOCK& ref : run.refs)
         runner.SetRefStock(ref);
+    SetRunningChart(run.pOwner);
     runner.SetChartMode(1);
     const int error = runner.Run();
     runner.SetChartMode(0);
+    SetRunningChart(nullptr);
     return error;
 }
 

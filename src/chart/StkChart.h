@@ -37,7 +37,7 @@ public:
 
     void SetMargins(int nTitleHeight, int nYAxisWidth, int nXAxisHeight, int nLabelInset);
     void SetLinkedChart(CStkChart* pLinked) { m_pLinked = pLinked; }
-    void SetHisData(std::unique_ptr<CStkHisData> pHisData);
+    virtual void SetHisData(std::unique_ptr<CStkHisData> pHisData);
     CStkHisData* GetHisData() const { return m_pHisData.get(); }
     void RecalcGroup(int i);
     // A group for the formula (null: none), with the given parameter values or the formula's.
@@ -59,6 +59,7 @@ public:
     int m_nPeriodMul = 0;          // of the multiple kinds 12, 13, 14
     BOOL m_bMain = FALSE;          // the K-line main chart
     BOOL m_bSelected = FALSE;      // the view's selected chart: a frame in the y-axis strip
+    BOOL m_bOverlayCandles = FALSE; // the linked main chart's candles behind the series
     int m_nTitleBar = 0;           // the bar the title shows; below 0 no title
     std::vector<std::unique_ptr<CSeriesGroup>> m_groups;  // in title order
     float m_fHeightRatio = 0.0f;   // the view's share of its height
@@ -74,6 +75,7 @@ protected:
     void LayoutStrips();
     void DrawGroups(CDC* pDC);
     void DrawMessage(CDC* pDC, const std::string& text, const CRect& area, UINT format);
+    void DrawLinkedCandles(CDC* pDC);
     void DrawSelectionFrame(CDC* pDC);
     CStkHisData* LinkedHisData() const;
 

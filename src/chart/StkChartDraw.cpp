@@ -1,9 +1,12 @@
 // Layout and painting of CStkChart.
+#include "BaseObject/StkHisData.h"
+#include "chart/CandleSeries.h"
 #include "chart/ChartAxis.h"
 #include "chart/ChartColors.h"
 #include "chart/ChartOwner.h"
 #include "chart/ChartPaintTools.h"
 #include "chart/StkChart.h"
+#include "chart/StkMainChart.h"
 #include "foundation/DrawHelpers.h"
 #include "foundation/StdStringHelpers.h"
 #include "formulas/Formula.h"
@@ -89,6 +92,34 @@ void CStkChart::DrawGroups(CDC* pDC)
         group->DrawSeries(pDC);
 }
 
+// The main chart's candles behind this chart's series, on axes over the plot.
+void CStkChart::DrawLinkedCandles(CDC* pDC)
+{
+    const auto* pMain = dynamic_cast<const CStkMainChart*>(m_pLinked);
+    CStkHisData* pHisData = LinkedHisData();
+    if (!pMain || !pHisData)
+        return;
+    const CCandleSeries& linked = *pMain->m_pCandles;
+    CChartAxis times;
+    times.SetKind(AXIS_INDEX);
+    times.SetInsets(m_pXAxis->m_nInsetStart, m_pXAxis->m_nInsetEnd);
+    times.SetRect(m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom);
+    times.SetMinMax(m_pXAxis->GetMin(), m_pXAxis->GetMax(), TRUE);
+    CChartAxis prices;
+    prices.SetKind(AXIS_RIGHT);
+    prices.m_bReversed = m_pYAxis->m_bReversed;
+    prices.SetInsets(m_pYAxis->m_nInsetStart, m_pYAxis->m_nInsetEnd);
+    prices.SetRect(m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom);
+    prices.SetMinMax(linked.m_fVisLow, linked.m_fVisHigh, TRUE);
+    CCandleSeries candles;
+    candles.SetXAxis(&times);
+    candles.SetYAxis(&prices);
+    candles.SetHisData(pHisData);
+    candles.SetStock(linked.m_spStk ? linked.m_spStk : m_spStk);
+    candles.SetVisibleRange(linked.m_nFirstVisible, linked.m_nLastVisible);
+    candles.Draw(pDC);
+}
+
 void CStkChart::DrawSelectionFrame(CDC* pDC)
 {
     CPen pen(PS_SOLID, 1, ChartColor(m_bSelected ? CLR_AXIS_LINE : CLR_CHART_BACK));
@@ -121,6 +152,8 @@ void CStkChart::Draw(CDC* pDC)
             DrawDottedLine(pDC, m_pXAxis->m_arrGridX[i], m_rcPlot.top, m_rcPlot.bottom, 4, FALSE,
                            ChartColor(CLR_AXIS_LINE));
     }
+    if (m_bOverlayCandles)
+        DrawLinkedCandles(pDC);
     DrawGroups(pDC);
     tools.SelectLinePen();
     m_pYAxis->Draw(pDC, m_bHideYLabels, FALSE);

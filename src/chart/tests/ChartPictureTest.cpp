@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "Wfl/FncRunner.h"
+#include "Wfl/PublishedValues.h"
+#include "platform/sys/SyncApi.h"
 #include "chart/ChartColors.h"
 #include "chart/ChartPaintTools.h"
 #include "chart/DateTimeAxis.h"
@@ -97,6 +99,32 @@ TEST(ChartPicture, MovingAveragesAndVolumeOverAHistory)
     }
     EXPECT_GT(rising, 20) << png;
     EXPECT_GT(falling, 20) << png;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChartPicture, AFormulaReadsTheValuesItsWindowPublished)
+{
+    CInstalledObject<CFncRunner, kChartRunner> runner(0);
+    SetFormulaUiThread(GetCurrentThreadId());
+    CFakeChartOwner owner;
+    const CChartOwner* pKey = &owner;
+    PublishValues(pKey, {{3, 42.0f}});  // SYSPARAM(4): the visible low
+    CStkChart chart(&owner);
+    chart.SetLinkedChart(&chart);
+    chart.SetHisData(MakeBars(8, LocalTime(2024, 1, 2, 15), 30));
+    CDateTimeAxis times;
+    chart.m_pXAxis = &times;
+    auto formula = Compiled("LOWS", "LOW4:SYSPARAM(4);");
+    chart.AddSeriesGroup(formula.get(), nullptr);
+    chart.RecalcAll();
+    ASSERT_EQ(chart.m_groups[0]->m_arrSeries.size(), 1u);
+    EXPECT_EQ(chart.m_groups[0]->m_arrSeries[0]->Value(10), 42.0f);
+    EXPECT_EQ(GetRunningChart(), nullptr);
+    RemovePublishedValues(pKey);
+    SetFormulaUiThread(0);
 }
 
 }  // namespace
