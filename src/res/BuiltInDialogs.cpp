@@ -7,12 +7,16 @@
 #include "platform/ui/DateTimeDefs.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
+#include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/ui/TreeCtrlDefs.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
+#include "res/StkDocRes.h"
 
 namespace {
 
@@ -140,6 +144,52 @@ constexpr auto kInfoMineNoteItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 190, 140, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr DWORD kPickerTree = kVisTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+constexpr DWORD kPickerList = kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS;
+
+constexpr auto kSeleStkItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_PICKER_TREE, nullptr, 7, 7, 130, 190, kPickerTree, 0},
+    {WC_LISTVIEW, IDC_PICKER_STKS, nullptr, 143, 7, 150, 190, kPickerList, 0},
+    {WC_BUTTON, IDOK, "確定", 187, 203, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 243, 203, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kSeleStkBlkItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_PICKER_TREE, nullptr, 7, 7, 130, 190, kPickerTree, 0},
+    {WC_STATIC, IDC_PICKER_STKS_LABEL, "板塊股票:", 143, 7, 60, 8, kLabel, 0},
+    {WC_LISTVIEW, IDC_PICKER_STKS, nullptr, 143, 18, 150, 179, kPickerList, 0},
+    {WC_BUTTON, IDOK, "確定", 187, 203, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 243, 203, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kSeleStkBlksItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_PICKER_TREE, nullptr, 7, 7, 130, 190, kPickerTree, 0},
+    {WC_BUTTON, IDC_PICKER_ADD, "加入 >>", 143, 70, 50, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PICKER_REMOVE, "<< 移除", 143, 90, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_LISTBOX, IDC_PICKER_PICKED, nullptr, 199, 7, 120, 190,
+     kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT, 0},
+    {WC_BUTTON, IDOK, "確定", 213, 203, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 269, 203, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kSetStksItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_PICKER_TREE, nullptr, 7, 7, 120, 190, kPickerTree, 0},
+    {WC_LISTVIEW, IDC_PICKER_STKS, nullptr, 133, 7, 130, 190, kPickerList, 0},
+    {WC_BUTTON, IDC_PICKER_ADD, "加入 >>", 269, 70, 50, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PICKER_REMOVE, "<< 移除", 269, 90, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_LISTVIEW, IDC_PICKER_PICKED, nullptr, 325, 7, 130, 190, kPickerList | WS_GROUP, 0},
+    {WC_BUTTON, IDOK, "確定", 349, 203, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 405, 203, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kRecallHisItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "請選擇要回憶的日期:", 7, 7, 120, 8, kLabel, 0},
+    {WC_LISTBOX, IDC_RECALL_DAYS, nullptr, 7, 19, 120, 120,
+     kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0},
+    {WC_BUTTON, IDOK, "確定", 134, 19, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 134, 37, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -151,6 +201,11 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_PROXY_SETTING, "設定代理", 9, "細明體", 0, 0, 236, 101, kModalStyle, 0, kProxyItems},
     {IDD_REMOTE_ALERT, "手機短信遠程報警", 9, "細明體", 0, 0, 204, 131, kModalStyle, 0, kRemoteAlertItems},
     {IDD_CUSTOM_INFO_MINE, "用戶備註", 9, "細明體", 0, 0, 247, 161, kModalStyle, 0, kInfoMineNoteItems},
+    {IDD_SELE_STK, "選擇股票", 9, "細明體", 0, 0, 300, 224, kModalStyle, 0, kSeleStkItems},
+    {IDD_SELE_STK_BLK, "板塊", 9, "細明體", 0, 0, 300, 224, kModalStyle, 0, kSeleStkBlkItems},
+    {IDD_SELE_STK_BLKS, "選擇板塊", 9, "細明體", 0, 0, 326, 224, kModalStyle, 0, kSeleStkBlksItems},
+    {IDD_SET_STKS, "設定股票", 9, "細明體", 0, 0, 462, 224, kModalStyle, 0, kSetStksItems},
+    {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 
 }  // namespace

@@ -52,3 +52,15 @@ constexpr int IDC_SMS_TEST = 1771;
 constexpr int IDC_NOTE_TIME = 1146;
 constexpr int IDC_NOTE_TITLE = 1711;
 constexpr int IDC_NOTE_TEXT = 1712;
+
+// Pickers of securities and blocks.
+constexpr UINT IDD_SELE_STK_BLK = 187;
+constexpr UINT IDD_SELE_STK = 225;
+constexpr UINT IDD_SELE_STK_BLKS = 298;
+constexpr UINT IDD_SET_STKS = 1531;
+constexpr int IDC_PICKER_TREE = 1589;
+constexpr int IDC_PICKER_STKS = 1701;    // the selected block's securities
+constexpr int IDC_PICKER_PICKED = 1702;  // what the caller gets: securities or blocks
+constexpr int IDC_PICKER_STKS_LABEL = 1901;
+constexpr int IDC_PICKER_ADD = 1771;
+constexpr int IDC_PICKER_REMOVE = 1772;

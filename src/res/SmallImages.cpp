@@ -195,11 +195,71 @@ constexpr std::array<const char*, 10> kMarkCells{
 
 };
 
+// The block trees' pictures: a block (a list sheet), a market's classification (a yellow folder)
+// and every other category (a green folder).
+constexpr int kBlockCell = 1;
+constexpr int kMarketTypeCell = 26;
+constexpr int kOtherTypeCell = 27;
+constexpr const char* kBlockArt =
+    "................"
+    "..KKKKKKKKKKK..."
+    "..KWWWWWWWWWK..."
+    "..KWAAWAAAAWK..."
+    "..KWWWWWWWWWK..."
+    "..KWAAWAAAAWK..."
+    "..KWWWWWWWWWK..."
+    "..KWAAWAAAAWK..."
+    "..KWWWWWWWWWK..."
+    "..KWAAWAAAAWK..."
+    "..KWWWWWWWWWK..."
+    "..KWAAWAAAAWK..."
+    "..KWWWWWWWWWK..."
+    "..KKKKKKKKKKK..."
+    "................"
+    "................";
+constexpr const char* kMarketTypeArt =
+    "................"
+    "................"
+    ".NNNNN.........."
+    "NYYYYYN........."
+    "NYYYYYNNNNNNNNN."
+    "NYYYYYYYYYYYYYN."
+    "NYYYYYYYYYYYYYN."
+    "NYYYYYYYYYYYYYN."
+    "NYYYYYYYYYYYYYN."
+    "NYYYYYYYYYYYYYN."
+    "NYYYYYYYYYYYYYN."
+    "NYYYYYYYYYYYYYN."
+    "NNNNNNNNNNNNNNN."
+    "................"
+    "................"
+    "................";
+constexpr const char* kOtherTypeArt =
+    "................"
+    "................"
+    ".KKKKK.........."
+    "KGGGGGK........."
+    "KGGGGGKKKKKKKKK."
+    "KGGGGGGGGGGGGGK."
+    "KGGGGGGGGGGGGGK."
+    "KGGGGGGGGGGGGGK."
+    "KGGGGGGGGGGGGGK."
+    "KGGGGGGGGGGGGGK."
+    "KGGGGGGGGGGGGGK."
+    "KGGGGGGGGGGGGGK."
+    "KKKKKKKKKKKKKKK."
+    "................"
+    "................"
+    "................";
+
 constexpr auto kCells = [] {
     std::array<const char*, kCellCount> cells{};
     cells.fill(kBlankCell.data());
     for (size_t i = 0; i < kMarkCells.size(); ++i)
         cells[kFirstMarkCell + i] = kMarkCells[i];
+    cells[kBlockCell] = kBlockArt;
+    cells[kMarketTypeCell] = kMarketTypeArt;
+    cells[kOtherTypeCell] = kOtherTypeArt;
     return cells;
 }();
 

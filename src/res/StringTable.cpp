@@ -7,6 +7,13 @@ namespace {
 
 // Kept in id order: the compiler checks it below. Add new texts at their place.
 constexpr auto kStringTable = std::to_array<tagRES_STRING>({
+    // Prompts of the shared document's commands.
+    {32711, "設定/取消子視窗個股同步顯示"},
+    {32952, "開啟歷史回憶、歷史即時行情"},
+    {32953, "離開歷史回憶狀態"},
+    {32954, "切換即時/歷史行情"},
+    {33082, "回憶前一天"},
+    {33083, "回憶後一天"},
     // Quote record field names, 62000 + field number.
     {62003, "前收"},
     {62004, "今開"},

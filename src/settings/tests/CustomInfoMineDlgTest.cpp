@@ -6,6 +6,7 @@
 
 #include "BaseObject/Stk.h"
 #include "DialogDriver.h"
+#include "OptionTestSupport.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/DateTimeDefs.h"
 #include "res/SettingsDialogRes.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DialogDriver.h"
+#include "OptionTestSupport.h"
 #include "platform/ui/Edit.h"
 #include "res/SettingsDialogRes.h"
 #include "settings/InputDlg.h"

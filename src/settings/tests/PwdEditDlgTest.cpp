@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "OptionTestSupport.h"
 #include "platform/ui/EditDefs.h"
 #include "res/SettingsDialogRes.h"
 #include "settings/PwdEditDlg.h"

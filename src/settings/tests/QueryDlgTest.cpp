@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogDriver.h"
+#include "OptionTestSupport.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/VirtualKeys.h"
 #include "res/SettingsDialogRes.h"

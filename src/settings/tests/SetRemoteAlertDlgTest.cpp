@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "OptionTestSupport.h"
 #include "res/SettingsDialogRes.h"
 #include "settings/SetRemoteAlertDlg.h"
 
