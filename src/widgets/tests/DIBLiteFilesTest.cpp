@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "PictureTestSupport.h"
@@ -11,7 +12,6 @@
 namespace {
 
 using pictest::FileBytes;
-using pictest::IndexColorRef;
 using pictest::MakeIndexed;
 using pictest::ReadAt;
 using pictest::WriteBytes;
@@ -39,29 +39,6 @@ std::string ExpectedHead(int width, int height, int bitCount, DWORD compression,
     return head;
 }
 
-// The colours the layer's reader (Qt's) sees in a file, row by row from the top.
-std::vector<COLORREF> Decoded(const std::string& path, int width, int height)
-{
-    CBitmap bitmap;
-    EXPECT_TRUE(bitmap.LoadFromFile(path.c_str())) << path;
-    std::vector<COLORREF> colors;
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap* pOld = dc.SelectObject(&bitmap);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) colors.push_back(dc.GetPixel(x, y));
-    dc.SelectObject(pOld);
-    return colors;
-}
-
-std::vector<COLORREF> Expected(int width, int height, const std::function<int(int, int)>& pixel)
-{
-    std::vector<COLORREF> colors;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) colors.push_back(IndexColorRef(pixel(x, y)));
-    return colors;
-}
-
 class DIBLiteFilesTest : public ::testing::Test {
 protected:
     void SetUp() override { GetRecordingUiSink().Clear(); }
@@ -85,7 +62,7 @@ TEST_F(DIBLiteFilesTest, APlainBmpHoldsTheHeadersTheColourTableAndTheRowsAndRead
     EXPECT_EQ(loaded.GetSize(), CSize(3, 2));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(loaded.GetBits()), 8), rows);
     EXPECT_EQ(loaded.GetBitmapInfo()->bmiColors[12].rgbRed, 12);
-    EXPECT_EQ(Decoded(path, 3, 2), Expected(3, 2, [](int x, int y) { return 10 * y + x; }));
+    EXPECT_EQ(pictest::Decode(path).colors, pictest::IndexColors(3, 2, [](int x, int y) { return 10 * y + x; }));
 }
 
 TEST_F(DIBLiteFilesTest, RunLengthFilesHoldRunsLiteralsAndTheEndMarksAndDecodeAsThePicture)
@@ -98,7 +75,7 @@ TEST_F(DIBLiteFilesTest, RunLengthFilesHoldRunsLiteralsAndTheEndMarksAndDecodeAs
     ASSERT_TRUE(dib.SaveRleBmp(path.c_str()));
     const std::string rle = {4, 5, 0, 4, 1, 2, 3, 4, 0, 0, 8, 7, 0, 1};
     EXPECT_EQ(FileBytes(path), ExpectedHead(8, 2, 8, BI_RLE8, DWORD(rle.size())) + rle);
-    EXPECT_EQ(Decoded(path, 8, 2), Expected(8, 2, pixel8));
+    EXPECT_EQ(pictest::Decode(path).colors, pictest::IndexColors(8, 2, pixel8));
 
     // Odd literal lengths are padded to a word; two equal pixels stay a run of their own.
     auto pixel4 = [](int x, int y) { return y == 0 ? (x < 3 ? x + 1 : 9) : x % 5 == 0 ? 2 : 6; };
@@ -106,13 +83,13 @@ TEST_F(DIBLiteFilesTest, RunLengthFilesHoldRunsLiteralsAndTheEndMarksAndDecodeAs
     const std::string path4 = m_dir / "rle4.bmp";
     ASSERT_TRUE(dib.SaveRleBmp(path4.c_str()));
     EXPECT_EQ(ReadAt<DWORD>(FileBytes(path4), 30), BI_RLE4);
-    EXPECT_EQ(Decoded(path4, 10, 3), Expected(10, 3, pixel4));
+    EXPECT_EQ(pictest::Decode(path4).colors, pictest::IndexColors(10, 3, pixel4));
 
     CDIBLite wide;
     ASSERT_TRUE(MakeIndexed(wide, 600, 1, 8, [](int x, int) { return x % 3 == 0 ? 9 : x % 256; }));
     const std::string pathWide = m_dir / "wide.bmp";
     ASSERT_TRUE(wide.SaveRleBmp(pathWide.c_str()));
-    EXPECT_EQ(Decoded(pathWide, 600, 1), Expected(600, 1, [](int x, int) { return x % 3 == 0 ? 9 : x % 256; }));
+    EXPECT_EQ(pictest::Decode(pathWide).colors, pictest::IndexColors(600, 1, [](int x, int) { return x % 3 == 0 ? 9 : x % 256; }));
 }
 
 TEST_F(DIBLiteFilesTest, ARunLengthSaveOfA24BitPictureGivesNothingAndSaysNothing)

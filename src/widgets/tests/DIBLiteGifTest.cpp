@@ -4,13 +4,11 @@
 
 #include "PictureTestSupport.h"
 #include "platform/base/tests/TempDir.h"
-#include "platform/gdi/DC.h"
 #include "widgets/DIBLite.h"
 
 namespace {
 
 using pictest::FileBytes;
-using pictest::IndexColorRef;
 using pictest::MakeIndexed;
 using pictest::ReadGif;
 
@@ -78,16 +76,7 @@ TEST(DIBLiteGif, EachDepthHasItsCodeSizeAndColourTableAndDecodesToItsIndices)
         EXPECT_EQ(gif.imageFlags, 0);
         EXPECT_EQ(gif.indices, Indices(37, TopDown(23), pixel));
 
-        CBitmap decoded;  // the layer's reader (Qt's) gives the same picture
-        ASSERT_TRUE(decoded.LoadFromFile(path.c_str()));
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap* pOld = dc.SelectObject(&decoded);
-        int wrong = 0;
-        for (int y = 0; y < 23; ++y)
-            for (int x = 0; x < 37; ++x) wrong += dc.GetPixel(x, y) != IndexColorRef(pixel(x, y)) ? 1 : 0;
-        dc.SelectObject(pOld);
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(pictest::Decode(path).colors, pictest::IndexColors(37, 23, pixel));  // the layer's reader (Qt's)
     }
 }
 
@@ -142,13 +131,7 @@ TEST(DIBLiteGif, InterlacedRowsGoOutInTheFourPasses)
         if (c.height < 5) continue;  // the layer's reader (Qt's) mis-stacks interlaced pictures this small
         const std::string path = dir / "interlaced.gif";
         ASSERT_TRUE(dib.SaveGif(path.c_str(), TRUE));
-        CBitmap decoded;
-        ASSERT_TRUE(decoded.LoadFromFile(path.c_str()));
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap* pOld = dc.SelectObject(&decoded);
-        for (int y = 0; y < c.height; ++y) EXPECT_EQ(dc.GetPixel(1, y), IndexColorRef(pixel(1, y))) << y;
-        dc.SelectObject(pOld);
+        EXPECT_EQ(pictest::Decode(path).colors, pictest::IndexColors(2, c.height, pixel));
     }
 }
 

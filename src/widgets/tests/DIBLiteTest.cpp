@@ -20,6 +20,17 @@ void Paint(wtest::CPicture& picture, int w, int h)
         for (int x = 0; x < w; ++x) picture.dc().SetPixel(x, y, RGB(x * 20, y * 20, 99));
 }
 
+// A layer bitmap holding a copy of the picture's w x h pixels.
+void CopyTo(wtest::CPicture& picture, int w, int h, CBitmap& bitmap)
+{
+    bitmap.CreateCompatibleBitmap(nullptr, w, h);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.BitBlt(0, 0, w, h, &picture.dc(), 0, 0, SRCCOPY);
+    dc.SelectObject(pOld);
+}
+
 }  // namespace
 
 TEST(DIBLite, TheDefaultPaletteHoldsTheFixedColoursTheCubeAndTheGreys)
@@ -57,14 +68,7 @@ TEST(DIBLite, ABitmapBecomesA32BitPictureThatDrawsBackUnscaledAndStretched)
     wtest::CPicture source(5, 3);
     Paint(source, 5, 3);
     CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(nullptr, 5, 3);
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap* pOld = dc.SelectObject(&bitmap);
-        dc.BitBlt(0, 0, 5, 3, &source.dc(), 0, 0, SRCCOPY);
-        dc.SelectObject(pOld);
-    }
+    CopyTo(source, 5, 3, bitmap);
     CDIBLite dib;
     ASSERT_TRUE(dib.SetBitmap(&bitmap));
     EXPECT_EQ(dib.GetSize(), CSize(5, 3));
@@ -95,12 +99,7 @@ TEST(DIBLite, AnIndexedCopyTakesTheNearestColourOfTheTable)
     source.dc().SetPixel(1, 0, RGB(0, 0, 0));
     source.dc().SetPixel(2, 0, RGB(90, 90, 100));
     CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(nullptr, 3, 1);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap* pOld = dc.SelectObject(&bitmap);
-    dc.BitBlt(0, 0, 3, 1, &source.dc(), 0, 0, SRCCOPY);
-    dc.SelectObject(pOld);
+    CopyTo(source, 3, 1, bitmap);
 
     RGBQUAD table[16]{};
     table[3] = RGBQUAD{0, 0, 255, 0};       // red

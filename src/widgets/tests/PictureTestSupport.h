@@ -51,6 +51,42 @@ inline bool MakeIndexed(CDIBLite& dib, int width, int height, int bitCount, cons
     return dib.CreateFromHeader(bmi, bits.data()) != FALSE;
 }
 
+// A picture file as the layer's reader (Qt's) sees it: its size and its colours, top row first.
+struct tagDECODED {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> colors;
+
+    COLORREF At(int x, int y) const { return colors[size_t(y) * width + x]; }
+};
+
+inline tagDECODED Decode(const std::string& path)
+{
+    tagDECODED picture;
+    CBitmap bitmap;
+    EXPECT_TRUE(bitmap.LoadFromFile(path.c_str())) << path;
+    BITMAP bm{};
+    if (!bitmap.GetBitmap(&bm)) return picture;
+    picture.width = bm.bmWidth;
+    picture.height = bm.bmHeight;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (int y = 0; y < bm.bmHeight; ++y)
+        for (int x = 0; x < bm.bmWidth; ++x) picture.colors.push_back(dc.GetPixel(x, y));
+    dc.SelectObject(pOld);
+    return picture;
+}
+
+// The colours of indexed pixels, top row first.
+inline std::vector<COLORREF> IndexColors(int width, int height, const std::function<int(int, int)>& pixel)
+{
+    std::vector<COLORREF> colors;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) colors.push_back(IndexColorRef(pixel(x, y)));
+    return colors;
+}
+
 inline std::string FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

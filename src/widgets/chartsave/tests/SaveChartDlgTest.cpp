@@ -17,6 +17,7 @@
 #include "settings/SystemOptions.h"
 #include "widgets/WidgetMessages.h"
 #include "widgets/chartsave/SaveChartDlg.h"
+#include "widgets/tests/PictureTestSupport.h"
 
 namespace {
 
@@ -90,21 +91,6 @@ protected:
         dlg.SetChartName(name);
         dlg.SetSize(640, 480);
     }
-    // The size and the colour at (x, y) of a picture file as the layer's reader sees it.
-    static std::pair<CSize, COLORREF> Decoded(const std::string& path, int x, int y)
-    {
-        CBitmap bitmap;
-        EXPECT_TRUE(bitmap.LoadFromFile(path.c_str())) << path;
-        BITMAP bm{};
-        bitmap.GetBitmap(&bm);
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap* pOld = dc.SelectObject(&bitmap);
-        const COLORREF color = dc.GetPixel(x, y);
-        dc.SelectObject(pOld);
-        return {CSize(bm.bmWidth, bm.bmHeight), color};
-    }
-
     CTempDir m_home;
     CTempDir m_dir;
 };
@@ -190,9 +176,11 @@ TEST_F(SaveChartDlgTest, AChartIsSavedAtTheAskedSizeAsGifAndBmp)
             Click(d, IDOK);
         });
         ASSERT_EQ(result, IDOK);
-        EXPECT_EQ(Decoded(path, 400, 300), std::make_pair(CSize(800, 600), kChartRed));
-        EXPECT_EQ(Decoded(path, 798, 598).second, kChartBlue);
-        EXPECT_EQ(Decoded(path, 799, 599).second, RGB(0, 0, 0));  // the area leaves out the last row and column
+        const pictest::tagDECODED picture = pictest::Decode(path);
+        ASSERT_EQ(CSize(picture.width, picture.height), CSize(800, 600));
+        EXPECT_EQ(picture.At(400, 300), kChartRed);
+        EXPECT_EQ(picture.At(798, 598), kChartBlue);
+        EXPECT_EQ(picture.At(799, 599), RGB(0, 0, 0));  // the area leaves out the last row and column
         std::string head(31, 0);
         std::ifstream(path, std::ios::binary).read(head.data(), 31);
         if (c.format == IDC_SAVE_CHART_BMP) {
@@ -269,7 +257,9 @@ TEST_F(SaveChartDlgTest, AChartControlDrawsItselfAtItsOwnSize)
     }), IDOK);
     EXPECT_TRUE(chart.bSameContext);
     EXPECT_EQ(dlg.GetDrawDC(), nullptr);
-    EXPECT_EQ(Decoded(path, 60, 30), std::make_pair(CSize(120, 60), kChartRed));
+    const pictest::tagDECODED picture = pictest::Decode(path);
+    EXPECT_EQ(CSize(picture.width, picture.height), CSize(120, 60));
+    EXPECT_EQ(picture.At(60, 30), kChartRed);
     chart.DestroyWindow();
 }
 
