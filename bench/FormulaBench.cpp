@@ -1,7 +1,7 @@
 // The formula runner on the work the program gives it: formulas compiled once and run over a
 // long day history and over a whole market (screening binds each security in turn), beside
-// hand-written C++ loops that compute the same MA and MACD (the physical limit). The bars come
-// through a small data provider of synthetic random walks. Prints runs a second of each and
+// hand-written C++ loops that compute the same MA, MACD, RSI, ABS and BARSLAST (the physical
+// limit). The bars come through a small data provider of synthetic random walks. Prints runs a second of each and
 // their ratios. Options: --stocks=N --bars=N (market pass) --long=N (bars of the long history).
 #include <benchmark/benchmark.h>
 
@@ -74,6 +74,10 @@ public:
 
     std::shared_ptr<CStk> FindStk(const std::string&, bool) override { return nullptr; }
     std::shared_ptr<CStk> FindStkById(const std::string&) override { return nullptr; }
+    std::string GetMarketName(const std::shared_ptr<CStk>&) override { return {}; }
+    std::shared_ptr<CStk> FindStkByName(const std::string&) override { return nullptr; }
+    bool GetBlockStocks(const std::string&, std::vector<std::shared_ptr<CStk>>&) override { return false; }
+    std::vector<std::string> GetBlocksOf(const std::shared_ptr<CStk>&) override { return {}; }
     // Kind 8 of a security: its walk; any other kind (asked with the long history's security
     // index) the long history.
     std::unique_ptr<CStkHisData> GetPeriodData(const std::shared_ptr<CStk>& stk, int period, int, time32_t,
@@ -91,11 +95,15 @@ public:
     bool QueryOrderStatRange(const std::shared_ptr<CStk>&, tagSTORED_RANGE&) override { return false; }
     bool LoadOrderStats(const std::shared_ptr<CStk>&, int, std::vector<tagORDER_STAT>&) override { return false; }
     bool GetLiveOrderStats(const std::shared_ptr<CStk>&, std::vector<tagORDER_STAT>&) override { return false; }
+    bool QueryTableRange(const std::shared_ptr<CStk>&, int, tagSTORED_RANGE&) override { return false; }
+    bool LoadTableRecords(const std::shared_ptr<CStk>&, int, CHisDataBuf&) override { return false; }
     void RequestStkData(const std::shared_ptr<CStk>&, int, int) override {}
     void RequestStkQuote(const std::shared_ptr<CStk>&) override {}
     void SendStkRequest(const std::shared_ptr<CStk>&) override {}
+    void RequestMktExtHist(const std::shared_ptr<CStk>&, int) override {}
     bool IsReceiving() override { return false; }
     bool IsShownInChart(const std::shared_ptr<CStk>&) override { return false; }
+    std::vector<time32_t> GetSettlementDays(const std::shared_ptr<CStk>&) override { return {}; }
     tagFNC_SETTINGS GetSettings() override { return {}; }
 
 private:
@@ -151,6 +159,10 @@ const tagFORMULA kFormulas[] = {
      "ENTERSHORT: DN AND VOLOK;\n"
      "EXITSHORT: UP;",
      nullptr},
+    {"RSI", 0, "LC:=REF(CLOSE,1);\nRSI1:SMA(MAX(CLOSE-LC,0),6,1)/SMA(ABS(CLOSE-LC),6,1)*100;", "RSI"},
+    // One-argument functions: one pass over a series each.
+    {"ABS", 0, "X:ABS(C);", "ABS"},
+    {"BARSLAST", 0, "X:BARSLAST(C>O);", "BARSLAST"},
     // What runs without any series kernel: the operators and the bar fields, and an MA written
     // as a loop of the language (the interpreter's cost per instruction).
     {"OPERATORS", 0, "X:(C-O)/(H-L+0.01)*100; Y:(H+L+C*2)/4;", nullptr},
@@ -219,6 +231,40 @@ void NativeMacd(const tagHISDATA* bars, int n, std::vector<float>& work)
     Ema(fast, n, 9, dea);
     for (int i = 0; i < n; ++i)
         macd[i] = (fast[i] - dea[i]) * 2;
+}
+
+// RSI(6): the smoothed rises over the smoothed moves, from the second bar on.
+void NativeRsi(const tagHISDATA* bars, int n, float* out)
+{
+    float up = 0;
+    float move = 0;
+    for (int i = 1; i < n; ++i) {
+        const float change = bars[i].fClose - bars[i - 1].fClose;
+        const float rise = change > 0 ? change : 0.0f;
+        const float size = std::fabs(change);
+        up = i == 1 ? rise : (rise + 5 * up) / 6;
+        move = i == 1 ? size : (size + 5 * move) / 6;
+        out[i] = move != 0 ? up / move * 100 : 0.0f;
+    }
+}
+
+void NativeAbs(const tagHISDATA* bars, int n, float* out)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = std::fabs(bars[i].fClose);
+}
+
+// Bars since the last bar that closed above its open.
+void NativeBarsLast(const tagHISDATA* bars, int n, float* out)
+{
+    float counter = -1;
+    for (int i = 0; i < n; ++i) {
+        if (bars[i].fClose > bars[i].fOpen)
+            counter = 0;
+        else if (counter >= 0)
+            ++counter;
+        out[i] = counter;
+    }
 }
 
 // --- measurements ----------------------------------------------------------------------------
@@ -327,6 +373,9 @@ void NativeLoop(benchmark::State& state, const std::string& key, bool market, Lo
 
 void NativeMaLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeMa(bars, n, 20, out.data()); }
 void NativeMacdLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeMacd(bars, n, out); }
+void NativeRsiLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeRsi(bars, n, out.data()); }
+void NativeAbsLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeAbs(bars, n, out.data()); }
+void NativeBarsLastLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeBarsLast(bars, n, out.data()); }
 
 void PrintComparison()
 {
@@ -387,6 +436,16 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("native MACD" + work).c_str(), [market, work](benchmark::State& s) {
             NativeLoop(s, "native MACD" + work, market, NativeMacdLoop);
         })->MinTime(0.5);
+        const struct {
+            const char* name;
+            void (*loop)(const tagHISDATA*, int, std::vector<float>&);
+        } loops[] = {{"RSI", NativeRsiLoop}, {"ABS", NativeAbsLoop}, {"BARSLAST", NativeBarsLastLoop}};
+        for (const auto& l : loops) {
+            const std::string key = std::string("native ") + l.name + work;
+            benchmark::RegisterBenchmark(key.c_str(), [market, key, loop = l.loop](benchmark::State& s) {
+                NativeLoop(s, key, market, loop);
+            })->MinTime(0.5);
+        }
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

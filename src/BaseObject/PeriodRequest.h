@@ -14,4 +14,5 @@ struct tagPERIOD_REQUEST {
     bool bAppendSimulated = false;
     int nLength = 0;           // N of kinds 12, 13 and 14 (0: the option's)
     bool bPrepared = false;    // the source is already adjusted and clipped
+    time32_t tReplay = 0;      // a replay's time reached: day bars rebuild its day (0: no replay)
 };

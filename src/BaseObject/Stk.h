@@ -182,6 +182,10 @@ public:
     int GetThrottleTime() const { return m_nThrottleTime; }
     void SetThrottleTime(int t) { m_nThrottleTime = t; }
     int GetPriceScale() const { return m_nPriceScale; }
+    // The driver link's request times by key (a history file kind, -2 ticks, -3 order
+    // statistics); user-interface thread only.
+    std::map<int, time32_t>& GetRequestTimes() { return m_requestTimes; }
+    const std::map<int, time32_t>& GetRequestTimes() const { return m_requestTimes; }
     void SetPriceScale(int scale) { m_nPriceScale = scale; }
     int GetOwnDecimals() const { return m_nOwnDecimals; }
     void SetOwnDecimals(int decimals) { m_nOwnDecimals = decimals; }
@@ -256,6 +260,7 @@ public:
     }
     int GetLastLoadedKind() const { return m_nLastLoadedKind; }
     BarStats& GetBarStats() { return m_barStats; }
+    const BarStats& GetBarStats() const { return m_barStats; }
 
     // Quote derivation.
     void CalcDynaDataEx();
@@ -322,6 +327,9 @@ public:
     int GetBarMinutes(int date, int hhmmss, int kind);
     // Gives a security without class binding trading hours of its own.
     void SetOwnTradeTime(const tagTRADE_TIME& hours);
+    // History recall: the trading hours the security keeps compute their other-day times from
+    // the recalled day's start; nothing without any.
+    void MoveOtherDayStart(time32_t dayStart);
 
     // The diagnostic log that derived values go to while logging is on (null: off).
     static void SetDiagnosticLog(CLogThread1* log);
@@ -374,6 +382,7 @@ private:
     std::vector<tagHISDATA> m_simulatedBars;
     int m_nHisPos[kStkHisPositions] = {};
     int m_nThrottleTime = 0;
+    std::map<int, time32_t> m_requestTimes;
     int m_nRiseRefTime = 0;
     float m_fRiseRefPrice = 0;
     int m_nOwnDecimals = -1;

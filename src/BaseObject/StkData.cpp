@@ -37,7 +37,7 @@ CCriticalSection& GetHistoryLock()
     return lock;
 }
 
-CStkData::CStkData() : m_tStart(Time32Now())
+CStkData::CStkData() : m_recall(Time32Now())
 {
     g_current.store(this);
     SetStkMarketLookup(&FindCurrentMarket);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BaseObject/FinanceData.h"
+#include "BaseObject/RecallState.h"
 #include "BaseObject/StkArray.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/CriticalSection.h"
@@ -79,9 +80,10 @@ public:
     // Every modified block of the system type and the types after it.
     void SaveModifiedBlocks();
     void SetSteps(tagSTORE_STEPS steps) { m_steps = std::move(steps); }
-    // History recall shows a recorded day (the recall document sets it).
-    bool IsHistoryRecall() const { return m_bHistoryRecall; }
-    void SetHistoryRecall(bool recall) { m_bHistoryRecall = recall; }
+    // History recall and replay (the shared document and the replay dialog set them).
+    CRecallState& GetRecallState() { return m_recall; }
+    const CRecallState& GetRecallState() const { return m_recall; }
+    bool IsHistoryRecall() const { return m_recall.Get().bRecall; }
 
     // Builds one market per definition row (the last the custom index market) with its type and
     // category blocks; rows are completed from the configuration files. Returns the rows built.
@@ -219,10 +221,11 @@ public:
     const std::string& GetHotBlockText() const { return m_strHotBlocks; }
     void SetHotBlockText(const std::string& text) { m_strHotBlocks = text; }
 
-    // Times: the store's start (the driver link moves it to the day it announces) and the
-    // latest quote time met while loading the markets.
-    time32_t GetStartTime() const { return m_tStart; }
-    void SetStartTime(time32_t t) { m_tStart = t; }
+    // Times: the store's start (the driver link moves it to the day it announces, recall to
+    // the recalled day; kept by the recall state) and the latest quote time met while loading
+    // the markets.
+    time32_t GetStartTime() const { return m_recall.GetStartTime(); }
+    void SetStartTime(time32_t t) { m_recall.SetStartTime(t); }
     time32_t GetLatestQuoteTime() const { return m_tLatestQuote; }
     void RaiseLatestQuoteTime(time32_t t);
 
@@ -273,7 +276,6 @@ private:
     std::vector<CStkBlock*> m_hotBlocks;  // not owned; a block may stand twice
     StkArray m_customChanges;
     StkArray m_removedStks;
-    time32_t m_tStart = 0;
     time32_t m_tLatestQuote = 0;
     std::map<int, std::shared_ptr<stg::CStorage>> m_storageMap;
     std::string m_strDataFolder;
@@ -286,7 +288,7 @@ private:
     bool m_bAppActive = true;
     tagSTORE_STEPS m_steps;
     bool m_bStarted = false;
-    bool m_bHistoryRecall = false;
+    CRecallState m_recall;
 };
 
 // The store that is alive (the latest built); null when there is none.

@@ -1,8 +1,6 @@
 // CStkData: the store's start-up and shut-down, the custom indices found at start-up, and the
 // clearing of every market's real-time data.
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
 
 #include "BaseObject/CustomIndexBase.h"
 #include "BaseObject/OptionListLink.h"
@@ -12,7 +10,7 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkReloadBroadcast.h"
 #include "BaseObject/StkType.h"
-#include "platform/base/PathMap.h"
+#include "foundation/FileHelpers.h"
 #include "platform/sys/UiService.h"
 
 namespace {
@@ -20,20 +18,6 @@ namespace {
 constexpr const char* kStartFailed = "調入市場失敗";
 constexpr const char* kInitAllQuestion = "是否初始化所有市場即時行情數據?\r\n";
 constexpr const char* kOptionRatesFile = "rates.xml";
-
-// The titles of the folder's files with the extension, whatever its case, in name order.
-std::vector<std::string> FileTitles(const std::string& folder, const std::string& extension)
-{
-    std::vector<std::string> titles;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(MapPath(folder), ec)) {
-        std::string ext = entry.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-        if (!entry.is_directory(ec) && ext == "." + extension) titles.push_back(entry.path().stem().string());
-    }
-    std::sort(titles.begin(), titles.end());
-    return titles;
-}
 
 }  // namespace
 
@@ -44,7 +28,7 @@ bool CStkData::Start(std::vector<tagMARKET_INFO>& rows, int otherMarketCount, co
         link->OpenGlobalTables(*this);
         link->StartPurgeThread(*this);
     }
-    m_tStart = Time32Now();
+    m_recall.SetStartTime(Time32Now());
     m_tLatestQuote = 0;
     if (BuildMarkets(rows, otherMarketCount) < 1) {
         AfxMessageBox(kStartFailed);
@@ -82,7 +66,7 @@ bool CStkData::Release()
     }
     if (link) {
         link->CloseAllHisFiles(*this);
-        if (m_bHistoryRecall) link->ResetMarketsRealtime(*this, 1);
+        if (IsHistoryRecall()) link->ResetMarketsRealtime(*this, 1);
     }
     m_storageMap.clear();
     m_bStarted = false;
@@ -129,7 +113,7 @@ int CStkData::LoadCustomIndices()
 {
     if (!m_steps.loadCustomIndex) return 0;
     int kept = 0;
-    for (const std::string& title : FileTitles(m_strBlockFolder, kCustomIndexExt)) {
+    for (const std::string& title : ListFileTitles(m_strBlockFolder, kCustomIndexExt)) {
         std::unique_ptr<CCustomIndexBase> index = m_steps.loadCustomIndex(title);
         if (!index || (!index->m_bFollowBlock && index->GetMembers().empty())) continue;
         CCustomIndexBase* added = index.get();

@@ -11,12 +11,14 @@
 #include "BaseObject/MergeHisData.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/PeriodRequest.h"
+#include "BaseObject/RecallState.h"
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
 #include "BaseObject/StkOptions.h"
 #include "BaseObject/TradeSession.h"
+#include "BaseObject/ViewDay.h"
 #include "foundation/CycleHelpers.h"
 #include "foundation/MyCriticalSection.h"
 #include "foundation/TimeHelpers.h"
@@ -311,6 +313,122 @@ time32_t TradingDateStart(CStk& stk, time32_t t)
     return DateTimeToTime(TradeDateTime(day));
 }
 
+// The start of the trading date of t: under the security's session when it has one, else
+// local midnight.
+time32_t DayStartOf(CStk& stk, time32_t t)
+{
+    if (stk.GetTradeSession()) return TradingDateStart(stk, t);
+    const std::tm tm = LocalTm(t);
+    return MakeTime((tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday, 0);
+}
+
+// Replay: the day bar of the day the ticks belong to shows only the trades up to the replay
+// time; without any it is left out. Returns the new last index of the bars in range.
+int RebuildReplayDay(CStk& stk, CStkHisData& bars, int last, time32_t replayTime)
+{
+    CStkMarketBase* market = stk.GetMarket();
+    const std::shared_ptr<CStk> self = stk.weak_from_this().lock();
+    const std::unique_ptr<CStkHisData> ticks = market && self ? market->BuildTickBars(self, PERIOD_TICK, 0) : nullptr;
+    // A recalled day's ticks come cut at the recall time already; other days' bars stay whole
+    // once the replay has passed the last trade.
+    const bool cut = GetViewDay().bRecall;
+    if (!ticks || ticks->IsEmpty() || (!cut && replayTime >= ticks->Last().time)) return last;
+    const time32_t dayStart = DayStartOf(stk, ticks->Last().time);
+    int day = 0;
+    while (day <= last && bars[day].time < dayStart) ++day;
+    if (day > last) return last;
+    tagHISDATA rebuilt = bars[day];
+    int taken = 0;
+    for (int i = 0; i < ticks->GetCount() && (*ticks)[i].time <= replayTime; ++i, ++taken) {
+        const tagHISDATA& tick = (*ticks)[i];
+        if (taken == 0) {
+            rebuilt.fOpen = rebuilt.fHigh = rebuilt.fLow = tick.fClose;
+            rebuilt.fVolume = rebuilt.fAmount = 0;
+        }
+        rebuilt.fHigh = std::max(rebuilt.fHigh, tick.fClose);
+        rebuilt.fLow = std::min(rebuilt.fLow, tick.fClose);
+        rebuilt.fClose = tick.fClose;
+        rebuilt.fVolume += tick.fVolume;
+        // A future's tick carries its open interest, not a share of the day's amount.
+        rebuilt.fAmount = stk.IsFuturesLike() ? tick.fAmount : rebuilt.fAmount + tick.fAmount;
+    }
+    if (taken == 0) return day - 1;
+    bars[day] = rebuilt;
+    return last;
+}
+
+// Training: open, high, low and close scaled by the factor.
+void ScalePrices(CStkHisData& bars, float factor)
+{
+    for (int i = 0; i < bars.GetCount(); ++i) {
+        tagHISDATA& bar = bars[i];
+        bar.fOpen *= factor;
+        bar.fHigh *= factor;
+        bar.fLow *= factor;
+        bar.fClose *= factor;
+    }
+}
+
+// The replay as the store has it; nothing replays without a store.
+tagRECALL_STATE ReplayState()
+{
+    const CStkData* store = GetStkData();
+    return store ? store->GetRecallState().Get() : tagRECALL_STATE();
+}
+
+// Replay with a five-minute source: the stored bars end at the end time, and a bar cut by it
+// is rebuilt from the stored one-minute bars up to that time, stamped with its slot's end.
+void CutFiveMinuteBarsAt(CStk& stk, CStkHisData& bars, time32_t end)
+{
+    int keep = bars.GetCount();
+    while (keep > 0 && bars[keep - 1].time > end) --keep;
+    bars.SetCount(keep);
+    const time32_t lastKept = keep ? bars.Last().time : 0;
+    if (lastKept == end) return;
+    const std::unique_ptr<CStkHisData> minutes = stk.LoadHisData(PERIOD_MIN1, 0);
+    if (!minutes) return;
+    const FoldRule rule = FoldRuleOf(stk);
+    for (int i = 0; i < minutes->GetCount(); ++i) {
+        const tagHISDATA& minute = (*minutes)[i];
+        if (minute.time <= lastKept || minute.time > end) continue;
+        const time32_t slotEnd = static_cast<time32_t>((minute.time / 60 - 1) / 5 + 1) * 300;
+        if (!bars.IsEmpty() && bars.Last().time == slotEnd) {
+            tagHISDATA& bar = bars[bars.GetCount() - 1];
+            MergeHisData(bar, minute, rule.replaceAmount, rule.replaceCounts);
+            bar.time = slotEnd;
+        } else {
+            tagHISDATA bar = minute;
+            bar.time = slotEnd;
+            bars.Append(&bar, 1);
+        }
+    }
+}
+
+// Replay: the source bars that begin at or after the end time are left out.
+void DropBarsFrom(CStkHisData& bars, time32_t end)
+{
+    const int barSeconds = bars.GetKind() == PERIOD_MIN5 ? 300 : 60;
+    int keep = bars.GetCount();
+    while (keep > 0 && bars[keep - 1].time - barSeconds >= end) --keep;
+    bars.SetCount(keep);
+}
+
+// Replay: the last bar of an unfinished group ends where its missing source bars would, as
+// long as they follow without a pause; the remainder is then used up.
+void CarryReplayBar(CStk& stk, CStkHisData& bars, bool fiveMinuteSource)
+{
+    const int minutesPerBar = fiveMinuteSource ? 5 : 1;
+    const std::shared_ptr<CTradeSession> session = stk.GetTradeSession();
+    const bool continuous = GetStkOptions().bContinuousGroups != 0;
+    tagHISDATA& last = bars[bars.GetCount() - 1];
+    for (int missing = bars.GetOpenRemainder() / minutesPerBar; missing > 0; --missing) {
+        const time32_t next = last.time + minutesPerBar * 60;
+        if (!continuous && session && !session->IsTradingTime(ToLocalDateTime(next))) break;
+        last.time = next;
+    }
+    bars.SetOpenRemainder(0);
+}
+
 // The stored 1- or 5-minute bars to build on: the five-minute cache when filled.
 std::unique_ptr<CStkHisData> LoadSourceBars(CStk& stk, int sourceKind, int requestKind, int count)
 {
@@ -339,8 +457,22 @@ std::unique_ptr<CStkHisData> LoadSourceBars(CStk& stk, int sourceKind, int reque
     return bars;
 }
 
+// Today's bars from the ticks join the stored ones: after the last stored bar, or in a replay
+// in place of every stored bar from the first tick bar on. True when any were appended.
+bool JoinTickBars(CStkHisData& stored, const CStkHisData& tickBars, bool replay)
+{
+    const time32_t from = replay ? tickBars[0].time : stored.Last().time + 1;
+    int keep = stored.GetCount();
+    while (replay && keep > 0 && stored[keep - 1].time >= from) --keep;
+    stored.SetCount(keep);
+    int first = 0;
+    while (first < tickBars.GetCount() && tickBars[first].time < from) ++first;
+    return stored.Append(tickBars.GetData() + first, tickBars.GetCount() - first) > 0;
+}
+
 std::unique_ptr<CStkHisData> BuildIntradayPeriod(CStk& stk, tagPERIOD_REQUEST request)
 {
+    const bool replay = request.tReplay != 0;
     const tagCUSTOM_PERIODS periods = GetCustomPeriods();
     const bool hours = request.nKind == PERIOD_MULTI_MIN && periods.nMultiMinUnit == 1;
     // Hour bars without N take the configured number of hours.
@@ -353,20 +485,26 @@ std::unique_ptr<CStkHisData> BuildIntradayPeriod(CStk& stk, tagPERIOD_REQUEST re
     CStkMarketBase* market = stk.GetMarket();
     const std::shared_ptr<CStk> self = stk.weak_from_this().lock();
     std::unique_ptr<CStkHisData> tickBars = market && self ? market->BuildTickBars(self, sourceKind, 0) : nullptr;
+    if (tickBars && tickBars->IsEmpty()) tickBars.reset();
     std::unique_ptr<CStkHisData> source = ticksOnly ? nullptr : LoadSourceBars(stk, sourceKind, request.nKind, request.nCount);
+    if (replay && source && sourceKind == PERIOD_MIN5) CutFiveMinuteBarsAt(stk, *source, request.tEnd);
+    bool ticksAppended = false;
     if (source && !source->IsEmpty()) {
-        if (tickBars) {
-            const time32_t last = source->Last().time;
-            int from = 0;
-            while (from < tickBars->GetCount() && (*tickBars)[from].time <= last) ++from;
-            source->Append(tickBars->GetData() + from, tickBars->GetCount() - from);
-        }
+        if (tickBars) ticksAppended = JoinTickBars(*source, *tickBars, replay);
     } else {
         source = std::move(tickBars);
     }
     if (!source || source->IsEmpty()) return nullptr;
     source->SetKind(sourceKind);
-    return stk.BuildPeriodData(source.get(), request);
+    if (!replay) return stk.BuildPeriodData(source.get(), request);
+
+    if (!ticksAppended) DropBarsFrom(*source, request.tEnd);
+    if (source->IsEmpty()) return nullptr;
+    request.tEnd = 0;
+    std::unique_ptr<CStkHisData> result = stk.BuildPeriodData(source.get(), request);
+    if (result && !result->IsEmpty() && result->GetOpenRemainder() > 0 && stk.HasClassBinding())
+        CarryReplayBar(stk, *result, sourceKind == PERIOD_MIN5);
+    return result;
 }
 
 std::unique_ptr<CStkHisData> BuildDayPeriod(CStk& stk, tagPERIOD_REQUEST request, int callerKind)
@@ -382,7 +520,7 @@ std::unique_ptr<CStkHisData> BuildDayPeriod(CStk& stk, tagPERIOD_REQUEST request
     stk.MergeHisData(*source);
     if (source->IsEmpty()) return nullptr;
     stk.SetDayHisData(std::make_unique<CStkHisData>(*source));
-    if (request.tEnd && IsIntradayKind(callerKind) && stk.HasClassBinding())
+    if (request.tEnd && (IsIntradayKind(callerKind) || request.tReplay) && stk.HasClassBinding())
         request.tEnd = TradingDateStart(stk, request.tEnd);
     return stk.BuildPeriodData(source.get(), request);
 }
@@ -396,16 +534,19 @@ std::unique_ptr<CStkHisData> CStk::GetPeriodData(int kind, int count, int splitM
     if (!IsValidPeriodKind(kind)) return nullptr;
     if (GetKind() == STK_KIND_OPTION) start = std::max(start, OptionStartLimit(m_strCode));
     CMyCriticalSection guard(GetHistoryLock());
+    const tagRECALL_STATE replay = ReplayState();
     tagPERIOD_REQUEST request;
     request.nKind = kind;
     request.nCount = count;
     request.nSplitMode = splitMode;
-    request.tEnd = end;
+    // A replay hides what lies after the time it has reached.
+    request.tEnd = replay.bReplay && !end ? replay.tReplay : end;
     request.tStart = start;
     request.bScalePrices = scalePrices;
     request.bFillGaps = fillGaps;
     request.bAppendSimulated = appendSimulated;
     request.nLength = n;
+    request.tReplay = replay.bReplay ? replay.tReplay : 0;
 
     std::unique_ptr<CStkHisData> result;
     if (kind == PERIOD_TREND || kind == PERIOD_TICK || kind == PERIOD_MULTI_SEC) {
@@ -419,6 +560,7 @@ std::unique_ptr<CStkHisData> CStk::GetPeriodData(int kind, int count, int splitM
     }
     if (!result || result->IsEmpty()) return nullptr;
     result->SetKind(kind);
+    if (replay.bReplay && replay.bTraining && scalePrices && replay.fTrainingFactor != 1) ScalePrices(*result, replay.fTrainingFactor);
     return result;
 }
 
@@ -445,6 +587,7 @@ std::unique_ptr<CStkHisData> CStk::BuildPeriodData(const CStkHisData* source, co
             if (kind == PERIOD_DAY && HasTwoSessions() && last < n - 1
                 && CompareTimeInCycle((*bars)[last].time, request.tEnd, PERIOD_DAY, 0) < 0)
                 ++last;
+            if (kind == PERIOD_DAY && request.tReplay) last = RebuildReplayDay(*this, *bars, last, request.tReplay);
         }
         if (request.tStart) first = std::max(bars->FindTime(request.tStart, 1, 0), 0);
         if (kind == PERIOD_DAY && request.nCount > 0) first = std::max(first, last + 1 - request.nCount);

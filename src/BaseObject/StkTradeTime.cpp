@@ -82,6 +82,14 @@ void CStk::SetOwnTradeTime(const tagTRADE_TIME& hours)
     m_pTradeTime = std::make_shared<tagTRADE_TIME>(hours);
 }
 
+void CStk::MoveOtherDayStart(time32_t dayStart)
+{
+    std::lock_guard guard(m_tradeTimeLock);
+    if (!m_pTradeTime) return;
+    m_pTradeTime->tOtherDayStart = dayStart;
+    CalcTradeTimes(*m_pTradeTime, dayStart, TRUE, 0);
+}
+
 std::shared_ptr<CTradeSession> CStk::GetTradeSession(int date, int time)
 {
     if (IsCustomIndex())

@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "BaseObject/RecallState.h"
+#include "BaseObject/StkData.h"
+
 namespace {
 
 std::mutex g_lock;
@@ -11,8 +14,17 @@ tagVIEW_DAY g_day;
 
 tagVIEW_DAY GetViewDay()
 {
-    std::lock_guard guard(g_lock);
-    return g_day;
+    tagVIEW_DAY day;
+    {
+        std::lock_guard guard(g_lock);
+        day = g_day;
+    }
+    if (const CStkData* store = GetStkData())
+        if (const tagRECALL_STATE recall = store->GetRecallState().Get(); recall.ShowsRecalledDay()) {
+            day.bRecall = true;
+            day.tRecall = recall.RecallTime();
+        }
+    return day;
 }
 
 void SetViewDay(const tagVIEW_DAY& day)

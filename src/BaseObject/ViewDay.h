@@ -1,6 +1,7 @@
 // Which day the windows show: history recall (a recorded day shown as if it were today, up to
-// its recall time) and the charts' previous-day view. The shared document sets them; bars and
-// quotes rebuilt from ticks read them. Thread-safe: a copy is handed out.
+// its recall time) and the charts' previous-day view; bars and quotes rebuilt from ticks read it.
+// Recall follows the live store's recall state while it shows the recalled day; SetViewDay sets
+// the previous-day view (and recall where no store recalls). Thread-safe: a copy is handed out.
 #pragma once
 
 #include "platform/base/Clock.h"

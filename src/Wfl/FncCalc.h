@@ -47,4 +47,5 @@ struct tagFNC_CALC {
     std::int32_t nSplits = 0;
     std::shared_ptr<CStk> spStk;            // the block's own handle on the current security
     std::int32_t nRunWord = -1;             // -1 at the start of every run
+    const float* pSplitCloses = nullptr;    // the close before each ex-rights event, or null
 };

@@ -1,6 +1,6 @@
 // CFncDataProvider: what a formula run needs from outside the engine and the security itself:
-// the market data store, period building, the history and tick stores, the driver link, the
-// chart views and the option store. The program installs one implementation at start-up
+// the market data store and its blocks, period building, the history and tick stores, the
+// driver link, the options calendar, the chart views and the option store. The program installs one implementation at start-up
 // (CFncRunner::SetDefaultServices); it must outlive every run and may be called from any thread
 // that runs formulas, so implementations take their own locks.
 #pragma once
@@ -13,6 +13,7 @@
 #include "Wfl/OrderStat.h"
 #include "platform/base/Clock.h"
 
+class CHisDataBuf;
 class CStk;
 class CStkHisData;
 
@@ -48,6 +49,15 @@ public:
     virtual std::shared_ptr<CStk> FindStk(const std::string& label, bool allowId) = 0;
     // By security id (market code and code; an index-future code with a dot is retried without).
     virtual std::shared_ptr<CStk> FindStkById(const std::string& id) = 0;
+    // The name of the security's market; empty without one.
+    virtual std::string GetMarketName(const std::shared_ptr<CStk>& stk) = 0;
+    // The security whose name is exactly that (the first in the store's order); empty when none.
+    virtual std::shared_ptr<CStk> FindStkByName(const std::string& name) = 0;
+    // The members of the block of that name (any classification tree); false without the block.
+    virtual bool GetBlockStocks(const std::string& block, std::vector<std::shared_ptr<CStk>>& members) = 0;
+    // The names of the blocks holding the security, in the store's order of trees and blocks,
+    // the store's leading trees skipped.
+    virtual std::vector<std::string> GetBlocksOf(const std::shared_ptr<CStk>& stk) = 0;
 
     // Period building: a new history of the security of period kind 1..14 (15: multi-day history
     // in season mode) with at most count bars (0: all) up to endTime (0: the newest), adjusted
@@ -68,17 +78,27 @@ public:
     // The live order statistics of the session (the security's own buffer, else its market's
     // when it is the market's index); false when there are none.
     virtual bool GetLiveOrderStats(const std::shared_ptr<CStk>& stk, std::vector<tagORDER_STAT>& out) = 0;
+    // The history store's daily tables (file kind 8 margin trading .. 11 main-force holdings):
+    // the key of the security's stored range (false when nothing is stored), and the records
+    // decoded into out (false when none).
+    virtual bool QueryTableRange(const std::shared_ptr<CStk>& stk, int kind, tagSTORED_RANGE& key) = 0;
+    virtual bool LoadTableRecords(const std::shared_ptr<CStk>& stk, int kind, CHisDataBuf& out) = 0;
 
     // The driver link: queue a data request of the request kind or code with a count or flag,
     // a quote request, and the request for the security's real-time data.
     virtual void RequestStkData(const std::shared_ptr<CStk>& stk, int kind, int count) = 0;
     virtual void RequestStkQuote(const std::shared_ptr<CStk>& stk) = 0;
     virtual void SendStkRequest(const std::shared_ptr<CStk>& stk) = 0;
+    // The security's market extension history of the request code (52 .. 55 the daily tables).
+    virtual void RequestMktExtHist(const std::shared_ptr<CStk>& stk, int code) = 0;
     // Whether quotes are being received from the driver.
     virtual bool IsReceiving() = 0;
 
     // Whether some chart view of the shared document shows the security.
     virtual bool IsShownInChart(const std::shared_ptr<CStk>& stk) = 0;
+
+    // The options calendar: the security's settlement times, ascending; empty when it has none.
+    virtual std::vector<time32_t> GetSettlementDays(const std::shared_ptr<CStk>& stk) = 0;
 
     virtual tagFNC_SETTINGS GetSettings() = 0;
 };

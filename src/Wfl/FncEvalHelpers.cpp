@@ -54,15 +54,18 @@ void PushKernelResult(CFncRunner& runner, int count, int first)
     runner.PushSeries(&work);
 }
 
-void PushUnavailable(CFncRunner& runner, int funcId, int count)
+void NoteUnavailable(int funcId)
 {
     static std::mutex lock;
     static std::set<int> reported;
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        if (reported.insert(funcId).second)
-            OutputDebugLine("formula function " + g_InnerFncInfo.GetName(funcId) + " is not available yet");
-    }
+    std::lock_guard<std::mutex> guard(lock);
+    if (reported.insert(funcId).second)
+        OutputDebugLine("formula function " + g_InnerFncInfo.GetName(funcId) + " is not available yet");
+}
+
+void PushUnavailable(CFncRunner& runner, int funcId, int count)
+{
+    NoteUnavailable(funcId);
     runner.GetWork()->SetFirstValid(-1);
     runner.Pop(count);
     runner.PushSeries(runner.GetWork());

@@ -17,6 +17,7 @@ float SlotNumber(const tagSTACK_SLOT& slot, int barCount);
 tagFNC_CALC KernelBlock(CFncRunner& runner, int funcId);
 // Pops count slots and pushes the work series holding its result.
 void PushKernelResult(CFncRunner& runner, int count, int first);
-// A function whose evaluator this build does not have: noted once on the diagnostic output;
-// its slots give way to a series without value.
+// A function whose owner the program has not installed: noted once on the diagnostic output.
+void NoteUnavailable(int funcId);
+// Noted, and its slots give way to a series without value.
 void PushUnavailable(CFncRunner& runner, int funcId, int count);

@@ -14,6 +14,7 @@
 #include "Wfl/Calendar.h"
 #include "Wfl/FncDataProvider.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/PriceFraction.h"
 #include "Wfl/ValueType.h"
 #include "foundation/CycleHelpers.h"
 #include "foundation/TimeHelpers.h"
@@ -43,7 +44,6 @@ constexpr time32_t kEveningShift = 21601;    // a session from the evening count
 constexpr int kDstMorningBoundary = 63000;   // 06:30; 07:30 while summer time is in force
 constexpr int kUtc8Seconds = 28800;
 constexpr int kMorningSeconds = 25200;       // 07:00
-constexpr const char* kFractionalFeedFormat = "TAVI-GF";
 
 bool IsIntraday(int period) { return period < 8 || period > 12; }
 
@@ -370,12 +370,8 @@ float MinimumStep(int decimals)
 
 float FractionDenominator(const CStk& stk)
 {
-    const CStkMarketBase* market = stk.GetMarket();
-    const std::shared_ptr<MKTCFG_V6> config = market != nullptr ? market->GetConfig() : nullptr;
-    const CMktClassCfg* cls = stk.GetClassInfo();
-    if (config == nullptr || cls == nullptr || config->m_classify != kFractionalFeedFormat)
-        return 1.0f;
-    return static_cast<float>(cls->m_denominator);
+    const CMktClassCfg* cls = GetFractionClass(stk);
+    return cls != nullptr ? static_cast<float>(cls->m_denominator) : 1.0f;
 }
 
 // The lunar fields of each bar; no value while the lunar-date table is not loaded.
@@ -497,14 +493,7 @@ void CFncRunner::CallFuncGroup0()
 {
     const int id = m_nCurFuncId;
     if (id >= FNC_OPEN && id <= FNC_VOL) {
-        CDataArray& cache = m_Temp[static_cast<size_t>(id - FNC_OPEN)];
-        if (cache.GetFirstValid() < 0) {
-            cache.SetSize(m_nBarCount, -1);
-            m_Calc.nFuncId = id;
-            m_Calc.pOut = cache.GetData();
-            cache.SetFirstValid(CalcDataKernel(m_Calc, m_spStk, Data()));
-        }
-        PushSeries(&cache);
+        PushSeries(&BasicSeries(id));
         return;
     }
     if (id >= FNC_INDEXO && id <= FNC_INDEXDEC) {
@@ -558,6 +547,18 @@ void CFncRunner::CallFuncGroup0()
     }
     work.SetFirstValid(first >= 0 && first < m_nBarCount ? first : -1);
     PushSeries(m_pWork.get());
+}
+
+CDataArray& CFncRunner::BasicSeries(int id)
+{
+    CDataArray& cache = m_Temp[static_cast<size_t>(id - FNC_OPEN)];
+    if (cache.GetFirstValid() < 0) {
+        cache.SetSize(m_nBarCount, -1);
+        m_Calc.nFuncId = id;
+        m_Calc.pOut = cache.GetData();
+        cache.SetFirstValid(CalcDataKernel(m_Calc, m_spStk, Data()));
+    }
+    return cache;
 }
 
 void CFncRunner::PushIndexField(int field)

@@ -45,7 +45,7 @@ bool TakesSeriesSecond(int id)
     return id == FNC_DATEDIFF || id == FNC_EXIST || id == FNC_EVERY || id == FNC_OPENMINUTES || id == FNC_TIMEADD;
 }
 
-float NumberForm(int id, float a, float b, const CStk* stk, int period)
+float NumberForm(int id, float a, float b, CStk* stk, int period)
 {
     switch (id) {
     case FNC_POW: {

@@ -1,6 +1,7 @@
 #include "Wfl/FncRunner.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include "BaseObject/PeriodKind.h"
@@ -12,6 +13,7 @@
 #include "Wfl/PeriodContext.h"
 #include "Wfl/RunErrors.h"
 #include "foundation/CycleHelpers.h"
+#include "history/HisDataBuf.h"
 #include "platform/base/CodePage.h"
 
 namespace {
@@ -166,6 +168,7 @@ void CFncRunner::SetFormula(std::shared_ptr<const CCompileUnit> formula)
 {
     m_spFormula = std::move(formula);
     m_nDataDepend = -1;
+    m_nCrossMask = 0;
     m_aLiterals.clear();
     m_aVarNames.clear();
     m_nKind = m_spFormula != nullptr ? m_spFormula->m_nType : 0;
@@ -251,8 +254,23 @@ void CFncRunner::SetStock(std::shared_ptr<CStk> stk)
     m_spSplits = m_spStk != nullptr ? m_spStk->GetSplits() : nullptr;
     m_Calc.pSplits = m_spSplits != nullptr && !m_spSplits->empty() ? m_spSplits->data() : nullptr;
     m_Calc.nSplits = m_Calc.pSplits != nullptr ? static_cast<int>(m_spSplits->size()) : 0;
+    CopySplitCloses();
     m_StatCache.clear();
     m_strTextContext.clear();
+}
+
+// The security's cached pre-event closes (float bits), used only when it holds one per event.
+void CFncRunner::CopySplitCloses()
+{
+    m_aSplitCloses.clear();
+    if (m_spStk != nullptr && m_Calc.nSplits > 0) {
+        const std::vector<int>& closes = m_spStk->GetSplitPrevCloses();
+        if (static_cast<int>(closes.size()) == m_Calc.nSplits) {
+            m_aSplitCloses.resize(closes.size());
+            std::memcpy(m_aSplitCloses.data(), closes.data(), closes.size() * sizeof(float));
+        }
+    }
+    m_Calc.pSplitCloses = m_aSplitCloses.empty() ? nullptr : m_aSplitCloses.data();
 }
 
 void CFncRunner::BindBars(const CStkHisData* his, int period, const tagHISDATA* bars, int count,
@@ -331,6 +349,7 @@ int CFncRunner::Run()
     }
     BuildResults();
     m_StatCache.clear();
+    m_bCancel.store(false, std::memory_order_relaxed);
     return m_nError;
 }
 
@@ -361,7 +380,8 @@ void CFncRunner::PrepareRun()
     m_pWork->SetSize(m_nBarCount, 0);
     ResetSymbolNodes();
     m_nTop = 0;
-    m_nDrawCount = 0;
+    m_DrawList.BeginRun();
+    m_nOrderMark = 0;
     m_nResultCount = 0;
     m_nOutputCounter = 0;
     m_nVarCounter = 0;
@@ -403,9 +423,29 @@ void CFncRunner::ResetSymbolNodes()
 void CFncRunner::RunCode(int start)
 {
     m_nPC = start;
+    m_nSteps = 0;
     bool go = true;
-    while (go && m_nPC >= 0 && m_nPC < m_nInstrCount)
+    while (go && m_nPC >= 0 && m_nPC < m_nInstrCount) {
+        if (++m_nSteps % kCancelCheckSteps == 0 && !MayGoOn())
+            return;
         go = ExecInstruction(&m_pInstr[static_cast<size_t>(m_nPC)]);
+    }
+}
+
+// False, with the run error set, once the run has used its budget or it or a run whose
+// reference it evaluates was cancelled.
+bool CFncRunner::MayGoOn()
+{
+    for (const CFncRunner* r = this; r != nullptr; r = r->m_pParent) {
+        if (r->m_bCancel.load(std::memory_order_relaxed)) {
+            m_nError = RUN_ERR_CANCELLED;
+            return false;
+        }
+    }
+    if (m_nSteps <= m_nStepBudget)
+        return true;
+    m_nError = RUN_ERR_STEP_BUDGET;
+    return false;
 }
 
 bool CFncRunner::ExecInstruction(const tagFNC_INSTR* instr)
@@ -549,7 +589,7 @@ void CFncRunner::AddDrawResult(const CSymtabNode& node)
 {
     CFncResultItem* item = NextResultItem();
     item->m_bDrawOutput = true;
-    item->m_nDrawIndex = node.m_nDrawIndex >= 0 && node.m_nDrawIndex < m_nDrawCount ? node.m_nDrawIndex : -1;
+    item->m_nDrawIndex = node.m_nDrawIndex >= 0 && node.m_nDrawIndex < m_DrawList.GetUsedCount() ? node.m_nDrawIndex : -1;
 }
 
 void CFncRunner::FilterTradeSignals()
@@ -817,7 +857,7 @@ void CFncRunner::MarkDrawOutput(CSymtabNode& node, int flagA)
     if (flagA == 0)
         node.m_bOutput = 1;
     node.m_bDrawOutput = 1;
-    node.m_nDrawIndex = m_nDrawCount - 1;
+    node.m_nDrawIndex = m_DrawList.GetUsedCount() - 1;
     if (!m_bNamesNeeded)
         return;
     node.m_strName.clear();

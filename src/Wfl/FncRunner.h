@@ -1,7 +1,7 @@
 // CFncRunner: the interpreter of compiled formulas. Bind a formula (its run unit), a security and
 // its bars, optionally parameter values and reference securities, then Run: the code executes
-// on a value stack of kStackSlots slots and leaves one result item per output line, a run error
-// and the set of other securities the run read. Everything a run allocates is kept and reused by
+// on a value stack of kStackSlots slots and leaves one result item per output line, the drawing
+// and order records, a run error and the set of other securities the run read. Everything a run allocates is kept and reused by
 // the next run. A runner serves one thread at a time; the bound unit is shared, the history is
 // not owned and must outlive the runs it is bound to.
 #pragma once
@@ -18,17 +18,20 @@
 #include "Wfl/CompileUnit.h"
 #include "Wfl/DataArray.h"
 #include "Wfl/FncCalc.h"
+#include "Wfl/FncDataProvider.h"
+#include "Wfl/FncDrawArray.h"
 #include "Wfl/FncResultItem.h"
 #include "Wfl/Parser.h"
 #include "Wfl/StackSlot.h"
 #include "Wfl/StatCacheItem.h"
 #include "Wfl/WflLimits.h"
 
-class CFncDataProvider;
 class CFormulaLookup;
+class CHisDataBuf;
 class CStk;
 class CStkHisData;
 class CTradeSession;
+class CUserDataSource;
 
 // A reference security for DATA2 .. DATA10: the security, its bars aligned to the current bars
 // (not owned) and the first bar holding data.
@@ -70,8 +73,15 @@ public:
     bool IsChartMode() const { return m_bChartMode != 0; }
 
     // --- running ---
-    // 0, or the run error (RunErrors.h); the results of a failed run are empty.
+    // 0, or the run error (RunErrors.h); the results of a failed run are empty. A run that
+    // executes more than its step budget, or is cancelled, ends with RUN_ERR_STEP_BUDGET or
+    // RUN_ERR_CANCELLED.
     int Run();
+    // Any thread: ends the current run (or the next one, when none runs) and the references it
+    // evaluates with RUN_ERR_CANCELLED. The flag clears when that run ends.
+    void Cancel() { m_bCancel.store(true, std::memory_order_relaxed); }
+    // Instructions a run may execute; kMaxRunSteps unless a caller (a test) sets another.
+    void SetStepBudget(long long steps) { m_nStepBudget = steps; }
     void RunCode(int start);
     // One instruction at m_nPC; false to stop (end of code, an error).
     bool ExecInstruction(const tagFNC_INSTR* instr);
@@ -85,6 +95,16 @@ public:
     const CFncResultItem& GetResult(int i) const { return *m_Results[i]; }
     int GetRunError() const { return m_nError; }
     const std::vector<std::shared_ptr<CStk>>& GetUsedStocks() const { return m_UsedStocks; }
+    // The drawing and order records; the last run used GetDrawCount() of them.
+    const CFncDrawArray& GetDrawList() const { return m_DrawList; }
+    int GetDrawCount() const { return m_DrawList.GetUsedCount(); }
+    // 1 when the run placed orders: the caller copies it into the formula's run mark on the
+    // user-interface thread (the bound formula is shared and never written here).
+    int GetOrderMark() const { return m_nOrderMark; }
+    // Bit n - 1: the chart run asked SYSPARAM(n) on the user-interface thread.
+    int GetCrossMask() const { return m_nCrossMask; }
+    // 0 VBScript, 1 JScript, as SCRIPTTYPE last chose.
+    int GetScriptType() const { return m_nScriptLanguage; }
     void MergeUsedStocks(const CFncRunner& other);
     void AddUsedStock(const std::shared_ptr<CStk>& stk);
 
@@ -139,6 +159,16 @@ public:
     // The functions without arguments; the order statistics among them.
     void CallFuncGroup0();
     void CalcOrderStat();
+    // The functions of one argument: the argument's slot becomes the result.
+    void CallFuncGroup1();
+    // The drawing functions, PLAYSOUND and the order records of the trade functions.
+    void CallDrawFunc();
+    // OPTION .. IMV, and the investment accounts' IVSBS .. FREEMARGIN.
+    void CallOptionFunc();
+    void CallIvsFunc();
+    // The program-trading functions and the name, string and identity functions.
+    void CallTradeFunc();
+    void CallStringFunc();
     // The functions of two to six arguments (and OPENMINUTES): each takes its arguments off the
     // stack and leaves one result, or sets error 108 when too few slots are in use.
     void CallFuncGroup2();
@@ -148,6 +178,15 @@ public:
     void CallFuncGroup6();
 
 private:
+    // One daily table of the security last read, with the key of its stored range.
+    struct tagTABLE_SLOT {
+        std::unique_ptr<CHisDataBuf> pRecords;
+        bool bLoaded = false;
+        std::string strLabel;
+        tagSTORED_RANGE key;
+    };
+
+    bool MayGoOn();
     CFncDataProvider* Data() const;
     const CFormulaLookup* Formulas() const;
 
@@ -162,6 +201,7 @@ private:
     void ClearRefSlots();
     void BindBars(const CStkHisData* his, int period, const tagHISDATA* bars, int count,
                   const tagHISDATA_EXT* ext, int splitFlags);
+    void CopySplitCloses();
 
     // Instructions.
     tagSTACK_SLOT* NewTopSlot();
@@ -186,7 +226,30 @@ private:
     bool IsDrawingCall(int pc) const;
     CSymtabNode* UseSymbol(int index);
 
+    // Group 1.
+    tagFNC_CALC Group1Block(int id);
+    void CallNumberGroup1(tagSTACK_SLOT& arg);
+    float NumberOfGroup1(int id, const tagSTACK_SLOT& arg);
+    int CalcDailyTable(int table, const tagSTACK_SLOT& arg);
+    void RefreshTable(tagTABLE_SLOT& slot, int kind);
+    int CalcOrderBook(const tagSTACK_SLOT& arg);
+    int CalcChip(tagSTACK_SLOT& arg);
+    int CalcBeta(const tagSTACK_SLOT& arg);
+    int CalcUserData(const tagSTACK_SLOT& arg);
+    int CalcExtData(const tagSTACK_SLOT& arg, CUserDataSource& source);
+    int CalcSettlementDays(const tagSTACK_SLOT& arg);
+    std::vector<time32_t> SettlementClock(const tagFNC_CALC& calc, const std::shared_ptr<CStk>& stk,
+                                          CFncDataProvider* data, bool& byTradeDate) const;
+    float SysParam(float x);
+    float FindIndexByTime(const std::string& text) const;
+
+    // Drawing, orders and texts.
+    void RecordDrawArgs(CFncDrawItem& item, int id);
+    void PlayFormulaSound(const CFncDrawItem& item, const tagSTACK_SLOT& cond);
+
     // Group 0.
+    // The run's cached OPEN, HIGH, LOW, CLOSE or VOL, computed on first use.
+    CDataArray& BasicSeries(int id);
     void PushIndexField(int field);
     int ContextMultiple() const;
     int SharesPerLot() const;
@@ -215,6 +278,7 @@ private:
     int m_nDataDepend = -1;                 // kind 3 answer for the bound code, -1 unknown
     std::shared_ptr<CStk> m_spStk;
     std::shared_ptr<const std::vector<tagSPLITDATA>> m_spSplits;  // what m_Calc.pSplits points into
+    std::vector<float> m_aSplitCloses;      // the close before each of those events, when cached
     const CStkHisData* m_pHisData = nullptr;
     bool m_bBarsBound = false;
     int m_nPeriod = 8;
@@ -242,7 +306,9 @@ private:
     std::array<CDataArray, 5> m_Temp;       // OPEN, HIGH, LOW, CLOSE, VOL of the run
     std::vector<std::unique_ptr<CFncResultItem>> m_Results;
     int m_nResultCount = 0;
-    int m_nDrawCount = 0;
+    CFncDrawArray m_DrawList;
+    int m_nOrderMark = 0;
+    int m_nCrossMask = 0;
     std::vector<std::shared_ptr<CStk>> m_UsedStocks;
     std::vector<float> m_aRefArgs;          // parameter values a reference took off the stack
     std::unique_ptr<CStkHisData> m_pIndexHis;  // the market index on the current bars
@@ -258,6 +324,15 @@ private:
     int m_nVarCounter = 0;
     int m_nScriptLanguage = 0;
     std::atomic<int> m_nBusy{0};
+
+    // Kept for the runner's life: the daily tables of LONDATA .. TOPDATA (reloaded when their
+    // security or stored range changes), the series of EXTDATA and the scratch series of BETA.
+    std::array<tagTABLE_SLOT, 4> m_Tables;
+    CDataArray m_ExtSeries;
+    std::array<CDataArray, 2> m_BetaScratch;
+    std::atomic<bool> m_bCancel{false};
+    long long m_nStepBudget = kMaxRunSteps;
+    long long m_nSteps = 0;  // executed in the current run
 };
 
 // The program's runners (CProgramObject<CFncRunner, role>), made by the application context in

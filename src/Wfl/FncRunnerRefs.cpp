@@ -9,6 +9,7 @@
 #include "BaseObject/StkMarketBase.h"
 #include "BaseObject/TradeSession.h"
 #include "Wfl/FncDataProvider.h"
+#include "Wfl/FncIds.h"
 #include "Wfl/FncLexer.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/FormulaLookup.h"
@@ -21,15 +22,26 @@
 
 namespace {
 
-constexpr unsigned kFncOpenMinutes = 45077;  // its row is in group 0, its evaluator group 2's
+bool InRange(unsigned id, unsigned low, unsigned high) { return id >= low && id <= high; }
 
-// Ids served outside the evaluators of their argument count: the drawing, option, account,
-// text, name and trade-account functions, and OPENMINUTES.
-bool IsSpecialFunction(unsigned id)
+// The evaluators that serve ids outside the evaluator of their argument count.
+enum class Special { None, Draw, TwoArgs, Option, Account, Text, Trade };
+
+Special SpecialOf(unsigned id)
 {
-    return (id >= 331 && id <= 340) || (id >= 53120 && id <= 53136) || id == 45077 || (id >= 45106 && id <= 45112)
-           || (id >= 45569 && id <= 45572) || (id >= 45310 && id <= 45360) || id == 65297 || (id >= 65300 && id <= 65302)
-           || (id >= 57601 && id <= 57648);
+    if (InRange(id, 331, 340) || InRange(id, 53120, 53136))
+        return Special::Draw;
+    if (id == FNC_OPENMINUTES)  // its row is in group 0, its evaluator group 2's
+        return Special::TwoArgs;
+    if (InRange(id, 45106, 45112))
+        return Special::Option;
+    if (InRange(id, 45569, 45572))
+        return Special::Account;
+    if (InRange(id, 45310, 45360) || id == 65297 || InRange(id, 65300, 65302))
+        return Special::Text;
+    if (InRange(id, 57601, 57648))
+        return Special::Trade;
+    return Special::None;
 }
 
 std::string LowerAscii(std::string text)
@@ -105,18 +117,22 @@ void CFncRunner::CallInnerFunc(unsigned id)
 {
     m_nCurFuncId = static_cast<int>(id);
     const tagINNER_FNC* row = g_InnerFncInfo.FindById(static_cast<int>(id));
-    if (row != nullptr && id == kFncOpenMinutes) {
-        CallFuncGroup2();
-        return;
-    }
-    // Evaluators of the special ranges and of one argument are not part of this build: their
-    // calls end the run as unknown functions do.
-    if (row == nullptr || !IsCallableFnc(*row) || IsSpecialFunction(id)) {
+    if (row == nullptr || !IsCallableFnc(*row)) {
         m_nError = RUN_ERR_BAD_CODE;
         return;
     }
+    switch (SpecialOf(id)) {
+    case Special::Draw: CallDrawFunc(); return;
+    case Special::TwoArgs: CallFuncGroup2(); return;
+    case Special::Option: CallOptionFunc(); return;
+    case Special::Account: CallIvsFunc(); return;
+    case Special::Text: CallStringFunc(); return;
+    case Special::Trade: CallTradeFunc(); return;
+    case Special::None: break;
+    }
     switch (row->nArgCount) {
     case 0: CallFuncGroup0(); break;
+    case 1: CallFuncGroup1(); break;
     case 2: CallFuncGroup2(); break;
     case 3: CallFuncGroup3(); break;
     case 4: CallFuncGroup4(); break;

@@ -2,12 +2,27 @@
 // arguments (trunc(v + 0.1)), 1-based subscripts and truth values. Pure functions.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 // Equal when neither is an infinity or NaN and they differ by less than two units in the last
-// place of a (the unit of a denormal a is the smallest denormal).
-bool FloatEquals(float a, float b);
+// place of a (the unit of a denormal a is the smallest denormal). Inline: the operators call it
+// for every item of a series.
+inline bool FloatEquals(float a, float b)
+{
+    constexpr std::uint32_t kExponentMask = 0x7F800000u;
+    const std::uint32_t bitsA = std::bit_cast<std::uint32_t>(a);
+    const std::uint32_t bitsB = std::bit_cast<std::uint32_t>(b);
+    if ((bitsA & kExponentMask) == kExponentMask || (bitsB & kExponentMask) == kExponentMask)
+        return false;
+    // One unit in the last place of exponent field e: 2^(e - 150), a normal float for e of 24
+    // and more, the denormal with bit e - 1 set below, the smallest denormal for e = 0.
+    const std::uint32_t e = (bitsA & kExponentMask) >> 23;
+    const float unit = e >= 24 ? std::bit_cast<float>((e - 23) << 23) : std::bit_cast<float>(e == 0 ? 1u : 1u << (e - 1));
+    return std::fabs(a - b) < 2.0f * unit;
+}
 
 // trunc(v), clamped to the int range; NaN gives 0.
 inline int TruncToInt(float v)

@@ -14,3 +14,5 @@ bool GetPatternColumn(const std::string& name, int column, std::vector<float>& v
 {
     return g_PatternColumns && g_PatternColumns(name, column, values);
 }
+
+bool HasPatternColumnSource() { return static_cast<bool>(g_PatternColumns); }

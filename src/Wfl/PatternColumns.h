@@ -11,3 +11,4 @@
 using PatternColumnSource = std::function<bool(const std::string& name, int column, std::vector<float>& values)>;
 void SetPatternColumnSource(PatternColumnSource source);
 bool GetPatternColumn(const std::string& name, int column, std::vector<float>& values);
+bool HasPatternColumnSource();

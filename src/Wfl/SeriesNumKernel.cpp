@@ -359,32 +359,42 @@ float CappedPower(double base, double exponent)
     return r >= 3.4028234663852886e+38 ? kFloatMax : static_cast<float>(r);
 }
 
+template <typename Item>
+int EachItem(const tagSERIES_NUM& a, Item item)
+{
+    for (int k = a.fv; k < a.n; ++k)
+        a.out[k] = item(a.x[k]);
+    return a.fv;
+}
+
+// The function picked once, so that the loops over the items stay tight.
 int ElementWise(const tagSERIES_NUM& a)
 {
     if (a.nFuncId == FNC_MOD && a.N == 0) {
         std::fill(a.out, a.out + a.n, 0.0f);
         return a.fv;
     }
-    const float exponent = std::min(a.v, 10000.0f);
-    const bool integral = std::fabs(std::round(exponent) - exponent) <= kFloatMin;
-    for (int k = a.fv; k < a.n; ++k) {
-        const float x = a.x[k];
-        float r;
-        switch (a.nFuncId) {
-        case FNC_MAX: r = x > a.v ? x : a.v; break;
-        case FNC_MIN: r = x < a.v ? x : a.v; break;
-        case FNC_MOD: r = a.N == -1 ? 0.0f : static_cast<float>(TruncToInt(x) % a.N); break;
-        case FNC_POW: r = CappedPower(x, integral ? std::round(exponent) : exponent); break;
-        case FNC_NUMBERSUM: r = CalcNumberSum(x, a.N <= 0 ? 1.0 : std::pow(10.0, a.N)); break;
-        case FNC_WUXING: r = static_cast<float>(GetWuXing(IntArg(x), a.N)); break;
-        case FNC_WXGX: r = static_cast<float>(GetWuXingRelation(IntArg(x), a.N)); break;
-        case FNC_WXLD: r = static_cast<float>(GetWuXingBySeason(IntArg(x), a.N)); break;
-        case FNC_WXSS: r = static_cast<float>(GetBranchOfStage(IntArg(x), a.N)); break;
-        default: r = static_cast<float>(GetBranchRelation(IntArg(x), a.N)); break;  // DZGX
-        }
-        a.out[k] = r;
+    const float v = a.v;
+    const int n = a.N;
+    switch (a.nFuncId) {
+    case FNC_MAX: return EachItem(a, [v](float x) { return x > v ? x : v; });
+    case FNC_MIN: return EachItem(a, [v](float x) { return x < v ? x : v; });
+    case FNC_MOD: return EachItem(a, [n](float x) { return n == -1 ? 0.0f : static_cast<float>(TruncToInt(x) % n); });
+    case FNC_POW: {
+        const float exponent = std::min(v, 10000.0f);
+        const double e = std::fabs(std::round(exponent) - exponent) <= kFloatMin ? std::round(exponent) : exponent;
+        return EachItem(a, [e](float x) { return CappedPower(x, e); });
     }
-    return a.fv;
+    case FNC_NUMBERSUM: {
+        const double scale = n <= 0 ? 1.0 : std::pow(10.0, n);
+        return EachItem(a, [scale](float x) { return CalcNumberSum(x, scale); });
+    }
+    case FNC_WUXING: return EachItem(a, [n](float x) { return static_cast<float>(GetWuXing(IntArg(x), n)); });
+    case FNC_WXGX: return EachItem(a, [n](float x) { return static_cast<float>(GetWuXingRelation(IntArg(x), n)); });
+    case FNC_WXLD: return EachItem(a, [n](float x) { return static_cast<float>(GetWuXingBySeason(IntArg(x), n)); });
+    case FNC_WXSS: return EachItem(a, [n](float x) { return static_cast<float>(GetBranchOfStage(IntArg(x), n)); });
+    default: return EachItem(a, [n](float x) { return static_cast<float>(GetBranchRelation(IntArg(x), n)); });  // DZGX
+    }
 }
 
 int ZigZagLine(const tagSERIES_NUM& a)

@@ -393,7 +393,7 @@ void SetOpenMinutesService(OpenMinutesService service)
     g_OpenMinutes = std::move(service);
 }
 
-bool QueryOpenMinutes(const CStk* stk, int date, int time, int period, int* minutes)
+bool QueryOpenMinutes(CStk* stk, int date, int time, int period, int* minutes)
 {
     if (!g_OpenMinutes || stk == nullptr)
         return false;

@@ -14,10 +14,10 @@ int CalcTwoSeriesKernel(tagFNC_CALC* calc);
 // The market data model's opening-minutes service of a security (date, HHMMSS time, period
 // kind): the minutes its market has been open then. OPENMINUTES gives no value until the
 // program installs one. Install before formulas run.
-using OpenMinutesService = std::function<int(const CStk& stk, int date, int time, int period)>;
+using OpenMinutesService = std::function<int(CStk& stk, int date, int time, int period)>;
 void SetOpenMinutesService(OpenMinutesService service);
 // The installed service's answer for a security; false when there is no service or security.
-bool QueryOpenMinutes(const CStk* stk, int date, int time, int period, int* minutes);
+bool QueryOpenMinutes(CStk* stk, int date, int time, int period, int* minutes);
 
 // DATEDIFF: whole days from the local midnight of one date number ((year - 1900) x 10000 +
 // month x 100 + day) to that of another; 0 when either does not convert.

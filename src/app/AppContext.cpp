@@ -24,6 +24,7 @@
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
 #include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
 #include "screening/ConditionParam.h"
@@ -82,8 +83,9 @@ void CAppContext::MakeShellObjects()
 
 void CAppContext::MakeMarketObjects()
 {
-    Install<CStkData>();  // it is also the store GetStkData() answers
+    CStkData& store = Install<CStkData>();  // it is also the store GetStkData() answers
     // The history store's objects join here.
+    Install<CStkDataDriverStore>(store, *CProgramObject<CMarketInfos>::Get());  // the store as the link sees it
     Install<CSTKDRV>();
     Install<CStkDrvData>();
     Install<CStkDrvComm>();

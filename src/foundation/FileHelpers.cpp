@@ -1,5 +1,7 @@
 #include "foundation/FileHelpers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
@@ -137,6 +139,22 @@ int CreateDirTree(const std::string& path)
     if (ec)
         errno = ec.value();
     return created && !ec ? 1 : 0;
+}
+
+std::vector<std::string> ListFileTitles(const std::string& folder, const std::string& ext)
+{
+    auto upper = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        return text;
+    };
+    const std::string wanted = "." + upper(ext);
+    std::vector<std::string> titles;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(MapPath(folder), ec))
+        if (!entry.is_directory(ec) && upper(entry.path().extension().string()) == wanted)
+            titles.push_back(entry.path().stem().string());
+    std::sort(titles.begin(), titles.end());
+    return titles;
 }
 
 int DeleteDirTree(const std::string& path)

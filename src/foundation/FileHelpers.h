@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CFile;
 
@@ -28,6 +29,9 @@ int EnsureDirExists(const std::string& path, int ask);
 // Creates the missing folders of the path, parents first: nonzero when this call created the
 // last one (so 0 for a folder that already existed). errno tells why a creation failed.
 int CreateDirTree(const std::string& path);
+// The titles of the folder's files whose extension (given without the dot) matches ext in any
+// letter case, in name order; none when the folder cannot be read.
+std::vector<std::string> ListFileTitles(const std::string& folder, const std::string& ext);
 // Deletes the folder with everything in it; a path that is not a folder is left alone. Always 1.
 int DeleteDirTree(const std::string& path);
 // Replaces every byte 0x1A of the open file by a blank and positions it at its start; false

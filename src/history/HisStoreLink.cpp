@@ -7,6 +7,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
+#include "BaseObject/ViewDay.h"
 #include "history/HisBarStore.h"
 #include "history/HisStoreStartup.h"
 #include "history/MarketStorage.h"
@@ -56,7 +57,9 @@ std::unique_ptr<CStkHisData> CHisStoreLink::BuildTickBars(const StkHandle& stk, 
     if (!store) return nullptr;
     CStkTickData ticks(0);
     int incremental = 0;
-    store->LoadTicks(stk, ticks, incremental, 0);
+    // A recalled day's ticks are not today's: the store gives none while the windows show one.
+    const tagVIEW_DAY view = GetViewDay();
+    store->LoadTicks(stk, ticks, incremental, view.bRecall ? view.tRecall : 0);
     std::unique_ptr<CStkHisData> bars = TicksToHisData(*stk, &ticks, kind, false, nullptr, false, seconds);
     return bars && !bars->IsEmpty() ? std::move(bars) : nullptr;
 }

@@ -50,6 +50,9 @@ public:
     virtual tagDRV_HELLO_INFO GetHelloInfo() = 0;
     // The request options: "補充即時線" (kinds 1, 2), "補充F10資料" (5), "補充新聞公告" (6).
     virtual bool IsRequestOptionOn(int kind) = 0;
+    // Whether bars the driver sends are stored: "補充日線" for day bars, "補充5分鐘線" for one-
+    // and five-minute bars.
+    virtual bool IsBarSupplementOn(bool dayBars) = 0;
 
     // The main frame's window; null while there is none (packets are then dropped).
     virtual HWND GetMainWnd() = 0;

@@ -49,6 +49,10 @@ public:
     virtual int GetStkKind(const CStk& stk) = 0;
     virtual int GetPriceDecimals(const CStk& stk) = 0;
     virtual int GetEntrustDepth() = 0;
+    // The code the market's configuration gives a security index (empty for an index it does
+    // not know), and the longest code of the market's securities.
+    virtual std::string GetCfgString(int index) = 0;
+    virtual int GetMaxCodeLength() = 0;
 
     // Quote times: the market's latest, and (markets of format "TAVI-GF") the latest of the
     // security's session for the day of its quote.

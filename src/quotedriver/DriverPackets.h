@@ -148,6 +148,31 @@ struct tagDRV_RUN_HEAD {
 };
 constexpr std::int32_t kDrvRunMarker = -1;
 
+// Head of a security run in the ex-rights (260) and finance (261) records: -1, the market code
+// at 32 and the security's index in the market's configuration at 48 (52 bytes).
+struct tagDRV_INDEXED_HEAD {
+    std::int32_t nMarker;        // -1
+    char reserved1[28];
+    char szMarket[2];            // 32
+    char reserved2[14];
+    std::int32_t nIndex;         // 48
+};
+
+// Ex-rights record of code 260 (80 bytes).
+struct tagDRV_SPLIT {
+    std::int32_t nDate;          // yyyymmdd
+    char reserved1[28];
+    std::uint32_t dwValues[4];   // 32: CPackedNumber bonus shares, employee shares, subscription price, cash
+    char reserved2[32];
+};
+
+// Finance record of code 261 (256 bytes).
+struct tagDRV_FINANCE {
+    std::int32_t nDate;          // report date yyyymmdd
+    char reserved[28];
+    float fValues[56];           // 32: the finance record's words 1 to 56
+};
+
 // Packet 21 (24 bytes).
 struct tagDRV_STK_RESET {
     std::int32_t nType;
@@ -204,6 +229,10 @@ static_assert(sizeof(tagV6_HIS_BLOCK) == 41);
 static_assert(offsetof(tagV6_HIS_BLOCK, nFirst) == 17 && offsetof(tagV6_HIS_BLOCK, nLength) == 33 &&
               offsetof(tagV6_HIS_BLOCK, nValue) == 37);
 static_assert(sizeof(tagDRV_RUN_HEAD) == 32 && offsetof(tagDRV_RUN_HEAD, szCode) == 6);
+static_assert(sizeof(tagDRV_INDEXED_HEAD) == 52 && offsetof(tagDRV_INDEXED_HEAD, szMarket) == 32 &&
+              offsetof(tagDRV_INDEXED_HEAD, nIndex) == 48);
+static_assert(sizeof(tagDRV_SPLIT) == 80 && offsetof(tagDRV_SPLIT, dwValues) == 32);
+static_assert(sizeof(tagDRV_FINANCE) == 256 && offsetof(tagDRV_FINANCE, fValues) == 32);
 static_assert(sizeof(tagDRV_STK_RESET) == 24);
 static_assert(sizeof(tagDRV_EIGHT_WORDS) == 36);
 static_assert(sizeof(tagDRV_BATCH_HEAD) == 16 && offsetof(tagDRV_BATCH_HEAD, nCount) == 8);
@@ -233,8 +262,8 @@ constexpr std::size_t DrvRecordSize(std::int32_t code)
 {
     switch (code) {
     case DRV_CODE_QUOTE_HISTORY: return 196;
-    case DRV_CODE_SPLIT: return 80;
-    case DRV_CODE_FINANCE: return 256;
+    case DRV_CODE_SPLIT: return sizeof(tagDRV_SPLIT);
+    case DRV_CODE_FINANCE: return sizeof(tagDRV_FINANCE);
     case DRV_CODE_INFO_FIRST:
     case DRV_CODE_INFO_FIRST + 1:
     case DRV_CODE_INFO_LAST: return 280;

@@ -90,6 +90,8 @@ enum : std::int32_t {
     DRV_CODE_DAY = 283,
     DRV_CODE_FORMULAS = 519,       // count bytes of a formula library
     DRV_CODE_BROKER_QUEUE = 768,   // 302-byte records
+    DRV_CODE_PASSTHROUGH = 770,    // text for the main window
+    DRV_CODE_CONFIG_UPDATE = 1042, // market configurations changed: the program closes
 };
 
 // Data kinds of the V6 packets (306, 307).

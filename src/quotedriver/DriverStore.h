@@ -36,8 +36,8 @@ public:
     virtual int GetQuoteDate(const CStk& stk) = 0;
     // The code of the market's index security; empty without one.
     virtual std::string GetIndexCode(const std::string& market) = 0;
-    // Whether the market has a storage of the file kind, and the first and last keys it holds
-    // for a code (both 0 without storage or records).
+    // Whether the market has a storage of the file kind, and the key range of a code there: its
+    // last record key and its change stamp (both 0 without storage or records).
     virtual bool HasStorage(const std::string& market, int fileKind) = 0;
     virtual void GetKeyRange(const std::string& market, const std::string& code, int fileKind,
                              LONGLONG& first, LONGLONG& last) = 0;

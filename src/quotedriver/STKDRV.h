@@ -1,6 +1,7 @@
 // CSTKDRV: the program's side of the link to the market-data driver: connecting (a waiting
 // driver update first, then the packet window, the channel and the driver process), stopping,
-// the requests for real-time and history data, the subscription set and the request log. One
+// the requests for real-time and history data, the subscription set, the request log and the
+// decoders of both generations of data packets, which share one work buffer. One
 // instance for the run (GetStkDrv); every operation on the user-interface thread. The market
 // store and the program around the link are reached through SetStore and SetHost, which must be
 // given before connecting and outlive the link's use.
@@ -21,6 +22,8 @@
 #include "quotedriver/DriverStore.h"
 
 class CStkDrvV6Host;
+struct tagFINANCE_DATA;
+struct tagSPLITDATA;
 
 class CSTKDRV {
 public:
@@ -100,6 +103,10 @@ public:
     // V6 kind 16: the options' previous-day volumes changed.
     void OnOptionPrevVolV6();
 
+    // First-generation data (packet types 302, 303 and 304): every packet's count is added to
+    // the record total, which is returned; a count its bytes do not hold skips the handler.
+    int OnDriverData(DWORD code, const tagDRV_PACKET& packet);
+
     // V6 data (packet types 306 and 307): the dispatcher and its handlers. Each handler takes
     // the records with their byte count and reads no further than that.
     void OnDriverDataV6(DWORD code, const tagDRV_PACKET& packet);
@@ -148,6 +155,32 @@ private:
     bool QualifiesForEntrust(const CStk& stk) const;
     void SendDropBlocks(const std::vector<StkHandle>& dropped);
     static std::string LabelsText(const StkLabelMap& map);
+
+    // First-generation handlers. The bar and extension-table handlers store runs of records in
+    // the work buffer, whose times they shift; the bar handlers take the data code (281 to 283).
+    void HandleDriverData(std::int32_t code, int count, const BYTE* records, int bytes);
+    void DecodeHisBars(int code, int count, const BYTE* records);
+    void OnDayBars(int count, const BYTE* records);
+    void OnHisBars(int code, int count, BYTE* records);
+    void StoreBarRun(int code, const BYTE* head, BYTE* bars, int count);
+    void OnExtHistory(int recordSize, int kind, int count, const BYTE* records);
+    void StoreExtRun(int recordSize, int kind, const BYTE* head, BYTE* records, int count);
+    void DecodeSplits(int count, const BYTE* records);
+    void DecodeFinance(int count, const BYTE* records);
+    void OnSplitData(const StkHandle& stk, tagSPLITDATA* records, int count);
+    void OnFinanceData(CDriverMarket& market, const StkHandle& stk, const tagFINANCE_DATA* records, int count);
+    // The security of a run's labelled header (market code at 4, code from 6); null when unknown.
+    StkHandle FindRunStk(const BYTE* head) const;
+    // Walks records in security runs with indexed headers: each data record of a known security
+    // is converted into the work buffer (convert false drops it) and each security's records are
+    // applied when its run ends.
+    template <class Out, class Convert, class Apply>
+    void WalkIndexedRuns(const BYTE* records, int count, std::size_t recordSize, Convert convert, Apply apply);
+    void OnPassthrough(const BYTE* records, int bytes);
+    void OnConfigUpdate();
+    // Every packet's count, wrapping as a 32-bit counter on a long run.
+    void AddToRecordTotal(int count);
+    int StoreMode(bool daily) const;
 
     // V6 decoding helpers.
     struct tagV6_TARGET {

@@ -52,8 +52,7 @@ void CSTKDRV::OnDriverDataV6(DWORD, const tagDRV_PACKET& packet)
     case V6_DOWNLOAD_DONE: OnDownloadDoneV6(data, bytes); break;
     default: break;
     }
-    // A running total of a long session: it wraps as a 32-bit counter instead of overflowing.
-    m_nRecordTotal = static_cast<int>(static_cast<std::uint32_t>(m_nRecordTotal) + static_cast<std::uint32_t>(count));
+    AddToRecordTotal(count);
 }
 
 bool CSTKDRV::FindV6Target(const BYTE* record, std::size_t codeOffset, std::size_t codeBytes, bool needsConfig,

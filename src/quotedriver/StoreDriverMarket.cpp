@@ -85,6 +85,16 @@ int CStoreDriverMarket::GetEntrustDepth()
     return m_market.GetEntrustDepth();
 }
 
+std::string CStoreDriverMarket::GetCfgString(int index)
+{
+    return m_market.GetCfgString(index);
+}
+
+int CStoreDriverMarket::GetMaxCodeLength()
+{
+    return m_market.m_nMaxCodeLength;
+}
+
 time32_t CStoreDriverMarket::GetLatestQuoteTime()
 {
     return m_market.GetLatestQuoteTime();

@@ -28,6 +28,8 @@ public:
     int GetStkKind(const CStk& stk) override;
     int GetPriceDecimals(const CStk& stk) override;
     int GetEntrustDepth() override;
+    std::string GetCfgString(int index) override;
+    int GetMaxCodeLength() override;
     time32_t GetLatestQuoteTime() override;
     void RaiseLatestQuoteTime(time32_t t) override;
     void RaiseSessionQuoteTime(CStk& stk, time32_t t) override;

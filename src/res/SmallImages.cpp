@@ -12,6 +12,7 @@ namespace {
 constexpr int kCell = 16;
 constexpr int kCellCount = 91;
 constexpr int kFirstMarkCell = 81;  // the marker icon of user mark n is cell 80 + n
+constexpr int kLockEndCell = 40;    // an end of a chart's locked display range
 
 constexpr auto kBlankCell = [] {
     std::array<char, kCell * kCell + 1> cell{};
@@ -251,6 +252,24 @@ constexpr const char* kOtherTypeArt =
     "................"
     "................"
     "................";
+// A yellow pin pointing down at the bar where a locked range ends.
+constexpr const char* kLockEnd =
+    "................"
+    ".....YYYYYY....."
+    "....YYYYYYYY...."
+    "....YYAAAAYY...."
+    "....YYA..AYY...."
+    "....YYA..AYY...."
+    "....YYYYYYYY...."
+    "....YYYYYYYY...."
+    ".....YYYYYY....."
+    "......YYYY......"
+    ".......YY......."
+    ".......YY......."
+    ".......YY......."
+    ".......YY......."
+    "................"
+    "................";
 
 constexpr auto kCells = [] {
     std::array<const char*, kCellCount> cells{};
@@ -260,6 +279,7 @@ constexpr auto kCells = [] {
     cells[kBlockCell] = kBlockArt;
     cells[kMarketTypeCell] = kMarketTypeArt;
     cells[kOtherTypeCell] = kOtherTypeArt;
+    cells[kLockEndCell] = kLockEnd;
     return cells;
 }();
 

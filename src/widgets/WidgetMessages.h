@@ -1,7 +1,16 @@
-// The messages the widgets send to the windows they serve.
+// The application messages the widgets send.
 #pragma once
 
 #include "platform/sys/WinMessages.h"
+
+// To the progress pop-up's window: wParam the position, 0 for one step.
+constexpr UINT WM_PROGRESS_SETPOS = WM_USER + 0x139;
+// To the progress pop-up's window: show the latest text.
+constexpr UINT WM_PROGRESS_SETTEXT = WM_USER + 0x13A;
+// To the progress pop-up's window: take the latest range and step.
+constexpr UINT WM_PROGRESS_SETRANGE = WM_USER + 0x13B;
+// A modeless message box to itself: its window goes once the button that ended it is done.
+constexpr UINT WM_MYMSGBOX_DESTROY = WM_USER + 0x13D;
 
 // To a chart window: draw yourself into the context (CDC*) in lParam, over the whole
 // rectangle the sender asked for (wParam 0). The chart picture saver sends it.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/base/CodePage.h"
+#include "storage/QdbLayout.h"
 
 PacketBytes CDriverPacketWriter::Ready()
 {
@@ -75,4 +76,28 @@ PacketBytes CDriverPacketWriter::Bars(std::int32_t code, const std::vector<tagSI
         AppendWireBytes(out, run.bars.data(), run.bars.size() * sizeof(tagHISDATA));
     }
     return out;
+}
+
+PacketBytes CDriverPacketWriter::V6HisBlock(std::uint8_t fileKind, const std::string& market, const std::string& code,
+                                            const std::vector<stg::struKLINE>& records, std::int64_t lastKey,
+                                            std::int64_t stamp, std::int32_t unitRecords)
+{
+    PacketBytes batch;
+    AppendWire(batch, stg::kOpAdd);
+    AppendWire(batch, static_cast<std::uint32_t>(records.size()));
+    AppendWire<std::uint8_t>(batch, 0);  // not coded
+    AppendWire(batch, static_cast<std::uint32_t>(records.size() * sizeof(stg::struKLINE)));
+    AppendWireBytes(batch, records.data(), records.size() * sizeof(stg::struKLINE));
+    tagV6_HIS_BLOCK head {};
+    head.nFileKind = fileKind;
+    WriteCp950Field(head.szMarket, market);
+    WriteCp950Field(head.szCode, code);
+    head.nFirst = lastKey;
+    head.nSecond = stamp;
+    head.nLength = static_cast<std::int32_t>(sizeof(head.nValue) + batch.size());
+    head.nValue = unitRecords;
+    PacketBytes body;
+    AppendWire(body, head);
+    AppendWireBytes(body, batch.data(), batch.size());
+    return V6(V6_HIS_BLOCK, 1, body.data(), body.size());
 }

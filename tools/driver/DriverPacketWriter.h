@@ -1,6 +1,6 @@
 // CDriverPacketWriter: frames the driver's packets: the ready notice, the eight-word states, V6
-// data packets (306) and first-generation bar packets (302) in security runs. The 4-byte
-// pointer fields carry 0. Stateless and thread-safe.
+// data packets (306) with the stored-history blocks, and first-generation bar packets (302) in
+// security runs. The 4-byte pointer fields carry 0. Stateless and thread-safe.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "BaseObject/HisData.h"
 #include "quotedriver/DriverPackets.h"
+#include "storage/compress/StgRecords.h"
 
 using PacketBytes = std::vector<std::uint8_t>;
 
@@ -38,4 +39,10 @@ public:
     static PacketBytes V6RequestDone(const std::string& market, std::uint8_t key, const std::string& code);
     // 302 with a bar code (281, 282, 283): each run's head, then its bars.
     static PacketBytes Bars(std::int32_t code, const std::vector<tagSIM_RUN>& runs);
+    // Kind 9: a security's bar records for the market's table of the file kind, as one addition
+    // of uncoded records, with the key and change stamp the table then holds and its records per
+    // unit.
+    static PacketBytes V6HisBlock(std::uint8_t fileKind, const std::string& market, const std::string& code,
+                                  const std::vector<stg::struKLINE>& records, std::int64_t lastKey, std::int64_t stamp,
+                                  std::int32_t unitRecords);
 };

@@ -1,19 +1,29 @@
 #include "DriverSession.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "SimCalendar.h"
+#include "foundation/FileHelpers.h"
 #include "platform/base/Clock.h"
 #include "platform/base/CodePage.h"
+#include "platform/base/PathMap.h"
 #include "platform/sys/Process.h"
 #include "quotedriver/DriverPacketCheck.h"
 #include "quotedriver/DriverRecords.h"
+#include "quotedriver/DriverTimestamp.h"
 
 namespace {
 
 constexpr int kHistoryDays = 365;
 constexpr int kFirstDriverSlot = 1;
+
+// The first date of a history answer.
+int HistoryStart(const tagSIM_TIME& now)
+{
+    return CSimCalendar::DateOf(CSimCalendar::DaysOf(now.nDate) - kHistoryDays);
+}
 
 std::int64_t StartOf(const tagDRIVER_OPTIONS& options)
 {
@@ -28,7 +38,12 @@ void Report(const std::string& text)
 }  // namespace
 
 CDriverSession::CDriverSession(const tagDRIVER_OPTIONS& options)
-    : m_options(options), m_market(options.nSeed), m_feed(m_market), m_clock(StartOf(options)), m_comm(*this)
+    : m_options(options),
+      m_market(options.nSeed),
+      m_feed(m_market),
+      m_clock(StartOf(options)),
+      m_strInstallFolder(GetFileDir(GetAppDir().c_str())),
+      m_comm(*this)
 {
 }
 
@@ -235,10 +250,10 @@ void CDriverSession::HandleRequest(int kind, const BYTE* payload, int length)
         return;
     if (length == static_cast<int>(sizeof(tagDRV_REQUEST))) {
         const auto record = ReadWire<tagDRV_REQUEST>(payload);
-        Answer(ReadCp950Field(record.szMarket), ReadCp950Field(record.szCode), record.nKind);
+        Answer(ReadCp950Field(record.szMarket), ReadCp950Field(record.szCode), record.nKind, record.nFirst);
     } else if (length == static_cast<int>(sizeof(tagDRV_REQUEST_LONG))) {
         const auto record = ReadWire<tagDRV_REQUEST_LONG>(payload);
-        Answer(ReadCp950Field(record.szMarket), ReadCp950Field(record.szCode), record.nKind);
+        Answer(ReadCp950Field(record.szMarket), ReadCp950Field(record.szCode), record.nKind, record.nFirst);
     } else if (kind == DRV_REQ_REALTIME && length == static_cast<int>(sizeof(tagDRV_QUOTE_REQUEST))) {
         const auto block = ReadWire<tagDRV_QUOTE_REQUEST>(payload);
         for (int i = 0; i < std::clamp(int {block.nCount}, 0, kDrvQuoteLabels); ++i)
@@ -246,7 +261,8 @@ void CDriverSession::HandleRequest(int kind, const BYTE* payload, int length)
     } else if (kind == DRV_REQ_BATCH && length == static_cast<int>(sizeof(tagDRV_BATCH_BLOCK))) {
         const auto block = ReadWire<tagDRV_BATCH_BLOCK>(payload);
         for (int i = 0; i < std::clamp(int {block.nCount}, 0, kDrvMaxListEntries); ++i)
-            Answer(ReadCp950Field(block.entries[i].szMarket), ReadCp950Field(block.entries[i].szCode), block.nKind);
+            Answer(ReadCp950Field(block.entries[i].szMarket), ReadCp950Field(block.entries[i].szCode), block.nKind,
+                   block.entries[i].nFirst);
     } else if (kind == DRV_REQ_BATCH && length == static_cast<int>(sizeof(tagDRV_INDEX_LIST))) {
         const auto list = ReadWire<tagDRV_INDEX_LIST>(payload);
         for (int i = 0; i < std::clamp(int {list.nCount}, 0, kDrvMaxListEntries); ++i)
@@ -255,7 +271,7 @@ void CDriverSession::HandleRequest(int kind, const BYTE* payload, int length)
         const auto block = ReadWire<tagDRV_MIXED_BLOCK>(payload);
         for (int i = 0; i < std::clamp(int {block.nCount}, 0, kDrvMaxListEntries); ++i)
             Answer(ReadCp950Field(block.entries[i].szMarket), ReadCp950Field(block.entries[i].szCode),
-                   block.entries[i].nKind);
+                   block.entries[i].nKind, block.entries[i].nFirst);
     }
 }
 
@@ -264,16 +280,15 @@ void CDriverSession::AnswerLabel(const char* label, std::size_t size, int kind)
 {
     const std::string text = ReadCp950Field(label, size);
     if (text.size() > 2)
-        Answer(text.substr(0, 2), text.substr(2), kind);
+        Answer(text.substr(0, 2), text.substr(2), kind, 0);
 }
 
-void CDriverSession::Answer(const std::string& market, const std::string& code, int kind)
+void CDriverSession::Answer(const std::string& market, const std::string& code, int kind, LONGLONG heldKey)
 {
     const int sec = m_market.Find(market, code);
     if (sec < 0)
         return;
     const tagSIM_TIME now = Now();
-    const int from = CSimCalendar::DateOf(CSimCalendar::DaysOf(now.nDate) - kHistoryDays);
     switch (kind) {
     case DRV_REQ_REALTIME:
         Send(CDriverPacketWriter::V6Records(V6_QUOTES, std::vector<tagV6_REPORT> {m_feed.Report(sec, now)}));
@@ -282,21 +297,56 @@ void CDriverSession::Answer(const std::string& market, const std::string& code, 
             Send(CDriverPacketWriter::V6Records(V6_ORDERBOOK, std::vector<tagV6_ORDERBOOK> {m_feed.OrderBook(sec, now)}));
         break;
     case DRV_REQ_DAY:
-    case DRV_REQ_DAY_LONG:
-        Send(CDriverPacketWriter::Bars(DRV_CODE_DAY, {{market, code, m_feed.DayBars(sec, from, now.nDate)}}));
-        Send(CDriverPacketWriter::V6RequestDone(market, DRV_FILE_DAY, code));
-        break;
+    case DRV_REQ_DAY_LONG: AnswerBars(sec, 0, heldKey); break;
     case DRV_REQ_MIN5:
-    case DRV_REQ_MIN5_LONG:
-        Send(CDriverPacketWriter::Bars(DRV_CODE_MIN5, {{market, code, m_feed.MinuteBars(sec, from, now, 5)}}));
-        Send(CDriverPacketWriter::V6RequestDone(market, DRV_FILE_MIN5, code));
-        break;
+    case DRV_REQ_MIN5_LONG: AnswerBars(sec, 5, heldKey); break;
     case DRV_REQ_MIN1:
-    case DRV_REQ_MIN1_LONG:
-        Send(CDriverPacketWriter::Bars(DRV_CODE_MIN1, {{market, code, m_feed.MinuteBars(sec, from, now, 1)}}));
-        Send(CDriverPacketWriter::V6RequestDone(market, DRV_FILE_MIN1, code));
-        break;
+    case DRV_REQ_MIN1_LONG: AnswerBars(sec, 1, heldKey); break;
     default:
         break;  // nothing simulated for the other kinds
     }
+}
+
+// A market with a configuration keeps its bars in tables: they go as a stored-history block
+// from the last bar the program holds on. Other markets get the whole year as bar records.
+void CDriverSession::AnswerBars(int sec, int minutes, LONGLONG heldKey)
+{
+    const tagSIM_SECURITY& security = m_market.Security(sec);
+    const int fileKind = minutes == 0 ? DRV_FILE_DAY : minutes == 5 ? DRV_FILE_MIN5 : DRV_FILE_MIN1;
+    if (HasMarketConfig(security.market))
+        SendTableBars(sec, minutes, static_cast<std::uint8_t>(fileKind), heldKey);
+    else
+        SendBarRecords(sec, minutes);
+    Send(CDriverPacketWriter::V6RequestDone(security.market, static_cast<std::uint8_t>(fileKind), security.code));
+}
+
+void CDriverSession::SendTableBars(int sec, int minutes, std::uint8_t fileKind, LONGLONG heldKey)
+{
+    const tagSIM_SECURITY& security = m_market.Security(sec);
+    const tagSIM_TIME now = Now();
+    const int from = HistoryStart(now);
+    const std::vector<stg::struKLINE> records = minutes == 0 ? m_feed.DayKLines(sec, from, now.nDate, heldKey)
+                                                             : m_feed.MinuteKLines(sec, from, now, minutes, heldKey);
+    const LONGLONG lastKey = records.empty() ? heldKey : records.back().key;
+    const int unitRecords = minutes == 0 ? 1 : CSimMarket::SessionMinutes(security) / minutes;
+    const LONGLONG stamp = MakeTimestamp(now.nDate, CSimCalendar::HhmmssOf(now.nClock));
+    Send(CDriverPacketWriter::V6HisBlock(fileKind, security.market, security.code, records, lastKey, stamp,
+                                         unitRecords));
+}
+
+void CDriverSession::SendBarRecords(int sec, int minutes)
+{
+    const tagSIM_SECURITY& security = m_market.Security(sec);
+    const tagSIM_TIME now = Now();
+    const int from = HistoryStart(now);
+    const std::int32_t code = minutes == 0 ? DRV_CODE_DAY : minutes == 5 ? DRV_CODE_MIN5 : DRV_CODE_MIN1;
+    std::vector<tagHISDATA> bars =
+        minutes == 0 ? m_feed.DayBars(sec, from, now.nDate) : m_feed.MinuteBars(sec, from, now, minutes);
+    Send(CDriverPacketWriter::Bars(code, {{security.market, security.code, std::move(bars)}}));
+}
+
+bool CDriverSession::HasMarketConfig(const std::string& market) const
+{
+    std::error_code error;
+    return std::filesystem::exists(MapPath(m_strInstallFolder + "\\cfg\\mkt_" + market + ".xml"), error);
 }

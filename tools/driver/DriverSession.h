@@ -38,7 +38,14 @@ private:
     void HandleCommand(const BYTE* data, int length);
     void HandleRequest(int kind, const BYTE* payload, int length);
     void AnswerLabel(const char* label, std::size_t size, int kind);
-    void Answer(const std::string& market, const std::string& code, int kind);
+    // heldKey: the last key of the program's table of the request's kind (0: none).
+    void Answer(const std::string& market, const std::string& code, int kind, LONGLONG heldKey);
+    // Bars of minutes (0: day bars) of a security, and the request-done notice.
+    void AnswerBars(int sec, int minutes, LONGLONG heldKey);
+    void SendTableBars(int sec, int minutes, std::uint8_t fileKind, LONGLONG heldKey);
+    void SendBarRecords(int sec, int minutes);
+    // Whether the installation (the folder above the driver's) configures the market.
+    bool HasMarketConfig(const std::string& market) const;
     void OnStart();
     void Step();
     void PlayRecording();
@@ -53,6 +60,7 @@ private:
     CSimClock m_clock;
     CReplayReader m_replay;
     CReplayWriter m_recorder;
+    std::string m_strInstallFolder;
     ULONGLONG m_nStartTick = 0;
     ULONGLONG m_nLastStep = 0;
     ULONGLONG m_nLastRecorded = 0;

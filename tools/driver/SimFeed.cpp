@@ -5,6 +5,7 @@
 
 #include "SimCalendar.h"
 #include "platform/base/CodePage.h"
+#include "quotedriver/DriverTimestamp.h"
 
 namespace {
 
@@ -183,28 +184,26 @@ std::vector<tagV6_TICK> CSimFeed::Ticks(int sec, const tagSIM_TIME& time) const
     return ticks;
 }
 
-std::vector<tagHISDATA> CSimFeed::DayBars(int sec, int from, int until) const
+template <class Each>
+void CSimFeed::EachDayBar(int sec, int from, int until, Each each) const
 {
-    const tagSIM_SECURITY& security = m_market.Security(sec);
-    std::vector<tagHISDATA> bars;
+    const int close = CSimMarket::CloseTime(m_market.Security(sec));
     for (std::int64_t day = CSimCalendar::DaysOf(from); day < CSimCalendar::DaysOf(until); ++day) {
-        if (!CSimCalendar::IsTradingDay(day))
-            continue;
-        const int date = CSimCalendar::DateOf(day);
-        bars.push_back(HisBar(CSimCalendar::UtcOf(date, CSimMarket::CloseTime(security)), m_market.DayBar(sec, date)));
+        if (CSimCalendar::IsTradingDay(day)) {
+            const int date = CSimCalendar::DateOf(day);
+            each(date, close, m_market.DayBar(sec, date));
+        }
     }
-    return bars;
 }
 
-std::vector<tagHISDATA> CSimFeed::MinuteBars(int sec, int from, const tagSIM_TIME& time, int minutes) const
+template <class Each>
+void CSimFeed::EachMinuteBar(int sec, int from, const tagSIM_TIME& time, int minutes, Each each) const
 {
-    const tagSIM_SECURITY& security = m_market.Security(sec);
-    std::vector<tagHISDATA> bars;
+    const int open = CSimCalendar::SecondsOf(CSimMarket::OpenTime(m_market.Security(sec)));
     for (std::int64_t day = CSimCalendar::DaysOf(from); day <= CSimCalendar::DaysOf(time.nDate); ++day) {
         if (!CSimCalendar::IsTradingDay(day))
             continue;
         const int date = CSimCalendar::DateOf(day);
-        const std::int64_t open = CSimCalendar::UtcOf(date, CSimMarket::OpenTime(security));
         std::vector<tagSIM_BAR> oneMinute = m_market.MinuteBars(sec, date);
         if (date == time.nDate)
             oneMinute.resize(std::clamp<std::size_t>(std::max(SessionSecond(sec, time), 0) / 60, 0, oneMinute.size()));
@@ -219,8 +218,62 @@ std::vector<tagHISDATA> CSimFeed::MinuteBars(int sec, int from, const tagSIM_TIM
                 bar.nAmount += next.nAmount;
                 bar.nMinute = next.nMinute;
             }
-            bars.push_back(HisBar(open + bar.nMinute * 60, bar));
+            each(date, CSimCalendar::HhmmssOf(open + bar.nMinute * 60), bar);
         }
     }
+}
+
+std::vector<tagHISDATA> CSimFeed::DayBars(int sec, int from, int until) const
+{
+    std::vector<tagHISDATA> bars;
+    EachDayBar(sec, from, until, [&](int date, int hhmmss, const tagSIM_BAR& bar) {
+        bars.push_back(HisBar(CSimCalendar::UtcOf(date, hhmmss), bar));
+    });
     return bars;
+}
+
+std::vector<tagHISDATA> CSimFeed::MinuteBars(int sec, int from, const tagSIM_TIME& time, int minutes) const
+{
+    std::vector<tagHISDATA> bars;
+    EachMinuteBar(sec, from, time, minutes, [&](int date, int hhmmss, const tagSIM_BAR& bar) {
+        bars.push_back(HisBar(CSimCalendar::UtcOf(date, hhmmss), bar));
+    });
+    return bars;
+}
+
+stg::struKLINE CSimFeed::KLine(int sec, int date, int hhmmss, const tagSIM_BAR& bar) const
+{
+    stg::struKLINE record {};
+    record.key = MakeTimestamp(date, hhmmss);
+    record.format = kPriceFormat;
+    record.open = bar.nOpen;
+    record.high = bar.nHigh;
+    record.low = bar.nLow;
+    record.close = bar.nClose;
+    record.volume = bar.nVolume;
+    record.amount = bar.nAmount;
+    if (m_market.Security(sec).kind == SIM_FUTURE)
+        record.extra2 = m_market.OpenInterest(sec, date);
+    return record;
+}
+
+std::vector<stg::struKLINE> CSimFeed::DayKLines(int sec, int from, int until, LONGLONG since) const
+{
+    std::vector<stg::struKLINE> records;
+    EachDayBar(sec, from, until, [&](int date, int, const tagSIM_BAR& bar) {
+        if (MakeTimestamp(date, 0) >= since)
+            records.push_back(KLine(sec, date, 0, bar));
+    });
+    return records;
+}
+
+std::vector<stg::struKLINE> CSimFeed::MinuteKLines(int sec, int from, const tagSIM_TIME& time, int minutes,
+                                                   LONGLONG since) const
+{
+    std::vector<stg::struKLINE> records;
+    EachMinuteBar(sec, from, time, minutes, [&](int date, int hhmmss, const tagSIM_BAR& bar) {
+        if (MakeTimestamp(date, hhmmss) >= since)
+            records.push_back(KLine(sec, date, hhmmss, bar));
+    });
+    return records;
 }

@@ -10,6 +10,7 @@
 #include "SimClock.h"
 #include "SimMarket.h"
 #include "quotedriver/DriverPackets.h"
+#include "storage/compress/StgRecords.h"
 
 class CSimFeed {
 public:
@@ -30,10 +31,22 @@ public:
     // Bars of `minutes` (1 or 5) of the trading days from `from` to the time's date, that day's
     // only as far as the time.
     std::vector<tagHISDATA> MinuteBars(int sec, int from, const tagSIM_TIME& time, int minutes) const;
+    // The same bars as the records of a market's bar tables, keyed by their wall-clock time
+    // (day bars: the day); only those keyed `since` or later.
+    std::vector<stg::struKLINE> DayKLines(int sec, int from, int until, LONGLONG since) const;
+    std::vector<stg::struKLINE> MinuteKLines(int sec, int from, const tagSIM_TIME& time, int minutes,
+                                             LONGLONG since) const;
 
     // The second of the security's session at a time.
     int SessionSecond(int sec, const tagSIM_TIME& time) const;
 
 private:
+    // each(date, hhmmss the bar ends at, bar) for the bars above, in time order.
+    template <class Each>
+    void EachDayBar(int sec, int from, int until, Each each) const;
+    template <class Each>
+    void EachMinuteBar(int sec, int from, const tagSIM_TIME& time, int minutes, Each each) const;
+    stg::struKLINE KLine(int sec, int date, int hhmmss, const tagSIM_BAR& bar) const;
+
     const CSimMarket& m_market;
 };

@@ -6,6 +6,7 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkOptions.h"
 #include "FakeStkMarket.h"
@@ -360,6 +361,162 @@ TEST_F(BoundPeriodData, AnIntradayCallerEndsDayBarsAtTheTradingDate)
                                                                  false, 0, c.callerKind);
         ASSERT_NE(bars, nullptr);
         EXPECT_EQ(bars->GetCount(), c.count) << "caller " << c.callerKind;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Period building while the store replays history: the store holds the replay, the fake
+// market (installed after the store, so its lookup wins) the bars.
+class ReplayPeriodData : public ::testing::Test {
+protected:
+    ReplayPeriodData() : stk(std::make_shared<CStk>()) { stk->SetCode("2330"); }
+    ~ReplayPeriodData() override { SetStkOptions(tagSTK_OPTIONS()); }
+
+    void Replay(time32_t t, bool training = false, float factor = 1)
+    {
+        store.GetRecallState().SetReplay(true, training, factor);
+        store.GetRecallState().SetReplayTime(t);
+    }
+    void StopReplay() { store.GetRecallState().SetReplay(false, false, 1); }
+    // count bars of `minutes` each from 09:00, volume 1 and closing at their position.
+    std::vector<tagHISDATA> Minutes(int minutes, int count, int firstHhmm = 900) const
+    {
+        std::vector<tagHISDATA> bars;
+        for (int i = 1; i <= count; ++i) {
+            const float close = static_cast<float>(i);
+            bars.push_back(MakeBar(At(firstHhmm * 100) + i * minutes * 60, close, close + 1, close - 1, close, 1, close));
+        }
+        return bars;
+    }
+    static time32_t At(int hhmmss) { return MakeTime(20240304, hhmmss); }
+    static std::vector<float> Volumes(const CStkHisData* bars)
+    {
+        std::vector<float> volumes;
+        for (int i = 0; bars && i < bars->GetCount(); ++i) volumes.push_back((*bars)[i].fVolume);
+        return volumes;
+    }
+    static std::vector<time32_t> Times(const CStkHisData* bars)
+    {
+        std::vector<time32_t> times;
+        for (int i = 0; bars && i < bars->GetCount(); ++i) times.push_back((*bars)[i].time);
+        return times;
+    }
+
+    CStkData store;
+    CFakeStkMarket market;
+    std::shared_ptr<CStk> stk;
+};
+
+TEST_F(ReplayPeriodData, AFiveMinuteBarCutByTheReplayTimeIsRebuiltFromMinutes)
+{
+    market.storedBars[PERIOD_MIN5] = Minutes(5, 3);  // 09:05, 09:10, 09:15
+    for (tagHISDATA& bar : market.storedBars[PERIOD_MIN5]) bar.fVolume = 5;
+    market.storedBars[PERIOD_MIN1] = Minutes(1, 15);
+    const struct {
+        time32_t replay;
+        std::vector<time32_t> times;
+        std::vector<float> volumes;
+        float lastClose;
+    } cases[] = {
+        {At(90700), {At(90500), At(91000)}, {5, 2}, 7},   // 09:06 and 09:07 make the cut bar
+        {At(91000), {At(90500), At(91000)}, {5, 5}, 2},   // ends with a stored bar: kept whole
+        {At(90300), {At(90500)}, {3}, 3},                 // before the first stored bar
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replay);
+        stk->FreePeriodData(PERIOD_MIN5);
+        Replay(c.replay);
+        std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_MIN5);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(Times(bars.get()), c.times);
+        EXPECT_EQ(Volumes(bars.get()), c.volumes);
+        EXPECT_FLOAT_EQ(bars->Last().fClose, c.lastClose);
+    }
+    // Out of the replay every stored bar is back, the cache untouched by the cut.
+    StopReplay();
+    EXPECT_EQ(Volumes(stk->GetPeriodData(PERIOD_MIN5).get()), (std::vector<float>{5, 5, 5}));
+}
+
+TEST_F(ReplayPeriodData, TodaysTickBarsTakeThePlaceOfStoredOnesInAReplay)
+{
+    market.storedBars[PERIOD_MIN1] = Minutes(1, 10);  // 09:01 .. 09:10
+    const std::vector<tagHISDATA> ticks = {MakeBar(At(90400), 1, 1, 1, 1, 7, 7), MakeBar(At(90500), 1, 1, 1, 1, 7, 7),
+                                           MakeBar(At(90600), 1, 1, 1, 1, 7, 7)};
+    const struct {
+        bool replay;
+        bool withTicks;
+        std::vector<float> volumes;
+    } cases[] = {
+        {false, true, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},  // live: only ticks after the last stored bar
+        {true, true, {1, 1, 1, 7, 7, 7}},
+        {true, false, {1, 1, 1, 1, 1, 1}},                // no ticks: bars begun by 09:06 are kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.replay) + std::to_string(c.withTicks));
+        market.tickBars[PERIOD_MIN1] = c.withTicks ? ticks : std::vector<tagHISDATA>();
+        if (c.replay) Replay(At(90600));
+        else StopReplay();
+        EXPECT_EQ(Volumes(stk->GetPeriodData(PERIOD_MIN1).get()), c.volumes);
+    }
+}
+
+TEST_F(ReplayPeriodData, TheReplayDaysBarIsRebuiltFromTheTicksUpToTheReplayTime)
+{
+    for (int date : {20240301, 20240304, 20240305})
+        market.storedBars[PERIOD_DAY].push_back(MakeBar(MakeTime(date, 0), 20, 30, 5, 25, 100, 2500));
+    // One bar per tick: its own volume and amount.
+    market.tickBars[PERIOD_TICK] = {MakeBar(At(90010), 10, 10, 10, 10, 1, 10), MakeBar(At(91000), 12, 12, 12, 12, 2, 24),
+                                    MakeBar(At(92000), 9, 9, 9, 9, 3, 27), MakeBar(At(93000), 11, 11, 11, 11, 1, 11)};
+    const struct {
+        time32_t replay;
+        bool recalled;      // the day is recalled: its ticks come cut at the replay time
+        int count;          // day bars up to the replay day
+        tagHISDATA last;    // the replay day's
+    } cases[] = {
+        {At(91500), false, 2, MakeBar(MakeTime(20240304, 0), 10, 12, 10, 12, 3, 34)},
+        {At(92500), false, 2, MakeBar(MakeTime(20240304, 0), 10, 12, 9, 9, 6, 61)},
+        {At(93000), false, 2, MakeBar(MakeTime(20240304, 0), 20, 30, 5, 25, 100, 2500)},  // whole day: as stored
+        {At(93000), true, 2, MakeBar(MakeTime(20240304, 0), 10, 12, 9, 11, 7, 72)},
+        {At(85900), false, 1, MakeBar(MakeTime(20240301, 0), 20, 30, 5, 25, 100, 2500)},  // no trade yet: no bar
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replay);
+        if (c.recalled) store.GetRecallState().BeginRecall(20240304);
+        else store.GetRecallState().EndRecall();
+        Replay(c.replay);
+        std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_DAY);
+        ASSERT_NE(bars, nullptr);
+        ASSERT_EQ(bars->GetCount(), c.count);
+        const tagHISDATA& got = bars->Last();
+        EXPECT_EQ(got.time, c.last.time);
+        EXPECT_EQ((std::vector<float>{got.fOpen, got.fHigh, got.fLow, got.fClose, got.fVolume, got.fAmount}),
+                  (std::vector<float>{c.last.fOpen, c.last.fHigh, c.last.fLow, c.last.fClose, c.last.fVolume,
+                                      c.last.fAmount}));
+    }
+}
+
+TEST_F(ReplayPeriodData, TrainingScalesTheFourPricesWhenAsked)
+{
+    market.storedBars[PERIOD_DAY] = {MakeBar(MakeTime(20240301, 0), 10, 20, 5, 15, 100, 1500)};
+    const struct {
+        bool training;
+        bool scalePrices;
+        float factor;
+    } cases[] = {{true, true, 1.1f}, {true, false, 1}, {false, true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.training) + std::to_string(c.scalePrices));
+        Replay(At(100000), c.training, 1.1f);
+        std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_DAY, 0, 0, 0, 0, c.scalePrices);
+        ASSERT_NE(bars, nullptr);
+        const tagHISDATA& bar = (*bars)[0];
+        EXPECT_FLOAT_EQ(bar.fOpen, 10 * c.factor);
+        EXPECT_FLOAT_EQ(bar.fHigh, 20 * c.factor);
+        EXPECT_FLOAT_EQ(bar.fLow, 5 * c.factor);
+        EXPECT_FLOAT_EQ(bar.fClose, 15 * c.factor);
+        EXPECT_FLOAT_EQ(bar.fVolume, 100);
     }
 }
 

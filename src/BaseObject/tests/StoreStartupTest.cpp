@@ -337,7 +337,8 @@ TEST_F(StoreStartup, ReleaseInHistoryRecallResetsTheMarketsAfterClosingTheFiles)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recall);
         ASSERT_TRUE(Start());
-        Store().SetHistoryRecall(c.recall);
+        if (c.recall) Store().GetRecallState().BeginRecall(20240304);
+        else Store().GetRecallState().EndRecall();
         Link().steps.clear();
         Store().Release();
         EXPECT_EQ(Link().steps, c.steps);

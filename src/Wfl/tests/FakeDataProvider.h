@@ -3,6 +3,7 @@
 // formula library of compiled units. Every answer is a field the test sets.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "Wfl/FncDataProvider.h"
 #include "Wfl/FncParser.h"
 #include "Wfl/FormulaLookup.h"
+#include "history/HisDataBuf.h"
 
 namespace wfltest {
 
@@ -112,6 +114,33 @@ public:
         const auto found = byId.find(id);
         return found != byId.end() ? found->second : nullptr;
     }
+    std::string GetMarketName(const std::shared_ptr<CStk>& stk) override
+    {
+        return stk->GetMarket() != nullptr ? stk->GetMarket()->GetMarketCode() + " market" : std::string();
+    }
+    std::shared_ptr<CStk> FindStkByName(const std::string& name) override
+    {
+        for (const auto& [label, stk] : securities)
+            if (stk->GetName() == name)
+                return stk;
+        return nullptr;
+    }
+    bool GetBlockStocks(const std::string& block, std::vector<std::shared_ptr<CStk>>& members) override
+    {
+        const auto found = blocks.find(block);
+        if (found == blocks.end())
+            return false;
+        members = found->second;
+        return true;
+    }
+    std::vector<std::string> GetBlocksOf(const std::shared_ptr<CStk>& stk) override
+    {
+        std::vector<std::string> names;
+        for (const auto& [name, members] : blocks)
+            if (std::find(members.begin(), members.end(), stk) != members.end())
+                names.push_back(name);
+        return names;
+    }
     std::unique_ptr<CStkHisData> GetPeriodData(const std::shared_ptr<CStk>& stk, int period, int, time32_t endTime,
                                                int count) override
     {
@@ -148,17 +177,45 @@ public:
         out = liveStats;
         return !out.empty();
     }
+    bool QueryTableRange(const std::shared_ptr<CStk>& stk, int kind, tagSTORED_RANGE& key) override
+    {
+        const auto found = tables.find({stk->GetStkLabel(), kind});
+        if (found == tables.end())
+            return false;
+        key = found->second.key;
+        return true;
+    }
+    bool LoadTableRecords(const std::shared_ptr<CStk>& stk, int kind, CHisDataBuf& out) override
+    {
+        ++tableLoads;
+        const auto found = tables.find({stk->GetStkLabel(), kind});
+        if (found == tables.end())
+            return false;
+        out.Copy(*found->second.records);
+        return out.GetCount() > 0;
+    }
     void RequestStkData(const std::shared_ptr<CStk>& stk, int kind, int count) override
     {
         dataRequests.push_back({stk->GetStkLabel(), kind, count});
     }
     void RequestStkQuote(const std::shared_ptr<CStk>& stk) override { quoteRequests.push_back(stk->GetStkLabel()); }
     void SendStkRequest(const std::shared_ptr<CStk>& stk) override { sendRequests.push_back(stk->GetStkLabel()); }
+    void RequestMktExtHist(const std::shared_ptr<CStk>& stk, int code) override
+    {
+        dataRequests.push_back({stk->GetStkLabel(), code, 0});
+    }
     bool IsReceiving() override { return receiving; }
     bool IsShownInChart(const std::shared_ptr<CStk>&) override { return shownInChart; }
+    std::vector<time32_t> GetSettlementDays(const std::shared_ptr<CStk>&) override { return settlementDays; }
     tagFNC_SETTINGS GetSettings() override { return settings; }
 
     void AddStock(const std::shared_ptr<CStk>& stk) { securities[stk->GetStkLabel()] = stk; }
+
+    // A stored daily table: its range key and records.
+    struct tagTABLE {
+        tagSTORED_RANGE key;
+        std::shared_ptr<CHisDataBuf> records;
+    };
 
     std::map<std::string, std::shared_ptr<CStk>> securities;
     std::map<std::string, std::shared_ptr<CStk>> byId;
@@ -175,6 +232,10 @@ public:
     std::vector<std::string> quoteRequests;
     std::vector<std::string> sendRequests;
     std::vector<int> periodsAsked;
+    std::map<std::string, std::vector<std::shared_ptr<CStk>>> blocks;
+    std::map<std::pair<std::string, int>, tagTABLE> tables;
+    std::vector<time32_t> settlementDays;
+    int tableLoads = 0;
     int lookups = 0;
     int statLoads = 0;
 };

@@ -25,6 +25,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
 
@@ -44,6 +45,7 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"CLayout", [] { return CProgramObject<CLayout>::Get() != nullptr; }},
         {"CLayoutlArray", [] { return CProgramObject<CLayoutlArray>::Get() != nullptr; }},
         {"CStkData", [] { return CProgramObject<CStkData>::Get() != nullptr && GetStkData() != nullptr; }},
+        {"CStkDataDriverStore", [] { return CProgramObject<CStkDataDriverStore>::Get() != nullptr; }},
         {"CSTKDRV", [] { return CProgramObject<CSTKDRV>::Get() != nullptr; }},
         {"CStkDrvData", [] { return CProgramObject<CStkDrvData>::Get() != nullptr; }},
         {"CStkDrvComm", [] { return CProgramObject<CStkDrvComm>::Get() != nullptr; }},

@@ -271,4 +271,13 @@ TEST_F(TickBarsLinkTest, TodaysPeriodsComeFromTheStoresTicks)
     }
 }
 
+TEST_F(TickBarsLinkTest, ARecalledDayTakesNoneOfTodaysTicks)
+{
+    ASSERT_TRUE(Append(m_stk, MakeTick(kTickDay + 30, 10000, 5)));
+    SetViewDay({true, kTickDay + 3600, false});
+    EXPECT_EQ(m_stk->GetPeriodData(PERIOD_TICK), nullptr);
+    SetViewDay({});
+    EXPECT_NE(m_stk->GetPeriodData(PERIOD_TICK), nullptr);
+}
+
 }  // namespace

@@ -93,6 +93,7 @@ public:
     std::string GetInstallDir() override { return m_strInstallDir; }
     tagDRV_HELLO_INFO GetHelloInfo() override { return m_hello; }
     bool IsRequestOptionOn(int kind) override { return m_options.count(kind) != 0 && m_options[kind]; }
+    bool IsBarSupplementOn(bool dayBars) override { return dayBars ? m_bDaySupplement : m_bMinuteSupplement; }
     HWND GetMainWnd() override { return m_bHasMainWnd ? m_wnd.m_hWnd : nullptr; }
     void CollectShownStocks(StkSet& shown, StkSet& used) override;
     void CollectChartedStocks(StkLabelMap& charted) override { charted = m_charted; }
@@ -116,6 +117,8 @@ public:
     std::string m_strInstallDir;
     tagDRV_HELLO_INFO m_hello;
     std::map<int, bool> m_options;
+    bool m_bDaySupplement = true;
+    bool m_bMinuteSupplement = true;
     bool m_bHasMainWnd = true;
     CCommandWnd m_wnd;
     StkSet m_shown;

@@ -31,6 +31,8 @@ public:
     int GetStkKind(const CStk& stk) override { return m_kinds.at(&stk); }
     int GetPriceDecimals(const CStk& stk) override { return m_decimals.at(&stk); }
     int GetEntrustDepth() override { return m_nDepth; }
+    std::string GetCfgString(int) override { return {}; }
+    int GetMaxCodeLength() override { return 19; }
     time32_t GetLatestQuoteTime() override { return m_tLatestQuote; }
     void RaiseLatestQuoteTime(time32_t t) override { m_tLatestQuote = std::max(m_tLatestQuote, t); }
     void RaiseSessionQuoteTime(CStk&, time32_t t) override { m_tSessionQuote = std::max(m_tSessionQuote, t); }

@@ -1,7 +1,7 @@
 // The simulated market, end to end: the real driver program is started and greeted, its
 // security lists fill a store built from market configurations, its quotes of every second
-// reach the securities' quote records and the tick store, and the history store builds the
-// day's bars from those ticks.
+// reach the securities' quote records and the tick store, the history store builds the day's
+// bars from those ticks, and a history request fills the market's day table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,13 +11,17 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "BaseObject/PeriodKind.h"
+#include "app/MarketInfos.h"
 #include "FakeDriverLink.h"
 #include "LinkTestSupport.h"
 #include "QuoteTestSupport.h"
-#include "quotedriver/StoreDriverMarket.h"
+#include "quotedriver/StkDataDriverStore.h"
 #include "platform/sys/Process.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvData.h"
+#include "foundation/TimeHelpers.h"
+#include "history/HisBarStore.h"
+#include "history/HisFileSet.h"
 #include "history/HisStoreLink.h"
 #include "history/TickWriter.h"
 
@@ -62,7 +66,7 @@ public:
     std::vector<stg::struTICK> m_ticks;
 };
 
-// The host hands the V6 packets to the link's dispatcher, as the main frame does.
+// The host hands the data packets to the link's dispatchers, as the main frame does.
 class CDispatchingHost : public CFakeDriverHost {
 public:
     void OnDriverNotify(const tagDRV_PACKET& packet) override
@@ -70,6 +74,8 @@ public:
         CFakeDriverHost::OnDriverNotify(packet);
         if (packet.nType == DRV_PKT_V6_QUOTE || packet.nType == DRV_PKT_V6_FILE)
             GetStkDrv().OnDriverDataV6(packet.dwMessageCode, packet);
+        else if (packet.nType >= DRV_PKT_QUOTE_DATA && packet.nType <= DRV_PKT_OWN_DATA)
+            GetStkDrv().OnDriverData(packet.dwMessageCode, packet);
     }
 };
 
@@ -86,18 +92,15 @@ protected:
             m_install, std::vector<tagMARKET_INFO> {MakeMarketRow("TW", "上市", "", "", "1A0001"),
                                                     MakeMarketRow("TO", "上櫃", "", ""), MakeMarketRow("TF", "期貨", "", ""),
                                                     MakeMarketRow("UI", "板塊指數", "", "I@##,1;@@##,0")});
-        for (const char* code : {"TW", "TO", "TF"}) {
-            m_markets.push_back(std::make_unique<CStoreDriverMarket>(**m_store, m_store->Market(code)));
-            m_driverStore.m_driverMarkets[code] = m_markets.back().get();
-        }
+        m_definitions.Infos = m_store->Rows();
+        m_driverStore = std::make_unique<CStkDataDriverStore>(**m_store, m_definitions);
         fs::create_directory(m_install.Path() + "/System");
         fs::copy_file(DriverPath(), m_install.Path() + "/System/ZVSTKDRV.EXE");
         m_host.m_strInstallDir = m_install.Path();
         m_host.m_options = {{1, true}};
-        m_driverStore.m_rows = {{"TW", "上市", ""}, {"TO", "上櫃", ""}, {"TF", "期貨", ""}};
         CSTKDRV& drv = GetStkDrv();
         drv.SetHost(&m_host);
-        drv.SetStore(&m_driverStore);
+        drv.SetStore(m_driverStore.get());
         drv.SetV6Host(&m_v6);
     }
     void TearDown() override
@@ -114,8 +117,8 @@ protected:
     CTempInstall m_install;
     CTickTakingLink m_link;
     std::unique_ptr<CTestStore> m_store;
-    std::vector<std::unique_ptr<CStoreDriverMarket>> m_markets;
-    CFakeDriverStore m_driverStore;
+    CMarketInfos m_definitions;
+    std::unique_ptr<CStkDataDriverStore> m_driverStore;
     CDispatchingHost m_host;
     CQuoteTestV6Host m_v6;
 };
@@ -206,6 +209,41 @@ TEST_F(V6EndToEndStore, TheSimulatedTradesGiveTheDaysIntradayBars)
     ASSERT_NE(ticks, nullptr);
     EXPECT_GE(ticks->GetCount(), 2);
     drv.Stop();
+}
+
+TEST_F(V6EndToEnd, ADayBarRequestFillsTheMarketsDayTable)
+{
+    ASSERT_TRUE(OpenMarketStorage(m_store->Market("TW").GetStorages(), "TW", m_install.DataFolder() + "TW", DRV_FILE_DAY));
+    CSTKDRV& drv = GetStkDrv();
+    ASSERT_EQ(drv.Connect(m_host.GetMainWnd(), 0), 1);
+    StkHandle tsmc;
+    ASSERT_TRUE(PumpUntil([&] { return (tsmc = (**m_store).FindStkById("TW2330")) != nullptr; }));
+
+    ASSERT_EQ(drv.RequestStkData(tsmc, DRV_REQ_DAY, 0), 1);
+    std::unique_ptr<CStkHisData> bars;
+    ASSERT_TRUE(PumpUntil([&] { return (bars = LoadStoredHisData(tsmc, 8, 0)) != nullptr; }));
+    // A year of weekdays before the simulated day, each at local midnight of its day.
+    EXPECT_GE(bars->GetCount(), 255);
+    EXPECT_LE(bars->GetCount(), 262);
+    for (int i = 0; i < bars->GetCount(); ++i) {
+        const tagHISDATA& bar = (*bars)[i];
+        EXPECT_EQ(CompareTimeInCycle(bar.time, bar.time + 86399, 8, 0), 0) << i;
+        EXPECT_LE(bar.fLow, std::min(bar.fOpen, bar.fClose)) << i;
+        EXPECT_GE(bar.fHigh, std::max(bar.fOpen, bar.fClose)) << i;
+        if (i > 0) {
+            EXPECT_GT(bar.time, (*bars)[i - 1].time);
+        }
+    }
+    EXPECT_EQ(m_host.CountHanded(DRV_PKT_QUOTE_DATA, DRV_CODE_DAY), 0) << "a configured market's bars come as a block";
+
+    // Asked again, the driver sends from the last bar held: nothing is stored twice.
+    const int held = bars->GetCount();
+    const int blocks = m_host.CountHanded(DRV_PKT_V6_QUOTE, V6_HIS_BLOCK);
+    ASSERT_EQ(drv.RequestStkData(tsmc, DRV_REQ_DAY, 0), 1);
+    ASSERT_TRUE(PumpUntil([&] { return m_host.CountHanded(DRV_PKT_V6_QUOTE, V6_HIS_BLOCK) > blocks; }));
+    EXPECT_EQ(LoadStoredHisData(tsmc, 8, 0)->GetCount(), held);
+    drv.Stop();
+    m_store->Market("TW").GetStorages().clear();
 }
 
 }  // namespace

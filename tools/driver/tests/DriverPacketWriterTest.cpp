@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <random>
+
 #include "PackedValue.h"
 
+#include "history/HisFileSet.h"
 #include "quotedriver/DriverPacketCheck.h"
+#include "storage/Storage.h"
 
 namespace {
 
@@ -59,6 +65,46 @@ TEST(DriverPacketWriter, BarPacketsCountTheRunHeadsAmongTheirRecords)
     EXPECT_STREQ(first.szCode, "2330");
     const auto second = ReadWire<tagDRV_RUN_HEAD>(bars.data() + kDrvDataRecordsOffset + 6 * 32);
     EXPECT_STREQ(second.szCode, "6488");
+}
+
+TEST(DriverPacketWriter, AStoredHistoryBlockIsOneAdditionADayTableTakes)
+{
+    std::vector<stg::struKLINE> records(3);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].key = 1000 + static_cast<LONGLONG>(i);
+        records[i].format = 2;
+        records[i].close = 60000 + static_cast<LONG>(i);
+    }
+    const PacketBytes block = CDriverPacketWriter::V6HisBlock(DRV_FILE_DAY, "TW", "2330", records, 1002, 777, 1);
+    EXPECT_TRUE(Sound(block));
+    ASSERT_EQ(block.size(), kV6RecordsOffset + sizeof(tagV6_HIS_BLOCK) + 10 + 3 * sizeof(stg::struKLINE));
+    EXPECT_EQ(ReadWire<std::int32_t>(block.data() + 4), V6_HIS_BLOCK);
+    const auto head = ReadWire<tagV6_HIS_BLOCK>(block.data() + kV6RecordsOffset);
+    EXPECT_EQ(head.nFileKind, DRV_FILE_DAY);
+    EXPECT_STREQ(head.szMarket, "TW");
+    EXPECT_STREQ(head.szCode, "2330");
+    EXPECT_EQ(Val(head.nFirst), 1002);
+    EXPECT_EQ(Val(head.nSecond), 777);
+    EXPECT_EQ(Val(head.nValue), 1);
+
+    // The batch as the link applies it.
+    std::random_device random;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lwdriver-block-" + std::to_string(random()));
+    std::filesystem::create_directories(folder);
+    {
+        HisStorageMap tables;
+        ASSERT_TRUE(OpenMarketStorage(tables, "TW", folder.string(), DRV_FILE_DAY));
+        stg::CStorage& table = *tables[DRV_FILE_DAY];
+        const BYTE* batch = block.data() + kV6RecordsOffset + sizeof(tagV6_HIS_BLOCK);
+        ASSERT_EQ(table.ApplyChanges("2330", static_cast<DWORD>(head.nValue), static_cast<ULONGLONG>(head.nSecond), batch,
+                                     static_cast<DWORD>(head.nLength - 4), true),
+                  stg::EWriteResult::stored);
+        stg::ByteString stored;
+        ASSERT_TRUE(table.ReadRange("2330", stored, 0, stg::kAllKeys));
+        ASSERT_EQ(stored.size(), 3 * sizeof(stg::struKLINE));
+        EXPECT_EQ(std::memcmp(stored.data(), records.data(), stored.size()), 0);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

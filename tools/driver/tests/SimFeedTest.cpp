@@ -4,10 +4,12 @@
 
 #include "PackedValue.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "SimCalendar.h"
 #include "platform/base/CodePage.h"
+#include "quotedriver/DriverTimestamp.h"
 
 namespace {
 
@@ -91,6 +93,37 @@ TEST_F(SimFeedTest, TicksEndAtTheQuoteAndBarsAtTheirIntervalsEnd)
     EXPECT_EQ(Val(fives.back().time), CSimCalendar::UtcOf(kDay, 110000));
     const std::vector<tagHISDATA> ones = m_feed.MinuteBars(sec, kDay, m_time, 1);
     EXPECT_EQ(ones.size(), 120u);
+}
+
+TEST_F(SimFeedTest, TableRecordsAreTheBarsKeyedByTheirWallClockTime)
+{
+    const int sec = m_market.Find("TF", "TXF1");
+    const std::vector<tagHISDATA> days = m_feed.DayBars(sec, 20240301, kDay);
+    const std::vector<stg::struKLINE> dayRecords = m_feed.DayKLines(sec, 20240301, kDay, 0);
+    ASSERT_EQ(dayRecords.size(), days.size());
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        int date = 0;
+        int second = 0;
+        CSimCalendar::TaipeiOf(days[i].time, date, second);
+        EXPECT_EQ(Val(dayRecords[i].key), MakeTimestamp(date, 0));
+        EXPECT_EQ(dayRecords[i].format, CSimFeed::kPriceFormat);
+        EXPECT_EQ(Val(dayRecords[i].close), std::lround(days[i].fClose * 100));
+        EXPECT_EQ(Val(dayRecords[i].low), std::lround(days[i].fLow * 100));
+        EXPECT_EQ(Val(dayRecords[i].volume), static_cast<LONGLONG>(days[i].fVolume));
+        EXPECT_EQ(Val(dayRecords[i].extra2), m_market.OpenInterest(sec, date)) << "a future's open interest";
+    }
+    // Only the records from the key the program holds on.
+    const LONGLONG held = dayRecords[3].key;
+    const std::vector<stg::struKLINE> since = m_feed.DayKLines(sec, 20240301, kDay, held);
+    ASSERT_EQ(since.size(), dayRecords.size() - 3);
+    EXPECT_EQ(Val(since.front().key), held);
+
+    const std::vector<tagHISDATA> fives = m_feed.MinuteBars(sec, kDay, m_time, 5);
+    const std::vector<stg::struKLINE> fiveRecords = m_feed.MinuteKLines(sec, kDay, m_time, 5, 0);
+    ASSERT_EQ(fiveRecords.size(), fives.size());
+    EXPECT_EQ(Val(fiveRecords.front().key), MakeTimestamp(kDay, 85000));
+    EXPECT_EQ(Val(fiveRecords.back().key), MakeTimestamp(kDay, 110000));
+    EXPECT_EQ(Val(fiveRecords.back().high), std::lround(fives.back().fHigh * 100));
 }
 
 }  // namespace

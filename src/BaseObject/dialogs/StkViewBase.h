@@ -1,0 +1,18 @@
+// CStkViewBase: what the shared document asks of the views on it. Every view class opened on
+// the shared document (chart view, quote list, options board, company text) also derives from
+// it and says which it is; a view without it is passed over. User-interface thread only.
+#pragma once
+
+#include "platform/base/Clock.h"
+
+enum class EStkViewRole { chart, quoteList, optionsBoard, companyText };
+
+class CStkViewBase {
+public:
+    virtual ~CStkViewBase() = default;
+
+    virtual EStkViewRole GetStkViewRole() const = 0;
+    // The quote list shows history (on) or live quotes, keeping start and end when they are
+    // not 0, and reloads; other views ignore it.
+    virtual void SetHistoryRange(bool /*on*/, time32_t /*start*/, time32_t /*end*/) {}
+};

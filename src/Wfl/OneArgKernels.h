@@ -1,0 +1,19 @@
+// The kernels of the built-in functions of one argument: the number forms of the mathematical
+// and date functions, the same functions item by item over a series (with the bar counters and
+// the solar terms), and the series that a number selects (the ex-rights functions and the date
+// of a solar term). Plain functions over the kernel block; safe on separate blocks.
+#pragma once
+
+#include "Wfl/FncCalc.h"
+
+class CStk;
+
+// The number form of a mathematical, date or price function of x; false for an id it does
+// not serve.
+bool CalcNumberFunction(int id, float x, const CStk* stk, float& result);
+// Series argument pX from nFirst, series result over nFirst .. nBarCount - 1; returns the first
+// valid index, -1 for a missing or invalid input, a set pY or an id it does not serve.
+int CalcSeriesKernel(tagFNC_CALC& calc);
+// Number argument *pX, series result: LSOLARTERMDATE and the ex-rights functions SPLIT,
+// SPLITBARS, DIVIDEND, DIVIDBARS, SPLITDATA; returns the first valid index, -1 for any other id.
+int CalcNumKernel(tagFNC_CALC& calc);
