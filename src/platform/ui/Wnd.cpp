@@ -778,6 +778,8 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT)
         outer->setWindowFlag(Qt::WindowStaysOnTopHint, (m_pState->dwExStyle & WS_EX_TOPMOST) != 0);
         outer->setVisible(visible);
     }
+    if (outer != nullptr && outer->isWindow() && (m_pState->dwExStyle & WS_EX_LAYERED) == 0)
+        outer->setWindowOpacity(1.0);  // a window that stops being layered is opaque again
     return before != m_pState->dwExStyle;
 }
 
@@ -1039,7 +1041,11 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE: outer->showMinimized(); break;
+    case SW_SHOWMINNOACTIVE:
+        m_pState->bMinimizing = true;
+        outer->showMinimized();
+        m_pState->bMinimizing = false;
+        break;
     case SW_SHOWNORMAL:
     case SW_RESTORE: outer->showNormal(); break;
     default: outer->show(); break;
