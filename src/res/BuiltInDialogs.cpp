@@ -10,6 +10,7 @@
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/ui/TabCtrlDefs.h"
 #include "platform/ui/TreeCtrlDefs.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
@@ -17,6 +18,7 @@
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
+#include "res/StatusWndRes.h"
 #include "res/WidgetDialogRes.h"
 #include "res/StkDocRes.h"
 
@@ -241,6 +243,12 @@ constexpr auto kRecallHisItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 134, 37, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_STATUS_LIST, nullptr, 0, 0, 209, 121,
+     kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
+    {WC_TABCONTROL, IDC_STATUS_TABS, nullptr, 0, 0, 209, 135, WS_VISIBLE | TCS_BOTTOM, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -259,6 +267,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SELE_STK_BLK, "板塊", 9, "細明體", 0, 0, 300, 224, kModalStyle, 0, kSeleStkBlkItems},
     {IDD_SELE_STK_BLKS, "選擇板塊", 9, "細明體", 0, 0, 326, 224, kModalStyle, 0, kSeleStkBlksItems},
     {IDD_SET_STKS, "設定股票", 9, "細明體", 0, 0, 462, 224, kModalStyle, 0, kSetStksItems},
+    {IDD_STATUS_INFO, "提示訊息", 9, "細明體", 0, 0, 209, 135,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
     {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
