@@ -6,6 +6,8 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WinApp.h"
 
+IMPLEMENT_DYNAMIC(CMyView, CView)
+
 namespace {
 
 BOOL g_bInPrintPreview = FALSE;

@@ -10,6 +10,8 @@
 BOOL IsInPrintPreview();
 
 class CMyView : public CView {
+    DECLARE_DYNAMIC(CMyView)
+
 public:
     void OnDraw(CDC* pDC) override;
     void OnFilePrintPreview();
