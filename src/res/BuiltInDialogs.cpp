@@ -243,10 +243,11 @@ constexpr auto kRecallHisItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 134, 37, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+// The tabs lie behind the list: made first, so the list stands above them.
 constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TABCONTROL, IDC_STATUS_TABS, nullptr, 0, 0, 209, 135, WS_VISIBLE | TCS_BOTTOM, 0},
     {WC_LISTVIEW, IDC_STATUS_LIST, nullptr, 0, 0, 209, 121,
      kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
-    {WC_TABCONTROL, IDC_STATUS_TABS, nullptr, 0, 0, 209, 135, WS_VISIBLE | TCS_BOTTOM, 0},
 });
 
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;

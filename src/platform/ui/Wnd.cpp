@@ -922,8 +922,11 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         return FALSE;
     if ((nFlags & SWP_NOMOVE) == 0)
         outer->move(x, y);
-    if ((nFlags & SWP_NOSIZE) == 0)
-        outer->resize(std::max(0, cx), std::max(0, cy));
+    if ((nFlags & SWP_NOSIZE) == 0) {
+        // The size is the window rectangle's, frame included, as GetWindowRect gives it.
+        const QSize frame = outer->isWindow() ? outer->frameGeometry().size() - outer->size() : QSize(0, 0);
+        outer->resize(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
+    }
     if ((nFlags & SWP_NOZORDER) == 0 && pWndInsertAfter != nullptr) {
         if (pWndInsertAfter == &wndTopMost || pWndInsertAfter == &wndNoTopMost)
             ModifyStyleEx(pWndInsertAfter == &wndTopMost ? 0 : WS_EX_TOPMOST, pWndInsertAfter == &wndTopMost ? WS_EX_TOPMOST : 0);

@@ -120,11 +120,14 @@ void CStatusInfoDlg::ShowPage(int nPage)
     if (::IsWindow(m_hWnd)) {
         m_tab.SetCurSel(nPage);
         RefreshPage(nPage);
-    } else {
-        m_bReady = FALSE;
-        CreateModeless(TRUE);
+        ShowWindow(SW_RESTORE);
+        return;
     }
+    m_bReady = FALSE;
+    if (!CreateModeless(TRUE)) return;
     ShowWindow(SW_RESTORE);
+    // Placed again once shown: only then does the window manager's frame count in its size.
+    MoveWindow(m_nLeft, m_nTop, m_nWidth, m_nHeight);
 }
 
 void CStatusInfoDlg::RefreshPage(int nPage)
