@@ -224,6 +224,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Quote-table column captions.
     {64909, " 指標排序%d "},
     {64910, "自設指標%d"},
+    // Status window.
+    {64884, "預警總數:%d 新增:%d"},
+    {64885, "尋找結果:(%d/%d)"},
+    {64886, "日誌記錄:%d"},
     // File and folder messages.
     {64911, "操作%s檔案出錯: "},
     {64912, "%s檔案失敗: %s\""},
