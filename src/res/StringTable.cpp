@@ -221,13 +221,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64823, "%s (鍵盤: %s)"},
     // A chart whose formula failed: its name, then the formula message.
     {64842, "%s指標"},
-    // Quote-table column captions.
-    {64909, " 指標排序%d "},
-    {64910, "自設指標%d"},
     // Status window.
     {64884, "預警總數:%d 新增:%d"},
     {64885, "尋找結果:(%d/%d)"},
     {64886, "日誌記錄:%d"},
+    // Quote-table column captions.
+    {64909, " 指標排序%d "},
+    {64910, "自設指標%d"},
     // File and folder messages.
     {64911, "操作%s檔案出錯: "},
     {64912, "%s檔案失敗: %s\""},
