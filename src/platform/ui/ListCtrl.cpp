@@ -1033,9 +1033,10 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         c.iSubItem = (column->mask & LVCF_SUBITEM) != 0 ? column->iSubItem : at;
         c.iImage = (column->mask & LVCF_IMAGE) != 0 ? column->iImage : -1;
         m_columns.insert(m_columns.begin() + at, c);
-        HDITEM hd{HDI_FORMAT | HDI_WIDTH | HDI_TEXT, (column->mask & LVCF_WIDTH) != 0 ? column->cx : 100,
+        // The header item's data word carries the sub-item, as the Windows list keeps it.
+        HDITEM hd{HDI_FORMAT | HDI_WIDTH | HDI_TEXT | HDI_LPARAM, (column->mask & LVCF_WIDTH) != 0 ? column->cx : 100,
                   (column->mask & LVCF_TEXT) != 0 ? column->pszText : nullptr, nullptr, 0,
-                  HDF_STRING | (c.fmt & LVCFMT_JUSTIFYMASK), 0, c.iImage, at};
+                  HDF_STRING | (c.fmt & LVCFMT_JUSTIFYMASK), c.iSubItem, c.iImage, at};
         if ((column->mask & LVCF_ORDER) != 0) {
             hd.mask |= HDI_ORDER;
             hd.iOrder = column->iOrder;
@@ -1081,7 +1082,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if ((column->mask & LVCF_FMT) != 0) { c.fmt = column->fmt; hd.mask |= HDI_FORMAT; hd.fmt = HDF_STRING | (c.fmt & LVCFMT_JUSTIFYMASK); }
         if ((column->mask & LVCF_WIDTH) != 0) { hd.mask |= HDI_WIDTH; hd.cxy = column->cx; }
         if ((column->mask & LVCF_TEXT) != 0) { hd.mask |= HDI_TEXT; hd.pszText = column->pszText; }
-        if ((column->mask & LVCF_SUBITEM) != 0) c.iSubItem = column->iSubItem;
+        if ((column->mask & LVCF_SUBITEM) != 0) { c.iSubItem = column->iSubItem; hd.mask |= HDI_LPARAM; hd.lParam = c.iSubItem; }
         if ((column->mask & LVCF_IMAGE) != 0) c.iImage = column->iImage;
         if ((column->mask & LVCF_ORDER) != 0) { hd.mask |= HDI_ORDER; hd.iOrder = column->iOrder; }
         if (hd.mask != 0) pHeader->SetItem(nItem, &hd);
