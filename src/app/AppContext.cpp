@@ -16,6 +16,7 @@
 #include "formulas/Exploration.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
+#include "formulas/StkIndiReport.h"
 #include "formulas/Indicator.h"
 #include "formulas/StopSet.h"
 #include "formulas/TradeSystem.h"
@@ -103,4 +104,5 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kEngineRunner>(0);
     Install<CFormulaTree>(true);  // the library; its files load at start-up
     Install<CEncryptXOR>();
+    Install<CStkIndiReport>();
 }
