@@ -11,6 +11,8 @@
 #include "app/LayoutItem.h"
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
+#include "app/QuoteLogin.h"
+#include "datamanager/InstallProgress.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/Exploration.h"
@@ -55,6 +57,8 @@ CAppContext::CAppContext()
     MakeShellObjects();
     MakeMarketObjects();
     MakeFormulaObjects();
+    Install<CInstallProgress>();  // the data-package installer's progress, which the frame shows
+    Install<CQuoteLogin>();
     // The objects of the subsystems still to come (options, settings dialogs, alerts, widgets...)
     // join here, in the order of their subsystems.
 }

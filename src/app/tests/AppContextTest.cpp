@@ -18,6 +18,8 @@
 #include "app/Layout.h"
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
+#include "app/QuoteLogin.h"
+#include "datamanager/InstallProgress.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/LogThread1.h"
@@ -58,6 +60,8 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"engine runner", [] { return CProgramObject<CFncRunner, kEngineRunner>::Get() != nullptr; }},
         {"CFormulaTree", [] { return CProgramObject<CFormulaTree>::Get() != nullptr; }},
         {"CEncryptXOR", [] { return CProgramObject<CEncryptXOR>::Get() != nullptr; }},
+        {"CInstallProgress", [] { return CProgramObject<CInstallProgress>::Get() != nullptr; }},
+        {"CQuoteLogin", [] { return CProgramObject<CQuoteLogin>::Get() != nullptr; }},
     };
     std::vector<std::pair<std::string, bool>> installed;
     for (const auto& [name, isInstalled] : slots)
