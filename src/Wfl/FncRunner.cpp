@@ -349,6 +349,7 @@ int CFncRunner::Run()
     }
     BuildResults();
     m_StatCache.clear();
+    m_bCancel.store(false, std::memory_order_relaxed);
     return m_nError;
 }
 
@@ -422,9 +423,29 @@ void CFncRunner::ResetSymbolNodes()
 void CFncRunner::RunCode(int start)
 {
     m_nPC = start;
+    m_nSteps = 0;
     bool go = true;
-    while (go && m_nPC >= 0 && m_nPC < m_nInstrCount)
+    while (go && m_nPC >= 0 && m_nPC < m_nInstrCount) {
+        if (++m_nSteps % kCancelCheckSteps == 0 && !MayGoOn())
+            return;
         go = ExecInstruction(&m_pInstr[static_cast<size_t>(m_nPC)]);
+    }
+}
+
+// False, with the run error set, once the run has used its budget or it or a run whose
+// reference it evaluates was cancelled.
+bool CFncRunner::MayGoOn()
+{
+    for (const CFncRunner* r = this; r != nullptr; r = r->m_pParent) {
+        if (r->m_bCancel.load(std::memory_order_relaxed)) {
+            m_nError = RUN_ERR_CANCELLED;
+            return false;
+        }
+    }
+    if (m_nSteps <= m_nStepBudget)
+        return true;
+    m_nError = RUN_ERR_STEP_BUDGET;
+    return false;
 }
 
 bool CFncRunner::ExecInstruction(const tagFNC_INSTR* instr)

@@ -73,8 +73,15 @@ public:
     bool IsChartMode() const { return m_bChartMode != 0; }
 
     // --- running ---
-    // 0, or the run error (RunErrors.h); the results of a failed run are empty.
+    // 0, or the run error (RunErrors.h); the results of a failed run are empty. A run that
+    // executes more than its step budget, or is cancelled, ends with RUN_ERR_STEP_BUDGET or
+    // RUN_ERR_CANCELLED.
     int Run();
+    // Any thread: ends the current run (or the next one, when none runs) and the references it
+    // evaluates with RUN_ERR_CANCELLED. The flag clears when that run ends.
+    void Cancel() { m_bCancel.store(true, std::memory_order_relaxed); }
+    // Instructions a run may execute; kMaxRunSteps unless a caller (a test) sets another.
+    void SetStepBudget(long long steps) { m_nStepBudget = steps; }
     void RunCode(int start);
     // One instruction at m_nPC; false to stop (end of code, an error).
     bool ExecInstruction(const tagFNC_INSTR* instr);
@@ -179,6 +186,7 @@ private:
         tagSTORED_RANGE key;
     };
 
+    bool MayGoOn();
     CFncDataProvider* Data() const;
     const CFormulaLookup* Formulas() const;
 
@@ -322,6 +330,9 @@ private:
     std::array<tagTABLE_SLOT, 4> m_Tables;
     CDataArray m_ExtSeries;
     std::array<CDataArray, 2> m_BetaScratch;
+    std::atomic<bool> m_bCancel{false};
+    long long m_nStepBudget = kMaxRunSteps;
+    long long m_nSteps = 0;  // executed in the current run
 };
 
 // The program's runners (CProgramObject<CFncRunner, role>), made by the application context in

@@ -15,4 +15,6 @@ enum : int {
     RUN_ERR_SUBSCRIPT = 114,        // subscript outside an array or a series' valid range
     RUN_ERR_STACK_FULL = 115,       // push onto a full stack
     RUN_ERR_REF_NESTING = 116,      // formula references nest too deeply or come round again
+    RUN_ERR_STEP_BUDGET = 117,      // the run executed more instructions than any formula needs
+    RUN_ERR_CANCELLED = 118,        // the runner's owner cancelled the run
 };

@@ -28,3 +28,7 @@ constexpr int kRefStockSlots = 9;           // DATA2 .. DATA10
 constexpr int kMaxRefNesting = 8;           // formula references inside references
 constexpr int kMaxStoreByteSymbols = 256;   // stores without a symbol map name a node by one byte
 constexpr int kRequestSpacingSeconds = 301; // one driver request per security and kind
+// Instructions one run may execute: a loop over 10,000 bars with a long body takes a few million,
+// so only a loop that never ends reaches it (a few seconds of work).
+constexpr long long kMaxRunSteps = 500'000'000;
+constexpr int kCancelCheckSteps = 1024;     // how often a run looks at its cancel flag

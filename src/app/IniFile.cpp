@@ -34,6 +34,12 @@ std::string SectionName(const std::string& line)
                : line.substr(first, last - first + 1);
 }
 
+// The line "name=value" would read back as the header of a section.
+bool ReadsAsSection(const std::string& name, const std::string& value)
+{
+    return !name.empty() && name.front() == '[' && !value.empty() && value.back() == ']';
+}
+
 // atoi without its undefined overflow: out-of-range values are clamped.
 int LeadingInteger(const std::string& text)
 {
@@ -192,6 +198,10 @@ double CIniFile::GetValueF(const std::string& keyname, const std::string& valuen
 BOOL CIniFile::SetValue(const std::string& keyname, const std::string& valuename, const std::string& value,
                         BOOL create)
 {
+    if (ReadsAsSection(valuename, value)) {
+        m_strError = kErrorName;
+        return FALSE;
+    }
     int keyID = FindKey(keyname);
     if (keyID < 0) {
         if (!create)
@@ -231,6 +241,10 @@ BOOL CIniFile::RenameValue(const std::string& keyname, const std::string& oldNam
     const int valueID = FindValue(keyID, oldName);
     if (valueID < 0 || (oldName != newName && FindValue(keyID, newName) >= 0))
         return FALSE;
+    if (ReadsAsSection(newName, m_arrKeys[keyID].m_arrValues[valueID])) {
+        m_strError = kErrorName;
+        return FALSE;
+    }
     m_arrKeys[keyID].m_arrValueNames[valueID] = newName;
     return TRUE;
 }

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kErrorKey = "Unable to locate specified key.";
     static constexpr const char* kErrorValue = "Unable to locate specified value.";
     static constexpr const char* kErrorWrite = "Unable to write ini file.";
+    static constexpr const char* kErrorName = "A name starting with '[' cannot hold a value ending with ']'.";
 
     CIniFile() = default;
     explicit CIniFile(std::string path) : m_strPath(std::move(path)) {}
@@ -52,12 +53,14 @@ public:
     double GetValueF(const std::string& keyname, const std::string& valuename);
 
     // A missing section or name is appended when create is set; else FALSE, nothing changed.
+    // A pair whose line would read back as a section header ("[a=b]") is refused (kErrorName).
     BOOL SetValue(const std::string& keyname, const std::string& valuename, const std::string& value,
                   BOOL create = TRUE);
     BOOL SetValueI(const std::string& keyname, const std::string& valuename, int value, BOOL create = TRUE);
     // The value in "%e" form (1.500000e+00).
     BOOL SetValueF(const std::string& keyname, const std::string& valuename, double value, BOOL create = TRUE);
-    // FALSE when the section or the name is missing; a name already taken is refused too.
+    // FALSE when the section or the name is missing; a name already taken is refused too, and
+    // so is one whose line would read back as a section header.
     BOOL RenameValue(const std::string& keyname, const std::string& oldName, const std::string& newName);
     BOOL DeleteValue(const std::string& keyname, const std::string& valuename);
 

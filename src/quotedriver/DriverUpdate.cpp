@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "foundation/DebugOutput.h"
+#include "foundation/WholeFile.h"
+#include "platform/base/File.h"
 #include "platform/base/PathMap.h"
 #include "quotedriver/Sha256.h"
 
@@ -47,18 +49,15 @@ CDriverUpdate::Result CDriverUpdate::Apply(const std::string& systemDir)
     if (CSha256::FileHex(pending) != expected)
         return Refuse(pending + " does not match its checksum");
     if (fs::exists(driver, ec)) {
+        // Through a temporary file forced to disk and a rename, so a cut leaves the old backup whole.
         const std::string backup = MapPath(driver + kBackupSuffix);
-        const std::string staged = backup + ".tmp";
-        fs::copy_file(driver, staged, fs::copy_options::overwrite_existing, ec);
-        if (!ec)
-            fs::rename(staged, backup, ec);
-        if (ec)
-            return Refuse("the running driver could not be kept as " + backup + ": " + ec.message());
+        if (!CopyFileReplacing(driver, backup))
+            return Refuse("the running driver could not be kept as " + backup);
+        fs::permissions(backup, fs::perms::owner_exec, fs::perm_options::add, ec);
     }
     fs::permissions(pending, fs::perms::owner_exec | fs::perms::owner_read, fs::perm_options::add, ec);
-    fs::rename(pending, driver, ec);
-    if (ec)
-        return Refuse(pending + " could not take the driver's place: " + ec.message());
+    if (!CFile::Rename(pending, driver, true))
+        return Refuse(pending + " could not take the driver's place");
     fs::remove(pending + kChecksumSuffix, ec);
     return applied;
 }

@@ -287,6 +287,14 @@ void CProcessComm::DeliverQueued(ULONGLONG deadline)
     }
 }
 
+void CProcessComm::SetAllowedPeer(DWORD pid)
+{
+    m_allowedPeer.store(pid);
+    std::lock_guard<std::mutex> guard(m_receiveWndLock);
+    if (m_pReceiveWnd)
+        m_pReceiveWnd->SetAllowedPeer(pid);
+}
+
 void CProcessComm::ReceiveThread()
 {
     m_receiveThreadId.store(::GetCurrentThreadId());
@@ -296,6 +304,11 @@ void CProcessComm::ReceiveThread()
         m_receiveStarted.SetEvent();
         m_receiveEnded.SetEvent();
         return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_receiveWndLock);
+        m_pReceiveWnd = &wnd;
+        wnd.SetAllowedPeer(m_allowedPeer.load());
     }
     try {
         m_hReceiveWnd.store(wnd.m_hWnd);
@@ -307,6 +320,10 @@ void CProcessComm::ReceiveThread()
             ::DispatchMessage(&msg);
     } catch (...) {
         AfxMessageBox("CProcessComm::ReceiveThread Error!");
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_receiveWndLock);
+        m_pReceiveWnd = nullptr;
     }
     wnd.Close();
     m_hReceiveWnd.store(nullptr);

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -61,8 +62,9 @@ public:
     void StopReceiveThread();
     void StopProcessThread();
 
-    // 0: every process of this user; another value: only that process (kNoPeer: none).
-    void SetAllowedPeer(DWORD pid) { m_allowedPeer.store(pid); }
+    // 0: every process of this user; another value: only that process (kNoPeer: none). The
+    // receive window's socket takes the same filter, so others' payloads are never kept.
+    void SetAllowedPeer(DWORD pid);
     DWORD GetAllowedPeer() const { return m_allowedPeer.load(); }
     int GetOwnSlot() const { return m_nOwnSlot; }
     bool IsUp() const { return m_bInitialized.load() != 0; }
@@ -134,6 +136,8 @@ private:
     CEvent m_receiveStarted{FALSE, TRUE};
     CEvent m_receiveEnded{FALSE, TRUE};
     std::atomic<HWND> m_hReceiveWnd{nullptr};
+    std::mutex m_receiveWndLock;
+    CReceiveWnd* m_pReceiveWnd = nullptr;  // while the receive thread runs it
 
     std::thread m_processThread;
     CEvent m_received;

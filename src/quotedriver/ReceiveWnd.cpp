@@ -16,6 +16,7 @@ bool CReceiveWnd::Open()
 {
     if (!CreateEx(0, nullptr, "MyReceiveWnd", 0, 0, 0, 0, 0, nullptr, 0))
         return false;
+    m_receiver.SetAllowedPeer(m_comm.GetAllowedPeer());
     if (!m_receiver.Open(m_hWnd)) {
         DestroyWindow();
         return false;

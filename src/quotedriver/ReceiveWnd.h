@@ -13,9 +13,12 @@ public:
     explicit CReceiveWnd(CProcessComm& comm) : m_comm(comm) {}
     ~CReceiveWnd() override;
 
-    // Creates the window and starts receiving for it; false when either fails.
+    // Creates the window and starts receiving for it, from the channel's allowed peer only;
+    // false when either fails.
     bool Open();
     void Close();
+    // Any thread: the only process whose payloads the socket takes (0: every one of this user).
+    void SetAllowedPeer(DWORD pid) { m_receiver.SetAllowedPeer(pid); }
 
 protected:
     LRESULT OnCopyData(WPARAM wParam, LPARAM lParam);

@@ -80,7 +80,7 @@ void CStkDrvData::HandleStkReset(const BYTE* data)
 // The data packets go on with their records as a span. The 4-byte pointer fields of the 302,
 // 303, 306 and 307 headers are set to the records' offset from the header, never an address;
 // 301, 304 and 305 go on unchanged.
-void CStkDrvData::HandOn(BYTE* data, int length)
+tagDRV_PACKET CStkDrvData::MakePacket(BYTE* data, int length)
 {
     const auto type = ReadWire<std::int32_t>(data);
     tagDRV_PACKET packet {type, DriverMessageCode(type), data + 4, length - 4, data + 4, length - 4};
@@ -98,7 +98,12 @@ void CStkDrvData::HandOn(BYTE* data, int length)
         packet.pRecords = data + records;
         packet.nRecordBytes = length - static_cast<int>(records);
     }
-    GetStkDrv().GetHost()->OnDriverNotify(packet);
+    return packet;
+}
+
+void CStkDrvData::HandOn(BYTE* data, int length)
+{
+    GetStkDrv().GetHost()->OnDriverNotify(MakePacket(data, length));
 }
 
 void CStkDrvData::HandleBatch(BYTE* data, int length)

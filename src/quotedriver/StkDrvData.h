@@ -12,6 +12,7 @@
 
 #include "foundation/DataWnd.h"
 #include "quotedriver/DriverCommands.h"
+#include "quotedriver/DriverLinkHost.h"
 
 class CStkDrvData : public CDataWnd {
 public:
@@ -45,6 +46,10 @@ public:
     int SendQuoteRegistration(const std::string& code, int value, int key);
 
     void SetCommandTap(CommandTap tap) { m_tap = std::move(tap); }
+
+    // A checked data packet (types 302 to 307) as the host is handed it: its header and records
+    // spans, the header's record offset written in (data is the entry's own copy).
+    static tagDRV_PACKET MakePacket(BYTE* data, int length);
 
 protected:
     // One packet; `code` (the sender's slot) is not looked at.

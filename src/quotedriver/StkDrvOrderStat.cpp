@@ -1,7 +1,9 @@
 #include "quotedriver/StkDrvOrderStat.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"
@@ -83,9 +85,12 @@ CStkDrvOrderStat::CStkDrvOrderStat(CStkMarket& market, const StkHandle& stk) : m
     std::memcpy(m_records.data(), records, m_records.size() * sizeof(tagENTRUST_MINUTE));
 }
 
-tagENTRUST_MINUTE CStkDrvOrderStat::Convert(const tagV6_ENTRUST_STAT& entry)
+std::optional<tagENTRUST_MINUTE> CStkDrvOrderStat::Convert(const tagV6_ENTRUST_STAT& entry)
 {
     const std::int32_t* v = entry.nValue;  // a .. h
+    const std::int64_t traded = v[4] >= 1 ? v[4] : std::int64_t{v[6]} + v[7];
+    if (traded < std::numeric_limits<std::int32_t>::min() || traded > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
     tagENTRUST_MINUTE record{};
     record.time = MakeTime(entry.nDate, entry.nTime);
     record.fValue[0] = static_cast<float>(v[2]);
@@ -93,7 +98,7 @@ tagENTRUST_MINUTE CStkDrvOrderStat::Convert(const tagV6_ENTRUST_STAT& entry)
     record.fValue[2] = static_cast<float>(v[5]);
     record.fValue[3] = static_cast<float>(v[0]);
     record.fValue[4] = static_cast<float>(v[1]);
-    record.fValue[5] = static_cast<float>(v[4] >= 1 ? v[4] : v[6] + v[7]);
+    record.fValue[5] = static_cast<float>(traded);
     record.fValue[6] = static_cast<float>(v[6]);
     record.fValue[7] = static_cast<float>(v[7]);
     return record;
@@ -120,8 +125,13 @@ void CStkDrvOrderStat::Save()
 bool CStkDrvOrderStat::ApplyCurrent(const tagV6_ENTRUST_STAT& entry, bool& wantsRequest)
 {
     wantsRequest = false;
+    const std::optional<tagENTRUST_MINUTE> converted = Convert(entry);
+    if (!converted) {
+        OutputDebugLine("order statistics: an entry at " + std::to_string(entry.nTime) + " whose values do not fit is dropped");
+        return false;
+    }
+    const tagENTRUST_MINUTE& record = *converted;
     if (BYTE* snapshot = m_pLink->GetEntrustSnapshot(*m_pBook)) std::memcpy(snapshot, &entry, sizeof entry);
-    const tagENTRUST_MINUTE record = Convert(entry);
     const std::shared_ptr<tagTRADE_TIME> hours = m_stk->GetTradeTime();
     const int segments = hours ? TradeSegmentCount(*hours) : 0;
     if (segments < 1) return false;
@@ -158,21 +168,31 @@ bool CStkDrvOrderStat::ApplyList(const BYTE* data, int count)
 {
     // A list of another length changes the array even where its entries agree.
     bool changed = m_records.size() != static_cast<std::size_t>(count);
+    const std::size_t kept = std::min(m_records.size(), static_cast<std::size_t>(count));
     m_records.resize(static_cast<std::size_t>(count));
+    int dropped = 0;
     for (std::size_t i = 0; i < m_records.size(); ++i) {
-        const tagENTRUST_MINUTE record =
+        std::optional<tagENTRUST_MINUTE> record =
             Convert(ReadWire<tagV6_ENTRUST_STAT>(data + i * sizeof(tagV6_ENTRUST_STAT)));
-        if (SameRecord(record, m_records[i])) continue;
-        m_records[i] = record;
+        if (!record) {
+            ++dropped;
+            if (i >= kept && i > 0) m_records[i] = m_records[i - 1];
+            continue;
+        }
+        if (SameRecord(*record, m_records[i])) continue;
+        m_records[i] = *record;
         changed = true;
     }
+    if (dropped > 0)
+        OutputDebugLine("order statistics: " + std::to_string(dropped) + " entries whose values do not fit are dropped");
     if (!changed) return false;
     m_pLink->SetEntrustChanged(*m_pBook);
     if (!m_records.empty()) SetCurrent(m_records.front());
     // The latest current entry outlives the list that came before it.
     if (const BYTE* snapshot = m_pLink->GetEntrustSnapshot(*m_pBook)) {
         const auto entry = ReadWire<tagV6_ENTRUST_STAT>(snapshot);
-        if (entry.nDate > 0 && entry.nTime > 0) Place(Convert(entry));
+        const std::optional<tagENTRUST_MINUTE> record = Convert(entry);
+        if (record && entry.nDate > 0 && entry.nTime > 0) Place(*record);
     }
     Save();
     return true;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "BaseObject/StkArray.h"
@@ -49,13 +50,17 @@ public:
 
     // False when there is no book (no history store).
     bool IsValid() const { return m_pLink && m_pBook && m_pCurrent; }
-    static tagENTRUST_MINUTE Convert(const tagV6_ENTRUST_STAT& entry);
+    // The book record of an entry; none when a value does not fit the driver's 32-bit numbers
+    // (the traded order count's two parts are added in 64 bits).
+    static std::optional<tagENTRUST_MINUTE> Convert(const tagV6_ENTRUST_STAT& entry);
 
     // Kind 11: the current entry. Returns whether the array took it (then the windows are told);
-    // a market index without an array asks for it instead (wantsRequest).
+    // a market index without an array asks for it instead (wantsRequest). An entry that does not
+    // convert is logged and dropped.
     bool ApplyCurrent(const tagV6_ENTRUST_STAT& entry, bool& wantsRequest);
     // Kind 13: count entries at data (unaligned), at most kEntrustCapacity; true when the
-    // array changed.
+    // array changed. An entry that does not convert keeps its minute as it was (a new minute
+    // takes the one before it), and the list is logged once.
     bool ApplyList(const BYTE* data, int count);
     // Places one record in its minute slot, filling the minutes skipped since the last one;
     // false when it is ignored or finds no slot.

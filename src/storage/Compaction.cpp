@@ -61,7 +61,7 @@ bool SwapInCompactedCopy(const std::string& path, const tagReopenSteps& steps)
     }
     if (steps.reopen()) return true;
     steps.close();
-    if (CFile::Rename(path, ReplicaPath(path))) CFile::Rename(BackupPath(path), path);
+    if (RenameTableFile(path, ReplicaPath(path))) RenameTableFile(BackupPath(path), path);
     steps.reopen();
     return false;
 }

@@ -499,7 +499,7 @@ EWriteResult CKeyPageSet::Merge(const BYTE* records, size_t length, bool resend,
     return EWriteResult::stored;
 }
 
-bool CKeyPageSet::DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways)
+bool CKeyPageSet::DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways, ULONGLONG stamp)
 {
     if (from > to) std::swap(from, to);
     if (!m_bLoaded) return false;
@@ -514,7 +514,7 @@ bool CKeyPageSet::DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways)
         if (lo >= hi) {
             if (!logAlways || !m_storage.m_bChangeLog) return true;
             tagLoggedChange logged;
-            if (!LogChange(kLogDeleted, from, to, 0, logged)) return false;
+            if (!LogChange(kLogDeleted, from, to, stamp, logged)) return false;
             InstallLog(logged);
             return true;
         }
@@ -523,7 +523,7 @@ bool CKeyPageSet::DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways)
         state.refs.assign(m_refs.begin(), m_refs.begin() + static_cast<std::ptrdiff_t>(state.nReplacedFrom));
     }
     const char logOp = m_storage.m_bChangeLog ? kLogDeleted : 0;
-    return FinishState(state, work, logOp, from, to, 0, false);
+    return FinishState(state, work, logOp, from, to, stamp, false);
 }
 
 // ---- change streams

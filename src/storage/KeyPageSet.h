@@ -26,6 +26,7 @@ public:
     UINT GetRecordSize() const { return m_nRecordSize; }
     const std::shared_ptr<const CStgCompress>& GetCompressor() const { return m_pCompressor; }
     const std::vector<struPageRef>& GetPageRefs() const { return m_refs; }
+    const std::vector<LONG>& GetIndexPages() const { return m_indexPages; }
     // The key's change-log page as stored, when it is the key's own and sound.
     bool ReadUsableChangeLog(ByteString& image)
     {
@@ -37,7 +38,8 @@ public:
 
     // Merges records (whole records, keys not decreasing) into the key.
     EWriteResult Merge(const BYTE* records, size_t length, bool resend, ULONGLONG stamp);
-    bool DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways);
+    // stamp: of the change, 0 for now.
+    bool DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways, ULONGLONG stamp = 0);
     // Append to out; a failed page load clears out.
     bool ReadRange(ByteString& out, ULONGLONG from, ULONGLONG to);
     bool ReadLast(ByteString& out, DWORD count);

@@ -55,6 +55,16 @@ bool CPageSpace::LoadFreeList(LONG firstUsablePage)
     return true;
 }
 
+std::vector<LONG> CPageSpace::ListedPages() const
+{
+    std::vector<LONG> pages;
+    for (const tagFreeListPage& list : m_freeList) {
+        pages.push_back(list.lPage);
+        pages.insert(pages.end(), list.pages.begin(), list.pages.end());
+    }
+    return pages;
+}
+
 bool CPageSpace::ReadPage(LONG page, BYTE* buffer)
 {
     return ReadPageHead(page, m_nPageSize, buffer);

@@ -49,6 +49,8 @@ public:
     bool GrowTo(LONG lastPage);
 
     LONG LastPage() const { return m_lLastPage; }
+    // The free-list pages and the free pages they list.
+    std::vector<LONG> ListedPages() const;
     UINT PageSize() const { return m_nPageSize; }
     void Flush(bool force) { m_pFile->Flush(force); }
 

@@ -18,7 +18,7 @@ CQdbTable::~CQdbTable()
         CloseLocked();
         m_pLiveCopy.reset();
     }
-    if (m_bLiveCopy && !m_strPath.empty()) CFile::Rename(m_strPath, ReplicaOfLiveCopy(m_strPath));
+    if (m_bLiveCopy && !m_strPath.empty()) RenameTableFile(m_strPath, ReplicaOfLiveCopy(m_strPath));
 }
 
 // ---- open and close
@@ -27,7 +27,14 @@ bool CQdbTable::OpenFile(std::string_view path, BYTE kind, DWORD keepUnits, bool
 {
     m_strPath = std::string(path);
     m_strSetAside.clear();
-    const bool existed = CFile::Exists(m_strPath);
+    m_strRestored.clear();
+    bool existed = CFile::Exists(m_strPath);
+    if (!existed && !m_bLiveCopy) {
+        // Side files go only once the table has opened whole.
+        const ERestore restore = RestoreMissingTable(m_strPath, m_strRestored);
+        if (restore == ERestore::failed) return false;
+        existed = restore == ERestore::restored;
+    }
     if (!existed && removeSideFiles) RemoveSideFiles(m_strPath);
     m_pFile = m_makeFile(m_strPath);
     size = 0;
@@ -51,7 +58,7 @@ CQdbTable::EHeader CQdbTable::AdoptHeader(ULONGLONG& size, BYTE kind, DWORD keep
     if (m_pFile->Read(&m_header, 0, kHeaderSize) != kHeaderSize) return EHeader::unreadable;
     const UINT pageSize = m_header.wPageSize;
     if (m_header.wTag != kFileTag || pageSize == 0 || pageSize > kMaxPageSize || pageSize % kPageSizeUnit != 0 ||
-        size < 2ull * pageSize)
+        size < 2ull * pageSize || m_header.wEntrySize != kEntrySize || !IsSoundLayout())
         return EHeader::damaged;
     bool changed = m_header.dwKeepUnits != keepUnits;
     m_header.dwKeepUnits = keepUnits;
@@ -72,7 +79,7 @@ bool CQdbTable::SetAside()
 {
     m_pFile->Close();
     const std::string target = FreeSetAsidePath(m_strPath);
-    if (!CFile::Rename(m_strPath, target)) return false;
+    if (!RenameTableFile(m_strPath, target)) return false;
     m_strSetAside = target;
     m_header = struFileHeader{};
     m_pFile = m_makeFile(m_strPath);
@@ -113,6 +120,33 @@ bool CQdbTable::LoadTable(ULONGLONG size)
            m_pages.LoadFreeList(FirstUsablePage());
 }
 
+bool CQdbTable::PagesClaimedOnce()
+{
+    std::vector<BYTE> claimed(static_cast<size_t>(m_pages.LastPage()) + 1, 0);
+    bool once = true;
+    const auto claim = [&](LONG page) {
+        if (page < 0 || page > m_pages.LastPage()) return;  // a key's own checks refuse it
+        once = once && claimed[static_cast<size_t>(page)]++ == 0;
+    };
+    claim(kHeaderPage);
+    for (LONG page = kFirstDirectoryPage; page < FirstUsablePage(); ++page) claim(page);
+    for (LONG page : m_pages.ListedPages()) claim(page);  // page 1 first
+    std::vector<LONG> pages;
+    for (int index = 0; once && index < static_cast<int>(m_directory.Entries().size()); ++index) {
+        pages.clear();
+        if (!CKeyDirectory::NameOf(m_directory.Entry(index)).empty() && CollectKeyPages(index, pages))
+            for (LONG page : pages) claim(page);
+    }
+    return once;
+}
+
+bool CQdbTable::SetAsideLoaded()
+{
+    m_directory.Clear();
+    m_pages.Detach();
+    return SetAside();
+}
+
 void CQdbTable::CloseLocked()
 {
     if (m_bOpen) CommitLocked(true);
@@ -149,6 +183,12 @@ std::string CQdbTable::GetSetAsidePath()
     return m_strSetAside;
 }
 
+std::string CQdbTable::GetRestoredFromPath()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_strRestored;
+}
+
 // ---- header and metadata
 
 bool CQdbTable::WriteHeader()
@@ -170,6 +210,9 @@ void CQdbTable::Commit(bool force, bool lock)
 {
     const CLock guard = LockIf(lock);
     CommitLocked(force);
+    // The copy is as durable as the table, so a compaction resumed after a crash finds in it
+    // every change the table kept.
+    if (m_pLiveCopy) m_pLiveCopy->Commit(force, true);
 }
 
 bool CQdbTable::HasLiveCopy()

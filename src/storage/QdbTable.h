@@ -45,6 +45,9 @@ public:
 
     // The ".err" name the last Open set a damaged file aside as; empty when it set none aside.
     std::string GetSetAsidePath();
+    // The side file (".bak" or ".replica") the last Open restored the missing table from; empty
+    // when the table was there.
+    std::string GetRestoredFromPath();
 
     // Whether a compaction's live copy is open beside the table (one left unfinished by a stop too).
     bool HasLiveCopy();
@@ -64,6 +67,11 @@ protected:
     // A new table of the row's layout in the open, empty file.
     bool CreateTable(std::string_view market, const tagTableKind& row, DWORD keepUnits);
     bool LoadTable(ULONGLONG size);
+    // After LoadTable: false when two lists (the free list, the directory, the keys' chains) claim
+    // one page, so that a write could overwrite a page in use.
+    bool PagesClaimedOnce();
+    // Sets a loaded file aside as ".err"; the table is left empty for a new header.
+    bool SetAsideLoaded();
     void CloseLocked();
     virtual void ClearState();
     bool WriteHeader();
@@ -85,15 +93,20 @@ protected:
     bool m_bLiveCopy = false;
     std::unique_ptr<CQdbTable> m_pLiveCopy;  // of the derived class: made by its StartLiveCopy
     std::string m_strSetAside;
+    std::string m_strRestored;
     std::mutex m_mutex;
 
 private:
     enum class EHeader { usable, damaged, unreadable };
     EHeader AdoptHeader(ULONGLONG& size, BYTE kind, DWORD keepUnits);
+    // Whether the header's record size and type suit the table's page format.
+    virtual bool IsSoundLayout() const { return true; }
     // Takes the opener's kind into an existing header where the table allows it; true when it changed.
     virtual bool AdoptKind(BYTE) { return false; }
     bool SetAside();
     bool GrowDirectory();
+    // The pages key index's chains name; false when they cannot be read (the key fails alone).
+    virtual bool CollectKeyPages(int index, std::vector<LONG>& pages) = 0;
     // Moves the page the owner's key uses out of the way of the directory.
     virtual bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) = 0;
 

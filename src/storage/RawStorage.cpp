@@ -38,6 +38,7 @@ bool CRawStorage::OpenLocked(std::string_view path, std::string_view market, BYT
     ULONGLONG size = 0;
     bool ok = OpenFile(path, kind, keepUnits, false, size);
     if (ok) ok = size > 0 ? LoadTable(size) : CreateHeader(market, kind, keepUnits);
+    if (ok && size > 0 && !PagesClaimedOnce()) ok = SetAsideLoaded() && CreateHeader(market, kind, keepUnits);
     if (!ok) {
         m_pFile->Close();
         ClearState();
@@ -142,6 +143,12 @@ bool CRawStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG
 UINT CRawStorage::PayloadSize() const
 {
     return m_header.wPageSize - kRawPageHeadSize;
+}
+
+bool CRawStorage::CollectKeyPages(int index, std::vector<LONG>& pages)
+{
+    ByteString string;
+    return ReadChain(index, string, &pages);
 }
 
 // Every page must name the key as owner, carry the entry's stamp and link back to the page before

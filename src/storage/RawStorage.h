@@ -57,6 +57,7 @@ private:
 
     bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) override;
     bool MovePageOfChain(LONG page, const ByteString& image);
+    bool CollectKeyPages(int index, std::vector<LONG>& pages) override;
     enum class ELink { failed, redirected, notNaming };
     ELink RedirectLink(LONG page, LONG owner, size_t field, LONG from, LONG to);
 

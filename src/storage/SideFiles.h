@@ -3,6 +3,7 @@
 // F.err, a damaged file set aside. Plain file operations, called under the table's lock.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,24 @@ std::string ReplicaPath(std::string_view table);
 std::string ReplicaOfLiveCopy(std::string_view liveCopy);
 // "F.err", else "F.err1", "F.err2" ...: an earlier damaged file is never overwritten.
 std::string FreeSetAsidePath(std::string_view table);
+
+// Every rename of a table's files: never over an existing file, and the folder is forced to disk
+// after it. False when the rename was not made.
+bool RenameTableFile(std::string_view from, std::string_view to);
+// Test seam: asked before each RenameTableFile; false makes that rename fail as a crash before it
+// would. Null (the default): every rename is made.
+using RenameHook = std::function<bool(const std::string& from, const std::string& to)>;
+void SetRenameHook(RenameHook hook);
+
+// A table F that is missing while F.bak or F.replica exists (a swap cut short, or a lost file) is
+// restored from the sound one whose directory holds the newest change stamp (F.bak on a tie, so
+// the replica waits as the copy of an unfinished compaction); from names it.
+enum class ERestore {
+    nothing,   // no side file that reads as a table
+    restored,
+    failed,    // the rename failed: nothing changed
+};
+ERestore RestoreMissingTable(std::string_view table, std::string& from);
 
 // A new table has no past: deletes F.bak, F.~ and F.replica where present.
 void RemoveSideFiles(std::string_view table);

@@ -40,6 +40,7 @@ bool CTSStorage::OpenLocked(std::string_view path, std::string_view market, BYTE
     ULONGLONG size = 0;
     bool ok = OpenFile(path, kind, keepUnits, !m_bLiveCopy, size);
     if (ok) ok = size > 0 ? LoadTable(size) : CreateHeader(market, kind, keepUnits);
+    if (ok && size > 0 && !PagesClaimedOnce()) ok = SetAsideLoaded() && CreateHeader(market, kind, keepUnits);
     if (!ok) {
         m_pFile->Close();
         ClearState();
@@ -68,9 +69,18 @@ bool CTSStorage::AdoptKind(BYTE kind)
     return false;
 }
 
+bool CTSStorage::IsSoundLayout() const
+{
+    const bool variable = m_header.byRecordType == kVariableRecordType;
+    return variable == (m_header.wRecordSize == 0) &&
+           IsSoundRecordLayout(m_header.byRecordType, m_header.wRecordSize, m_header.wPageSize);
+}
+
 bool CTSStorage::CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits)
 {
-    const tagTableKind* row = FindTableKind(kind);
+    // A live copy takes its table's layout, which may differ from the kind's (its pages are copied
+    // as they are stored).
+    const tagTableKind* row = m_copyLayout ? &*m_copyLayout : FindTableKind(kind);
     if (!row) return false;
     m_pCompressor = MakeTableCompressor(row->byRecordType, row->wRecordSize);
     return CreateTable(market, *row, keepUnits);
@@ -93,6 +103,7 @@ bool CTSStorage::StartLiveCopy()
     if (m_pLiveCopy) return true;
     auto live = std::make_unique<CTSStorage>(m_makeFile);
     live->m_bLiveCopy = true;
+    live->m_copyLayout = tagTableKind{m_header.byKind, m_header.byRecordType, m_header.wPageSize, m_header.wRecordSize};
     if (!live->Open(LiveCopyPath(m_strPath), std::string_view(m_header.szMarket, 2), m_header.byKind,
                     m_header.dwKeepUnits, m_bChangeLog, true))
         return false;
@@ -117,6 +128,19 @@ bool CTSStorage::MoveOwnedPage(LONG page, LONG owner, const ByteString&)
     return keys.RelocatePage(page) && CommitLocked(true);
 }
 
+bool CTSStorage::CollectKeyPages(int index, std::vector<LONG>& pages)
+{
+    const CKeyPageSet keys(*this, index);
+    if (!keys.IsLoaded()) return false;
+    pages = keys.GetIndexPages();
+    for (const struPageRef& ref : keys.GetPageRefs()) {
+        const LONG page = ref.lPage;  // a packed field: no reference to it
+        pages.push_back(page);
+    }
+    if (const LONG log = m_directory.Entry(index).lChangeLogPage; log != 0) pages.push_back(log);
+    return true;
+}
+
 bool CTSStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG& stamp, DWORD& count)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
@@ -136,6 +160,12 @@ bool CTSStorage::GetKeyInfo(std::string_view key, ULONGLONG& lastKey, ULONGLONG&
 EWriteResult CTSStorage::Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool resend,
                                bool create)
 {
+    return WriteStamped(key, unitRecords, records, length, resend, create, 0);
+}
+
+EWriteResult CTSStorage::WriteStamped(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length,
+                                      bool resend, bool create, ULONGLONG stamp)
+{
     std::lock_guard<std::mutex> guard(m_mutex);
     if (!m_bOpen) return EWriteResult::failed;
     bool created = false;
@@ -149,11 +179,13 @@ EWriteResult CTSStorage::Write(std::string_view key, DWORD unitRecords, const BY
     EWriteResult result = EWriteResult::failed;
     if (records) {
         CKeyPageSet keys(*this, index);
-        result = keys.Merge(records, length, resend, 0);
+        result = keys.Merge(records, length, resend, stamp);
     }
     CommitLocked(false);
     if (IsVariable() && key == kSchemaKey) ReloadSchemas();
-    if (m_pLiveCopy) m_pLiveCopy->Write(key, unitRecords, records, length, resend, created);
+    // The copy takes the table's stamp, so that a key whose copy fell behind can be told.
+    if (m_pLiveCopy)
+        LiveCopy().WriteStamped(key, unitRecords, records, length, resend, created, m_directory.Entry(index).ullStamp);
     return result;
 }
 
@@ -259,6 +291,12 @@ EWriteResult CTSStorage::ApplyOperations(CKeyPageSet& keys, const BYTE* stream, 
 
 bool CTSStorage::DeleteRange(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways)
 {
+    return DeleteRangeStamped(key, from, to, logAlways, 0);
+}
+
+bool CTSStorage::DeleteRangeStamped(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways,
+                                    ULONGLONG stamp)
+{
     std::lock_guard<std::mutex> guard(m_mutex);
     if (!m_bOpen) return false;
     const int index = m_directory.Find(key);
@@ -266,10 +304,10 @@ bool CTSStorage::DeleteRange(std::string_view key, ULONGLONG from, ULONGLONG to,
     bool ok = false;
     {
         CKeyPageSet keys(*this, index);
-        ok = keys.DeleteRange(from, to, logAlways);
+        ok = keys.DeleteRange(from, to, logAlways, stamp);
     }
     CommitLocked(false);
-    if (m_pLiveCopy) m_pLiveCopy->DeleteRange(key, from, to, logAlways);
+    if (m_pLiveCopy) LiveCopy().DeleteRangeStamped(key, from, to, logAlways, m_directory.Entry(index).ullStamp);
     return ok;
 }
 
@@ -352,7 +390,9 @@ UINT CTSStorage::GetRecordSize(std::string_view key) const
     if (key == kSchemaKey) return kSchemaRecordSize;
     if (key == kFieldKey) return kFieldRecordSize;
     const BYTE* schema = FindSchema(key);
-    return schema ? LoadAt<WORD>(schema + kSchemaRecordSizeOffset) : 0;
+    const UINT size = schema ? LoadAt<WORD>(schema + kSchemaRecordSizeOffset) : 0;
+    // A key whose schema gives a size no page can hold has no records.
+    return IsSoundRecordLayout(0, size, m_header.wPageSize) ? size : 0;
 }
 
 const BYTE* CTSStorage::FindSchema(std::string_view key) const
@@ -454,7 +494,9 @@ EKeyCopy CTSStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFil
     const struKeyEntry entry = m_directory.Entry(index);
     if (entry.lIndexPage == 0) return EKeyCopy::skipped;
     const bool recent = keepRecent && IsRecentKey(entry.ullLastKey, kRecentKeyDays);
-    if ((!recent && keep && !keep(name)) || m_pLiveCopy->HasKey(name)) return EKeyCopy::skipped;
+    if ((!recent && keep && !keep(name)) || LiveCopy().HoldsSameKey(entry)) return EKeyCopy::skipped;
+    // A copy that fell behind the table (a change lost in a crash) is made again.
+    if (m_pLiveCopy->HasKey(name) && !m_pLiveCopy->DeleteKey(name)) return EKeyCopy::failed;
 
     CKeyPageSet keys(*this, index);
     if (!keys.IsLoaded()) return EKeyCopy::uncopied;
@@ -473,6 +515,15 @@ EKeyCopy CTSStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFil
     }
     if (!LiveCopy().AdoptKey(entry, refs, std::move(changeLog), std::move(pages))) return EKeyCopy::failed;
     return damaged ? EKeyCopy::damaged : EKeyCopy::copied;
+}
+
+bool CTSStorage::HoldsSameKey(const struKeyEntry& entry)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    const int index = m_directory.Find(CKeyDirectory::NameOf(entry));
+    if (index < 0) return false;
+    const struKeyEntry& own = m_directory.Entry(index);
+    return own.ullStamp == entry.ullStamp && own.dwRecords == entry.dwRecords && own.ullLastKey == entry.ullLastKey;
 }
 
 // Index pages, the change-log page and the data pages one after the other at the end of the file,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "storage/Compaction.h"
 #include "storage/QdbTable.h"
+#include "storage/TableKind.h"
 #include "storage/compress/StgCompress.h"
 
 namespace stg {
@@ -55,13 +57,20 @@ public:
 private:
     friend class CKeyPageSet;
 
+    // Write and DeleteRange with the stamp of the change (0: now), as the table passes its
+    // changes to its live copy.
+    EWriteResult WriteStamped(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool resend,
+                              bool create, ULONGLONG stamp);
+    bool DeleteRangeStamped(std::string_view key, ULONGLONG from, ULONGLONG to, bool logAlways, ULONGLONG stamp);
     bool OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits, bool changeLog);
     bool AdoptKind(BYTE kind) override;
+    bool IsSoundLayout() const override;
     bool CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits);
     bool LoadTable(ULONGLONG size);
     void OpenLiveCopy(const std::string& path);
     void ClearState() override;
     bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) override;
+    bool CollectKeyPages(int index, std::vector<LONG>& pages) override;
 
     EWriteResult ApplyOperations(CKeyPageSet& keys, const BYTE* stream, size_t length);
     bool ApplySchemaBlock(const BYTE*& stream, DWORD& length);
@@ -75,6 +84,9 @@ private:
     // The live copy StartLiveCopy made, of this class.
     CTSStorage& LiveCopy() { return static_cast<CTSStorage&>(*m_pLiveCopy); }
     EKeyCopy CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool keepRecent);
+    // On the live copy: whether it holds the key as the table's entry describes it (same stamp,
+    // record count and last key).
+    bool HoldsSameKey(const struKeyEntry& entry);
     // On the live copy: takes one key with its pages as stored, laid out at the end of the file.
     bool AdoptKey(const struKeyEntry& entry, std::vector<struPageRef> refs, ByteString changeLog, ByteString pages);
     std::function<bool()> MakeReopen() override;
@@ -89,6 +101,7 @@ private:
     static bool IsReservedKey(std::string_view key) { return key == kSchemaKey || key == kFieldKey; }
 
     bool m_bChangeLog = false;
+    std::optional<tagTableKind> m_copyLayout;  // a live copy's: its table's layout
     std::shared_ptr<const CStgCompress> m_pCompressor;
     ByteString m_schemas;                                     // the records of !0-SCHEMA
     std::map<std::string, ByteString, std::less<>> m_fields;  // field records per data key, once found

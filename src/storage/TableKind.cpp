@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "storage/QdbLayout.h"
+
 namespace stg {
 
 namespace {
@@ -43,6 +45,17 @@ const tagTableKind* FindTableKind(BYTE kind)
     const auto it = std::find_if(kTableKinds.begin(), kTableKinds.end(),
                                  [kind](const tagTableKind& row) { return row.byKind == kind; });
     return it == kTableKinds.end() ? nullptr : &*it;
+}
+
+bool IsSoundRecordLayout(BYTE recordType, UINT recordSize, UINT pageSize)
+{
+    if (recordSize == 0) return true;
+    if (recordSize < sizeof(ULONGLONG) || pageSize < kDataHeadSize || recordSize > pageSize - kDataHeadSize)
+        return false;
+    if (recordType == 0) return true;
+    const auto it = std::find_if(kTableKinds.begin(), kTableKinds.end(),
+                                 [recordType](const tagTableKind& row) { return row.byRecordType == recordType; });
+    return it == kTableKinds.end() || it->wRecordSize == recordSize;
 }
 
 }  // namespace stg

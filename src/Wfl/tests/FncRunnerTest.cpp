@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include "RunnerFixture.h"
 #include "Wfl/RunErrors.h"
 #include "Wfl/ValueType.h"
@@ -87,6 +91,42 @@ TEST_F(FncRunnerTest, ErrorsThatStopTheRun)
         EXPECT_EQ(runner.Run(), c.error) << c.what;
         EXPECT_EQ(runner.GetResultCount(), 0) << c.what;
     }
+}
+
+std::string ReadTestFile(const std::string& name)
+{
+    std::ifstream in(std::string(LANWISP_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A loop that never ends, in source and as verified code jumping backwards: each stops within
+// its step budget, and on its owner's cancel, with a run error and no results.
+TEST_F(FncRunnerTest, EndlessLoopsStopAtTheStepBudgetAndOnCancel)
+{
+    const std::string endless = ReadTestFile("wfl-while-loop-hang.txt");
+    ASSERT_FALSE(endless.empty());
+    ASSERT_EQ(library.Add("TEST", 1, endless), 0);
+    const std::shared_ptr<const CCompileUnit> compiled = library.Get("TEST", 1);
+    const std::shared_ptr<const CCompileUnit> backwards = CodeUnit({PushNum(1), Instr(OP_JUMPFALSE, 3), Instr(OP_JUMP, 0)});
+    for (const auto& unit : {compiled, backwards}) {
+        runner.SetFormula(unit);
+        runner.SetStepBudget(200000);
+        EXPECT_EQ(runner.Run(), RUN_ERR_STEP_BUDGET);
+        EXPECT_EQ(runner.GetResultCount(), 0);
+
+        runner.SetStepBudget(kMaxRunSteps);
+        int error = RUN_OK;
+        std::thread run([&] { error = runner.Run(); });
+        runner.Cancel();
+        run.join();
+        EXPECT_EQ(error, RUN_ERR_CANCELLED);
+        EXPECT_EQ(runner.GetResultCount(), 0);
+    }
+    // The flag ends with the run it stopped.
+    ASSERT_EQ(Run("A:C;"), RUN_OK);
+    EXPECT_EQ(runner.GetResultCount(), 1);
 }
 
 TEST_F(FncRunnerTest, TheStackHoldsAtMost1023Values)

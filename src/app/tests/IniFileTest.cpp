@@ -130,6 +130,26 @@ TEST_F(IniFileTest, ChangesWithoutCreateAndRenames)
     EXPECT_EQ(ini.GetNumKeys(), 0);
 }
 
+// "[a" = "b]" would be written as the line "[a=b]", which reads back as a section.
+TEST_F(IniFileTest, PairsThatWouldReadBackAsASectionAreRefused)
+{
+    CIniFile ini(m_dir / "a.ini");
+    EXPECT_FALSE(ini.SetValue("s", "[a", "b]"));
+    EXPECT_EQ(ini.GetError(), CIniFile::kErrorName);
+    EXPECT_EQ(ini.GetNumKeys(), 0);
+    ASSERT_TRUE(ini.SetValue("s", "[a", "b"));
+    EXPECT_FALSE(ini.SetValue("s", "[a", "b]", FALSE));
+    ASSERT_TRUE(ini.SetValue("s", "a]", "[b]"));
+    EXPECT_FALSE(ini.RenameValue("s", "a]", "[c"));
+    ASSERT_TRUE(ini.WriteFile());
+
+    CIniFile reread(m_dir / "a.ini");
+    ASSERT_TRUE(reread.ReadFile());
+    EXPECT_EQ(reread.GetNumKeys(), 1);
+    EXPECT_EQ(reread.GetValue("s", "[a"), "b");
+    EXPECT_EQ(reread.GetValue("s", "a]"), "[b]");
+}
+
 TEST_F(IniFileTest, AFailedWriteReportsAndKeepsTheOldFile)
 {
     const std::string path = Write("[a]\r\nx=1\r\n\r\n");

@@ -55,6 +55,23 @@ bool RenameNoReplace(const std::string& from, const std::string& to)
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// Forces a folder's entries to disk, so that a rename in it survives a power cut.
+void SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool SyncFoldersAfter(bool renamed, const std::string& from, const std::string& to)
+{
+    if (!renamed) return false;
+    SyncFolder(ParentOf(to));
+    if (ParentOf(from) != ParentOf(to)) SyncFolder(ParentOf(from));
+    return true;
+}
+
 }  // namespace
 
 CFile::CFile() = default;
@@ -193,10 +210,10 @@ bool CFile::Rename(std::string_view oldName, std::string_view newName, bool repl
     if (from == to) {
         // The same file: at most its case changes.
         to = ParentOf(to) + LastComponent(newName);
-        return from == to || ::rename(from.c_str(), to.c_str()) == 0;
+        return from == to || SyncFoldersAfter(::rename(from.c_str(), to.c_str()) == 0, from, to);
     }
-    if (replaceExisting) return ::rename(from.c_str(), to.c_str()) == 0;
-    return RenameNoReplace(from, to);
+    if (replaceExisting) return SyncFoldersAfter(::rename(from.c_str(), to.c_str()) == 0, from, to);
+    return SyncFoldersAfter(RenameNoReplace(from, to), from, to);
 }
 
 bool CFile::Remove(std::string_view path)

@@ -68,7 +68,8 @@ public:
     // The path as the caller gave it (UTF-8); empty for an adopted descriptor.
     std::string GetFilePath() const { return m_strFileName; }
 
-    // Renames a file; an existing target (in any case) is replaced only when asked.
+    // Renames a file; an existing target (in any case) is replaced only when asked. The folders
+    // are forced to disk after it, so the rename survives a power cut.
     static bool Rename(std::string_view oldName, std::string_view newName, bool replaceExisting = false);
     static bool Remove(std::string_view path);
     // True when the path names an existing file or folder.

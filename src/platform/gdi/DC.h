@@ -156,6 +156,8 @@ public:
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF crTopLeft, COLORREF crBottomRight);
     void InvertRect(LPCRECT lpRect);
     BOOL FillRgn(CRgn* pRgn, CBrush* pBrush);
+    // The pixels of the region within nWidth x nHeight of its edge.
+    BOOL FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight);
 
     // Pixels: the colour set or read, CLR_INVALID outside the clip or the device.
     COLORREF SetPixel(int x, int y, COLORREF crColor);

@@ -14,6 +14,12 @@ constexpr DWORD kCopyDataHeadMagic = 0x4443574C;   // "LWCD"
 constexpr DWORD kCopyDataReplyMagic = 0x5243574C;  // "LWCR"
 // Larger payloads are refused and their connection closed.
 constexpr DWORD kCopyDataMaxBytes = 64u << 20;
+// What the payloads announced on all connections of a receiver may add up to; a head beyond it is
+// refused too. Payload memory is taken as the bytes arrive, never on a head's word alone.
+constexpr std::size_t kCopyDataMaxBytesInFlight = 2 * std::size_t{kCopyDataMaxBytes};
+// A connection that owes the rest of a frame (or its first one) and sends nothing for this long
+// is closed.
+constexpr DWORD kCopyDataSilenceMs = 5000;
 
 // What became of a payload, as the reply reports it.
 enum : DWORD {

@@ -1,6 +1,8 @@
 #include "platform/sys/CopyDataServer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -13,6 +15,12 @@ constexpr std::size_t kMaxConnections = 64;
 constexpr DWORD kReplyTimeoutMs = 1000;
 // A connection's buffer is given back after a payload larger than this.
 constexpr std::size_t kKeptBufferBytes = 4u << 20;
+// A payload's buffer grows by at least this much as its bytes arrive.
+constexpr std::size_t kPayloadGrowBytes = 64u << 10;
+// Where a refused sender's payload bytes go.
+constexpr std::size_t kDiscardBytes = 64u << 10;
+
+using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
@@ -25,7 +33,12 @@ struct CCopyDataServer::tagCONNECTION {
     std::vector<BYTE> data;
     std::size_t dataBytes = 0;
     bool inPayload = false;
+    bool refused = false;     // the payload's bytes are read and dropped
     bool closed = false;
+    bool framed = false;      // a whole frame came; a wait between frames is no silence
+    Clock::time_point heard = Clock::now();
+
+    bool OwesBytes() const { return inPayload || headBytes > 0 || !framed; }
 };
 
 CCopyDataServer::CCopyDataServer() = default;
@@ -67,6 +80,7 @@ void CCopyDataServer::Stop()
     [[maybe_unused]] ssize_t n = write(m_wakeFd, &one, sizeof one);
     m_thread.join();
     m_connections.clear();
+    m_bytesInFlight = 0;
     m_listener.Close();
     unlink(m_path.c_str());
     close(m_wakeFd);
@@ -81,7 +95,7 @@ void CCopyDataServer::Run()
         fds.assign({{m_wakeFd, POLLIN, 0}, {m_listener.Fd(), POLLIN, 0}});
         for (auto& conn : m_connections)
             fds.push_back({conn->socket.Fd(), POLLIN, 0});
-        if (poll(fds.data(), fds.size(), -1) < 0) {
+        if (poll(fds.data(), fds.size(), PollTimeout()) < 0) {
             if (errno == EINTR)
                 continue;
             return;
@@ -92,10 +106,46 @@ void CCopyDataServer::Run()
             if (fds[i].revents)
                 ReadFrom(*m_connections[i - 2]);
         }
+        CloseSilent();
         std::erase_if(m_connections, [](const auto& conn) { return conn->closed; });
         if (fds[1].revents)
             AcceptWaiting();
     }
+}
+
+// Until the first connection that owes bytes falls silent for too long; -1 when none owes any.
+int CCopyDataServer::PollTimeout() const
+{
+    const auto now = Clock::now();
+    long long wait = -1;
+    for (const auto& conn : m_connections) {
+        if (!conn->OwesBytes())
+            continue;
+        const auto due = conn->heard + std::chrono::milliseconds(m_silenceMs);
+        const long long left = std::max<long long>(
+            0, std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count() + 1);
+        wait = wait < 0 ? left : std::min(wait, left);
+    }
+    return static_cast<int>(wait);
+}
+
+void CCopyDataServer::CloseSilent()
+{
+    const auto now = Clock::now();
+    for (auto& conn : m_connections) {
+        if (!conn->closed && conn->OwesBytes() && now - conn->heard >= std::chrono::milliseconds(m_silenceMs)) {
+            Report({conn->pid, conn->uid, static_cast<DWORD_PTR>(conn->head.dwData), conn->head.cbData, true});
+            Close(*conn);
+        }
+    }
+}
+
+void CCopyDataServer::Close(tagCONNECTION& conn)
+{
+    if (conn.inPayload)
+        m_bytesInFlight -= conn.head.cbData;
+    conn.inPayload = false;
+    conn.closed = true;
 }
 
 void CCopyDataServer::AcceptWaiting()
@@ -118,39 +168,64 @@ void CCopyDataServer::AcceptWaiting()
 // Reads all that is waiting on the connection, delivering each payload as it completes.
 void CCopyDataServer::ReadFrom(tagCONNECTION& conn)
 {
+    BYTE discard[kDiscardBytes];
     while (!conn.closed) {
         long n;
         if (!conn.inPayload) {
             n = conn.socket.ReadSome(reinterpret_cast<BYTE*>(&conn.head) + conn.headBytes,
                                      sizeof conn.head - conn.headBytes);
+            if (n > 0)
+                conn.heard = Clock::now();
             if (n > 0 && (conn.headBytes += n) == sizeof conn.head && !TakeHead(conn))
                 return;
         } else {
-            n = conn.socket.ReadSome(conn.data.data() + conn.dataBytes, conn.data.size() - conn.dataBytes);
-            if (n > 0)
+            BYTE* room = conn.refused ? discard : PayloadRoom(conn);
+            n = conn.socket.ReadSome(room, conn.refused ? std::min(sizeof discard, PayloadLeft(conn)) : PayloadLeft(conn));
+            if (n > 0) {
+                conn.heard = Clock::now();
                 conn.dataBytes += n;
+            }
         }
         if (n < 0)
-            conn.closed = true;
+            Close(conn);
         if (n <= 0)
             return;
-        if (conn.inPayload && conn.dataBytes == conn.data.size())
+        if (conn.inPayload && conn.dataBytes == conn.head.cbData)
             Deliver(conn);
     }
 }
 
-// Checks a complete head and readies the payload buffer; a broken head closes the connection.
+std::size_t CCopyDataServer::PayloadLeft(const tagCONNECTION& conn)
+{
+    return conn.refused ? std::size_t{conn.head.cbData} - conn.dataBytes : conn.data.size() - conn.dataBytes;
+}
+
+// Where the payload's next bytes go: its buffer grows as they arrive.
+BYTE* CCopyDataServer::PayloadRoom(tagCONNECTION& conn)
+{
+    if (conn.data.size() == conn.dataBytes)
+        conn.data.resize(std::min<std::size_t>(conn.head.cbData,
+                                               conn.dataBytes + std::max(kPayloadGrowBytes, conn.dataBytes)));
+    return conn.data.data() + conn.dataBytes;
+}
+
+// Checks a complete head before anything is taken for its payload; a broken head, or one beyond
+// what the receiver may hold, closes the connection.
 bool CCopyDataServer::TakeHead(tagCONNECTION& conn)
 {
     const tagCOPYDATAHEAD& head = conn.head;
-    if (head.dwMagic != kCopyDataHeadMagic || head.dwReserved != 0 || head.cbData > kCopyDataMaxBytes) {
+    if (head.dwMagic != kCopyDataHeadMagic || head.dwReserved != 0 || head.cbData > kCopyDataMaxBytes ||
+        m_bytesInFlight + head.cbData > kCopyDataMaxBytesInFlight) {
         Report({conn.pid, conn.uid, static_cast<DWORD_PTR>(head.dwData), head.cbData, true});
-        conn.closed = true;
+        Close(conn);
         return false;
     }
-    conn.data.resize(head.cbData);
+    const DWORD allowed = m_allowedPid.load();
+    conn.refused = allowed != 0 && conn.pid != allowed;
+    conn.data.clear();
     conn.dataBytes = 0;
     conn.inPayload = true;
+    m_bytesInFlight += head.cbData;
     if (head.cbData == 0)
         Deliver(conn);
     return true;
@@ -160,8 +235,8 @@ void CCopyDataServer::Deliver(tagCONNECTION& conn)
 {
     const tagCOPYDATAHEAD& head = conn.head;
     tagCOPYDATAREPLY reply {kCopyDataReplyMagic, head.dwSeq, COPYDATA_HANDLED, 0, 0};
-    DWORD allowed = m_allowedPid.load();
-    if (allowed != 0 && conn.pid != allowed) {
+    m_bytesInFlight -= head.cbData;
+    if (conn.refused) {
         Report({conn.pid, conn.uid, static_cast<DWORD_PTR>(head.dwData), head.cbData, false});
         reply.dwStatus = COPYDATA_REFUSED;
     } else {
@@ -175,10 +250,12 @@ void CCopyDataServer::Deliver(tagCONNECTION& conn)
     }
     conn.headBytes = 0;
     conn.inPayload = false;
+    conn.refused = false;
+    conn.framed = true;
     if (conn.data.capacity() > kKeptBufferBytes)
         std::vector<BYTE>().swap(conn.data);
     if (!conn.socket.SendAll(&reply, sizeof reply, CUnixSocket::DeadlineAfter(kReplyTimeoutMs)))
-        conn.closed = true;
+        Close(conn);
 }
 
 void CCopyDataServer::Report(const tagREFUSEDCOPYDATA& refused)

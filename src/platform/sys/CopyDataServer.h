@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/base/WinTypes.h"
+#include "platform/sys/CopyDataFrame.h"
 #include "platform/sys/WinMessages.h"
 #include "platform/sys/UnixSocket.h"
 
@@ -47,17 +48,27 @@ public:
     void Stop();
     bool IsRunning() const { return m_thread.joinable(); }
 
-    // 0 accepts every process of this user; any other value accepts only that process.
+    // 0 accepts every process of this user; any other value accepts only that process. Payloads
+    // of other processes are read and dropped without being kept.
     void SetAllowedPeer(DWORD pid) { m_allowedPid = pid; }
+    // How long a connection may owe a frame without sending (kCopyDataSilenceMs; tests shorten it).
+    // Before Start.
+    void SetSilenceTimeout(DWORD ms) { m_silenceMs = ms; }
     void SetRefusedHandler(RefusedHandler handler);
 
 private:
     struct tagCONNECTION;
 
     void Run();
+    int PollTimeout() const;
+    void CloseSilent();
+    // Closes the connection and gives back what its payload had announced.
+    void Close(tagCONNECTION& conn);
     void AcceptWaiting();
     void ReadFrom(tagCONNECTION& conn);
     bool TakeHead(tagCONNECTION& conn);
+    static std::size_t PayloadLeft(const tagCONNECTION& conn);
+    static BYTE* PayloadRoom(tagCONNECTION& conn);
     void Deliver(tagCONNECTION& conn);
     void Report(const tagREFUSEDCOPYDATA& refused);
 
@@ -66,6 +77,8 @@ private:
     std::mutex m_refusedLock;
     RefusedHandler m_refused;
     std::atomic<DWORD> m_allowedPid {0};
+    DWORD m_silenceMs = kCopyDataSilenceMs;
+    std::size_t m_bytesInFlight = 0;  // announced by the payloads being read (server thread)
     int m_wakeFd = -1;
     CUnixSocket m_listener;
     std::vector<std::unique_ptr<tagCONNECTION>> m_connections;

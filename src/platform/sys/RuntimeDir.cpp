@@ -41,7 +41,12 @@ std::string CRuntimeDir::Path()
         path.pop_back();
     if (path.empty() || path.front() != '/')
         return {};
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+    if (mkdir(path.c_str(), 0700) == 0) {
+        // Whatever the umask left, the folder we made is ours alone.
+        if (chmod(path.c_str(), 0700) != 0)
+            return {};
+    } else if (errno != EEXIST) {
         return {};
+    }
     return IsPrivateFolder(path) ? path : std::string();
 }

@@ -169,11 +169,13 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
     bool written = false;
     {
         CFile file;
-        if (file.Open(temporary, CFile::modeCreate | CFile::modeWrite)) {
+        // Forced to disk before the rename, which then forces the folder.
+        if (file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::osWriteThrough)) {
             try {
                 CArchive archive(&file, CArchive::store | CArchive::bNoFlushOnDelete);
                 Serialize(archive);
                 archive.Close();
+                file.Flush();
                 file.Close();
                 written = true;
             } catch (const CException&) {

@@ -21,6 +21,22 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack);
 HWND GetCapture();
 BOOL ReleaseCapture();
 UINT GetDoubleClickTime();
+
+constexpr DWORD KEYEVENTF_KEYUP = 0x0002;
+constexpr DWORD MOUSEEVENTF_MOVE = 0x0001;
+constexpr DWORD MOUSEEVENTF_LEFTDOWN = 0x0002;
+constexpr DWORD MOUSEEVENTF_LEFTUP = 0x0004;
+constexpr DWORD MOUSEEVENTF_RIGHTDOWN = 0x0008;
+constexpr DWORD MOUSEEVENTF_RIGHTUP = 0x0010;
+constexpr DWORD MOUSEEVENTF_MIDDLEDOWN = 0x0020;
+constexpr DWORD MOUSEEVENTF_MIDDLEUP = 0x0040;
+
+// Input as if from the devices, delivered at once (tests, remote control). A key goes to the
+// widget with the focus, else to the active window; nothing takes it when there is neither.
+// Mouse events go to the widget holding the mouse, else to the one under the pointer; a move
+// is relative (dx, dy pixels) and the buttons follow the flags in their order.
+void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR dwExtraInfo);
+void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, UINT_PTR dwExtraInfo);
 BOOL MessageBeep(UINT uType);
 
 constexpr int SM_CXSCREEN = 0;

@@ -1036,6 +1036,20 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+int CWnd::SetWindowRgn(const CRgn* pRgn, BOOL bRedraw)
+{
+    QWidget* outer = m_pState->pOuter;
+    if (outer == nullptr)
+        return 0;
+    if (pRgn == nullptr)
+        outer->clearMask();
+    else
+        outer->setMask(pRgn->GetRegion());
+    if (bRedraw)
+        outer->update();
+    return 1;
+}
+
 void CWnd::BringWindowToTop()
 {
     if (QWidget* outer = m_pState->pOuter) {
@@ -1060,6 +1074,9 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         if (FromHandle(hWnd) != this || m_pState->pOuter == nullptr)
             return wasVisible;
     }
+    const bool bActivate = nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE && nCmdShow != SW_SHOWMINNOACTIVE;
+    if (show && outer->isWindow())
+        outer->setAttribute(Qt::WA_ShowWithoutActivating, !bActivate);
     switch (nCmdShow) {
     case SW_HIDE: outer->hide(); break;
     case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
@@ -1070,8 +1087,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     case SW_RESTORE: outer->showNormal(); break;
     default: outer->show(); break;
     }
-    if (show && outer->isWindow() && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE &&
-        nCmdShow != SW_SHOWMINNOACTIVE)
+    if (show && outer->isWindow() && bActivate)
         outer->activateWindow();
     RelayoutHost();
     SendMoveIfChanged();

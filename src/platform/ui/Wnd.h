@@ -143,6 +143,9 @@ public:
     BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    // The window's shape (window coordinates): it shows and takes the mouse only inside a copy of
+    // pRgn, the caller keeping its region; null restores the whole rectangle. 0 without a window.
+    int SetWindowRgn(const CRgn* pRgn, BOOL bRedraw);
     void BringWindowToTop();
 
     // ---- state

@@ -6,6 +6,7 @@
 #include "RecordingComm.h"
 #include "peer/CommPeerProtocol.h"
 #include "platform/base/Clock.h"
+#include "platform/sys/CopyDataSender.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/SharedMemory.h"
 #include "platform/sys/SyncApi.h"
@@ -134,6 +135,29 @@ TEST(ProcessComm, OnlyTheAllowedPeerIsHeardAndSentTo)
     const auto received = first.Received();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].bytes, (Bytes {'c'}));
+}
+
+// The receive window's socket itself refuses every process but the allowed peer, before it
+// keeps a byte of the payload; the refusal reaches the sender.
+TEST(ProcessComm, TheReceiveSocketTakesOnlyTheAllowedPeer)
+{
+    CRecordingComm comm;
+    CRecordingComm sender;  // owns the slot the payload claims
+    comm.SetAllowedPeer(CProcessComm::kNoPeer);
+    ASSERT_EQ(comm.MyInit(kTable, kLock, 0), 1);
+    ASSERT_EQ(sender.MyInit(kTable, kLock, 1), 1);
+    tagPROCESS_TABLE table {};
+    ASSERT_EQ(comm.CopyProcessInfo(&table, 0), 1);
+    const HWND receiver = HWNDFromId(table.slots[0].dwWnd);
+    std::vector<BYTE> bytes(1000, 7);
+    const COPYDATASTRUCT cds {1, static_cast<DWORD>(bytes.size()), bytes.data()};
+    EXPECT_FALSE(CCopyDataSender::Send(GetCurrentProcessId(), receiver, 0, cds, 20000));
+    comm.SetAllowedPeer(GetCurrentProcessId());
+    EXPECT_TRUE(CCopyDataSender::Send(GetCurrentProcessId(), receiver, 0, cds, 20000));
+    ASSERT_TRUE(comm.WaitFor(1));
+    EXPECT_EQ(comm.Received().size(), 1u);
+    sender.MyRelease();
+    comm.MyRelease();
 }
 
 TEST(ProcessComm, AnotherProcessExchangesOrderedPayloadsAndLeaves)

@@ -2,6 +2,12 @@
 // in its minute slot of the trading day.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "quotedriver/DriverPacketCheck.h"
+#include "quotedriver/StkDrvData.h"
+
 #include "BaseObject/SessionTime.h"
 #include "StkDrvListSupport.h"
 
@@ -75,12 +81,12 @@ protected:
 TEST_F(CStkDrvOrderStatTest, EntriesConvertIntoTheBookRecord)
 {
     tagV6_ENTRUST_STAT entry{kDay, 90100, {11, 12, 13, 14, 15, 16, 17, 18}};
-    const tagENTRUST_MINUTE direct = CStkDrvOrderStat::Convert(entry);
+    const tagENTRUST_MINUTE direct = CStkDrvOrderStat::Convert(entry).value();
     EXPECT_EQ(direct.time, At(90100));
     const float expected[8] = {13, 14, 16, 11, 12, 15, 17, 18};
     for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(direct.fValue[i], expected[i]) << "value " << i + 1;
     entry.nValue[4] = 0;  // no traded order count: its two parts stand for it
-    EXPECT_FLOAT_EQ(CStkDrvOrderStat::Convert(entry).fValue[5], 35.0f);
+    EXPECT_FLOAT_EQ(CStkDrvOrderStat::Convert(entry).value().fValue[5], 35.0f);
 }
 
 TEST_F(CStkDrvOrderStatTest, CurrentEntryBeforeAnyArrayIsOnlyKept)
@@ -204,4 +210,46 @@ TEST_F(CStkDrvOrderStatTest, MarketIndexKeepsItsStatisticsInTheMarketsBook)
     SendArray(m_stk, {Entry(90000, 10), Entry(90100, 20)});
     EXPECT_EQ(Times(m_stk).size(), 31u);  // the list, then the minutes up to the latest entry
     EXPECT_EQ(ReadWire<tagENTRUST_MINUTE>(Market("TW").GetMarketEntrustRecord()).time, At(90000));
+}
+
+namespace {
+
+std::vector<BYTE> ReadPayload(const std::string& name)
+{
+    std::ifstream in(std::string(LANWISP_TEST_DATA) + "/" + name, std::ios::binary);
+    return std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// Driver payloads whose traded order counts (g + h) pass the 32-bit range: the entries are
+// dropped, the others of the list kept, and nothing computes past the range.
+TEST_F(CStkDrvOrderStatTest, EntriesWhoseValuesDoNotFitAreDropped)
+{
+    tagV6_ENTRUST_STAT huge{kDay, 93000, {1, 2, 3, 4, 0, 6, 0x7FFFFFFF, 1}};
+    EXPECT_FALSE(CStkDrvOrderStat::Convert(huge).has_value());
+    huge.nValue[6] = huge.nValue[7] = -0x7FFFFFFF;
+    EXPECT_FALSE(CStkDrvOrderStat::Convert(huge).has_value());
+    huge.nValue[4] = 1;  // a traded order count of its own: the parts are not added
+    EXPECT_TRUE(CStkDrvOrderStat::Convert(huge).has_value());
+
+    SendArray(m_stk, {Entry(90100, 10)});
+    const std::vector<tagENTRUST_MINUTE> before = Minutes(m_stk);
+    const std::size_t notices = m_v6.m_posted.size();
+    for (const char* name : {"driver-entrust-stat-overflow.payload", "driver-entrust-list-overflow.payload"}) {
+        std::vector<BYTE> payload = ReadPayload(name);
+        ASSERT_EQ(CDriverPacketCheck::CheckPacket(payload.data(), static_cast<int>(payload.size())), "") << name;
+        // Both name a security of their own; this store hands them TW2330.
+        const tagDRV_PACKET packet = CStkDrvData::MakePacket(payload.data(), static_cast<int>(payload.size()));
+        BYTE* head = const_cast<BYTE*>(packet.pRecords);
+        std::memcpy(head, "TW\0" "2330\0\0\0\0\0\0\0\0\0", kV6EntrustHeadBytes);
+        m_drv.OnDriverDataV6(packet.dwMessageCode, packet);
+    }
+    // The current entry went; the list entry that does not fit took the minute before it.
+    const std::vector<tagENTRUST_MINUTE> after = Minutes(m_stk);
+    ASSERT_EQ(after.size(), 4u);
+    for (const tagENTRUST_MINUTE& minute : after)
+        EXPECT_GE(minute.fValue[5], 0.0f);
+    EXPECT_EQ(m_v6.m_posted.size(), notices + 1);
+    EXPECT_NE(std::memcmp(before.data(), after.data(), sizeof(tagENTRUST_MINUTE)), 0);
 }

@@ -73,6 +73,22 @@ bool HasBook(const struTICK& tick)
     return false;
 }
 
+// A book's side ends at its first level that a block's first tick would code as the end mark
+// (no price and no volume, or the price of the level before without volume): the levels from
+// there on are cleared, so that the tick reads back as it was coded wherever it lies in a block.
+void EndSidesAtTheirEndMark(struTICK& tick)
+{
+    if (!HasBook(tick)) return;
+    for (struTICKLEVEL* side : {tick.ask, tick.bid}) {
+        for (int k = 0; k < kLevels; ++k) {
+            const bool ends = side[k].volume == 0 && (side[k].price == 0 || (k > 0 && side[k].price == side[k - 1].price));
+            if (!ends) continue;
+            for (int j = k; j < kLevels; ++j) side[j] = struTICKLEVEL{};
+            break;
+        }
+    }
+}
+
 // ---- the amount prediction
 
 LONGLONG Predicted(LONGLONG volumeDiff, BYTE prediction, LONG price, BYTE format)
@@ -489,6 +505,7 @@ INT CTickCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* out
     for (UINT i = 0; i < count; ++i) {
         struTICK tick;
         std::memcpy(&tick, records + size_t(i) * kTickSize, kTickSize);
+        EndSidesAtTheirEndMark(tick);
         const ULONGLONG multiple = i == 0 || step == 0 ? 0 : (keyOf(i) - ULONGLONG(previous.key)) / step;
         // A multiple travels in 32 signed bits: a larger gap opens the next block.
         INT length = multiple > ULONGLONG(INT_MAX) ? -1

@@ -5,10 +5,12 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <string>
 #include <thread>
 #include <tuple>
 
+#include "FaultyDiskIO.h"
 #include "RawTable.h"
 #include "TableFileCheck.h"
 #include "TempFolder.h"
@@ -16,6 +18,7 @@
 #include "TestTable.h"
 #include "platform/base/Clock.h"
 #include "storage/ByteReader.h"
+#include "storage/SideFiles.h"
 
 namespace stg::test {
 namespace {
@@ -46,6 +49,7 @@ protected:
     void TearDown() override
     {
         m_table.reset();
+        SetRenameHook(nullptr);
         SetWallClockSource(nullptr);
     }
 
@@ -226,6 +230,32 @@ TEST_F(CompactTest, AbortedCompactionGoesOnWhereItStopped)
     for (const char* side : {".~", ".replica", ".bak"}) EXPECT_FALSE(Exists(Path() + side)) << side;
 }
 
+// The copy takes the table's own layout: a file whose record type is not its kind's (here the
+// FLGT records of a kind-12 header) reads the same after the compaction.
+TEST_F(CompactTest, TheCopyTakesTheTablesOwnLayout)
+{
+    constexpr BYTE kFlgtKind = 13, kFmitKind = 12;
+    constexpr UINT kFlgtSize = 88;
+    Close();
+    std::filesystem::remove(Path());
+    {
+        CTSStorage table;
+        ASSERT_TRUE(table.Open(Path(), "TW", kFlgtKind, 0, true, true));
+        for (const char* key : {"1101", "2330"})
+            ASSERT_EQ(WriteRecords(table, key, Records(kFlgtSize, KeyRun(1, 30))), EWriteResult::stored);
+    }
+    ByteString bytes = ReadFileBytes(Path());
+    bytes[6] = kFmitKind;
+    WriteFileBytes(Path(), bytes);
+    CTSStorage table;
+    ASSERT_TRUE(table.Open(Path(), "TW", kFmitKind, 0, true, true));
+    const ByteString kept = ReadAll(table, "1101");
+    ASSERT_EQ(kept, Records(kFlgtSize, KeyRun(1, 30)));
+    ASSERT_EQ(table.Compact(false, Dropping({"2330"}), {}, {}, false).result, ECompactResult::compacted);
+    EXPECT_EQ(ReadAll(table, "1101"), kept);
+    EXPECT_FALSE(table.HasKey("2330"));
+}
+
 // Keys whose pages fail their checks are copied as they are and named; a key that cannot be read at
 // all is named too, and the old file then stays as ".bak".
 TEST_F(CompactTest, DamagedKeysAreCopiedAsTheyAreAndReported)
@@ -347,6 +377,111 @@ TEST_F(CompactTest, WritesRacingACompactionAreNotLost)
     EXPECT_FALSE(m_table->HasKey("K2"));
     EXPECT_FALSE(m_table->HasKey("K5"));
     EXPECT_EQ(Read("K3").size(), (20 + 60) * kSplitSize);
+}
+
+}  // namespace
+}  // namespace stg::test
+
+namespace stg::test {
+namespace {
+
+// The files of the table and its side files, to be put back before each cut.
+class CTableFiles {
+public:
+    explicit CTableFiles(const std::string& path) : m_path(path)
+    {
+        for (const char* side : {"", ".replica", ".bak", ".~"})
+            if (Exists(path + side)) m_files.emplace_back(side, ReadFileBytes(path + side));
+    }
+    void PutBack() const
+    {
+        for (const char* side : {"", ".replica", ".bak", ".~"}) std::filesystem::remove(m_path + side);
+        for (const auto& [side, bytes] : m_files) WriteFileBytes(m_path + side, bytes);
+    }
+
+private:
+    std::string m_path;
+    std::vector<std::pair<std::string, ByteString>> m_files;
+};
+
+// The swap renames the table to ".bak" and the copy into its place: a crash before any rename,
+// and between the two, leaves every committed record, restored from a side file when the table
+// itself is gone.
+TEST_F(CompactTest, ACrashAtAnyRenameOfTheSwapKeepsEveryCommittedRecord)
+{
+    for (const char* key : {"1101", "1216", "2330"}) Store(key, KeyRun(1, 20));
+    const ByteString kept1 = Read("1101"), kept2 = Read("2330");
+    Close();
+    const CTableFiles before(Path());
+    bool restored = false;
+    for (int cut = 0;; ++cut) {
+        before.PutBack();
+        Open();
+        int renames = 0;
+        SetRenameHook([&](const std::string&, const std::string&) { return renames++ < cut; });
+        Compact(Dropping({"1216"}));
+        Close();
+        SetRenameHook(nullptr);
+        const bool finished = renames <= cut;
+
+        Open();
+        restored = restored || !m_table->GetRestoredFromPath().empty();
+        EXPECT_EQ(m_table->GetSetAsidePath(), "") << cut;
+        EXPECT_EQ(Read("1101"), kept1) << cut;
+        EXPECT_EQ(Read("2330"), kept2) << cut;
+        EXPECT_EQ(m_table->HasKey("1216"), !finished) << cut;
+        if (finished) break;
+    }
+    EXPECT_TRUE(restored);
+}
+
+// A compaction resumed after a crash: the process dies at each write or rename in turn of a
+// change to a copied key, a commit and the rest of the compaction. Reopened, the table holds every
+// record committed before, and finishing the compaction changes none of what the table holds
+// (a copy that missed the change is made again instead of bringing back the older record).
+TEST_F(CompactTest, AKillAtAnyStepOfAResumedCompactionLosesNothingAndBringsNothingBack)
+{
+    const std::vector<std::string> keys = {"1101", "1216", "2330", "2454"};
+    for (const std::string& key : keys) Store(key, KeyRun(1, 20));
+    int visits = 0;
+    ASSERT_EQ(Compact(Dropping({"2454"}), [&] { return ++visits > 2; }).result, ECompactResult::aborted);
+    std::map<std::string, ByteString> committed;
+    for (const std::string& key : keys) committed[key] = Read(key);
+    Close();
+    const CTableFiles before(Path());
+    const ByteString changed = Records(kSplitSize, {7}, 9);
+
+    for (int step = 0;; ++step) {
+        before.PutBack();
+        auto plan = std::make_shared<CFaultPlan>();
+        plan->FailWrite(step, true);
+        SetRenameHook([plan](const std::string&, const std::string&) { return !plan->NextWriteFails(); });
+        auto table = OpenTable(Path(), kKind, 0, true, [plan](const std::string& path) {
+            return std::make_shared<CFaultyDiskIO>(path, plan);
+        });
+        if (table) {
+            WriteRecords(*table, "1101", changed);
+            table->Commit(true, true);
+            table->Compact(false, Dropping({"2454"}), {}, {}, false);
+            table.reset();
+        }
+        SetRenameHook(nullptr);
+        const bool finished = plan->Writes() <= step;
+
+        Open();
+        std::map<std::string, ByteString> held;
+        for (const std::string& key : keys) held[key] = Read(key);
+        for (const std::string& key : {"1216", "2330"}) EXPECT_EQ(held[key], committed[key]) << key << " " << step;
+        const std::vector<ULONGLONG> keys1101 = KeysOf(held["1101"], kSplitSize);
+        EXPECT_EQ(keys1101, KeyRun(1, 20)) << step;
+        // Without 2454 the swap was made before the kill.
+        if (m_table->HasKey("2454")) {
+            EXPECT_EQ(held["2454"], committed["2454"]) << step;
+            ASSERT_EQ(Compact(Dropping({"2454"})).result, ECompactResult::compacted) << step;
+            for (const std::string& key : {"1101", "1216", "2330"}) EXPECT_EQ(Read(key), held[key]) << key << " " << step;
+        }
+        if (finished) break;
+    }
 }
 
 }  // namespace

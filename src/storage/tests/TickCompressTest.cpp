@@ -325,6 +325,50 @@ TEST(TickCompressTest, ShortSidesOfAFirstTickEndWithEightyEighty)
     EXPECT_TRUE(Same(ThroughBlocks({tick}, 4084), {tick}));
 }
 
+// A block read back and coded again gives the same bytes, also for books whose sides hold an
+// empty level (or a level of the price before without volume) before filled ones: such a side
+// ends there, first tick of a block or not.
+TEST(TickCompressTest, BlocksReadBackCodeToTheSameBytes)
+{
+    struTICK plain = Tick(kBase, 1240, 100, 124000);
+    SetLevels(plain.ask, {{1240, 5}});
+    const struct {
+        const char* name;
+        std::initializer_list<std::pair<LONG, LONG>> ask;
+        std::initializer_list<std::pair<LONG, LONG>> bid;
+        int askKept;
+        int bidKept;
+    } cases[] = {
+        {"empty best ask before filled levels", {{0, 0}, {1245, 10}, {1250, 3}}, {{1235, 7}}, 0, 1},
+        {"empty best ask and bid", {{0, 0}, {1245, 10}}, {{0, 0}, {1230, 12}}, 0, 0},
+        {"empty level inside the bids", {{1240, 5}}, {{1235, 7}, {0, 0}, {1225, 4}}, 1, 1},
+        {"level of the price before without volume", {{1240, 5}, {1240, 0}, {1250, 3}}, {{1235, 7}}, 1, 1},
+        {"whole book", {{1240, 5}, {1245, 10}, {1250, 3}, {1255, 8}, {1260, 20}}, {{1235, 7}, {1230, 12}}, 5, 2},
+    };
+    const CTickCompress codec;
+    for (const auto& c : cases) {
+        struTICK tick = Tick(kBase + kSecond, 1245, 110, 136450);
+        SetLevels(tick.ask, c.ask);
+        SetLevels(tick.bid, c.bid);
+        for (const bool first : {true, false}) {
+            std::vector<struTICK> ticks = first ? std::vector<struTICK>{tick} : std::vector<struTICK>{plain, tick};
+            const Bytes records = BytesOf(ticks);
+            const auto block = Compress(codec, records.data(), records.size(), 4084);
+            const auto back = Decompress(codec, block.block, UINT(records.size()));
+            const auto again = Compress(codec, back.records.data(), back.records.size(), 4084);
+            EXPECT_EQ(again.block, block.block) << c.name << (first ? ", first tick" : ", second tick");
+            const struTICK read = TicksOf(back.records).back();
+            for (int k = 0; k < 5; ++k) {
+                // Packed fields are compared through copies.
+                const LONG ask = read.ask[k].volume, bid = read.bid[k].volume;
+                const LONG askSent = tick.ask[k].volume, bidSent = tick.bid[k].volume;
+                EXPECT_EQ(ask, k < c.askKept ? askSent : 0) << c.name << " ask " << k;
+                EXPECT_EQ(bid, k < c.bidKept ? bidSent : 0) << c.name << " bid " << k;
+            }
+        }
+    }
+}
+
 TEST(TickCompressTest, SeededRandomTicksRoundTrip)
 {
     for (const unsigned seed : {1u, 2u, 3u, 20240102u}) {

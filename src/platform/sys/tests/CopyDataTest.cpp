@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -40,6 +41,29 @@ TEST(RuntimeDir, IsPrivateToThisUser)
     EXPECT_FALSE(CRuntimeDir::IsPrivateFolder(dir.Path()));
     ASSERT_EQ(symlink(path.c_str(), (dir / "link").c_str()), 0);
     EXPECT_FALSE(CRuntimeDir::IsPrivateFolder(dir / "link"));
+}
+
+// A folder it makes is 0700 whatever the umask; an existing one of another mode is refused.
+TEST(RuntimeDir, AFolderItMakesIsOwnerOnlyWhateverTheUmask)
+{
+    CIpcTempDir dir;
+    const char* saved = std::getenv("LANWISP_RUNTIME_DIR");
+    const std::string before = saved ? saved : "";
+    const std::string made = dir / "made";
+    setenv("LANWISP_RUNTIME_DIR", made.c_str(), 1);
+    const mode_t mask = umask(0277);
+    const std::string path = CRuntimeDir::Path();
+    umask(mask);
+    struct stat st {};
+    EXPECT_EQ(path, made);
+    ASSERT_EQ(lstat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(chmod(made.c_str(), 0750), 0);
+    EXPECT_EQ(CRuntimeDir::Path(), "");
+    if (saved)
+        setenv("LANWISP_RUNTIME_DIR", before.c_str(), 1);
+    else
+        unsetenv("LANWISP_RUNTIME_DIR");
 }
 
 // A channel server in this process with a handler that records what it was given.
@@ -160,6 +184,75 @@ TEST_F(CopyDataServer, OversizedAndBrokenFramesNeverReachTheHandler)
     std::lock_guard guard(m_lock);
     ASSERT_EQ(m_refused.size(), 2u);
     EXPECT_TRUE(m_refused[0].bMalformed && m_refused[1].bMalformed);
+}
+
+// Heads are judged before anything is taken for their payloads: what all connections announce
+// may add up to twice the largest payload, and a payload of a process not allowed is dropped as
+// it arrives. Each raw head is followed by a round trip, so the server has read it.
+TEST_F(CopyDataServer, HeadsBeyondWhatMayBeInFlightAreRefusedBeforeAnythingIsTaken)
+{
+    const auto deadline = [] { return CUnixSocket::DeadlineAfter(kGenerousMs); };
+    std::vector<CUnixSocket> waiting(2);
+    for (CUnixSocket& socket : waiting) {
+        ASSERT_TRUE(socket.Connect(m_path));
+        const tagCOPYDATAHEAD head {kCopyDataHeadMagic, 1, 0, 0, kCopyDataMaxBytes, 0};
+        ASSERT_TRUE(socket.SendAll(&head, sizeof head, deadline()));
+        ASSERT_TRUE(Send(1, {1}));
+    }
+    CUnixSocket beyond;
+    ASSERT_TRUE(beyond.Connect(m_path));
+    const tagCOPYDATAHEAD head {kCopyDataHeadMagic, 1, 0, 2, 1, 0};
+    ASSERT_TRUE(beyond.SendAll(&head, sizeof head, deadline()));
+    tagCOPYDATAREPLY reply {};
+    EXPECT_FALSE(beyond.RecvAll(&reply, sizeof reply, deadline()));
+    {
+        std::lock_guard guard(m_lock);
+        ASSERT_EQ(m_refused.size(), 1u);
+        EXPECT_TRUE(m_refused[0].bMalformed);
+        EXPECT_EQ(m_refused[0].cbData, 1u);
+    }
+    // A connection that goes gives back what it announced.
+    waiting[0].Close();
+    EXPECT_TRUE(Send(3, {3}));
+    EXPECT_EQ(m_handled.size(), 3u);
+
+    m_server.SetAllowedPeer(kOwnPid + 1);
+    EXPECT_FALSE(Send(4, std::vector<BYTE>(300000, 4)));
+    m_server.SetAllowedPeer(0);
+    EXPECT_TRUE(Send(5, {5}));
+    EXPECT_EQ(m_handled.size(), 4u);
+}
+
+// A connection that owes a frame and sends nothing for the silence time is closed; the others
+// are served on.
+TEST(CopyDataServerSilence, ConnectionsThatOweAFrameAndSendNothingAreClosed)
+{
+    const std::string path = CRuntimeDir::Path() + "/silence." + std::to_string(getpid());
+    CCopyDataServer server;
+    server.SetSilenceTimeout(50);
+    std::atomic<int> handled {0};
+    ASSERT_TRUE(server.Start(path, [&](DWORD, WPARAM, const COPYDATASTRUCT&, LRESULT&) {
+        ++handled;
+        return true;
+    }));
+    const auto deadline = [] { return CUnixSocket::DeadlineAfter(kGenerousMs); };
+    BYTE byte = 0;
+    CUnixSocket silent;
+    ASSERT_TRUE(silent.Connect(path));
+    EXPECT_FALSE(silent.RecvAll(&byte, 1, deadline()));  // ends when the server closes it
+
+    CUnixSocket halfway;
+    ASSERT_TRUE(halfway.Connect(path));
+    const tagCOPYDATAHEAD head {kCopyDataHeadMagic, 1, 0, 0, 8, 0};
+    ASSERT_TRUE(halfway.SendAll(&head, sizeof head, deadline()));
+    EXPECT_FALSE(halfway.RecvAll(&byte, 1, deadline()));
+
+    std::vector<BYTE> one {1};
+    COPYDATASTRUCT cds = Payload(1, one);
+    EXPECT_TRUE(CCopyDataSender::SendTo(path, kOwnPid, 0, cds, kGenerousMs));
+    EXPECT_EQ(handled.load(), 1);
+    server.Stop();
+    CCopyDataSender::CloseAll();
 }
 
 // A payload that got no answer in time does not leave its late answer to the next one.

@@ -1,0 +1,33 @@
+// The fuzz targets' entry points, one per kind of outside input. Each takes any bytes, hands them
+// to the program's own reader through its public path and checks what the reader promises
+// (a write it reports is stored, what it writes reads back the same); a broken promise aborts.
+// The replay tests run the inputs that once failed through the same entry points.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using FuzzEntry = int (*)(const std::uint8_t* data, std::size_t size);
+
+int FuzzTableReader(const std::uint8_t* data, std::size_t size);
+int FuzzCodecs(const std::uint8_t* data, std::size_t size);
+int FuzzMarketFiles(const std::uint8_t* data, std::size_t size);
+int FuzzFormulaFiles(const std::uint8_t* data, std::size_t size);
+int FuzzFormulaRun(const std::uint8_t* data, std::size_t size);
+int FuzzIniReader(const std::uint8_t* data, std::size_t size);
+int FuzzDriverLink(const std::uint8_t* data, std::size_t size);
+
+struct tagFUZZ_TARGET {
+    const char* name;  // also the folder of its replay inputs and seeds
+    FuzzEntry entry;
+};
+
+// Every target, in the order scripts/fuzz runs them.
+const std::vector<tagFUZZ_TARGET>& FuzzTargets();
+
+// A folder of this process for the files a target writes; made once, emptied at exit.
+const std::string& FuzzFolder();
+// Aborts with the text when a reader broke its promise.
+void FuzzCheck(bool holds, const char* what);

@@ -1,0 +1,222 @@
+// Writes the fuzz targets' first inputs with the program's own writers: lwfuzz_seeds <folder>
+// makes <folder>/<target>/ for every target.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BaseObject/tests/MarketTestSupport.h"
+#include "FuzzEntries.h"
+#include "app/IniFile.h"
+#include "formulas/FormulaPort.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/Indicator.h"
+#include "platform/base/CodePage.h"
+#include "quotedriver/DriverPackets.h"
+#include "quotedriver/StkDrvOrderStat.h"
+#include "storage/RawLayout.h"
+#include "storage/RawStorage.h"
+#include "storage/TSStorage.h"
+#include "storage/TableKind.h"
+#include "storage/compress/CompressorFactory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+std::string g_root;
+int g_serial = 0;
+
+void Put(const std::string& target, const void* data, std::size_t size)
+{
+    fs::create_directories(g_root + "/" + target);
+    const std::string path = g_root + "/" + target + "/seed-" + std::to_string(++g_serial);
+    std::ofstream(path, std::ios::binary).write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void PutFile(const std::string& target, const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Put(target, bytes.data(), bytes.size());
+}
+
+// Records of the size with keys from first on, their other bytes a pattern.
+Bytes Records(UINT size, ULONGLONG first, int count)
+{
+    Bytes records(size_t{size} * count);
+    for (int i = 0; i < count; ++i) {
+        BYTE* record = records.data() + size_t{size} * i;
+        const ULONGLONG key = first + static_cast<ULONGLONG>(i) * 60000000ull;
+        std::memcpy(record, &key, sizeof key);
+        for (UINT b = sizeof key; b < size; ++b) record[b] = static_cast<BYTE>((b * 7 + i) % 5);
+    }
+    return records;
+}
+
+constexpr ULONGLONG kFirstKey = 210866803200000000ull + 1700000000ull * 1000000ull;
+
+void TableSeeds(const std::string& work)
+{
+    for (const BYTE kind : {BYTE{1}, BYTE{4}, BYTE{6}, BYTE{7}, BYTE{22}}) {
+        const std::string path = work + "/kind" + std::to_string(kind) + ".qdb";
+        {
+            stg::CTSStorage table;
+            if (!table.Open(path, "TW", kind, 0, true, true)) continue;
+            const UINT size = stg::FindTableKind(kind)->wRecordSize;
+            for (const char* key : {"2330", "2303", "1101"}) {
+                const Bytes records = Records(size, kFirstKey, 40);
+                table.Write(key, 0, records.data(), static_cast<DWORD>(records.size()), false, true);
+            }
+            table.DeleteRange("2303", kFirstKey, kFirstKey + 600000000ull, true);
+        }
+        PutFile("table_reader", path);
+    }
+    const std::string raw = work + "/block.qdb";
+    {
+        stg::CRawStorage table;
+        if (table.Open(raw, "TW", stg::kRawBlockKind, 0, false, true)) {
+            const std::string text(900, 'b');
+            table.Write("(LIST)", 0, reinterpret_cast<const BYTE*>(text.data()), static_cast<DWORD>(text.size()), false, true);
+        }
+    }
+    PutFile("table_reader", raw);
+}
+
+void CodecSeeds()
+{
+    for (int type = 1; type <= 20; ++type) {
+        UINT size = 0;
+        for (int kind = 1; kind < 256 && size == 0; ++kind)
+            if (const stg::tagTableKind* row = stg::FindTableKind(static_cast<BYTE>(kind)); row && row->byRecordType == type)
+                size = row->wRecordSize;
+        const auto codec = stg::MakeTableCompressor(static_cast<BYTE>(type), size);
+        if (!codec || size == 0) continue;
+        const Bytes records = Records(size, kFirstKey, 20);
+        Bytes block(4085);
+        block[0] = static_cast<BYTE>(type - 1);
+        UINT length = 4084;
+        int skipped = 0;
+        if (codec->CompressBlock(records.data(), static_cast<UINT>(records.size()), block.data() + 1, length, skipped) > 0)
+            Put("codecs", block.data(), length + 1);
+    }
+}
+
+void MarketSeeds()
+{
+    CTempInstall install;
+    CTestHisLink link;
+    {
+        CTestStore store(install);
+        CStkMarket& tw = store.Market("TW");
+        store->AddStk(&tw, "1101", "台泥", {});
+        store->AddStk(&tw, "2330", "台積電", "TSMC");
+        tw.SaveStkFiles();
+        tw.SaveEntrustCache();
+    }
+    std::string packed;
+    for (const char* name : {"symbol.dat", "report.dat", "finance.cache", "entrust.cache"}) {
+        std::ifstream in(install.DataFolder() + "TW/" + name, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto length = static_cast<std::uint32_t>(bytes.size());
+        packed.append(reinterpret_cast<const char*>(&length), sizeof length);
+        packed += bytes;
+    }
+    Put("market_files", packed.data(), packed.size());
+}
+
+const char* const kFormulas[] = {
+    "MA5:MA(C,5); MA20:MA(C,20);",
+    "DIF:EMA(C,12)-EMA(C,26); DEA:EMA(DIF,9); MACD:(DIF-DEA)*2;",
+    "INPUT: N(10); VARIABLE: S:=0, I:=0; FOR I:=1 TO N DO BEGIN S:=S+C[I]; END; OUT:S/N;",
+    "X:=IF(C>O,1,-1); Y:=SUM(X,10); CROSS(Y,0);",
+    "A:=REF(C,1); B:HHV(H,20)-LLV(L,20); DRAWTEXT(C>A,L,'UP');",
+};
+
+void FormulaSeeds(const std::string& work)
+{
+    for (const char* source : kFormulas) Put("formula_run", source, std::strlen(source));
+    CFormulaTree tree;
+    std::vector<CFormula*> formulas;
+    int n = 0;
+    for (const char* source : kFormulas) {
+        auto* formula = new CIndicator();
+        formula->m_strName = "SEED" + std::to_string(++n);
+        formula->m_strSource = source;
+        formulas.push_back(tree.AddFormula(formula, 0, FALSE));
+    }
+    const std::string exported = work + "/seed.alg";
+    if (ExportFormulas(exported, formulas, FALSE) > 0) PutFile("formula_files", exported);
+    const std::string library = work + "/seed.fal";
+    if (tree.WriteFile(library, FALSE, TRUE) > 0) PutFile("formula_files", library);
+}
+
+void IniSeeds(const std::string& work)
+{
+    CIniFile ini(work + "/seed.ini");
+    ini.SetValue("System", "FloatingException", "on");
+    ini.SetValue("System", "名稱", "台積電");
+    ini.SetValueF("Chart", "Scale", 1.5);
+    ini.SetValueI("Chart", "Bars", 250);
+    if (ini.WriteFile()) PutFile("ini_reader", ini.GetPath());
+}
+
+void PutPacket(std::int32_t kind, std::int32_t count, const Bytes& records)
+{
+    Bytes packet;
+    AppendWire(packet, std::int32_t{DRV_PKT_V6_QUOTE});
+    AppendWire(packet, kind);
+    AppendWire(packet, count);
+    AppendWire(packet, std::uint32_t{0});
+    AppendWireBytes(packet, records.data(), records.size());
+    Put("driver_link", packet.data(), packet.size());
+}
+
+void DriverSeeds()
+{
+    tagV6_STK_INFO info{};
+    WriteCp950Field(info.szMarket, "TW");
+    WriteCp950Field(info.szClass, "ST");
+    WriteCp950Field(info.szName, "台積電");
+    WriteCp950Field(info.szCode, "2330");
+    info.nOpenDate = info.nTradeDate = 20240315;
+    info.nOpenTime = 90000;
+    PutPacket(V6_STK_LIST, 1, Bytes(reinterpret_cast<BYTE*>(&info), reinterpret_cast<BYTE*>(&info + 1)));
+
+    Bytes head(kV6EntrustHeadBytes, 0);
+    std::memcpy(head.data(), "TW\0" "2330", 7);
+    Bytes list = head;
+    for (int minute = 0; minute < 5; ++minute) {
+        const tagV6_ENTRUST_STAT entry{20240315, 90100 + minute * 100, {10, 20, 30, 40, 50, 60, 70, 80}};
+        AppendWireBytes(list, &entry, sizeof entry);
+    }
+    PutPacket(V6_ENTRUST_STAT_LIST, 5, list);
+    Bytes current = head;
+    const tagV6_ENTRUST_STAT entry{20240315, 91000, {11, 21, 31, 41, 0, 61, 71, 81}};
+    AppendWireBytes(current, &entry, sizeof entry);
+    PutPacket(V6_ENTRUST_STAT, 1, current);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: lwfuzz_seeds <folder>\n");
+        return 2;
+    }
+    g_root = argv[1];
+    const std::string work = FuzzFolder();
+    TableSeeds(work);
+    CodecSeeds();
+    MarketSeeds();
+    FormulaSeeds(work);
+    IniSeeds(work);
+    DriverSeeds();
+    std::printf("seeds written to %s\n", g_root.c_str());
+    return 0;
+}
