@@ -155,10 +155,9 @@ void CQuoteTable::MarkVisibleRows(const tagQUOTE_BATCH& batch)
 {
     std::unordered_set<const CStk*> changed;
     for (int i = 0; i < batch.nCount; ++i) changed.insert(batch.pStks[i].get());
-    const int top = m_list.GetTopIndex();
-    const int end = std::min(top + m_list.GetCountPerPage(), static_cast<int>(m_rows.size()));
+    const auto [top, end] = VisibleRows();
     bool marked = false;
-    for (int row = std::max(top, 0); row < end; ++row) {
+    for (int row = top; row < end; ++row) {
         if (changed.count(m_rows[static_cast<size_t>(row)].get()) == 0) continue;
         m_repaintRows.insert(row);
         marked = true;
@@ -166,6 +165,13 @@ void CQuoteTable::MarkVisibleRows(const tagQUOTE_BATCH& batch)
     if (!marked || m_bRepaintArmed) return;
     SetTimer(TIMER_REPAINT, GetRepaintDelay());
     m_bRepaintArmed = true;
+}
+
+// The rows on the list's page: first, one past the last.
+std::pair<int, int> CQuoteTable::VisibleRows() const
+{
+    const int top = std::max(m_list.GetTopIndex(), 0);
+    return {top, std::min(top + m_list.GetCountPerPage(), static_cast<int>(m_rows.size()))};
 }
 
 UINT CQuoteTable::GetRepaintDelay()
@@ -210,9 +216,8 @@ LRESULT CQuoteTable::OnFlashStep(WPARAM, LPARAM)
         KillTimer(TIMER_FLASH);
         m_bFlashRunning = false;
     }
-    const int top = m_list.GetTopIndex();
-    const int end = std::min(top + m_list.GetCountPerPage(), static_cast<int>(m_rows.size()));
-    for (int row = std::max(top, 0); row < end; ++row) {
+    const auto [top, end] = VisibleRows();
+    for (int row = top; row < end; ++row) {
         const CStk& stk = *m_rows[static_cast<size_t>(row)];
         if (stk.GetHighlightFlags() != 0 || stk.GetHighlightCount() != 0) m_list.RedrawRow(row);
     }
@@ -257,9 +262,8 @@ LRESULT CQuoteTable::OnListReload(WPARAM, LPARAM)
 // One visible row of the security, or every visible row for none; true when a row was found.
 bool CQuoteTable::RedrawStockRow(const CStk* stk)
 {
-    const int top = m_list.GetTopIndex();
-    const int end = std::min(top + m_list.GetCountPerPage(), static_cast<int>(m_rows.size()));
-    for (int row = std::max(top, 0); row < end; ++row) {
+    const auto [top, end] = VisibleRows();
+    for (int row = top; row < end; ++row) {
         if (stk != nullptr && m_rows[static_cast<size_t>(row)].get() != stk) continue;
         m_list.RedrawRow(row);
         if (stk != nullptr) return true;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "BaseObject/BlockListLink.h"
 #include "BaseObject/StkArray.h"
@@ -120,6 +121,7 @@ private:
     bool IsOtherMarketPosition(int position) const;
     void ChooseFirstBlock();
     bool RowsMissQuotes() const;
+    std::pair<int, int> VisibleRows() const;
     void MarkVisibleRows(const tagQUOTE_BATCH& batch);
     void RepaintMarkedRows();
     void StartFlash();

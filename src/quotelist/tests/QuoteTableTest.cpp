@@ -7,6 +7,9 @@
 #include "BaseObject/dialogs/StkDoc.h"
 #include "Wfl/FncRunner.h"
 #include "app/AppMessages.h"
+#include "app/LayoutItem.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
 #include "foundation/ProgramObject.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/QuoteTable.h"
@@ -213,4 +216,73 @@ TEST_F(QuoteTableTest, AutoPagingWrapsToTheTop)
     Step(CQuoteTable::TIMER_AUTO_PAGE);
     EXPECT_EQ(list.scrolls, (std::vector<UINT>{SB_PAGEDOWN, SB_TOP}));
     table->SetAutoPage(false);
+}
+
+TEST_F(QuoteTableTest, ColumnSetsKeepTheUsersColumns)
+{
+    CSpListColumnManager& manager = list.manager;
+    const int applied = list.columnApplications;
+    table->SwitchColumnSet(0);  // the set shown: nothing
+    EXPECT_EQ(list.columnApplications, applied);
+    manager.Order() = {0, 1, 2, 14, 7};  // the user's columns
+    table->SwitchColumnSet(3);
+    EXPECT_EQ(manager.Order(), GetDefaultColumnOrder(3));
+    table->SwitchColumnSet(0);
+    EXPECT_EQ(manager.Order(), (std::vector<int>{0, 1, 2, 14, 7}));
+    table->SwitchColumnSet(6);
+    table->SwitchColumnSet(6);  // the custom set applies itself again
+    EXPECT_EQ(list.columnApplications, applied + 4);
+    table->SwitchColumnSet(9);
+    EXPECT_EQ(table->GetColumnSet(), 0);
+}
+
+TEST_F(QuoteTableTest, RestoredLayoutsLoseIndicatorSortAndUnusedColumns)
+{
+    CLayoutItem item;
+    item.m_arrColumns[0] = {{5, 40}, {1, 56}, {2, 72}, {200, 64}, {7, 70}, {60, 64}, {1, 56}, {14, 64}};
+    item.m_arrColumns[2] = {{0, 40}, {1, 56}, {2, 72}, {104, 90}};
+    table->LoadColumnLayouts(item);
+    EXPECT_EQ(list.manager.Order(), (std::vector<int>{0, 1, 2, 7, 14}));
+    EXPECT_EQ(list.manager.FindRecord(7)->width, 70);
+    EXPECT_EQ(table->GetSavedLayout(2).size(), 4u);
+
+    CLayoutItem small;
+    small.m_arrColumns[0] = {{0, 40}, {1, 56}, {2, 72}};
+    small.m_arrColumns[3] = {{0, 40}, {1, 56}, {2, 72}, {124, 64}};
+    small.m_nListSheet = 3;
+    table->SwitchColumnSet(4);
+    table->LoadColumnLayouts(small);  // three entries or fewer: only back to the basic set
+    EXPECT_EQ(table->GetColumnSet(), 0);
+    EXPECT_TRUE(table->GetSavedLayout(3).empty());
+
+    CLayoutItem saved;
+    table->SaveColumnLayouts(saved);
+    EXPECT_EQ(saved.m_arrColumns[0].size(), 5u);
+    EXPECT_EQ(saved.m_arrColumns[2].size(), 4u);
+}
+
+TEST_F(QuoteTableTest, TitlesNameTheBlockSetAndPeriod)
+{
+    EXPECT_EQ(table->GetTitle(), "數據列表-電子-基本行情");
+    table->SetHistoryRange(true, 1704153600, 1704189600);  // 2024/01/02 08:00 and 18:00
+    EXPECT_EQ(table->GetTitle(), "數據列表-電子-基本行情 (2024/01/02)");
+    table->SetHistoryRange(true, 0, 1704412800);  // to 2024/01/05
+    EXPECT_EQ(table->GetTitle(), "數據列表-電子-基本行情(2024/01/02 - 2024/01/05)");
+    table->SwitchColumnSet(2);  // only the basic and custom sets name the period
+    EXPECT_EQ(table->GetTitle(), "數據列表-電子-資產負債表");
+    std::string shown;
+    table->SetTitleHandler([&shown](const std::string& title) { shown = title; });
+    table->SwitchColumnSet(6);
+    EXPECT_EQ(shown, "數據列表-電子-自設指標(2024/01/02 - 2024/01/05)");
+}
+
+TEST_F(QuoteTableTest, APastPeriodComesFromTheBarsUnlessCancelled)
+{
+    GetRecordingUiSink().SetCancelled(true);
+    table->SetHistoryPeriod(1704153600, 1704412800, 30, false);
+    EXPECT_FALSE(table->IsHistoryPeriod());  // cancelled: the real-time rows stay
+    GetRecordingUiSink().SetCancelled(false);
+    table->SetHistoryPeriod(1704153600, 1704412800, 30, false);
+    EXPECT_TRUE(table->IsHistoryPeriod());
+    EXPECT_EQ(list.historyMode, 1);
 }
