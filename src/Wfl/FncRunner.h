@@ -155,6 +155,7 @@ public:
     // --- the engine runner's busy flag ---
     bool TryAcquire();
     void Release() { m_nBusy.store(0); }
+    bool IsBusy() const { return m_nBusy.load() != 0; }
 
     // The functions without arguments; the order statistics among them.
     void CallFuncGroup0();
