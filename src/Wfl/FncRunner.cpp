@@ -10,6 +10,7 @@
 #include "Wfl/FncOperators.h"
 #include "Wfl/FncValues.h"
 #include "Wfl/FormulaLookup.h"
+#include "Wfl/MovingCost.h"
 #include "Wfl/PeriodContext.h"
 #include "Wfl/RunErrors.h"
 #include "foundation/CycleHelpers.h"

@@ -28,6 +28,7 @@
 
 class CFormulaLookup;
 class CHisDataBuf;
+class CMovingCost;
 class CStk;
 class CStkHisData;
 class CTradeSession;
@@ -234,6 +235,9 @@ private:
     void RefreshTable(tagTABLE_SLOT& slot, int kind);
     int CalcOrderBook(const tagSTACK_SLOT& arg);
     int CalcChip(tagSTACK_SLOT& arg);
+    int CalcRecentChip(const tagSTACK_SLOT& a, tagSTACK_SLOT& b);
+    // The chip distribution of COST .. PWINNER, made on first use.
+    CMovingCost& MovingCost();
     int CalcBeta(const tagSTACK_SLOT& arg);
     int CalcUserData(const tagSTACK_SLOT& arg);
     int CalcExtData(const tagSTACK_SLOT& arg, CUserDataSource& source);
@@ -330,6 +334,7 @@ private:
     std::array<tagTABLE_SLOT, 4> m_Tables;
     CDataArray m_ExtSeries;
     std::array<CDataArray, 2> m_BetaScratch;
+    std::unique_ptr<CMovingCost> m_pMovingCost;
     std::atomic<bool> m_bCancel{false};
     long long m_nStepBudget = kMaxRunSteps;
     long long m_nSteps = 0;  // executed in the current run

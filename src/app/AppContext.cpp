@@ -4,6 +4,7 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
@@ -24,6 +25,7 @@
 #include "foundation/LogThread1.h"
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
+#include "options/CalcMcParam.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
@@ -99,6 +101,8 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kToolRunner>(1);
     Install<CFncRunner, kChartRunner>(0);
     Install<CFncRunner, kEngineRunner>(0);
+    Install<CPredVol>();
+    Install<CCalcMcParam>();  // the option store fills it
     Install<CFormulaTree>(true);  // the library; its files load at start-up
     Install<CEncryptXOR>();
     Install<CStkIndiReport>();

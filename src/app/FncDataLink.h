@@ -22,8 +22,9 @@ public:
     CFncDataLink& operator=(const CFncDataLink&) = delete;
 
     // Makes the program's link over the store and hands it, with the formula library, to
-    // every runner; also installs the opening minutes of the securities and names the calling
-    // thread the user-interface thread. Returns the link (owned here).
+    // every runner; also installs the opening minutes of the securities, the volume profiles
+    // as the model's volume predictor and the history store's saved-bars notice, and names the
+    // calling thread the user-interface thread. Returns the link (owned here).
     static CFncDataLink& Install(CStkData& store, const CFormulaLookup* formulas);
     static void Uninstall();
 

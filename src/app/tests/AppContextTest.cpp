@@ -12,6 +12,7 @@
 
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
@@ -22,6 +23,7 @@
 #include "formulas/FormulaTree.h"
 #include "foundation/LogThread1.h"
 #include "foundation/SimpleLog.h"
+#include "options/CalcMcParam.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "quotedriver/STKDRV.h"
@@ -54,6 +56,8 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"tool runner", [] { return CProgramObject<CFncRunner, kToolRunner>::Get() != nullptr; }},
         {"chart runner", [] { return CProgramObject<CFncRunner, kChartRunner>::Get() != nullptr; }},
         {"engine runner", [] { return CProgramObject<CFncRunner, kEngineRunner>::Get() != nullptr; }},
+        {"CPredVol", [] { return CProgramObject<CPredVol>::Get() != nullptr; }},
+        {"CCalcMcParam", [] { return CProgramObject<CCalcMcParam>::Get() != nullptr; }},
         {"CFormulaTree", [] { return CProgramObject<CFormulaTree>::Get() != nullptr; }},
         {"CEncryptXOR", [] { return CProgramObject<CEncryptXOR>::Get() != nullptr; }},
     };
