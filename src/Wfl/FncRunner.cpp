@@ -147,6 +147,11 @@ void CFncRunner::SetDefaultServices(CFncDataProvider* data, const CFormulaLookup
     g_pDefaultFormulas = formulas;
 }
 
+CFncDataProvider* CFncRunner::GetDefaultData()
+{
+    return g_pDefaultData;
+}
+
 void CFncRunner::SetServices(CFncDataProvider* data, const CFormulaLookup* formulas)
 {
     m_pData = data;

@@ -52,7 +52,11 @@ public:
     // Where every runner without services of its own finds the data provider and the formula
     // library; installed once at start-up (null: none).
     static void SetDefaultServices(CFncDataProvider* data, const CFormulaLookup* formulas);
+    static CFncDataProvider* GetDefaultData();
     void SetServices(CFncDataProvider* data, const CFormulaLookup* formulas);
+    // The services in use: the runner's own, else the defaults (null: none).
+    CFncDataProvider* Data() const;
+    const CFormulaLookup* Formulas() const;
 
     // --- binding (the formula before its parameter values) ---
     void SetFormula(std::shared_ptr<const CCompileUnit> formula);
@@ -188,8 +192,6 @@ private:
     };
 
     bool MayGoOn();
-    CFncDataProvider* Data() const;
-    const CFormulaLookup* Formulas() const;
 
     // Run.
     int CheckRunnable() const;

@@ -270,6 +270,11 @@ bool CFncDataLink::IsReceiving()
     return GetStkDrv().m_bReceiving != 0;
 }
 
+bool CFncDataLink::IsReplaying()
+{
+    return m_store.GetRecallState().Get().bReplay;
+}
+
 // No chart view exists in this program yet.
 bool CFncDataLink::IsShownInChart(const std::shared_ptr<CStk>&)
 {

@@ -51,6 +51,7 @@ public:
     void SendStkRequest(const std::shared_ptr<CStk>& stk) override;
     void RequestMktExtHist(const std::shared_ptr<CStk>& stk, int code) override;
     bool IsReceiving() override;
+    bool IsReplaying() override;
     bool IsShownInChart(const std::shared_ptr<CStk>& stk) override;
     std::vector<time32_t> GetSettlementDays(const std::shared_ptr<CStk>& stk) override;
     tagFNC_SETTINGS GetSettings() override;
