@@ -5,6 +5,7 @@
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/PredVol.h"
+#include "Wfl/RuzoZideParam.h"
 #include "Wfl/RequestThrottle.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
@@ -12,6 +13,7 @@
 #include "app/LayoutItem.h"
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
+#include "app/RuzoZidePlugin.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/Exploration.h"
@@ -103,6 +105,8 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kEngineRunner>(0);
     Install<CPredVol>();
     Install<CCalcMcParam>();  // the option store fills it
+    CRuzoZideParam& pipeSettings = Install<CRuzoZideParam>();  // written back when the run ends
+    Install<CRuzoZidePlugin>(pipeSettings);
     Install<CFormulaTree>(true);  // the library; its files load at start-up
     Install<CEncryptXOR>();
     Install<CStkIndiReport>();

@@ -13,12 +13,14 @@
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/PredVol.h"
+#include "Wfl/RuzoZideParam.h"
 #include "Wfl/RequestThrottle.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
+#include "app/RuzoZidePlugin.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/LogThread1.h"
@@ -58,6 +60,8 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"engine runner", [] { return CProgramObject<CFncRunner, kEngineRunner>::Get() != nullptr; }},
         {"CPredVol", [] { return CProgramObject<CPredVol>::Get() != nullptr; }},
         {"CCalcMcParam", [] { return CProgramObject<CCalcMcParam>::Get() != nullptr; }},
+        {"CRuzoZideParam", [] { return CProgramObject<CRuzoZideParam>::Get() != nullptr; }},
+        {"CRuzoZidePlugin", [] { return CProgramObject<CRuzoZidePlugin>::Get() != nullptr; }},
         {"CFormulaTree", [] { return CProgramObject<CFormulaTree>::Get() != nullptr; }},
         {"CEncryptXOR", [] { return CProgramObject<CEncryptXOR>::Get() != nullptr; }},
     };
