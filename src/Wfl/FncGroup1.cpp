@@ -220,19 +220,12 @@ int CFncRunner::CalcOrderBook(const tagSTACK_SLOT& arg)
     return 0;
 }
 
-int CFncRunner::CalcChip(tagSTACK_SLOT& arg)
+int CFncRunner::CalcChip(const tagSTACK_SLOT& arg)
 {
     tagFNC_CALC calc = Group1Block(m_nCurFuncId);
-    const bool series = arg.nKind == VT_SERIES;
-    if (series && arg.pSeries != nullptr && arg.pSeries->GetSize() >= m_nBarCount) {
-        calc.pX = arg.pSeries->GetData();
-        calc.nFirst = arg.pSeries->GetFirstValid();
-    } else if (arg.nKind == VT_NUMBER) {
-        calc.pX = &arg.fValue;
-    } else {
+    if (!PerBarArgument(arg, m_nBarCount, calc.pX, calc.nFirst))
         return -1;
-    }
-    return MovingCost().CalcFormula(&calc, m_spStk, series);
+    return MovingCost().CalcFormula(&calc, m_spStk, arg.nKind == VT_SERIES);
 }
 
 CMovingCost& CFncRunner::MovingCost()

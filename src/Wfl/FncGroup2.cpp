@@ -221,19 +221,12 @@ void CFncRunner::CallFuncGroup2()
 }
 
 // N periods in a, the price in b.
-int CFncRunner::CalcRecentChip(const tagSTACK_SLOT& a, tagSTACK_SLOT& b)
+int CFncRunner::CalcRecentChip(const tagSTACK_SLOT& a, const tagSTACK_SLOT& b)
 {
     tagFNC_CALC calc = KernelBlock(*this, m_nCurFuncId);
     const float n = SlotNumber(a, m_nBarCount);
     calc.pX = &n;
-    const bool series = b.nKind == VT_SERIES;
-    if (series && b.pSeries != nullptr && b.pSeries->GetSize() >= m_nBarCount) {
-        calc.pY = b.pSeries->GetData();
-        calc.nFirst = b.pSeries->GetFirstValid();
-    } else if (b.nKind == VT_NUMBER) {
-        calc.pY = &b.fValue;
-    } else {
+    if (!PerBarArgument(b, m_nBarCount, calc.pY, calc.nFirst))
         return -1;
-    }
-    return MovingCost().CalcFormula(&calc, m_spStk, series);
+    return MovingCost().CalcFormula(&calc, m_spStk, b.nKind == VT_SERIES);
 }

@@ -236,8 +236,8 @@ private:
     int CalcDailyTable(int table, const tagSTACK_SLOT& arg);
     void RefreshTable(tagTABLE_SLOT& slot, int kind);
     int CalcOrderBook(const tagSTACK_SLOT& arg);
-    int CalcChip(tagSTACK_SLOT& arg);
-    int CalcRecentChip(const tagSTACK_SLOT& a, tagSTACK_SLOT& b);
+    int CalcChip(const tagSTACK_SLOT& arg);
+    int CalcRecentChip(const tagSTACK_SLOT& a, const tagSTACK_SLOT& b);
     // The chip distribution of COST .. PWINNER, made on first use.
     CMovingCost& MovingCost();
     int CalcBeta(const tagSTACK_SLOT& arg);
