@@ -4,7 +4,9 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
+#include "Wfl/RuzoZideParam.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -12,14 +14,15 @@
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
 #include "app/QuoteLogin.h"
+#include "app/RuzoZidePlugin.h"
 #include "datamanager/InstallProgress.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/Exploration.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
-#include "formulas/StkIndiReport.h"
 #include "formulas/Indicator.h"
+#include "formulas/StkIndiReport.h"
 #include "formulas/StopSet.h"
 #include "formulas/TradeSystem.h"
 #include "foundation/BaseArray.h"
@@ -27,6 +30,7 @@
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
 #include "history/TickWriter.h"
+#include "options/CalcMcParam.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
@@ -106,6 +110,10 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kToolRunner>(1);
     Install<CFncRunner, kChartRunner>(0);
     Install<CFncRunner, kEngineRunner>(0);
+    Install<CPredVol>();
+    Install<CCalcMcParam>();  // the option store fills it
+    CRuzoZideParam& pipeSettings = Install<CRuzoZideParam>();  // written back when the run ends
+    Install<CRuzoZidePlugin>(pipeSettings);
     Install<CFormulaTree>(true);  // the library; its files load at start-up
     Install<CEncryptXOR>();
     Install<CStkIndiReport>();
