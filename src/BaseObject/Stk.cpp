@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <cstring>
 #include <ctime>
 
@@ -15,6 +16,7 @@ IMPLEMENT_DYNAMIC(CStk, CObject)
 
 CStk::CStk()
 {
+    for (std::atomic<float>& value : m_sortValues) value.store(FLT_MIN, std::memory_order_relaxed);
     ResetQuote(false, false);
 }
 
@@ -22,6 +24,17 @@ CStk::~CStk()
 {
     FreeEntrust(true);
     ClearHisCache();
+}
+
+float CStk::GetSortValue(int slot) const
+{
+    if (slot < 0 || slot >= kStkSortSlots) return FLT_MIN;
+    return m_sortValues[static_cast<size_t>(slot)].load(std::memory_order_relaxed);
+}
+
+void CStk::SetSortValue(int slot, float value)
+{
+    if (slot >= 0 && slot < kStkSortSlots) m_sortValues[static_cast<size_t>(slot)].store(value, std::memory_order_relaxed);
 }
 
 void CStk::SetCode(std::string_view code)

@@ -77,6 +77,9 @@ constexpr int kStkHisPositions = 10;
 constexpr int kStkMarkBits = 0x0F;
 constexpr int kStkDayMarker = 0x10;  // per-day marker, cleared at each new trading day
 constexpr size_t kEntrustRecordBytes = 36;
+constexpr int kStkSortSlots = 8;       // indicator-sort values, one per sort column
+constexpr int kStkCustomValues = 30;   // custom indicator values, one per report column
+using StkCustomValues = std::array<float, kStkCustomValues>;
 
 class CStk : public CObject, public std::enable_shared_from_this<CStk> {
     DECLARE_DYNAMIC(CStk)
@@ -174,6 +177,14 @@ public:
     int GetHighlightFlags() const { return m_nHighlightFlags; }
     int GetHighlightCount() const { return m_nHighlightCount; }
     void SetHighlight(int flags, int count) { m_nHighlightFlags = flags; m_nHighlightCount = count; }
+    // Indicator-sort value of slot 0..7: FLT_MIN (no value) until computed. A worker writes them
+    // while the lists paint, so each is read and written whole; outside the slots FLT_MIN.
+    float GetSortValue(int slot) const;
+    void SetSortValue(int slot, float value);
+    // The custom indicator values of the indicator report's row for the security; null until the
+    // report computes them. User-interface thread.
+    const std::shared_ptr<StkCustomValues>& GetCustomValues() const { return m_pCustomValues; }
+    void SetCustomValues(std::shared_ptr<StkCustomValues> values) { m_pCustomValues = std::move(values); }
     // Trade time of the latest movement-radar scan, and whether the driver has sent ticks.
     time32_t GetRadarScanTime() const { return m_tRadarScan; }
     void SetRadarScanTime(time32_t t) { m_tRadarScan = t; }
@@ -358,6 +369,8 @@ private:
     int m_nLastMove = 0;  // 1 up, -1 down, 2 unchanged, 0 none
     int m_nHighlightFlags = 0;
     int m_nHighlightCount = 0;
+    std::array<std::atomic<float>, kStkSortSlots> m_sortValues;
+    std::shared_ptr<StkCustomValues> m_pCustomValues;
     time32_t m_tRadarScan = 0;
     bool m_bTicksReceived = false;
     std::shared_ptr<std::map<int, float>> m_pMinutePrices;  // trading minute -> last price

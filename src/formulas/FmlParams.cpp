@@ -45,7 +45,7 @@ void CFmlParams::RecordValues(CFormula* formula, int period, const float* values
         item = new CFmlParamsItem(formula, period);
         Add(item);
     }
-    item->m_nCount = std::min<int>(formula->m_nParamCount, kMaxParamValues);
+    item->m_nCount = std::min<int>(formula->m_nParamCount, kParamValueSlots);
     item->SetValues(item->m_nCount, values);
     m_bChanged = 1;
 }

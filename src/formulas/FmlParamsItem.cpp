@@ -12,13 +12,13 @@ CFmlParamsItem::CFmlParamsItem(CFormula* formula, int period)
       m_pFormula(formula),
       m_nType(formula->m_nType),
       m_strName(formula->m_strName),
-      m_nCount(std::min<int>(formula->m_nParamCount, kMaxParamValues))
+      m_nCount(std::min<int>(formula->m_nParamCount, kParamValueSlots))
 {
 }
 
 void CFmlParamsItem::SetValues(int count, const float* values)
 {
-    std::copy(values, values + std::clamp(count, 0, kMaxParamValues), m_fValues);
+    std::copy(values, values + std::clamp(count, 0, kParamValueSlots), m_fValues);
 }
 
 void CFmlParamsItem::Serialize(CArchive& ar)

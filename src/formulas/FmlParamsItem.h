@@ -29,5 +29,5 @@ public:
     int m_nType = 0;
     std::string m_strName;
     int m_nCount = 0;
-    float m_fValues[kMaxParamValues] = {};
+    float m_fValues[kParamValueSlots] = {};
 };

@@ -24,5 +24,5 @@ public:
     int m_nType = 0;
     CFormula* m_pFormula = nullptr;
     int m_nCount = 0;
-    float m_fValues[kMaxParamValues] = {};
+    float m_fValues[kParamValueSlots] = {};
 };

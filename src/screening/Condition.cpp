@@ -40,14 +40,14 @@ void CCondition::SetFormula(CFormula* formula, int period)
         return;
     m_nKind = formula->m_nType;
     m_strText = formula->m_strName;
-    m_nParamCount = std::min<int>(formula->m_nParamCount, kMaxParamValues);
+    m_nParamCount = std::min<int>(formula->m_nParamCount, kParamValueSlots);
     for (int i = 0; i < m_nParamCount; ++i)
         m_fParams[i] = formula->m_aParam[i].fDefault;
 }
 
 void CCondition::SetParams(int count, const float* values)
 {
-    m_nParamCount = std::clamp(count, 0, kMaxParamValues);
+    m_nParamCount = std::clamp(count, 0, kParamValueSlots);
     std::copy(values, values + m_nParamCount, m_fParams);
 }
 
@@ -111,7 +111,7 @@ void CCondition::LoadRecord(CArchive& ar)
         int count = 0;
         ar >> count;
         m_nParamCount = m_nKind == COND_PATTERN ? ReadParamValues(ar, count, m_fParams)
-                                                : std::clamp(count, 0, kMaxParamValues);
+                                                : std::clamp(count, 0, kParamValueSlots);
     }
     m_CondParam.Serialize(ar);
 }

@@ -57,7 +57,7 @@ public:
     CCombineCondition* m_pCombined = nullptr;
     int m_nPeriod = 8;
     int m_nParamCount = 0;
-    float m_fParams[kMaxParamValues] = {};
+    float m_fParams[kParamValueSlots] = {};
     CConditionParam m_CondParam;
 
 private:
