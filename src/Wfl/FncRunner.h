@@ -52,6 +52,8 @@ public:
     // library; installed once at start-up (null: none).
     static void SetDefaultServices(CFncDataProvider* data, const CFormulaLookup* formulas);
     void SetServices(CFncDataProvider* data, const CFormulaLookup* formulas);
+    // The provider runs of this runner use (its own, else the default); null when none.
+    CFncDataProvider* GetDataProvider() const { return Data(); }
 
     // --- binding (the formula before its parameter values) ---
     void SetFormula(std::shared_ptr<const CCompileUnit> formula);

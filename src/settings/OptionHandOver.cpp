@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/GlobalSettings.h"
+#include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionSlots.h"
@@ -116,6 +117,8 @@ bool IsRequestOptionOn(int kind)
 
 void ApplySystemOptions()
 {
+    if (CIndiTmplArray* templates = CProgramObject<CIndiTmplArray>::Get())
+        templates->UseBindings(&g_Options.IndiTmpl);
     SetStkOptions(MakeStkOptions(GetStkOptions()));
     SetHisBarOptions(MakeHisBarOptions());
     SetCustomPeriods(MakeCustomPeriods());
