@@ -22,6 +22,9 @@ namespace {
 constexpr const char* kCalcProgressText = "正在計算,請稍等";
 constexpr const char* kReportExt = "SID";
 constexpr UINT kLongLabelsVersion = 512;  // files before it hold 12-byte labels
+// A computation shows its progress and lets messages through at most this often, so both cost
+// little beside the runs.
+constexpr DWORD kProgressPeriodMs = 40;
 
 bool IsEmptyFile(const std::string& path)
 {
@@ -274,10 +277,21 @@ int CStkIndiReport::CalcColumn(int column, const StkArray* list, time32_t asOf, 
     m_bStopRequest = 0;
     BeginProgress(kCalcProgressText, 0, static_cast<int>(stocks.size()));
     bool cancelled = false;
+    int steps = 0;
+    bool first = true;
+    DWORD shown = 0;
     for (const StkHandle& stk : stocks) {
-        StepProgress(1);
-        PumpWaitingMessages();
-        if (m_bStopRequest != 0 || IsProgressCancelled()) {
+        ++steps;
+        const DWORD now = GetTickCount();
+        if (first || now - shown >= kProgressPeriodMs) {
+            first = false;
+            StepProgress(steps);
+            steps = 0;
+            shown = now;
+            PumpWaitingMessages();
+            cancelled = IsProgressCancelled();
+        }
+        if (cancelled || m_bStopRequest != 0) {
             cancelled = true;
             break;
         }
@@ -288,6 +302,8 @@ int CStkIndiReport::CalcColumn(int column, const StkArray* list, time32_t asOf, 
             cell = FLT_MIN;
         (*RowOf(stk).spValues)[static_cast<size_t>(column)] = cell;
     }
+    if (steps > 0 && !cancelled)
+        StepProgress(steps);
     EndProgress();
     m_pRunner = nullptr;
     m_bStopRequest = 0;
