@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "chart/CandleSeries.h"
+#include "chart/StkMainChart.h"
 #include "foundation/NumberText.h"
 #include "foundation/StdStringHelpers.h"
 #include "settings/OptionSlots.h"
@@ -54,6 +56,10 @@ void CChartAxis::SetCoordType(int nType, int nScale)
 {
     m_nCoordType = nType >= AXIS_ARITHMETIC && nType <= AXIS_EQUAL ? nType : AXIS_ARITHMETIC;
     m_nScale = nScale == 1 ? 1 : 0;
+    if (m_pMainChart && m_nCoordType == AXIS_PERCENT)
+        m_fBasePrice = m_pMainChart->m_pCandles->m_fFirstOpen;
+    else if (m_pMainChart && m_nCoordType == AXIS_GEOMETRIC)
+        m_fBasePrice = m_pMainChart->m_pCandles->m_fLastClose;
     if (m_nScale == 1)
         CalcLogRange(&m_fLogMax, &m_fLogMin);
 }

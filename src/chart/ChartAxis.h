@@ -12,6 +12,7 @@
 #include "platform/base/Rect.h"
 
 class CDC;
+class CStkMainChart;
 
 // Coordinate types of a value axis.
 enum : int {
@@ -41,7 +42,9 @@ public:
     virtual void Draw(CDC* pDC, BOOL bBackgroundOnly, BOOL bGrid);
 
     void SetKind(int nKind);
-    // A type outside 0..4 or a scale outside 0..1 becomes 0.
+    // A type outside 0..4 or a scale outside 0..1 becomes 0. With a main chart the percentage
+    // type takes its base from the candles' first visible open, the geometric one from their
+    // latest close.
     void SetCoordType(int nType, int nScale);
     void SetRect(int l, int t, int r, int b);
     void SetInsets(int nStart, int nEnd);
@@ -121,6 +124,7 @@ public:
     BOOL m_bReversed = FALSE;
     BOOL m_bIndexAxis = FALSE;
     BOOL m_bOneBarInset = FALSE;   // index axis: one bar at the start, 1 pixel at the end
+    CStkMainChart* m_pMainChart = nullptr;  // whose candles give the base prices; not owned
     float m_fPixPerUnit = 1.0f;
     BOOL m_bLiveUpdate = FALSE;    // the chart view's incremental reload; unused here
     float m_fLogMin = 0.0f;

@@ -16,6 +16,13 @@ public:
     virtual int GetPeriod() const = 0;
     // A print job is painting the window.
     virtual BOOL IsPrinting() const = 0;
+    // History is replayed (the time tunnel) or recalled: the time axis shows it in its colour.
+    virtual BOOL IsReplayOrRecall() const = 0;
+    // The time tunnel's training hides the dates of the time axis.
+    virtual BOOL HidesDates() const = 0;
+    // A chart found bars it cannot show: the main window refreshes its data views
+    // (WM_STK_DATA_CHANGED). The candles ask it once in a run of the program.
+    virtual void RequestDataRefresh() = 0;
 
     // Drawing-only mode: the charts compute no formula groups and no layers.
     BOOL IsDrawingOnly() const { return IsTodayMinutes() && GetPeriod() == 3; }

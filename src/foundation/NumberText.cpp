@@ -142,16 +142,17 @@ int RoundFloatToInt(float value)
     if (value >= 2147483648.0f) return INT_MAX;
     if (value < -2147483648.0f) return INT_MIN;
     const double v = value;
-    return static_cast<int>(v > 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5));
+    // Truncating v + 0.5 (v - 0.5 below 0) is the floor (ceiling) of the sum, without a call.
+    return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5);
 }
 
 LONGLONG RoundDoubleToInt64(double value)
 {
     if (std::isnan(value)) return 0;
-    const double rounded = value > 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
-    if (rounded > INT_MAX) return INT_MAX;
-    if (rounded < INT_MIN) return INT_MIN;
-    return static_cast<LONGLONG>(rounded);
+    // The sums that round beyond the int range; inside it truncation rounds as above.
+    if (value >= 2147483647.5) return INT_MAX;
+    if (value <= -2147483648.5) return INT_MIN;
+    return static_cast<LONGLONG>(value > 0 ? value + 0.5 : value - 0.5);
 }
 
 double RoundFloatDecimals(float value, int decimals)

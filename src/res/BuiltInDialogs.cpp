@@ -16,6 +16,7 @@
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
+#include "res/WidgetDialogRes.h"
 #include "res/StkDocRes.h"
 
 namespace {
@@ -63,6 +64,34 @@ constexpr auto kSplitExtItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "到當日", 136, 94, 40, 8, kLabel, 0},
     {WC_BUTTON, IDOK, "確定", 118, 114, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDCANCEL, "取消", 174, 114, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kMsgBoxItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_MSGBOX_ICON, "#124", 7, 7, 21, 20, WS_VISIBLE | SS_ICON, 0},
+    {WC_STATIC, IDC_MSGBOX_TEXT, nullptr, 34, 7, 123, 92, kLabel | SS_NOPREFIX, 0},
+    {WC_EDIT, IDC_MSGBOX_EDIT, nullptr, 7, 7, 150, 92,
+     WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDOK, "確定", 7, 105, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 63, 105, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kTimeOutItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_TIMEOUT_QUESTION, "是否？", 7, 7, 166, 26, kLabel | SS_NOPREFIX, 0},
+    {WC_STATIC, IDC_STATIC, "等待:", 7, 38, 24, 8, kLabel, 0},
+    {WC_STATIC, IDC_TIMEOUT_COUNT, nullptr, 32, 38, 24, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "是", 66, 50, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "否", 123, 50, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kWarningItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC,
+     "本程式提供的行情資訊僅供使用者個人參考，不保證其正確與即時，"
+     "亦不構成任何投資建議；使用者應自行判斷並承擔投資風險。"
+     "行情資訊未經授權不得轉載、散布或作商業用途。\n\n您是否同意以上條款？",
+     7, 7, 206, 64, kLabel | SS_NOPREFIX, 0},
+    // Refusing comes first, so that it also has the focus.
+    {WC_BUTTON, IDCANCEL, "不同意", 163, 78, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "同意", 100, 78, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
 constexpr DWORD kTextEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
@@ -195,6 +224,9 @@ constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SPLIT_EDIT, "除權數據", 9, "細明體", 0, 0, 192, 122, kModalStyle, 0, kSplitEditItems},
     {IDD_SPLIT_EXT, "高級還權", 9, "細明體", 0, 0, 232, 136, kModalStyle, 0, kSplitExtItems},
+    {IDD_MYMSGBOX, "消息框", 10, "System", 0, 0, 164, 126, kModalStyle, 0, kMsgBoxItems},
+    {IDD_TIMEOUT, "請確認", 9, "細明體", 0, 0, 180, 71, kModalStyle, 0, kTimeOutItems},
+    {IDD_WARNING, "使用聲明", 9, "細明體", 0, 0, 220, 99, kModalStyle, 0, kWarningItems},
     {IDD_INPUT, "輸入", 9, "細明體", 0, 0, 214, 71, kModalStyle, 0, kInputItems},
     {IDD_QUERY, "詢問", 9, "細明體", 0, 0, 240, 75, kModalStyle, 0, kQueryItems},
     {IDD_PWD_EDIT, "設定密碼", 9, "細明體", 0, 0, 184, 123, kModalStyle, 0, kPwdEditItems},

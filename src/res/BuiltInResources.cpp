@@ -56,6 +56,8 @@ constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {207, 9, 9, "K404040", kBoxOffTiles},
     kPinnedIcon,
     kUnpinnedIcon,
+    kGridUncheckedIcon,
+    kGridCheckedIcon,
 });
 
 const tagRES_MODULE& ProgramModule()

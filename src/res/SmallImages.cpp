@@ -12,6 +12,9 @@ namespace {
 constexpr int kCell = 16;
 constexpr int kCellCount = 91;
 constexpr int kFirstMarkCell = 81;  // the marker icon of user mark n is cell 80 + n
+constexpr int kLockEndCell = 40;    // an end of a chart's locked display range
+constexpr int kMineSwitchCell = 61; // the main chart's information-mine switch
+constexpr int kMarkedBarCell = 76;  // under a chart's marked bar
 
 constexpr auto kBlankCell = [] {
     std::array<char, kCell * kCell + 1> cell{};
@@ -195,6 +198,44 @@ constexpr std::array<const char*, 10> kMarkCells{
 
 };
 
+// A blue diamond with a white spark: the information-mine switch.
+constexpr const char* kMineSwitch =
+    "................"
+    ".......BB......."
+    "......BBBB......"
+    ".....BBWWBB....."
+    "....BBBWWBBB...."
+    "...BBBBWWBBBB..."
+    "..BBBWWWWWWBBB.."
+    ".BBBBWWWWWWBBBB."
+    ".BBBBBBWWBBBBBB."
+    "..BBBBBWWBBBBB.."
+    "...BBBBBBBBBB..."
+    "....BBBBBBBB...."
+    ".....BBBBBB....."
+    "......BBBB......"
+    ".......BB......."
+    "................";
+
+// A red arrow pointing up at the marked bar.
+constexpr const char* kMarkedBar =
+    "................"
+    ".......RR......."
+    "......RRRR......"
+    ".....RRRRRR....."
+    "....RRRRRRRR...."
+    "...RRRRRRRRRR..."
+    "..RRRRRRRRRRRR.."
+    "......RRRR......"
+    "......RRRR......"
+    "......RRRR......"
+    "......RRRR......"
+    "......RRRR......"
+    "......RRRR......"
+    "......RRRR......"
+    "................"
+    "................";
+
 // The block trees' pictures: a block (a list sheet), a market's classification (a yellow folder)
 // and every other category (a green folder).
 constexpr int kBlockCell = 1;
@@ -251,6 +292,24 @@ constexpr const char* kOtherTypeArt =
     "................"
     "................"
     "................";
+// A yellow pin pointing down at the bar where a locked range ends.
+constexpr const char* kLockEnd =
+    "................"
+    ".....YYYYYY....."
+    "....YYYYYYYY...."
+    "....YYAAAAYY...."
+    "....YYA..AYY...."
+    "....YYA..AYY...."
+    "....YYYYYYYY...."
+    "....YYYYYYYY...."
+    ".....YYYYYY....."
+    "......YYYY......"
+    ".......YY......."
+    ".......YY......."
+    ".......YY......."
+    ".......YY......."
+    "................"
+    "................";
 
 constexpr auto kCells = [] {
     std::array<const char*, kCellCount> cells{};
@@ -260,6 +319,9 @@ constexpr auto kCells = [] {
     cells[kBlockCell] = kBlockArt;
     cells[kMarketTypeCell] = kMarketTypeArt;
     cells[kOtherTypeCell] = kOtherTypeArt;
+    cells[kLockEndCell] = kLockEnd;
+    cells[kMineSwitchCell] = kMineSwitch;
+    cells[kMarkedBarCell] = kMarkedBar;
     return cells;
 }();
 
@@ -268,6 +330,7 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
      "RE03030 OF08020 YD0B000 G20A040 C10A0B0 B2050D0 P8040C0 KE050A0 N906030 A707070 WFFFFFF", kCells},
     kButtonOkBitmap,
     kButtonCancelBitmap,
+    kSortArrowsBitmap,
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The pictures the program's own buttons show: the OK and Cancel bitmaps of the dialogs and the
+// The pictures the program's own buttons show: the OK and Cancel bitmaps of the dialogs, the
 // two pin icons of the tool windows (pinned: the pin seen from above; unpinned: lying on its
-// side). Pixel art of the built-in resource module; read-only data.
+// side) and the check boxes of the information grid. Pixel art of the built-in resource module;
+// read-only data.
 #pragma once
 
 #include <array>
@@ -11,6 +12,9 @@ constexpr UINT IDB_BUTTON_OK = 142;
 constexpr UINT IDB_BUTTON_CANCEL = 117;
 constexpr UINT IDI_PINNED = 130;
 constexpr UINT IDI_UNPINNED = 350;
+constexpr UINT IDI_GRID_UNCHECKED = 468;
+constexpr UINT IDI_GRID_CHECKED = 469;
+constexpr UINT IDB_SORT_ARROWS = 532;
 
 inline constexpr std::array<const char*, 1> kButtonOkTiles{
     "................"
@@ -90,3 +94,79 @@ inline constexpr tagBITMAP_RES kButtonCancelBitmap{IDB_BUTTON_CANCEL, 16, 16, "R
 constexpr const char* kPinPalette = "K202020 RD02828 WF8B0B0 D8C1010 G808080 SC0C0C0";
 inline constexpr tagBITMAP_RES kPinnedIcon{IDI_PINNED, 16, 16, kPinPalette, kPinnedTiles};
 inline constexpr tagBITMAP_RES kUnpinnedIcon{IDI_UNPINNED, 16, 16, kPinPalette, kUnpinnedTiles};
+
+inline constexpr std::array<const char*, 1> kGridUncheckedTiles{
+    "................"
+    "................"
+    "..GGGGGGGGGGGG.."
+    "..G..........G.."
+    "..G..........G.."
+    "..G..........G.."
+    "..G..........G.."
+    "..G..........G.."
+    "..G..........G.."
+    "..G..........G.."
+    "..G..........G.."
+    "..G..........G.."
+    "..G..........G.."
+    "..GGGGGGGGGGGG.."
+    "................"
+    "................"};
+
+inline constexpr std::array<const char*, 1> kGridCheckedTiles{
+    "................"
+    "................"
+    "..GGGGGGGGGGGG.."
+    "..G..........G.."
+    "..G........Y.G.."
+    "..G.......YY.G.."
+    "..G..Y...YY..G.."
+    "..G..YY.YY...G.."
+    "..G...YYY....G.."
+    "..G....Y.....G.."
+    "..G..........G.."
+    "..G..........G.."
+    "..G..........G.."
+    "..GGGGGGGGGGGG.."
+    "................"
+    "................"};
+
+constexpr const char* kGridCheckPalette = "GB5B5B5 YFFDE00";
+inline constexpr tagBITMAP_RES kGridUncheckedIcon{IDI_GRID_UNCHECKED, 16, 16, kGridCheckPalette, kGridUncheckedTiles};
+inline constexpr tagBITMAP_RES kGridCheckedIcon{IDI_GRID_CHECKED, 16, 16, kGridCheckPalette, kGridCheckedTiles};
+
+// The sort marks of the nested list's header: ascending (pointing up) and descending.
+inline constexpr std::array<const char*, 2> kSortArrowTiles{
+    "................"
+    "................"
+    "................"
+    "................"
+    ".......KK......."
+    "......KKKK......"
+    ".....KKKKKK....."
+    "....KKKKKKKK...."
+    "...KKKKKKKKKK..."
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................",
+    "................"
+    "................"
+    "................"
+    "................"
+    "...KKKKKKKKKK..."
+    "....KKKKKKKK...."
+    ".....KKKKKK....."
+    "......KKKK......"
+    ".......KK......."
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"};
+inline constexpr tagBITMAP_RES kSortArrowsBitmap{IDB_SORT_ARROWS, 16, 16, "K404040", kSortArrowTiles};

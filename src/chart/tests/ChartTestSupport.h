@@ -4,11 +4,18 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <ctime>
+#include <memory>
 #include <string>
 
+#include "BaseObject/BarPeriods.h"
+#include "BaseObject/StkHisData.h"
 #include "app/GlobalSettings.h"
 #include "chart/ChartOwner.h"
 #include "foundation/ProgramObject.h"
+#include "foundation/SharedImages.h"
+#include "platform/gdi/ImageList.h"
 #include "platform/gdi/tests/GdiTestSupport.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/DisplayFonts.h"
@@ -41,11 +48,17 @@ public:
     BOOL IsTodayMinutes() const override { return m_bTodayMinutes; }
     int GetPeriod() const override { return m_nPeriod; }
     BOOL IsPrinting() const override { return m_bPrinting; }
+    BOOL IsReplayOrRecall() const override { return m_bReplay; }
+    BOOL HidesDates() const override { return m_bHideDates; }
+    void RequestDataRefresh() override { ++m_nRefreshes; }
 
     BOOL m_bBrowse = FALSE;
     BOOL m_bTodayMinutes = FALSE;
     int m_nPeriod = 8;
     BOOL m_bPrinting = FALSE;
+    BOOL m_bReplay = FALSE;
+    BOOL m_bHideDates = FALSE;
+    int m_nRefreshes = 0;
 };
 
 // Pictures of a test run, kept when LWCHART_KEEP_GRABS is set (their paths are printed).
@@ -69,3 +82,85 @@ inline bool IsReddish(COLORREF c)
 {
     return GetRValue(c) > 160 && GetGValue(c) < 110 && GetBValue(c) < 110;
 }
+
+// A local wall-clock time.
+inline time32_t LocalTime(int year, int month, int day, int hour = 0, int minute = 0)
+{
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return MkTime32(&tm);
+}
+
+// count bars of the period kind from first on, each a period after the one before (trading days
+// for day bars), over a gentle wave of prices around 50; every bar trades.
+inline std::unique_ptr<CStkHisData> MakeBars(int kind, time32_t first, int count)
+{
+    auto bars = std::make_unique<CStkHisData>(count, kind);
+    time32_t t = first;
+    float close = 50.0f;
+    for (int i = 0; i < count; ++i) {
+        tagHISDATA& bar = (*bars)[i];
+        const float next = 50.0f + 6.0f * std::sin(i / 7.0f) + 2.0f * std::sin(i / 2.3f) + i * 0.02f;
+        bar.time = t;
+        bar.fOpen = close;
+        bar.fClose = next;
+        bar.fHigh = std::max(close, next) + 0.6f;
+        bar.fLow = std::min(close, next) - 0.6f;
+        bar.fVolume = 1000.0f + 400.0f * std::fabs(next - close);
+        bar.fAmount = bar.fVolume * next * 1000.0f;
+        close = next;
+        t = AddBarPeriods(t, kind, 1, nullptr, 0, nullptr);
+    }
+    return bars;
+}
+
+// The shared image list while it lives: image i filled with RGB(i, 100, 200).
+class CTestImages {
+public:
+    static constexpr int kImages = 96;
+    static COLORREF ColorOf(int i) { return RGB(i, 100, 200); }
+
+    CTestImages()
+    {
+        CCanvas strip(16 * kImages, 16);
+        for (int i = 0; i < kImages; ++i)
+            strip.dc().FillSolidRect(16 * i, 0, 16, 16, ColorOf(i));
+        m_list.Create(16, 16, ILC_MASK, kImages, 0);
+        m_list.Add(&strip.bitmap(), RGB(255, 0, 255));
+        SetSharedSmallImages(&m_list);
+    }
+    ~CTestImages() { SetSharedSmallImages(nullptr); }
+    CTestImages(const CTestImages&) = delete;
+    CTestImages& operator=(const CTestImages&) = delete;
+
+private:
+    CImageList m_list;
+};
+
+// The wall clock at a time of the test's choosing while it lives.
+class CTestClock {
+public:
+    explicit CTestClock(time32_t t)
+    {
+        Ms() = static_cast<LONGLONG>(t) * 1000;
+        SetWallClockSource(&CTestClock::Now);
+    }
+    ~CTestClock() { SetWallClockSource(nullptr); }
+    CTestClock(const CTestClock&) = delete;
+    CTestClock& operator=(const CTestClock&) = delete;
+
+    void Advance(int seconds) { Ms() += static_cast<LONGLONG>(seconds) * 1000; }
+
+private:
+    static LONGLONG& Ms()
+    {
+        static LONGLONG ms = 0;
+        return ms;
+    }
+    static LONGLONG Now() { return Ms(); }
+};

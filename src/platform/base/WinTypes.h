@@ -119,6 +119,12 @@ static_assert(offsetof(LOGFONT, lfFaceName) == 28);
 
 constexpr LONG FW_NORMAL = 400;
 constexpr LONG FW_BOLD = 700;
+constexpr BYTE ANSI_CHARSET = 0;
 constexpr BYTE DEFAULT_CHARSET = 1;
 constexpr BYTE CHINESEBIG5_CHARSET = 136;
 constexpr BYTE GB2312_CHARSET = 134;
+constexpr BYTE OUT_STRING_PRECIS = 1;
+constexpr BYTE CLIP_STROKE_PRECIS = 2;
+constexpr BYTE DRAFT_QUALITY = 1;
+constexpr BYTE VARIABLE_PITCH = 2;
+constexpr BYTE FF_SWISS = 0x20;

@@ -775,6 +775,31 @@ BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush)
     return TRUE;
 }
 
+void CDC::DrawFocusRect(LPCRECT lpRect)
+{
+    if (!Ctx() || !lpRect) return;
+    CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
+    CPen* pOldPen = SelectObject(&dotted);
+    CGdiObject* pOldBrush = SelectStockObject(NULL_BRUSH);
+    const int oldRop = SetROP2(R2_NOT);
+    Rectangle(lpRect);
+    SetROP2(oldRop);
+    SelectObject(pOldBrush);
+    SelectObject(pOldPen);
+}
+
+BOOL CDC::FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight)
+{
+    if (!pRgn || nWidth < 1 || nHeight < 1) return FALSE;
+    const QRegion& region = pRgn->GetRegion();
+    QRegion inside = region;
+    for (const QPoint step : {QPoint(nWidth, 0), QPoint(-nWidth, 0), QPoint(0, nHeight), QPoint(0, -nHeight)})
+        inside &= region.translated(step);
+    CRgn frame;
+    frame.SetRegion(region.subtracted(inside));
+    return FillRgn(&frame, pBrush);
+}
+
 // ---- pixels
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF crColor)
@@ -964,7 +989,8 @@ int CDC::DrawText(std::string_view text, LPRECT lpRect, UINT nFormat)
     if (!Ctx() || !lpRect) return 0;
     const CFontFace& face = Face();
     const int lineHeight = face.Metrics().tmHeight;
-    const CTextLayout layout([&face](const QString& s) { return face.TextWidth(s); }, lineHeight);
+    const CTextLayout layout([&face](const QString& s) { return face.TextWidth(s); }, lineHeight,
+                             Ctx()->attr.bkMode == OPAQUE);
     const std::vector<tagTEXTLINE> lines = layout.Layout(ToQString(text), CRect(*lpRect), nFormat);
     const int height = static_cast<int>(lines.size()) * lineHeight;
     if (nFormat & DT_CALCRECT) {

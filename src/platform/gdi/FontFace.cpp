@@ -1,8 +1,6 @@
 #include "platform/gdi/FontFace.h"
 
-#include <QFontMetrics>
-
 int CFontFace::TextWidth(const QString& text) const
 {
-    return QFontMetrics(m_font).horizontalAdvance(text);
+    return m_measure.horizontalAdvance(text);
 }

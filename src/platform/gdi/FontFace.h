@@ -3,13 +3,14 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 
 #include "platform/gdi/GdiTypes.h"
 
 class CFontFace {
 public:
-    CFontFace(const QFont& font, const TEXTMETRIC& metrics) : m_font(font), m_metrics(metrics) {}
+    CFontFace(const QFont& font, const TEXTMETRIC& metrics) : m_font(font), m_metrics(metrics), m_measure(font) {}
 
     const QFont& Font() const { return m_font; }
     const TEXTMETRIC& Metrics() const { return m_metrics; }
@@ -19,4 +20,5 @@ public:
 private:
     QFont m_font;
     TEXTMETRIC m_metrics;
+    QFontMetrics m_measure;  // made once: making one for each text cost as much as the measuring
 };

@@ -62,3 +62,12 @@ BOOL CImageList::Draw(CDC* pDC, int nImage, POINT pt, UINT)
     p->drawImage(QPoint(pt.x, pt.y), m_images->pictures[static_cast<size_t>(nImage)]);
     return TRUE;
 }
+
+BOOL CImageList::GetIconSize(int* cx, int* cy) const
+{
+    if (!m_bCreated || cx == nullptr || cy == nullptr)
+        return FALSE;
+    *cx = m_cx;
+    *cy = m_cy;
+    return TRUE;
+}

@@ -30,6 +30,9 @@ public:
     // both leave the mask colour out in a masked list.
     BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
 
+    // The size of one image; FALSE for a list not created.
+    BOOL GetIconSize(int* cx, int* cy) const;
+
 private:
     struct Images;
     std::unique_ptr<Images> m_images;

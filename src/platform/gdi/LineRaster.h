@@ -25,12 +25,15 @@ public:
 private:
     void Plot(int x, int y);
     bool Visible(int x, int y) const;
+    // A solid copy pen inside one clip rectangle: a vertical run written straight down the column.
+    void DrawColumn(int x, int y0, int y1);
 
     uchar* m_bits;
     qsizetype m_stride;
     QRegion m_clip;
     QRect m_clipBox;
     bool m_bSimpleClip;
+    bool m_bSolidCopy;  // a solid pen copying: pixels need neither pattern nor operation
     QRgb (*m_op)(QRgb pen, QRgb dst);
     QRgb m_pen;
     std::optional<QRgb> m_gap;

@@ -1,5 +1,6 @@
 #include "platform/gdi/Rgn.h"
 
+#include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
 
@@ -38,6 +39,15 @@ BOOL CRgn::CreateEllipticRgn(int x1, int y1, int x2, int y2)
 BOOL CRgn::CreateEllipticRgnIndirect(LPCRECT lpRect)
 {
     return lpRect ? CreateEllipticRgn(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom) : FALSE;
+}
+
+BOOL CRgn::CreateRoundRectRgn(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    const QRect box = NormalRect(x1, y1, x2, y2);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(box.x(), box.y(), box.width(), box.height()), x3 / 2.0, y3 / 2.0);
+    SetRegion(QRegion(path.toFillPolygon().toPolygon()).intersected(QRegion(box)));
+    return TRUE;
 }
 
 BOOL CRgn::CreatePolygonRgn(const POINT* lpPoints, int nCount, int nPolyFillMode)

@@ -18,6 +18,8 @@ public:
     BOOL CreateRectRgnIndirect(LPCRECT lpRect);
     BOOL CreateEllipticRgn(int x1, int y1, int x2, int y2);
     BOOL CreateEllipticRgnIndirect(LPCRECT lpRect);
+    // A rectangle with corners rounded by ellipses of x3 by y3.
+    BOOL CreateRoundRectRgn(int x1, int y1, int x2, int y2, int x3, int y3);
     // nPolyFillMode is ALTERNATE or WINDING; FALSE for fewer than 3 points.
     BOOL CreatePolygonRgn(const POINT* lpPoints, int nCount, int nPolyFillMode);
     void SetRectRgn(int x1, int y1, int x2, int y2);

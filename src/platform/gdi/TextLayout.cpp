@@ -123,6 +123,8 @@ std::vector<tagTEXTLINE> CTextLayout::Layout(const QString& text, const CRect& r
 {
     const bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
     const bool ellipsis = (format & DT_END_ELLIPSIS) && !(format & DT_CALCRECT);
+    // Measuring shapes the text, which costs as much as drawing it.
+    const bool measure = m_bWidths || (format & (DT_CENTER | DT_RIGHT | DT_CALCRECT)) != 0;
     std::vector<tagTEXTLINE> lines;
     for (const QString& raw : SplitLines(text, format)) {
         const Paragraph paragraph = (format & DT_NOPREFIX) ? Paragraph{raw, -1} : StripPrefix(raw);
@@ -131,7 +133,7 @@ std::vector<tagTEXTLINE> CTextLayout::Layout(const QString& text, const CRect& r
             tagTEXTLINE placed;
             placed.text = line.text;
             placed.prefix = line.prefix;
-            placed.width = m_widthOf(line.text);
+            placed.width = measure ? m_widthOf(line.text) : 0;
             lines.push_back(placed);
         }
     }

@@ -16,15 +16,17 @@ struct tagTEXTLINE {
     QString text;
     int x = 0;        // left edge of the line
     int y = 0;        // top edge of the line's cell
-    int width = 0;
+    int width = 0;    // measured only where the format or the caller needs it
     int prefix = -1;  // index of the underlined character, -1 when none
 };
 
 class CTextLayout {
 public:
     // widthOf measures a text in logical units; lineHeight is the cell height of the font.
-    CTextLayout(std::function<int(const QString&)> widthOf, int lineHeight)
-        : m_widthOf(std::move(widthOf)), m_lineHeight(lineHeight) {}
+    // bWidths: every line's width is wanted, not only where the format needs it (centred and
+    // right-aligned lines, DT_CALCRECT).
+    CTextLayout(std::function<int(const QString&)> widthOf, int lineHeight, bool bWidths = true)
+        : m_widthOf(std::move(widthOf)), m_lineHeight(lineHeight), m_bWidths(bWidths) {}
 
     std::vector<tagTEXTLINE> Layout(const QString& text, const CRect& rect, UINT format) const;
 
@@ -41,4 +43,5 @@ private:
 
     std::function<int(const QString&)> m_widthOf;
     int m_lineHeight;
+    bool m_bWidths;
 };

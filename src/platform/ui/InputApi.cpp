@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleHints>
 
 #include "platform/ui/InputState.h"
+#include "platform/ui/KeyMap.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndState.h"
@@ -42,6 +45,26 @@ QRect ScreenGeometry(bool available)
     if (screen == nullptr)
         return QRect();
     return available ? screen->availableGeometry() : screen->geometry();
+}
+
+// The buttons held by synthetic input, between its calls.
+Qt::MouseButtons g_syntheticButtons;
+
+void SendMouse(QEvent::Type type, Qt::MouseButton button)
+{
+    const QPoint global = QCursor::pos();
+    QWidget* target = QWidget::mouseGrabber();
+    if (target == nullptr)
+        target = QApplication::widgetAt(global);
+    if (target == nullptr)
+        return;
+    if (type == QEvent::MouseButtonPress)
+        g_syntheticButtons |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        g_syntheticButtons &= ~button;
+    const QPointF local = target->mapFromGlobal(QPointF(global));
+    QMouseEvent event(type, local, local, QPointF(global), button, g_syntheticButtons, QApplication::keyboardModifiers());
+    QApplication::sendEvent(target, &event);
 }
 
 }  // namespace
@@ -153,19 +176,63 @@ int GetSystemMetrics(int nIndex)
     case SM_CYFULLSCREEN: return ScreenGeometry(true).height() - kCaption;
     case SM_CYMAXIMIZED: return ScreenGeometry(true).height();
     case SM_CXVSCROLL:
-    case SM_CYHSCROLL: return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    case SM_CYHSCROLL:
+    case SM_CYVTHUMB: return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     case SM_CYCAPTION: return kCaption;
     case SM_CXBORDER:
     case SM_CYBORDER: return 1;
     case SM_CXICON:
-    case SM_CYICON: return 32;
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR: return 32;
     case SM_CXSMICON:
     case SM_CYSMICON: return 16;
     case SM_CYMENU: return 20;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: return 13;
     case SM_CXFRAME:
     case SM_CYFRAME: return 4;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK: return 4;
     default: return 0;
+    }
+}
+
+void keybd_event(BYTE bVk, BYTE, DWORD dwFlags, UINT_PTR)
+{
+    const int key = QtKeyFromVirtualKey(bVk);
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+        target = QApplication::activeWindow();
+    if (key == 0 || target == nullptr)
+        return;
+    const bool bUp = (dwFlags & KEYEVENTF_KEYUP) != 0;
+    const QString text = key < 0x80 && !bUp ? QString(QChar(key)).toLower() : QString();
+    QKeyEvent event(bUp ? QEvent::KeyRelease : QEvent::KeyPress, key, QApplication::keyboardModifiers(), text);
+    QApplication::sendEvent(target, &event);
+}
+
+void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD, UINT_PTR)
+{
+    if ((dwFlags & MOUSEEVENTF_MOVE) != 0) {
+        const QPoint now = QCursor::pos();
+        SetCursorPos(now.x() + static_cast<int>(dx), now.y() + static_cast<int>(dy));
+        SendMouse(QEvent::MouseMove, Qt::NoButton);
+    }
+    const struct {
+        DWORD flag;
+        QEvent::Type type;
+        Qt::MouseButton button;
+    } steps[] = {
+        {MOUSEEVENTF_LEFTDOWN, QEvent::MouseButtonPress, Qt::LeftButton},
+        {MOUSEEVENTF_LEFTUP, QEvent::MouseButtonRelease, Qt::LeftButton},
+        {MOUSEEVENTF_RIGHTDOWN, QEvent::MouseButtonPress, Qt::RightButton},
+        {MOUSEEVENTF_RIGHTUP, QEvent::MouseButtonRelease, Qt::RightButton},
+        {MOUSEEVENTF_MIDDLEDOWN, QEvent::MouseButtonPress, Qt::MiddleButton},
+        {MOUSEEVENTF_MIDDLEUP, QEvent::MouseButtonRelease, Qt::MiddleButton},
+    };
+    for (const auto& step : steps) {
+        if ((dwFlags & step.flag) != 0)
+            SendMouse(step.type, step.button);
     }
 }

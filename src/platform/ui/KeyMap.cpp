@@ -1,5 +1,7 @@
 #include "platform/ui/KeyMap.h"
 
+#include <QKeyEvent>
+
 #include <unordered_map>
 
 #include "platform/ui/VirtualKeys.h"
@@ -54,6 +56,13 @@ const std::unordered_map<int, UINT>& KeyTable()
     return table;
 }
 
+bool IsExtendedKey(UINT vk, Qt::KeyboardModifiers mods)
+{
+    if (mods.testFlag(Qt::KeypadModifier))
+        return vk == VK_RETURN || vk == VK_DIVIDE;
+    return (vk >= VK_PRIOR && vk <= VK_DOWN) || vk == VK_INSERT || vk == VK_DELETE;
+}
+
 }  // namespace
 
 UINT VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
@@ -69,4 +78,38 @@ UINT VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
     const auto& table = KeyTable();
     const auto it = table.find(qtKey);
     return it != table.end() ? it->second : 0;
+}
+
+int QtKeyFromVirtualKey(UINT vk)
+{
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
+        return static_cast<int>(vk);
+    if (vk >= VK_F1 && vk <= VK_F24)
+        return Qt::Key_F1 + static_cast<int>(vk - VK_F1);
+    static const std::unordered_map<UINT, int> reverse = [] {
+        std::unordered_map<UINT, int> map = {
+            {VK_SPACE, Qt::Key_Space}, {VK_OEM_1, Qt::Key_Semicolon}, {VK_OEM_PLUS, Qt::Key_Equal},
+            {VK_OEM_COMMA, Qt::Key_Comma}, {VK_OEM_MINUS, Qt::Key_Minus}, {VK_OEM_PERIOD, Qt::Key_Period},
+            {VK_OEM_2, Qt::Key_Slash}, {VK_OEM_3, Qt::Key_QuoteLeft}, {VK_OEM_4, Qt::Key_BracketLeft},
+            {VK_OEM_5, Qt::Key_Backslash}, {VK_OEM_6, Qt::Key_BracketRight}, {VK_OEM_7, Qt::Key_Apostrophe},
+        };
+        // The named keys, in Qt's order: the first of two for one code is the plain one.
+        for (int key = Qt::Key_Escape; key <= Qt::Key_ScrollLock; ++key) {
+            if (const UINT code = VirtualKeyFromQt(key, Qt::NoModifier); code != 0)
+                map.try_emplace(code, key);
+        }
+        return map;
+    }();
+    const auto it = reverse.find(vk);
+    return it != reverse.end() ? it->second : 0;
+}
+
+LPARAM KeyMessageParam(const QKeyEvent* event, UINT vk, bool bDown)
+{
+    DWORD value = 1u | ((event->nativeScanCode() & 0xFFu) << 16);
+    if (IsExtendedKey(vk, event->modifiers())) value |= 1u << 24;
+    if (event->modifiers().testFlag(Qt::AltModifier)) value |= 1u << 29;
+    if (!bDown || event->isAutoRepeat()) value |= 1u << 30;
+    if (!bDown) value |= 1u << 31;
+    return static_cast<LPARAM>(value);
 }

@@ -60,6 +60,14 @@ BOOL CProgressDlg::BuildWindow(CWnd* pOwner)
     return ::IsWindow(m_hWnd);
 }
 
+void CProgressDlg::SetRange(int nLower, int nUpper)
+{
+    m_nLower = nLower;
+    m_nUpper = nUpper;
+    if (::IsWindow(m_bar.GetSafeHwnd()))
+        m_bar.SetRange32(nLower, nUpper);
+}
+
 void CProgressDlg::SetPos(int nPos)
 {
     if (::IsWindow(m_bar.GetSafeHwnd()))

@@ -1,8 +1,10 @@
 // CProgressDlg: the progress window of the user-interface service: a text, a progress bar and a
-// Cancel button that marks the work cancelled (the worker asks IsCancelled). Modeless; it keeps
-// the rest of the program from input while it shows. User-interface thread only.
+// Cancel button that marks the work cancelled (the worker asks IsCancelled, from any thread).
+// Modeless; it keeps the rest of the program from input while it shows. The other calls are for
+// the user-interface thread only.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "platform/gdi/Font.h"
@@ -19,6 +21,7 @@ public:
 
     // Shows the window with the text and the range; FALSE when it could not be made.
     BOOL Begin(const std::string& text, int nLower, int nUpper, CWnd* pOwner = nullptr);
+    void SetRange(int nLower, int nUpper);
     void SetPos(int nPos);
     void Step(int nDelta);
     int GetPos() const;
@@ -35,7 +38,7 @@ private:
     std::string m_strText;
     int m_nLower = 0;
     int m_nUpper = 100;
-    bool m_bCancelled = false;
+    std::atomic<bool> m_bCancelled{false};
     CFont m_font;
     CStatic m_label;
     CProgressCtrl m_bar;

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBoxDlg.h"
 #include "platform/ui/ProgressDlg.h"
 #include "platform/ui/QuestionDlg.h"
+#include "platform/ui/UiPump.h"
 
 namespace {
 
@@ -106,7 +107,6 @@ void CQtUiSink::EndProgress()
 
 void CQtUiSink::PumpWaitingMessages()
 {
-    if (OnQtThread())
-        QCoreApplication::processEvents();
-    ::DispatchWaitingMessages();
+    if (!PumpUiEvents())
+        ::DispatchWaitingMessages();
 }

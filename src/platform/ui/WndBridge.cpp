@@ -64,24 +64,6 @@ LPARAM PointParam(QPoint p)
     return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y())));
 }
 
-bool IsExtendedKey(UINT vk, Qt::KeyboardModifiers mods)
-{
-    if (mods.testFlag(Qt::KeypadModifier))
-        return vk == VK_RETURN || vk == VK_DIVIDE;
-    return (vk >= VK_PRIOR && vk <= VK_DOWN) || vk == VK_INSERT || vk == VK_DELETE;
-}
-
-// repeat count, scan code, extended bit, context (Alt), previous state, transition.
-LPARAM KeyParam(const QKeyEvent* e, UINT vk, bool bDown)
-{
-    DWORD value = 1u | ((e->nativeScanCode() & 0xFFu) << 16);
-    if (IsExtendedKey(vk, e->modifiers())) value |= 1u << 24;
-    if (e->modifiers().testFlag(Qt::AltModifier)) value |= 1u << 29;
-    if (!bDown || e->isAutoRepeat()) value |= 1u << 30;
-    if (!bDown) value |= 1u << 31;
-    return static_cast<LPARAM>(value);
-}
-
 // The characters a key press types: its text, or the control code Windows gives keys that
 // carry none.
 QString TypedText(const QKeyEvent* e, UINT vk)
@@ -283,7 +265,7 @@ bool CWndBridge::OnKey(CWnd* pWnd, QKeyEvent* event, bool bDown)
     const bool alt = event->modifiers().testFlag(Qt::AltModifier);
     const bool sys = (alt && !event->modifiers().testFlag(Qt::ControlModifier)) || vk == VK_F10;
     const HWND hWnd = pWnd->GetSafeHwnd();
-    const LPARAM lParam = KeyParam(event, vk, bDown);
+    const LPARAM lParam = KeyMessageParam(event, vk, bDown);
     Outcome outcome = Outcome::Handled;
     if (vk != 0) {
         const UINT message = bDown ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);

@@ -1,7 +1,8 @@
 // Helpers of the widget tests: the dialog templates they open, a picture of a control drawn
-// through WM_PRINTCLIENT with ink boxes and counts over its pixels (kept as PNG files in
-// $TMPDIR/lwwidgets-grabs when LWUI_KEEP_GRABS is set), a window that records the messages it
-// gets, and keys pressed the way the layer delivers them.
+// through WM_PRINTCLIENT or of what a window painted, with ink boxes and counts over its pixels
+// (kept as PNG files in $TMPDIR/lwwidgets-grabs when LWUI_KEEP_GRABS is set), a window that
+// records the messages it gets, keys pressed the way the layer delivers them, and waiting for
+// the layer's timers without a fixed sleep.
 #pragma once
 
 #include <stdlib.h>
@@ -16,11 +17,16 @@
 #include "platform/sys/MessageApi.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CtrlClassNames.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/MFCButton.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/ui/ClientDC.h"
+#include "platform/ui/UiPump.h"
 #include "platform/ui/Wnd.h"
+#include "platform/base/Clock.h"
+#include "platform/sys/MsgWnd.h"
 #include "platform/res/DialogRes.h"
 
 namespace wtest {
@@ -68,6 +74,18 @@ public:
     CTestTemplates& operator=(const CTestTemplates&) = delete;
 };
 
+// Runs hook on every modal dialog while it lives.
+class CModalHookScope {
+public:
+    explicit CModalHookScope(CDialog::ModalHook hook) : m_previous(CDialog::SetModalHook(std::move(hook))) {}
+    ~CModalHookScope() { CDialog::SetModalHook(std::move(m_previous)); }
+    CModalHookScope(const CModalHookScope&) = delete;
+    CModalHookScope& operator=(const CModalHookScope&) = delete;
+
+private:
+    CDialog::ModalHook m_previous;
+};
+
 // A picture of the client area of a window (what it draws for WM_PRINTCLIENT), or filled by the
 // caller.
 class CPicture {
@@ -81,6 +99,14 @@ public:
     explicit CPicture(CWnd& wnd) : CPicture(ClientSize(wnd).cx, ClientSize(wnd).cy)
     {
         wnd.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(m_dc.GetSafeHdc()), PRF_CLIENT);
+    }
+    // What a self-drawn window has painted into its backing image (painting what is invalid first).
+    struct Painted {};
+    CPicture(CWnd& wnd, Painted) : CPicture(ClientSize(wnd).cx, ClientSize(wnd).cy)
+    {
+        wnd.UpdateWindow();
+        CClientDC painted(&wnd);
+        m_dc.BitBlt(0, 0, m_cx, m_cy, &painted, 0, 0, SRCCOPY);
     }
     ~CPicture() { m_dc.SelectObject(m_pOld); }
     CPicture(const CPicture&) = delete;
@@ -181,6 +207,26 @@ inline void PressKey(CWnd* pTarget, UINT vk)
 {
     MSG msg{pTarget->GetSafeHwnd(), WM_KEYDOWN, vk, 1, 0, POINT{0, 0}};
     if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) pTarget->SendMessage(WM_KEYDOWN, vk, 1);
+}
+
+// Handles the program's messages and timers until done() holds; false when a generous safety
+// limit passed first.
+inline bool WaitUntil(const std::function<bool()>& done, UINT limitMs = 10000)
+{
+    CMsgWnd safety;
+    safety.CreateEx(0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, 0);
+    constexpr UINT_PTR kSafety = 77;
+    safety.SetTimer(kSafety, limitMs);
+    MSG msg{};
+    while (!done()) {
+        if (!::GetMessage(&msg, nullptr, 0, 0))
+            return false;
+        if (msg.hwnd == safety.GetSafeHwnd() && msg.message == WM_TIMER)
+            return done();
+        ::DispatchMessage(&msg);
+        PumpUiEvents();
+    }
+    return true;
 }
 
 }  // namespace wtest

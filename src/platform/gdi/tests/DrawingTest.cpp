@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "GdiTestSupport.h"
+#include "platform/gdi/MemDC.h"
 
 namespace {
 
@@ -258,6 +259,45 @@ TEST(DrawingTest, RegionsFillAndCombine)
     EXPECT_EQ(canvas.At(0, 0), kRed);
     EXPECT_EQ(canvas.At(18, 18), kWhite);
     EXPECT_NEAR(canvas.Count(kRed), 200, 20);
+}
+
+TEST(DrawingTest, AMemoryContextReachesItsTargetWithinItsRectangleOnly)
+{
+    CCanvas canvas(320, 200);
+    canvas.dc().FillSolidRect(0, 0, 320, 200, kRed);
+    {
+        CMemDC mem(&canvas.dc(), CRect(100, 50, 300, 150));
+        mem.GetDC().FillSolidRect(100, 50, 20, 10, kWhite);
+        mem.GetDC().FillSolidRect(0, 0, 320, 20, kWhite);  // outside: never reaches the target
+        EXPECT_EQ(canvas.At(100, 50), kRed);  // not before it goes
+    }
+    EXPECT_EQ(canvas.At(100, 50), kWhite);
+    EXPECT_EQ(canvas.At(119, 59), kWhite);
+    EXPECT_EQ(canvas.At(120, 50), kRed);  // the target's own pixels stay where nothing was drawn
+    EXPECT_EQ(canvas.At(10, 10), kRed);
+}
+
+TEST(DrawingTest, RoundedRegionsKeepTheirCornersOutAndFrameTheirEdge)
+{
+    CRgn round;
+    ASSERT_TRUE(round.CreateRoundRectRgn(0, 0, 40, 20, 12, 10));
+    RECT box{};
+    round.GetRgnBox(&box);
+    EXPECT_EQ(CRect(box), CRect(0, 0, 40, 20));
+    EXPECT_FALSE(round.PtInRegion(0, 0));
+    EXPECT_FALSE(round.PtInRegion(39, 19));
+    EXPECT_TRUE(round.PtInRegion(20, 0));
+    EXPECT_TRUE(round.PtInRegion(0, 10));
+
+    CCanvas canvas(40, 20);
+    CBrush red(kRed);
+    ASSERT_TRUE(canvas.dc().FrameRgn(&round, &red, 1, 1));
+    EXPECT_EQ(canvas.At(20, 0), kRed);
+    EXPECT_EQ(canvas.At(20, 19), kRed);
+    EXPECT_EQ(canvas.At(0, 10), kRed);
+    EXPECT_EQ(canvas.At(20, 1), kWhite);
+    EXPECT_EQ(canvas.At(0, 0), kWhite);
+    EXPECT_EQ(canvas.InkBox(), CRect(0, 0, 40, 20));
 }
 
 }  // namespace

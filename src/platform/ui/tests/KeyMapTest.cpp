@@ -35,3 +35,15 @@ TEST(KeyMap, QtKeysGiveWindowsVirtualKeys)
     for (const Case& c : cases)
         EXPECT_EQ(VirtualKeyFromQt(c.key, c.mods), c.vk) << c.key;
 }
+
+TEST(KeyMap, VirtualKeysGiveTheirPlainQtKeysBack)
+{
+    for (const UINT vk : {UINT{'A'}, UINT{'7'}, VK_F3, VK_RETURN, VK_ESCAPE, VK_SPACE, VK_LEFT, VK_DELETE, VK_OEM_1,
+                          VK_OEM_PLUS, VK_OEM_2, VK_TAB, VK_SHIFT}) {
+        const int key = QtKeyFromVirtualKey(vk);
+        EXPECT_NE(key, 0) << vk;
+        EXPECT_EQ(VirtualKeyFromQt(key, Qt::NoModifier), vk) << vk;
+    }
+    EXPECT_EQ(QtKeyFromVirtualKey(VK_OEM_PLUS), Qt::Key_Equal);  // not the shifted "+"
+    EXPECT_EQ(QtKeyFromVirtualKey(0xFF), 0);
+}

@@ -161,3 +161,18 @@ TEST_F(ListCtrlTest, ClicksSelectAndNotify)
 }
 
 }  // namespace
+
+TEST_F(ListCtrlTest, HeaderItemsCarryTheColumnsSubItem)
+{
+    LVCOLUMN column{LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM, 0, 60, const_cast<char*>("漲幅"), 0, 14, 0, 0};
+    ASSERT_EQ(list.InsertColumn(1, &column), 1);
+    CHeaderCtrl* header = list.GetHeaderCtrl();
+    HDITEM item{HDI_LPARAM, 0, nullptr, nullptr, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(header->GetItem(1, &item));
+    EXPECT_EQ(item.lParam, 14);
+    column.mask = LVCF_SUBITEM;
+    column.iSubItem = 40;
+    ASSERT_TRUE(list.SetColumn(1, &column));
+    ASSERT_TRUE(header->GetItem(1, &item));
+    EXPECT_EQ(item.lParam, 40);
+}

@@ -1,0 +1,93 @@
+// CSpListCtrl: the list control of every quote table: one row per security of its row source,
+// one column per column id (the sub-item number). It owns the column manager, scrolls its
+// columns sideways by taking non-fixed columns out of the visible order onto a stack, and sorts
+// its rows by a column, keeping the selected securities selected. The row source must outlive
+// the control. User-interface thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "BaseObject/StkArray.h"
+#include "quotelist/SheetListCtrl.h"
+#include "quotelist/SpListColumnManager.h"
+#include "quotelist/SpListHeaderCtrl.h"
+
+class CScrollBar;
+class CSpListRowSource;
+
+class CSpListCtrl : public CSheetListCtrl {
+    DECLARE_DYNAMIC(CSpListCtrl)
+
+public:
+    CSpListCtrl();
+    ~CSpListCtrl() override;
+
+    void SetRowSource(CSpListRowSource* source) { m_pRows = source; }
+    // In report view: the list's header becomes the control's own.
+    void SubclassHeader();
+    CSpListHeaderCtrl& GetSpHeader() { return m_header; }
+
+    // ---- columns
+    // A fresh, empty manager in place of the old one.
+    CSpListColumnManager* CreateColumnManager();
+    CSpListColumnManager* GetColumnManager() const { return m_pManager.get(); }
+    // Applies the manager's columns to the list.
+    void ResetColumns();
+    // The manager takes the current order and widths back from the header.
+    void SaveColumnLayout();
+    int GetColumnCount() const;
+    int GetColumnId(int position) const;
+    void SetColumnIdAt(int position, int id);
+    void InsertFixedColumn(int n, int id);
+    void TrimFixedColumns();
+    void RemoveFixedColumn(int position);
+    BOOL EnsureColumnVisible(int position);
+    // True when a shown column is a custom indicator column (that updates automatically).
+    BOOL HasFormulaColumns(BOOL onlyAutomatic) const;
+
+    // ---- sideways scrolling
+    // n columns onto the stack (back: from it); nothing for n below 1.
+    void ShiftColumns(int n, BOOL back);
+    // Trims the fixed part to three and brings every scrolled-out column back.
+    void ResetColumnScroll();
+    int GetScrollableColumnCount() const;
+    int GetTotalScrollableColumnCount() const;
+    const std::vector<int>& GetScrolledOutColumns() const { return m_scrolledOut; }
+
+    // ---- sorting
+    // direction 1 ascending, 0 descending.
+    void SortByColumn(int id, int direction, BOOL scrollToTop);
+    void SortByColumnIndex(int position, int direction, BOOL scrollToTop);
+    // Sorts again by the manager's sort column; FALSE when there is none.
+    BOOL Resort(BOOL scrollToTop);
+    int GetSortState(int* direction) const;
+    int GetSortColumnIndex() const { return m_header.GetSortPosition(); }
+    void SetSortMark(int position, BOOL ascending);
+    void ClearSortColumn();
+    // The rows in their unsorted order; the quote table's control knows it.
+    virtual void ClearSort() {}
+    // A header item dragged from one position to before another.
+    void OnHeaderColumnMoved(int from, int to);
+
+    // The sort kind and its parameter of a column id; false for a column that sorts nothing.
+    static bool GetColumnSortKind(int id, int* kind, int* index);
+
+protected:
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    StkArray* RowStks() const;
+    void RememberSelection();
+    void RestoreSelection();
+    void InvalidateScrollArea();
+    void ThumbTrack(UINT nPos, CScrollBar* pScrollBar);
+    void ScrollColumnsTo(int pos);
+
+    CSpListRowSource* m_pRows = nullptr;
+    CSpListHeaderCtrl m_header;
+    std::unique_ptr<CSpListColumnManager> m_pManager;
+    std::vector<int> m_scrolledOut;  // the last scrolled out on top
+    StkArray m_selection;            // scratch while re-sorting
+};

@@ -1,0 +1,14 @@
+#include "widgets/ChartLook.h"
+
+#include "foundation/ChartLookProvider.h"
+
+COLORREF ChartLookColor(int entry)
+{
+    if (const CChartLookProvider* pLook = GetChartLookProvider())
+        return pLook->GetChartColor(entry);
+    switch (entry) {
+    case LOOK_BACK: return RGB(0, 0, 0);
+    case LOOK_TEXT: return RGB(216, 216, 243);
+    default: return RGB(181, 0, 0);
+    }
+}
