@@ -5,6 +5,7 @@
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/RequestThrottle.h"
+#include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -32,6 +33,7 @@
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
 #include "screening/Condition.h"
+#include "screening/ConditionTree.h"
 #include "screening/ConditionParam.h"
 
 namespace {
@@ -115,4 +117,7 @@ void CAppContext::MakeFormulaObjects()
     Install<CFmlParams>();
     Install<CIndiTmplArray>();
     Install<CStkIndiReport>();
+    // The stores the formula tree shows beside the library.
+    Install<CConditionTree>();
+    Install<CPatternTree>();
 }
