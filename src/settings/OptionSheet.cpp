@@ -15,7 +15,7 @@ constexpr const char* kCaption = "選項";
 
 COptionSheet::COptionSheet(CWnd* pParentWnd)
     : CPropertySheet(kCaption, pParentWnd), m_pageOption(m_changes), m_pageOther(m_changes), m_pageAxis(m_changes),
-      m_pageChart(m_changes), m_pageData(m_changes), m_pageLook(m_changes), m_pageEmail(m_changes)
+      m_pageChart(m_changes), m_pageData(m_changes), m_pageLook(m_changes)
 {
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
     AddPage(&m_pageOption);

@@ -16,7 +16,7 @@ BEGIN_MESSAGE_MAP(CPageOptionEmail, CPropertyPage)
     ON_BN_CLICKED(IDC_MAIL_TEST, OnTest)
 END_MESSAGE_MAP()
 
-CPageOptionEmail::CPageOptionEmail(tagOPTION_CHANGES&) : CPropertyPage(IDD_PAGE_OPTION_EMAIL), m_mail(g_Options.EMail) {}
+CPageOptionEmail::CPageOptionEmail() : CPropertyPage(IDD_PAGE_OPTION_EMAIL), m_mail(g_Options.EMail) {}
 
 BOOL CPageOptionEmail::OnInitDialog()
 {

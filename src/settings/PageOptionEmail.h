@@ -7,11 +7,10 @@
 
 #include "platform/ui/PropertyPage.h"
 #include "settings/MailSettings.h"
-#include "settings/OptionChanges.h"
 
 class CPageOptionEmail : public CPropertyPage {
 public:
-    explicit CPageOptionEmail(tagOPTION_CHANGES& changes);
+    CPageOptionEmail();
 
     BOOL OnInitDialog() override;
     BOOL OnApply() override;
