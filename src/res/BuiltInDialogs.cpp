@@ -1,5 +1,6 @@
 // The program's own dialog templates.
 #include <array>
+#include <vector>
 
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ComboBoxDefs.h"
@@ -292,5 +293,11 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
 
 std::span<const tagDIALOG_RES> GetProgramDialogs()
 {
-    return kDialogs;
+    static const std::vector<tagDIALOG_RES> all = [] {
+        std::vector<tagDIALOG_RES> dialogs(kDialogs.begin(), kDialogs.end());
+        const std::span<const tagDIALOG_RES> options = GetOptionDialogs();
+        dialogs.insert(dialogs.end(), options.begin(), options.end());
+        return dialogs;
+    }();
+    return all;
 }
