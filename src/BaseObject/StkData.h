@@ -139,6 +139,22 @@ public:
     int ClassifyStkByCategory(const StkHandle& stk, CStkMarket& market);
     int ClassifyStk(const StkHandle& stk, CStkMarket& market);
     int SetStkKindFlags(const StkHandle& stk);
+    // A market's code table (line 2 starts with the market code, then a code and a name a
+    // line): missing securities are created, changed names taken, the market's files saved.
+    // The number created; 0 when the file cannot be opened or is another market's.
+    int ImportCodeTable(CStkMarket& market, const std::string& path);
+
+    // The finance and ex-rights supplements of every security. A path ending ".TXT" (any case)
+    // is a text, any other path a binary form. Imports return the securities whose finance was
+    // set or the ex-rights records applied (so far, after a read error, which is shown); exports
+    // create or truncate the file and return the securities or records written. 0 when the file
+    // cannot be opened.
+    int ImportFinanceSupplement(const std::string& path);
+    int ExportFinanceSupplement(const std::string& path, int text);
+    // add: a record later than since is added unless its day is listed; otherwise a security's
+    // records replace its list.
+    int ImportSplitSupplement(const std::string& path, int add, time32_t since);
+    int ExportSplitSupplement(const std::string& path, int text);
     // Securities removed since the driver link's last change notice.
     const StkArray& GetRemovedStks() const { return m_removedStks; }
     void ClearRemovedStks() { m_removedStks.clear(); }
@@ -213,6 +229,23 @@ public:
     // While false, custom index updates stop after the index under way (the program is closing).
     void SetAppActive(bool active) { m_bAppActive = active; }
 
+    // The quote list's block: the node and block it shows, the block it last showed of a
+    // category node and of an other-market node (null at first), and whether a member was
+    // added to or removed from its block since it last loaded it. Not owned.
+    CStkType* GetListType() const { return m_pListType; }
+    CStkBlock* GetListBlock() const { return m_pListBlock; }
+    void SetListBlock(CStkType* type, CStkBlock* block)
+    {
+        m_pListType = type;
+        m_pListBlock = block;
+    }
+    CStkBlock* GetRememberedCategoryBlock() const { return m_pCategoryListBlock; }
+    void SetRememberedCategoryBlock(CStkBlock* block) { m_pCategoryListBlock = block; }
+    CStkBlock* GetRememberedOtherMarketBlock() const { return m_pOtherMarketListBlock; }
+    void SetRememberedOtherMarketBlock(CStkBlock* block) { m_pOtherMarketListBlock = block; }
+    bool IsListMembershipChanged() const { return m_bListMembershipChanged; }
+    void SetListMembershipChanged(bool changed) { m_bListMembershipChanged = changed; }
+
     // Hot blocks.
     void SetHotBlock(CStkBlock* block, bool hot, bool save);
     void LoadHotBlocks();
@@ -283,6 +316,11 @@ private:
     std::string m_strInstallFolder;
     std::string m_strCategorySection;
     CStkBlock* m_pFirstCategoryBlock = nullptr;
+    CStkType* m_pListType = nullptr;
+    CStkBlock* m_pListBlock = nullptr;
+    CStkBlock* m_pCategoryListBlock = nullptr;
+    CStkBlock* m_pOtherMarketListBlock = nullptr;
+    bool m_bListMembershipChanged = false;
     HWND m_hNotifyWnd = nullptr;
     CRegistryStore* m_pRegistryStore = nullptr;
     bool m_bAppActive = true;

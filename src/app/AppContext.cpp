@@ -4,26 +4,33 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
+#include "Wfl/RuzoZideParam.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
+#include "app/QuoteLogin.h"
+#include "app/RuzoZidePlugin.h"
+#include "datamanager/InstallProgress.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/Exploration.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
-#include "formulas/StkIndiReport.h"
 #include "formulas/Indicator.h"
+#include "formulas/StkIndiReport.h"
 #include "formulas/StopSet.h"
 #include "formulas/TradeSystem.h"
 #include "foundation/BaseArray.h"
 #include "foundation/LogThread1.h"
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
+#include "history/TickWriter.h"
+#include "options/CalcMcParam.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
@@ -54,6 +61,8 @@ CAppContext::CAppContext()
     MakeShellObjects();
     MakeMarketObjects();
     MakeFormulaObjects();
+    Install<CInstallProgress>();  // the data-package installer's progress, which the frame shows
+    Install<CQuoteLogin>();
     // The objects of the subsystems still to come (options, settings dialogs, alerts, widgets...)
     // join here, in the order of their subsystems.
 }
@@ -84,6 +93,8 @@ void CAppContext::MakeShellObjects()
 
 void CAppContext::MakeMarketObjects()
 {
+    // The tick writer is handed to every market's tick store, so it outlives the store.
+    Install<CTickWriter>();
     CStkData& store = Install<CStkData>();  // it is also the store GetStkData() answers
     // The history store's objects join here.
     Install<CStkDataDriverStore>(store, *CProgramObject<CMarketInfos>::Get());  // the store as the link sees it
@@ -99,6 +110,10 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kToolRunner>(1);
     Install<CFncRunner, kChartRunner>(0);
     Install<CFncRunner, kEngineRunner>(0);
+    Install<CPredVol>();
+    Install<CCalcMcParam>();  // the option store fills it
+    CRuzoZideParam& pipeSettings = Install<CRuzoZideParam>();  // written back when the run ends
+    Install<CRuzoZidePlugin>(pipeSettings);
     Install<CFormulaTree>(true);  // the library; its files load at start-up
     Install<CEncryptXOR>();
     Install<CStkIndiReport>();
