@@ -13,18 +13,8 @@ namespace {
 
 using settest::ChooseInTree;
 using settest::Click;
+using settest::ListBoxTexts;
 
-std::vector<std::string> Names(CDialog& d, int id)
-{
-    auto& list = dynamic_cast<CListBox&>(*d.GetDlgItem(id));
-    std::vector<std::string> names;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        std::string name;
-        list.GetText(i, name);
-        names.push_back(name);
-    }
-    return names;
-}
 
 // The dialog with work on it; work on the block picker whenever it opens.
 class StkRecomPlatformManaTest : public ::testing::Test {
@@ -49,7 +39,7 @@ TEST_F(StkRecomPlatformManaTest, NewBlocksJoinTheSetOnceEach)
     m_dlg.SetBlocks({m_store.Block("觀察", "半導體")});
     std::vector<std::vector<std::string>> shown;
     m_picker = [&](CDialog& picker) {
-        shown.push_back(Names(picker, IDC_PICKER_PICKED));  // the picker starts empty
+        shown.push_back(ListBoxTexts(picker, IDC_PICKER_PICKED));  // the picker starts empty
         ChooseInTree(picker, "自選股/自選一");
         Click(picker, IDC_PICKER_ADD);
         ChooseInTree(picker, "分類板塊/觀察/半導體");
@@ -57,10 +47,10 @@ TEST_F(StkRecomPlatformManaTest, NewBlocksJoinTheSetOnceEach)
         Click(picker, IDOK);
     };
     const INT_PTR result = Run([&](CDialog& d) {
-        shown.push_back(Names(d, IDC_RECOM_BLOCKS));
+        shown.push_back(ListBoxTexts(d, IDC_RECOM_BLOCKS));
         Click(d, IDC_RECOM_ADD);
         Click(d, IDC_RECOM_ADD);
-        shown.push_back(Names(d, IDC_RECOM_BLOCKS));
+        shown.push_back(ListBoxTexts(d, IDC_RECOM_BLOCKS));
         Click(d, IDOK);
     });
     EXPECT_EQ(result, IDOK);
@@ -77,7 +67,7 @@ TEST_F(StkRecomPlatformManaTest, RemoveTakesTheSelectedBlockAndModifyEditsTheWho
     m_dlg.SetBlocks({chip, mine, trade});
     std::vector<std::string> inPicker;
     m_picker = [&](CDialog& picker) {
-        inPicker = Names(picker, IDC_PICKER_PICKED);
+        inPicker = ListBoxTexts(picker, IDC_PICKER_PICKED);
         dynamic_cast<CListBox&>(*picker.GetDlgItem(IDC_PICKER_PICKED)).SetSel(0);
         Click(picker, IDC_PICKER_REMOVE);
         Click(picker, IDOK);
@@ -87,9 +77,9 @@ TEST_F(StkRecomPlatformManaTest, RemoveTakesTheSelectedBlockAndModifyEditsTheWho
         Click(d, IDC_RECOM_REMOVE);  // nothing selected
         dynamic_cast<CListBox&>(*d.GetDlgItem(IDC_RECOM_BLOCKS)).SetCurSel(1);
         Click(d, IDC_RECOM_REMOVE);
-        shown.push_back(Names(d, IDC_RECOM_BLOCKS));
+        shown.push_back(ListBoxTexts(d, IDC_RECOM_BLOCKS));
         Click(d, IDC_RECOM_MODIFY);
-        shown.push_back(Names(d, IDC_RECOM_BLOCKS));
+        shown.push_back(ListBoxTexts(d, IDC_RECOM_BLOCKS));
         Click(d, IDOK);
     });
     EXPECT_EQ(inPicker, (std::vector<std::string>{"半導體", "傳產"}));
@@ -109,7 +99,7 @@ TEST_F(StkRecomPlatformManaTest, APickerCancelledChangesNothing)
     Run([&](CDialog& d) {
         Click(d, IDC_RECOM_ADD);
         Click(d, IDC_RECOM_MODIFY);
-        EXPECT_EQ(Names(d, IDC_RECOM_BLOCKS), std::vector<std::string>{"半導體"});
+        EXPECT_EQ(ListBoxTexts(d, IDC_RECOM_BLOCKS), std::vector<std::string>{"半導體"});
         Click(d, IDOK);
     });
     EXPECT_EQ(m_dlg.GetBlocks(), std::vector<CStkBlock*>{chip});
