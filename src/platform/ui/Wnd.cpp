@@ -1121,6 +1121,14 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     if (wasDisabled == !bEnable)
         return wasDisabled;
     outer->setEnabled(bEnable != FALSE);
+    // Qt disables the windows a widget owns with it; Windows leaves owned pop-ups (a modal
+    // dialog over its disabled owner) as they were.
+    if (!bEnable) {
+        for (QWidget* owned : outer->findChildren<QWidget*>()) {
+            if (owned->isWindow() && !owned->testAttribute(Qt::WA_ForceDisabled))
+                owned->setEnabled(true);
+        }
+    }
     SendMessage(WM_ENABLE, bEnable, 0);
     return wasDisabled;
 }

@@ -354,6 +354,13 @@ TEST(Wnd, TextStyleAndStateCalls)
     EXPECT_FALSE(child.IsWindowEnabled());
     EXPECT_FALSE(child.EnableWindow(TRUE) == FALSE);
     EXPECT_TRUE(child.IsWindowEnabled());
+
+    // A pop-up the window owns, such as a modal dialog over it, stays enabled with it disabled.
+    CWnd owned;
+    ASSERT_TRUE(owned.CreateEx(0, nullptr, nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 10, 10), &wnd, 0));
+    EXPECT_FALSE(wnd.EnableWindow(FALSE));
+    EXPECT_TRUE(owned.IsWindowEnabled());
+    EXPECT_FALSE(child.IsWindowEnabled());
 }
 
 TEST(Wnd, WindowsAreMadeOnTheQtThreadOnly)
