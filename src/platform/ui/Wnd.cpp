@@ -1115,7 +1115,9 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     QWidget* outer = m_pState->pOuter;
     if (outer == nullptr)
         return FALSE;
-    const bool wasDisabled = !outer->isEnabled();
+    // The window's own state, as on Windows: a child disabled while its parent is disabled stays
+    // disabled when the parent is enabled again.
+    const bool wasDisabled = outer->testAttribute(Qt::WA_ForceDisabled);
     if (wasDisabled == !bEnable)
         return wasDisabled;
     outer->setEnabled(bEnable != FALSE);
