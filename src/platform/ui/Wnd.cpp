@@ -150,6 +150,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
                            cs.hwndParent, nIDorHMenu, cs.lpCreateParams)) {
             return FALSE;  // the object may be gone (PostNcDestroy)
     }
+    SendFrameChanged();
     SendSizeIfChanged();
     SendMoveIfChanged();
     // Qt shows every child that was never hidden along with its parent; a Windows child without
@@ -264,13 +265,43 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         CreateWidgets(*cs, parentWidget);
         InstallWidgets(*cs);
     }
+    if (!m_pState->hooks.empty())
+        CallMessageHooks(message, wParam, lParam);
     if (message != WM_NCDESTROY)
         return CMsgWnd::WindowProc(message, wParam, lParam);
+    m_pState->hooks.clear();
     DestroyChildren();
     const LRESULT result = CMsgWnd::WindowProc(message, wParam, lParam);
     ReleaseWidgets();
     return result;
 }
+
+void CWnd::HookMessages(CWnd* pHook)
+{
+    std::vector<HWND>& hooks = m_pState->hooks;
+    if (pHook != nullptr && ::IsWindow(m_hWnd) && std::find(hooks.begin(), hooks.end(), pHook->GetSafeHwnd()) == hooks.end())
+        hooks.push_back(pHook->GetSafeHwnd());
+}
+
+void CWnd::UnhookMessages(CWnd* pHook)
+{
+    std::vector<HWND>& hooks = m_pState->hooks;
+    if (pHook != nullptr) std::erase(hooks, pHook->GetSafeHwnd());
+}
+
+void CWnd::CallMessageHooks(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const std::vector<HWND> hooks = m_pState->hooks;  // a hook may unhook itself
+    for (HWND hHook : hooks) {
+        CWnd* pHook = FromHandlePermanent(hHook);
+        if (pHook == nullptr || !::IsWindow(hHook))
+            std::erase(m_pState->hooks, hHook);
+        else
+            pHook->OnHookedMessage(this, message, wParam, lParam);
+    }
+}
+
+void CWnd::OnHookedMessage(CWnd*, UINT, WPARAM, LPARAM) {}
 
 void CWnd::InstallWidgets(const CREATESTRUCT& cs)
 {
@@ -764,8 +795,18 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
             SendSizeIfChanged();
         }
     }
+    if ((before ^ after) & (WS_HSCROLL | WS_VSCROLL | WS_BORDER))
+        SendFrameChanged();
     OnStyleChanged(before, after);
     return TRUE;
+}
+
+// The layer lays the frame out itself; a window hears of a change as it would on Windows.
+void CWnd::SendFrameChanged()
+{
+    CRect rect;
+    GetWindowRect(&rect);
+    SendMessage(WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(static_cast<RECT*>(&rect)));
 }
 
 BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT)
@@ -778,6 +819,8 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT)
         outer->setWindowFlag(Qt::WindowStaysOnTopHint, (m_pState->dwExStyle & WS_EX_TOPMOST) != 0);
         outer->setVisible(visible);
     }
+    if (outer != nullptr && outer->isWindow() && (m_pState->dwExStyle & WS_EX_LAYERED) == 0)
+        outer->setWindowOpacity(1.0);  // a window that stops being layered is opaque again
     return before != m_pState->dwExStyle;
 }
 
@@ -920,8 +963,11 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         return FALSE;
     if ((nFlags & SWP_NOMOVE) == 0)
         outer->move(x, y);
-    if ((nFlags & SWP_NOSIZE) == 0)
-        outer->resize(std::max(0, cx), std::max(0, cy));
+    if ((nFlags & SWP_NOSIZE) == 0) {
+        // The size is the window rectangle's, frame included, as GetWindowRect gives it.
+        const QSize frame = outer->isWindow() ? outer->frameGeometry().size() - outer->size() : QSize(0, 0);
+        outer->resize(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
+    }
     if ((nFlags & SWP_NOZORDER) == 0 && pWndInsertAfter != nullptr) {
         if (pWndInsertAfter == &wndTopMost || pWndInsertAfter == &wndNoTopMost)
             ModifyStyleEx(pWndInsertAfter == &wndTopMost ? 0 : WS_EX_TOPMOST, pWndInsertAfter == &wndTopMost ? WS_EX_TOPMOST : 0);
@@ -933,6 +979,8 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
             outer->stackUnder(sibling);
     }
     RelayoutHost();
+    if ((nFlags & SWP_FRAMECHANGED) != 0)
+        SendFrameChanged();
     if (!outer->isMaximized() && !outer->isMinimized())
         m_pState->rcNormal = ToCRect(outer->geometry());
     SendMoveIfChanged();
@@ -1039,7 +1087,11 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE: outer->showMinimized(); break;
+    case SW_SHOWMINNOACTIVE:
+        m_pState->bMinimizing = true;
+        outer->showMinimized();
+        m_pState->bMinimizing = false;
+        break;
     case SW_SHOWNORMAL:
     case SW_RESTORE: outer->showNormal(); break;
     default: outer->show(); break;

@@ -55,11 +55,13 @@ struct CWndState {
     HWND hWndOwner = nullptr;   // the owner of a pop-up
     std::vector<HWND> children;  // child windows in creation order (the Z order of siblings)
     std::vector<HWND> owned;     // pop-ups owned by this window
+    std::vector<HWND> hooks;     // windows that see this one's messages first
     CFont* pFont = nullptr;
     HICON hIcon[2] = {nullptr, nullptr};  // small, big
     HCURSOR hClassCursor = nullptr;
     COLORREF crBackground = 0;
     bool bTrackLeave = false;
+    bool bMinimizing = false;  // the program minimises the window itself (no WM_SYSCOMMAND then)
 
     CSize lastSize{-1, -1};             // of the last WM_SIZE
     UINT lastSizeType = SIZE_RESTORED;
