@@ -248,6 +248,8 @@ void CFncRunner::SetPeriodContext(const CStkHisData* his)
 
 void CFncRunner::SetStock(std::shared_ptr<CStk> stk)
 {
+    if (stk != m_spStk)
+        m_TableCache.clear();
     m_spStk = std::move(stk);
     m_Calc.spStk = m_spStk;
     m_strCodeText = m_spStk != nullptr ? Utf8ToCp950(m_spStk->GetCode()) : std::string();

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "Wfl/FncParser.h"
 #include "Wfl/FormulaLookup.h"
 #include "history/HisDataBuf.h"
+#include "history/TableSchemas.h"
+#include "storage/compress/RecFld.h"
 
 namespace wfltest {
 
@@ -194,6 +198,45 @@ public:
         out.Copy(*found->second.records);
         return out.GetCount() > 0;
     }
+    bool GetTableSchema(const std::string& name, tagTABLE_SCHEMA& schema) override
+    {
+        const auto found = schemas.find(name);
+        if (found == schemas.end())
+            return false;
+        schema = found->second;
+        return true;
+    }
+    bool HasMarket(const std::string& market) override { return markets.count(market) != 0; }
+    bool QueryStoredTable(const std::string& market, const std::string& key, int kind, tagSTORED_RANGE& range) override
+    {
+        const tagSTORED_TABLE* table = FindStored(market, key, kind);
+        range = table != nullptr ? table->range : tagSTORED_RANGE{};
+        return table != nullptr;
+    }
+    bool LoadStoredTable(const std::string& market, const std::string& key, int kind, int limit, CHisDataBuf& out,
+                         std::vector<stg::struRECFLD>* fields) override
+    {
+        ++storedLoads;
+        const tagSTORED_TABLE* table = FindStored(market, key, kind);
+        if (table == nullptr || table->records == nullptr || table->records->GetCount() == 0)
+            return false;
+        out.Copy(*table->records);
+        if (limit > 0 && out.GetCount() > limit)
+            out.RemoveAt(0, out.GetCount() - limit);
+        if (fields != nullptr)
+            *fields = table->fields;
+        return true;
+    }
+    int GetKeyPeriod(const std::string& market, const std::string& key, int kind) override
+    {
+        const tagSTORED_TABLE* table = FindStored(market, key, kind);
+        return table != nullptr ? table->period : 0;
+    }
+    int GetNewestStoredDate(const std::string& market, const std::string& key, int kind) override
+    {
+        const tagSTORED_TABLE* table = FindStored(market, key, kind);
+        return table != nullptr ? table->newestDate : 0;
+    }
     void RequestStkData(const std::shared_ptr<CStk>& stk, int kind, int count) override
     {
         dataRequests.push_back({stk->GetStkLabel(), kind, count});
@@ -203,6 +246,11 @@ public:
     void RequestMktExtHist(const std::shared_ptr<CStk>& stk, int code) override
     {
         dataRequests.push_back({stk->GetStkLabel(), code, 0});
+    }
+    void RequestMarketExtHist(const std::string& market, const std::string& key, int code,
+                              const std::shared_ptr<CStk>&) override
+    {
+        dataRequests.push_back({market + "/" + key, code, 0});
     }
     bool IsReceiving() override { return receiving; }
     bool IsReplaying() override { return replaying; }
@@ -217,6 +265,19 @@ public:
         tagSTORED_RANGE key;
         std::shared_ptr<CHisDataBuf> records;
     };
+    // A stored table of a market by key.
+    struct tagSTORED_TABLE {
+        tagSTORED_RANGE range;
+        std::shared_ptr<CHisDataBuf> records;
+        std::vector<stg::struRECFLD> fields;
+        int period = 0;
+        int newestDate = 0;
+    };
+    const tagSTORED_TABLE* FindStored(const std::string& market, const std::string& key, int kind) const
+    {
+        const auto found = stored.find({market, key, kind});
+        return found != stored.end() ? &found->second : nullptr;
+    }
 
     std::map<std::string, std::shared_ptr<CStk>> securities;
     std::map<std::string, std::shared_ptr<CStk>> byId;
@@ -236,6 +297,10 @@ public:
     std::vector<int> periodsAsked;
     std::map<std::string, std::vector<std::shared_ptr<CStk>>> blocks;
     std::map<std::pair<std::string, int>, tagTABLE> tables;
+    std::map<std::string, tagTABLE_SCHEMA> schemas;
+    std::set<std::string> markets;
+    std::map<std::tuple<std::string, std::string, int>, tagSTORED_TABLE> stored;
+    int storedLoads = 0;
     std::vector<time32_t> settlementDays;
     int tableLoads = 0;
     int lookups = 0;
