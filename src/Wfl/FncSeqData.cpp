@@ -171,6 +171,27 @@ int RecordOfDate(const CHisDataBuf& records, const std::string& digits, int cycl
                          exact ? 1 : 0);
 }
 
+// The value of the record a formula names by "LAST" or date digits (the date number for "DATE"
+// and "BARPOS", else the float at the offset); barPos gives "BARPOS" of "LAST". Unchanged when
+// there is no such record.
+template <class BarPos>
+void OneRecordValue(const CHisDataBuf& records, const tagNAMED_FIELD& field, const std::string& digits, int cycle,
+                    bool exact, int offset, BarPos barPos, float& number)
+{
+    int record = records.GetCount() - 1;
+    if (UpperAscii(digits) == "LAST") {
+        if (field.bBarPos) {
+            number = static_cast<float>(barPos());
+            return;
+        }
+    } else {
+        record = RecordOfDate(records, digits, cycle, exact);
+    }
+    if (record >= 0 && record < records.GetCount())
+        number = field.bDate || field.bBarPos ? static_cast<float>(TimeToDateInt(records.GetTimeAt(record), 0))
+                                              : FloatAt(records, record, offset);
+}
+
 bool CarriesForward(int kind, const tagNAMED_FIELD& field)
 {
     if (kind == TABLE_MARGIN)
@@ -266,22 +287,12 @@ int CFncRunner::SeqDataSeries(const tagSTACK_SLOT* args, float* number)
         records = &quarters;
     }
     if (number != nullptr) {
-        const std::string digits = args[3].strText;
-        int record = records->GetCount() - 1;
-        if (UpperAscii(digits) == "LAST") {
-            if (field.bBarPos) {
-                *number = static_cast<float>(BarPositionOf(*records, SeqPositionCycle(kind, m_nPeriod)));
-                return -1;
-            }
-        } else {
-            int cycle = CYCLE_DAY;
-            bool exact = true;
-            SeqDateLookup(kind, digits, cycle, exact);
-            record = RecordOfDate(*records, digits, cycle, exact);
-        }
-        if (record >= 0 && record < records->GetCount())
-            *number = field.bDate || field.bBarPos ? static_cast<float>(TimeToDateInt(records->GetTimeAt(record), 0))
-                                                   : FloatAt(*records, record, 4 * field.nColumn);
+        const std::string& digits = args[3].strText;
+        int cycle = CYCLE_DAY;
+        bool exact = true;
+        SeqDateLookup(kind, digits, cycle, exact);
+        OneRecordValue(*records, field, digits, cycle, exact, 4 * field.nColumn,
+                       [&] { return BarPositionOf(*records, SeqPositionCycle(kind, m_nPeriod)); }, *number);
         return -1;
     }
     if (records->GetCount() == 0 || field.bBarPos || m_pBars == nullptr || m_pWork->GetData() == nullptr)
@@ -309,22 +320,11 @@ int CFncRunner::EconomicSeries(const tagSTACK_SLOT* args, float* number)
         return -1;
     const int seriesCycle = CycleOfPeriodDays(days);
     if (number != nullptr) {
-        const std::string digits = args[2].strText;
-        int record = records.GetCount() - 1;
-        if (UpperAscii(digits) == "LAST") {
-            if (field.bBarPos) {
-                *number = static_cast<float>(BarPositionOf(records, CoarserCycle(ChartCycle(m_nPeriod), seriesCycle)));
-                return -1;
-            }
-        } else {
-            int cycle = CYCLE_DAY;
-            bool exact = true;
-            EconomicDateLookup(days, cycle, exact);
-            record = RecordOfDate(records, digits, cycle, exact);
-        }
-        if (record >= 0 && record < records.GetCount())
-            *number = field.bDate || field.bBarPos ? static_cast<float>(TimeToDateInt(records.GetTimeAt(record), 0))
-                                                   : FloatAt(records, record, field.nColumn);
+        int cycle = CYCLE_DAY;
+        bool exact = true;
+        EconomicDateLookup(days, cycle, exact);
+        OneRecordValue(records, field, args[2].strText, cycle, exact, field.nColumn,
+                       [&] { return BarPositionOf(records, CoarserCycle(ChartCycle(m_nPeriod), seriesCycle)); }, *number);
         return -1;
     }
     if (records.GetCount() == 0 || field.bBarPos || m_pBars == nullptr || m_pWork->GetData() == nullptr)

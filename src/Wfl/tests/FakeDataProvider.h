@@ -21,6 +21,7 @@
 #include "Wfl/FncParser.h"
 #include "Wfl/FormulaLookup.h"
 #include "history/HisDataBuf.h"
+#include "history/HisStorageKinds.h"
 #include "history/TableSchemas.h"
 #include "storage/compress/RecFld.h"
 
@@ -169,11 +170,13 @@ public:
         key = storedRange;
         return !storedStats.empty();
     }
-    bool LoadOrderStats(const std::shared_ptr<CStk>&, int limit, std::vector<tagORDER_STAT>& out) override
+    bool LoadOrderStats(const std::shared_ptr<CStk>& stk, int limit, std::vector<tagORDER_STAT>& out) override
     {
         ++statLoads;
-        const size_t n = limit > 0 ? std::min(storedStats.size(), static_cast<size_t>(limit)) : storedStats.size();
-        out.assign(storedStats.end() - static_cast<std::ptrdiff_t>(n), storedStats.end());
+        const auto own = statsOf.find(stk->GetStkLabel());
+        const std::vector<tagORDER_STAT>& stats = own != statsOf.end() ? own->second : storedStats;
+        const size_t n = limit > 0 ? std::min(stats.size(), static_cast<size_t>(limit)) : stats.size();
+        out.assign(stats.end() - static_cast<std::ptrdiff_t>(n), stats.end());
         return !out.empty();
     }
     bool GetLiveOrderStats(const std::shared_ptr<CStk>&, std::vector<tagORDER_STAT>& out) override
@@ -259,6 +262,25 @@ public:
     tagFNC_SETTINGS GetSettings() override { return settings; }
 
     void AddStock(const std::shared_ptr<CStk>& stk) { securities[stk->GetStkLabel()] = stk; }
+    // Registers the history store's table of that kind under its name, as opening it would.
+    void RegisterTable(int kind)
+    {
+        const tagHIS_STORAGE_KIND* k = FindHisStorageKind(kind);
+        tagTABLE_SCHEMA& schema = schemas[k->pszTable];
+        schema.nKind = kind;
+        AddTableFields(schema.fields, k->pFields, k->nFieldCount);
+    }
+    // A stored table of fixed-size records, each starting with its int32 time.
+    void StoreRecords(const std::string& market, const std::string& key, int kind, int recordSize,
+                      const std::vector<std::vector<BYTE>>& records)
+    {
+        auto buffer = std::make_shared<CHisDataBuf>(recordSize, 0);
+        for (const std::vector<BYTE>& r : records)
+            buffer->InsertAt(buffer->GetCount(), r.data(), 1);
+        tagSTORED_TABLE& table = stored[{market, key, kind}];
+        table.range.dwWord[0] = static_cast<std::uint32_t>(records.size());
+        table.records = buffer;
+    }
 
     // A stored daily table: its range key and records.
     struct tagTABLE {
@@ -286,6 +308,7 @@ public:
     tagMINUTE_SESSION minuteSession;
     tagSTORED_RANGE storedRange;
     std::vector<tagORDER_STAT> storedStats;
+    std::map<std::string, std::vector<tagORDER_STAT>> statsOf;  // by label, before storedStats
     std::vector<tagORDER_STAT> liveStats;
     bool receiving = true;
     bool replaying = false;

@@ -145,4 +145,38 @@ TEST_F(FinanceTableTest, ASecondRunOfTheSameStoredRangeDecodesNothing)
     EXPECT_EQ(data.storedLoads, 3) << "another security was bound in between";
 }
 
+// Records shorter than their layout are read no further than they reach.
+TEST_F(CRunnerTest, ShortRecordsGiveNoValue)
+{
+    data.RegisterTable(23);
+    std::vector<BYTE> basic(100, 0);
+    std::memcpy(basic.data() + 7, "2330", 4);  // StockId
+    data.StoreRecords("TW", "2330", 23, 100, {basic});
+    data.RegisterTable(22);
+    std::vector<BYTE> event(40, 0);
+    const long long id = 20240003;
+    std::memcpy(event.data(), &id, 8);
+    data.StoreRecords("TW", "2330", 22, 40, {event});
+    data.RegisterTable(24);
+    data.StoreRecords("TW", "2330", 24, 72, {std::vector<BYTE>(72, 0)});
+    const struct {
+        const char* source;
+        int first;
+        float value;
+    } cases[] = {
+        {"X:STRLEN(STKBASC('','StockId'));", 0, 4},
+        {"X:STRLEN(STKBASC('','Address'));", 0, 0},
+        {"X:GRTSCH('','除權',0);", -1, 0},
+        {"X:EVTHANDLE('','2024');", 0, 0},
+        {"X:DIVDISX('');", 0, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run(c.source), 0) << c.source;
+        EXPECT_EQ(Line(0).GetFirstValid(), c.first) << c.source;
+        if (c.first >= 0) {
+            EXPECT_EQ(Line(0)[99], c.value) << c.source;
+        }
+    }
+}
+
 }  // namespace
