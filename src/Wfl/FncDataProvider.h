@@ -28,6 +28,7 @@ struct tagFNC_SETTINGS {
     bool bOrderStatWhileReceiving = false;  // the day limit applies only while quotes arrive
     int nMin1Groups = 0;            // groups of 1-minute data for chart indicators (0: all)
     int nMin5Groups = 0;            // groups of 5-minute data
+    bool bDllShiftTimes = false;    // formula DLLs see bar times shifted forward by the time zone
 };
 
 // What the stored minute bars of a security without trading hours of its own tell about its

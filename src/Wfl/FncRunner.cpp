@@ -520,8 +520,7 @@ bool CFncRunner::ExecInstruction(const tagFNC_INSTR* instr)
             PushNumber(static_cast<float>(m_nBarCount));
             break;
         case OP_SCRIPT:
-            // This build has no script engine: script text cannot start.
-            m_nError = RUN_ERR_NO_SCRIPT;
+            RunScript(instr->GetIndex());
             break;
         case OP_OMITTED:
             PushEmpty();

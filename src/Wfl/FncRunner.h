@@ -139,6 +139,10 @@ public:
     // --- built-in calls and references ---
     void CallInnerFunc(unsigned id);
     void EvalReference();
+    // A formula DLL's function on the argc top slots (popped in every case) into the work series.
+    void CallDllFunc(const std::string& dll, const std::string& function, int argc);
+    // A script block of the formula: no script engine exists, so the run ends with error 109.
+    void RunScript(int block);
     // A formula reference into the work series: an empty code means the current security, an
     // empty parameter text the parameters taken off the stack by the reference.
     void EvalFormulaRef(const std::string& stkCode, const std::string& name, const std::string& output,
@@ -187,6 +191,9 @@ public:
     void CallFuncGroup4();
     void CallFuncGroup5();
     void CallFuncGroup6();
+
+protected:
+    int GetVarBarCount() const override { return m_nBarCount; }
 
 private:
     // One daily table of the security last read, with the key of its stored range.
