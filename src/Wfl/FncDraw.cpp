@@ -8,7 +8,6 @@
 #include "Wfl/FormulaDlls.h"
 #include "Wfl/RunErrors.h"
 #include "Wfl/ValueType.h"
-#include "foundation/FileHelpers.h"
 #include "platform/base/File.h"
 #include "platform/sys/PlaySound.h"
 
