@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FncStoreFixture.h"
+#include "BaseObject/ClockText.h"
 #include "history/MarketStorage.h"
 #include "platform/base/CodePage.h"
 #include "storage/QdbLayout.h"
@@ -285,6 +286,36 @@ TEST_F(FncTables, ALargeTraderTableIsAskedForOncePerSpacing)
     SetWallClockSource(ClockLater);
     Last("X:DEJYR('TXF',1);");
     EXPECT_EQ(m_requests, (std::vector<std::int32_t>{1008, 1008}));
+}
+
+// The first-minute order statistics of a security bound to a session of its own: the first
+// record of each day's session on its day bar.
+TEST_F(FncTables, FirstMinuteStatisticsOfTheStoredOrderStatistics)
+{
+    auto config = std::make_shared<MKTCFG_V6>(*m_market->GetConfig());
+    config->m_static = 1;
+    CTradeSession session;
+    session.m_id = 1;
+    session.m_lists.emplace_back();
+    session.m_lists.back().definitions.push_back(ParseClockRange("9:00-13:30"));
+    config->m_sessions = {session};
+    config->m_blocks[0].m_classes[0].m_sessionId = 1;
+    m_market->SetConfig(config);
+    stg::ByteString records;
+    for (const auto& [ymd, seconds, buy] : {std::tuple{20240104, 9 * 3600, 7}, std::tuple{20240104, 9 * 3600 + 60, 8},
+                                           std::tuple{20240109, 9 * 3600, 9}, std::tuple{20240109, 9 * 3600 + 60, 10}}) {
+        stg::struENTRUST e{};
+        e.key = KeyOfWall(WallDay(ymd) + seconds);
+        e.value[2] = buy;  // the buy shares
+        Append(records, e);
+    }
+    ASSERT_EQ(OpenTable(7)->Write("2330", 0, records.data(), DWORD(records.size()), false, true), stg::EWriteResult::stored);
+
+    const CDataArray& line = Line("X:FBSTDAT('',1);");
+    ASSERT_EQ(line.GetFirstValid(), BarOf(20240104));
+    EXPECT_EQ((std::vector<float>{line[BarOf(20240104)], line[BarOf(20240105)], line[BarOf(20240109)], line[BarOf(20240110)]}),
+              (std::vector<float>{7, 0, 9, 0}));
+    EXPECT_EQ(Line("X:FBSTDAT('',7);").GetFirstValid(), -1);
 }
 
 TEST_F(FncTables, BasicDataTexts)
