@@ -110,6 +110,7 @@ tagFNC_SETTINGS MakeFncSettings()
     s.nOrderStatDays = GetOptionInt(EOption::HistoryDaysLoaded);
     s.bOrderStatWhileReceiving = IsOptionOn(EOption::DriverOnlyLimits);
     s.nMin1Groups = s.nMin5Groups = GetOptionInt(EOption::ChartMinuteGroups);
+    s.bDllShiftTimes = IsOptionOn(EOption::DllTimesUtc);
     return s;
 }
 
