@@ -22,6 +22,8 @@
 #include "chart/tests/ChartTestSupport.h"
 #include "chart/tests/ScriptedRunner.h"
 #include "formulas/Exploration.h"
+#include "formulas/FormulaResultItem.h"
+#include "res/MarkArt.h"
 #include "formulas/TradeItem.h"
 #include "formulas/TradeSystem.h"
 #include "net/InfoMine.h"
@@ -392,6 +394,60 @@ TEST(KPatternSeries, ThePatternFinderMarksThePatternsEnd)
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(patterns.HitTest(left, 100), -1);
     EXPECT_EQ(patterns.TitleText(6), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainChartMarks, EveryMarkPaintsOnTheMainChart)
+{
+    CChartGrab grab;
+    CTestImages images;
+    CScriptedRunner runner;
+    CMineOptions options(MINE_SHOW);
+    CMarkBed bed;
+    CExploration screening;
+    screening.m_strName = "選股";
+    screening.m_aResults.push_back(std::make_unique<CFormulaResultItem>());
+    CTradeSystem system;
+    system.m_strName = "交易";
+    for (const char* name : {"ENTERLONG", "EXITLONG"}) {
+        system.m_aResults.push_back(std::make_unique<CFormulaResultItem>());
+        system.m_aResults.back()->m_strName = name;
+    }
+    const COLORREF enter = RGB(255, 0, 0);
+    system.m_crSignal[0] = enter;
+    bed.chart.ApplyFormulaLayer(&screening, nullptr);
+    bed.chart.ApplyFormulaLayer(&system, nullptr);
+    std::vector<float> pulse(kBars, 0.0f);
+    pulse[2] = 1.0f;
+    runner.AddLine(pulse);  // the screening line, and the trade system's ENTERLONG
+    runner.AddLine(std::vector<float>(kBars, 0.0f));
+    bed.stk->SetSplits({{static_cast<time32_t>(bed.Bar(6).time), 0, 0, 0, 1.0f}});
+    auto bars = std::make_unique<CStkHisData>(*bed.chart.GetHisData());
+    bars->SetSplitFlags(1);
+    bed.chart.SetHisData(std::move(bars));
+    CMineScope mine(bed.stk->GetStkLabel(), {MineItem(MINE_INFO, static_cast<time32_t>(bed.Bar(8).time))});
+    bed.chart.SetInfoMineStock(bed.stk, TRUE);
+    bed.chart.RecalcAll();
+    bed.chart.AutoScale(TRUE);
+    bed.chart.m_nTitleBar = 2;
+    CCanvas canvas(480, 300);
+    bed.chart.Draw(&canvas.dc());
+    const std::string png = grab.Save(canvas, "main-chart-marks");
+    CChartAxis& y = *bed.chart.m_pYAxis;
+    const auto x = [&](int i) { return bed.chart.m_pXAxis->LinearValueToPixel(i); };
+    EXPECT_EQ(canvas.At(x(2) + 1 + 8, y.ValueToPixel(bed.Bar(2).fLow) + 8), CTestImages::ColorOf(kRedArrowCell))
+        << "the screening arrow under bar 2 " << png;
+    EXPECT_EQ(canvas.At(x(2), y.ValueToPixel(bed.Bar(2).fLow) + 7), enter) << "the entry arrow " << png;
+    EXPECT_EQ(canvas.At(x(6), bed.chart.m_pXAxis->GetRect().top - 8), CTestImages::ColorOf(kSplitMarkCell))
+        << "the ex-rights mark " << png;
+    EXPECT_EQ(canvas.At(x(8) - 5 + 4, y.ValueToPixel(bed.Bar(8).fLow) + 4), SeriesColor(1)) << "the mine " << png;
+    EXPECT_EQ(canvas.At(bed.chart.m_pExplGroup->m_rcName.left + 8, bed.chart.m_rcTitle.top + 8),
+              CTestImages::ColorOf(kRedArrowCell)) << "the screening layer's title icon " << png;
+    EXPECT_EQ(canvas.At(bed.chart.m_pTradeGroup->m_rcName.left + 8, bed.chart.m_rcTitle.top + 8),
+              CTestImages::ColorOf(kTradeLayerCell)) << "the trade layer's title icon " << png;
 }
 
 }  // namespace
