@@ -1,5 +1,6 @@
 #include "net/InfoMineManage.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -35,9 +36,10 @@ void CInfoMineManage::ReleaseMine(CInfoMine* pMine)
 {
     if (!pMine)
         return;
+    // Found by address: a store released once too often is never read.
     auto& open = Mines().open;
-    const auto at = open.find(pMine->GetLabel());
-    if (at == open.end() || at->second.get() != pMine)
+    const auto at = std::find_if(open.begin(), open.end(), [pMine](const auto& entry) { return entry.second.get() == pMine; });
+    if (at == open.end())
         return;
     if (--pMine->m_nRefs <= 0)
         open.erase(at);
