@@ -160,8 +160,9 @@ private:
     // Runs a layer's formula over the chart's bars; 0 or the run's error.
     int RunLayer(CChartRunner& runner, const CSeriesGroup& group);
     void BuildLayers(CChartRunner& runner);
-    void BuildColorKLayer(CChartRunner& runner);
-    void BuildTradeLayer(CChartRunner& runner);
-    void BuildExplLayer(CChartRunner& runner);
+    void WithRunner(void (CStkMainChart::*make)(CChartRunner&));
+    void MakeColorKLayer(CChartRunner& runner);
+    void MakeTradeLayer(CChartRunner& runner);
+    void MakeExplLayer(CChartRunner& runner);
     void NewLayerGroup(std::unique_ptr<CSeriesGroup>& group, CFormula* pFormula, const float* pParams);
 };

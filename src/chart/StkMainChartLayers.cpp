@@ -125,37 +125,34 @@ void CStkMainChart::RecalcAll()
 
 void CStkMainChart::BuildLayers(CChartRunner& runner)
 {
-    BuildColorKLayer(runner);
-    BuildTradeLayer(runner);
-    BuildExplLayer(runner);
+    MakeColorKLayer(runner);
+    MakeTradeLayer(runner);
+    MakeExplLayer(runner);
 }
 
 // The public builds take the runner for their one run; a busy runner builds nothing.
-void CStkMainChart::BuildColorKLayer()
+void CStkMainChart::WithRunner(void (CStkMainChart::*make)(CChartRunner&))
 {
     CChartRunner& runner = CChartRunner::Get();
     if (!runner.Acquire())
         return;
-    BuildColorKLayer(runner);
+    (this->*make)(runner);
     runner.Release();
+}
+
+void CStkMainChart::BuildColorKLayer()
+{
+    WithRunner(&CStkMainChart::MakeColorKLayer);
 }
 
 void CStkMainChart::BuildTradeLayer()
 {
-    CChartRunner& runner = CChartRunner::Get();
-    if (!runner.Acquire())
-        return;
-    BuildTradeLayer(runner);
-    runner.Release();
+    WithRunner(&CStkMainChart::MakeTradeLayer);
 }
 
 void CStkMainChart::BuildExplLayer()
 {
-    CChartRunner& runner = CChartRunner::Get();
-    if (!runner.Acquire())
-        return;
-    BuildExplLayer(runner);
-    runner.Release();
+    WithRunner(&CStkMainChart::MakeExplLayer);
 }
 
 int CStkMainChart::RunLayer(CChartRunner& runner, const CSeriesGroup& group)
@@ -172,7 +169,7 @@ int CStkMainChart::RunLayer(CChartRunner& runner, const CSeriesGroup& group)
     return runner.Run(run);
 }
 
-void CStkMainChart::BuildColorKLayer(CChartRunner& runner)
+void CStkMainChart::MakeColorKLayer(CChartRunner& runner)
 {
     if (!m_pHisData || !m_pColorKGroup)
         return;
@@ -198,7 +195,7 @@ void CStkMainChart::BuildColorKLayer(CChartRunner& runner)
     m_pCandles->SetValues(std::move(colours), 0, count - 1);
 }
 
-void CStkMainChart::BuildTradeLayer(CChartRunner& runner)
+void CStkMainChart::MakeTradeLayer(CChartRunner& runner)
 {
     if (!m_pTradeGroup)
         return;
@@ -231,7 +228,7 @@ void CStkMainChart::BuildTradeLayer(CChartRunner& runner)
     m_pTradeGroup->m_arrSeries.push_back(pSeries);
 }
 
-void CStkMainChart::BuildExplLayer(CChartRunner& runner)
+void CStkMainChart::MakeExplLayer(CChartRunner& runner)
 {
     if (!m_pExplGroup)
         return;

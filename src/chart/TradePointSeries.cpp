@@ -174,29 +174,28 @@ std::string CTradePointSeries::TitleText(int i)
     if (v == 0 || !m_pCandles || !m_pCandles->m_pHisData || i >= m_pCandles->m_pHisData->GetCount())
         return {};
     const CStkHisData& bars = *m_pCandles->m_pHisData;
-    std::string text;
-    float price = 0.0f;
-    const auto signal = [&](UINT id, int k) {
-        text = LoadResString(id);
-        price = bars.GetValue(i, m_pSystem ? m_pSystem->m_nPriceRule[k] : 4);
+    // By the first matching test; a stop (signal -1) trades at the close and names its rule.
+    static const struct {
+        bool (*test)(int);
+        UINT id;
+        int nSignal;
+    } tips[] = {
+        {[](int f) { return (f & SIGNAL_ENTER_LONG) != 0; }, kEnterLongTip, 0},
+        {[](int f) { return (f & SIGNAL_EXIT_LONG) != 0; }, kExitLongTip, 1},
+        {IsLongStop, kLongStopTip, -1},
+        {[](int f) { return (f & SIGNAL_ENTER_SHORT) != 0; }, kEnterShortTip, 2},
+        {[](int f) { return (f & SIGNAL_EXIT_SHORT) != 0; }, kExitShortTip, 3},
+        {IsShortStop, kShortStopTip, -1},
     };
-    if (v & SIGNAL_ENTER_LONG) {
-        signal(kEnterLongTip, 0);
-    } else if (v & SIGNAL_EXIT_LONG) {
-        signal(kExitLongTip, 1);
-    } else if (IsLongStop(v)) {
-        text = LoadResString(kLongStopTip) + StopRuleText(v);
-        price = bars[i].fClose;
-    } else if (v & SIGNAL_ENTER_SHORT) {
-        signal(kEnterShortTip, 2);
-    } else if (v & SIGNAL_EXIT_SHORT) {
-        signal(kExitShortTip, 3);
-    } else if (IsShortStop(v)) {
-        text = LoadResString(kShortStopTip) + StopRuleText(v);
-        price = bars[i].fClose;
-    } else {
+    const auto tip = std::find_if(std::begin(tips), std::end(tips), [v](const auto& t) { return t.test(v); });
+    if (tip == std::end(tips))
         return {};
-    }
+    std::string text = LoadResString(tip->id);
+    float price = bars[i].fClose;
+    if (tip->nSignal < 0)
+        text += StopRuleText(v);
+    else
+        price = bars.GetValue(i, m_pSystem ? m_pSystem->m_nPriceRule[tip->nSignal] : 4);
     const CStk* pStk = m_pCandles->m_spStk.get();
     if (pStk && pStk->GetKind() == kSecurityKindPositions) {
         ReplaceAllStd(text, "增倉", "買入");

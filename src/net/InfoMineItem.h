@@ -1,4 +1,4 @@
-// tagINFO_MINE_ITEM: one information-mine item as the mine files and the user notes keep it:
+// tagINFO_MINE_ITEM: one information-mine item as the stores and the user notes keep it:
 // 129 bytes, a category byte, the creation time, the text length, the item's (bar) time at byte
 // 13, then its texts in the order the hover tip shows them (code page 950 fields).
 #pragma once
