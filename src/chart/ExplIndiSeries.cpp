@@ -49,9 +49,11 @@ int* CExplIndiSeries::ResetResults(int nCount)
     return m_results.data();
 }
 
+// 0 also beyond the candles' bars, which may have changed since the results were made.
 int CExplIndiSeries::SignalAt(int i) const
 {
-    return i >= 0 && i < static_cast<int>(m_results.size()) ? m_results[static_cast<size_t>(i)] : 0;
+    const bool bar = m_pCandles && m_pCandles->m_pHisData && i < m_pCandles->m_pHisData->GetCount();
+    return bar && i >= 0 && i < static_cast<int>(m_results.size()) ? m_results[static_cast<size_t>(i)] : 0;
 }
 
 int CExplIndiSeries::SignalY(int i) const

@@ -81,9 +81,6 @@ void CInfoMineSeries::SetHisData(CStkHisData* pHisData)
     if (!m_pMine || !(ShowFlags() & MINE_SHOW) || m_nItems <= 0 || !pHisData || pHisData->IsEmpty() ||
         !DayOrTrend(m_nPeriod))
         return;
-    m_pItemTimes.resize(static_cast<size_t>(m_nItems));
-    for (int i = 0; i < m_nItems; ++i)
-        m_pItemTimes[static_cast<size_t>(i)] = m_pItems[i].tTime;
     MapItemsToBars(*pHisData);
 }
 
@@ -106,11 +103,14 @@ int CInfoMineSeries::PlaceItem(const CStkHisData& hisData, time32_t t) const
 
 void CInfoMineSeries::MapItemsToBars(const CStkHisData& hisData)
 {
+    m_pItemTimes.resize(static_cast<size_t>(m_nItems));
+    for (int i = 0; i < m_nItems; ++i)
+        m_pItemTimes[static_cast<size_t>(i)] = m_pItems[i].tTime;
     m_pBarItemCount.assign(static_cast<size_t>(hisData.GetCount()), 0);
     m_pItemBar.assign(static_cast<size_t>(m_nItems), -1);
     m_pItemOrder.assign(static_cast<size_t>(m_nItems), -1);
     const int mask = g_Options.InfoMine.nShowType;
-    for (int i = 0; i < m_nItems; ++i) {
+    for (int i = 0; i < m_nItems && !hisData.IsEmpty(); ++i) {
         const int bar = PlaceItem(hisData, m_pItemTimes[static_cast<size_t>(i)]);
         if (bar < 0 || !(m_pItems[i].nCategory & mask))
             continue;
@@ -119,9 +119,13 @@ void CInfoMineSeries::MapItemsToBars(const CStkHisData& hisData)
     }
 }
 
-bool CInfoMineSeries::CanShow() const
+// Also takes the store's items afresh: items added since the last mapping may have moved them.
+bool CInfoMineSeries::CanShow()
 {
-    return !m_pItemOrder.empty() && m_pMine && m_nItems > 0 && m_pCandles && DayOrTrend(m_nPeriod) &&
+    if (!m_pMine || m_nItems <= 0 || m_nItems > m_pMine->GetCount())
+        return false;
+    m_pItems = m_pMine->GetItems();
+    return static_cast<int>(m_pItemOrder.size()) == m_nItems && m_pCandles && DayOrTrend(m_nPeriod) &&
            m_pCandles->m_pHisData && static_cast<int>(m_pBarItemCount.size()) == m_pCandles->m_pHisData->GetCount();
 }
 

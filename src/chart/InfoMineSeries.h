@@ -47,6 +47,6 @@ public:
 
 private:
     void ReleaseMine();
-    bool CanShow() const;
+    bool CanShow();
     int PlaceItem(const CStkHisData& hisData, time32_t t) const;
 };

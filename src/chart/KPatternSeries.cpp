@@ -39,7 +39,7 @@ void CKPatternSeries::Draw(CDC* pDC)
     CPen pen(PS_SOLID, 1, ChartColor(CLR_STK_CODE));
     CPen* pOldPen = pDC->SelectObject(&pen);
     pDC->SetTextColor(ChartColor(CLR_STK_NAME));
-    const int last = std::min(m_nLastVisible, pBars->GetCount() - 1);
+    const int last = std::min({m_nLastVisible, pBars->GetCount() - 1, static_cast<int>(m_values.size()) - 1});
     for (int i = m_nFirstVisible; i <= last; ++i) {
         const int k = static_cast<int>(std::lround(Value(i)));
         if (k <= 0)

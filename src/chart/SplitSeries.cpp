@@ -73,10 +73,11 @@ void DropOpenPerShare(std::string& text)
 
 void CSplitSeries::MapSplitsToBars(const std::shared_ptr<CStk>& spStk, const CStkHisData* pHisData, int nPeriodMul)
 {
+    // Marks of earlier bars never stay on bars they do not belong to.
+    FreeData();
     if (!pHisData || pHisData->GetKind() <= 2)
         return;
     m_spStk = spStk;
-    FreeData();
     if (!spStk)
         return;
     const CStk::SplitList splits = spStk->GetSplits();
