@@ -2,6 +2,7 @@
 #include "chart/ChartColors.h"
 #include "chart/ChartOwner.h"
 #include "chart/ChartSeries.h"
+#include "chart/FormulaDisplay.h"
 #include "chart/StkChart.h"
 #include "foundation/NumberText.h"
 #include "formulas/Formula.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr const char* kExplained = "(解盤)";
+constexpr const char* kTrading = "(交易)";
 constexpr const char* kDrawingOnlyBanner = "    畫線專屬模式,隱藏指標公式,按 ALT+0 取消";
 
 }  // namespace
@@ -55,6 +57,8 @@ void CStkChart::DrawTitle(CDC* pDC)
         std::string text = group.m_pFormula ? group.m_pFormula->m_strName : std::string();
         if (group.m_bExplain && !IsOptionOn(EOption::ShowSignalMarks))
             text += kExplained;
+        if (group.m_pFormula && HasTradeSignal(*group.m_pFormula))
+            text += kTrading;
         DrawGroupName(pDC, group, text, cursor);
         for (CChartSeries* pSeries : group.m_arrSeries) {
             if (cursor.left > m_rcPlot.right)

@@ -273,10 +273,12 @@ TEST(ChartTitle, AnEmptyFormulaNameWithParametersRecordsItsParameterRectangle)
     CTitleBed bed(Rows({{10, 11, 9, 10, 1000, 300}}));
     const auto unnamed = Indicator("", 2);
     const auto bare = Indicator("KD", 0);
+    bare->m_bHasCondParam = 1;
     CSeriesGroup& group = *bed.chart.AddSeriesGroup(unnamed.get(), nullptr);
     CSeriesGroup& plain = *bed.chart.AddSeriesGroup(bare.get(), nullptr);
     bed.Title(0);
     EXPECT_EQ(bed.Text("("), "(5,10)");
+    EXPECT_EQ(bed.Text("KD"), "KD(交易)") << "an indicator with its buy-signal condition on";
     EXPECT_EQ(group.m_rcParams.left, group.m_rcName.left);
     EXPECT_EQ(group.m_rcParams.right, group.m_rcName.right);
     EXPECT_GT(group.m_rcParams.right, group.m_rcParams.left);
