@@ -25,6 +25,7 @@ void CStkBrowseChart::Reset(CBrowseGridLink* pGrid)
     if (m_nPeriodKind < 1)
         return;
     ClearSeriesList();
+    RemoveGroups();
     m_pYAxis->SetMinMax(0, 10, TRUE);
     m_pVolAxis->SetMinMax(0, 10, TRUE);
     m_nNextColor = 0;
@@ -81,6 +82,7 @@ void CStkBrowseChart::Recalc()
     if (m_nPeriodKind < 1)
         return;
     ClearSeriesList();
+    RemoveGroups();
     if (m_bIntraday) {
         CStkPVChart::Recalc();
         return;
@@ -89,18 +91,7 @@ void CStkBrowseChart::Recalc()
     if (!pFormula || !m_pHisData)
         return;
     m_nNextColor = 0;
-    const int s0 = static_cast<int>(m_pXAxis->GetMin());
     AddSeriesGroup(pFormula, GetParams());
     RecalcGroup(0);
-    CSeriesGroup& group = *m_groups.front();
-    if (group.m_nError != 0)
-        return;
-    for (CChartSeries* pSeries : group.m_arrSeries) {
-        m_arrSeries.push_back(pSeries);
-        pSeries->SetVisibleRange(std::max(s0, pSeries->m_nFirst), pSeries->m_nLast);
-        float min = 0.0f;
-        float max = 0.0f;
-        if (pSeries->m_bOwnScale)
-            pSeries->GetMinMax(min, max);
-    }
+    ListGroupSeries(*m_groups.front());
 }

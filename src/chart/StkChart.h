@@ -72,6 +72,7 @@ public:
     BOOL m_bShowCloseBox = FALSE;  // a minus box at the top right of the y-axis strip
     BOOL m_bRecalcPending = FALSE; // a recomputation waits for the runner
     int m_nDrawSeriesUsed = 0;     // drawing series the last group run used
+    BOOL m_bRecalcFormula = TRUE;  // the intraday chart's formula may run at the next recalculation
 
 protected:
     // Layout without the main chart's two-line title.

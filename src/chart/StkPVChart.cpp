@@ -318,12 +318,31 @@ void CStkPVChart::CalcPriceRange(BOOL bRefFromQuote)
 
 void CStkPVChart::ClearSeriesList()
 {
-    while (!m_groups.empty())
-        RemoveGroup(0);
     for (CChartSeries* pSeries : m_arrSeries)
-        if (!pSeries->m_bDrawSeries)
+        if (!pSeries->m_bDrawSeries && FindGroupOfSeries(pSeries) < 0)
             delete pSeries;
     m_arrSeries.clear();
+}
+
+void CStkPVChart::RemoveGroups()
+{
+    while (!m_groups.empty())
+        RemoveGroup(0);
+}
+
+void CStkPVChart::ListGroupSeries(const CSeriesGroup& group)
+{
+    if (group.m_nError != 0)
+        return;
+    const int s0 = static_cast<int>(m_pXAxis->GetMin());
+    for (CChartSeries* pSeries : group.m_arrSeries) {
+        m_arrSeries.push_back(pSeries);
+        pSeries->SetVisibleRange(std::max(s0, pSeries->m_nFirst), pSeries->m_nLast);
+        float min = 0.0f;
+        float max = 0.0f;
+        if (pSeries->m_bOwnScale)
+            pSeries->GetMinMax(min, max);
+    }
 }
 
 void CStkPVChart::AddLineSeries(std::vector<float> values, int first, const char* name)

@@ -83,8 +83,13 @@ public:
     BOOL m_bChangeAmount = FALSE;
 
 protected:
-    // Deletes the extra series (formula drawing series stay in their pool).
+    // Deletes the extra series; a formula group's series stay with their group, drawing series
+    // in their pool.
     void ClearSeriesList();
+    void RemoveGroups();
+    // A group's series join the series list, visible from the window's start (or their first
+    // value); nothing when the group's run failed.
+    void ListGroupSeries(const CSeriesGroup& group);
     // A price-axis series over the values from first on, visible from the window's start.
     void AddLineSeries(std::vector<float> values, int first, const char* name);
     void SetWindow(int lo, int hi, BOOL bTicks);
