@@ -81,6 +81,10 @@ protected:
     void DrawMessage(CDC* pDC, const std::string& text, const CRect& area, UINT format);
     void DrawLinkedCandles(CDC* pDC);
     void DrawSelectionFrame(CDC* pDC);
+    // The program's logo with its top-right corner at the y-axis strip's left, under the plot's top.
+    void DrawLogo(CDC* pDC);
+    // The small box at the right end of the title strip (m_rcBox).
+    void DrawTitleBox(CDC* pDC);
     CStkHisData* LinkedHisData() const;
 
     std::unique_ptr<CStkHisData> m_pHisData;
