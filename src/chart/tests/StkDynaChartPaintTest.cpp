@@ -17,6 +17,7 @@
 #include "chart/StkDynaChart.h"
 #include "chart/tests/ChartTestSupport.h"
 #include "foundation/NumberText.h"
+#include "history/PriceVolData.h"
 #include "settings/ColorEntries.h"
 
 namespace {
@@ -233,4 +234,35 @@ TEST(StkDynaChartPaint, AMarketOrderAtTheBestBidIsMagentaWithTheSecondLevelBeyon
     });
     EXPECT_GT(bid, (xr - left) / 2);
     EXPECT_EQ(canvas.At(left - 1, y), ChartColor(CLR_LIST_RISE));
+}
+
+TEST(StkDynaChartPaint, TheWholeChartWithEarlierDaysOverlaysAndASubArea)
+{
+    tagPAINT_BED bed;
+    for (int d = 0; d < 2; ++d)
+        for (int i = 0; i < 270; ++i)
+            bed.market.storedBars[PERIOD_MIN1].push_back(MakeBar(LocalTime(2024, 2, 28 + d, 9, 1) + 60 * i, 99,
+                                                                 101, 98, 99.0f + 0.8f * std::sin((d * 270 + i) / 20.0f),
+                                                                 50.0f + (i % 9) * 10, 990));
+    bed.stk->GetReport().fAvgVolume5 = 270 * 150;
+    CPriceVolData levels;
+    for (int i = 0; i < 30; ++i)
+        levels.AddLevel(99.0f + 0.05f * i, 100.0f + 20 * (i % 7), i % 2 == 0, false, 0, 0);
+    bed.chart.m_bPriceVolOverlay = TRUE;
+    bed.chart.m_pPriceVol = &levels;
+    bed.chart.m_nSubKind = 1;
+    bed.Bind(200, 480, 0.8f);
+    bed.chart.StepDay(TRUE);
+    CCanvas canvas(640, 480);
+    bed.chart.Draw(&canvas.dc());
+    CChartGrab().Save(canvas, "dyna-whole");
+    EXPECT_TRUE(bed.Drew("量比"));
+    EXPECT_TRUE(bed.Drew("成交量"));
+    EXPECT_TRUE(bed.Drew("即時"));
+    ASSERT_FALSE(bed.chart.GetTitleParts().empty());
+    EXPECT_EQ(bed.chart.GetTitleParts().front().text, "台積");
+    // Painting twice gives one picture: the title settles what it retakes before it paints.
+    CCanvas again(640, 480);
+    bed.chart.Draw(&again.dc());
+    EXPECT_TRUE(SameBytes(canvas.image(), again.image()));
 }
