@@ -288,3 +288,25 @@ TEST(StkDynaChart, IndexOscillatorFeedGapsAndAHeldBackFormula)
     bed.chart.m_pFormula = nullptr;
     bed.chart.Recalc();
 }
+
+TEST(StkDynaChart, TimeAtXOfTodayAndOfAnEarlierDay)
+{
+    tagDYNA_BED bed;
+    bed.market.tradeDate = kDay;
+    for (int i = 0; i < 270; ++i)
+        bed.market.storedBars[PERIOD_MIN1].push_back(MakeBar(LocalTime(2024, 3, 1, 9, 1) + 60 * i, 99, 99, 99, 99, 10, 990));
+    bed.Bind(bed.Minutes(10, [](int) { return 100.0f; }));
+    int index = -1;
+    const time32_t today = bed.chart.TimeAtX(bed.chart.m_pXAxis->LinearValueToPixel(30), &index);
+    EXPECT_EQ(index, 30);
+    EXPECT_EQ(today, LocalTime(2024, 3, 4, 9, 31));
+
+    bed.chart.StepDay(TRUE);
+    const CRect strip = bed.chart.m_rcXAxis;
+    const double w = strip.Width() * 270.0 / 540;  // the earlier day's share of T + 270
+    const double step = w / 270;
+    const int x = static_cast<int>(strip.left + step / 2) + static_cast<int>(100 * step);
+    const time32_t past = bed.chart.TimeAtX(x, &index);
+    EXPECT_NEAR(index, 100, 1);
+    EXPECT_EQ(past, (*bed.chart.GetPastDay(0))[index].time);
+}
