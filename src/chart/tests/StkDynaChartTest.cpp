@@ -310,3 +310,25 @@ TEST(StkDynaChart, TimeAtXOfTodayAndOfAnEarlierDay)
     EXPECT_NEAR(index, 100, 1);
     EXPECT_EQ(past, (*bed.chart.GetPastDay(0))[index].time);
 }
+
+TEST(StkDynaChart, TheTitleShowsTheFeedOfTheLastRecordWhenBarsRunPastIt)
+{
+    tagDYNA_BED bed;
+    bed.stk->AddFlags(STK_FLAG_FUTURES);
+    for (int k = 0; k < 4; ++k) {
+        tagENTRUST r{};
+        r.time = MinuteIndexToTime(*bed.stk, k + 1, false);
+        for (float& f : r.fValue)
+            f = 10.0f * static_cast<float>(k * k);
+        bed.chart.feed.push_back(r);
+    }
+    bed.chart.m_bExtStats = TRUE;
+    bed.chart.m_nSubKind = 1;
+    bed.Bind(bed.Minutes(10, [](int) { return 100.0f; }));
+    CCanvas canvas(640, 337);
+    bed.chart.Draw(&canvas.dc());
+    const auto& title = bed.chart.GetTitleParts();
+    // Record 3 less record 2, over the one minute between them: 90 - 40.
+    EXPECT_TRUE(std::any_of(title.begin(), title.end(), [](const tagCHART_TEXT& t) { return t.text == "成交口數:50.00"; }));
+    EXPECT_EQ(bed.chart.m_nTitleBar, 9);
+}
