@@ -224,6 +224,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64823, "%s (鍵盤: %s)"},
     // A chart whose formula failed: its name, then the formula message.
     {64842, "%s指標"},
+    // The intraday chart's title.
+    {64848, "<疊加%s> "},
+    {64849, "%d日走勢 "},
+    {64850, "%m月%d日走勢"},
     // The function reference's count of a category.
     {64874, "[%s]含 %d 個函數"},
     // Status window.
