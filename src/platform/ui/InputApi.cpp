@@ -188,6 +188,8 @@ int GetSystemMetrics(int nIndex)
     case SM_CXSMICON:
     case SM_CYSMICON: return 16;
     case SM_CYMENU: return 20;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: return 13;
     case SM_CXFRAME:
     case SM_CYFRAME: return 4;
     case SM_CXDOUBLECLK:
