@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "chart/ChartColors.h"
@@ -100,7 +102,7 @@ TEST_F(SpListCtrlDrawTest, AnEmptyListSaysSoUnderItsHeader)
     rows.stks.clear();
     list.SetRowCount(0);
     const QImage& image = Paint();
-    CImageGrab::SavePng(image, "/tmp", "q1-empty-list");
+    SavePicture(image, "empty-list");
     const int top = HeaderHeight();
     int text = 0;
     int rowColour = 0;
@@ -117,7 +119,7 @@ TEST_F(SpListCtrlDrawTest, StripesOrGridLines)
     {
         COptionScope grid(EOption::ListGridLines, 1);
         const QImage& image = Paint();
-        CImageGrab::SavePng(image, "/tmp", "q1-grid-list");
+        SavePicture(image, "grid-list");
         for (int row = 0; row < 3; ++row) EXPECT_EQ(At(image, CellCorner(row, 1)), list.GetBackColor(1)) << row;
         CRect cell;
         list.GetCellRect(1, 1, cell);
@@ -125,7 +127,7 @@ TEST_F(SpListCtrlDrawTest, StripesOrGridLines)
     }
     COptionScope stripes(EOption::ListGridLines, 0);
     const QImage& image = Paint();
-    CImageGrab::SavePng(image, "/tmp", "q1-striped-list");
+    SavePicture(image, "striped-list");
     EXPECT_EQ(At(image, CellCorner(0, 1)), list.GetBackColor(2));
     EXPECT_EQ(At(image, CellCorner(1, 1)), list.GetBackColor(1));
     ASSERT_EQ(list.GetListFlags() & (SPLIST_VERT_LINES | SPLIST_HORZ_LINES), SPLIST_VERT_LINES | SPLIST_HORZ_LINES);
@@ -167,7 +169,7 @@ TEST_F(SpListCtrlDrawTest, LimitPricesAndTheSelectionCoverTheFade)
     list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
     rows.stks[3]->SetHighlight(1 << 7, 2);
     const QImage& image = Paint();
-    CImageGrab::SavePng(image, "/tmp", "q1-limit-list");
+    SavePicture(image, "limit-list");
     EXPECT_EQ(At(image, CellCorner(2, 3)), ChartColor(CLR_LIST_RISE));    // at limit up, over the fade
     EXPECT_EQ(At(image, CellCorner(2, 6)), list.GetBackColor(2));         // 跌停價 0
     EXPECT_EQ(At(image, CellCorner(3, 3)), list.GetSelectionColor());     // selected, fading
@@ -234,7 +236,7 @@ TEST_F(SpListCtrlDrawTest, TheQuoteTableLooksLikeOne)
     list.GetSpHeader().RedrawWindow();
     list.GetSheetsWnd()->RedrawWindow();
     const QImage picture = host.GetClientWidget()->grab().toImage();
-    CImageGrab::SavePng(picture, "/tmp", "q1-quote-table");
+    SavePicture(picture, "quote-table");
     EXPECT_EQ(list.GetSpHeader().GetSortPosition(), 3);
     CRect item;
     list.GetSpHeader().GetItemRect(3, &item);
@@ -383,4 +385,32 @@ TEST_F(SpListHeaderTest, TheHeaderMenuGreysWhatTheColumnCannotDo)
         EXPECT_EQ(greyed, c.greyed) << c.id;
         EXPECT_EQ((menu.GetMenuState(33306, MF_BYCOMMAND) & MF_CHECKED) != 0, c.checked) << c.id;
     }
+}
+
+TEST_F(SpListCtrlDrawTest, TheInformationMarkerSitsAtTheNamesRightEdge)
+{
+    rows.stks[1]->SetMarkWord(0x10);
+    const QImage& image = Paint();
+    CRect name;
+    ASSERT_TRUE(list.GetCellRect(1, 2, name));
+    int marker = 0;
+    for (int y = name.top; y < name.bottom; ++y)
+        for (int x = name.right - 12; x < name.right; ++x) marker += At(image, {x, y}) == ChartColor(CLR_INDICATOR_LINE1 + 4) ? 1 : 0;
+    EXPECT_GT(marker, 20);
+}
+
+TEST_F(SpListHeaderTest, TheHeaderMenuSortsTheColumnItWasOpenedOn)
+{
+    CPoint over = ItemCentre(3);
+    list.GetSpHeader().ClientToScreen(&over);
+    ::SetCursorPos(over.x, over.y);
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    list.GetSpHeader().SendMessage(WM_RBUTTONUP, 0, 0);  // the menu opens on 最新 and is dismissed
+    list.SendMessage(WM_COMMAND, 32984, 0);
+    EXPECT_EQ(SortState(), std::pair(7, 0));
+    list.SendMessage(WM_COMMAND, 32983, 0);
+    EXPECT_EQ(SortState(), std::pair(7, 1));
+    EXPECT_EQ(rows.stks.front()->GetCode(), "S0");
 }
