@@ -98,7 +98,7 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
-    // The header menu's items for a column id: greyed and checked as the column allows.
+    // Greys and checks the items of the header menu (menu 328) as the column id allows.
     void PrepareHeaderMenu(CMenu& menu, int columnId) const;
     // In report view: the list's header becomes the control's own.
     void SubclassHeader();

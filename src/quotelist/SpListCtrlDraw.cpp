@@ -27,7 +27,6 @@ constexpr size_t kCellTextBytes = 79;
 constexpr const char* kNoRows = "無可列示的股票";
 constexpr int kMineColor = CLR_INDICATOR_LINE1 + 4;  // the fifth indicator-line colour
 constexpr int kBottomMargin = 15;
-constexpr int kInfoBit = 0x10;  // of the mark word: the security has information-mine items
 enum { FONT_NORMAL, FONT_UNDERLINE, FONT_BOLD, FONT_ITALIC };
 
 UINT AlignOf(int format)
@@ -231,7 +230,7 @@ void CSpListCtrl::DrawCell(CDC& dc, const CStk& stk, CellPaint& paint, int posit
         if (paint.selected || position == m_header.GetSortPosition()) dc.FillSolidRect(&cell, m_crSelection);
         const int limit = LimitState(stk, id);
         if (limit != 0) dc.FillSolidRect(&cell, ChartColor(limit > 0 ? CLR_LIST_RISE : CLR_LIST_FALL));
-        if (position == 2 && (stk.GetMarkWord() & kInfoBit) != 0)
+        if (position == 2 && (stk.GetMarkWord() & kStkDayMarker) != 0)
             DrawMineIcon(&dc, FALSE, POINT{cell.right - kMineIconSize, cell.top + cell.Height() / 2 - 6}, ChartColor(kMineColor));
         if (!paint.text.empty()) {
             CRect text(cell.left + 1, cell.top, cell.right - 1, cell.bottom);

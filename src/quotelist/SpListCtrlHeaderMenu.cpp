@@ -26,16 +26,7 @@ enum : UINT {
     ID_AUTO_UPDATE = 33306,
 };
 
-struct tagHEADER_MENU_ITEM {
-    UINT id;
-    const char* text;
-};
-
-constexpr tagHEADER_MENU_ITEM kHeaderMenu[] = {
-    {ID_SORT_ASCENDING, "升序"},           {ID_SORT_DESCENDING, "降序"},      {ID_OTHER_INDICATOR, "另選指標"},
-    {ID_UPDATE_INDICATOR, "更新指標"},     {ID_REMOVE_COLUMN, "移除該列"},    {ID_UPDATE_ALL_CUSTOM, "更新所有自設指標"},
-    {ID_AUTO_UPDATE_SETTINGS, "自動更新設定"}, {ID_AUTO_UPDATE, "自動更新"},
-};
+constexpr UINT kHeaderMenu = 328;
 
 // The commands the view answers, posted with the column's position.
 bool IsPostedCommand(UINT id)
@@ -48,7 +39,6 @@ bool IsPostedCommand(UINT id)
 
 void CSpListCtrl::PrepareHeaderMenu(CMenu& menu, int id) const
 {
-    for (const tagHEADER_MENU_ITEM& item : kHeaderMenu) menu.AppendMenu(MF_STRING, item.id, item.text);
     const bool sortValue = IsInRange(id, kColFirstSortValue, kColLastSortValue);
     const bool custom = IsInRange(id, kColFirstCustom, kColLastCustom);
     const auto grey = [&menu](UINT item) { menu.EnableMenuItem(item, MF_BYCOMMAND | MF_GRAYED); };
@@ -83,9 +73,10 @@ void CSpListCtrl::ShowHeaderMenu()
     }
     if (m_nHeaderMenuColumn <= 0) return;
     CMenu menu;
-    menu.CreatePopupMenu();
-    PrepareHeaderMenu(menu, GetColumnId(m_nHeaderMenuColumn));
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    CMenu* popup = menu.LoadMenu(kHeaderMenu) ? menu.GetSubMenu(0) : nullptr;
+    if (popup == nullptr) return;
+    PrepareHeaderMenu(*popup, GetColumnId(m_nHeaderMenuColumn));
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
 }
 
 BOOL CSpListCtrl::RefuseHeaderChange(const NMHEADER& header) const

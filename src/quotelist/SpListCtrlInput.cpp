@@ -2,8 +2,10 @@
 // double click.
 #include <algorithm>
 
+#include "BaseObject/InfoBrowserEntry.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkMarketBase.h"
+#include "chart/MineIcon.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/ui/CtrlNotify.h"
 #include "platform/ui/InputApi.h"
@@ -192,17 +194,24 @@ void CSpListCtrl::GetSelectedStocks(StkArray* stks)
         if (row < static_cast<int>(rows->size())) out.push_back((*rows)[static_cast<size_t>(row)]);
 }
 
-// The mark steps 0, 1, ..., 10, 0; the market then writes its security files at shut-down.
+// Column 0: the mark steps 0, 1, ..., 10, 0 and the market writes its security files at
+// shut-down. The information marker at the name's right edge opens the information browser.
 BOOL CSpListCtrl::HandleDoubleClick()
 {
     const StkHandle stk = GetSelectedStock();
     CPoint cursor;
     ::GetCursorPos(&cursor);
     ScreenToClient(&cursor);
-    if (!stk || GetColumnCount() == 0 || cursor.x <= 0 || cursor.x > GetColumnWidth(0)) return FALSE;
-    stk->SetMark((stk->GetMark() + 1) % kMarkStates);
-    if (CStkMarketBase* market = stk->GetMarket()) market->SetModified();
-    return TRUE;
+    if (!stk || GetColumnCount() == 0) return FALSE;
+    if (cursor.x > 0 && cursor.x <= GetColumnWidth(0)) {
+        stk->SetMark((stk->GetMark() + 1) % kMarkStates);
+        if (CStkMarketBase* market = stk->GetMarket()) market->SetModified();
+        return TRUE;
+    }
+    if ((stk->GetMarkWord() & kStkDayMarker) == 0 || GetColumnCount() < 3) return FALSE;
+    const int nameRight = GetColumnWidth(0) + GetColumnWidth(1) + GetColumnWidth(2);
+    if (cursor.x <= nameRight - kMineIconSize || cursor.x > nameRight) return FALSE;
+    return ShowInfoBrowser(stk);
 }
 
 void CSpListCtrl::InsertCallbackItem(int row, LPARAM data)

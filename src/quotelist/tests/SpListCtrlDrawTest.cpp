@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "BaseObject/InfoBrowserEntry.h"
 #include "chart/ChartColors.h"
 #include "formulas/StkIndiReport.h"
 #include "foundation/ProgramObject.h"
@@ -168,11 +169,15 @@ TEST_F(SpListCtrlDrawTest, LimitPricesAndTheSelectionCoverTheFade)
     rows.stks[2]->SetHighlight(1 << 7, 4);
     list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
     rows.stks[3]->SetHighlight(1 << 7, 2);
+    list.SetItemState(4, LVIS_SELECTED, LVIS_SELECTED);  // selected and at limit down
+    rows.stks[4]->GetReport().fLimitDown = rows.stks[4]->GetReport().fLast;
     const QImage& image = Paint();
     SavePicture(image, "limit-list");
     EXPECT_EQ(At(image, CellCorner(2, 3)), ChartColor(CLR_LIST_RISE));    // at limit up, over the fade
     EXPECT_EQ(At(image, CellCorner(2, 6)), list.GetBackColor(2));         // 跌停價 0
     EXPECT_EQ(At(image, CellCorner(3, 3)), list.GetSelectionColor());     // selected, fading
+    EXPECT_EQ(At(image, CellCorner(4, 3)), ChartColor(CLR_LIST_FALL));    // the limit over the selection
+    EXPECT_EQ(At(image, CellCorner(4, 4)), list.GetSelectionColor());
     {
         COptionScope off(EOption::LimitHighlightOff, 1);
         EXPECT_EQ(At(Paint(), CellCorner(2, 3)), list.GetSelectionColor());  // the fade at level 4
@@ -197,6 +202,42 @@ TEST_F(SpListCtrlDrawTest, DoubleClicksInTheFirstColumnStepTheMark)
     list.ClientToScreen(&inCode);
     ::SetCursorPos(inCode.x, inCode.y);
     EXPECT_FALSE(list.HandleDoubleClick());
+}
+
+TEST_F(SpListCtrlDrawTest, DoubleClickingTheInformationMarkerOpensTheBrowser)
+{
+    std::vector<std::string> shown;
+    SetInfoBrowserEntry([&shown](const StkHandle& stk) { shown.push_back(stk->GetCode()); });
+    list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    CRect name;
+    ASSERT_TRUE(list.GetCellRect(2, 2, name));
+    const auto clickAt = [this, &name](int x) {
+        CPoint at(x, name.CenterPoint().y);
+        list.ClientToScreen(&at);
+        ::SetCursorPos(at.x, at.y);
+        return list.HandleDoubleClick();
+    };
+    struct Case {
+        int markWord;
+        int x;
+        BOOL handled;
+    };
+    const Case cases[] = {
+        {kStkDayMarker, static_cast<int>(name.right) - 6, TRUE},
+        {kStkDayMarker, static_cast<int>(name.right), TRUE},
+        {kStkDayMarker, static_cast<int>(name.right) - 12, FALSE},  // left of the marker
+        {kStkDayMarker, static_cast<int>(name.right) + 1, FALSE},
+        {0, static_cast<int>(name.right) - 6, FALSE},  // no information today
+    };
+    for (const Case& c : cases) {
+        rows.stks[2]->SetMarkWord(c.markWord);
+        EXPECT_EQ(clickAt(c.x), c.handled) << c.x << " " << c.markWord;
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"S2", "S2"}));
+    SetInfoBrowserEntry({});
+    rows.stks[2]->SetMarkWord(kStkDayMarker);
+    EXPECT_FALSE(clickAt(static_cast<int>(name.right) - 6));  // no browser in this program
+    EXPECT_EQ(rows.stks[2]->GetMark(), 0);
 }
 
 TEST_F(SpListCtrlDrawTest, ThePageLeavesOutTheRowsUnderTheStrip)
@@ -377,13 +418,16 @@ TEST_F(SpListHeaderTest, TheHeaderMenuGreysWhatTheColumnCannotDo)
     };
     for (const Case& c : cases) {
         CMenu menu;
-        menu.CreatePopupMenu();
-        list.PrepareHeaderMenu(menu, c.id);
+        ASSERT_TRUE(menu.LoadMenu(328));
+        CMenu& popup = *menu.GetSubMenu(0);
+        list.PrepareHeaderMenu(popup, c.id);
         std::vector<UINT> greyed;
-        for (UINT item : items)
-            if ((menu.GetMenuState(item, MF_BYCOMMAND) & MF_GRAYED) != 0) greyed.push_back(item);
+        for (UINT item : items) {
+            ASSERT_NE(popup.GetMenuState(item, MF_BYCOMMAND), static_cast<UINT>(-1)) << item;
+            if ((popup.GetMenuState(item, MF_BYCOMMAND) & MF_GRAYED) != 0) greyed.push_back(item);
+        }
         EXPECT_EQ(greyed, c.greyed) << c.id;
-        EXPECT_EQ((menu.GetMenuState(33306, MF_BYCOMMAND) & MF_CHECKED) != 0, c.checked) << c.id;
+        EXPECT_EQ((popup.GetMenuState(33306, MF_BYCOMMAND) & MF_CHECKED) != 0, c.checked) << c.id;
     }
 }
 
