@@ -126,7 +126,7 @@ int CloseMarketDay(CStkMarket& market, time32_t tradeDate, const tagCLOSE_SAVE& 
     CStkData& store = market.GetStore();
     const StkArray stks = market.GetStks();
     BeginProgress(market.GetName(), 0, static_cast<int>(stks.size()));
-    if (market.GetMarketIndex() == store.GetMarketCount()) store.UpdateCustomIndices(false);
+    if (store.IsCustomIndexMarket(market.GetMarketIndex())) store.UpdateCustomIndices(false);
     if (const StkHandle index = market.GetIndexStk()) market.CalcMarketStats(&index->GetReport());
     const std::shared_ptr<CTickStore> ticks = market.GetTickStore();
     int stored = 0;
