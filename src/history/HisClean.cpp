@@ -118,11 +118,18 @@ bool IsBadBar(const tagHISDATA& b, const tagHISDATA* before, int flags, float x)
     return (flags & HIS_CLEAN_ABOVE_PRICE) != 0 && high > x;
 }
 
+// Bars of a security bound to its market's configuration are read from the tables: rewriting
+// the block file would change nothing the program shows.
+bool IsRewritable(CStk& stk, int kind)
+{
+    return HasStoredEntry(stk, kind) && !(IsBarKind(kind) && stk.HasClassBinding());
+}
+
 // Writes what a pass kept; the result is counted only when the entry took it.
 void Rewrite(CStk& stk, const tagCLEAN_PASS& pass, int kind, int size, tagHIS_CLEAN_RESULT& result)
 {
     if (pass.first < 0) return;
-    const bool written = HasStoredEntry(stk, kind)
+    const bool written = IsRewritable(stk, kind)
                          && (pass.keptCount == 0
                                  ? (ReplaceStoredRecords(stk, nullptr, 0, kind, pass.first, size), true)
                                  : ReplaceStoredRecords(stk, pass.kept.data(), pass.keptCount, kind, pass.first, size)
@@ -147,7 +154,7 @@ int VolumeUnitOf(const CStk& stk)
 void CleanStkBars(CStk& stk, int kind, int flags, float x, time32_t from, time32_t to, tagHIS_CLEAN_RESULT& result)
 {
     if ((flags & HIS_CLEAN_ALL) != 0) {
-        if (!HasStoredEntry(stk, kind)) {
+        if (!IsRewritable(stk, kind)) {
             ++result.nUnwritten;
             return;
         }

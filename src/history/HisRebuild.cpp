@@ -7,6 +7,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "foundation/ExportFile.h"
 #include "history/DailyTableRecords.h"
 #include "history/HisBarStore.h"
 #include "history/HisClean.h"
@@ -40,12 +41,16 @@ bool ReadsBack(const StkArray& stks, int kind, const StoredRecords& before)
     return true;
 }
 
-// The temporary file of the program's private folder, removed however the rebuild ends.
+// The temporary file of the program's private folder, made new (an existing name or link is
+// refused) and removed however the rebuild ends; empty path when it could not be made.
 class CRebuildFile {
 public:
     CRebuildFile() : m_path(CRuntimeDir::Path().empty() ? std::string() : CRuntimeDir::Path() + "/" + kRebuildFile)
     {
-        if (!m_path.empty()) CFile::Remove(m_path);  // left by a run that did not end
+        if (m_path.empty()) return;
+        CFile::Remove(m_path);  // left by a run that did not end
+        CExportFile file;
+        if (!file.Create(m_path, CExportFile::EOpen::createNew)) m_path.clear();
     }
     ~CRebuildFile()
     {

@@ -120,9 +120,12 @@ TEST_F(HisCleanTest, RemovingAllEmptiesTheEntryAndKeepsItsBlocks)
     for (int i = 0; i < 500; ++i) bars.push_back(Bar(kD + i * 86400, 10, 11, 9, 10));
     Store(*m_stk, bars);
     const StkHandle unfiled = AddStk("2303");  // no entry in the day file
-    const tagHIS_CLEAN_RESULT result = CleanHisBars({m_stk, unfiled}, kDay, HIS_CLEAN_ALL, 0, 0, 0);
+    const StkHandle bound = AddStk("2317");    // its bars come from the market's tables
+    Store(*bound, {Bar(kD, 1, 1, 1, 1)});
+    BindToClass(*bound, 5);
+    const tagHIS_CLEAN_RESULT result = CleanHisBars({m_stk, unfiled, bound}, kDay, HIS_CLEAN_ALL, 0, 0, 0);
     EXPECT_EQ(result.nChanged, 500);
-    EXPECT_EQ(result.nUnwritten, 1);
+    EXPECT_EQ(result.nUnwritten, 2);
     tagHIS_ENTRY entry;
     ASSERT_TRUE(m_files->ReadEntry(*m_stk, 0, false, &entry));
     EXPECT_EQ(entry.nCount, 0);
