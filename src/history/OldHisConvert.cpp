@@ -155,7 +155,7 @@ bool ConvertOldHisFile(int file, const std::string& path, CHisFileMarket& market
     for (int i = 0; i < old.head.nEntries; ++i) {
         StepProgress(1);
         tagOLD_ENTRY entry;
-        if (!old.ReadEntry(i, entry)) break;
+        if (!old.ReadEntry(i, entry)) return false;  // a damaged directory: the old file stays
         if (entry.count <= 0 || !market.HasStk(entry.code)) continue;
         // What the new entry cannot hold, or the old file no longer has, is left out.
         const int want = std::min(entry.count, kConvertedEntryRecords);
@@ -198,7 +198,7 @@ bool ConvertOldFuturesBarFile(int file, const std::string& path, CHisFileMarket&
     for (int i = 0; i < old.head.nEntries; ++i) {
         StepProgress(1);
         tagOLD_ENTRY entry;
-        if (!old.ReadEntry(i, entry)) break;
+        if (!old.ReadEntry(i, entry)) return false;  // a damaged directory: the old file stays
         if (!market.HasStk(entry.code)) continue;
         if (!WriteEntry(io, i, entry.code, entry.count, entry.blocks)) return false;
         if (entry.blocks.empty()) continue;

@@ -76,7 +76,7 @@ TEST_F(HisRebuildTest, AFileThatDoesNotReadBackIsPutBack)
     SetHisBarOptions(options);
     EXPECT_FALSE(RebuildHisFile(*m_market, 20));
     SetHisBarOptions({});
-    EXPECT_EQ(ReadAll(ExtPath()), bytes);
+    EXPECT_TRUE(ReadAll(ExtPath()) == bytes);
     EXPECT_FALSE(std::filesystem::exists(ExtPath() + ".BAK"));
     EXPECT_EQ(Records(*m_stk).size(), 30u * 56);
 }
@@ -87,7 +87,7 @@ TEST_F(HisRebuildTest, BarKindsAndAnEmptyFileAreLeftAlone)
     Save(*m_stk, ExtRecords(3, 1));
     const std::string bytes = ReadAll(ExtPath());
     for (int kind : {8, 4, 3, 2}) EXPECT_FALSE(RebuildHisFile(*m_market, kind)) << kind;
-    EXPECT_EQ(ReadAll(ExtPath()), bytes);
+    EXPECT_TRUE(ReadAll(ExtPath()) == bytes);
 }
 
 TEST_F(HisRebuildTest, ResettingEmptiesTheExtendedDayData)

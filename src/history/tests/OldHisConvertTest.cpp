@@ -123,7 +123,7 @@ TEST_F(OldHisConvertTest, CurrentLayoutsAndAFileWithoutRoomForTheCopyStayAsTheyW
     current.entries = {{"2330", Bars(3, 10)}};
     WriteAll(DayPath(), current.Bytes());
     OpenBlockFile(0);
-    EXPECT_EQ(ReadAll(DayPath()), current.Bytes());
+    EXPECT_TRUE(ReadAll(DayPath()) == current.Bytes());
 
     m_files->Files().CloseAll();
     OldFile old;
@@ -131,7 +131,17 @@ TEST_F(OldHisConvertTest, CurrentLayoutsAndAFileWithoutRoomForTheCopyStayAsTheyW
     WriteAll(DayPath(), old.Bytes());
     std::filesystem::create_directories(DayPath() + ".bak");  // the copy cannot be made
     OpenBlockFile(0);
-    EXPECT_EQ(ReadAll(DayPath()), old.Bytes());
+    EXPECT_TRUE(ReadAll(DayPath()) == old.Bytes());
+
+    // A directory that claims more entries than it holds is damaged: set aside, not converted.
+    m_files->Files().CloseAll();
+    std::filesystem::remove(DayPath() + ".bak");
+    std::string damaged = old.Bytes();
+    const int entries = 2000;  // the directory would run past the end of the file
+    std::memcpy(damaged.data() + 28, &entries, 4);
+    WriteAll(DayPath(), damaged);
+    OpenBlockFile(0);
+    EXPECT_TRUE(ReadAll(DayPath() + ".err") == damaged);
 }
 
 TEST_F(OldHisConvertTest, TablesKeepTheirRecordsAndNameTheirKindInTheProgress)
