@@ -17,8 +17,24 @@ constexpr auto kRichViewMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_FORMAT_FONT, "字體(&F)"},
 });
 
+// The quote list header's context menu (CSpListCtrl); the list greys and checks its items.
+constexpr auto kQuoteHeaderMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "報價表列"},
+    {1, 0, 32983, "升序"},
+    {1, 0, 32984, "降序"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, 33051, "另選指標"},
+    {1, 0, 33089, "更新指標"},
+    {1, 0, 32986, "移除該列"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, 33177, "更新所有自設指標"},
+    {1, 0, 33305, "自動更新設定"},
+    {1, 0, 33306, "自動更新"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
+    {328, kQuoteHeaderMenu},
 });
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "res/FormulaArt.h"
 #include "res/ProgramResources.h"
+#include "res/QuoteListPictures.h"
 #include "res/SpritePictures.h"
 #include "res/WidgetPictures.h"
 
@@ -601,6 +602,8 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     kButtonOkBitmap,
     kButtonCancelBitmap,
     kSortArrowsBitmap,
+    kSortAscendingBitmap,
+    kSortDescendingBitmap,
     kFormulaIconsBitmap,
     kFormulaPictureBitmap,
     kSpriteBitmaps[0], kSpriteBitmaps[1], kSpriteBitmaps[2], kSpriteBitmaps[3], kSpriteBitmaps[4], kSpriteBitmaps[5],

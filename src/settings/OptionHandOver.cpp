@@ -72,6 +72,7 @@ tagHIS_BAR_OPTIONS MakeHisBarOptions()
     o.bOtherSettlement = IsOptionOn(EOption::MinuteSettlementClose);
     o.nRiseMinutes = GetOptionInt(EOption::RiseSpeedMinutes);
     o.nBookDepth = GetOptionInt(EOption::BookEstimateLevels);
+    o.nTickDaysKept = GetOptionInt(EOption::TickDaysKept);
     return o;
 }
 
