@@ -12,3 +12,5 @@
 std::span<const tagRES_STRING> GetStringTable();
 std::span<const tagDIALOG_RES> GetProgramDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
+std::span<const tagMENU_RES> GetProgramMenus();
+std::span<const tagTOOLBAR_RES> GetProgramToolbars();

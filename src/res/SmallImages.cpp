@@ -5,6 +5,7 @@
 #include <array>
 
 #include "res/ProgramResources.h"
+#include "res/FramePictures.h"
 #include "res/WidgetPictures.h"
 
 namespace {
@@ -322,6 +323,11 @@ constexpr auto kCells = [] {
     cells[kLockEndCell] = kLockEnd;
     cells[kMineSwitchCell] = kMineSwitch;
     cells[kMarkedBarCell] = kMarkedBar;
+    cells[kAlertImage] = framepictures::kPaneCell21;
+    cells[kReceiveImage] = framepictures::kPaneCell55;
+    cells[kReceiveImage + 1] = framepictures::kPaneCell56;
+    cells[kIdleImage] = framepictures::kPaneCell57;
+    cells[kAlertImage2] = framepictures::kPaneCell58;
     return cells;
 }();
 
@@ -331,6 +337,12 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     kButtonOkBitmap,
     kButtonCancelBitmap,
     kSortArrowsBitmap,
+    kStandardToolbarBitmap,
+    kStandardHotBitmap,
+    kStandardDisabledBitmap,
+    kDrawToolbarBitmap,
+    kPeriodToolbarBitmap,
+    kPeriodDisabledBitmap,
 });
 
 }  // namespace
