@@ -5,17 +5,18 @@
 template <class T>
 class CSingleInstance {
 public:
-    static T* Instance() { return s_pInstance; }
+    static T* Instance() { return static_cast<T*>(s_pInstance); }
 
 protected:
-    CSingleInstance() { s_pInstance = static_cast<T*>(this); }
+    // Kept as the base: the object is a T only between its making and its end.
+    CSingleInstance() { s_pInstance = this; }
     ~CSingleInstance()
     {
-        if (s_pInstance == static_cast<T*>(this)) s_pInstance = nullptr;
+        if (s_pInstance == this) s_pInstance = nullptr;
     }
     CSingleInstance(const CSingleInstance&) = delete;
     CSingleInstance& operator=(const CSingleInstance&) = delete;
 
 private:
-    static inline T* s_pInstance = nullptr;
+    static inline CSingleInstance* s_pInstance = nullptr;
 };
