@@ -4,7 +4,10 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
+#include "Wfl/RuzoZideParam.h"
+#include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -12,14 +15,17 @@
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
 #include "app/QuoteLogin.h"
+#include "app/RuzoZidePlugin.h"
 #include "datamanager/InstallProgress.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/Exploration.h"
+#include "formulas/FmlParams.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
-#include "formulas/StkIndiReport.h"
+#include "formulas/IndiTmplArray.h"
 #include "formulas/Indicator.h"
+#include "formulas/StkIndiReport.h"
 #include "formulas/StopSet.h"
 #include "formulas/TradeSystem.h"
 #include "foundation/BaseArray.h"
@@ -27,10 +33,13 @@
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
 #include "history/TickWriter.h"
+#include "options/CalcMcParam.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
+#include "screening/Condition.h"
+#include "screening/ConditionTree.h"
 #include "screening/ConditionParam.h"
 
 namespace {
@@ -41,6 +50,9 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CLayoutItem),   RUNTIME_CLASS(CFormula),     RUNTIME_CLASS(CIndicator),
     RUNTIME_CLASS(CExploration),  RUNTIME_CLASS(CTradeSystem), RUNTIME_CLASS(CCandlesForm),
     RUNTIME_CLASS(CStopSet),      RUNTIME_CLASS(CFormulaType), RUNTIME_CLASS(CConditionParam),
+    RUNTIME_CLASS(CCondition),    RUNTIME_CLASS(CFmlParams),   RUNTIME_CLASS(CFmlParamsItem),
+    RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
+    RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport),
 };
 
 }  // namespace
@@ -106,7 +118,18 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kToolRunner>(1);
     Install<CFncRunner, kChartRunner>(0);
     Install<CFncRunner, kEngineRunner>(0);
+    Install<CPredVol>();
+    Install<CCalcMcParam>();  // the option store fills it
+    CRuzoZideParam& pipeSettings = Install<CRuzoZideParam>();  // written back when the run ends
+    Install<CRuzoZidePlugin>(pipeSettings);
     Install<CFormulaTree>(true);  // the library; its files load at start-up
     Install<CEncryptXOR>();
+    // Loaded at start-up after the library: the parameter sets and the templates; the report by
+    // the first quote list shown.
+    Install<CFmlParams>();
+    Install<CIndiTmplArray>();
     Install<CStkIndiReport>();
+    // The stores the formula tree shows beside the library.
+    Install<CConditionTree>();
+    Install<CPatternTree>();
 }

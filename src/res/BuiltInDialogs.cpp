@@ -1,5 +1,6 @@
 // The program's own dialog templates.
 #include <array>
+#include <vector>
 
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ComboBoxDefs.h"
@@ -10,13 +11,16 @@
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/ui/TabCtrlDefs.h"
 #include "platform/ui/TreeCtrlDefs.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
 #include "res/ChartPictureRes.h"
+#include "res/FormulaDialogRes.h"
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
+#include "res/StatusWndRes.h"
 #include "res/WidgetDialogRes.h"
 #include "res/StkDocRes.h"
 
@@ -212,14 +216,6 @@ constexpr auto kSetStksItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 405, 203, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
-constexpr auto kRecallHisItems = std::to_array<tagDLGITEM_RES>({
-    {WC_STATIC, IDC_STATIC, "請選擇要回憶的日期:", 7, 7, 120, 8, kLabel, 0},
-    {WC_LISTBOX, IDC_RECALL_DAYS, nullptr, 7, 19, 120, 120,
-     kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0},
-    {WC_BUTTON, IDOK, "確定", 134, 19, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
-    {WC_BUTTON, IDCANCEL, "取消", 134, 37, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
-});
-
 constexpr auto kSaveChartItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "檔案名", 7, 9, 30, 8, kLabel, 0},
     {WC_EDIT, IDC_SAVE_CHART_FILE, nullptr, 40, 7, 160, 12, kTextEdit, 0},
@@ -241,6 +237,33 @@ constexpr auto kSaveChartItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 195, 100, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kRecallHisItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "請選擇要回憶的日期:", 7, 7, 120, 8, kLabel, 0},
+    {WC_LISTBOX, IDC_RECALL_DAYS, nullptr, 7, 19, 120, 120,
+     kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0},
+    {WC_BUTTON, IDOK, "確定", 134, 19, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 134, 37, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+// The tabs lie behind the list: made first, so the list stands above them.
+constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TABCONTROL, IDC_STATUS_TABS, nullptr, 0, 0, 209, 135, WS_VISIBLE | TCS_BOTTOM, 0},
+    {WC_LISTVIEW, IDC_STATUS_LIST, nullptr, 0, 0, 209, 121,
+     kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
+});
+
+constexpr auto kFncInsertItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_FNC_CATEGORIES, nullptr, 7, 7, 90, 200,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
+    {WC_LISTVIEW, IDC_FNC_FUNCTIONS, nullptr, 103, 7, 250, 120,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_FNC_COUNT, nullptr, 103, 131, 250, 8, kLabel, 0},
+    {WC_EDIT, IDC_FNC_DESCRIPTION, nullptr, 103, 142, 250, 65,
+     kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0},
+    {WC_BUTTON, IDOK, "確定", 247, 213, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 303, 213, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -259,13 +282,22 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SELE_STK_BLK, "板塊", 9, "細明體", 0, 0, 300, 224, kModalStyle, 0, kSeleStkBlkItems},
     {IDD_SELE_STK_BLKS, "選擇板塊", 9, "細明體", 0, 0, 326, 224, kModalStyle, 0, kSeleStkBlksItems},
     {IDD_SET_STKS, "設定股票", 9, "細明體", 0, 0, 462, 224, kModalStyle, 0, kSetStksItems},
-    {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
+    {IDD_STATUS_INFO, "提示訊息", 9, "細明體", 0, 0, 209, 135,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
     {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
+    {IDD_FNC_INSERT, "插入函數", 9, "細明體", 0, 0, 360, 234, kModalStyle, 0, kFncInsertItems},
+    {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 
 }  // namespace
 
 std::span<const tagDIALOG_RES> GetProgramDialogs()
 {
-    return kDialogs;
+    static const std::vector<tagDIALOG_RES> all = [] {
+        std::vector<tagDIALOG_RES> dialogs(kDialogs.begin(), kDialogs.end());
+        const std::span<const tagDIALOG_RES> options = GetOptionDialogs();
+        dialogs.insert(dialogs.end(), options.begin(), options.end());
+        return dialogs;
+    }();
+    return all;
 }
