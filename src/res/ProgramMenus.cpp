@@ -1,5 +1,6 @@
 // The program's menus.
 #include <array>
+#include <vector>
 
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/MenuDefs.h"
@@ -41,5 +42,11 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
 
 std::span<const tagMENU_RES> GetProgramMenus()
 {
-    return kMenus;
+    static const std::vector<tagMENU_RES> menus = [] {
+        std::vector<tagMENU_RES> all(kMenus.begin(), kMenus.end());
+        const std::span<const tagMENU_RES> frame = GetFrameMenus();
+        all.insert(all.end(), frame.begin(), frame.end());
+        return all;
+    }();
+    return menus;
 }
