@@ -57,6 +57,8 @@ public:
     // The services in use: the runner's own, else the defaults (null: none).
     CFncDataProvider* Data() const;
     const CFormulaLookup* Formulas() const;
+    // The provider runs of this runner use (its own, else the default); null when none.
+    CFncDataProvider* GetDataProvider() const { return Data(); }
 
     // --- binding (the formula before its parameter values) ---
     void SetFormula(std::shared_ptr<const CCompileUnit> formula);

@@ -7,6 +7,7 @@
 #include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
+#include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -19,8 +20,10 @@
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/Exploration.h"
+#include "formulas/FmlParams.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
+#include "formulas/IndiTmplArray.h"
 #include "formulas/Indicator.h"
 #include "formulas/StkIndiReport.h"
 #include "formulas/StopSet.h"
@@ -35,6 +38,8 @@
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
+#include "screening/Condition.h"
+#include "screening/ConditionTree.h"
 #include "screening/ConditionParam.h"
 
 namespace {
@@ -45,6 +50,9 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CLayoutItem),   RUNTIME_CLASS(CFormula),     RUNTIME_CLASS(CIndicator),
     RUNTIME_CLASS(CExploration),  RUNTIME_CLASS(CTradeSystem), RUNTIME_CLASS(CCandlesForm),
     RUNTIME_CLASS(CStopSet),      RUNTIME_CLASS(CFormulaType), RUNTIME_CLASS(CConditionParam),
+    RUNTIME_CLASS(CCondition),    RUNTIME_CLASS(CFmlParams),   RUNTIME_CLASS(CFmlParamsItem),
+    RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
+    RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport),
 };
 
 }  // namespace
@@ -116,5 +124,12 @@ void CAppContext::MakeFormulaObjects()
     Install<CRuzoZidePlugin>(pipeSettings);
     Install<CFormulaTree>(true);  // the library; its files load at start-up
     Install<CEncryptXOR>();
+    // Loaded at start-up after the library: the parameter sets and the templates; the report by
+    // the first quote list shown.
+    Install<CFmlParams>();
+    Install<CIndiTmplArray>();
     Install<CStkIndiReport>();
+    // The stores the formula tree shows beside the library.
+    Install<CConditionTree>();
+    Install<CPatternTree>();
 }

@@ -16,6 +16,7 @@
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
 #include "res/ChartPictureRes.h"
+#include "res/FormulaDialogRes.h"
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
@@ -262,6 +263,18 @@ constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
      kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
 });
 
+constexpr auto kFncInsertItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_FNC_CATEGORIES, nullptr, 7, 7, 90, 200,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
+    {WC_LISTVIEW, IDC_FNC_FUNCTIONS, nullptr, 103, 7, 250, 120,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_FNC_COUNT, nullptr, 103, 131, 250, 8, kLabel, 0},
+    {WC_EDIT, IDC_FNC_DESCRIPTION, nullptr, 103, 142, 250, 65,
+     kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0},
+    {WC_BUTTON, IDOK, "確定", 247, 213, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 303, 213, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -285,6 +298,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_STATUS_INFO, "提示訊息", 9, "細明體", 0, 0, 209, 135,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
     {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
+    {IDD_FNC_INSERT, "插入函數", 9, "細明體", 0, 0, 360, 234, kModalStyle, 0, kFncInsertItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "app/GlobalSettings.h"
+#include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
 #include "options/CalcMcParam.h"
 #include "settings/ColorFontSchemes.h"
@@ -144,6 +145,8 @@ void ApplySystemOptions()
 {
     if (CCalcMcParam* param = CProgramObject<CCalcMcParam>::Get())
         ApplyCalcMcParam(*param);
+    if (CIndiTmplArray* templates = CProgramObject<CIndiTmplArray>::Get())
+        templates->UseBindings(&g_Options.IndiTmpl);
     SetStkOptions(MakeStkOptions(GetStkOptions()));
     SetHisBarOptions(MakeHisBarOptions());
     SetCustomPeriods(MakeCustomPeriods());

@@ -1,9 +1,10 @@
 // What the option store hands to the subsystems that keep copies of its values: the market
 // data model (securities and custom periods), the history store, the formula engine, the
-// cost-distribution settings and the driver link. The Make functions build each copy from
-// g_Options, the option blocks and the current colour scheme; ApplySystemOptions installs them
-// all (after a load and whenever the options change) and TakeBackSystemOptions takes into the
-// store what the model's ex-rights dialog changed in its copy (before a save). User-interface thread, except GetFncSettings.
+// cost-distribution settings and the driver link; the indicator template list works on the
+// store's bindings in place. The Make functions build each copy from g_Options, the option blocks
+// and the current colour scheme; ApplySystemOptions installs them all (after a load and whenever
+// the options change) and TakeBackSystemOptions takes into the store what the model's ex-rights
+// dialog changed in its copy (before a save). User-interface thread, except GetFncSettings.
 #pragma once
 
 #include "BaseObject/StkOptions.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GlobalSettings.h"
+#include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
 #include "options/CalcMcParam.h"
 #include "settings/tests/OptionTestSupport.h"
@@ -117,6 +118,16 @@ TEST_F(OptionHandOver, TheAdjustmentDialogsChangesComeBackBeforeASave)
     EXPECT_EQ(g_Options.ExtSplit.nExtSplitType, 1);
     EXPECT_EQ(g_Options.ExtSplit.nSplitType[0], 0);
     EXPECT_EQ(g_Options.ExtSplit.tSplitTime[2], 1680278400);
+}
+
+TEST_F(OptionHandOver, TheTemplateListBindsInTheOptionStore)
+{
+    CInstalledObject<CIndiTmplArray> templates;
+    g_Options.IndiTmpl.bAutoBind = 1;
+    ApplySystemOptions();
+    EXPECT_EQ(templates->Bindings().bAutoBind, 1);
+    templates->Bindings().arrStkLabels = {"TW2330"};  // a chart view binds a security
+    EXPECT_EQ(g_Options.IndiTmpl.arrStkLabels, std::vector<std::string>{"TW2330"});
 }
 
 TEST_F(OptionHandOver, TheDriverLinkAsksTheSupplementOptionsByRequestKind)
