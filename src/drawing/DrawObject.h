@@ -3,7 +3,8 @@
 // time, price) and as pixels, converted through the chart's two axes (which must outlive it
 // while it converts), its style, parameters, ratio switches and font. Owned by the drawing
 // list of its security, period kind and chart (CChartDrawObjects); one record of "Draw.DRW"
-// (docs/formats/drawings.md). User-interface thread.
+// (docs/formats/drawings.md). Painted and hit-tested by one routine per kind (DrawShape) in
+// normal painting, the white exclusive-or rubber band and the hit test. User-interface thread.
 #pragma once
 
 #include <cfloat>
@@ -12,6 +13,7 @@
 #include "BaseObject/StkArray.h"
 #include "chart/ChartObject.h"
 #include "drawing/DrawKinds.h"
+#include "drawing/DrawPass.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
@@ -57,6 +59,23 @@ public:
     // Same kind, and this drawing's anchors at the same times and prices.
     BOOL IsSame(const CDrawObject& other) const;
 
+    // Paints the drawing: mode 0 normally (its pixels from its times and prices first), any
+    // other the rubber band in exclusive-or mode, clipped to the plot (a second call restores
+    // every pixel). Returns 0.
+    int DrawEx(CDC* pDC, int mode);
+    // Whether the point lies on the drawing (at the pixels of the last paint or drag);
+    // m_nHitPoint then names the anchor handle under it.
+    int HitTest(int x, int y);
+
+    // The primitives of the kinds' recipes, with the pen the pass selected. Drawing they draw
+    // and return FALSE; testing they return TRUE when m_ptHit lies on what they would draw.
+    BOOL DrawLine(tagDRAW_PASS& pass, int x1, int y1, int x2, int y2, int extend);
+    BOOL DrawLineF(tagDRAW_PASS& pass, float x1, float y1, float x2, float y2, int extend);
+    // Area FALSE: the four edges; TRUE: the outline, hit inside (left and top edges in).
+    BOOL DrawRectShape(tagDRAW_PASS& pass, int x1, int y1, int x2, int y2, BOOL area);
+    // The change per bar in price and percent beside anchor 0.
+    void DrawSlopeLabel(tagDRAW_PASS& pass);
+
     BOOL IsRatioKind() const { return IsRatioDrawKind(m_nKind); }
     BOOL HasOptions() const { return HasDrawOptions(m_nKind); }
     BOOL HasCycles() const { return HasDrawCycles(m_nKind); }
@@ -91,7 +110,40 @@ public:
     float m_fPixY[kMaxDrawPoints] = {};
     CPoint m_ptHit;
 
+protected:
+    // Writes one label, text or mark of a recipe; the tests see what is written where.
+    virtual void TextAt(tagDRAW_PASS& pass, int x, int y, const std::string& text) const;
+
 private:
+    int DrawShape(CDC* pDC, BOOL draw, int mode);
+    void BeginPass(tagDRAW_PASS& pass, CPen& mainPen, CPen& dotPen);
+    void ComputeFloatPixels(const tagDRAW_PASS& pass);
+    void FindHitPoint();
+    int RunRecipe(tagDRAW_PASS& pass);
+    // The bar of a float pixel x.
+    int BarOfPixel(float x) const;
+    bool IsPlaced(int i) const { return m_pt[i].x != 0 || m_pt[i].y != 0; }
+    bool SameFloatPixels(int a, int b) const;
+    void SelectDotted(tagDRAW_PASS& pass) const;
+
+    // Lines, markers and texts.
+    int DrawSegmentKind(tagDRAW_PASS& pass);
+    int DrawLineKind(tagDRAW_PASS& pass);
+    void DrawAlertMark(tagDRAW_PASS& pass);
+    int DrawRayKind(tagDRAW_PASS& pass);
+    int DrawArrowSegment(tagDRAW_PASS& pass);
+    int DrawHorizontalKind(tagDRAW_PASS& pass);
+    int DrawVerticalKind(tagDRAW_PASS& pass);
+    int DrawArrowMarker(tagDRAW_PASS& pass);
+    int DrawTextKind(tagDRAW_PASS& pass);
+    int DrawPriceLabel(tagDRAW_PASS& pass);
+    // Waves and patterns.
+    int DrawChain(tagDRAW_PASS& pass);
+    void DrawWaveLabels(tagDRAW_PASS& pass);
+    void DrawAreaRatio(tagDRAW_PASS& pass);
+    int DrawWaveRuler(tagDRAW_PASS& pass);
+    int DrawTurningTrend(tagDRAW_PASS& pass);
+
     CDateTimeAxis* TimeAxis() const;
     // The bar of the anchor's time; -1 before the first bar.
     int FindAnchorBar(CDateTimeAxis& axis, time32_t t) const;

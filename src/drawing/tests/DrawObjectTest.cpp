@@ -21,25 +21,10 @@ constexpr int kBars = 5;
 constexpr int kPixelsPerBar = 100;
 
 // Five day bars over x 0..400 (100 pixels a bar) and prices 0..300 over y 300..0.
-struct tagAXES {
-    tagAXES()
-    {
-        x.SetKind(AXIS_INDEX);
-        x.m_bBarInsets = FALSE;
-        x.SetRect(0, 300, (kBars - 1) * kPixelsPerBar, 320);
-        x.MakeHisData().CopyFrom(MakeBars(kDay, LocalTime(2024, 6, 3, 15), kBars).get());
-        x.LoadBarTimes();
-        x.SetRangeF(0, kBars - 1);
-        y.SetKind(AXIS_RIGHT);
-        y.SetRect(400, 0, 450, 300);
-        y.SetMinMax(0, 300, TRUE);
-    }
-    void Attach(CDrawObject& d) { d.m_pXAxis = &x, d.m_pYAxis = &y; }
-    time32_t Bar(int i) { return x.GetBarTime(i); }
-
-    CDateTimeAxis x;
-    CChartAxis y;
+struct tagAXES : tagTEST_AXES {
+    tagAXES() : tagTEST_AXES(kBars, kPixelsPerBar) {}
 };
+
 
 }  // namespace
 

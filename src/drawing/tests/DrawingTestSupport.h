@@ -12,12 +12,35 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "chart/DateTimeAxis.h"
+#include "chart/tests/ChartTestSupport.h"
 #include "drawing/StkDrawObjects.h"
 #include "foundation/tests/ByteWriter.h"
 #include "foundation/tests/TestFolder.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
+
+// Day bars from 2024-06-03 over x 0.. (`pixels` a bar) and prices 0..300 over y 300..0.
+struct tagTEST_AXES {
+    tagTEST_AXES(int bars, int pixels)
+    {
+        x.SetKind(AXIS_INDEX);
+        x.m_bBarInsets = FALSE;
+        x.SetRect(0, 300, (bars - 1) * pixels, 320);
+        x.MakeHisData().CopyFrom(MakeBars(8, LocalTime(2024, 6, 3, 15), bars).get());
+        x.LoadBarTimes();
+        x.SetRangeF(0, static_cast<float>(bars - 1));
+        y.SetKind(AXIS_RIGHT);
+        y.SetRect(400, 0, 450, 300);
+        y.SetMinMax(0, 300, TRUE);
+    }
+    void Attach(CDrawObject& d) { d.m_pXAxis = &x, d.m_pYAxis = &y; }
+    time32_t Bar(int i) { return x.GetBarTime(i); }
+
+    CDateTimeAxis x;
+    CChartAxis y;
+};
 
 // Drawing-file bytes by the layout: the head, lists and drawing records of the current versions.
 class CDrawFileBytes : public ByteWriter {
