@@ -50,33 +50,31 @@ int CDrawObject::DrawShape(CDC* pDC, BOOL draw, int mode)
 {
     if (IsBarKind(m_nKind) && !m_pHisData)
         return 0;
-    if (draw && !pDC)
-        return 0;
     tagDRAW_PASS pass;
     pass.pDC = pDC;
     pass.bDraw = draw;
     pass.nMode = mode;
+    if (!draw) {
+        // A hit test runs on every mouse move over every drawing: no pens, no texts.
+        ComputeFloatPixels(pass);
+        const int result = RunRecipe(pass);
+        if (result)
+            FindHitPoint();
+        return result;
+    }
+    if (!pDC || (mode == DRAW_MODE_NORMAL && !PixelsFromPoints(FALSE)))
+        return 0;
     if (m_stk && m_stk->GetPriceDecimals() > 2)
         pass.strPriceFormat = m_stk->GetPriceFormat();
-    if (draw && mode == DRAW_MODE_NORMAL && !PixelsFromPoints(FALSE))
-        return 0;
     CPen mainPen, dotPen;
-    int saved = 0;
-    if (draw) {
-        saved = pDC->SaveDC();
-        BeginPass(pass, mainPen, dotPen);
-    }
+    const int saved = pDC->SaveDC();
+    BeginPass(pass, mainPen, dotPen);
     ComputeFloatPixels(pass);
-    const int result = RunRecipe(pass);
-    if (draw) {
-        pDC->RestoreDC(saved);
-        if (m_bSelected)
-            DrawSelected(pDC);
-        return 0;
-    }
-    if (result)
-        FindHitPoint();
-    return result;
+    RunRecipe(pass);
+    pDC->RestoreDC(saved);
+    if (m_bSelected)
+        DrawSelected(pDC);
+    return 0;
 }
 
 void CDrawObject::BeginPass(tagDRAW_PASS& pass, CPen& mainPen, CPen& dotPen)
@@ -169,20 +167,21 @@ void CDrawObject::SelectDotted(tagDRAW_PASS& pass) const
 
 BOOL CDrawObject::DrawLine(tagDRAW_PASS& pass, int x1, int y1, int x2, int y2, int extend)
 {
-    return DrawLineF(pass, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                     static_cast<float>(y2), extend);
+    if (extend != LINE_SEGMENT)
+        return DrawLineF(pass, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                         static_cast<float>(y2), extend);
+    if (!pass.bDraw)
+        return PointNearSegment(m_ptHit.x, m_ptHit.y, x1, y1, x2, y2, kLineTolerance);
+    pass.pDC->MoveTo(x1, y1);
+    pass.pDC->LineTo(x2, y2);
+    return FALSE;
 }
 
 BOOL CDrawObject::DrawLineF(tagDRAW_PASS& pass, float x1, float y1, float x2, float y2, int extend)
 {
     const tagLINE_ENDS e = ExtendLine(m_rcPlot, x1, y1, x2, y2, extend);
-    const int ax = static_cast<int>(e.x1), ay = static_cast<int>(e.y1);
-    const int bx = static_cast<int>(e.x2), by = static_cast<int>(e.y2);
-    if (!pass.bDraw)
-        return PointNearSegment(m_ptHit.x, m_ptHit.y, ax, ay, bx, by, kLineTolerance);
-    pass.pDC->MoveTo(ax, ay);
-    pass.pDC->LineTo(bx, by);
-    return FALSE;
+    return DrawLine(pass, static_cast<int>(e.x1), static_cast<int>(e.y1), static_cast<int>(e.x2),
+                    static_cast<int>(e.y2), LINE_SEGMENT);
 }
 
 BOOL CDrawObject::DrawRectShape(tagDRAW_PASS& pass, int x1, int y1, int x2, int y2, BOOL area)
