@@ -191,14 +191,15 @@ void BM_SegmentAnchor(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_HitTestAllDrawings)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SegmentAnchor)->Unit(benchmark::kMicrosecond);
+// Medians of five runs each: the machine is shared.
+BENCHMARK(BM_HitTestAllDrawings)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SegmentAnchor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
     CInstalledObject<CGlobalSettings> settings;
     benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter("BM_HitTestAllDrawings", "BM_SegmentAnchor",
+    CRatioReporter reporter("BM_HitTestAllDrawings/repeats:5_median", "BM_SegmentAnchor/repeats:5_median",
                             "hit test of 500 drawings %.1f us a move, segment anchor %.1f us, ratio %.2f (goal <= 3)\n");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
