@@ -1,5 +1,6 @@
 // The plain tools: segment, line, ray, arrow segment, horizontal and vertical line, the arrow
 // markers, text and price label.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <vector>

@@ -1,5 +1,6 @@
 // The frame every drawing kind is painted and hit-tested in: modes, pens, font, float pixels,
 // the shared line, rectangle and slope-label primitives and the anchor handle after a hit.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 

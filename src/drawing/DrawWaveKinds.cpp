@@ -1,5 +1,6 @@
 // The tools drawn as chains of legs: wave lines, chart patterns and the area ratio; the wave
 // ruler and the turning trend.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 

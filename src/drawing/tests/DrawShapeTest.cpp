@@ -320,3 +320,34 @@ TEST_F(DrawShapeTest, AreaRatiosWaveRulerAndTurningTrend)
     EXPECT_NE(trendCanvas.At(X(10) + 40, Y(100)), kBlack);  // the mirror leg's start
     EXPECT_NE(trend->HitTest(X(10) + 39, Y(100) - 2), 0);
 }
+
+TEST_F(DrawShapeTest, EveryKindPaintsThroughThePublicPathAndKindsFiveAndThirtyFourNeverShow)
+{
+    const std::vector<int> painted{3, 4, 14, 18, 19, 20, 25, 35, 36, 43, 44, 45, 50, 51, 55, 57, 63, 65};
+    std::vector<std::pair<int, float>> anchors;
+    for (int i = 0; i < kMaxDrawPoints; ++i)
+        anchors.emplace_back(5 + 3 * i, i % 2 ? 180.0f : 120.0f);
+    for (int kind = 1; kind <= kDrawKinds; ++kind) {
+        SCOPED_TRACE(kind);
+        auto d = Make(kind, anchors);
+        d->m_strText = "T";
+        CCanvas canvas(500, 400, kBlack);
+        const QImage before = canvas.image().copy();
+        d->DrawEx(&canvas.dc(), DRAW_MODE_NORMAL);
+        const bool shows = std::find(painted.begin(), painted.end(), kind) != painted.end();
+        EXPECT_EQ(canvas.image() != before, shows);
+        if (kind == 5 || kind == 34)
+            for (int i = 0; i < 2; ++i)
+                EXPECT_EQ(d->HitTest(d->m_pt[i].x, d->m_pt[i].y), 0);
+    }
+}
+
+TEST_F(DrawShapeTest, ATextWhoseFontCannotBeMadeTakesTheFourthChartFont)
+{
+    auto text = Make(DRAW_TEXT, {{10, 200}, {10, 200}});
+    text->m_strText = "longer line";
+    text->m_bHasFont = 1;  // an empty face name cannot be made
+    text->DrawEx(&m_canvas.dc(), DRAW_MODE_NORMAL);
+    m_canvas.dc().SelectObject(&g_DisplayFonts[FONT_DRAW_TEXT]);
+    EXPECT_EQ(text->m_pt[1].x, X(10) + m_canvas.dc().GetTextExtent("longer line").cx);
+}
