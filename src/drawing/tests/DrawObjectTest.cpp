@@ -175,19 +175,21 @@ TEST_F(DrawStoreTest, ImportsAppendOnlyNewDrawingsAndReplaceEmptiesTheListFirst)
     other.SetFolder(m_dir.Path() + "/other-");
     other.SetStkData(&m_data);
     CChartDrawObjects* source = other.Add(m_tsmc, kDay, "K");
-    for (float price : {5.0f, 6.0f}) {
+    // Fixed times: a new drawing's anchors start at the current second.
+    auto segment = [](float price) {
         auto d = std::make_unique<CDrawObject>(DRAW_SEGMENT);
+        d->m_tTime[0] = d->m_tTime[1] = 1718582400;
         d->m_fPrice[0] = price;
-        source->Add(std::move(d));
-    }
+        return d;
+    };
+    for (float price : {5.0f, 6.0f})
+        source->Add(segment(price));
     ASSERT_TRUE(other.Save());
     const std::string path = other.GetFilePath();
     const std::string bytes = ReadBytes(path);
 
     CChartDrawObjects* mine = m_drawings.Add(m_tsmc, kDay, "K");
-    auto own = std::make_unique<CDrawObject>(DRAW_SEGMENT);
-    own->m_fPrice[0] = 5.0f;  // the same as the first imported one
-    mine->Add(std::move(own));
+    mine->Add(segment(5.0f));  // the same as the first imported one
     ASSERT_TRUE(m_drawings.ImportFile(path, FALSE, FALSE));
     EXPECT_EQ(mine->GetCount(), 2);
     EXPECT_EQ(mine->m_bImported, 1);
