@@ -22,6 +22,7 @@
 #include "BaseObject/StkMarket.h"
 #include "app/MarketInfo.h"
 #include "history/Entrust.h"
+#include "foundation/tests/FixedClock.h"
 #include "history/EntrustLink.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/RecordingUiSink.h"
@@ -74,26 +75,6 @@ public:
 
     int recalculations = 0;
     StkArray members;
-};
-
-// Fixes the wall clock for its lifetime.
-class CFixedClock {
-public:
-    explicit CFixedClock(time32_t t)
-    {
-        Now() = t;
-        SetWallClockSource([] { return static_cast<LONGLONG>(Now()) * 1000; });
-    }
-    ~CFixedClock() { SetWallClockSource(nullptr); }
-    CFixedClock(const CFixedClock&) = delete;
-    CFixedClock& operator=(const CFixedClock&) = delete;
-
-private:
-    static time32_t& Now()
-    {
-        static time32_t now = 0;
-        return now;
-    }
 };
 
 class CTempInstall {

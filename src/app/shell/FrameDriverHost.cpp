@@ -6,7 +6,9 @@
 #include "BaseObject/StkTickets.h"
 #include "app/ShellMessages.h"
 #include "app/shell/MainFrameCore.h"
+#include "drawing/StkDrawObjects.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/ProgramObject.h"
 #include "platform/sys/MessageApi.h"
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSlots.h"
@@ -131,7 +133,8 @@ void CFrameDriverHost::RefreshChartViews()
 void CFrameDriverHost::OnStksAdded(const std::vector<std::string>& labels)
 {
     ::SendMessage(m_frame.GetSafeHwnd(), WM_STK_ADDED, 0, 0);
-    if (m_entries.offerDrawingLabels) m_entries.offerDrawingLabels(labels);
+    // Drawings kept for securities not known yet take theirs.
+    if (CStkDrawObjects* drawings = CProgramObject<CStkDrawObjects>::Get()) drawings->OfferNewLabels(labels);
 }
 
 void CFrameDriverHost::OnOptionMarketChanged()

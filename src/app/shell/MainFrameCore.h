@@ -65,8 +65,8 @@ struct tagFRAME_ENTRIES {
     // closes); the loaded plug-ins are stopped and unloaded.
     std::function<void()> shutdownAutoTrade;
     std::function<void()> unloadPlugins;
-    // The modified stores besides the formula library saved at the close (alerts, drawings,
-    // drawing defaults, parameter sets).
+    // The modified stores besides the formula library and the drawings saved at the close
+    // (alerts, parameter sets).
     std::function<void()> saveModifiedStores;
     // The application's reload broadcast to the plug-ins and views (no security: all of them).
     std::function<void()> broadcastReload;
