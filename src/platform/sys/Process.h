@@ -36,6 +36,12 @@ public:
 
     // True when a process of that id exists and has not ended (a zombie counts as ended).
     static bool IsAlive(DWORD pid);
+    // The running program's own file, with links resolved; empty when it cannot be told.
+    static std::string GetOwnPath();
+    // Runs the program and takes what it writes to its standard output until it ends: true with
+    // the output, false when it could not start or wrote nothing for silenceMs (it is then
+    // ended with a kill; this is for short questions such as a version).
+    static bool ReadOutput(const std::vector<std::string>& argv, std::string& output, DWORD silenceMs);
 
 private:
     bool WaitPid(int options);
