@@ -42,6 +42,7 @@
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryStore.h"
+#include "platform/sys/TermSignalWatch.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/InstanceChecker.h"
 #include "quotedriver/STKDRV.h"
@@ -242,7 +243,11 @@ bool CWispTraderApp::StartStore()
     m_pOptionsData = std::make_unique<COptionsData>();
     RunStep(m_steps.loadOptionData, "option data");
     CFormulaTree* formulas = CProgramObject<CFormulaTree>::Get();
-    if (formulas) formulas->LoadFormulaFiles();
+    if (formulas) {
+        const CAppPaths& paths = *CProgramObject<CAppPaths>::Get();
+        formulas->SetFolders(paths.SystemDir, paths.UserDir);
+        formulas->LoadFormulaFiles();
+    }
     if (!StartStkData(store)) return false;
     m_pFormulaLookup = std::make_unique<CFormulaTreeLookup>(formulas);
     CFncDataLink::Install(store, m_pFormulaLookup.get());
@@ -272,6 +277,8 @@ bool CWispTraderApp::OpenMainFrame()
     m_pCore->Entries().broadcastReload = [this] { BroadcastReload(false, nullptr); };
     frame->ShowWindow(SW_SHOWMAXIMIZED);
     frame->UpdateWindow();
+    // A terminal's Ctrl+C or the session's end closes like an exit request: without questions.
+    m_pSignals = std::make_unique<CTermSignalWatch>(m_hMainFrame, WM_EXIT_REQUEST);
     InstallLinks();
     return true;
 }
@@ -333,6 +340,7 @@ void CWispTraderApp::RemoveRunningMarker()
 
 int CWispTraderApp::ExitInstance()
 {
+    m_pSignals.reset();
     CSTKDRV& link = GetStkDrv();
     if (m_pCore) {
         link.Stop();

@@ -28,6 +28,7 @@ class CMultiDocTemplate;
 class COptionsData;
 class CSharedImageLists;
 class CStkDoc;
+class CTermSignalWatch;
 class CWorkspaceOptions;
 
 // Start-up steps whose owners have not come to the program yet; an empty one is logged once.
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<CMainFrameCore> m_pCore;
     std::unique_ptr<CFrameDriverHost> m_pDriverHost;
     std::unique_ptr<CSharedImageLists> m_pImages;
+    std::unique_ptr<CTermSignalWatch> m_pSignals;
     std::unique_ptr<CStkDoc> m_pDoc;
     CMultiDocTemplate* m_pListTemplate = nullptr;  // owned by the application, as every template
     HWND m_hMainFrame = nullptr;
