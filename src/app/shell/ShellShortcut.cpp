@@ -23,7 +23,7 @@ std::string QuotedArgument(const std::string& text)
 bool CreateShellShortcut(const std::string& appDir, const std::string& name, const std::string& program)
 {
     std::string title = name;
-    ReplaceAllStd(title, " ", "&B");
+    ReplaceAllStd(title, " ", "&B");  // "&B" becomes a blank
     if (title.empty() || title == "." || title == ".." || title.find_first_of("/\\") != std::string::npos ||
         !IsValidFileName(title.c_str()))
         return false;

@@ -170,12 +170,18 @@ bool CWispTraderApp::CheckDriver()
 
 bool CWispTraderApp::HandleShortcut()
 {
-    if (m_args.size() < 3) return true;
-    std::string option = m_args[1];
+    // The installation folder's option is the launcher's, not one of the program's arguments.
+    std::vector<std::string> args;
+    for (size_t i = 0; i < m_args.size(); ++i) {
+        if (i > 0 && m_args[i] == "--appdir") ++i;
+        else args.push_back(m_args[i]);
+    }
+    if (args.size() < 3) return true;
+    std::string option = args[1];
     if (!option.empty() && (option[0] == '-' || option[0] == '/')) option.erase(0, 1);
     if (option != "shortcut") return true;
-    if (!CreateShellShortcut(m_strAppDir, m_args[2], CProcess::GetOwnPath()))
-        AfxMessageBox("捷徑名稱必須是單純的檔名: " + m_args[2]);
+    if (!CreateShellShortcut(m_strAppDir, args[2], CProcess::GetOwnPath()))
+        AfxMessageBox("捷徑名稱必須是單純的檔名: " + args[2]);
     return false;
 }
 
