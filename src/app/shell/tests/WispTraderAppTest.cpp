@@ -4,6 +4,7 @@
 // driver for the checks that end or shape a start.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,9 +35,11 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/InstanceChecker.h"
+#include "platform/ui/WindowGrab.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
 #include "res/SettingsDialogRes.h"
+#include "settings/ColorFontSchemes.h"
 #include "widgets/TimeOutDlg.h"
 
 namespace {
@@ -194,6 +197,14 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
     ASSERT_TRUE(PumpUntil([&] { return BoardIndexText() != before && !bar.GetPaneText(CMyStatusBar::kStatusPane).empty(); }))
         << before;
     EXPECT_TRUE(IsRunning(Driver()));
+    // The running program's picture: the board in the status bar draws the index in colour.
+    const char* keep = std::getenv("LWSHELL_KEEP_GRABS");
+    EXPECT_FALSE(CWindowGrab::SavePng(*m_app->GetMainFrame(), keep ? "." : m_dir.Path(), "running-program").empty());
+    const tagWINDOW_PICTURE board = CWindowGrab::Grab(bar);
+    int coloured = 0;
+    for (const COLORREF pixel : board.pixels)
+        coloured += pixel == g_ColorFontSchemes.GetRiseColor() || pixel == g_ColorFontSchemes.GetFallColor();
+    EXPECT_GT(coloured, 50);
     // The tick writer's passes put the ticks into the day's file while the program runs.
     EXPECT_TRUE(PumpUntil([&] { return !TickDayFiles("DATA/TW").empty(); }));
 
