@@ -271,6 +271,7 @@ TEST_F(WispTraderAppTest, AShortcutNameMustBeAPlainFileName)
         {"My&BTrader", "My Trader.desktop"},
         {"../x", nullptr},
         {"a/b", nullptr},
+        {"x\nExec=evil", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
