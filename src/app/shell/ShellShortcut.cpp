@@ -28,8 +28,8 @@ bool CreateShellShortcut(const std::string& appDir, const std::string& name, con
         !IsValidFileName(title.c_str()))
         return false;
     // A line break would start another key of the entry.
-    for (const std::string* text : {&title, &appDir, &program})
-        if (text->find_first_of("\r\n") != std::string::npos) return false;
+    for (const std::string& text : {title, appDir, program})
+        if (text.find_first_of("\r\n") != std::string::npos) return false;
     const std::string entry = "[Desktop Entry]\nType=Application\nName=" + title + "\nExec=" + QuotedArgument(program) +
                               " --appdir " + QuotedArgument(appDir) + "\nPath=" + appDir + "\nTerminal=false\n";
     return WriteWholeFile(MapPath(appDir) + "/" + title + ".desktop", entry);
