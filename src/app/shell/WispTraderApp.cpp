@@ -11,6 +11,7 @@
 #include "app/FncDataLink.h"
 #include "app/GlobalSettings.h"
 #include "app/LayoutlArray.h"
+#include "app/LogSwitch.h"
 #include "app/ShellMessages.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStartup.h"
@@ -29,6 +30,7 @@
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/LogThread1.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/SimpleLog.h"
 #include "foundation/VersionText.h"
@@ -202,6 +204,7 @@ bool CWispTraderApp::LoadSettings()
         log->SetLevel(3);
         log->Enable(true);
     }
+    InitLogging();
     m_bFirstRun = !OpenSettingsKey(registry, std::string(kSystemKey) + "\\BCGWorkspace", false);
     UpgradeCleanup(m_strAppDir, registry);
     ApplyOptionUpdates(m_strAppDir, registry);
@@ -214,6 +217,18 @@ bool CWispTraderApp::LoadSettings()
     LoadSystemOptions();
     LoadColorFontSchemes();
     return true;
+}
+
+void CWispTraderApp::InitLogging()
+{
+    // The securities' diagnostic records go to the log thread only while the switch is on.
+    const std::string path = MapPath(m_strAppDir + "\\WispTrader_log.ini");
+    int level = 0;
+    if (!ReadLogSwitch(path, level)) {
+        OutputDebugLine("error CLogThread1::OnData(). open file " + path + " failed.");
+        return;
+    }
+    CStk::SetDiagnosticLog(level != 0 ? CProgramObject<CLogThread1>::Get() : nullptr);
 }
 
 bool CWispTraderApp::AskStartupPassword()

@@ -83,6 +83,7 @@ private:
     bool CheckDriver();
     bool HandleShortcut();
     bool LoadSettings();
+    void InitLogging();
     bool AskStartupPassword();
     bool StartStore();
     bool OpenMainFrame();
