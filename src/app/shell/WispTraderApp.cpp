@@ -270,6 +270,8 @@ bool CWispTraderApp::StartStore()
         formulas->LoadFormulaFiles();
     }
     if (!StartStkData(store)) return false;
+    // The link names securities by their market from now on (the status bar asks for its board's).
+    GetStkDrv().SetStore(CProgramObject<CStkDataDriverStore>::Get());
     m_pFormulaLookup = std::make_unique<CFormulaTreeLookup>(formulas);
     CFncDataLink::Install(store, m_pFormulaLookup.get());
     SetStkReloadBroadcast([this](const tagSTK_RELOAD& notice) {
@@ -310,7 +312,6 @@ void CWispTraderApp::InstallLinks()
     GetStkData()->SetNotifyWindow(frame);
     CProgramObject<CTickWriter>::Get()->SetNotifyWindow(frame);
     CSTKDRV& link = GetStkDrv();
-    link.SetStore(CProgramObject<CStkDataDriverStore>::Get());
     m_pDriverHost = std::make_unique<CFrameDriverHost>(*m_pCore, *GetStkData());
     m_pDriverHost->SetUncleanExit(m_bUncleanExit);
     link.SetHost(m_pDriverHost.get());
@@ -368,6 +369,7 @@ int CWispTraderApp::ExitInstance()
         link.SetHost(nullptr);
         link.SetV6Host(nullptr);
     }
+    link.SetStore(nullptr);
     if (GetStkData() && m_pHisLink) ReleaseStkData(*GetStkData());
     if (m_bStartupDone) {
         SaveGlobalSettings(CRegistryStore::CurrentUser());
