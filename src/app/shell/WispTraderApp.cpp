@@ -47,6 +47,7 @@
 #include "platform/sys/TermSignalWatch.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/InstanceChecker.h"
+#include "platform/ui/VisualLook.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvData.h"
@@ -216,6 +217,7 @@ bool CWispTraderApp::LoadSettings()
     InitGlobalSettings(m_strAppDir, store);
     LoadSystemOptions();
     LoadColorFontSchemes();
+    ApplyVisualLook(g_Options.System.nVisualLook);  // the interface look the user chose
     return true;
 }
 
