@@ -27,6 +27,7 @@
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaTreeLookup.h"
+#include "formulas/StkIndiReport.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/FileHelpers.h"
@@ -331,6 +332,7 @@ void CWispTraderApp::StartRunTime()
     GetLayoutList().LoadAll();
     CUpdateInstaller(*CProgramObject<CAppPaths>::Get(), CRegistryStore::CurrentUser()).InstallUpdateFiles();
     const CGlobalSettings& settings = *CProgramObject<CGlobalSettings>::Get();
+    if (IsOptionOn(EOption::AlertsAtStartup)) RunStep(m_steps.startAlertMonitor, "alert monitor");
     if (!HasArgument("/noreceive") && settings.AutoStkDrv)
         ::PostMessage(m_hMainFrame, WM_COMMAND, CMainFrameCore::kConnectCommand, 0);
     GetStkDrv().SyncStkList();
@@ -375,6 +377,9 @@ int CWispTraderApp::ExitInstance()
     if (GetStkData() && m_pHisLink) ReleaseStkData(*GetStkData());
     if (m_bStartupDone) {
         SaveGlobalSettings(CRegistryStore::CurrentUser());
+        RunStep(m_steps.saveUserStores, "user stores' save");
+        // The report is loaded by the first quote list shown; one never loaded is not written.
+        if (CStkIndiReport* report = CProgramObject<CStkIndiReport>::Get(); report && report->m_bLoaded) report->SaveFile();
         SaveSystemOptions();
     }
     if (m_pCore) m_pCore->SetDocument(nullptr);

@@ -37,6 +37,8 @@ struct tagSTARTUP_STEPS {
     std::function<void()> loadUserStores;      // patterns, conditions, user data, accounts, alerts, drawings...
     std::function<void()> startPackageInstaller;
     std::function<void()> loadPlugins;
+    std::function<void()> startAlertMonitor;  // when the option to start the alerts with the program is on
+    std::function<void()> saveUserStores;     // at exit: the radar rules and hits when they changed
 };
 
 class CWispTraderApp : public CWinAppEx {
