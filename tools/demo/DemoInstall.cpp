@@ -1,6 +1,7 @@
 #include "DemoInstall.h"
 
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "BaseObject/StkData.h"

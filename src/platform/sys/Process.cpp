@@ -157,6 +157,7 @@ bool CProcess::ReadOutput(const std::vector<std::string>& argv, std::string& out
             break;
         }
         output.append(buffer, static_cast<size_t>(n));
+        if (output.size() > kMaxAnswerBytes) break;  // no short answer: ended like a silent one
     }
     close(pipeFds[0]);
     if (!ended)

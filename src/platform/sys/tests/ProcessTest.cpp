@@ -109,13 +109,15 @@ TEST(Process, ReadOutputTakesTheAnswerOfAProgramThatEnds)
         {{"/bin/sh", "-c", "echo 3.0.50.0"}, true, "3.0.50.0\n"},
         {{"/bin/sh", "-c", "printf 'a'; printf 'b' >&2"}, true, "a"},
         {{"/bin/sh", "-c", "echo early; exec sleep 30"}, false, "early\n"},
+        {{"/bin/sh", "-c", "exec yes"}, false, nullptr},  // endless: cut off
         {{"/nonexistent/program"}, false, ""},
         {{}, false, ""},
     };
     for (const auto& c : cases) {
         std::string output = "left over";
-        EXPECT_EQ(CProcess::ReadOutput(c.argv, output, 300), c.answered) << c.output;
-        EXPECT_EQ(output, c.output);
+        EXPECT_EQ(CProcess::ReadOutput(c.argv, output, 300), c.answered) << c.argv.size();
+        if (c.output) EXPECT_EQ(output, c.output);
+        else EXPECT_GT(output.size(), CProcess::kMaxAnswerBytes);
     }
 }
 
