@@ -86,7 +86,7 @@ public:
         do {
             m_path = (base / ("lwbaseobject-" + std::to_string(random()))).string();
         } while (!std::filesystem::create_directory(m_path));
-        std::filesystem::create_directories(m_path + "/cfg");
+        std::filesystem::create_directories(m_path + "/System/cfg");
         std::filesystem::create_directories(m_path + "/StkBlock");
     }
     ~CTempInstall()
@@ -108,7 +108,7 @@ public:
     }
     void WriteConfig(const std::string& market, const std::string& xml) const
     {
-        std::ofstream(m_path + "/cfg/mkt_" + market + ".xml", std::ios::binary) << xml;
+        std::ofstream(m_path + "/System/cfg/mkt_" + market + ".xml", std::ios::binary) << xml;
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "app/shell/FrameDriverHost.h"
 
+#include <utility>
+
 #include "BaseObject/OptionListLink.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
@@ -30,7 +32,8 @@ tagDRV_HELLO_INFO CFrameDriverHost::GetHelloInfo()
     tagDRV_HELLO_INFO info;
     info.strInfoFolder = GetAppDir() + "\\StkInfo";
     info.strNewsFolder = GetAppDir() + "\\News\\";
-    info.bUncleanExit = m_bUncleanExit;
+    // The previous run's unclean end is told once, to the first hello.
+    info.bUncleanExit = std::exchange(m_bUncleanExit, false);
     return info;
 }
 

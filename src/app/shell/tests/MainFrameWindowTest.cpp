@@ -221,7 +221,7 @@ TEST_F(MainFrameWindowTest, TheBoardShowsTheIndexByItsMarketAndAnUntradedSecurit
 
 TEST_F(MainFrameWindowTest, TheRightHalfPicksTheSecondSlotAndCancelLeavesBoth)
 {
-    CMainFrame& frame = MakeFrame();
+    MakeFrame();
     const StkHandle first = m_core.GetBoardStk(0);
     const StkHandle second = m_core.GetBoardStk(1);
     int pickers = 0;
