@@ -7,6 +7,7 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "foundation/DebugOutput.h"
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
 
@@ -18,12 +19,17 @@ int AddStkToArray(StkArray& array, const StkHandle& stk, bool unique)
         array.push_back(stk);
         return static_cast<int>(array.size()) - 1;
     }
+    const int index = FindStkInsertPos(array, stk);
+    array.insert(array.begin() + index, stk);
+    return index;
+}
+
+int FindStkInsertPos(const StkArray& array, const StkHandle& stk)
+{
     const auto at = std::upper_bound(array.begin(), array.end(), stk, [](const StkHandle& a, const StkHandle& b) {
         return CompareStkCode(a->GetCode(), b->GetCode()) < 0;
     });
-    const int index = static_cast<int>(at - array.begin());
-    array.insert(at, stk);
-    return index;
+    return static_cast<int>(at - array.begin());
 }
 
 int FindStkInArray(const StkArray& array, const StkHandle& stk, int count)
@@ -105,6 +111,18 @@ void SerializeStkArray(StkArray& array, CArchive& ar, bool shortKeys)
         const std::string label = ReadCp950Field(key, 2) + ReadCp950Field(key + 2, keyBytes - 2);
         if (StkHandle stk = store ? store->FindStkById(label) : nullptr) array.push_back(stk);
     }
+}
+
+bool WriteStkKey(char* field, size_t width, const CStk& stk)
+{
+    const std::string label = stk.GetStkLabel();
+    if (Cp950Length(label) >= width) {
+        OutputDebugLine(label + " left out of an exchange file: its label does not fit the " + std::to_string(width) +
+                        "-byte key");
+        return false;
+    }
+    WriteCp950Field(field, width, label);
+    return true;
 }
 
 void CopyBlockNames(std::vector<std::string>& names, const std::vector<CStkBlock*>& blocks)

@@ -23,6 +23,9 @@ constexpr int kMaxStoredStkCount = 99999;
 // unique: the index of the handle when present, else appended. Not unique: inserted after the
 // last element whose code does not sort after its code; returns its index.
 int AddStkToArray(StkArray& array, const StkHandle& stk, bool unique);
+// The index at which the security joins an array sorted by code: that of the first element whose
+// code sorts after its code, the array's length when none does.
+int FindStkInsertPos(const StkArray& array, const StkHandle& stk);
 // Index of the first equal handle among the first count elements (all for count <= 0), or -1.
 int FindStkInArray(const StkArray& array, const StkHandle& stk, int count = 0);
 // Removes the first equal handle; its former index, or -1.
@@ -37,4 +40,7 @@ void UnionBlockStks(StkArray& destination, const std::vector<CStkBlock*>& blocks
 // Stores the count and keys, or loads them (a count outside 0..99999 reads nothing) and appends
 // the securities the current store finds by label.
 void SerializeStkArray(StkArray& array, CArchive& ar, bool shortKeys);
+// The security's label (market code and code) as a key field of width bytes, zero-terminated and
+// zero-padded; false (logged) when it needs the whole field, so that a reader could not find its end.
+bool WriteStkKey(char* field, size_t width, const CStk& stk);
 void CopyBlockNames(std::vector<std::string>& names, const std::vector<CStkBlock*>& blocks);

@@ -199,6 +199,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64152, "被引用公式不存在該輸出變量"},
     // Passwords.
     {64300, "密碼錯誤!"},
+    // Chart picture saver.
+    {64313, "圖形已複製到剪貼板"},
     // Ex-rights dialogs.
     {64314, "時間順序有誤"},
     // Text-message alert settings.
@@ -224,6 +226,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64842, "%s指標"},
     // The function reference's count of a category.
     {64874, "[%s]含 %d 個函數"},
+    // Status window.
+    {64884, "預警總數:%d 新增:%d"},
+    {64885, "尋找結果:(%d/%d)"},
+    {64886, "日誌記錄:%d"},
     // Quote-table column captions.
     {64909, " 指標排序%d "},
     {64910, "自設指標%d"},

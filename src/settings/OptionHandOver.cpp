@@ -88,6 +88,19 @@ tagCUSTOM_PERIODS MakeCustomPeriods()
     return p;
 }
 
+tagTXTDATA_FORMAT MakeTxtDataFormat(const tagTXT_FORMAT_OPTIONS& options)
+{
+    tagTXTDATA_FORMAT f;
+    f.strFileExt = options.strFileExt;
+    f.nSkipLines = options.nSkipLines;
+    f.nSeparator = options.nSeparator;
+    f.nDateFormat = options.nDateFormat;
+    f.bMultiStk = options.bMultiStk != 0;
+    f.bStkName = options.bStkName != 0;
+    f.bMarketLabel = options.bMarketLabel != 0;
+    return f;
+}
+
 tagFNC_SETTINGS MakeFncSettings()
 {
     tagFNC_SETTINGS s;
@@ -122,6 +135,7 @@ void ApplySystemOptions()
     SetStkOptions(MakeStkOptions(GetStkOptions()));
     SetHisBarOptions(MakeHisBarOptions());
     SetCustomPeriods(MakeCustomPeriods());
+    SetTxtDataFormats(MakeTxtDataFormat(g_Options.TxtImport), MakeTxtDataFormat(g_Options.TxtExport));
     std::lock_guard guard(FncSettingsLock());
     PublishedFncSettings() = MakeFncSettings();
 }

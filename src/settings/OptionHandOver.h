@@ -10,11 +10,15 @@
 #include "Wfl/FncDataProvider.h"
 #include "foundation/CycleHelpers.h"
 #include "history/HisBarOptions.h"
+#include "history/HisTextFormat.h"
+#include "settings/OptionRecords.h"
 
 // The securities' options; the receiving flag of current is kept (the main frame sets it).
 tagSTK_OPTIONS MakeStkOptions(const tagSTK_OPTIONS& current);
 tagHIS_BAR_OPTIONS MakeHisBarOptions();
 tagCUSTOM_PERIODS MakeCustomPeriods();
+// The history store's copy of a bar text layout ("TXTDataFormat" or "TXTDataFormatExp").
+tagTXTDATA_FORMAT MakeTxtDataFormat(const tagTXT_FORMAT_OPTIONS& options);
 tagFNC_SETTINGS MakeFncSettings();
 
 // The formula engine's copy as last installed; any thread (the program's data provider hands

@@ -42,6 +42,9 @@ TEST_F(OptionHandOver, TheModelTheHistoryStoreAndTheEngineGetTheLoadedValues)
     TestSettings().MultiDayOption.nStartKind = 1;
     g_Options.ExtSplit = {1, {0, 1, 2}, {100, 200, 300}};
     g_Options.CalcMc.nTurnoverDays = 60;
+    g_Options.TxtImport.nSkipLines = 2;
+    g_Options.TxtExport.bMultiStk = 1;
+    g_Options.TxtExport.strFileExt = "CSV";
     g_ColorFontSchemes.GetCurrent().crColors[CLR_LIST_RISE] = RGB(250, 0, 0);
     tagSTK_OPTIONS receiving = GetStkOptions();
     receiving.bReceiving = 1;
@@ -71,6 +74,11 @@ TEST_F(OptionHandOver, TheModelTheHistoryStoreAndTheEngineGetTheLoadedValues)
     EXPECT_EQ(bars.fExtDayKept, 500);
     EXPECT_TRUE(bars.bDaySettlement);
     EXPECT_FALSE(bars.bOtherSettlement);
+
+    EXPECT_EQ(GetTxtImportFormat().nSkipLines, 2);
+    EXPECT_FALSE(GetTxtImportFormat().bMultiStk);
+    EXPECT_TRUE(GetTxtExportFormat().bMultiStk);
+    EXPECT_EQ(GetTxtExportFormat().strFileExt, "CSV");
 
     EXPECT_EQ(GetCustomPeriods().nMultiMinCount, 90);
     EXPECT_EQ(GetCustomPeriods().nMultiSecCount, 30);
