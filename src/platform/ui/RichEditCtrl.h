@@ -43,6 +43,11 @@ public:
     BOOL SetDefaultCharFormat(CHARFORMAT& cf);
     BOOL SetSelectionCharFormat(CHARFORMAT& cf);
     BOOL SetWordCharFormat(CHARFORMAT& cf);
+    // A format shown over [nStart, nEnd) for display, such as the colouring of source text: it
+    // replaces the display format there, leaves the text's own formats and the selection alone
+    // and is no change of the text, so it never enters the undo history. The selection's format
+    // (EM_GETCHARFORMAT) reports it; a paragraph's display formats stay until set again.
+    BOOL SetRangeFormat(LONG nStart, LONG nEnd, const CHARFORMAT& cf);
     DWORD GetParaFormat(PARAFORMAT& pf) const;
     BOOL SetParaFormat(PARAFORMAT& pf);
     COLORREF SetBackgroundColor(BOOL bSysColor, COLORREF cr);
