@@ -256,6 +256,54 @@ constexpr auto kFncInsertItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 303, 213, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr DWORD kDropList = kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL;
+constexpr DWORD kDropDown = kVisTab | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL;
+
+constexpr auto kIndiEnterItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_ENTER_ON, "設定指標買入信號", 7, 7, 120, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_STATIC, "指標線", 7, 25, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_ENTER_LINE, nullptr, 50, 23, 90, 100, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "滿足下面條件時：", 7, 43, 100, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_ENTER_COMPARE, nullptr, 7, 57, 50, 100, kDropList, 0},
+    {WC_COMBOBOX, IDC_ENTER_FIRST, nullptr, 60, 57, 70, 100, kDropDown, 0},
+    {WC_STATIC, IDC_ENTER_BETWEEN, nullptr, 133, 59, 50, 8, SS_LEFT, 0},
+    {WC_COMBOBOX, IDC_ENTER_SECOND, nullptr, 186, 57, 70, 100, kDropDown & ~WS_VISIBLE, 0},
+    {WC_STATIC, IDC_ENTER_AFTER, "之間", 259, 59, 30, 8, SS_LEFT, 0},
+    {WC_STATIC, IDC_STATIC, "發出買入信號", 7, 77, 100, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "確定", 183, 95, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 239, 95, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kIndiRefreshItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "更新間隔", 7, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_REFRESH_SECONDS, nullptr, 50, 7, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "秒", 104, 9, 20, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "確定", 20, 28, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 76, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr DWORD kRuleCheck = kVisTab | BS_AUTOCHECKBOX;
+constexpr auto kStopSetItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STOP_TAKE_PROFIT, "目標利潤止贏：與開倉價相比價格有利變動達到", 7, 9, 190, 10, kRuleCheck, 0},
+    {WC_EDIT, IDC_STOP_TAKE_PROFIT_PCT, nullptr, 200, 7, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "%", 244, 9, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDC_STOP_LOSS, "最大損失止損：與開倉價相比價格不利變動達到", 7, 27, 190, 10, kRuleCheck, 0},
+    {WC_EDIT, IDC_STOP_LOSS_PCT, nullptr, 200, 25, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "%", 244, 27, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDC_STOP_RETREAT, "回落平倉：與最高市值相比", 7, 45, 110, 10, kRuleCheck, 0},
+    {WC_EDIT, IDC_STOP_RETREAT_BARS, nullptr, 120, 43, 30, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "週期內回落", 154, 45, 44, 8, kLabel, 0},
+    {WC_EDIT, IDC_STOP_RETREAT_PCT, nullptr, 200, 43, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "%", 244, 45, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDC_STOP_SIDEWAYS, "橫盤平倉：與開倉價相比在", 7, 63, 110, 10, kRuleCheck, 0},
+    {WC_EDIT, IDC_STOP_SIDEWAYS_BARS, nullptr, 120, 61, 30, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "週期內變動小於", 154, 63, 44, 8, kLabel, 0},
+    {WC_EDIT, IDC_STOP_SIDEWAYS_PCT, nullptr, 200, 61, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "%", 244, 63, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "確定", 148, 83, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 204, 83, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 // The tabs lie behind the list: made first, so the list stands above them.
 constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
     {WC_TABCONTROL, IDC_STATUS_TABS, nullptr, 0, 0, 209, 135, WS_VISIBLE | TCS_BOTTOM, 0},
@@ -282,6 +330,9 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SELE_STK_BLKS, "選擇板塊", 9, "細明體", 0, 0, 326, 224, kModalStyle, 0, kSeleStkBlksItems},
     {IDD_SET_STKS, "設定股票", 9, "細明體", 0, 0, 462, 224, kModalStyle, 0, kSetStksItems},
     {IDD_FNC_INSERT, "插入函數", 9, "細明體", 0, 0, 360, 234, kModalStyle, 0, kFncInsertItems},
+    {IDD_INDI_ENTER, "指標買入信號", 9, "細明體", 0, 0, 296, 116, kModalStyle, 0, kIndiEnterItems},
+    {IDD_INDI_REFRESH, "自設指標自動更新設定", 10, "細明體", 0, 0, 146, 49, kModalStyle, 0, kIndiRefreshItems},
+    {IDD_STOP_SET, "交易系統止損平倉條件", 9, "細明體", 0, 0, 262, 104, kModalStyle, 0, kStopSetItems},
     {IDD_STATUS_INFO, "提示訊息", 9, "細明體", 0, 0, 209, 135,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
     {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},

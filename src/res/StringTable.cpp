@@ -143,6 +143,15 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {63122, "多日線"},
     {63123, "多分鐘線"},
     {63124, "多秒線"},
+    // Comparisons of a condition, 63311 + code.
+    {63311, "大於"},
+    {63312, "小於"},
+    {63313, "等於"},
+    {63314, "介於"},
+    {63315, "上穿"},
+    {63316, "下破"},
+    {63317, "維持"},
+    {63318, "保持"},
     // Formula messages, 64100 + the compile or check code.
     {64100, "沒有錯誤"},
     {64101, "名稱為空或已存在"},
@@ -203,6 +212,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64313, "圖形已複製到剪貼板"},
     // Ex-rights dialogs.
     {64314, "時間順序有誤"},
+    // A condition the buy-signal dialog cannot take.
+    {64344, "條件設定有誤"},
     // Text-message alert settings.
     {64351, "報警接收手機號不能為空"},
     // Ex-rights dialogs.
@@ -220,6 +231,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Names typed in the input dialog.
     {64407, "請輸入一個字符串"},
     {64408, "名稱不合法"},
+    // An output line without a name.
+    {64803, "第%d條指標線"},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
     // A chart whose formula failed: its name, then the formula message.
