@@ -380,9 +380,27 @@ BOOL CRichEditCtrl::SetRangeFormat(LONG nStart, LONG nEnd, const CHARFORMAT& cf)
         const int from = std::max(static_cast<int>(nStart), block.position()) - block.position();
         const int to = std::min(static_cast<int>(nEnd), block.position() + block.length() - 1) - block.position();
         SetBlockDisplayFormat(block, from, to, format);
-        doc->markContentsDirty(block.position(), block.length());
     }
+    // Laying out is the dear part: while redrawing is held it waits for the release, once.
+    m_nDirtyStart = std::min(m_nDirtyStart < 0 ? nStart : m_nDirtyStart, nStart);
+    m_nDirtyEnd = std::max(m_nDirtyEnd, nEnd);
+    if (!m_bHoldLayout)
+        LayOutDisplayFormats();
     return TRUE;
+}
+
+void CRichEditCtrl::LayOutDisplayFormats()
+{
+    auto* edit = qobject_cast<QTextEdit*>(GetWidget());
+    if (edit != nullptr && m_nDirtyStart >= 0) {
+        QTextDocument* doc = edit->document();
+        const int length = doc->characterCount();
+        const int start = std::min(static_cast<int>(m_nDirtyStart), length);
+        const int end = std::min(static_cast<int>(m_nDirtyEnd) + 1, length);  // the last block's break
+        doc->markContentsDirty(start, end - start);
+    }
+    m_nDirtyStart = -1;
+    m_nDirtyEnd = -1;
 }
 
 LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -400,6 +418,11 @@ LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         selEnd = c.selectionEnd();
     }
     switch (message) {
+    case WM_SETREDRAW:
+        m_bHoldLayout = wParam == 0;
+        if (!m_bHoldLayout)
+            LayOutDisplayFormats();
+        return CNativeCtrl::DefWindowProc(message, wParam, lParam);
     case EM_EXGETSEL:
         if (lParam != 0) *reinterpret_cast<CHARRANGE*>(lParam) = CHARRANGE{selStart, selEnd};
         return 0;
