@@ -87,6 +87,7 @@ public:
     void SendStkRequest(const std::shared_ptr<CStk>&) override {}
     void RequestMktExtHist(const std::shared_ptr<CStk>&, int) override {}
     bool IsReceiving() override { return false; }
+    bool IsReplaying() override { return false; }
     bool IsShownInChart(const std::shared_ptr<CStk>&) override { return false; }
     std::vector<time32_t> GetSettlementDays(const std::shared_ptr<CStk>&) override { return {}; }
     tagFNC_SETTINGS GetSettings() override { return {}; }

@@ -4,7 +4,9 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
+#include "Wfl/RuzoZideParam.h"
 #include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
@@ -12,6 +14,9 @@
 #include "app/LayoutItem.h"
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
+#include "app/QuoteLogin.h"
+#include "app/RuzoZidePlugin.h"
+#include "datamanager/InstallProgress.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/Exploration.h"
@@ -19,8 +24,8 @@
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
 #include "formulas/IndiTmplArray.h"
-#include "formulas/StkIndiReport.h"
 #include "formulas/Indicator.h"
+#include "formulas/StkIndiReport.h"
 #include "formulas/StopSet.h"
 #include "formulas/TradeSystem.h"
 #include "foundation/BaseArray.h"
@@ -28,6 +33,7 @@
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
 #include "history/TickWriter.h"
+#include "options/CalcMcParam.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
@@ -63,6 +69,8 @@ CAppContext::CAppContext()
     MakeShellObjects();
     MakeMarketObjects();
     MakeFormulaObjects();
+    Install<CInstallProgress>();  // the data-package installer's progress, which the frame shows
+    Install<CQuoteLogin>();
     // The objects of the subsystems still to come (options, settings dialogs, alerts, widgets...)
     // join here, in the order of their subsystems.
 }
@@ -110,6 +118,10 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kToolRunner>(1);
     Install<CFncRunner, kChartRunner>(0);
     Install<CFncRunner, kEngineRunner>(0);
+    Install<CPredVol>();
+    Install<CCalcMcParam>();  // the option store fills it
+    CRuzoZideParam& pipeSettings = Install<CRuzoZideParam>();  // written back when the run ends
+    Install<CRuzoZidePlugin>(pipeSettings);
     Install<CFormulaTree>(true);  // the library; its files load at start-up
     Install<CEncryptXOR>();
     // Loaded at start-up after the library: the parameter sets and the templates; the report by

@@ -1,5 +1,6 @@
 // The program's own dialog templates.
 #include <array>
+#include <vector>
 
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ComboBoxDefs.h"
@@ -14,8 +15,8 @@
 #include "platform/ui/TreeCtrlDefs.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
-#include "res/FormulaDialogRes.h"
 #include "res/ChartPictureRes.h"
+#include "res/FormulaDialogRes.h"
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
@@ -96,6 +97,17 @@ constexpr auto kWarningItems = std::to_array<tagDLGITEM_RES>({
     // Refusing comes first, so that it also has the focus.
     {WC_BUTTON, IDCANCEL, "不同意", 163, 78, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDOK, "同意", 100, 78, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kRecomPlatformItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "監控板塊", 7, 7, 60, 8, kLabel, 0},
+    {WC_LISTBOX, IDC_RECOM_BLOCKS, nullptr, 7, 18, 140, 150,
+     kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0},
+    {WC_BUTTON, IDC_RECOM_ADD, "新增", 154, 18, 50, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_RECOM_REMOVE, "移除", 154, 36, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_RECOM_MODIFY, "修改", 154, 54, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 154, 136, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 154, 154, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
 constexpr DWORD kTextEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
@@ -244,6 +256,13 @@ constexpr auto kRecallHisItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 134, 37, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+// The tabs lie behind the list: made first, so the list stands above them.
+constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TABCONTROL, IDC_STATUS_TABS, nullptr, 0, 0, 209, 135, WS_VISIBLE | TCS_BOTTOM, 0},
+    {WC_LISTVIEW, IDC_STATUS_LIST, nullptr, 0, 0, 209, 121,
+     kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
+});
+
 constexpr auto kFncInsertItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_FNC_CATEGORIES, nullptr, 7, 7, 90, 200,
      kVisTab | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
@@ -304,19 +323,14 @@ constexpr auto kStopSetItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 204, 83, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
-// The tabs lie behind the list: made first, so the list stands above them.
-constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
-    {WC_TABCONTROL, IDC_STATUS_TABS, nullptr, 0, 0, 209, 135, WS_VISIBLE | TCS_BOTTOM, 0},
-    {WC_LISTVIEW, IDC_STATUS_LIST, nullptr, 0, 0, 209, 121,
-     kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
-});
-
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SPLIT_EDIT, "除權數據", 9, "細明體", 0, 0, 192, 122, kModalStyle, 0, kSplitEditItems},
     {IDD_SPLIT_EXT, "高級還權", 9, "細明體", 0, 0, 232, 136, kModalStyle, 0, kSplitExtItems},
     {IDD_MYMSGBOX, "消息框", 10, "System", 0, 0, 164, 126, kModalStyle, 0, kMsgBoxItems},
+    {IDD_SPECIAL_CHAR, "選擇符號", 12, "System", 0, 0, 124, 110, kModalStyle, 0, {}},
+    {IDD_STK_RECOM_PLATFORM, "薦股平台管理", 9, "細明體", 0, 0, 211, 175, kModalStyle, 0, kRecomPlatformItems},
     {IDD_TIMEOUT, "請確認", 9, "細明體", 0, 0, 180, 71, kModalStyle, 0, kTimeOutItems},
     {IDD_WARNING, "使用聲明", 9, "細明體", 0, 0, 220, 99, kModalStyle, 0, kWarningItems},
     {IDD_INPUT, "輸入", 9, "細明體", 0, 0, 214, 71, kModalStyle, 0, kInputItems},
@@ -329,13 +343,13 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SELE_STK_BLK, "板塊", 9, "細明體", 0, 0, 300, 224, kModalStyle, 0, kSeleStkBlkItems},
     {IDD_SELE_STK_BLKS, "選擇板塊", 9, "細明體", 0, 0, 326, 224, kModalStyle, 0, kSeleStkBlksItems},
     {IDD_SET_STKS, "設定股票", 9, "細明體", 0, 0, 462, 224, kModalStyle, 0, kSetStksItems},
+    {IDD_STATUS_INFO, "提示訊息", 9, "細明體", 0, 0, 209, 135,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
+    {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
     {IDD_FNC_INSERT, "插入函數", 9, "細明體", 0, 0, 360, 234, kModalStyle, 0, kFncInsertItems},
     {IDD_INDI_ENTER, "指標買入信號", 9, "細明體", 0, 0, 296, 116, kModalStyle, 0, kIndiEnterItems},
     {IDD_INDI_REFRESH, "自設指標自動更新設定", 10, "細明體", 0, 0, 146, 49, kModalStyle, 0, kIndiRefreshItems},
     {IDD_STOP_SET, "交易系統止損平倉條件", 9, "細明體", 0, 0, 262, 104, kModalStyle, 0, kStopSetItems},
-    {IDD_STATUS_INFO, "提示訊息", 9, "細明體", 0, 0, 209, 135,
-     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
-    {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 
@@ -343,5 +357,11 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
 
 std::span<const tagDIALOG_RES> GetProgramDialogs()
 {
-    return kDialogs;
+    static const std::vector<tagDIALOG_RES> all = [] {
+        std::vector<tagDIALOG_RES> dialogs(kDialogs.begin(), kDialogs.end());
+        const std::span<const tagDIALOG_RES> options = GetOptionDialogs();
+        dialogs.insert(dialogs.end(), options.begin(), options.end());
+        return dialogs;
+    }();
+    return all;
 }

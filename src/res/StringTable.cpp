@@ -258,6 +258,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // A security's tip text.
     {64918, "%s(%s)\r\n最新價:%.2f\r\n漲幅:%.2f%%\r\n成交量:%.0f\r\n換手率:%.2f%%\r\n量比:%.2f\r\n總股本:%.0f"
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
+    // Cancelled work.
+    {65050, "操作取消"},
     // The formula tree's time groups: a strftime format, its quotes part of the label.
     {65130, "\"%Y/%m/%d修改或匯入\""},
 });

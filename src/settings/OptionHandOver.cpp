@@ -1,10 +1,12 @@
 #include "settings/OptionHandOver.h"
 
+#include <iterator>
 #include <mutex>
 
 #include "app/GlobalSettings.h"
 #include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
+#include "options/CalcMcParam.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
@@ -128,8 +130,21 @@ bool IsRequestOptionOn(int kind)
     }
 }
 
+void ApplyCalcMcParam(CCalcMcParam& param)
+{
+    const tagCALC_MC_OPTIONS& o = g_Options.CalcMc;
+    param.m_nType = o.nType;
+    param.m_nCalcType = o.nCalcType;
+    param.m_fMovingCoef = o.fMovingCoef;
+    param.m_nTurnoverDays = o.nTurnoverDays;
+    param.m_aPeriods1.assign(std::begin(o.nPeriods1), std::end(o.nPeriods1));
+    param.m_aPeriods2.assign(std::begin(o.nPeriods2), std::end(o.nPeriods2));
+}
+
 void ApplySystemOptions()
 {
+    if (CCalcMcParam* param = CProgramObject<CCalcMcParam>::Get())
+        ApplyCalcMcParam(*param);
     if (CIndiTmplArray* templates = CProgramObject<CIndiTmplArray>::Get())
         templates->UseBindings(&g_Options.IndiTmpl);
     SetStkOptions(MakeStkOptions(GetStkOptions()));

@@ -7,7 +7,7 @@
 #include <cfloat>
 
 #include "Wfl/tests/RunnerFixture.h"
-#include "chart/tests/ChartTestSupport.h"  // the program's settings (installed by main), COptionScope
+#include "app/GlobalSettings.h"
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaTreeLookup.h"
@@ -32,6 +32,8 @@ protected:
             m_data.histories[{stk->GetStkLabel(), 4}] = wfltest::MakeDayBars(40);
             m_stocks.push_back(stk);
         }
+        SetOptionValue(EOption::SkipSuspended, 0);
+        SetOptionValue(EOption::BatchMinuteBars, 10);
         CFncRunner::SetDefaultServices(&m_data, &m_lookup);
     }
     ~EvalFormulaForStockTest() override { CFncRunner::SetDefaultServices(nullptr, nullptr); }
@@ -45,8 +47,7 @@ protected:
         return m_tree.AddFormula(f, FML_INDICATOR, FALSE);
     }
 
-    COptionScope m_skip{EOption::SkipSuspended, 0};
-    COptionScope m_minuteBars{EOption::BatchMinuteBars, 10};
+    CInstalledObject<CGlobalSettings> m_settings;
     wfltest::CFakeMarkets m_markets;
     wfltest::CFakeDataProvider m_data;
     std::vector<tagHISDATA> m_dayBars = wfltest::MakeDayBars(kDayBars);  // bar i closes at 100 + i / 2

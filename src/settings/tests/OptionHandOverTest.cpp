@@ -3,6 +3,7 @@
 #include "app/GlobalSettings.h"
 #include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
+#include "options/CalcMcParam.h"
 #include "settings/tests/OptionTestSupport.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
@@ -88,6 +89,22 @@ TEST_F(OptionHandOver, TheModelTheHistoryStoreAndTheEngineGetTheLoadedValues)
     EXPECT_TRUE(fnc.bOrderStatWhileReceiving);
     EXPECT_EQ(fnc.nBatchMinuteBars, 960);
     EXPECT_EQ(fnc.nMin1Groups, 3000);
+}
+
+TEST_F(OptionHandOver, TheCostDistributionGetsItsSection)
+{
+    CInstalledObject<CCalcMcParam> param;
+    g_Options.CalcMc.nType = 2;
+    g_Options.CalcMc.nCalcType = 1;
+    g_Options.CalcMc.fMovingCoef = 0.5f;
+    g_Options.CalcMc.nPeriods2[3] = 250;
+    ApplySystemOptions();
+    EXPECT_EQ(param->m_nType, 2);
+    EXPECT_EQ(param->m_nCalcType, 1);
+    EXPECT_EQ(param->m_fMovingCoef, 0.5f);
+    EXPECT_EQ(param->m_nTurnoverDays, 100);
+    EXPECT_EQ(param->PeriodsOf(1), (std::vector<int>{5, 30, 60, 120}));
+    EXPECT_EQ(param->PeriodsOf(2), (std::vector<int>{5, 30, 60, 250}));
 }
 
 TEST_F(OptionHandOver, TheAdjustmentDialogsChangesComeBackBeforeASave)
