@@ -10,6 +10,7 @@
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/SpinButtonDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/TabCtrlDefs.h"
 #include "platform/ui/TreeCtrlDefs.h"
@@ -323,6 +324,19 @@ constexpr auto kStopSetItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 204, 83, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+// Each spin button follows its edit box, whose buddy it becomes; all start hidden.
+constexpr auto kParamPanelItems = [] {
+    std::array<tagDLGITEM_RES, 33> items{};
+    for (int i = 0; i < 16; ++i) {
+        items[static_cast<size_t>(2 * i)] = {WC_EDIT, 1711 + i, nullptr, 0, 0, 30, 12,
+                                             WS_TABSTOP | WS_BORDER | ES_RIGHT | ES_AUTOHSCROLL, 0};
+        items[static_cast<size_t>(2 * i + 1)] = {UPDOWN_CLASS, 1831 + i, nullptr, 30, 0, 8, 12,
+                                                 UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0};
+    }
+    items[32] = {WC_BUTTON, 1771, "設為預設參數", 0, 0, 60, 14, WS_TABSTOP | BS_PUSHBUTTON, 0};
+    return items;
+}();
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -350,6 +364,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_INDI_ENTER, "指標買入信號", 9, "細明體", 0, 0, 296, 116, kModalStyle, 0, kIndiEnterItems},
     {IDD_INDI_REFRESH, "自設指標自動更新設定", 10, "細明體", 0, 0, 146, 49, kModalStyle, 0, kIndiRefreshItems},
     {IDD_STOP_SET, "交易系統止損平倉條件", 9, "細明體", 0, 0, 262, 104, kModalStyle, 0, kStopSetItems},
+    {IDD_PARAM_PANEL, nullptr, 9, "細明體", 0, 0, 200, 120, WS_CHILD | WS_VSCROLL | DS_SETFONT | DS_CONTROL, 0,
+     kParamPanelItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 

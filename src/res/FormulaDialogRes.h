@@ -7,6 +7,7 @@ constexpr UINT IDD_FNC_INSERT = 190;        // "插入函數", the function refe
 constexpr UINT IDD_INDI_ENTER = 362;        // "指標買入信號"
 constexpr UINT IDD_INDI_REFRESH = 428;      // "自設指標自動更新設定"
 constexpr UINT IDD_STOP_SET = 183;          // "交易系統止損平倉條件"
+constexpr UINT IDD_PARAM_PANEL = 305;       // the parameter value panel (a child)
 
 // The function reference.
 constexpr int IDC_FNC_CATEGORIES = 1701;

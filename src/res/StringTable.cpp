@@ -214,6 +214,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64314, "時間順序有誤"},
     // A condition the buy-signal dialog cannot take.
     {64344, "條件設定有誤"},
+    // The parameter value panel.
+    {64348, "是否將當前參數設為指標預設參數?"},
     // Text-message alert settings.
     {64351, "報警接收手機號不能為空"},
     // Ex-rights dialogs.
@@ -258,6 +260,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // A security's tip text.
     {64918, "%s(%s)\r\n最新價:%.2f\r\n漲幅:%.2f%%\r\n成交量:%.0f\r\n換手率:%.2f%%\r\n量比:%.2f\r\n總股本:%.0f"
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
+    // The pattern form of the parameter value panel.
+    {64919, "模式長度 %d 週期\r\n"},
     // Cancelled work.
     {65050, "操作取消"},
     // The formula tree's time groups: a strftime format, its quotes part of the label.
