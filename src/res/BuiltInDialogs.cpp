@@ -324,6 +324,34 @@ constexpr auto kStopSetItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 204, 83, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+constexpr auto kCalcMcItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STATIC, "籌碼快照", 7, 4, 222, 28, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_CALC_MC_NONE, "不顯示", 14, 16, 50, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_CALC_MC_OLDER, "遠期籌碼", 70, 16, 60, 10, kRadio, 0},
+    {WC_BUTTON, IDC_CALC_MC_RECENT, "近期籌碼", 136, 16, 60, 10, kRadio, 0},
+    {WC_BUTTON, IDC_STATIC, "分佈", 7, 36, 222, 28, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_CALC_MC_EVEN, "平均分佈", 14, 48, 60, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_CALC_MC_TRIANGLE, "三角形分佈", 80, 48, 60, 10, kRadio, 0},
+    {WC_STATIC, IDC_STATIC, "衰減係數", 7, 72, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_CALC_MC_COEF, nullptr, 70, 70, 40, 12, kNumberEdit | WS_GROUP, 0},
+    {WC_STATIC, IDC_STATIC, "換手率基準天數", 116, 72, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_CALC_MC_DAYS, nullptr, 180, 70, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "遠期籌碼週期", 7, 90, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS1, nullptr, 70, 88, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS1 + 1, nullptr, 108, 88, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS1 + 2, nullptr, 146, 88, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS1 + 3, nullptr, 184, 88, 34, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "近期籌碼週期", 7, 106, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS2, nullptr, 70, 104, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS2 + 1, nullptr, 108, 104, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS2 + 2, nullptr, 146, 104, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS2 + 3, nullptr, 184, 104, 34, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDC_CALC_MC_APPLY, "應用", 7, 126, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 123, 126, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 179, 126, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 // Each spin button follows its edit box, whose buddy it becomes; all start hidden.
 constexpr auto kParamPanelItems = [] {
     std::array<tagDLGITEM_RES, 33> items{};
@@ -364,6 +392,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_INDI_ENTER, "指標買入信號", 9, "細明體", 0, 0, 296, 116, kModalStyle, 0, kIndiEnterItems},
     {IDD_INDI_REFRESH, "自設指標自動更新設定", 10, "細明體", 0, 0, 146, 49, kModalStyle, 0, kIndiRefreshItems},
     {IDD_STOP_SET, "交易系統止損平倉條件", 9, "細明體", 0, 0, 262, 104, kModalStyle, 0, kStopSetItems},
+    {IDD_SETUP_CALC_MC, "成本分佈設定", 9, "細明體", 0, 0, 236, 147, kModalStyle, 0, kCalcMcItems},
     {IDD_PARAM_PANEL, nullptr, 9, "細明體", 0, 0, 200, 120, WS_CHILD | WS_VSCROLL | DS_SETFONT | DS_CONTROL, 0,
      kParamPanelItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
