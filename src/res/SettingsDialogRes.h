@@ -77,3 +77,9 @@ constexpr int IDC_CALC_MC_DAYS = 1712;
 constexpr int IDC_CALC_MC_PERIODS1 = 1713;  // four edits each
 constexpr int IDC_CALC_MC_PERIODS2 = 1717;
 constexpr int IDC_CALC_MC_APPLY = 1765;
+
+// The parameters of a chart's indicator.
+constexpr UINT IDD_SET_INDI_PARAMS = 363;
+constexpr int IDC_INDI_PARAMS_AREA = 1005;  // the placeholder of the parameter panel
+constexpr int IDC_INDI_PARAMS_DEFAULT = 1772;
+constexpr int IDC_INDI_PARAMS_RESTORE = 1773;

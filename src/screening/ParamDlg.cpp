@@ -201,7 +201,9 @@ void CParamDlg::OnParamChange(UINT nID)
     ApplyParams();
 }
 
-void CParamDlg::OnSetDefault()
+void CParamDlg::OnSetDefault() { SetAsDefault(); }
+
+void CParamDlg::SetAsDefault()
 {
     if (m_pFormula == nullptr || AfxMessageBox(LoadResString(IDS_SET_DEFAULT), MB_YESNO) != IDYES)
         return;

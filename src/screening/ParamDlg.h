@@ -45,6 +45,10 @@ public:
     void SetParamValues(const float* values);
     // Sends the values to the owner when every one lies within its range.
     void ApplyParams();
+    // Asks, then makes the edited values the formula's own and marks its library file changed.
+    void SetAsDefault();
+    // Reads the edit boxes into m_fValues; false (told to the user) when one is no number.
+    bool ReadValues() { return UpdateData(TRUE) != FALSE; }
 
     CFormula* GetFormula() const { return m_pFormula; }
     int GetCount() const { return m_nCount; }

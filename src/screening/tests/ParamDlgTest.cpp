@@ -18,24 +18,9 @@
 #include "platform/ui/WndStyles.h"
 #include "screening/ScreeningMessages.h"
 #include "widgets/tests/WidgetTestSupport.h"
+#include "ParamsOwner.h"
 
 namespace {
-
-// Keeps the values of every WM_SET_GROUP_PARAMS.
-class CParamsOwner : public CWnd {
-public:
-    CParamsOwner() { CreateEx(0, nullptr, "owner", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_SET_GROUP_PARAMS) {
-            std::array<float, 16> values{};
-            std::copy_n(reinterpret_cast<const float*>(lParam), 16, values.begin());
-            received.push_back(values);
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::array<float, 16>> received;
-};
 
 std::unique_ptr<CFormula> FormulaWith(int count, const std::string& guide)
 {
