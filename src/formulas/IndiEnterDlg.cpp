@@ -1,7 +1,5 @@
 #include "formulas/IndiEnterDlg.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "formulas/Indicator.h"
 #include "foundation/NumberText.h"
@@ -11,24 +9,11 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/UiMessageMap.h"
 #include "res/FormulaDialogRes.h"
+#include "screening/ConditionOperand.h"
 
 namespace {
 
-constexpr UINT IDS_COMPARE_FIRST = 63311;  // "大於" .. "保持"
-constexpr int kCompareCount = 8;
-constexpr UINT IDS_UNNAMED_LINE = 64803;   // "第%d條指標線"
 constexpr UINT IDS_BAD_CONDITION = 64344;  // "條件設定有誤"
-constexpr int kLastOneOperand = 5;         // comparisons above compare a count of periods first
-
-std::string LineText(const CFormula& formula, int i)
-{
-    const std::string& name = formula.m_aResults[static_cast<size_t>(i)]->m_strName;
-    if (!name.empty())
-        return name;
-    char text[64] = {};
-    std::snprintf(text, sizeof text, LoadResString(IDS_UNNAMED_LINE).c_str(), i + 1);
-    return text;
-}
 
 }  // namespace
 
@@ -68,15 +53,15 @@ BOOL CIndiEnterDlg::OnInitDialog()
     COkCancelDlg::OnInitDialog();
     const int lines = m_pIndicator != nullptr ? static_cast<int>(m_pIndicator->m_aResults.size()) : 0;
     for (int i = 0; i < lines; ++i) {
-        const std::string text = LineText(*m_pIndicator, i);
+        const std::string text = m_pIndicator->GetLineTitle(i);
         m_line.AddString(text.c_str());
         if (lines > 1) {
             m_first.AddString(text.c_str());
             m_second.AddString(text.c_str());
         }
     }
-    for (int i = 0; i < kCompareCount; ++i)
-        m_compare.AddString(LoadResString(IDS_COMPARE_FIRST + i).c_str());
+    for (int i = 0; i < kConditionCompares; ++i)
+        m_compare.AddString(CompareName(i).c_str());
     const CConditionParam* p = m_pIndicator != nullptr ? m_pIndicator->m_pCondParam.get() : nullptr;
     if (m_bEnabled != 0 && p != nullptr) {
         if (p->m_bFirstIsLine != 0)
@@ -96,28 +81,12 @@ BOOL CIndiEnterDlg::OnInitDialog()
 void CIndiEnterDlg::OnCompareChanged()
 {
     const int compare = m_compare.GetCurSel();
-    const bool two = compare == 3 || compare == 6 || compare == 7;
+    const bool two = CompareTakesTwo(compare);
     const char* between = compare == 3 ? "與" : compare == 6 ? "週期後上穿" : compare == 7 ? "週期後下破" : "";
     SetDlgItemText(IDC_ENTER_BETWEEN, between);
     SetDlgItemText(IDC_ENTER_AFTER, compare == 3 ? "之間" : "");
     for (const int id : {IDC_ENTER_BETWEEN, IDC_ENTER_SECOND, IDC_ENTER_AFTER})
         GetDlgItem(id)->ShowWindow(two ? SW_SHOW : SW_HIDE);
-}
-
-bool CIndiEnterDlg::ReadOperand(const CComboBox& combo, const std::string& text, bool lineAllowed, int outputLine,
-                                int& isLine, float& value) const
-{
-    const int selected = combo.GetCurSel();
-    if (selected == CB_ERR) {
-        isLine = 0;
-        value = static_cast<float>(std::strtod(text.c_str(), nullptr));
-        return true;
-    }
-    if (!lineAllowed || selected == outputLine)
-        return false;
-    isLine = 1;
-    value = static_cast<float>(selected);
-    return true;
 }
 
 void CIndiEnterDlg::OnOK()
@@ -135,8 +104,9 @@ void CIndiEnterDlg::OnOK()
     p.m_nLine = m_line.GetCurSel();
     p.m_nCompare = m_compare.GetCurSel();
     // The first operand of comparisons 6 and 7 counts periods: never a line.
-    const bool ok = ReadOperand(m_first, m_strFirst, p.m_nCompare <= kLastOneOperand, p.m_nLine, p.m_bFirstIsLine, p.m_fFirst)
-        && ReadOperand(m_second, m_strSecond, true, p.m_nLine, p.m_bSecondIsLine, p.m_fSecond);
+    const bool ok = ReadConditionOperand(m_first.GetCurSel(), m_strFirst, p.m_nCompare <= kLastLineFirstOperand, p.m_nLine,
+                                         p.m_bFirstIsLine, p.m_fFirst)
+        && ReadConditionOperand(m_second.GetCurSel(), m_strSecond, true, p.m_nLine, p.m_bSecondIsLine, p.m_fSecond);
     if (!ok) {
         AfxMessageBox(LoadResString(IDS_BAD_CONDITION));
         return;

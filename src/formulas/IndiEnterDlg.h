@@ -29,11 +29,6 @@ protected:
 private:
     DECLARE_MESSAGE_MAP()
 
-    // The operand of a combo: a selected line, else the number typed; false when a line may not
-    // be used there.
-    bool ReadOperand(const CComboBox& combo, const std::string& text, bool lineAllowed, int outputLine, int& isLine,
-                     float& value) const;
-
     CIndicator* m_pIndicator = nullptr;
     CComboBox m_line;
     CComboBox m_compare;
