@@ -1,6 +1,5 @@
 #include "formulas/IndiEnterDlg.h"
 
-
 #include "formulas/Indicator.h"
 #include "foundation/NumberText.h"
 #include "platform/res/ResString.h"

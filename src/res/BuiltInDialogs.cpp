@@ -360,6 +360,26 @@ constexpr auto kSetIndiParamsItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 185, 124, 42, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kSeleFmlItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_FML_TREE, nullptr, 7, 7, 130, 196,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_SELE_PERIOD_LABEL, "分析週期", 144, 9, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_PERIOD, nullptr, 186, 7, 70, 120, kDropList, 0},
+    {WC_STATIC, IDC_SELE_LINE_LABEL, "指標線", 144, 27, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_LINE, nullptr, 186, 25, 70, 120, kDropList, 0},
+    {WC_COMBOBOX, IDC_SELE_COMPARE, nullptr, 144, 43, 40, 120, kDropList, 0},
+    {WC_COMBOBOX, IDC_SELE_FIRST, nullptr, 186, 43, 50, 120, kDropDown, 0},
+    {WC_STATIC, IDC_SELE_BETWEEN, "與", 239, 45, 14, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_SECOND, nullptr, 255, 43, 50, 120, kDropDown, 0},
+    {WC_STATIC, IDC_SELE_AFTER, "之間", 308, 45, 20, 8, kLabel, 0},
+    {WC_STATIC, IDC_SELE_PARAMS, nullptr, 144, 62, 190, 110, kLabel, 0},
+    {WC_STATIC, IDC_SELE_DECIMALS_LABEL, "小數位數", 144, 180, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_SELE_DECIMALS, nullptr, 186, 178, 24, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDC_SELE_SIGN_COLOR, "按正負著色", 216, 179, 60, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDOK, "確定", 228, 196, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 284, 196, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 // Each spin button follows its edit box, whose buddy it becomes; all start hidden.
 constexpr auto kParamPanelItems = [] {
     std::array<tagDLGITEM_RES, 33> items{};
@@ -402,6 +422,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_STOP_SET, "交易系統止損平倉條件", 9, "細明體", 0, 0, 262, 104, kModalStyle, 0, kStopSetItems},
     {IDD_SETUP_CALC_MC, "成本分佈設定", 9, "細明體", 0, 0, 236, 147, kModalStyle, 0, kCalcMcItems},
     {IDD_SET_INDI_PARAMS, "調整指標參數", 9, "細明體", 0, 0, 234, 145, kModalStyle, 0, kSetIndiParamsItems},
+    {IDD_SELE_FML, "選擇指標", 9, "細明體", 0, 0, 341, 217, kModalStyle, 0, kSeleFmlItems},
     {IDD_PARAM_PANEL, nullptr, 9, "細明體", 0, 0, 200, 120, WS_CHILD | WS_VSCROLL | DS_SETFONT | DS_CONTROL, 0,
      kParamPanelItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},

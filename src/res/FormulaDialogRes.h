@@ -41,3 +41,19 @@ constexpr int IDC_STOP_SIDEWAYS_PCT = 1716;
 
 // The formula tree in the dialogs that hold one.
 constexpr int IDC_FML_TREE = 1589;
+
+// The formula-and-condition page and the formula picker built on it.
+constexpr UINT IDD_SELE_FML = 361;             // "選擇指標"
+constexpr int IDC_SELE_LINE = 1881;            // output line (or signal)
+constexpr int IDC_SELE_COMPARE = 1882;
+constexpr int IDC_SELE_FIRST = 1883;
+constexpr int IDC_SELE_SECOND = 1884;
+constexpr int IDC_SELE_PERIOD = 1885;
+constexpr int IDC_SELE_LINE_LABEL = 1931;
+constexpr int IDC_SELE_BETWEEN = 1933;         // before the second operand
+constexpr int IDC_SELE_AFTER = 1934;           // after it
+constexpr int IDC_SELE_PERIOD_LABEL = 1935;
+constexpr int IDC_SELE_DECIMALS_LABEL = 1936;
+constexpr int IDC_SELE_DECIMALS = 1712;
+constexpr int IDC_SELE_SIGN_COLOR = 1792;
+constexpr int IDC_SELE_PARAMS = 1268;          // the parameter panel's place; a combined condition's text
