@@ -144,3 +144,20 @@ TEST_F(ParamDlgTest, ThePatternFormAndTheKeys)
     EXPECT_EQ(HIWORD(m_panel.SendMessage(DM_GETDEFID)), DC_HASDEFID);
     EXPECT_EQ(LOWORD(m_panel.SendMessage(DM_GETDEFID)), 0);
 }
+
+TEST_F(ParamDlgTest, TheGuideTextIsDrawnLineByLine)
+{
+    auto kd = FormulaWith(3, "K的週期 Param#1 天\r\nD的週期 Param#2 天\r\n");
+    m_panel.SetFormula(kd.get());
+    const wtest::CPicture picture(m_panel, wtest::CPicture::Painted{});
+    picture.Keep("param-panel");
+    // Two guide lines and the one listed parameter, each a row of dark text, in line steps.
+    const std::vector<std::pair<int, int>> rows = picture.InkRows(wtest::IsDark);
+    ASSERT_EQ(rows.size(), 3u);
+    const int step = rows[1].first - rows[0].first;
+    EXPECT_GT(step, 0);
+    EXPECT_EQ(rows[2].first - rows[1].first, step);
+    auto none = FormulaWith(0, "");
+    m_panel.SetFormula(none.get());
+    EXPECT_EQ(wtest::CPicture(m_panel, wtest::CPicture::Painted{}).InkRows(wtest::IsDark).size(), 1u);  // "本指標無參數需要設定."
+}
