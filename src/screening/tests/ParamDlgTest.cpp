@@ -157,6 +157,10 @@ TEST_F(ParamDlgTest, TheGuideTextIsDrawnLineByLine)
     const int step = rows[1].first - rows[0].first;
     EXPECT_GT(step, 0);
     EXPECT_EQ(rows[2].first - rows[1].first, step);
+    auto twelve = FormulaWith(12, "長Param#12\r\n");
+    m_panel.SetFormula(twelve.get());
+    EXPECT_TRUE(m_panel.GetDlgItem(CParamDlg::kFirstEdit + 11)->IsWindowVisible());  // edit 1722 in the text
+    EXPECT_FALSE(m_panel.GetDlgItem(CParamDlg::kFirstEdit)->IsWindowVisible());      // listed only after the highest: none
     auto none = FormulaWith(0, "");
     m_panel.SetFormula(none.get());
     EXPECT_EQ(wtest::CPicture(m_panel, wtest::CPicture::Painted{}).InkRows(wtest::IsDark).size(), 1u);  // "本指標無參數需要設定."

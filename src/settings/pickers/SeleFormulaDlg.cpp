@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formulas/Formula.h"
+#include "formulas/FormulaMessages.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/ComboBoxDefs.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr UINT IDS_BAD_CONDITION = 64344;  // "條件設定有誤"
 constexpr int kMostDecimals = 6;
+static_assert(WM_FORMULA_SELECTED == WM_FMLTREE_NOTIFY, "the tree's notice is the page's formula choice");
 
 int Selection(const CComboBox& combo)
 {
