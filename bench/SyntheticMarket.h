@@ -82,10 +82,21 @@ public:
     bool GetLiveOrderStats(const std::shared_ptr<CStk>&, std::vector<tagORDER_STAT>&) override { return false; }
     bool QueryTableRange(const std::shared_ptr<CStk>&, int, tagSTORED_RANGE&) override { return false; }
     bool LoadTableRecords(const std::shared_ptr<CStk>&, int, CHisDataBuf&) override { return false; }
+    bool GetTableSchema(const std::string&, tagTABLE_SCHEMA&) override { return false; }
+    bool HasMarket(const std::string&) override { return false; }
+    bool QueryStoredTable(const std::string&, const std::string&, int, tagSTORED_RANGE&) override { return false; }
+    bool LoadStoredTable(const std::string&, const std::string&, int, int, CHisDataBuf&,
+                         std::vector<stg::struRECFLD>*) override
+    {
+        return false;
+    }
+    int GetKeyPeriod(const std::string&, const std::string&, int) override { return 0; }
+    int GetNewestStoredDate(const std::string&, const std::string&, int) override { return 0; }
     void RequestStkData(const std::shared_ptr<CStk>&, int, int) override {}
     void RequestStkQuote(const std::shared_ptr<CStk>&) override {}
     void SendStkRequest(const std::shared_ptr<CStk>&) override {}
     void RequestMktExtHist(const std::shared_ptr<CStk>&, int) override {}
+    void RequestMarketExtHist(const std::string&, const std::string&, int, const std::shared_ptr<CStk>&) override {}
     bool IsReceiving() override { return false; }
     bool IsReplaying() override { return false; }
     bool IsShownInChart(const std::shared_ptr<CStk>&) override { return false; }

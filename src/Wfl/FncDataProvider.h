@@ -16,6 +16,10 @@
 class CHisDataBuf;
 class CStk;
 class CStkHisData;
+struct tagTABLE_SCHEMA;
+namespace stg {
+struct struRECFLD;
+}
 
 // The option-store values a run reads (never writes).
 struct tagFNC_SETTINGS {
@@ -24,6 +28,7 @@ struct tagFNC_SETTINGS {
     bool bOrderStatWhileReceiving = false;  // the day limit applies only while quotes arrive
     int nMin1Groups = 0;            // groups of 1-minute data for chart indicators (0: all)
     int nMin5Groups = 0;            // groups of 5-minute data
+    bool bDllShiftTimes = false;    // formula DLLs see bar times shifted forward by the time zone
 };
 
 // What the stored minute bars of a security without trading hours of its own tell about its
@@ -83,6 +88,22 @@ public:
     // decoded into out (false when none).
     virtual bool QueryTableRange(const std::shared_ptr<CStk>& stk, int kind, tagSTORED_RANGE& key) = 0;
     virtual bool LoadTableRecords(const std::shared_ptr<CStk>& stk, int kind, CHisDataBuf& out) = 0;
+    // The history store's tables by name: the schema of that table (name in upper case); false
+    // when it is not registered.
+    virtual bool GetTableSchema(const std::string& name, tagTABLE_SCHEMA& schema) = 0;
+    // Whether the store has the market of that code.
+    virtual bool HasMarket(const std::string& market) = 0;
+    // A stored table of a market (its code; empty for the market-wide tables of kinds 50 to 52)
+    // under a key (a security's code, a series name): the key of the stored range (false when
+    // nothing is stored), the records decoded into out (at most limit, 0: all; false when none)
+    // with the table's field records where it has them, the stored period of the key in days
+    // (0 without one) and the date of the newest record as yyyymmdd (0 when nothing is stored).
+    virtual bool QueryStoredTable(const std::string& market, const std::string& key, int kind,
+                                  tagSTORED_RANGE& range) = 0;
+    virtual bool LoadStoredTable(const std::string& market, const std::string& key, int kind, int limit,
+                                 CHisDataBuf& out, std::vector<stg::struRECFLD>* fields) = 0;
+    virtual int GetKeyPeriod(const std::string& market, const std::string& key, int kind) = 0;
+    virtual int GetNewestStoredDate(const std::string& market, const std::string& key, int kind) = 0;
 
     // The driver link: queue a data request of the request kind or code with a count or flag,
     // a quote request, and the request for the security's real-time data.
@@ -91,6 +112,10 @@ public:
     virtual void SendStkRequest(const std::shared_ptr<CStk>& stk) = 0;
     // The security's market extension history of the request code (52 .. 55 the daily tables).
     virtual void RequestMktExtHist(const std::shared_ptr<CStk>& stk, int code) = 0;
+    // The extension history of a key of a market (empty: the market-wide tables) that is no
+    // security of its own, asked with the current security.
+    virtual void RequestMarketExtHist(const std::string& market, const std::string& key, int code,
+                                      const std::shared_ptr<CStk>& current) = 0;
     // Whether quotes are being received from the driver.
     virtual bool IsReceiving() = 0;
     // Whether the history replay runs (bars after its time are hidden).

@@ -5,9 +5,9 @@
 
 #include "Wfl/FncEvalHelpers.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/FormulaDlls.h"
 #include "Wfl/RunErrors.h"
 #include "Wfl/ValueType.h"
-#include "foundation/FileHelpers.h"
 #include "platform/base/File.h"
 #include "platform/sys/PlaySound.h"
 
@@ -163,7 +163,7 @@ std::string SoundFileOf(std::string name)
 {
     if (name.find('.') == std::string::npos)
         name += ".wav";
-    return GetAppDir() + "\\FmlDLL\\" + name;
+    return FmlDllFolderFile(name);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkMarketBase.h"
 #include "Wfl/InnerFncInfo.h"
 #include "Wfl/ValueType.h"
 #include "foundation/DebugOutput.h"
@@ -28,6 +30,12 @@ float SlotNumber(const tagSTACK_SLOT& slot, int barCount)
         return (*s)[last];
     }
     return slot.nKind == VT_TEXT ? kNoValue : slot.fValue;
+}
+
+std::string MarketCodeOf(const CStk& stk)
+{
+    const CStkMarketBase* market = stk.GetMarket();
+    return market != nullptr ? market->GetMarketCode() : std::string();
 }
 
 bool PerBarArgument(const tagSTACK_SLOT& slot, int barCount, const float*& values, int& first)

@@ -2,6 +2,8 @@
 // numbers, the kernel block of a call, and the answer for functions this build lacks.
 #pragma once
 
+#include <string>
+
 #include "Wfl/FncCalc.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/StackSlot.h"
@@ -15,6 +17,8 @@ float SlotNumber(const tagSTACK_SLOT& slot, int barCount);
 // A per-bar argument: a series of at least barCount items (its values and first valid index) or
 // a number (its address); false for anything else.
 bool PerBarArgument(const tagSTACK_SLOT& slot, int barCount, const float*& values, int& first);
+// The code of the security's market; empty without one.
+std::string MarketCodeOf(const CStk& stk);
 // A kernel block for the runner's bars writing into its work series (sized to the bar count);
 // the work series' first valid index is set to -1.
 tagFNC_CALC KernelBlock(CFncRunner& runner, int funcId);

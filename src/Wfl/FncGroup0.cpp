@@ -13,6 +13,7 @@
 #include "BaseObject/TradeSession.h"
 #include "Wfl/Calendar.h"
 #include "Wfl/FncDataProvider.h"
+#include "Wfl/FncEvalHelpers.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/PriceFraction.h"
 #include "Wfl/ValueType.h"
@@ -46,12 +47,6 @@ constexpr int kUtc8Seconds = 28800;
 constexpr int kMorningSeconds = 25200;       // 07:00
 
 bool IsIntraday(int period) { return period < 8 || period > 12; }
-
-std::string MarketCodeOf(const CStk& stk)
-{
-    const CStkMarketBase* market = stk.GetMarket();
-    return market != nullptr ? market->GetMarketCode() : std::string();
-}
 
 std::shared_ptr<CStk> MarketIndexOf(const CStk& stk)
 {

@@ -153,7 +153,7 @@ void CFncRunner::CallFuncGroup2()
     m_pWork->SetFirstValid(-1);
 
     if (IsExtendedDataFunction(id)) {
-        PushUnavailable(*this, id, 2);
+        CallExtDataFunc();
         return;
     }
     if (id == FNC_LWINNER || id == FNC_PWINNER) {

@@ -85,7 +85,7 @@ void CFncRunner::CallFuncGroup3()
         return;
     }
     if (IsEventFunction(id)) {
-        PushUnavailable(*this, id, 3);
+        CallTableFunc3();
         return;
     }
     tagFNC_CALC calc = KernelBlock(*this, id);

@@ -141,7 +141,7 @@ void CFncRunner::CallFuncGroup4()
         return;
     }
     if (id == FNC_SEQDATA || id == FNC_EVTHANDLE) {
-        PushUnavailable(*this, id, 4);
+        CallTableFunc4();
         return;
     }
     if (id == FNC_STKINDI) {

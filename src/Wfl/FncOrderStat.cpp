@@ -8,6 +8,7 @@
 #include "Wfl/FncDataProvider.h"
 #include "Wfl/FncGroup0.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/OrderStatDays.h"
 #include "Wfl/RequestThrottle.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/TimeHelpers.h"
@@ -25,29 +26,6 @@ constexpr int kFirstOrderStatId = 49665;
 bool ServesPeriod(int period)
 {
     return (period >= 2 && period <= 7) || period == 13 || period == 14;
-}
-
-// The UTC time of day at which the session's last part closes.
-int SessionEndUtc(const CTradeSession& session)
-{
-    const auto& last = session.m_lists.back().definitions;
-    const long long local = last.empty() ? 0 : last.back().second.count();
-    return static_cast<int>(((local - GetTimeZoneHours() * 3600LL) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay);
-}
-
-// Only the last `days` completed or running days stay: the walk from the newest record stops at
-// the (days + 1)-th record stamped at the session's end.
-void KeepLastDays(std::vector<tagORDER_STAT>& records, int days, int endOfDay)
-{
-    int seen = 0;
-    for (size_t k = records.size(); k-- > 0;) {
-        if (records[k].time % kSecondsPerDay != endOfDay)
-            continue;
-        if (++seen == days + 1) {
-            records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-            return;
-        }
-    }
 }
 
 // Whether a record earlier than a bar belongs to the bar's trading day.
@@ -115,7 +93,7 @@ bool CFncRunner::LoadOrderStatRecords(std::vector<tagORDER_STAT>& records, const
         item->m_range = range;
     }
     if (days > 0)
-        KeepLastDays(item->m_records, days, SessionEndUtc(session));
+        DropBeforeDayEnd(item->m_records, days + 1, SessionEndUtc(session), false);
     if (IsChartMode())
         RequestOrderStats();
 

@@ -248,6 +248,8 @@ void CFncRunner::SetPeriodContext(const CStkHisData* his)
 
 void CFncRunner::SetStock(std::shared_ptr<CStk> stk)
 {
+    if (stk != m_spStk)
+        m_TableCache.clear();
     m_spStk = std::move(stk);
     m_Calc.spStk = m_spStk;
     m_strCodeText = m_spStk != nullptr ? Utf8ToCp950(m_spStk->GetCode()) : std::string();
@@ -518,8 +520,7 @@ bool CFncRunner::ExecInstruction(const tagFNC_INSTR* instr)
             PushNumber(static_cast<float>(m_nBarCount));
             break;
         case OP_SCRIPT:
-            // This build has no script engine: script text cannot start.
-            m_nError = RUN_ERR_NO_SCRIPT;
+            RunScript(instr->GetIndex());
             break;
         case OP_OMITTED:
             PushEmpty();

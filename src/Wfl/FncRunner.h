@@ -24,6 +24,7 @@
 #include "Wfl/Parser.h"
 #include "Wfl/StackSlot.h"
 #include "Wfl/StatCacheItem.h"
+#include "Wfl/TableCacheItem.h"
 #include "Wfl/WflLimits.h"
 
 class CFormulaLookup;
@@ -140,6 +141,10 @@ public:
     // --- built-in calls and references ---
     void CallInnerFunc(unsigned id);
     void EvalReference();
+    // A formula DLL's function on the argc top slots (popped in every case) into the work series.
+    void CallDllFunc(const std::string& dll, const std::string& function, int argc);
+    // A script block of the formula: no script engine exists, so the run ends with error 109.
+    void RunScript(int block);
     // A formula reference into the work series: an empty code means the current security, an
     // empty parameter text the parameters taken off the stack by the reference.
     void EvalFormulaRef(const std::string& stkCode, const std::string& name, const std::string& output,
@@ -177,6 +182,11 @@ public:
     // The program-trading functions and the name, string and identity functions.
     void CallTradeFunc();
     void CallStringFunc();
+    // The supplementary tables: SDFR, DEJYR, FBSTDAT, EXTDATALDATE and STKBASC (two arguments),
+    // GRTSCH, STKHANDLE, DIVDISX, TWECON and USECON (three), SEQDATA and EVTHANDLE (four).
+    void CallExtDataFunc();
+    void CallTableFunc3();
+    void CallTableFunc4();
     // The functions of two to six arguments (and OPENMINUTES): each takes its arguments off the
     // stack and leaves one result, or sets error 108 when too few slots are in use.
     void CallFuncGroup2();
@@ -184,6 +194,9 @@ public:
     void CallFuncGroup4();
     void CallFuncGroup5();
     void CallFuncGroup6();
+
+protected:
+    int GetVarBarCount() const override { return m_nBarCount; }
 
 private:
     // One daily table of the security last read, with the key of its stored range.
@@ -251,6 +264,29 @@ private:
                                           CFncDataProvider* data, bool& byTradeDate) const;
     float SysParam(float x);
     float FindIndexByTime(const std::string& text) const;
+
+    // Supplementary tables.
+    const CTableCacheItem& LoadTable(int kind, const std::string& market, const std::string& key);
+    // In chart runs, the throttled driver request of a table of the security (or of the series
+    // of a market-wide table).
+    void RequestTable(int kind, const std::shared_ptr<CStk>& stk, const std::string& series);
+    bool TakeRequestTurn(const std::string& label, int key);
+    // The security a text argument names (empty: the current one).
+    std::shared_ptr<CStk> TableStock(const tagSTACK_SLOT& slot, bool allowId);
+    void ClearWork();
+    int FuturesTable(int kind, const tagSTACK_SLOT& s, const tagSTACK_SLOT& n);
+    float NewestTableDate(const tagSTACK_SLOT& s, const tagSTACK_SLOT& t);
+    std::string BasicDataText(const tagSTACK_SLOT& s, const tagSTACK_SLOT& f);
+    int FirstMinuteStats(const tagSTACK_SLOT& s, const tagSTACK_SLOT& n);
+    void RequestFirstMinuteData(const std::shared_ptr<CStk>& stk);
+    int MarkEventDays(const tagSTACK_SLOT& s, const tagSTACK_SLOT& e, const tagSTACK_SLOT& d);
+    float EventDateOf(const tagSTACK_SLOT& s, const tagSTACK_SLOT& y, const tagSTACK_SLOT& e, const tagSTACK_SLOT& d);
+    float DividendField(const tagSTACK_SLOT& s, const tagSTACK_SLOT& f, const tagSTACK_SLOT& n);
+    // SEQDATA and TWECON/USECON: a series into the work series (its first valid index) or, with
+    // a date text, one number.
+    int SeqDataSeries(const tagSTACK_SLOT* args, float* number);
+    int EconomicSeries(const tagSTACK_SLOT* args, float* number);
+    int BarPositionOf(const CHisDataBuf& records, int cycle) const;
 
     // Drawing, orders and texts.
     void RecordDrawArgs(CFncDrawItem& item, int id);
@@ -340,6 +376,9 @@ private:
     CDataArray m_ExtSeries;
     std::array<CDataArray, 2> m_BetaScratch;
     std::unique_ptr<CMovingCost> m_pMovingCost;
+    // The supplementary tables read, by (market and key, table kind); emptied when another
+    // security is bound.
+    std::map<std::pair<std::string, int>, CTableCacheItem> m_TableCache;
     std::atomic<bool> m_bCancel{false};
     long long m_nStepBudget = kMaxRunSteps;
     long long m_nSteps = 0;  // executed in the current run

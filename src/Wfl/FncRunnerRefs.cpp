@@ -151,6 +151,12 @@ void CFncRunner::EvalReference()
     const std::vector<tagFML_REF>& refs = m_spFormula->m_aRefs;
     const tagFML_REF ref = in.GetByte4() < refs.size() ? refs[in.GetByte4()] : tagFML_REF{};
     m_pWork->SetFirstValid(-1);
+    if (form == REF_DLL) {
+        CallDllFunc(ref.m_strFirst, ref.m_strSecond, in.GetFlagA());
+        if (m_nError == RUN_OK)
+            PushSeries(m_pWork.get());
+        return;
+    }
     // The arguments always leave the stack, also when the reference finds nothing.
     PopRefArguments(in.GetFlagA());
     if (m_nError != RUN_OK)
@@ -162,7 +168,6 @@ void CFncRunner::EvalReference()
     } else if (form == REF_SECURITY) {
         EvalStockRef(ref.m_strFirst, in.GetByte5());
     }
-    // A formula DLL function cannot be loaded in this build: it gives no values, no error.
     m_aRefArgs.clear();
     if (m_nError == RUN_OK)
         PushSeries(m_pWork.get());

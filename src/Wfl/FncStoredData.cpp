@@ -40,12 +40,6 @@ bool CarriesForward(int table, int column)
     return table == 2 || (table == 0 && (column == 3 || column == 4 || column == 8 || column == 13));
 }
 
-std::string MarketCodeOf(const CStk& stk)
-{
-    const CStkMarketBase* market = stk.GetMarket();
-    return market != nullptr ? market->GetMarketCode() : std::string();
-}
-
 // An index argument: trunc(x + 0.1) - 1 of a number, the definition of a name, else -1.
 template <typename Find>
 int DefinitionIndex(const tagSTACK_SLOT& arg, int barCount, Find find)

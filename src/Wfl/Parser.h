@@ -9,6 +9,7 @@
 
 #include "Wfl/CompileUnit.h"
 #include "Wfl/FncInstr.h"
+#include "Wfl/ScriptValue.h"
 #include "Wfl/SymtabNode.h"
 #include "platform/base/Object.h"
 
@@ -45,7 +46,28 @@ public:
     int GetError() const { return m_nError; }
     int GetUsedSyms() const { return m_nUsedSyms; }
 
+    // --- the formula's variables as a script sees them (names in any case; an unknown name
+    // changes nothing) ---
+    // A variable or parameter: a series as bar-count numbers from item 0 (0 past a shorter
+    // series), a number array as its elements, a text array as its texts, a text, else its
+    // number; empty when not found.
+    CScriptValue GetVarData(const std::string& name);
+    // A variable (not a parameter) takes the value: an array fills an array variable's elements
+    // or makes the variable a series of the bar count (items the array does not reach keep
+    // their values); a text makes it a text; a number (other kinds: 0) makes it a number.
+    void SetVarData(const std::string& name, const CScriptValue& value);
+    // The first valid index of the variable's series; -1 without one.
+    int GetVarStartIndex(const std::string& name);
+    // Kept within -1 .. the series' size - 1.
+    void SetVarStartIndex(const std::string& name, int index);
+    // An output line's colour, and its width (the low byte).
+    void SetLineColor(const std::string& name, int colour);
+    void SetLineThick(const std::string& name, int width);
+
 protected:
+    // The bar count a series variable has: the runner's bars; 0 for the compiler.
+    virtual int GetVarBarCount() const { return 0; }
+
     std::vector<std::unique_ptr<CSymtabNode>> m_Symbols;
     int m_nUsedSyms = 0;
     int m_nInstrCount = 0;

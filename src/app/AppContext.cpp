@@ -4,6 +4,7 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/FormulaDlls.h"
 #include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
@@ -81,6 +82,8 @@ CAppContext::~CAppContext()
     CStk::SetDiagnosticLog(nullptr);
     while (!m_objects.empty())
         m_objects.pop_back();
+    // Every runner is gone: no formula can call a plug-in any more.
+    FreeFormulaDlls();
 }
 
 void CAppContext::MakeFoundationObjects()

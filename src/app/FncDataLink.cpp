@@ -1,6 +1,7 @@
 #include "app/FncDataLink.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "BaseObject/PeriodKind.h"
@@ -20,10 +21,13 @@
 #include "history/HisDataBuf.h"
 #include "history/MarketStorage.h"
 #include "history/StkStreamDecode.h"
+#include "history/TableSchemas.h"
 #include "history/TickStore.h"
 #include "options/SettlementDays.h"
 #include "platform/sys/SyncApi.h"
 #include "quotedriver/STKDRV.h"
+#include "storage/ChangeStamp.h"
+#include "storage/TSStorage.h"
 
 namespace {
 
@@ -42,16 +46,32 @@ std::unique_ptr<CFncDataLink>& Installed()
 }
 
 // A stored range of the history store as the engine compares it.
-bool StoredRange(const CStk& stk, int kind, tagSTORED_RANGE& key)
+bool RangeOf(ULONGLONG last, ULONGLONG stamp, tagSTORED_RANGE& key)
 {
-    ULONGLONG last = 0;
-    ULONGLONG stamp = 0;
-    QueryStkStorageOfStk(stk, kind, &last, &stamp);
     key.dwWord[0] = static_cast<std::uint32_t>(last);
     key.dwWord[1] = static_cast<std::uint32_t>(last >> 32);
     key.dwWord[2] = static_cast<std::uint32_t>(stamp);
     key.dwWord[3] = static_cast<std::uint32_t>(stamp >> 32);
     return last != 0 || stamp != 0;
+}
+
+bool StoredRange(const CStk& stk, int kind, tagSTORED_RANGE& key)
+{
+    ULONGLONG last = 0;
+    ULONGLONG stamp = 0;
+    QueryStkStorageOfStk(stk, kind, &last, &stamp);
+    return RangeOf(last, stamp, key);
+}
+
+// The calendar date (yyyymmdd) of a stored record key: the wall clock as microseconds.
+int DateOfStoredKey(ULONGLONG key)
+{
+    if (key < stg::kEpochStamp)
+        return 0;
+    const auto wall = std::chrono::seconds(static_cast<long long>((key - stg::kEpochStamp) / stg::kMicrosecondsPerSecond));
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(wall))};
+    return static_cast<int>(day.year()) * 10000 + static_cast<int>(static_cast<unsigned>(day.month())) * 100
+           + static_cast<int>(static_cast<unsigned>(day.day()));
 }
 
 bool DecodeTable(const CStk& stk, int kind, int limit, std::unique_ptr<CHisDataBuf>& buffer)
@@ -243,6 +263,59 @@ bool CFncDataLink::LoadTableRecords(const std::shared_ptr<CStk>& stk, int kind, 
     return out.GetCount() > 0;
 }
 
+bool CFncDataLink::GetTableSchema(const std::string& name, tagTABLE_SCHEMA& schema)
+{
+    const auto found = g_TableSchemas.find(name);
+    if (found == g_TableSchemas.end())
+        return false;
+    schema = found->second;
+    return true;
+}
+
+bool CFncDataLink::HasMarket(const std::string& market)
+{
+    return MarketOf(market) != nullptr;
+}
+
+CStkMarket* CFncDataLink::MarketOf(const std::string& market) const
+{
+    return market.empty() ? nullptr : m_store.FindMarket(market);
+}
+
+bool CFncDataLink::QueryStoredTable(const std::string& market, const std::string& key, int kind,
+                                    tagSTORED_RANGE& range)
+{
+    ULONGLONG last = 0;
+    ULONGLONG stamp = 0;
+    QueryStkStorage(MarketOf(market), key, kind, &last, &stamp);
+    return RangeOf(last, stamp, range);
+}
+
+bool CFncDataLink::LoadStoredTable(const std::string& market, const std::string& key, int kind, int limit,
+                                   CHisDataBuf& out, std::vector<stg::struRECFLD>* fields)
+{
+    std::unique_ptr<CHisDataBuf> buffer;
+    if (DecodeStkStream(MarketOf(market), key, kind, buffer, limit, fields) <= 0)
+        return false;
+    out.Copy(*buffer);
+    return out.GetCount() > 0;
+}
+
+int CFncDataLink::GetKeyPeriod(const std::string& market, const std::string& key, int kind)
+{
+    const std::shared_ptr<stg::CStorage> table = GetMarketStorage(MarketOf(market), kind);
+    auto* series = dynamic_cast<stg::CTSStorage*>(table.get());
+    return series != nullptr ? series->GetKeyPeriod(key) : 0;
+}
+
+int CFncDataLink::GetNewestStoredDate(const std::string& market, const std::string& key, int kind)
+{
+    ULONGLONG last = 0;
+    ULONGLONG stamp = 0;
+    QueryStkStorage(MarketOf(market), key, kind, &last, &stamp);
+    return DateOfStoredKey(last);
+}
+
 // --- the driver link ---------------------------------------------------------------------------
 
 void CFncDataLink::RequestStkData(const std::shared_ptr<CStk>& stk, int kind, int)
@@ -263,6 +336,12 @@ void CFncDataLink::SendStkRequest(const std::shared_ptr<CStk>& stk)
 void CFncDataLink::RequestMktExtHist(const std::shared_ptr<CStk>& stk, int code)
 {
     m_driver.Request(CFncDriverQueue::Kind::ExtHistory, stk->GetStkLabel(), code);
+}
+
+void CFncDataLink::RequestMarketExtHist(const std::string& market, const std::string& key, int code,
+                                        const std::shared_ptr<CStk>& current)
+{
+    m_driver.RequestMarket(market, key, code, current != nullptr ? current->GetStkLabel() : std::string());
 }
 
 bool CFncDataLink::IsReceiving()

@@ -14,6 +14,7 @@
 
 class CFormulaLookup;
 class CStkData;
+class CStkMarket;
 
 class CFncDataLink : public CFncDataProvider {
 public:
@@ -46,10 +47,19 @@ public:
     bool GetLiveOrderStats(const std::shared_ptr<CStk>& stk, std::vector<tagORDER_STAT>& out) override;
     bool QueryTableRange(const std::shared_ptr<CStk>& stk, int kind, tagSTORED_RANGE& key) override;
     bool LoadTableRecords(const std::shared_ptr<CStk>& stk, int kind, CHisDataBuf& out) override;
+    bool GetTableSchema(const std::string& name, tagTABLE_SCHEMA& schema) override;
+    bool HasMarket(const std::string& market) override;
+    bool QueryStoredTable(const std::string& market, const std::string& key, int kind, tagSTORED_RANGE& range) override;
+    bool LoadStoredTable(const std::string& market, const std::string& key, int kind, int limit, CHisDataBuf& out,
+                         std::vector<stg::struRECFLD>* fields) override;
+    int GetKeyPeriod(const std::string& market, const std::string& key, int kind) override;
+    int GetNewestStoredDate(const std::string& market, const std::string& key, int kind) override;
     void RequestStkData(const std::shared_ptr<CStk>& stk, int kind, int count) override;
     void RequestStkQuote(const std::shared_ptr<CStk>& stk) override;
     void SendStkRequest(const std::shared_ptr<CStk>& stk) override;
     void RequestMktExtHist(const std::shared_ptr<CStk>& stk, int code) override;
+    void RequestMarketExtHist(const std::string& market, const std::string& key, int code,
+                              const std::shared_ptr<CStk>& current) override;
     bool IsReceiving() override;
     bool IsReplaying() override;
     bool IsShownInChart(const std::shared_ptr<CStk>& stk) override;
@@ -57,6 +67,9 @@ public:
     tagFNC_SETTINGS GetSettings() override;
 
 private:
+    // The market of a code, null for the market-wide tables (an empty code) and unknown codes.
+    CStkMarket* MarketOf(const std::string& market) const;
+
     CStkData& m_store;
     CFncDriverQueue m_driver;
     std::mutex m_lock;  // the settings

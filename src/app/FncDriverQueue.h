@@ -12,7 +12,7 @@ class CStkData;
 
 class CFncDriverQueue : public CDataWnd {
 public:
-    enum class Kind : int { Data, Quote, Realtime, ExtHistory };
+    enum class Kind : int { Data, Quote, Realtime, ExtHistory, MarketExtHistory };
 
     explicit CFncDriverQueue(CStkData& store) : m_store(store) {}
 
@@ -21,12 +21,16 @@ public:
     // A request for the security of that label (market code and code): its kind and, for data
     // and extension-history requests, the request code.
     void Request(Kind kind, const std::string& label, int code);
+    // The extension history of a key of a market (empty: the market-wide tables), asked with the
+    // security of that label (none when empty).
+    void RequestMarket(const std::string& market, const std::string& key, int code, const std::string& label);
 
 protected:
     void OnData(int code, int length, const void* data) override;
 
 private:
-    void Send(Kind kind, const std::string& label, int code);
+    void Send(Kind kind, const std::string& label, int code, const std::string& market, const std::string& key);
+    void Queue(Kind kind, const std::string& label, int code, const std::string& market, const std::string& key);
 
     CStkData& m_store;
     DWORD m_thread = 0;

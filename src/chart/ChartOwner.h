@@ -24,6 +24,13 @@ public:
     // (WM_STK_DATA_CHANGED). The candles ask it once in a run of the program.
     virtual void RequestDataRefresh() = 0;
 
+    // The bar the intraday chart's cursor is on; below 0 none.
+    virtual int GetIntradayCursor() const { return -1; }
+    // The window shows bars adjusted for ex-rights.
+    virtual BOOL IsRightsAdjusted() const { return TRUE; }
+    // A chart changed its ranges or layout: the window paints its charts again.
+    virtual void RepaintCharts() {}
+
     // Drawing-only mode: the charts compute no formula groups and no layers.
     BOOL IsDrawingOnly() const { return IsTodayMinutes() && GetPeriod() == 3; }
 };

@@ -72,6 +72,7 @@ public:
     BOOL m_bShowCloseBox = FALSE;  // a minus box at the top right of the y-axis strip
     BOOL m_bRecalcPending = FALSE; // a recomputation waits for the runner
     int m_nDrawSeriesUsed = 0;     // drawing series the last group run used
+    BOOL m_bRecalcFormula = TRUE;  // the intraday chart's formula may run at the next recalculation
 
 protected:
     // Layout without the main chart's two-line title.
@@ -80,6 +81,10 @@ protected:
     void DrawMessage(CDC* pDC, const std::string& text, const CRect& area, UINT format);
     void DrawLinkedCandles(CDC* pDC);
     void DrawSelectionFrame(CDC* pDC);
+    // The program's logo with its top-right corner at the y-axis strip's left, under the plot's top.
+    void DrawLogo(CDC* pDC);
+    // The small box at the right end of the title strip (m_rcBox).
+    void DrawTitleBox(CDC* pDC);
     CStkHisData* LinkedHisData() const;
 
     std::unique_ptr<CStkHisData> m_pHisData;

@@ -99,7 +99,6 @@ private:
     void SetOverlayAxis(CAddedCandlesItem& item);
     void ScaleOverlays(float& lo, float& hi);
     BOOL CandlesShown() const;
-    void DrawLogo(CDC* pDC);
     void DrawRangeMarks(CDC* pDC);
     void DrawMarkedBar(CDC* pDC);
     void DrawOverlays(CDC* pDC);
@@ -108,5 +107,4 @@ private:
     void DrawPriceLabels(CDC* pDC);
     void DrawReplaySeparator(CDC* pDC);
     void DrawPeriodBox(CDC* pDC);
-    void DrawTitleBox(CDC* pDC);
 };

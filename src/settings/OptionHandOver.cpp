@@ -72,6 +72,7 @@ tagHIS_BAR_OPTIONS MakeHisBarOptions()
     o.bOtherSettlement = IsOptionOn(EOption::MinuteSettlementClose);
     o.nRiseMinutes = GetOptionInt(EOption::RiseSpeedMinutes);
     o.nBookDepth = GetOptionInt(EOption::BookEstimateLevels);
+    o.nTickDaysKept = GetOptionInt(EOption::TickDaysKept);
     return o;
 }
 
@@ -110,6 +111,7 @@ tagFNC_SETTINGS MakeFncSettings()
     s.nOrderStatDays = GetOptionInt(EOption::HistoryDaysLoaded);
     s.bOrderStatWhileReceiving = IsOptionOn(EOption::DriverOnlyLimits);
     s.nMin1Groups = s.nMin5Groups = GetOptionInt(EOption::ChartMinuteGroups);
+    s.bDllShiftTimes = IsOptionOn(EOption::DllTimesUtc);
     return s;
 }
 

@@ -53,6 +53,9 @@ public:
 
     // The schema's further 16-bit value of a variable-record key; 0 without a schema.
     WORD GetSchemaInfo(std::string_view key);
+    // The period in days that value holds for the economic series (7, 30, 90, 182, 365); 0 when
+    // the key has no schema.
+    int GetKeyPeriod(std::string_view key) { return GetSchemaInfo(key); }
 
 private:
     friend class CKeyPageSet;

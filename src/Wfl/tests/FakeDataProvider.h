@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,9 @@
 #include "Wfl/FncParser.h"
 #include "Wfl/FormulaLookup.h"
 #include "history/HisDataBuf.h"
+#include "history/HisStorageKinds.h"
+#include "history/TableSchemas.h"
+#include "storage/compress/RecFld.h"
 
 namespace wfltest {
 
@@ -165,11 +170,13 @@ public:
         key = storedRange;
         return !storedStats.empty();
     }
-    bool LoadOrderStats(const std::shared_ptr<CStk>&, int limit, std::vector<tagORDER_STAT>& out) override
+    bool LoadOrderStats(const std::shared_ptr<CStk>& stk, int limit, std::vector<tagORDER_STAT>& out) override
     {
         ++statLoads;
-        const size_t n = limit > 0 ? std::min(storedStats.size(), static_cast<size_t>(limit)) : storedStats.size();
-        out.assign(storedStats.end() - static_cast<std::ptrdiff_t>(n), storedStats.end());
+        const auto own = statsOf.find(stk->GetStkLabel());
+        const std::vector<tagORDER_STAT>& stats = own != statsOf.end() ? own->second : storedStats;
+        const size_t n = limit > 0 ? std::min(stats.size(), static_cast<size_t>(limit)) : stats.size();
+        out.assign(stats.end() - static_cast<std::ptrdiff_t>(n), stats.end());
         return !out.empty();
     }
     bool GetLiveOrderStats(const std::shared_ptr<CStk>&, std::vector<tagORDER_STAT>& out) override
@@ -194,6 +201,45 @@ public:
         out.Copy(*found->second.records);
         return out.GetCount() > 0;
     }
+    bool GetTableSchema(const std::string& name, tagTABLE_SCHEMA& schema) override
+    {
+        const auto found = schemas.find(name);
+        if (found == schemas.end())
+            return false;
+        schema = found->second;
+        return true;
+    }
+    bool HasMarket(const std::string& market) override { return markets.count(market) != 0; }
+    bool QueryStoredTable(const std::string& market, const std::string& key, int kind, tagSTORED_RANGE& range) override
+    {
+        const tagSTORED_TABLE* table = FindStored(market, key, kind);
+        range = table != nullptr ? table->range : tagSTORED_RANGE{};
+        return table != nullptr;
+    }
+    bool LoadStoredTable(const std::string& market, const std::string& key, int kind, int limit, CHisDataBuf& out,
+                         std::vector<stg::struRECFLD>* fields) override
+    {
+        ++storedLoads;
+        const tagSTORED_TABLE* table = FindStored(market, key, kind);
+        if (table == nullptr || table->records == nullptr || table->records->GetCount() == 0)
+            return false;
+        out.Copy(*table->records);
+        if (limit > 0 && out.GetCount() > limit)
+            out.RemoveAt(0, out.GetCount() - limit);
+        if (fields != nullptr)
+            *fields = table->fields;
+        return true;
+    }
+    int GetKeyPeriod(const std::string& market, const std::string& key, int kind) override
+    {
+        const tagSTORED_TABLE* table = FindStored(market, key, kind);
+        return table != nullptr ? table->period : 0;
+    }
+    int GetNewestStoredDate(const std::string& market, const std::string& key, int kind) override
+    {
+        const tagSTORED_TABLE* table = FindStored(market, key, kind);
+        return table != nullptr ? table->newestDate : 0;
+    }
     void RequestStkData(const std::shared_ptr<CStk>& stk, int kind, int count) override
     {
         dataRequests.push_back({stk->GetStkLabel(), kind, count});
@@ -204,6 +250,11 @@ public:
     {
         dataRequests.push_back({stk->GetStkLabel(), code, 0});
     }
+    void RequestMarketExtHist(const std::string& market, const std::string& key, int code,
+                              const std::shared_ptr<CStk>&) override
+    {
+        dataRequests.push_back({market + "/" + key, code, 0});
+    }
     bool IsReceiving() override { return receiving; }
     bool IsReplaying() override { return replaying; }
     bool IsShownInChart(const std::shared_ptr<CStk>&) override { return shownInChart; }
@@ -211,12 +262,44 @@ public:
     tagFNC_SETTINGS GetSettings() override { return settings; }
 
     void AddStock(const std::shared_ptr<CStk>& stk) { securities[stk->GetStkLabel()] = stk; }
+    // Registers the history store's table of that kind under its name, as opening it would.
+    void RegisterTable(int kind)
+    {
+        const tagHIS_STORAGE_KIND* k = FindHisStorageKind(kind);
+        tagTABLE_SCHEMA& schema = schemas[k->pszTable];
+        schema.nKind = kind;
+        AddTableFields(schema.fields, k->pFields, k->nFieldCount);
+    }
+    // A stored table of fixed-size records, each starting with its int32 time.
+    void StoreRecords(const std::string& market, const std::string& key, int kind, int recordSize,
+                      const std::vector<std::vector<BYTE>>& records)
+    {
+        auto buffer = std::make_shared<CHisDataBuf>(recordSize, 0);
+        for (const std::vector<BYTE>& r : records)
+            buffer->InsertAt(buffer->GetCount(), r.data(), 1);
+        tagSTORED_TABLE& table = stored[{market, key, kind}];
+        table.range.dwWord[0] = static_cast<std::uint32_t>(records.size());
+        table.records = buffer;
+    }
 
     // A stored daily table: its range key and records.
     struct tagTABLE {
         tagSTORED_RANGE key;
         std::shared_ptr<CHisDataBuf> records;
     };
+    // A stored table of a market by key.
+    struct tagSTORED_TABLE {
+        tagSTORED_RANGE range;
+        std::shared_ptr<CHisDataBuf> records;
+        std::vector<stg::struRECFLD> fields;
+        int period = 0;
+        int newestDate = 0;
+    };
+    const tagSTORED_TABLE* FindStored(const std::string& market, const std::string& key, int kind) const
+    {
+        const auto found = stored.find({market, key, kind});
+        return found != stored.end() ? &found->second : nullptr;
+    }
 
     std::map<std::string, std::shared_ptr<CStk>> securities;
     std::map<std::string, std::shared_ptr<CStk>> byId;
@@ -225,6 +308,7 @@ public:
     tagMINUTE_SESSION minuteSession;
     tagSTORED_RANGE storedRange;
     std::vector<tagORDER_STAT> storedStats;
+    std::map<std::string, std::vector<tagORDER_STAT>> statsOf;  // by label, before storedStats
     std::vector<tagORDER_STAT> liveStats;
     bool receiving = true;
     bool replaying = false;
@@ -236,6 +320,10 @@ public:
     std::vector<int> periodsAsked;
     std::map<std::string, std::vector<std::shared_ptr<CStk>>> blocks;
     std::map<std::pair<std::string, int>, tagTABLE> tables;
+    std::map<std::string, tagTABLE_SCHEMA> schemas;
+    std::set<std::string> markets;
+    std::map<std::tuple<std::string, std::string, int>, tagSTORED_TABLE> stored;
+    int storedLoads = 0;
     std::vector<time32_t> settlementDays;
     int tableLoads = 0;
     int lookups = 0;

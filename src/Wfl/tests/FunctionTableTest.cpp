@@ -18,6 +18,8 @@
 #include "Wfl/RunErrors.h"
 #include "Wfl/TwoSeriesKernel.h"
 #include "history/HisDataBuf.h"
+#include "platform/base/CodePage.h"
+#include "storage/compress/StgRecords.h"
 #include "platform/base/Clock.h"
 
 using namespace wfltest;
@@ -86,27 +88,28 @@ const tagFNC_CASE kCases[] = {
     {"FINANCE", "X:FINANCE(1);", 0, {25000}},
     {"FINANCE2", "X:FINANCE2(1,'TW2330');", 0, {25000}},
     // Extended data.
-    {"FBSTDAT", "X:FBSTDAT('TXF',1);", -1, {}, "futures first-minute data"},
+    {"FBSTDAT", "X:FBSTDAT('FXTXF',1);", 0, {9, 9, 0}, nullptr, On::IndexMinutes},
     {"EXTDATA", "X:EXTDATA(1);", -1, {}, "user data manager"},
     {"ESTDATA", "X:ESTDATA(1);", -1, {}, "user data manager"},
     {"SELFDATA", "X:SELFDATA('MINE');", -1, {}, "user data manager"},
     // Stored tables: margin column 14 on bars 5 and 6 (carried), institutional column 1 on bars
-    // 5 and 7 (not carried), foreign column 1 on bar 5 (carried), main-force column 1 on bar 0.
+    // 5 and 7 (not carried), foreign column 1 on bar 5 (carried), main-force column 1 on bar 0;
+    // the supplementary tables of BuildSupplements.
     {"LONDATA", "X:LONDATA(14);", 5, {7, 8, 8}},
     {"GALDATA", "X:GALDATA(1);", 5, {3, 0, 4}},
     {"FGNDATA", "X:FGNDATA(1);", 5, {6, 6, 6}},
     {"TOPDATA", "X:TOPDATA(1);", 0, {9, 0, 0}},
-    {"EXTDATALDATE", "X:EXTDATALDATE('TXF','sdfr');", -1, {}, "supplementary table functions"},
-    {"SEQDATA", "X:SEQDATA('','MONREV',0,'LAST');", -1, {}, "supplementary table functions"},
-    {"TWECON", "X:TWECON('PMI','PMI','201809');", -1, {}, "economic series"},
-    {"USECON", "X:USECON('PMI','PMI','201809');", -1, {}, "economic series"},
-    {"GRTSCH", "X:GRTSCH('','除權',0);", -1, {}, "corporate events"},
-    {"STKHANDLE", "X:STKHANDLE('','停止融券',0);", -1, {}, "corporate events"},
-    {"EVTHANDLE", "X:EVTHANDLE('','2018','股東會','EventId');", -1, {}, "corporate events"},
-    {"DIVDISX", "X:DIVDISX('','CshDivDate',1);", -1, {}, "dividend table"},
-    {"STKBASC", "X:STRLEN(STKBASC('','StockName'));", 0, {0}, "basic data table"},
-    {"SDFR", "X:SDFR('TXF',1);", -1, {}, "futures institutional table"},
-    {"DEJYR", "X:DEJYR('TXF',1);", -1, {}, "large-trader table"},
+    {"EXTDATALDATE", "X:EXTDATALDATE('TXF','sdfr');", 0, {1240109}},
+    {"SEQDATA", "X:SEQDATA('','MONREV',0,'LAST');", 0, {1240130}},
+    {"TWECON", "X:TWECON('PMI','PMI','201809');", 0, {52.5f}},
+    {"USECON", "X:USECON('PMI','PMI','201809');", 0, {60}},
+    {"GRTSCH", "X:GRTSCH('','除權',0);", 10, {1, 0, 0}},
+    {"STKHANDLE", "X:STKHANDLE('','停止融券',0);", 12, {1, 1, 0}},
+    {"EVTHANDLE", "X:EVTHANDLE('','2018','股東會','EventId');", 0, {1}},
+    {"DIVDISX", "X:DIVDISX('','CshDivDate',1);", 0, {1180715}},
+    {"STKBASC", "X:STRLEN(STKBASC('','StockName'));", 0, {6}},
+    {"SDFR", "X:SDFR('TXF',1);", 5, {11, 11, 11}},
+    {"DEJYR", "X:DEJYR('TXF',1);", 7, {21, 21, 21}},
     {"BUYSHARES", "X:BUYSHARES;", 0, {1, 2, 3}, nullptr, On::IndexMinutes},
     {"SELLSHARES", "X:SELLSHARES;", 0, {101, 102, 103}, nullptr, On::IndexMinutes},
     {"TRADESHARES", "X:TRADESHARES;", 0, {201, 202, 203}, nullptr, On::IndexMinutes},
@@ -403,6 +406,7 @@ protected:
         BuildFuture();
         BuildIndexMinutes();
         BuildTables();
+        BuildSupplements();
         peer = NewStock("TW", "2303", "聯電");
         data.blocks["半導體"] = {stk, peer};
         data.settlementDays = {LocalDay(20240117), LocalDay(20240221), LocalDay(20240320)};
@@ -519,6 +523,79 @@ protected:
         AddTable(9, 52, {{5, 3}, {7, 4}}, 0);
         AddTable(10, 32, {{5, 6}}, 0);
         AddTable(11, 36, {{0, 9}}, 0);
+    }
+
+    // A record of the size with its time and values (or raw bytes) after it.
+    template <class T>
+    static std::vector<BYTE> Record(int size, time32_t t, const std::vector<T>& values)
+    {
+        std::vector<BYTE> r(static_cast<size_t>(size), 0);
+        std::memcpy(r.data(), &t, 4);
+        std::memcpy(r.data() + 4, values.data(), std::min(values.size() * sizeof(T), r.size() - 4));
+        return r;
+    }
+    template <class T>
+    static std::vector<BYTE> RawRecord(const T& record)
+    {
+        std::vector<BYTE> r(sizeof record);
+        std::memcpy(r.data(), &record, sizeof record);
+        return r;
+    }
+    time32_t BarTime(int i) const { return stockBars[static_cast<size_t>(i)].time; }
+
+    // The futures institutional (bar 5) and large-trader (bar 7) tables of TXF, the monthly
+    // revenue on bars 3 and 20, two economic series, the event, dividend and basic-data tables,
+    // and a future of its own session with two days of order statistics.
+    void BuildSupplements()
+    {
+        data.markets = {"TF"};
+        data.StoreRecords("TF", "TXF", 12, 148, {Record<float>(148, BarTime(5), {11})});
+        data.stored[{"TF", "TXF", 12}].newestDate = 20240109;
+        data.StoreRecords("TF", "TXF", 13, 84, {Record<float>(84, BarTime(7), {21})});
+        data.RegisterTable(20);
+        data.StoreRecords("TW", "2330", 20, 40, {Record<float>(40, BarTime(3), {1}), Record<float>(40, BarTime(20), {2})});
+        for (const auto& [kind, value] : {std::pair{51, 52.5f}, std::pair{52, 60.0f}}) {
+            data.StoreRecords("", "PMI", kind, 8, {Record<float>(8, MakeTime(20180831, 0), {50}), Record<float>(8, MakeTime(20180930, 0), {value})});
+            stg::struRECFLD key{}, pmi{};
+            key.type = stg::kFieldNumber;
+            key.width = 8;
+            std::strcpy(pmi.name, "PMI");
+            pmi.type = stg::kFieldBytes;
+            pmi.width = 4;
+            data.stored[{"", "PMI", kind}].fields = {key, pmi};
+            data.stored[{"", "PMI", kind}].period = 30;
+        }
+        data.RegisterTable(22);
+        stg::struGRTSCH exRights{}, meeting{};
+        exRights.key = 20240003;
+        exRights.EventDate = 20240116;  // bar 10
+        exRights.StopMarginDateB = 20240118;
+        exRights.StopMarginDateE = 20240119;
+        meeting.key = 20180001;
+        meeting.EventDate = 20180615;
+        data.StoreRecords("TW", "2330", 22, sizeof meeting, {RawRecord(meeting), RawRecord(exRights)});
+        data.RegisterTable(24);
+        stg::struDIVDISX dividend{};
+        dividend.key = 20180001;
+        dividend.CashDiv = 25000;
+        dividend.CshDivDate = 20180715;
+        data.StoreRecords("TW", "2330", 24, sizeof dividend, {RawRecord(dividend)});
+        data.RegisterTable(23);
+        std::vector<BYTE> basic(992, 0);
+        const std::string name = Utf8ToCp950("台積電");
+        std::memcpy(basic.data() + 14, name.data(), name.size());
+        data.StoreRecords("TW", "2330", 23, 992, {basic});
+        NewSessionStock("FX", "TXF", {"9:00-13:30"}, 20240301, 20240304);
+        data.statsOf["FXTXF"] = {Stat(20240301, 90000, 7), Stat(20240301, 90100, 8), Stat(20240304, 90000, 9),
+                                 Stat(20240304, 90100, 10)};
+    }
+
+    static tagORDER_STAT Stat(int ymd, int hhmmss, float buyShares)
+    {
+        tagORDER_STAT r{};
+        r.time = MakeTime(ymd, hhmmss);
+        r.fValue[0] = buyShares;
+        return r;
     }
 
     void Bind(On on)

@@ -143,6 +143,9 @@ TEST_F(FormulaCompileTest, CheckText)
     auto dll = NewIndicator("DLL", "X:\"MYDLL@AVG\"(C,5);");
     ASSERT_EQ(CompileFormula(*dll, &tree), 0);
     EXPECT_EQ(dll->GetCheckText(), "不含引起未來數據的函數或引用\r\n含有VBS或JS代碼或DLL調用(可能引用未來數據)");
+    auto script = NewIndicator("SCRIPT", "A:C; <%x = 1%> B:C;");
+    ASSERT_EQ(CompileFormula(*script, &tree), 0);
+    EXPECT_EQ(script->GetCheckText(), "不含引起未來數據的函數或引用\r\n含有VBS或JS代碼或DLL調用(可能引用未來數據)");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(OptionHandOver, TheModelTheHistoryStoreAndTheEngineGetTheLoadedValues)
     SetOptionValue(EOption::MinuteSettlementClose, 0);
     SetOptionValue(EOption::ChartMinuteGroups, 3000);
     SetOptionValue(EOption::HistoryDaysLoaded, -4);
+    SetOptionValue(EOption::DllTimesUtc, 1);
     TestSettings().MultiDayOption.nMultiMinutes = 90;
     TestSettings().MultiDayOption.nStartKind = 1;
     g_Options.ExtSplit = {1, {0, 1, 2}, {100, 200, 300}};
@@ -89,6 +90,7 @@ TEST_F(OptionHandOver, TheModelTheHistoryStoreAndTheEngineGetTheLoadedValues)
     EXPECT_TRUE(fnc.bOrderStatWhileReceiving);
     EXPECT_EQ(fnc.nBatchMinuteBars, 960);
     EXPECT_EQ(fnc.nMin1Groups, 3000);
+    EXPECT_TRUE(fnc.bDllShiftTimes);
 }
 
 TEST_F(OptionHandOver, TheCostDistributionGetsItsSection)

@@ -382,6 +382,7 @@ TEST_F(VariableTableTest, DataKeysReadBackBehindTheirSchemaBlock)
     EXPECT_EQ(ByteString(last.begin() + static_cast<std::ptrdiff_t>(SchemaBlock().size()), last.end()),
               Records(kRecordSize, {300}));
     EXPECT_EQ(m_table->GetSchemaInfo("GDP"), 7);
+    EXPECT_EQ(m_table->GetKeyPeriod("GDP"), 7);
 }
 
 TEST_F(VariableTableTest, SchemaKeysAndKeysWithoutSchemaReadNothing)
@@ -392,6 +393,7 @@ TEST_F(VariableTableTest, SchemaKeysAndKeysWithoutSchemaReadNothing)
     EXPECT_EQ(WriteRecords(*m_table, "CPI", Records(kRecordSize, {1})), EWriteResult::failed);
     EXPECT_FALSE(m_table->ReadRange("CPI", out, 0, kAllKeys));
     EXPECT_EQ(m_table->GetSchemaInfo("CPI"), 0);
+    EXPECT_EQ(m_table->GetKeyPeriod("CPI"), 0);
 }
 
 // A live copy follows every change while the table is open, and waits as ".replica" while closed.
