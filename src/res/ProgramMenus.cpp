@@ -18,6 +18,17 @@ constexpr auto kRichViewMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_FORMAT_FONT, "字體(&F)"},
 });
 
+// The formula script edit control's menu (CFncScriptEdit).
+constexpr auto kScriptEditMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "編輯"},
+    {1, 0, ID_EDIT_CUT, "剪切(&t)"},
+    {1, 0, ID_EDIT_COPY, "複製(&C)"},
+    {1, 0, ID_EDIT_PASTE, "粘貼(&P)"},
+    {1, 0, ID_EDIT_CLEAR, "移除(&D)"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_EDIT_SELECT_ALL, "全選(&S)"},
+});
+
 // The quote list header's context menu (CSpListCtrl); the list greys and checks its items.
 constexpr auto kQuoteHeaderMenu = std::to_array<tagMENU_RES_ITEM>({
     {0, MF_POPUP, 0, "報價表列"},
@@ -35,6 +46,7 @@ constexpr auto kQuoteHeaderMenu = std::to_array<tagMENU_RES_ITEM>({
 
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
+    {160, kScriptEditMenu},
     {328, kQuoteHeaderMenu},
 });
 

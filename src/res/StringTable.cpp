@@ -258,6 +258,15 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {63122, "多日線"},
     {63123, "多分鐘線"},
     {63124, "多秒線"},
+    // Comparisons of a condition, 63311 + code.
+    {63311, "大於"},
+    {63312, "小於"},
+    {63313, "等於"},
+    {63314, "介於"},
+    {63315, "上穿"},
+    {63316, "下破"},
+    {63317, "維持"},
+    {63318, "保持"},
     // Formula messages, 64100 + the compile or check code.
     {64100, "沒有錯誤"},
     {64101, "名稱為空或已存在"},
@@ -318,6 +327,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64313, "圖形已複製到剪貼板"},
     // Ex-rights dialogs.
     {64314, "時間順序有誤"},
+    // A condition the buy-signal dialog cannot take.
+    {64344, "條件設定有誤"},
+    // The parameter value panel.
+    {64348, "是否將當前參數設為指標預設參數?"},
     // Text-message alert settings.
     {64351, "報警接收手機號不能為空"},
     // Ex-rights dialogs.
@@ -335,6 +348,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Names typed in the input dialog.
     {64407, "請輸入一個字符串"},
     {64408, "名稱不合法"},
+    // An output line without a name.
+    {64803, "第%d條指標線"},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
     // A chart whose formula failed: its name, then the formula message.
@@ -364,6 +379,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // A security's tip text.
     {64918, "%s(%s)\r\n最新價:%.2f\r\n漲幅:%.2f%%\r\n成交量:%.0f\r\n換手率:%.2f%%\r\n量比:%.2f\r\n總股本:%.0f"
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
+    // The pattern form of the parameter value panel.
+    {64919, "模式長度 %d 週期\r\n"},
     // Cancelled work.
     {65050, "操作取消"},
     // The formula tree's time groups: a strftime format, its quotes part of the label.
