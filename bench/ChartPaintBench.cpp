@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BaseObject/StkHisData.h"
+#include "RatioReporter.h"
 #include "Wfl/FncRunner.h"
 #include "app/GlobalSettings.h"
 #include "chart/CandleSeries.h"
@@ -151,28 +152,6 @@ void BM_QPainterAnchor(benchmark::State& state)
 BENCHMARK(BM_MainChartPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterAnchor)->Unit(benchmark::kMillisecond);
 
-// The console report, then the chart's time over the anchor's.
-class CRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double chart = m_times["BM_MainChartPaint"];
-        const double anchor = m_times["BM_QPainterAnchor"];
-        if (chart > 0 && anchor > 0)
-            std::printf("chart paint %.2f ms, QPainter anchor %.2f ms, ratio %.2f\n", chart, anchor, chart / anchor);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -184,7 +163,7 @@ int main(int argc, char** argv)
     g_ColorFontSchemes.SetBuiltIn();
     CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
     benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
+    CRatioReporter reporter("BM_MainChartPaint", "BM_QPainterAnchor", "chart paint %.2f ms, QPainter anchor %.2f ms, ratio %.2f\n");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -93,6 +93,9 @@ public:
 
     // Markets.
     int GetMarketCount() const { return m_nMarketCount; }  // also the custom index market's index
+    // The pseudo-market after the listed ones that holds the custom indices (none before the
+    // markets are built from their definitions).
+    bool IsCustomIndexMarket(int index) const { return m_nMarketCount > 0 && index == m_nMarketCount; }
     int GetOtherMarketCount() const { return m_nOtherMarketCount; }
     int GetMarketArraySize() const { return static_cast<int>(m_markets.size()); }
     CStkMarket* GetMarket(int index) const;

@@ -1,5 +1,5 @@
 // CStkData: building the markets, their types and category blocks from the market definition
-// rows and the configuration files "cfg\mkt_<code>.xml".
+// rows and the configuration files "System\cfg\mkt_<code>.xml".
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -126,7 +126,7 @@ void CStkData::BuildMarketFromRow(tagMARKET_INFO& row, int index)
     if (customIndexMarket) m_pCustomIndexMarket = &market;
 
     std::string text;
-    const std::string path = m_strInstallFolder + "\\cfg\\mkt_" + market.GetMarketCode() + ".xml";
+    const std::string path = m_strInstallFolder + "\\System\\cfg\\mkt_" + market.GetMarketCode() + ".xml";
     if (ReadConfigFile(path, text)) {
         auto config = std::make_shared<MKTCFG_V6>();
         market.SetConfig(config);

@@ -191,6 +191,14 @@ int CFncLexer::FindFunctionWord(const std::string& name)
     return it == words.end() ? -1 : it->second;
 }
 
+std::vector<std::string> CFncLexer::KeywordWords()
+{
+    std::vector<std::string> words;
+    for (const tagKEYWORD& keyword : kKeywords)
+        words.emplace_back(keyword.pszName);
+    return words;
+}
+
 int CFncLexer::ClassifyKeyword(const std::string& name, bool refMode, float* value)
 {
     for (const tagKEYWORD& kw : kKeywords) {

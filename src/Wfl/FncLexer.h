@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Wfl/FncToken.h"
 
@@ -48,6 +49,8 @@ public:
     // reference mode the period words MIN1..MULTISEC are not keywords. *value gets the value
     // of an attribute word.
     static int ClassifyKeyword(const std::string& name, bool refMode, float* value);
+    // The words of the keyword table, in table order (what editors colour as keywords).
+    static std::vector<std::string> KeywordWords();
 
     void SetText(const std::string& source);
     void SetRefMode(bool on) { m_bRefMode = on; }

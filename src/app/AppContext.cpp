@@ -9,6 +9,7 @@
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
 #include "analysis/stats/PatternTree.h"
+#include "alerts/Alert.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -72,8 +73,9 @@ CAppContext::CAppContext()
     MakeFormulaObjects();
     Install<CInstallProgress>();  // the data-package installer's progress, which the frame shows
     Install<CQuoteLogin>();
-    // The objects of the subsystems still to come (options, settings dialogs, alerts, widgets...)
-    // join here, in the order of their subsystems.
+    Install<CAlert>();  // the alert set; the drawing store registers its trend-line alerts
+    // The objects of the subsystems still to come (options, settings dialogs, widgets...) join
+    // here, in the order of their subsystems.
 }
 
 CAppContext::~CAppContext()

@@ -17,8 +17,14 @@ constexpr UINT WM_STK_CHANGED = WM_USER + 107;
 // To a quote list: wParam 0, lParam the changed list (StkArray*), sent. To a chart view: its own
 // security changed, lParam a ticket, posted.
 constexpr UINT WM_QUOTE_UPDATE = WM_USER + 108;
+// To a view: show the security of the ticket in lParam.
+constexpr UINT WM_SYNC_STOCK = WM_USER + 110;
+// To the views: the colours or fonts of the options changed.
+constexpr UINT WM_APPLY_OPTIONS = WM_USER + 115;
 constexpr UINT WM_QUOTE_SERVER_FAILED = WM_USER + 118;
 constexpr UINT WM_OPEN_STOCK_CHART = WM_USER + 123;
+// To chart views: the formulas changed (lParam the security's ticket, 0 every security).
+constexpr UINT WM_FORMULAS_CHANGED = WM_USER + 134;
 // To the quote list and the frame: the quote list's periodic tick.
 constexpr UINT WM_LIST_TICK = WM_USER + 133;
 constexpr UINT WM_TICKER_CLOSED = WM_USER + 166;

@@ -28,6 +28,13 @@ public:
     // The time tunnel's replay hides the security's name, code and dates.
     virtual BOOL HidesIdentity() const { return FALSE; }
 
+    // The bar the intraday chart's cursor is on; below 0 none.
+    virtual int GetIntradayCursor() const { return -1; }
+    // The window shows bars adjusted for ex-rights.
+    virtual BOOL IsRightsAdjusted() const { return TRUE; }
+    // A chart changed its ranges or layout: the window paints its charts again.
+    virtual void RepaintCharts() {}
+
     // Drawing-only mode: the charts compute no formula groups and no layers.
     BOOL IsDrawingOnly() const { return IsTodayMinutes() && GetPeriod() == 3; }
 };

@@ -15,7 +15,7 @@ constexpr int kMineDiamond = 4;
 void DrawMineIcon(CDC* pDC, BOOL bSmall, POINT pt, COLORREF colour)
 {
     CBitmap masks;
-    if (!AfxLoadBitmap(&masks, IDB_TINY_IMAGES))
+    if (pDC == nullptr || !AfxLoadBitmap(&masks, IDB_TINY_IMAGES))
         return;
     const int n = kMineIconSize;
     const int sx = (bSmall ? kMineDiamond : kMineGlyph) * n;

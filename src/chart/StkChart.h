@@ -77,6 +77,7 @@ public:
     BOOL m_bShowCloseBox = FALSE;  // a minus box at the top right of the y-axis strip
     BOOL m_bRecalcPending = FALSE; // a recomputation waits for the runner
     int m_nDrawSeriesUsed = 0;     // drawing series the last group run used
+    BOOL m_bRecalcFormula = TRUE;  // the intraday chart's formula may run at the next recalculation
     std::vector<tagCHART_TEXT> m_arrTitleTexts;  // of the last title painted, in order
 
 protected:
@@ -86,6 +87,10 @@ protected:
     void DrawMessage(CDC* pDC, const std::string& text, const CRect& area, UINT format);
     void DrawLinkedCandles(CDC* pDC);
     void DrawSelectionFrame(CDC* pDC);
+    // The program's logo with its top-right corner at the y-axis strip's left, under the plot's top.
+    void DrawLogo(CDC* pDC);
+    // The small box at the right end of the title strip (m_rcBox).
+    void DrawTitleBox(CDC* pDC);
     CStkHisData* LinkedHisData() const;
     // The title's first items before the groups (the main chart's); the cursor advances.
     virtual void DrawTitleHead(CDC*, CRect&) {}

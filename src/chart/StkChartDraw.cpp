@@ -3,6 +3,7 @@
 #include "chart/CandleSeries.h"
 #include "chart/ChartAxis.h"
 #include "chart/ChartColors.h"
+#include "chart/ChartLogo.h"
 #include "chart/ChartOwner.h"
 #include "chart/ChartPaintTools.h"
 #include "chart/StkChart.h"
@@ -10,6 +11,7 @@
 #include "foundation/DrawHelpers.h"
 #include "foundation/StdStringHelpers.h"
 #include "formulas/Formula.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/res/ResString.h"
 #include "settings/ColorEntries.h"
@@ -161,4 +163,28 @@ void CStkChart::Draw(CDC* pDC)
     if (m_bSelected)
         DrawSelectionFrame(pDC);
     DrawRectFrame(pDC, m_rcChart.left, m_rcChart.top, m_rcChart.right, m_rcChart.bottom, FALSE);
+}
+
+void CStkChart::DrawLogo(CDC* pDC)
+{
+    const CBitmap* pLogo = GetChartLogo();
+    BITMAP info{};
+    if (!pLogo || !pLogo->GetBitmap(&info))
+        return;
+    CDC memDC;
+    memDC.CreateCompatibleDC(pDC);
+    CBitmap* pOld = memDC.SelectObject(const_cast<CBitmap*>(pLogo));
+    pDC->BitBlt(m_rcYAxis.left - info.bmWidth, m_rcPlot.top + 1, info.bmWidth, info.bmHeight, &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(pOld);
+}
+
+// The small box at the right end of the title strip.
+void CStkChart::DrawTitleBox(CDC* pDC)
+{
+    m_rcBox.SetRect(m_rcYAxis.right - 28, m_rcChart.top + 1, m_rcYAxis.right - 15, m_rcChart.top + 12);
+    pDC->Rectangle(&m_rcBox);
+    pDC->MoveTo(m_rcBox.right - 5, m_rcBox.top);
+    pDC->LineTo(m_rcBox.right - 5, m_rcBox.bottom);
+    pDC->MoveTo(m_rcBox.left, m_rcBox.bottom - 5);
+    pDC->LineTo(m_rcBox.right - 5, m_rcBox.bottom - 5);
 }

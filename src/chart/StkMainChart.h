@@ -144,7 +144,6 @@ private:
     void SetOverlayAxis(CAddedCandlesItem& item);
     void ScaleOverlays(float& lo, float& hi);
     BOOL CandlesShown() const;
-    void DrawLogo(CDC* pDC);
     void DrawRangeMarks(CDC* pDC);
     void DrawMarkedBar(CDC* pDC);
     void DrawOverlays(CDC* pDC);
@@ -153,7 +152,6 @@ private:
     void DrawPriceLabels(CDC* pDC);
     void DrawReplaySeparator(CDC* pDC);
     void DrawPeriodBox(CDC* pDC);
-    void DrawTitleBox(CDC* pDC);
     // After the groups: the trade and screening layers' series, the ex-rights, information-mine
     // and pattern marks.
     void DrawMarks(CDC* pDC);

@@ -9,7 +9,6 @@
 #include "chart/CandleSeries.h"
 #include "chart/ChartColors.h"
 #include "chart/ChartDataLink.h"
-#include "chart/ChartLogo.h"
 #include "chart/ChartOwner.h"
 #include "chart/ChartPaintTools.h"
 #include "chart/DateTimeAxis.h"
@@ -142,19 +141,6 @@ void CStkMainChart::DrawMarks(CDC* pDC)
         m_pPatterns->CalcVisibleRange();
         m_pPatterns->Draw(pDC);
     }
-}
-
-void CStkMainChart::DrawLogo(CDC* pDC)
-{
-    const CBitmap* pLogo = GetChartLogo();
-    BITMAP info{};
-    if (!pLogo || !pLogo->GetBitmap(&info))
-        return;
-    CDC memDC;
-    memDC.CreateCompatibleDC(pDC);
-    CBitmap* pOld = memDC.SelectObject(const_cast<CBitmap*>(pLogo));
-    pDC->BitBlt(m_rcYAxis.left - info.bmWidth, m_rcPlot.top + 1, info.bmWidth, info.bmHeight, &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(pOld);
 }
 
 // The highlighted range and the box over its prices.
@@ -293,11 +279,3 @@ void CStkMainChart::DrawPeriodBox(CDC* pDC)
         pImages->Draw(pDC, kMineSwitchImage, at, ILD_TRANSPARENT);
 }
 
-// The small box at the right end of the title strip.
-void CStkMainChart::DrawTitleBox(CDC* pDC)
-{
-    m_rcBox.SetRect(m_rcYAxis.right - 28, m_rcChart.top + 1, m_rcYAxis.right - 15, m_rcChart.top + 12);
-    pDC->Rectangle(&m_rcBox);
-    Line(pDC, m_rcBox.right - 5, m_rcBox.top, m_rcBox.right - 5, m_rcBox.bottom);
-    Line(pDC, m_rcBox.left, m_rcBox.bottom - 5, m_rcBox.right - 5, m_rcBox.bottom - 5);
-}

@@ -63,10 +63,12 @@ void CVolumeSeries::Draw(CDC* pDC)
     const bool boxes = m_bVolBars && hw > 0;
     const int width = m_bVolBars ? GetOptionInt(EOption::DefaultLineWidth) : m_nPenWidth;
     const bool filled = IsOptionOn(EOption::FilledUpBodies);
-    CPen up(PS_SOLID, width, ChartColor(CLR_UP_BAR));
-    CPen down(PS_SOLID, width, ChartColor(CLR_DOWN_BAR));
-    CBrush upBrush(ChartColor(filled ? CLR_UP_BAR : CLR_CHART_BACK));
-    CBrush downBrush(ChartColor(CLR_DOWN_BAR));
+    const COLORREF upColor = m_bDirectionColors ? ChartColor(CLR_UP_BAR) : m_crColor;
+    const COLORREF downColor = m_bDirectionColors ? ChartColor(CLR_DOWN_BAR) : m_crColor;
+    CPen up(PS_SOLID, width, upColor);
+    CPen down(PS_SOLID, width, downColor);
+    CBrush upBrush(filled || !m_bDirectionColors ? upColor : ChartColor(CLR_CHART_BACK));
+    CBrush downBrush(downColor);
     CPen* pOldPen = pDC->GetCurrentPen();
     CBrush* pOldBrush = pDC->GetCurrentBrush();
     const int y0 = YOfValue(0.0f);

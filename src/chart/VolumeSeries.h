@@ -19,6 +19,7 @@ public:
     void SetHisData(CStkHisData* pHisData, BOOL bCopy);
 
     BOOL m_bVolBars = TRUE;  // boxes in the line width; 0: plain lines of the series' pen width
+    BOOL m_bDirectionColors = TRUE;  // 0: every bar in the series colour
 
 private:
     void DrawTrendVolume(CDC* pDC);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "formulas/EncryptXOR.h"
@@ -11,6 +12,7 @@
 #include "foundation/NumberText.h"
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
+#include "platform/res/ResString.h"
 
 IMPLEMENT_SERIAL(CFormula, CBaseObject, 1)
 
@@ -179,6 +181,16 @@ int CFormula::GetScriptCount() const
 std::string CFormula::GetDisplayName() const
 {
     return m_strDescription.empty() ? m_strName : m_strDescription;
+}
+
+std::string CFormula::GetLineTitle(int index) const
+{
+    constexpr UINT IDS_UNNAMED_LINE = 64803;  // "第%d條指標線"
+    if (index >= 0 && index < static_cast<int>(m_aResults.size()) && !m_aResults[static_cast<size_t>(index)]->m_strName.empty())
+        return m_aResults[static_cast<size_t>(index)]->m_strName;
+    char text[64] = {};
+    std::snprintf(text, sizeof text, LoadResString(IDS_UNNAMED_LINE).c_str(), index + 1);
+    return text;
 }
 
 std::string CFormula::GetKey() const

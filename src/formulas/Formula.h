@@ -74,6 +74,8 @@ public:
 
     // m_strDescription when not empty, else m_strName.
     std::string GetDisplayName() const;
+    // The name of output line index, "第%d條指標線" (counted from 1) when it has none.
+    std::string GetLineTitle(int index) const;
     // Two lines: whether the code uses functions or references that look at future data, and
     // whether it holds script text or DLL calls. Binds the formula to the chart runner, so it
     // is for the user-interface thread.

@@ -147,7 +147,7 @@ bool CUserDataFile::WriteTemporary(const std::string& tempPath, const Serializer
 
 void CUserDataFile::BackUpCurrent() const
 {
-    if (!CFile::Exists(m_path))
+    if (m_options.noBackup || !CFile::Exists(m_path))
         return;
     const std::string backup = m_path + ".BAK";
     if (m_options.keepSecondBackup && CFile::Exists(backup))

@@ -1,7 +1,8 @@
 // CUserDataFile: the load and save procedure of one user-data file: the eight-byte head (kind
 // code, version) and then the owner's content. Saving writes a temporary file and renames it
-// over the old one, after copying the old one to ".BAK". A file that failed to load (another
-// kind, a newer version, damaged) is set aside as ".err" by the next save, never written over.
+// over the old one, after copying the old one to ".BAK" (unless the owner keeps none). A file
+// that failed to load (another kind, a newer version, damaged) is set aside as ".err" by the
+// next save, never written over.
 // One object per file and owner; not thread-safe; no copies.
 #pragma once
 
@@ -22,6 +23,7 @@ public:
         bool keepSecondBackup = false;  // move the old ".BAK" to ".BAK1" first
         UINT writeVersion = 0;          // 0: the kind's version
         std::string versionName = {};   // named by the version message; empty: the file name
+        bool noBackup = false;          // the old file is not copied to ".BAK"
     };
 
     using Serializer = std::function<void(CArchive& ar)>;

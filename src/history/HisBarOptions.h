@@ -1,6 +1,7 @@
 // The settings that bar loading and saving and the values derived from ticks read: how many day
 // records an entry keeps, the settlement-price switches, the price of bars before the first
-// trade, the rise-speed period and the order-book estimate depth, and the hook told after every
+// trade, the rise-speed period, the order-book estimate depth and the tick retention (the close
+// of day removes quote files older than it), and the hook told after every
 // save that stored records (the predicted-volume and option caches above the store drop what
 // they derived). The settings subsystem writes them; until then the defaults hold. Thread-safe
 // (copies are handed out).
@@ -20,6 +21,7 @@ struct tagHIS_BAR_OPTIONS {
     int nTickBasePrice = 0;  // 0: bars from ticks before the first trade stand at the previous close
     int nRiseMinutes = 5;    // rise speed: minutes compared (the settings keep it within 1..30)
     int nBookDepth = 0;      // order-book estimate levels a side; below 1: 10
+    int nTickDaysKept = 30;  // trading days of ticks kept; the close of day removes older quote files
 };
 
 tagHIS_BAR_OPTIONS GetHisBarOptions();

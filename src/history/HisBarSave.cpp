@@ -18,27 +18,6 @@ namespace {
 
 constexpr int kDayKind = 8, kExtDayKind = 20;
 
-// The block file of a kind.
-bool SaveFileOf(int kind, int* file)
-{
-    switch (kind) {
-    case 3:
-        *file = 2;
-        return true;
-    case 4:
-        *file = 1;
-        return true;
-    case kDayKind:
-        *file = 0;
-        return true;
-    case kExtDayKind: case 21: case 22: case 23: case 24:
-        *file = kind - 17;
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The records an entry of the kind keeps by the settings; 0: as many as it holds.
 int KeptOf(int kind)
 {
@@ -213,11 +192,31 @@ bool IsReadFromTables(const CStk& stk, int kind)
 
 }  // namespace
 
+bool HisBlockFileOf(int kind, int* file)
+{
+    switch (kind) {
+    case 3:
+        *file = 2;
+        return true;
+    case 4:
+        *file = 1;
+        return true;
+    case kDayKind:
+        *file = 0;
+        return true;
+    case kExtDayKind: case 21: case 22: case 23: case 24:
+        *file = kind - 17;
+        return true;
+    default:
+        return false;
+    }
+}
+
 int SaveHisData(CStk& stk, const void* records, int count, int kind, int mode, int recordSize, int mergeFields,
                 int mergeIndex, int mergeCount)
 {
     int fileIndex = 0;
-    if (!records || (!mergeFields && count < 1) || recordSize < 4 || !SaveFileOf(kind, &fileIndex))
+    if (!records || (!mergeFields && count < 1) || recordSize < 4 || !HisBlockFileOf(kind, &fileIndex))
         return 0;
     if (mergeFields && (mergeIndex < 0 || mergeCount < 1 || 4 * (mergeIndex + 1 + mergeCount) > recordSize))
         return 0;

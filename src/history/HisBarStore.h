@@ -28,6 +28,8 @@ int LoadHisBars(CStk& stk, std::unique_ptr<CStkHisData>& bars, int kind, int cou
 // The table path of LoadHisBars: the stored bar records of the market's table of the kind.
 int DecodeKLineRecords(CStk& stk, std::unique_ptr<CStkHisData>& bars, int kind, int count);
 
+// The block file (0 to 7) of a period kind (8, 4, 3, 20 to 24); false for a kind without one.
+bool HisBlockFileOf(int kind, int* file);
 // Saves a copy of the bars, moved to wall-clock time, replacing the entry (mode 0). The result
 // is SaveHisData's.
 int SaveStkHisData(CStk& stk, int kind, const CStkHisData& bars);

@@ -7,10 +7,25 @@
 #include "BaseObject/StkMarket.h"
 #include "foundation/DiskIO.h"
 #include "history/BlockRecords.h"
+#include "history/OldHisConvert.h"
+
+namespace {
+
+// The futures markets' bar files below this version keep their own block numbering.
+constexpr int kFuturesConvertBelow = 288;
+
+}  // namespace
 
 CHisMarketFiles::CHisMarketFiles(CStkMarket& market, std::string folder)
     : m_market(market), m_files(*this, std::move(folder))
 {
+    m_files.SetConverter([this](int file, int version) {
+        const std::string code = m_market.GetMarketCode();
+        const std::string path = m_files.GetPath(file);
+        if ((code == "TF" || code == "SF") && file <= 2 && version < kFuturesConvertBelow)
+            return ConvertOldFuturesBarFile(file, path, *this, m_market.GetName());
+        return ConvertOldHisFile(file, path, *this, m_market.GetName());
+    });
 }
 
 std::shared_ptr<CStk> CHisMarketFiles::FindStk(const std::string& code) const

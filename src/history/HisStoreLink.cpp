@@ -10,6 +10,7 @@
 #include "BaseObject/ViewDay.h"
 #include "history/HisBarStore.h"
 #include "history/HisStoreStartup.h"
+#include "history/MarketDayClose.h"
 #include "history/MarketStorage.h"
 #include "history/StkExtData.h"
 #include "history/StoragePurgeThread.h"
@@ -117,6 +118,9 @@ bool CHisStoreLink::OpenAllHisFiles(CStkData& store, const std::string& lastBuil
 {
     if (!OpenAllMarketStorages(store, lastBuild))
         return false;
+    SetCloseOfDayEntry([](CStkMarket& market, time32_t tradeDate, const tagCLOSE_SAVE& save) {
+        return CloseMarketDay(market, tradeDate, save) > 0;
+    });
     // A market whose security files did not load has no tick store yet.
     for (int i = 0; i < store.GetMarketArraySize(); ++i)
         if (CStkMarket* market = store.GetMarket(i); !market->GetTickStore())
@@ -126,6 +130,7 @@ bool CHisStoreLink::OpenAllHisFiles(CStkData& store, const std::string& lastBuil
 
 void CHisStoreLink::CloseAllHisFiles(CStkData& store)
 {
+    SetCloseOfDayEntry({});
     ::CloseAllHisFiles(store);
 }
 

@@ -3,6 +3,10 @@
 
 #include "platform/sys/WinMessages.h"
 
+// A quote list asks its owner how to draw a cell: wParam 0, lParam an LXHDREX; non-zero when
+// answered.
+constexpr UINT WM_LIST_CELL_FORMAT = WM_USER + 1;
+
 // Sent by a sheet-tab strip (wParam its id 12562, lParam a SheetNotify): code 0 to the strip's
 // list for a click on a tab's left edge, 2 to the list before a tab is activated, 1 to the list's
 // parent after the active tab changed.

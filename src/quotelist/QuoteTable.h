@@ -91,6 +91,7 @@ public:
     // ---- the row source and the document's role
     StkArray& GetRowStks() override { return m_rows; }
     bool IsHistoryPeriod() const override { return m_bHistory; }
+    bool ShowsCustomColumnSet() const override { return m_nColumnSet == kCustomColumnSet; }
     EStkViewRole GetStkViewRole() const override { return EStkViewRole::quoteList; }
 
     // ---- message handlers, public for the view that forwards its messages

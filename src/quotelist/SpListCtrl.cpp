@@ -5,6 +5,7 @@
 #include "formulas/StkIndiReport.h"
 #include "foundation/ProgramObject.h"
 #include "platform/ui/HeaderDefs.h"
+#include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/UiMessageMap.h"
 #include "platform/ui/WndStyles.h"
 #include "quotelist/QuoteColumnIds.h"
@@ -14,9 +15,17 @@ IMPLEMENT_DYNAMIC(CSpListCtrl, CSheetListCtrl)
 
 BEGIN_MESSAGE_MAP(CSpListCtrl, CSheetListCtrl)
     ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_WM_SIZE()
+    ON_NOTIFY_REFLECT_EX(LVN_COLUMNCLICK, OnColumnClick)
+    ON_NOTIFY_REFLECT_EX(LVN_KEYDOWN, OnKeyDownNotify)
 END_MESSAGE_MAP()
 
-CSpListCtrl::CSpListCtrl() = default;
+CSpListCtrl::CSpListCtrl()
+{
+    m_header.SetReorderCallback([this](int from, int to) { OnHeaderColumnMoved(from, to); });
+    ApplyColorScheme();
+}
 
 CSpListCtrl::~CSpListCtrl() = default;
 

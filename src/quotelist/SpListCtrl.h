@@ -1,21 +1,43 @@
 // CSpListCtrl: the list control of every quote table: one row per security of its row source,
-// one column per column id (the sub-item number). It owns the column manager, scrolls its
-// columns sideways by taking non-fixed columns out of the visible order onto a stack, and sorts
-// its rows by a column, keeping the selected securities selected. The row source must outlive
-// the control. User-interface thread only.
+// one column per column id (the sub-item number). It draws its rows itself (stripes or grid
+// lines, the selection and sort-column fill, changed fields fading back to the row colour, limit
+// prices, the user's mark, the information marker) with the texts and colours its owner's
+// callbacks give, owns the column manager, scrolls its columns sideways by taking non-fixed
+// columns out of the visible order onto a stack, and sorts its rows by a column, keeping the
+// selected securities selected. The row source must outlive the control. User-interface thread.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/Pen.h"
 #include "quotelist/QuoteTableList.h"
 #include "quotelist/SheetListCtrl.h"
 #include "quotelist/SpListColumnManager.h"
 #include "quotelist/SpListHeaderCtrl.h"
 
+class CMenu;
 class CScrollBar;
 class CSpListRowSource;
+class LXHDREX;
+
+// Behaviour flags of a quote list.
+enum : DWORD {
+    SPLIST_FILL_CLIENT = 0x1,      // rows are filled out to the last client width
+    SPLIST_VERT_LINES = 0x2,
+    SPLIST_HORZ_LINES = 0x4,
+    SPLIST_SORTABLE = 0x8,         // column clicks and the header menu sort
+    SPLIST_CELL_FORMAT = 0x10,     // the owner is asked for cells' fonts and colours
+    SPLIST_FORMAT_FIRST = 0x200,   // ... for the first column only
+    SPLIST_FORMAT_SET = 0x400,     // ... for the columns of the format set
+    SPLIST_ENTER_DBLCLK = 0x800,   // Enter tells the owner NM_DBLCLK
+    SPLIST_BOTH_BARS = 0x2000,
+};
 
 class CSpListCtrl : public CSheetListCtrl, public CQuoteTableList {
     DECLARE_DYNAMIC(CSpListCtrl)
@@ -24,7 +46,60 @@ public:
     CSpListCtrl();
     ~CSpListCtrl() override;
 
+    // Fills the text of (row, column position); the owner is given.
+    using CellTextCallback = std::function<void(CWnd* owner, int row, int position, std::string& text)>;
+    // Answers a cell's format (non-zero when answered); the parent is given.
+    using CellFormatCallback = std::function<BOOL(CWnd* parent, LXHDREX& request)>;
+
     void SetRowSource(CSpListRowSource* source) { m_pRows = source; }
+    void SetCellTextCallback(CellTextCallback callback) { m_cellText = std::move(callback); }
+    void SetCellFormatCallback(CellFormatCallback callback) { m_cellFormat = std::move(callback); }
+    // Bits by column id modulo 32: the columns asked for formats under SPLIST_FORMAT_SET.
+    void SetFormatSet(DWORD set) { m_dwFormatSet = set; }
+    void SetNotifyOwner(CWnd* owner) { m_pNotifyOwner = owner; }
+    CWnd* GetNotifyOwner() const;
+    // -1: the window's own id goes into requests and notifications.
+    void SetCtrlIdOverride(int id) { m_nCtrlIdOverride = id; }
+
+    // ---- look
+    // Pen, fonts, brushes, colours and row height from the colour and font scheme.
+    void ApplyColorScheme();
+    DWORD GetListFlags() const { return m_dwFlags; }
+    // With frame flags, SetWindowPos with them (no move, size or z-order), else a repaint.
+    void ModifyListFlags(DWORD remove, DWORD add, UINT frameFlags);
+    void ModifyExtendedStyle(DWORD remove, DWORD add, UINT frameFlags);
+    void SetRowHeight(int height);
+    int GetRowHeight() const { return m_nRowHeight; }
+    COLORREF GetSelectionColor() const { return m_crSelection; }
+    COLORREF GetBackColor(int which) const { return which == 1 ? m_crBack1 : m_crBack2; }
+    // Step 0..4 from background 1 or 2 to the selection colour.
+    COLORREF GetRampColor(int background, int step) const { return m_ramps[background == 2][step]; }
+    void GetCellText(int row, int position, std::string& text);
+    void InsertCallbackItem(int row, LPARAM data);
+    void DeleteAllColumns();
+
+    // ---- hit tests and selection
+    // The row and column position under a client point; -1 when none.
+    int HitTestCell(CPoint point, int* column);
+    // Also the cell clipped to the client width; -1 right of the client area.
+    int HitTestCellRect(CPoint point, CRect* cell, int* column);
+    // Nothing for a column of 4 pixels or less.
+    BOOL GetCellRect(int row, int position, CRect& rect);
+    void UpdateVertScrollBar();
+    StkHandle GetSelectedStock() const;
+    // Null: the control's scratch array.
+    void GetSelectedStocks(StkArray* stks);
+    // Column 0 steps the security's mark; TRUE when handled.
+    BOOL HandleDoubleClick();
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+    // Greys and checks the items of the header menu (menu 328) as the column id allows.
+    void PrepareHeaderMenu(CMenu& menu, int columnId) const;
     // In report view: the list's header becomes the control's own.
     void SubclassHeader();
     CSpListHeaderCtrl& GetSpHeader() { return m_header; }
@@ -80,7 +155,7 @@ public:
     void DeselectAll() override;
     void SelectAndCenter(int row) override;
     void ApplyColumns() override;
-    void SetHistoryMode(int mode) override { m_nHistoryMode = mode; }
+    void SetHistoryMode(int mode) override;
     int GetHistoryMode() const { return m_nHistoryMode; }
     CSheetAlpha* GetSheets() override { return GetSheetsWnd(); }
 
@@ -92,10 +167,26 @@ public:
 
 protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
+    BOOL OnKeyDownNotify(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
+    struct CellPaint;
     StkArray* RowStks() const;
+    int NotifyId() const;
+    int GetColumnFormat(int position) const;
+    bool WantsCellFormat(int position) const;
+    bool ApplyCellFormat(CDC& dc, LXHDREX& request);
+    void DrawCell(CDC& dc, const CStk& stk, CellPaint& paint, int position, const CRect& cell);
+    int LimitState(const CStk& stk, int id) const;
+    void PaintOverRows();
+    void ShowHeaderMenu();
+    void OnHeaderMenuCommand(UINT id);
+    void RemoveColumnAt(int position);
+    BOOL RefuseHeaderChange(const NMHEADER& header) const;
     void RememberSelection();
     void RestoreSelection();
     void InvalidateScrollArea();
@@ -108,4 +199,23 @@ private:
     std::vector<int> m_scrolledOut;  // the last scrolled out on top
     StkArray m_selection;            // scratch while re-sorting
     int m_nHistoryMode = 0;
+    CellTextCallback m_cellText;
+    CellFormatCallback m_cellFormat;
+    DWORD m_dwFormatSet = 0;
+    DWORD m_dwFlags = 0x5C1F;
+    CWnd* m_pNotifyOwner = nullptr;
+    int m_nCtrlIdOverride = -1;
+    COLORREF m_crText = 0;
+    COLORREF m_crSelection = 0;
+    COLORREF m_crTextBk = 0;
+    COLORREF m_crBack1 = 0;
+    COLORREF m_crBack2 = 0;
+    COLORREF m_ramps[2][5] = {};
+    int m_nClientWidth = 0;
+    int m_nRowHeight = 25;
+    int m_nRowGap = 0;
+    int m_nHeaderMenuColumn = -1;
+    CPen m_gridPen;
+    CFont m_fonts[4];  // normal, underlined, bold, italic
+    CBrush m_backBrushes[2];
 };

@@ -10,4 +10,7 @@ public:
     virtual StkArray& GetRowStks() = 0;
     // Rows show the quotes computed over a past period, not the real-time ones.
     virtual bool IsHistoryPeriod() const = 0;
+    // The rows are shown with the custom indicator column set: removing one of those columns is
+    // the source's own business.
+    virtual bool ShowsCustomColumnSet() const { return false; }
 };

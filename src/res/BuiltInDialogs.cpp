@@ -10,6 +10,7 @@
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/SpinButtonDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/TabCtrlDefs.h"
 #include "platform/ui/TreeCtrlDefs.h"
@@ -275,6 +276,123 @@ constexpr auto kFncInsertItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 303, 213, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr DWORD kDropList = kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL;
+constexpr DWORD kDropDown = kVisTab | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL;
+
+constexpr auto kIndiEnterItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_ENTER_ON, "設定指標買入信號", 7, 7, 120, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_STATIC, "指標線", 7, 25, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_ENTER_LINE, nullptr, 50, 23, 90, 100, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "滿足下面條件時：", 7, 43, 100, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_ENTER_COMPARE, nullptr, 7, 57, 50, 100, kDropList, 0},
+    {WC_COMBOBOX, IDC_ENTER_FIRST, nullptr, 60, 57, 70, 100, kDropDown, 0},
+    {WC_STATIC, IDC_ENTER_BETWEEN, nullptr, 133, 59, 50, 8, SS_LEFT, 0},
+    {WC_COMBOBOX, IDC_ENTER_SECOND, nullptr, 186, 57, 70, 100, kDropDown & ~WS_VISIBLE, 0},
+    {WC_STATIC, IDC_ENTER_AFTER, "之間", 259, 59, 30, 8, SS_LEFT, 0},
+    {WC_STATIC, IDC_STATIC, "發出買入信號", 7, 77, 100, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "確定", 183, 95, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 239, 95, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kIndiRefreshItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "更新間隔", 7, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_REFRESH_SECONDS, nullptr, 50, 7, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "秒", 104, 9, 20, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "確定", 20, 28, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 76, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr DWORD kRuleCheck = kVisTab | BS_AUTOCHECKBOX;
+constexpr auto kStopSetItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STOP_TAKE_PROFIT, "目標利潤止贏：與開倉價相比價格有利變動達到", 7, 9, 190, 10, kRuleCheck, 0},
+    {WC_EDIT, IDC_STOP_TAKE_PROFIT_PCT, nullptr, 200, 7, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "%", 244, 9, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDC_STOP_LOSS, "最大損失止損：與開倉價相比價格不利變動達到", 7, 27, 190, 10, kRuleCheck, 0},
+    {WC_EDIT, IDC_STOP_LOSS_PCT, nullptr, 200, 25, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "%", 244, 27, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDC_STOP_RETREAT, "回落平倉：與最高市值相比", 7, 45, 110, 10, kRuleCheck, 0},
+    {WC_EDIT, IDC_STOP_RETREAT_BARS, nullptr, 120, 43, 30, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "週期內回落", 154, 45, 44, 8, kLabel, 0},
+    {WC_EDIT, IDC_STOP_RETREAT_PCT, nullptr, 200, 43, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "%", 244, 45, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDC_STOP_SIDEWAYS, "橫盤平倉：與開倉價相比在", 7, 63, 110, 10, kRuleCheck, 0},
+    {WC_EDIT, IDC_STOP_SIDEWAYS_BARS, nullptr, 120, 61, 30, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "週期內變動小於", 154, 63, 44, 8, kLabel, 0},
+    {WC_EDIT, IDC_STOP_SIDEWAYS_PCT, nullptr, 200, 61, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "%", 244, 63, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "確定", 148, 83, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 204, 83, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+constexpr auto kCalcMcItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STATIC, "籌碼快照", 7, 4, 222, 28, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_CALC_MC_NONE, "不顯示", 14, 16, 50, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_CALC_MC_OLDER, "遠期籌碼", 70, 16, 60, 10, kRadio, 0},
+    {WC_BUTTON, IDC_CALC_MC_RECENT, "近期籌碼", 136, 16, 60, 10, kRadio, 0},
+    {WC_BUTTON, IDC_STATIC, "分佈", 7, 36, 222, 28, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_CALC_MC_EVEN, "平均分佈", 14, 48, 60, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_CALC_MC_TRIANGLE, "三角形分佈", 80, 48, 60, 10, kRadio, 0},
+    {WC_STATIC, IDC_STATIC, "衰減係數", 7, 72, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_CALC_MC_COEF, nullptr, 70, 70, 40, 12, kNumberEdit | WS_GROUP, 0},
+    {WC_STATIC, IDC_STATIC, "換手率基準天數", 116, 72, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_CALC_MC_DAYS, nullptr, 180, 70, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "遠期籌碼週期", 7, 90, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS1, nullptr, 70, 88, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS1 + 1, nullptr, 108, 88, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS1 + 2, nullptr, 146, 88, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS1 + 3, nullptr, 184, 88, 34, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "近期籌碼週期", 7, 106, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS2, nullptr, 70, 104, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS2 + 1, nullptr, 108, 104, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS2 + 2, nullptr, 146, 104, 34, 12, kNumberEdit, 0},
+    {WC_EDIT, IDC_CALC_MC_PERIODS2 + 3, nullptr, 184, 104, 34, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDC_CALC_MC_APPLY, "應用", 7, 126, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 123, 126, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 179, 126, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kSetIndiParamsItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_INDI_PARAMS_AREA, nullptr, 7, 7, 220, 110, SS_LEFT, 0},
+    {WC_BUTTON, IDC_INDI_PARAMS_DEFAULT, "設為預設參數", 7, 124, 60, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_INDI_PARAMS_RESTORE, "恢復預設參數", 71, 124, 60, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 137, 124, 42, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 185, 124, 42, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kSeleFmlItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_FML_TREE, nullptr, 7, 7, 130, 196,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_SELE_PERIOD_LABEL, "分析週期", 144, 9, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_PERIOD, nullptr, 186, 7, 70, 120, kDropList, 0},
+    {WC_STATIC, IDC_SELE_LINE_LABEL, "指標線", 144, 27, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_LINE, nullptr, 186, 25, 70, 120, kDropList, 0},
+    {WC_COMBOBOX, IDC_SELE_COMPARE, nullptr, 144, 43, 40, 120, kDropList, 0},
+    {WC_COMBOBOX, IDC_SELE_FIRST, nullptr, 186, 43, 50, 120, kDropDown, 0},
+    {WC_STATIC, IDC_SELE_BETWEEN, "與", 239, 45, 14, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_SECOND, nullptr, 255, 43, 50, 120, kDropDown, 0},
+    {WC_STATIC, IDC_SELE_AFTER, "之間", 308, 45, 20, 8, kLabel, 0},
+    {WC_STATIC, IDC_SELE_PARAMS, nullptr, 144, 62, 190, 110, kLabel, 0},
+    {WC_STATIC, IDC_SELE_DECIMALS_LABEL, "小數位數", 144, 180, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_SELE_DECIMALS, nullptr, 186, 178, 24, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDC_SELE_SIGN_COLOR, "按正負著色", 216, 179, 60, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDOK, "確定", 228, 196, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 284, 196, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+// Each spin button follows its edit box, whose buddy it becomes; all start hidden.
+constexpr auto kParamPanelItems = [] {
+    std::array<tagDLGITEM_RES, 33> items{};
+    for (int i = 0; i < 16; ++i) {
+        items[static_cast<size_t>(2 * i)] = {WC_EDIT, 1711 + i, nullptr, 0, 0, 30, 12,
+                                             WS_TABSTOP | WS_BORDER | ES_RIGHT | ES_AUTOHSCROLL, 0};
+        items[static_cast<size_t>(2 * i + 1)] = {UPDOWN_CLASS, 1831 + i, nullptr, 30, 0, 8, 12,
+                                                 UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0};
+    }
+    items[32] = {WC_BUTTON, 1771, "設為預設參數", 0, 0, 60, 14, WS_TABSTOP | BS_PUSHBUTTON, 0};
+    return items;
+}();
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -299,6 +417,14 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
     {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
     {IDD_FNC_INSERT, "插入函數", 9, "細明體", 0, 0, 360, 234, kModalStyle, 0, kFncInsertItems},
+    {IDD_INDI_ENTER, "指標買入信號", 9, "細明體", 0, 0, 296, 116, kModalStyle, 0, kIndiEnterItems},
+    {IDD_INDI_REFRESH, "自設指標自動更新設定", 10, "細明體", 0, 0, 146, 49, kModalStyle, 0, kIndiRefreshItems},
+    {IDD_STOP_SET, "交易系統止損平倉條件", 9, "細明體", 0, 0, 262, 104, kModalStyle, 0, kStopSetItems},
+    {IDD_SETUP_CALC_MC, "成本分佈設定", 9, "細明體", 0, 0, 236, 147, kModalStyle, 0, kCalcMcItems},
+    {IDD_SET_INDI_PARAMS, "調整指標參數", 9, "細明體", 0, 0, 234, 145, kModalStyle, 0, kSetIndiParamsItems},
+    {IDD_SELE_FML, "選擇指標", 9, "細明體", 0, 0, 341, 217, kModalStyle, 0, kSeleFmlItems},
+    {IDD_PARAM_PANEL, nullptr, 9, "細明體", 0, 0, 200, 120, WS_CHILD | WS_VSCROLL | DS_SETFONT | DS_CONTROL, 0,
+     kParamPanelItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 

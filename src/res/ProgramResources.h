@@ -16,3 +16,5 @@ std::span<const tagDIALOG_RES> GetProgramDialogs();
 std::span<const tagDIALOG_RES> GetOptionDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
+std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus
+std::span<const tagTOOLBAR_RES> GetProgramToolbars();

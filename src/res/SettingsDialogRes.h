@@ -64,3 +64,22 @@ constexpr int IDC_PICKER_PICKED = 1702;  // what the caller gets: securities or 
 constexpr int IDC_PICKER_STKS_LABEL = 1901;
 constexpr int IDC_PICKER_ADD = 1771;
 constexpr int IDC_PICKER_REMOVE = 1772;
+
+// The cost distribution setup.
+constexpr UINT IDD_SETUP_CALC_MC = 384;
+constexpr int IDC_CALC_MC_NONE = 1801;      // snapshot modes 0, 1, 2: one radio group
+constexpr int IDC_CALC_MC_OLDER = 1802;
+constexpr int IDC_CALC_MC_RECENT = 1803;
+constexpr int IDC_CALC_MC_EVEN = 1804;      // shapes 0 and 1
+constexpr int IDC_CALC_MC_TRIANGLE = 1805;
+constexpr int IDC_CALC_MC_COEF = 1711;
+constexpr int IDC_CALC_MC_DAYS = 1712;
+constexpr int IDC_CALC_MC_PERIODS1 = 1713;  // four edits each
+constexpr int IDC_CALC_MC_PERIODS2 = 1717;
+constexpr int IDC_CALC_MC_APPLY = 1765;
+
+// The parameters of a chart's indicator.
+constexpr UINT IDD_SET_INDI_PARAMS = 363;
+constexpr int IDC_INDI_PARAMS_AREA = 1005;  // the placeholder of the parameter panel
+constexpr int IDC_INDI_PARAMS_DEFAULT = 1772;
+constexpr int IDC_INDI_PARAMS_RESTORE = 1773;

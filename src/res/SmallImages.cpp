@@ -9,6 +9,8 @@
 #include "res/FormulaArt.h"
 #include "res/MarkArt.h"
 #include "res/ProgramResources.h"
+#include "res/QuoteListPictures.h"
+#include "res/FramePictures.h"
 #include "res/SpritePictures.h"
 #include "res/WidgetPictures.h"
 
@@ -585,6 +587,11 @@ constexpr auto kCells = [] {
     cells[kLockEndCell] = kLockEnd;
     cells[kMineSwitchCell] = kMineSwitch;
     cells[kMarkedBarCell] = kMarkedBar;
+    cells[kAlertImage] = framepictures::kPaneCell21;
+    cells[kReceiveImage] = framepictures::kPaneCell55;
+    cells[kReceiveImage + 1] = framepictures::kPaneCell56;
+    cells[kIdleImage] = framepictures::kPaneCell57;
+    cells[kAlertImage2] = framepictures::kPaneCell58;
     for (const auto& [cell, art] : {std::pair{kColorKLayerCell, kColorKLayerArt}, {kTradeLayerCell, kTradeLayerArt},
                                     {kGreenArrowCell, kGreenArrowArt}, {kRedArrowCell, kRedArrowArt},
                                     {kSplitMarkCell, kSplitMarkArt}, {kSplitBackCell, kSplitBackArt}})
@@ -606,8 +613,16 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     kButtonOkBitmap,
     kButtonCancelBitmap,
     kSortArrowsBitmap,
+    kSortAscendingBitmap,
+    kSortDescendingBitmap,
     kFormulaIconsBitmap,
     kFormulaPictureBitmap,
+    kStandardToolbarBitmap,
+    kStandardHotBitmap,
+    kStandardDisabledBitmap,
+    kDrawToolbarBitmap,
+    kPeriodToolbarBitmap,
+    kPeriodDisabledBitmap,
     kTinyImagesBitmap,
     kSpriteBitmaps[0], kSpriteBitmaps[1], kSpriteBitmaps[2], kSpriteBitmaps[3], kSpriteBitmaps[4], kSpriteBitmaps[5],
     kSpriteBitmaps[6], kSpriteBitmaps[7], kSpriteBitmaps[8], kSpriteBitmaps[9], kSpriteBitmaps[10],

@@ -131,6 +131,12 @@ void COptionExchange::Text(const char* key, std::string& value, size_t maxBytes)
     }
 }
 
+void COptionExchange::OptionalText(const char* key, std::string& value, size_t maxBytes)
+{
+    if (m_bSaving && value.empty() && !Stored(key)) return;
+    Text(key, value, maxBytes);
+}
+
 namespace {
 
 // Saving keeps the stored list when it reads as the values; loading corrects each value.

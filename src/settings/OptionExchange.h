@@ -62,6 +62,9 @@ public:
     // At most maxBytes bytes in code page 950, cut at a character boundary; line breaks are
     // written as blanks, since they would end the pair.
     void Text(const char* key, std::string& value, size_t maxBytes);
+    // Text of a key that older files lack: while it is empty and absent nothing is written, so
+    // such a file saves as it was read.
+    void OptionalText(const char* key, std::string& value, size_t maxBytes);
     // count values, each written followed by ";". A list with fewer values fills the leading
     // members only; each value is corrected on its own.
     void IntList(const char* key, int* values, int count, tagOPTION_RANGE range = {});

@@ -72,6 +72,7 @@ tagHIS_BAR_OPTIONS MakeHisBarOptions()
     o.bOtherSettlement = IsOptionOn(EOption::MinuteSettlementClose);
     o.nRiseMinutes = GetOptionInt(EOption::RiseSpeedMinutes);
     o.nBookDepth = GetOptionInt(EOption::BookEstimateLevels);
+    o.nTickDaysKept = GetOptionInt(EOption::TickDaysKept);
     return o;
 }
 
@@ -140,6 +141,21 @@ void ApplyCalcMcParam(CCalcMcParam& param)
     param.m_nTurnoverDays = o.nTurnoverDays;
     param.m_aPeriods1.assign(std::begin(o.nPeriods1), std::end(o.nPeriods1));
     param.m_aPeriods2.assign(std::begin(o.nPeriods2), std::end(o.nPeriods2));
+}
+
+void StoreCalcMcParam(const CCalcMcParam& param)
+{
+    tagCALC_MC_OPTIONS& o = g_Options.CalcMc;
+    o.nType = param.m_nType;
+    o.nCalcType = param.m_nCalcType;
+    o.fMovingCoef = param.m_fMovingCoef;
+    o.nTurnoverDays = param.m_nTurnoverDays;
+    for (int i = 0; i < tagCALC_MC_OPTIONS::kPeriods; ++i) {
+        if (static_cast<size_t>(i) < param.m_aPeriods1.size())
+            o.nPeriods1[i] = param.m_aPeriods1[static_cast<size_t>(i)];
+        if (static_cast<size_t>(i) < param.m_aPeriods2.size())
+            o.nPeriods2[i] = param.m_aPeriods2[static_cast<size_t>(i)];
+    }
 }
 
 void ApplySystemOptions()

@@ -25,6 +25,8 @@ tagTXTDATA_FORMAT MakeTxtDataFormat(const tagTXT_FORMAT_OPTIONS& options);
 tagFNC_SETTINGS MakeFncSettings();
 // The cost-distribution settings into the program's set.
 void ApplyCalcMcParam(CCalcMcParam& param);
+// And back into the option store (the cost setup dialog's OK): the first four periods of each list.
+void StoreCalcMcParam(const CCalcMcParam& param);
 
 // The formula engine's copy as last installed; any thread (the program's data provider hands
 // it to formula runs).

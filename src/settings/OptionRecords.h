@@ -18,7 +18,9 @@ struct tagSYSTEM_OPTIONS {
 
     std::string strAppTitle = "Lanwisp v5.2";  // "AppName": the main window's title
     std::string strEditionSubName;             // "EditionSubName": sent to the driver
-    DWORD dwStartupPasswordHash = 0;           // "StartupPassword": hash of the start-up password, 0 none
+    static constexpr size_t kPasswordKeyBytes = 200;
+    DWORD dwStartupPasswordHash = 0;           // "StartupPassword": the older 32-bit hash, 0 none
+    std::string strStartupPasswordKey;         // "StartupPasswordKey": the salted key, empty none
     int nInterfaceMode = 1;                    // "InterfaceMode": 1 full, 2 compact
     int nVisualLook = 0;                       // "VisualLook": 0 traditional, 1 flat, 2 gradient
     std::string strBackupPath;                 // "BackupPath": empty: the installation's BACKUP folder

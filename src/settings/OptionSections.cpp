@@ -33,6 +33,7 @@ void Exchange(COptionExchange& x, tagSYSTEM_OPTIONS& o)
         o.strAppTitle = tagSYSTEM_OPTIONS().strAppTitle;
     x.Text("EditionSubName", o.strEditionSubName, tagSYSTEM_OPTIONS::kEditionSubNameBytes);
     x.Dword("StartupPassword", o.dwStartupPasswordHash);
+    x.OptionalText("StartupPasswordKey", o.strStartupPasswordKey, tagSYSTEM_OPTIONS::kPasswordKeyBytes);
     x.Int("InterfaceMode", o.nInterfaceMode, Within(1, 2));
     x.Int("VisualLook", o.nVisualLook, Within(0, 2));
     x.Text("BackupPath", o.strBackupPath, kTextBytes);

@@ -348,5 +348,5 @@ void CDriverSession::SendBarRecords(int sec, int minutes)
 bool CDriverSession::HasMarketConfig(const std::string& market) const
 {
     std::error_code error;
-    return std::filesystem::exists(MapPath(m_strInstallFolder + "\\cfg\\mkt_" + market + ".xml"), error);
+    return std::filesystem::exists(MapPath(m_strInstallFolder + "\\System\\cfg\\mkt_" + market + ".xml"), error);
 }

@@ -6,6 +6,7 @@
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "platform/base/WinTypes.h"
 
+class CLayoutItem;
 class CStk;
 
 class COptionsBoardBase : public CStkViewBase {
@@ -18,4 +19,6 @@ public:
     virtual bool IsReferenceStock(const CStk& stk) const = 0;
     virtual bool IsSelectedContract(const CStk& stk) const = 0;
     virtual bool IsBoardContract(const CStk& stk) const = 0;
+    // Its three column sets into a window layout item (column sets 7 to 9).
+    virtual void SaveLayoutColumns(CLayoutItem& /*item*/) const {}
 };

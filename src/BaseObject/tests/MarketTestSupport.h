@@ -22,6 +22,7 @@
 #include "BaseObject/StkMarket.h"
 #include "app/MarketInfo.h"
 #include "history/Entrust.h"
+#include "foundation/tests/FixedClock.h"
 #include "history/EntrustLink.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/RecordingUiSink.h"
@@ -76,26 +77,6 @@ public:
     StkArray members;
 };
 
-// Fixes the wall clock for its lifetime.
-class CFixedClock {
-public:
-    explicit CFixedClock(time32_t t)
-    {
-        Now() = t;
-        SetWallClockSource([] { return static_cast<LONGLONG>(Now()) * 1000; });
-    }
-    ~CFixedClock() { SetWallClockSource(nullptr); }
-    CFixedClock(const CFixedClock&) = delete;
-    CFixedClock& operator=(const CFixedClock&) = delete;
-
-private:
-    static time32_t& Now()
-    {
-        static time32_t now = 0;
-        return now;
-    }
-};
-
 class CTempInstall {
 public:
     CTempInstall()
@@ -105,7 +86,7 @@ public:
         do {
             m_path = (base / ("lwbaseobject-" + std::to_string(random()))).string();
         } while (!std::filesystem::create_directory(m_path));
-        std::filesystem::create_directories(m_path + "/cfg");
+        std::filesystem::create_directories(m_path + "/System/cfg");
         std::filesystem::create_directories(m_path + "/StkBlock");
     }
     ~CTempInstall()
@@ -127,7 +108,7 @@ public:
     }
     void WriteConfig(const std::string& market, const std::string& xml) const
     {
-        std::ofstream(m_path + "/cfg/mkt_" + market + ".xml", std::ios::binary) << xml;
+        std::ofstream(m_path + "/System/cfg/mkt_" + market + ".xml", std::ios::binary) << xml;
     }
 
 private:

@@ -1,12 +1,16 @@
 #include "app/shell/FrameDriverHost.h"
 
+#include <utility>
+
 #include "BaseObject/OptionListLink.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkTickets.h"
 #include "app/ShellMessages.h"
 #include "app/shell/MainFrameCore.h"
+#include "drawing/StkDrawObjects.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/ProgramObject.h"
 #include "platform/sys/MessageApi.h"
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSlots.h"
@@ -28,7 +32,8 @@ tagDRV_HELLO_INFO CFrameDriverHost::GetHelloInfo()
     tagDRV_HELLO_INFO info;
     info.strInfoFolder = GetAppDir() + "\\StkInfo";
     info.strNewsFolder = GetAppDir() + "\\News\\";
-    info.bUncleanExit = m_bUncleanExit;
+    // The previous run's unclean end is told once, to the first hello.
+    info.bUncleanExit = std::exchange(m_bUncleanExit, false);
     return info;
 }
 
@@ -131,7 +136,8 @@ void CFrameDriverHost::RefreshChartViews()
 void CFrameDriverHost::OnStksAdded(const std::vector<std::string>& labels)
 {
     ::SendMessage(m_frame.GetSafeHwnd(), WM_STK_ADDED, 0, 0);
-    if (m_entries.offerDrawingLabels) m_entries.offerDrawingLabels(labels);
+    // Drawings kept for securities not known yet take theirs.
+    if (CStkDrawObjects* drawings = CProgramObject<CStkDrawObjects>::Get()) drawings->OfferNewLabels(labels);
 }
 
 void CFrameDriverHost::OnOptionMarketChanged()

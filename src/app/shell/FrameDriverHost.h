@@ -24,8 +24,6 @@ struct tagDRIVER_HOST_ENTRIES {
     // Data packages and tick back-fill (packets 50 to 57), and a deferred back-fill entry.
     std::function<void(int type, const BYTE* body, int length)> onPackagePacket;
     std::function<void(const BYTE* body, int length)> onBackfill;
-    // The drawing store is offered the labels of securities the driver added.
-    std::function<void(const std::vector<std::string>& labels)> offerDrawingLabels;
     // The reload broadcasts of the application (list reload, reload without a security).
     std::function<void()> broadcastReload;
 };

@@ -11,6 +11,7 @@
 #include "app/ShellMessages.h"
 #include "app/shell/CloseOfDayTimes.h"
 #include "app/shell/MainFrameCore.h"
+#include "drawing/StkDrawObjects.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/ProgramObject.h"
 #include "history/CloseOfDay.h"
@@ -109,6 +110,7 @@ void CMainFrameCore::FinishClose()
 void CMainFrameCore::SaveModifiedStores()
 {
     if (CFormulaTree* formulas = CProgramObject<CFormulaTree>::Get()) formulas->SaveFormulaFiles();
+    if (CStkDrawObjects* drawings = CProgramObject<CStkDrawObjects>::Get()) drawings->SaveModified();
     if (m_entries.saveModifiedStores) m_entries.saveModifiedStores();
 }
 

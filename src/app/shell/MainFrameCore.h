@@ -65,9 +65,11 @@ struct tagFRAME_ENTRIES {
     // closes); the loaded plug-ins are stopped and unloaded.
     std::function<void()> shutdownAutoTrade;
     std::function<void()> unloadPlugins;
-    // The modified stores besides the formula library saved at the close (alerts, drawings,
-    // drawing defaults, parameter sets).
+    // The modified stores besides the formula library and the drawings saved at the close
+    // (alerts, parameter sets).
     std::function<void()> saveModifiedStores;
+    // The application's reload broadcast to the plug-ins and views (no security: all of them).
+    std::function<void()> broadcastReload;
 };
 
 // What the frame and the application do in the close sequence: the window layout saved as the
@@ -185,6 +187,8 @@ public:
     void CollectChartStks(std::map<std::string, StkHandle>& charted) const;
     void QueueChartRedraw(const StkHandle& only, bool now);
     void ReloadOptionsBoards() const;
+    // Every chart view reloads the security it shows.
+    void ReloadChartViews() const;
     // The auto-trade manager shuts down (the quote login ended, or receiving stopped).
     void ShutdownAutoTrade();
 

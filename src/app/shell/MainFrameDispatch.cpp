@@ -296,6 +296,13 @@ void CMainFrameCore::ReloadOptionsBoards() const
     });
 }
 
+void CMainFrameCore::ReloadChartViews() const
+{
+    ForEachChartView([](CView& view, CStkChartViewBase& chart) {
+        PostStkMessage(view.GetSafeHwnd(), WM_STK_RELOAD, 0, chart.GetViewStk());
+    });
+}
+
 void CMainFrameCore::ForEachView(const std::function<void(CView&, CStkViewBase&)>& visit) const
 {
     if (m_pDoc) m_pDoc->ForEachView(visit);

@@ -15,6 +15,7 @@
 #include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
+#include "alerts/Alert.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -70,6 +71,7 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"CEncryptXOR", [] { return CProgramObject<CEncryptXOR>::Get() != nullptr; }},
         {"CInstallProgress", [] { return CProgramObject<CInstallProgress>::Get() != nullptr; }},
         {"CQuoteLogin", [] { return CProgramObject<CQuoteLogin>::Get() != nullptr; }},
+        {"CAlert", [] { return CProgramObject<CAlert>::Get() != nullptr; }},
     };
     std::vector<std::pair<std::string, bool>> installed;
     for (const auto& [name, isInstalled] : slots)

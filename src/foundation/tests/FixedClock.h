@@ -10,10 +10,12 @@
 class CFixedClock {
 public:
     CFixedClock() { SetWallClockSource(Now); }
+    explicit CFixedClock(time32_t t) : CFixedClock() { Set(t); }
     ~CFixedClock() { SetWallClockSource(nullptr); }
     CFixedClock(const CFixedClock&) = delete;
     CFixedClock& operator=(const CFixedClock&) = delete;
 
+    void Set(time32_t t) { NowMs().store(static_cast<LONGLONG>(t) * 1000); }
     void SetLocal(int year, int month, int day, int hour, int minute, int second)
     {
         std::tm tm{};
@@ -24,7 +26,7 @@ public:
         tm.tm_min = minute;
         tm.tm_sec = second;
         tm.tm_isdst = -1;
-        NowMs().store(static_cast<LONGLONG>(MkTime32(&tm)) * 1000);
+        Set(MkTime32(&tm));
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/StkHisData.h"
+#include "history/CloseOfDay.h"
 #include "TickTestSupport.h"
 
 namespace {
@@ -47,6 +48,22 @@ TEST_F(HisStoreLinkTest, NoStoredBarsGiveNoArray)
 {
     EXPECT_EQ(m_link.LoadStoredHisData(m_stk, PERIOD_DAY, 0), nullptr);
     EXPECT_EQ(m_link.LoadStoredHisData(nullptr, PERIOD_DAY, 0), nullptr);
+}
+
+// While the history files are open, the main frame's close of day is the store's.
+TEST_F(HisStoreLinkTest, OpenHistoryFilesRunTheCloseOfDay)
+{
+    tagSTK_REPORT& r = m_stk->GetReport();
+    r.fOpen = r.fHigh = r.fLow = r.fLast = 100;
+    r.fVolume = 10;
+    m_market->SetTradeDate(kTickDay / 86400 * 86400 - GetTimeZoneHours() * 3600);
+    const tagCLOSE_SAVE dayOnly{false, false, false, true};
+    ASSERT_TRUE(m_link.OpenAllHisFiles(m_store, ""));
+    EXPECT_TRUE(RunCloseOfDay(*m_market, m_market->GetTradeDate(), dayOnly));
+    EXPECT_TRUE(m_market->m_bCloseDone);
+    EXPECT_EQ(m_link.LoadStoredHisData(m_stk, PERIOD_DAY, 0)->GetCount(), 1);
+    m_link.CloseAllHisFiles(m_store);
+    EXPECT_FALSE(RunCloseOfDay(*m_market, m_market->GetTradeDate(), dayOnly));
 }
 
 }  // namespace

@@ -827,6 +827,24 @@ COLORREF CDC::GetPixel(int x, int y) const
 
 // ---- block transfers
 
+void CDC::InvertFrame(const RECT& r, SIZE size, CBrush* pBrush)
+{
+    CGdiObject* old = pBrush != nullptr ? static_cast<CGdiObject*>(SelectObject(pBrush)) : SelectStockObject(WHITE_BRUSH);
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    PatBlt(r.left, r.top, w, size.cy, PATINVERT);
+    PatBlt(r.left, r.bottom - size.cy, w, size.cy, PATINVERT);
+    PatBlt(r.left, r.top + size.cy, size.cx, h - 2 * size.cy, PATINVERT);
+    PatBlt(r.right - size.cx, r.top + size.cy, size.cx, h - 2 * size.cy, PATINVERT);
+    if (old != nullptr) SelectObject(old);
+}
+
+void CDC::DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast, CBrush* pBrush, CBrush* pBrushLast)
+{
+    if (lpRectLast != nullptr) InvertFrame(*lpRectLast, sizeLast, pBrushLast != nullptr ? pBrushLast : pBrush);
+    if (lpRect != nullptr) InvertFrame(*lpRect, size, pBrush);
+}
+
 BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop)
 {
     if (!Ctx()) return FALSE;

@@ -172,6 +172,11 @@ public:
     // signs differ) and StretchBlt scales to the nearest pixel. On a printer, operations that read
     // the page draw as SRCCOPY.
     BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop);
+    // A drag frame: inverts (PATINVERT with pBrush, white when none) the edges of lpRect, size
+    // thick, after inverting those of lpRectLast (sizeLast thick, with pBrushLast or pBrush) to
+    // take the previous frame away. Drawing a frame twice restores the pixels.
+    void DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast, CBrush* pBrush = nullptr,
+                      CBrush* pBrushLast = nullptr);
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
                     int nSrcHeight, DWORD dwRop);
@@ -207,6 +212,7 @@ public:
     BOOL m_bPrinting = FALSE;
 
 private:
+    void InvertFrame(const RECT& r, SIZE size, CBrush* pBrush);
     CDeviceContext* Ctx() const { return m_hDC; }
     QPoint ToDevice(int x, int y) const;
     QRect ToDevice(const RECT& rect) const;

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
@@ -102,6 +104,67 @@ bool CProcess::Start(const std::vector<std::string>& argv, const std::string& wo
     m_pid = static_cast<DWORD>(pid);
     m_pidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     return true;
+}
+
+std::string CProcess::GetOwnPath()
+{
+    std::error_code ec;
+    const std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : own.string();
+}
+
+bool CProcess::ReadOutput(const std::vector<std::string>& argv, std::string& output, DWORD silenceMs)
+{
+    output.clear();
+    if (argv.empty() || argv[0].empty())
+        return false;
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        return false;
+    std::vector<char*> args = ToArgv(argv);
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_init(&attr);
+    posix_spawn_file_actions_init(&actions);
+    pid_t pid = 0;
+    int rc = EINVAL;
+    if (PrepareAttributes(attr) && posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1) == 0 &&
+        PrepareActions(actions, {})) {
+        auto spawn = argv[0].find('/') == std::string::npos ? posix_spawnp : posix_spawn;
+        rc = spawn(&pid, args[0], &actions, &attr, args.data(), environ);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    close(pipeFds[1]);
+    if (rc != 0) {
+        close(pipeFds[0]);
+        return false;
+    }
+    bool ended = false;
+    for (;;) {
+        pollfd wait{pipeFds[0], POLLIN, 0};
+        const int ready = poll(&wait, 1, static_cast<int>(silenceMs));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char buffer[512];
+        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ended = true;
+            break;
+        }
+        output.append(buffer, static_cast<size_t>(n));
+        if (output.size() > kMaxAnswerBytes) break;  // no short answer: ended like a silent one
+    }
+    close(pipeFds[0]);
+    if (!ended)
+        kill(pid, SIGKILL);
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return ended;
 }
 
 void CProcess::Reap(int status)

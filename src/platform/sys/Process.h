@@ -36,6 +36,13 @@ public:
 
     // True when a process of that id exists and has not ended (a zombie counts as ended).
     static bool IsAlive(DWORD pid);
+    // The running program's own file, with links resolved; empty when it cannot be told.
+    static std::string GetOwnPath();
+    // Runs the program and takes what it writes to its standard output until it ends: true with
+    // the output, false when it could not start, wrote nothing for silenceMs or more than
+    // kMaxAnswerBytes (it is then ended with a kill; this is for short questions such as a version).
+    static constexpr size_t kMaxAnswerBytes = 64 * 1024;
+    static bool ReadOutput(const std::vector<std::string>& argv, std::string& output, DWORD silenceMs);
 
 private:
     bool WaitPid(int options);

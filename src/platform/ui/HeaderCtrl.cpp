@@ -338,6 +338,11 @@ LRESULT CHeaderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             Notify((flags & (HHT_ONDIVIDER | HHT_ONDIVOPEN)) != 0 ? HDN_DIVIDERDBLCLICK : HDN_ITEMDBLCLICK, hit);
         return 0;
     }
+    case WM_RBUTTONUP: {
+        NMHDR hdr{};
+        AfxSendNotify(this, &hdr, NM_RCLICK);
+        return 0;
+    }
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != m_hWnd && m_mode != Mode::Idle) {
             m_mode = Mode::Idle;

@@ -4,8 +4,8 @@
 // edge (HDN_BEGINTRACK, HDN_ITEMCHANGING, HDN_TRACK, HDN_ITEMCHANGED, HDN_ENDTRACK; a nonzero
 // answer to the first two refuses), clicks them with HDS_BUTTONS (HDN_ITEMCLICK) and drags them
 // to another place with HDS_DRAGDROP (HDN_BEGINDRAG, HDN_ENDDRAG with the new order; a nonzero
-// answer refuses). Items are kept by index; the display order is separate (iOrder). Members
-// go through the HDM_* messages. User-interface thread only.
+// answer refuses); a right click sends NM_RCLICK. Items are kept by index; the display order is
+// separate (iOrder). Members go through the HDM_* messages. User-interface thread only.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -210,6 +211,42 @@ void keybd_event(BYTE bVk, BYTE, DWORD dwFlags, UINT_PTR)
     const QString text = key < 0x80 && !bUp ? QString(QChar(key)).toLower() : QString();
     QKeyEvent event(bUp ? QEvent::KeyRelease : QEvent::KeyPress, key, QApplication::keyboardModifiers(), text);
     QApplication::sendEvent(target, &event);
+}
+
+UINT SendInput(UINT cInputs, INPUT* pInputs, int)
+{
+    UINT sent = 0;
+    for (UINT i = 0; pInputs != nullptr && i < cInputs; ++i) {
+        const KEYBDINPUT& key = pInputs[i].ki;
+        if (pInputs[i].type != INPUT_KEYBOARD)
+            continue;
+        ++sent;
+        if ((key.dwFlags & KEYEVENTF_UNICODE) == 0) {
+            keybd_event(static_cast<BYTE>(key.wVk), 0, key.dwFlags, 0);
+            continue;
+        }
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr)
+            target = QApplication::activeWindow();
+        if (target == nullptr)
+            continue;
+        const bool bUp = (key.dwFlags & KEYEVENTF_KEYUP) != 0;
+        const QChar ch(static_cast<char16_t>(key.wScan));
+        if (ch.unicode() >= 0x80) {
+            // Text beyond ASCII comes as an input method's committed text, as typed Chinese does.
+            if (!bUp) {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(ch));
+                QApplication::sendEvent(target, &commit);
+            }
+            continue;
+        }
+        // Printable ASCII has the key code of its upper-case character.
+        QKeyEvent event(bUp ? QEvent::KeyRelease : QEvent::KeyPress, ch.toUpper().unicode(),
+                        QApplication::keyboardModifiers(), bUp ? QString() : QString(ch));
+        QApplication::sendEvent(target, &event);
+    }
+    return sent;
 }
 
 void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD, UINT_PTR)

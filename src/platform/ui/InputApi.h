@@ -36,6 +36,23 @@ constexpr DWORD MOUSEEVENTF_MIDDLEUP = 0x0040;
 // Mouse events go to the widget holding the mouse, else to the one under the pointer; a move
 // is relative (dx, dy pixels) and the buttons follow the flags in their order.
 void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR dwExtraInfo);
+
+// Keyboard input only: a virtual key as keybd_event gives it, or with KEYEVENTF_UNICODE the
+// character wScan typed (a key press that carries that text). The number of inputs delivered.
+constexpr DWORD INPUT_KEYBOARD = 1;
+constexpr DWORD KEYEVENTF_UNICODE = 0x0004;
+struct KEYBDINPUT {
+    WORD wVk;
+    WORD wScan;
+    DWORD dwFlags;
+    DWORD time;
+    DWORD_PTR dwExtraInfo;
+};
+struct INPUT {
+    DWORD type;
+    KEYBDINPUT ki;
+};
+UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize);
 void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, UINT_PTR dwExtraInfo);
 BOOL MessageBeep(UINT uType);
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -10,9 +11,12 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndState.h"
+#include "platform/ui/WndStyles.h"
 #include "platform/ui/WndWidget.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -171,9 +175,40 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
             nCmdShow = SW_RESTORE;
     }
     m_bShownOnce = true;
+    ApplySystemMenu();
     if (nCmdShow != -1)
         ShowWindow(nCmdShow);
     MDIActivate();
+}
+
+CMenu* CMDIChildWnd::GetSystemMenu(BOOL bRevert)
+{
+    if (bRevert || !m_pSystemMenu) {
+        m_pSystemMenu = std::make_unique<CMenu>();
+        m_pSystemMenu->CreatePopupMenu();
+        const std::pair<UINT, const char*> items[] = {{SC_RESTORE, "還原(&R)"},   {SC_MOVE, "移動(&M)"},
+                                                      {SC_SIZE, "大小(&S)"},      {SC_MINIMIZE, "最小化(&N)"},
+                                                      {SC_MAXIMIZE, "最大化(&X)"}, {SC_CLOSE, "關閉(&C)\tCtrl+F4"}};
+        for (const auto& [id, text] : items)
+            m_pSystemMenu->AppendMenu(MF_STRING, id, text);
+    }
+    return m_pSystemMenu.get();
+}
+
+void CMDIChildWnd::ApplySystemMenu()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget());
+    if (sub == nullptr || !m_pSystemMenu)
+        return;
+    const bool closable = (m_pSystemMenu->GetMenuState(SC_CLOSE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+    if (sub->windowFlags().testFlag(Qt::WindowCloseButtonHint) == closable)
+        return;
+    sub->setWindowFlag(Qt::WindowCloseButtonHint, closable);
+    if (QMenu* menu = sub->systemMenu()) {
+        for (QAction* action : menu->actions())
+            if (action->shortcut() == QKeySequence::Close || action->text().contains(QStringLiteral("Close")))
+                action->setEnabled(closable);
+    }
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)

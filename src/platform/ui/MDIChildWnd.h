@@ -3,7 +3,11 @@
 // hands them to the main frame while it is active. Deletes itself after its window is destroyed.
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/FrameWnd.h"
+
+class CMenu;
 
 class CMDIFrameWnd;
 
@@ -31,6 +35,11 @@ public:
 
     HMENU m_hMenuShared = nullptr;  // the template's menu, shown by the main frame
 
+    // The frame's system menu (restore, move, size, minimise, maximise, close), made on first
+    // use; bRevert makes it afresh. A greyed close entry takes the frame's close button away
+    // once the frame is activated next.
+    CMenu* GetSystemMenu(BOOL bRevert);
+
 protected:
     void CreateWidgets(const CREATESTRUCT& cs, QWidget* pParent) override;
     void PlaceCreated(const CREATESTRUCT& cs) override;
@@ -42,4 +51,10 @@ protected:
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The system menu's close entry decides whether the frame has a close button.
+    void ApplySystemMenu();
+
+    std::unique_ptr<CMenu> m_pSystemMenu;
 };

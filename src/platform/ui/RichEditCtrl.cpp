@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -106,6 +107,71 @@ protected:
             textCursor().insertText(source->text());
     }
 };
+
+// The Qt form of the format's masked parts.
+QTextCharFormat MakeFormat(const CHARFORMAT& cf)
+{
+    QTextCharFormat format;
+    if ((cf.dwMask & CFM_BOLD) != 0) format.setFontWeight((cf.dwEffects & CFE_BOLD) != 0 ? QFont::Bold : QFont::Normal);
+    if ((cf.dwMask & CFM_ITALIC) != 0) format.setFontItalic((cf.dwEffects & CFE_ITALIC) != 0);
+    if ((cf.dwMask & CFM_UNDERLINE) != 0) format.setFontUnderline((cf.dwEffects & CFE_UNDERLINE) != 0);
+    if ((cf.dwMask & CFM_STRIKEOUT) != 0) format.setFontStrikeOut((cf.dwEffects & CFE_STRIKEOUT) != 0);
+    if ((cf.dwMask & CFM_PROTECTED) != 0) format.setProperty(kProtectedProperty, (cf.dwEffects & CFE_PROTECTED) != 0);
+    if ((cf.dwMask & CFM_SIZE) != 0 && cf.yHeight > 0) format.setFontPointSize(static_cast<double>(cf.yHeight) / kTwipsPerPoint);
+    if ((cf.dwMask & CFM_FACE) != 0 && cf.szFaceName[0] != '\0') format.setFontFamilies({FamilyOf(cf.szFaceName)});
+    if ((cf.dwMask & CFM_COLOR) != 0) {
+        if ((cf.dwEffects & CFE_AUTOCOLOR) != 0)
+            format.setForeground(ToQColor(GetSysColor(COLOR_WINDOWTEXT)));
+        else
+            format.setForeground(ToQColor(cf.crTextColor));
+    }
+    if (cf.cbSize >= sizeof(CHARFORMAT2) && (cf.dwMask & CFM_BACKCOLOR) != 0) {
+        const auto& cf2 = static_cast<const CHARFORMAT2&>(cf);
+        if ((cf2.dwEffects & CFE_AUTOBACKCOLOR) != 0)
+            format.clearBackground();
+        else
+            format.setBackground(ToQColor(cf2.crBackColor));
+    }
+    return format;
+}
+
+// Gives [start, end) of the block the display format in its layout's extra formats, replacing
+// what those held there.
+void SetBlockDisplayFormat(const QTextBlock& block, int start, int end, const QTextCharFormat& format)
+{
+    QTextLayout* layout = block.layout();
+    if (layout == nullptr || start >= end)
+        return;
+    QList<QTextLayout::FormatRange> kept;
+    for (const QTextLayout::FormatRange& range : layout->formats()) {
+        const int rangeEnd = range.start + range.length;
+        if (rangeEnd <= start || range.start >= end) {
+            kept.append(range);
+            continue;
+        }
+        if (range.start < start)
+            kept.append({range.start, start - range.start, range.format});
+        if (rangeEnd > end)
+            kept.append({end, rangeEnd - end, range.format});
+    }
+    kept.append({start, end - start, format});
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    layout->setFormats(kept);
+}
+
+// The display format at a position of the document, empty when there is none.
+QTextCharFormat DisplayFormatAt(const QTextDocument& doc, int position)
+{
+    const QTextBlock block = doc.findBlock(position);
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    if (layout == nullptr)
+        return {};
+    const int at = position - block.position();
+    for (const QTextLayout::FormatRange& range : layout->formats())
+        if (at >= range.start && at < range.start + range.length)
+            return range.format;
+    return {};
+}
 
 }  // namespace
 
@@ -267,27 +333,7 @@ void CRichEditCtrl::FillFormat(CHARFORMAT& cf, const QTextCharFormat& format) co
 
 void CRichEditCtrl::ApplyFormat(const CHARFORMAT& cf, LONG nStart, LONG nEnd)
 {
-    QTextCharFormat format;
-    if ((cf.dwMask & CFM_BOLD) != 0) format.setFontWeight((cf.dwEffects & CFE_BOLD) != 0 ? QFont::Bold : QFont::Normal);
-    if ((cf.dwMask & CFM_ITALIC) != 0) format.setFontItalic((cf.dwEffects & CFE_ITALIC) != 0);
-    if ((cf.dwMask & CFM_UNDERLINE) != 0) format.setFontUnderline((cf.dwEffects & CFE_UNDERLINE) != 0);
-    if ((cf.dwMask & CFM_STRIKEOUT) != 0) format.setFontStrikeOut((cf.dwEffects & CFE_STRIKEOUT) != 0);
-    if ((cf.dwMask & CFM_PROTECTED) != 0) format.setProperty(kProtectedProperty, (cf.dwEffects & CFE_PROTECTED) != 0);
-    if ((cf.dwMask & CFM_SIZE) != 0 && cf.yHeight > 0) format.setFontPointSize(static_cast<double>(cf.yHeight) / kTwipsPerPoint);
-    if ((cf.dwMask & CFM_FACE) != 0 && cf.szFaceName[0] != '\0') format.setFontFamilies({FamilyOf(cf.szFaceName)});
-    if ((cf.dwMask & CFM_COLOR) != 0) {
-        if ((cf.dwEffects & CFE_AUTOCOLOR) != 0)
-            format.setForeground(ToQColor(GetSysColor(COLOR_WINDOWTEXT)));
-        else
-            format.setForeground(ToQColor(cf.crTextColor));
-    }
-    if (cf.cbSize >= sizeof(CHARFORMAT2) && (cf.dwMask & CFM_BACKCOLOR) != 0) {
-        const auto& cf2 = static_cast<const CHARFORMAT2&>(cf);
-        if ((cf2.dwEffects & CFE_AUTOBACKCOLOR) != 0)
-            format.clearBackground();
-        else
-            format.setBackground(ToQColor(cf2.crBackColor));
-    }
+    const QTextCharFormat format = MakeFormat(cf);
     auto* edit = qobject_cast<QTextEdit*>(GetWidget());
     if (edit == nullptr)
         return;
@@ -316,6 +362,47 @@ void CRichEditCtrl::ApplyFormat(const CHARFORMAT& cf, LONG nStart, LONG nEnd)
         cursor.mergeCharFormat(format);
 }
 
+BOOL CRichEditCtrl::SetRangeFormat(LONG nStart, LONG nEnd, const CHARFORMAT& cf)
+{
+    auto* edit = qobject_cast<QTextEdit*>(GetWidget());
+    if (edit == nullptr)
+        return FALSE;
+    QTextDocument* doc = edit->document();
+    const LONG length = doc->characterCount() - 1;
+    nStart = std::clamp<LONG>(nStart, 0, length);
+    nEnd = std::clamp<LONG>(nEnd, 0, length);
+    if (nStart >= nEnd)
+        return FALSE;
+    // Shown over the text's own formats, never a change of the document (so never undone).
+    const QTextCharFormat format = MakeFormat(cf);
+    for (QTextBlock block = doc->findBlock(static_cast<int>(nStart)); block.isValid() && block.position() < nEnd;
+         block = block.next()) {
+        const int from = std::max(static_cast<int>(nStart), block.position()) - block.position();
+        const int to = std::min(static_cast<int>(nEnd), block.position() + block.length() - 1) - block.position();
+        SetBlockDisplayFormat(block, from, to, format);
+    }
+    // Laying out is the dear part: while redrawing is held it waits for the release, once.
+    m_nDirtyStart = std::min(m_nDirtyStart < 0 ? nStart : m_nDirtyStart, nStart);
+    m_nDirtyEnd = std::max(m_nDirtyEnd, nEnd);
+    if (!m_bHoldLayout)
+        LayOutDisplayFormats();
+    return TRUE;
+}
+
+void CRichEditCtrl::LayOutDisplayFormats()
+{
+    auto* edit = qobject_cast<QTextEdit*>(GetWidget());
+    if (edit != nullptr && m_nDirtyStart >= 0) {
+        QTextDocument* doc = edit->document();
+        const int length = doc->characterCount();
+        const int start = std::min(static_cast<int>(m_nDirtyStart), length);
+        const int end = std::min(static_cast<int>(m_nDirtyEnd) + 1, length);  // the last block's break
+        doc->markContentsDirty(start, end - start);
+    }
+    m_nDirtyStart = -1;
+    m_nDirtyEnd = -1;
+}
+
 LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* edit = qobject_cast<QTextEdit*>(GetWidget());
@@ -331,6 +418,11 @@ LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         selEnd = c.selectionEnd();
     }
     switch (message) {
+    case WM_SETREDRAW:
+        m_bHoldLayout = wParam == 0;
+        if (!m_bHoldLayout)
+            LayOutDisplayFormats();
+        return CNativeCtrl::DefWindowProc(message, wParam, lParam);
     case EM_EXGETSEL:
         if (lParam != 0) *reinterpret_cast<CHARRANGE*>(lParam) = CHARRANGE{selStart, selEnd};
         return 0;
@@ -403,7 +495,10 @@ LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             QTextCursor cursor = edit->textCursor();
             if (cursor.hasSelection())
                 cursor.setPosition(cursor.selectionStart() + 1);
-            FillFormat(*cf, cursor.hasSelection() || selStart != selEnd ? cursor.charFormat() : edit->currentCharFormat());
+            QTextCharFormat format = cursor.hasSelection() || selStart != selEnd ? cursor.charFormat() : edit->currentCharFormat();
+            if (selStart != selEnd)
+                format.merge(DisplayFormatAt(*doc, static_cast<int>(selStart)));
+            FillFormat(*cf, format);
         }
         return cf->dwMask;
     }

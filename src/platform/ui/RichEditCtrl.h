@@ -43,6 +43,12 @@ public:
     BOOL SetDefaultCharFormat(CHARFORMAT& cf);
     BOOL SetSelectionCharFormat(CHARFORMAT& cf);
     BOOL SetWordCharFormat(CHARFORMAT& cf);
+    // A format shown over [nStart, nEnd) for display, such as the colouring of source text: it
+    // replaces the display format there, leaves the text's own formats and the selection alone
+    // and is no change of the text, so it never enters the undo history. The selection's format
+    // (EM_GETCHARFORMAT) reports it; a paragraph's display formats stay until set again.
+    // While redrawing is held (SetRedraw(FALSE)) the text is laid out anew once, at the release.
+    BOOL SetRangeFormat(LONG nStart, LONG nEnd, const CHARFORMAT& cf);
     DWORD GetParaFormat(PARAFORMAT& pf) const;
     BOOL SetParaFormat(PARAFORMAT& pf);
     COLORREF SetBackgroundColor(BOOL bSysColor, COLORREF cr);
@@ -104,6 +110,7 @@ private:
     void ApplyFormat(const CHARFORMAT& cf, LONG nStart, LONG nEnd);
     void FillFormat(CHARFORMAT& cf, const QTextCharFormat& format) const;
     std::string PlainText() const;
+    void LayOutDisplayFormats();
 
     DWORD m_dwEventMask = 0;
     LONG m_nLimit = 0;
@@ -111,4 +118,7 @@ private:
     bool m_bQuiet = false;
     bool m_bDefaultProtected = false;
     std::string m_lastText;
+    bool m_bHoldLayout = false;  // redrawing held: display formats are laid out on its release
+    LONG m_nDirtyStart = -1;     // the range of display formats set and not laid out yet
+    LONG m_nDirtyEnd = -1;
 };

@@ -103,6 +103,17 @@ BOOL CToolBar::LoadBitmap(UINT nIDResource)
     return TRUE;
 }
 
+BOOL CToolBar::SetStateImages(UINT nIDHot, UINT nIDDisabled)
+{
+    if ((nIDHot != 0 && FindBitmapResource(nIDHot) == nullptr) ||
+        (nIDDisabled != 0 && FindBitmapResource(nIDDisabled) == nullptr))
+        return FALSE;
+    m_nIDHotBitmap = nIDHot;
+    m_nIDDisabledBitmap = nIDDisabled;
+    RebuildButtons();
+    return TRUE;
+}
+
 BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
 {
     m_buttons.clear();
@@ -236,6 +247,16 @@ void CToolBar::RebuildButtons()
         menu->deleteLater();
     bar->clear();
     const tagBITMAP_RES* bitmap = FindBitmapResource(m_nIDBitmap);
+    const tagBITMAP_RES* hot = m_nIDHotBitmap != 0 ? FindBitmapResource(m_nIDHotBitmap) : nullptr;
+    const tagBITMAP_RES* disabled = m_nIDDisabledBitmap != 0 ? FindBitmapResource(m_nIDDisabledBitmap) : nullptr;
+    const auto iconOf = [&](int image) {
+        QIcon icon(QPixmap::fromImage(DecodeBitmapTile(*bitmap, image)));
+        if (hot != nullptr)
+            icon.addPixmap(QPixmap::fromImage(DecodeBitmapTile(*hot, image)), QIcon::Active);
+        if (disabled != nullptr)
+            icon.addPixmap(QPixmap::fromImage(DecodeBitmapTile(*disabled, image)), QIcon::Disabled);
+        return icon;
+    };
     const HWND hFrame = m_hWndFrame != nullptr ? m_hWndFrame : (GetParent() != nullptr ? GetParent()->GetSafeHwnd() : nullptr);
     const auto post = [hFrame](UINT nID) { ::PostMessage(hFrame, WM_COMMAND, nID, 0); };
     for (size_t i = 0; i < m_buttons.size(); ++i) {
@@ -247,7 +268,7 @@ void CToolBar::RebuildButtons()
         auto* action = new QAction(QString::fromStdString(button.strText), bar);
         action->setToolTip(ToolTipOf(button.nID));
         if (bitmap != nullptr && button.bShowImage && button.iImage >= 0)
-            action->setIcon(QIcon(QPixmap::fromImage(DecodeBitmapTile(*bitmap, button.iImage))));
+            action->setIcon(iconOf(button.iImage));
         const UINT nID = button.nID;
         QObject::connect(action, &QAction::triggered, action, [post, nID] { post(nID); });
         if (button.hMenu != nullptr)

@@ -44,6 +44,9 @@ public:
     BOOL LoadToolBar(UINT nIDResource);
     // The images of a bitmap resource, one tile per button that is not a separator.
     BOOL LoadBitmap(UINT nIDResource);
+    // The buttons' images under the mouse and while disabled, from bitmaps of the same tiles
+    // (0: none of that kind).
+    BOOL SetStateImages(UINT nIDHot, UINT nIDDisabled);
     // Buttons of these commands (ID_SEPARATOR for a separator); null ids gives nIDCount empty
     // buttons to be set with SetButtonInfo.
     BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
@@ -87,6 +90,8 @@ private:
 
     std::vector<tagBUTTON> m_buttons;
     UINT m_nIDBitmap = 0;
+    UINT m_nIDHotBitmap = 0;
+    UINT m_nIDDisabledBitmap = 0;
     CSize m_sizeButton{23, 22};
     CSize m_sizeImage{16, 15};
 };

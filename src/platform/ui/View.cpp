@@ -169,6 +169,14 @@ BOOL CView::ClosePrintPreview()
     return closed;
 }
 
+BOOL CView::IsPrintPreviewOpen()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<CPreviewWidget*>(window) != nullptr && window->isVisible())
+            return TRUE;
+    return FALSE;
+}
+
 BOOL CView::PrintPages(CDC& dc, CPrintInfo& info, const CRect& page)
 {
     const HWND hWnd = m_hWnd;

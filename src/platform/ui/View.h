@@ -47,6 +47,8 @@ public:
     virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CWnd* pPreview);
     // Closes the preview windows of this view's pages; FALSE when none was open.
     BOOL ClosePrintPreview();
+    // Whether a print preview of any view is showing.
+    static BOOL IsPrintPreviewOpen();
     // The handlers of ID_FILE_PRINT, ID_FILE_PRINT_DIRECT and ID_FILE_PRINT_PREVIEW, for derived
     // views' message maps.
     void OnFilePrint();

@@ -72,6 +72,8 @@ QString TypedText(const QKeyEvent* e, UINT vk)
     const bool ctrl = e->modifiers().testFlag(Qt::ControlModifier);
     if (ctrl && vk >= 'A' && vk <= 'Z')
         return QString(QChar(static_cast<char16_t>(vk - 'A' + 1)));
+    if (ctrl && vk == VK_RETURN)
+        return QStringLiteral("\n");  // a line feed, as Windows gives Ctrl+Enter
     if (!e->text().isEmpty())
         return e->text();
     switch (vk) {

@@ -1,12 +1,18 @@
 // What the quote-list tests share: securities built in memory, a row source over an array of
-// them, a window with a quote list control; the settings and option scopes of the chart tests.
+// them, a window with a quote list control, a folder for pictures; the settings and option
+// scopes of the chart tests.
 #pragma once
 
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BaseObject/Stk.h"
+#include "platform/gdi/ImageGrab.h"
 #include "platform/ui/WndStyles.h"
 #include "quotelist/SpListCtrl.h"
 #include "quotelist/SpListRowSource.h"
@@ -85,3 +91,12 @@ public:
     CWnd host;
     CSpListCtrl list;
 };
+
+// Pictures of a test run, kept when LWQUOTE_KEEP_GRABS is set (their paths are printed).
+inline void SavePicture(const QImage& image, const std::string& name)
+{
+    static QTemporaryDir dir;
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("LWQUOTE_KEEP_GRABS"));
+    const std::string path = CImageGrab::SavePng(image, dir.path().toStdString(), name);
+    if (!qEnvironmentVariableIsEmpty("LWQUOTE_KEEP_GRABS")) std::printf("picture: %s\n", path.c_str());
+}

@@ -255,7 +255,7 @@ TEST_F(SheetListCtrlTest, PaintedStripShowsTheActiveTabOverItsNeighbours)
     Strip().SetActiveTab(1, TRUE);
     Strip().ShowScrollBar(TRUE);
     const QImage image = Paint();
-    CImageGrab::SavePng(image, "/tmp", "q1-sheet-strip");
+    SavePicture(image, "sheet-strip");
     const CRect active = Strip().GetTabRect(1);
     const CRect first = Strip().GetTabRect(0);
     const int y = Strip().GetTabArea().Height() / 2;

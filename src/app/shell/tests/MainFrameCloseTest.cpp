@@ -8,6 +8,7 @@
 #include "BaseObject/StkMarket.h"
 #include "FrameTestSupport.h"
 #include "app/MarketInfos.h"
+#include "drawing/StkDrawObjects.h"
 #include "history/CloseOfDay.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/ui/Dialog.h"
@@ -190,3 +191,25 @@ TEST_F(MainFrameCloseTest, TheCloseOfDayAtExitRunsOnWeekdaysForListedMarketsPast
 }
 
 }  // namespace
+
+TEST_F(MainFrameCloseTest, TheCloseSavesChangedDrawingsAndTheirDefaults)
+{
+    CInstalledObject<CStkDrawObjects> drawings;
+    drawings->SetFolder(m_install.Path() + "/");
+    drawings->SetStkData(&*m_store);
+    const StkHandle stk = AddStk("TW", "2330");
+    drawings->AddDrawing(stk, 8, "K", drawings->CreateDrawObject(DRAW_SEGMENT));
+    drawings->SetDefaultParams(CDrawObject(DRAW_SEGMENT));
+    Close();
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(drawings->m_bModified, 0);
+    EXPECT_EQ(drawings->m_bParamsModified, 0);
+    CStkDrawObjects reread;
+    reread.SetFolder(m_install.Path() + "/");
+    reread.SetStkData(&*m_store);
+    ASSERT_TRUE(reread.LoadParams());
+    ASSERT_TRUE(reread.Load(TRUE));
+    ASSERT_EQ(reread.GetListCount(), 1);
+    EXPECT_EQ(reread.GetList(0)->m_stk, stk);
+    EXPECT_NE(reread.FindParam(DRAW_SEGMENT), nullptr);
+}

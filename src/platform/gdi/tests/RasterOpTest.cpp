@@ -173,3 +173,21 @@ TEST(RasterOpTest, BlitWithinOneBitmapScrollsItsContent)
 }
 
 }  // namespace
+
+TEST(RasterOpTest, DragFramesInvertTheirEdgesAndTakeTheLastOneAway)
+{
+    CCanvas canvas(64, 48);
+    PaintGradient(canvas);
+    const QImage before = canvas.image().copy();
+    const CRect first(5, 5, 30, 20);
+    const CRect second(8, 9, 40, 30);
+    canvas.dc().DrawDragRect(&first, CSize(2, 2), nullptr, CSize(0, 0));
+    const COLORREF edge = canvas.At(5, 5);
+    const COLORREF was = RGB(5 * 7, 5 * 11, 25);
+    EXPECT_EQ(edge, RGB(255 - GetRValue(was), 255 - GetGValue(was), 255 - GetBValue(was)));
+    EXPECT_EQ(canvas.At(7, 7), RGB(7 * 7, 7 * 11, 49));  // inside the frame: untouched
+    canvas.dc().DrawDragRect(&second, CSize(2, 2), &first, CSize(2, 2));
+    EXPECT_EQ(canvas.At(5, 5), was);  // the first frame is gone
+    canvas.dc().DrawDragRect(nullptr, CSize(0, 0), &second, CSize(2, 2));
+    EXPECT_TRUE(SameBytes(before, canvas.image()));
+}

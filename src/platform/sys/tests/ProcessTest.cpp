@@ -97,4 +97,35 @@ TEST(Process, IsAlive)
     EXPECT_FALSE(CProcess::IsAlive(pid));
 }
 
+// A short question's answer: the whole output of a program that ends; one that goes silent is
+// ended and its answer refused.
+TEST(Process, ReadOutputTakesTheAnswerOfAProgramThatEnds)
+{
+    const struct {
+        std::vector<std::string> argv;
+        bool answered;
+        const char* output;
+    } cases[] = {
+        {{"/bin/sh", "-c", "echo 3.0.50.0"}, true, "3.0.50.0\n"},
+        {{"/bin/sh", "-c", "printf 'a'; printf 'b' >&2"}, true, "a"},
+        {{"/bin/sh", "-c", "echo early; exec sleep 30"}, false, "early\n"},
+        {{"/bin/sh", "-c", "exec yes"}, false, nullptr},  // endless: cut off
+        {{"/nonexistent/program"}, false, ""},
+        {{}, false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string output = "left over";
+        EXPECT_EQ(CProcess::ReadOutput(c.argv, output, 300), c.answered) << c.argv.size();
+        if (c.output) EXPECT_EQ(output, c.output);
+        else EXPECT_GT(output.size(), CProcess::kMaxAnswerBytes);
+    }
+}
+
+TEST(Process, TheOwnPathIsTheRunningTestProgram)
+{
+    const std::string own = CProcess::GetOwnPath();
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(std::filesystem::path(own).filename(), "lwsys_tests");
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+#include "app/WindowRegistry.h"
+
+#include <array>
+#include <map>
+#include <utility>
+
+namespace {
+
+struct tagREGISTRY {
+    std::array<const CRuntimeClass*, static_cast<size_t>(EViewSlot::options) + 1> views{};
+    std::map<UINT, tagREGISTERED_COMMAND> commands;
+    CWindowRegistry::OptionSheet optionSheet;
+};
+
+// Made on first use, so that registrations from other files' static initialisation find it.
+tagREGISTRY& Registry()
+{
+    static tagREGISTRY registry;
+    return registry;
+}
+
+}  // namespace
+
+void CWindowRegistry::RegisterView(EViewSlot slot, const CRuntimeClass* viewClass)
+{
+    Registry().views[static_cast<size_t>(slot)] = viewClass;
+}
+
+const CRuntimeClass* CWindowRegistry::FindView(EViewSlot slot)
+{
+    return Registry().views[static_cast<size_t>(slot)];
+}
+
+void CWindowRegistry::RegisterCommand(UINT id, tagREGISTERED_COMMAND command)
+{
+    Registry().commands[id] = std::move(command);
+}
+
+const tagREGISTERED_COMMAND* CWindowRegistry::FindCommand(UINT id)
+{
+    const auto found = Registry().commands.find(id);
+    return found == Registry().commands.end() ? nullptr : &found->second;
+}
+
+void CWindowRegistry::ReleaseCommandWindows()
+{
+    for (auto& [id, command] : Registry().commands) {
+        if (command.release) command.release();
+        command.release = nullptr;
+    }
+}
+
+void CWindowRegistry::SetOptionSheet(OptionSheet sheet)
+{
+    Registry().optionSheet = std::move(sheet);
+}
+
+const CWindowRegistry::OptionSheet& CWindowRegistry::GetOptionSheet()
+{
+    return Registry().optionSheet;
+}

@@ -1,0 +1,64 @@
+// CWindowRegistry: the windows other subsystems give the shell. A subsystem registers, once,
+// at static initialisation, the view classes that go into the document templates' child frames
+// and the commands whose windows or dialogs it owns; the program links a subsystem's
+// registering object through a symbol the subsystem asks the link to keep
+// (target_link_options(<lib> INTERFACE "LINKER:--undefined=<symbol>")), as src/res does. The
+// shell makes a registered view where its template wants it, runs a registered command, and
+// greys a command nobody registered; a child frame whose views are missing is not made.
+// Registration before main(); lookups on the user-interface thread.
+#pragma once
+
+#include <functional>
+
+#include "platform/base/WinTypes.h"
+
+struct CRuntimeClass;
+class CWnd;
+
+// The panes of the six child frames: the main view of each template and the views beside it.
+enum class EViewSlot {
+    quoteList,   // CStkListView (template 161)
+    chart,       // CStkChartView (145)
+    stkTxtTab,   // CStkTxtTabView above the company text (1777)
+    stkTxt,      // CStkTxtView
+    investView,  // CInvestView (1776)
+    investTree,  // CInvestTreeView beside the memo
+    memo,        // CMemoView
+    newsDir,     // CNewsDirView above the news (1739)
+    news,        // CNewsView
+    options,     // COptionsView (433)
+};
+
+// A command a subsystem owns: what it does for the frame, whether it is enabled (empty: always),
+// and what goes when the frame is destroyed (the window it keeps for the run).
+struct tagREGISTERED_COMMAND {
+    std::function<void(CWnd& frame)> run;
+    std::function<bool()> enabled;
+    std::function<void()> release;
+};
+
+// What the option sheet reports after OK: the pages whose changes the data depends on, and the
+// colour and font pages.
+struct tagOPTION_SHEET_RESULT {
+    bool bOk = false;
+    bool bDataChanged = false;
+    bool bLookChanged = false;
+};
+
+class CWindowRegistry {
+public:
+    using OptionSheet = std::function<tagOPTION_SHEET_RESULT(CWnd* parent)>;
+
+    static void RegisterView(EViewSlot slot, const CRuntimeClass* viewClass);
+    // Null while no subsystem registered the slot.
+    static const CRuntimeClass* FindView(EViewSlot slot);
+
+    static void RegisterCommand(UINT id, tagREGISTERED_COMMAND command);
+    static const tagREGISTERED_COMMAND* FindCommand(UINT id);
+    // Every registered command's release, once (the frame's destruction).
+    static void ReleaseCommandWindows();
+
+    // The system option sheet (command 32783).
+    static void SetOptionSheet(OptionSheet sheet);
+    static const OptionSheet& GetOptionSheet();
+};

@@ -1,0 +1,3 @@
+#include "app/shell/ChildChartFrame.h"
+
+IMPLEMENT_DYNCREATE(CChildChartFrame, CMyMDIChildWnd)

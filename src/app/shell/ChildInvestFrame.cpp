@@ -1,0 +1,69 @@
+#include "app/shell/ChildInvestFrame.h"
+
+#include "app/WindowRegistry.h"
+
+IMPLEMENT_DYNCREATE(CChildInvestFrame, CMyMDIChildWnd)
+
+BEGIN_MESSAGE_MAP(CChildInvestFrame, CMyMDIChildWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_COMMAND(kPanelCommand, OnTogglePanel)
+END_MESSAGE_MAP()
+
+int CChildInvestFrame::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CMyMDIChildWnd::OnCreate(lpcs) == -1) return -1;
+    SetWindowText("投資管理");
+    // The book's own toolbar comes with the book's resources.
+    if (m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS,
+                              CRect(), kToolbarId) &&
+        m_wndToolBar.LoadToolBar(kToolbarResource)) {
+        m_wndToolBar.SetSizes(CSize(25, 23), CSize(20, 20));
+        m_wndToolBar.SetWindowText("投資管理工具列");
+    } else if (::IsWindow(m_wndToolBar.GetSafeHwnd())) {
+        m_wndToolBar.DestroyWindow();
+    }
+    return 0;
+}
+
+BOOL CChildInvestFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
+{
+    const CRuntimeClass* accounts = CWindowRegistry::FindView(EViewSlot::investView);
+    const CRuntimeClass* tree = CWindowRegistry::FindView(EViewSlot::investTree);
+    const CRuntimeClass* memo = CWindowRegistry::FindView(EViewSlot::memo);
+    if (!accounts || !tree || !memo || !m_wndOuter.CreateStatic(this, 2, 1) ||
+        !m_wndOuter.CreateView(0, 0, accounts, CSize(lpcs->cx, lpcs->cy * 2 / 3), pContext) ||
+        !m_wndInner.CreateStatic(&m_wndOuter, 1, 2, WS_CHILD | WS_VISIBLE, m_wndOuter.IdFromRowCol(1, 0)) ||
+        !m_wndInner.CreateView(0, 0, tree, CSize(lpcs->cx / 2, lpcs->cy / 3), pContext) ||
+        !m_wndInner.CreateView(0, 1, memo, CSize(lpcs->cx / 2, lpcs->cy / 3), pContext))
+        return FALSE;
+    m_bSplittersMade = true;
+    SizePanels();
+    return TRUE;
+}
+
+void CChildInvestFrame::SizePanels()
+{
+    CRect window;
+    GetWindowRect(&window);
+    m_wndOuter.SetRowInfo(0, window.Height() * 2 / 3, 0);
+    m_wndInner.SetColumnInfo(0, window.Width() / 4, 0);
+    m_wndOuter.RecalcLayout();
+    m_wndInner.RecalcLayout();
+}
+
+void CChildInvestFrame::OnSize(UINT, int, int)
+{
+    if (m_bSplittersMade) SizePanels();
+    Default();
+}
+
+void CChildInvestFrame::OnTogglePanel()
+{
+    m_bLowerShown = !m_bLowerShown;
+    CRect window;
+    GetWindowRect(&window);
+    if (m_bLowerShown) m_wndOuter.SetRowInfo(0, window.Height() * 2 / 3, 0);
+    else m_wndOuter.SetRowInfo(1, 0, 0);
+    m_wndOuter.RecalcLayout();
+}

@@ -1,0 +1,37 @@
+// CChildInvestFrame: the child frame of the investment book (template 1776): the account view
+// above, the account tree beside the memo below, and the book's toolbar when its resource
+// exists. Command 35103 shows or hides the lower panel. One at a time; Instance is the open one.
+#pragma once
+
+#include "app/shell/MyMDIChildWnd.h"
+#include "app/shell/SingleInstance.h"
+#include "platform/ui/MFCToolBar.h"
+#include "platform/ui/SplitterWnd.h"
+
+class CChildInvestFrame : public CMyMDIChildWnd, public CSingleInstance<CChildInvestFrame> {
+    DECLARE_DYNCREATE(CChildInvestFrame)
+
+public:
+    static constexpr UINT kToolbarId = 35101;
+    static constexpr UINT kToolbarResource = 275;
+    static constexpr UINT kPanelCommand = 35103;
+
+    bool IsLowerPanelShown() const { return m_bLowerShown; }
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpcs);
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    void OnSize(UINT nType, int cx, int cy);
+    void OnTogglePanel();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SizePanels();
+
+    CSplitterWnd m_wndOuter;
+    CSplitterWnd m_wndInner;
+    CMFCToolBar m_wndToolBar;
+    bool m_bSplittersMade = false;
+    bool m_bLowerShown = true;
+};

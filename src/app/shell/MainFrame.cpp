@@ -1,0 +1,346 @@
+#include "app/shell/MainFrame.h"
+
+#include "BaseObject/StkTickets.h"
+#include "BaseObject/dialogs/StkViewBase.h"
+#include "app/GlobalSettings.h"
+#include "app/SettingsKeys.h"
+#include "app/ShellMessages.h"
+#include "app/WindowRegistry.h"
+#include "app/shell/ChildOptionFrame.h"
+#include "app/shell/MainFrameCore.h"
+#include "app/shell/MyStatusBar.h"
+#include "app/shell/WorkspaceOptions.h"
+#include "foundation/BCGPRegImpl.h"
+#include "foundation/ProgramObject.h"
+#include "platform/res/ResString.h"
+#include "platform/sys/CmdUI.h"
+#include "platform/sys/RegistryStore.h"
+#include "platform/ui/AcceleratorApi.h"
+#include "platform/ui/InputApi.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
+#include "platform/ui/View.h"
+#include "platform/ui/VirtualKeys.h"
+#include "res/FrameRes.h"
+#include "screening/BatchCalc.h"
+#include "settings/ColorFontSchemes.h"
+#include "settings/OptionSlots.h"
+#include "settings/SystemOptions.h"
+#include "settings/pickers/SeleStkDlg.h"
+
+namespace {
+
+constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+constexpr UINT kTickerCommand = 33126;
+constexpr int kWorkspaceWidth = 180;
+constexpr int kToolBoxWidth = 100;
+
+// "AccelerlatorOverride" of the order settings (read once, at the frame's making).
+bool IsAcceleratorOverride()
+{
+    CBCGPRegImpl registry(CRegistryStore::CurrentUser());
+    int value = 0;
+    return OpenSettingsKey(registry, CMainFrame::kOrderSettingsKey, false) && registry.ReadInt("AccelerlatorOverride", value) &&
+           value != 0;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWndEx)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_INITMENU()
+    ON_MESSAGE(WM_STK_ADDED, OnStkAdded)
+    ON_COMMAND(ID_VIEW_WORKSPACE, OnViewWorkspace)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_WORKSPACE, OnUpdateViewWorkspace)
+    ON_COMMAND(ID_VIEW_TOOLBOX, OnViewToolBox)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBOX, OnUpdateViewToolBox)
+    ON_COMMAND(ID_VIEW_DRAWBAR, OnViewDrawBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_DRAWBAR, OnUpdateViewDrawBar)
+    ON_COMMAND(ID_VIEW_PERIODBAR, OnViewPeriodBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_PERIODBAR, OnUpdateViewPeriodBar)
+    ON_COMMAND(AFX_IDW_TOOLBAR, OnViewStandardBar)
+    ON_UPDATE_COMMAND_UI(AFX_IDW_TOOLBAR, OnUpdateViewStandardBar)
+    ON_COMMAND(ID_CHAT, OnAcceptedCommand)
+    ON_COMMAND(ID_INFO_BAR, OnAcceptedCommand)
+    ON_COMMAND(ID_SELECT_STOCK, OnSelectStock)
+    ON_COMMAND(ID_SYSTEM_OPTIONS, OnSystemOptions)
+    ON_UPDATE_COMMAND_UI(ID_OPTIMIZER, OnUpdateBatchCommand)
+    ON_UPDATE_COMMAND_UI(ID_SYSTEM_EVALUATION, OnUpdateBatchCommand)
+    ON_UPDATE_COMMAND_UI(ID_BATCH_COMMAND, OnUpdateBatchCommand)
+    ON_UPDATE_COMMAND_UI(33082, OnUpdateLeftAlone)
+    ON_UPDATE_COMMAND_UI(33083, OnUpdateLeftAlone)
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame(CMainFrameCore& core, tagWORKSPACE_OPTIONS& workspace)
+    : m_core(core), m_workspace(workspace), m_pStatusBar(std::make_unique<CMyStatusBar>(core))
+{
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_core.SetStatusPanes(nullptr);
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    // The title stays what the frame sets, without a document's name.
+    cs.style &= ~static_cast<LONG>(FWS_ADDTOTITLE);
+    return CMDIFrameWndEx::PreCreateWindow(cs);
+}
+
+BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    // Commands go the frame's way (views first); the core takes its messages before the frame.
+    if (message != WM_COMMAND && m_core.OnWndMsg(message, wParam, lParam, pResult)) return TRUE;
+    return CMDIFrameWndEx::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CMDIFrameWndEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    if (m_core.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return pHandlerInfo == nullptr && OnRegisteredCommand(nID, nCode, pExtra);
+}
+
+bool CMainFrame::OnRegisteredCommand(UINT nID, int nCode, void* pExtra)
+{
+    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(nID);
+    if (!command || !command->run) return false;
+    if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI)) static_cast<CCmdUI*>(pExtra)->Enable(!command->enabled || command->enabled());
+    else if (nCode == static_cast<int>(CN_COMMAND)) command->run(*this);
+    return true;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CMDIFrameWndEx::OnCreate(lpcs) == -1) return -1;
+    if (!CreateBars() || !CreatePanes() || !m_pStatusBar->CreateBar(this)) return -1;
+    m_core.SetStatusPanes(m_pStatusBar.get());
+    m_core.Attach(m_hWnd);
+    m_core.StartTimers();
+    SetWindowText(g_Options.System.strAppTitle.c_str());
+    if (g_Options.ScrollMsg.bShow) PostMessage(WM_COMMAND, kTickerCommand, 0);
+    BuildAccelerators();
+    ShowBar(m_wndPeriodToolBar, m_workspace.bToolbarPeriod != 0);
+    ShowBar(m_wndDrawToolBar, m_workspace.bToolbarDraw != 0);
+    ShowBar(m_wndToolBar, m_workspace.bToolbarStandard != 0);
+    m_bDrawToolBarShown = m_wndDrawToolBar.IsVisible();
+    return 0;
+}
+
+bool CMainFrame::CreateBars()
+{
+    if (!m_wndMenuBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE)) return false;
+    m_wndMenuBar.SetWindowText("選單");
+    m_wndMenuBar.SetHeight(23);
+    // Toolbars that fail to load are left out.
+    if (m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle, CRect(1, 1, 1, 1), AFX_IDW_TOOLBAR) &&
+        m_wndToolBar.LoadToolBar(IDR_STANDARD_TOOLBAR)) {
+        m_wndToolBar.SetStateImages(IDB_STANDARD_HOT, IDB_STANDARD_DISABLED);
+        m_wndToolBar.SetSizes(CSize(26, 26), CSize(20, 20));
+        m_wndToolBar.SetWindowText("標準工具");
+        m_wndToolBar.SetHeight(28);
+    }
+    if (m_wndDrawToolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle | CBRS_HIDE_INPLACE, CRect(), ID_VIEW_DRAWBAR) &&
+        m_wndDrawToolBar.LoadToolBar(IDR_DRAW_TOOLBAR)) {
+        m_wndDrawToolBar.SetSizes(CSize(26, 26), CSize(20, 20));
+        m_wndDrawToolBar.SetWindowText("畫線工具");
+        m_wndDrawToolBar.SetHeight(28);
+    }
+    if (m_wndPeriodToolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle | CBRS_HIDE_INPLACE, CRect(), ID_VIEW_PERIODBAR) &&
+        m_wndPeriodToolBar.LoadToolBar(IDR_PERIOD_TOOLBAR)) {
+        m_wndPeriodToolBar.SetStateImages(0, IDB_PERIOD_DISABLED);
+        m_wndPeriodToolBar.SetSizes(CSize(26, 26), CSize(20, 20));
+        m_wndPeriodToolBar.SetWindowText("圖形週期");
+        m_wndPeriodToolBar.SetHeight(28);
+    }
+    EnableDocking(CBRS_ALIGN_ANY);
+    EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    for (CControlBar* bar : {static_cast<CControlBar*>(&m_wndMenuBar), static_cast<CControlBar*>(&m_wndToolBar),
+                             static_cast<CControlBar*>(&m_wndDrawToolBar), static_cast<CControlBar*>(&m_wndPeriodToolBar)})
+        bar->EnableDocking(CBRS_ALIGN_ANY);
+    DockPane(&m_wndMenuBar);
+    DockPane(&m_wndDrawToolBar);
+    DockPaneLeftOf(&m_wndToolBar, &m_wndDrawToolBar);
+    DockPane(&m_wndPeriodToolBar);
+    return true;
+}
+
+bool CMainFrame::CreatePanes()
+{
+    const int height = std::max(GetSystemMetrics(SM_CYSCREEN) - 100, 200);
+    const DWORD style = WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_HIDE_INPLACE | WS_CAPTION;
+    if (!m_wndWorkspace.Create("管理面板", this, CRect(0, 0, kWorkspaceWidth, height), TRUE, ID_VIEW_WORKSPACE, style) ||
+        !m_wndToolBox.Create("工具箱", this, CRect(0, 0, kToolBoxWidth, height), TRUE, ID_TOOLBOX_ITEM, style))
+        return false;
+    m_wndWorkspace.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    m_wndToolBox.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    DockPane(&m_wndWorkspace);
+    DockPane(&m_wndToolBox);
+    return true;
+}
+
+void CMainFrame::BuildAccelerators()
+{
+    const bool override = IsAcceleratorOverride();
+    const ACCEL entries[] = {
+        {FVIRTKEY, static_cast<WORD>(VK_F2), static_cast<WORD>(override ? ID_F2_OVERRIDE : ID_QUOTE_LIST)},
+        {FVIRTKEY, static_cast<WORD>(VK_F11), static_cast<WORD>(override ? ID_F11_OVERRIDE : ID_EX_RIGHTS)},
+        {FVIRTKEY | FALT, static_cast<WORD>('S'), static_cast<WORD>(ID_ALT_S)},
+    };
+    m_hAccel = CreateAcceleratorTable(entries, static_cast<int>(std::size(entries)));
+    m_hAccelTable = m_hAccel;
+}
+
+void CMainFrame::OnDestroy()
+{
+    CMDIFrameWndEx::OnDestroy();
+    CWindowRegistry::ReleaseCommandWindows();
+    m_hAccelTable = nullptr;
+    if (m_hAccel) DestroyAcceleratorTable(m_hAccel);
+    m_hAccel = nullptr;
+    m_core.SetStatusPanes(nullptr);
+}
+
+void CMainFrame::OnInitMenu(CMenu* pMenu)
+{
+    if (!pMenu) return;
+    const std::string help = LoadResString(IDS_HELP_MENU);
+    const std::string tip = LoadResString(IDS_TIP_OF_DAY);
+    for (int i = 0; i < pMenu->GetMenuItemCount(); ++i) {
+        std::string text;
+        pMenu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        CMenu* popup = text == help ? pMenu->GetSubMenu(i) : nullptr;
+        if (!popup) continue;
+        std::string first;
+        popup->GetMenuString(0, first, MF_BYPOSITION);
+        if (first != tip) {
+            popup->InsertMenu(0, MF_BYPOSITION | MF_SEPARATOR);
+            popup->InsertMenu(0, MF_BYPOSITION | MF_STRING, ID_TIP_OF_DAY, tip.c_str());
+        }
+        return;
+    }
+    // A menu without a help menu gains one holding only the tip of the day.
+    static CMenu* tipMenu = [&] {
+        auto* menu = new CMenu;
+        menu->CreatePopupMenu();
+        menu->AppendMenu(MF_STRING, ID_TIP_OF_DAY, tip.c_str());
+        return menu;
+    }();
+    pMenu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(tipMenu->Detach()), help.c_str());
+    DrawMenuBar();
+}
+
+LRESULT CMainFrame::OnStkAdded(WPARAM, LPARAM)
+{
+    for (CMDIChildWnd* child : GetChildFrames())
+        if (dynamic_cast<CChildOptionFrame*>(child)) child->SendMessage(WM_STK_ADDED, 0, 0);
+    m_pStatusBar->RebindBoardStocks();
+    return 0;
+}
+
+void CMainFrame::ShowBar(CControlBar& bar, bool show)
+{
+    if (::IsWindow(bar.GetSafeHwnd())) ShowPane(&bar, show ? TRUE : FALSE, FALSE, FALSE);
+}
+
+void CMainFrame::OnViewWorkspace()
+{
+    const bool show = !m_wndWorkspace.IsVisible();
+    if (show) m_wndWorkspace.DockToFrameWindow(CBRS_ALIGN_LEFT);
+    ShowBar(m_wndWorkspace, show);
+}
+
+void CMainFrame::OnUpdateViewWorkspace(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_wndWorkspace.IsVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnViewToolBox()
+{
+    ShowBar(m_wndToolBox, !m_wndToolBox.IsVisible());
+}
+
+void CMainFrame::OnUpdateViewToolBox(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_wndToolBox.IsVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnViewDrawBar()
+{
+    const bool show = !m_wndDrawToolBar.IsVisible();
+    m_bDrawToolBarShown = show ? TRUE : FALSE;
+    m_workspace.bToolbarDraw = show ? 1 : 0;
+    ShowBar(m_wndDrawToolBar, show);
+}
+
+void CMainFrame::OnUpdateViewDrawBar(CCmdUI* pCmdUI)
+{
+    m_workspace.bToolbarDraw = m_wndDrawToolBar.IsVisible() ? 1 : 0;
+    pCmdUI->SetCheck(m_workspace.bToolbarDraw);
+}
+
+void CMainFrame::OnViewPeriodBar()
+{
+    const bool show = !m_wndPeriodToolBar.IsVisible();
+    m_workspace.bToolbarPeriod = show ? 1 : 0;
+    ShowBar(m_wndPeriodToolBar, show);
+}
+
+void CMainFrame::OnUpdateViewPeriodBar(CCmdUI* pCmdUI)
+{
+    m_workspace.bToolbarPeriod = m_wndPeriodToolBar.IsVisible() ? 1 : 0;
+    pCmdUI->SetCheck(m_workspace.bToolbarPeriod);
+}
+
+void CMainFrame::OnViewStandardBar()
+{
+    const bool show = !m_wndToolBar.IsVisible();
+    m_workspace.bToolbarStandard = show ? 1 : 0;
+    ShowBar(m_wndToolBar, show);
+}
+
+void CMainFrame::OnUpdateViewStandardBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_wndToolBar.IsVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnSelectStock()
+{
+    CSeleStkDlg picker(CSeleStkDlg::kOne, this);
+    if (picker.DoModal() != IDOK || !picker.GetSelectedStock()) return;
+    CMDIChildWnd* child = MDIGetActive();
+    if (CView* view = child ? child->GetActiveView() : nullptr)
+        PostStkMessage(view->GetSafeHwnd(), WM_SYNC_STOCK, 0, picker.GetSelectedStock());
+}
+
+void CMainFrame::OnSystemOptions()
+{
+    const CWindowRegistry::OptionSheet& sheet = CWindowRegistry::GetOptionSheet();
+    if (!sheet) return;
+    const float rightMargin = GetOptionValue(EOption::RightMargin);
+    const tagOPTION_SHEET_RESULT result = sheet(this);
+    if (!result.bOk) return;
+    if (const CGlobalSettings* settings = CProgramObject<CGlobalSettings>::Get()) {
+        CBCGPRegImpl registry(CRegistryStore::CurrentUser());
+        if (OpenSettingsKey(registry, kSystemKey, true)) settings->SaveOptionValues(registry);
+    }
+    if (result.bDataChanged && m_core.Entries().broadcastReload) m_core.Entries().broadcastReload();
+    if (result.bLookChanged) {
+        m_pStatusBar->SetPaneTextColor(CMyStatusBar::kClockPane, g_ColorFontSchemes.GetTextColor(), FALSE);
+        m_pStatusBar->Invalidate(FALSE);
+        for (CMDIChildWnd* child : GetChildFrames())
+            if (CView* view = child->GetActiveView()) view->SendMessage(WM_APPLY_OPTIONS, 0, 0);
+    }
+    if (GetOptionValue(EOption::RightMargin) != rightMargin) m_core.ReloadChartViews();
+}
+
+void CMainFrame::OnUpdateBatchCommand(CCmdUI* pCmdUI)
+{
+    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(pCmdUI->m_nID);
+    const bool landed = command && command->run && (!command->enabled || command->enabled());
+    pCmdUI->Enable(landed && !BatchCalcRunning().load());
+}

@@ -1,0 +1,3 @@
+#include "app/shell/ToolBoxBar.h"
+
+IMPLEMENT_DYNAMIC(CToolBoxBar, CDockablePane)

@@ -1,0 +1,399 @@
+#include "app/shell/WispTraderApp.h"
+
+#include <filesystem>
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkReloadBroadcast.h"
+#include "BaseObject/dialogs/StkDoc.h"
+#include "app/AppIni.h"
+#include "app/AppPaths.h"
+#include "app/FncDataLink.h"
+#include "app/GlobalSettings.h"
+#include "app/LayoutlArray.h"
+#include "app/LogSwitch.h"
+#include "app/ShellMessages.h"
+#include "app/SettingsKeys.h"
+#include "app/SettingsStartup.h"
+#include "app/SettingsUpgrade.h"
+#include "app/StartupPassword.h"
+#include "app/UpdateInstaller.h"
+#include "app/shell/FrameDriverHost.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/MainFrameCore.h"
+#include "app/shell/SharedImageLists.h"
+#include "app/shell/ShellShortcut.h"
+#include "app/shell/WorkspaceOptions.h"
+#include "formulas/EncryptXOR.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/FormulaTreeLookup.h"
+#include "formulas/StkIndiReport.h"
+#include "foundation/BCGPRegImpl.h"
+#include "foundation/DebugOutput.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/LogThread1.h"
+#include "foundation/ProgramObject.h"
+#include "foundation/SimpleLog.h"
+#include "foundation/VersionText.h"
+#include "history/HisFileSet.h"
+#include "history/HisStoreLink.h"
+#include "history/TickWriter.h"
+#include "options/OptionsData.h"
+#include "platform/base/File.h"
+#include "platform/base/FloatTraps.h"
+#include "platform/base/PathMap.h"
+#include "platform/sys/MessageApi.h"
+#include "platform/sys/Process.h"
+#include "platform/sys/RegistryStore.h"
+#include "platform/sys/TermSignalWatch.h"
+#include "platform/sys/UiService.h"
+#include "platform/ui/InstanceChecker.h"
+#include "platform/ui/VisualLook.h"
+#include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDataDriverStore.h"
+#include "quotedriver/StkDrvData.h"
+#include "res/FrameRes.h"
+#include "settings/ColorFontSchemes.h"
+#include "settings/InputDlg.h"
+#include "settings/OptionHandOver.h"
+#include "settings/OptionSlots.h"
+#include "settings/StkDataStartup.h"
+#include "settings/SystemOptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBuildStamp = "230612";
+constexpr const char* kOldestDriver = "3.0.44.0";
+constexpr DWORD kDriverSilenceMs = 2000;
+constexpr std::uintmax_t kLowDiskMegabytes = 20;
+
+// The installation folder: "--appdir DIR", else the program's own folder.
+std::string FindAppDir(const std::vector<std::string>& args)
+{
+    for (size_t i = 1; i + 1 < args.size(); ++i)
+        if (args[i] == "--appdir") return fs::absolute(args[i + 1]).lexically_normal().string();
+    const std::string own = CProcess::GetOwnPath();
+    return own.empty() ? fs::current_path().string() : fs::path(own).parent_path().string();
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CWispTraderApp, CWinAppEx)
+
+BEGIN_MESSAGE_MAP(CWispTraderApp, CWinAppEx)
+    ON_COMMAND(33011, OnOpenQuoteList)
+END_MESSAGE_MAP()
+
+CWispTraderApp::CWispTraderApp() : CWinAppEx("Lanwisp") {}
+
+CWispTraderApp::~CWispTraderApp() = default;
+
+CWispTraderApp* GetWispTraderApp()
+{
+    return dynamic_cast<CWispTraderApp*>(AfxGetApp());
+}
+
+CMainFrame* CWispTraderApp::GetMainFrame() const
+{
+    return dynamic_cast<CMainFrame*>(CWnd::FromHandle(m_hMainFrame));
+}
+
+bool CWispTraderApp::HasArgument(const std::string& argument) const
+{
+    return m_strCmdLine.find(argument) != std::string::npos;
+}
+
+BOOL CWispTraderApp::InitInstance()
+{
+    CWinAppEx::InitInstance();
+    m_strAppDir = FindAppDir(m_args);
+    SetAppDir(m_strAppDir);
+    if (!CheckInstallation() || !LoadSettings() || !AskStartupPassword() || !StartStore() || !OpenMainFrame())
+        return FALSE;
+    StartRunTime();
+    return TRUE;
+}
+
+std::string CWispTraderApp::RunningMarkerPath() const
+{
+    return MapPath(m_strAppDir + "\\System\\running.lock");
+}
+
+bool CWispTraderApp::CheckInstallation()
+{
+    EnsureDirExists(m_strAppDir + "\\System", 0);
+    // One instance per folder first: a second start leaves the running one's marker alone.
+    m_pInstance = std::make_unique<CInstanceChecker>(m_strAppDir + "\\System\\Lanwisp52_MMF.lock");
+    if (!m_pInstance->TrackFirstInstanceRunning()) {
+        AfxMessageBox("已有相同位置資料夾下的程式正在使用中...");
+        return false;
+    }
+    m_bInstanceHeld = true;
+    const std::string marker = RunningMarkerPath();
+    std::error_code ec;
+    m_bUncleanExit = fs::exists(marker, ec);
+    if (!m_bUncleanExit) {
+        CFile file;
+        file.Open(marker.c_str(), CFile::modeCreate | CFile::modeReadWrite);
+    }
+    if (!CheckDriver() || !HandleShortcut()) return false;
+    HisStorageMap blocks;
+    if (!OpenGlobalStorage(blocks, 50, m_strAppDir + "\\DATA\\", m_strAppDir + "\\StkBlock\\")) {
+        AfxMessageBox("檔案創建測試失敗，請檢查軟體是否已加入防毒軟體的排除清單!");
+        return false;
+    }
+    return true;
+}
+
+bool CWispTraderApp::CheckDriver()
+{
+    const std::string driver = MapPath(m_strAppDir + "\\System\\ZVSTKDRV.EXE");
+    std::error_code ec;
+    if (!fs::exists(driver, ec)) {
+        AfxMessageBox("行情驅動程式ZVSTKDRV.EXE被移除! 請檢查!");
+        return false;
+    }
+    // A driver that tells no version, or not within the wait, counts as too old.
+    std::string version;
+    if (!CProcess::ReadOutput({driver, "--version"}, version, kDriverSilenceMs) ||
+        CompareVersionText(Trimmed(version), kOldestDriver) <= 0) {
+        AfxMessageBox("行情驅動程式版本過低, 請升級!");
+        return false;
+    }
+    return true;
+}
+
+bool CWispTraderApp::HandleShortcut()
+{
+    // The installation folder's option is the launcher's, not one of the program's arguments.
+    std::vector<std::string> args;
+    for (size_t i = 0; i < m_args.size(); ++i) {
+        if (i > 0 && m_args[i] == "--appdir") ++i;
+        else args.push_back(m_args[i]);
+    }
+    if (args.size() < 3) return true;
+    std::string option = args[1];
+    if (!option.empty() && (option[0] == '-' || option[0] == '/')) option.erase(0, 1);
+    if (option != "shortcut") return true;
+    if (!CreateShellShortcut(m_strAppDir, args[2], CProcess::GetOwnPath()))
+        AfxMessageBox("捷徑名稱必須是單純的檔名: " + args[2]);
+    return false;
+}
+
+bool CWispTraderApp::LoadSettings()
+{
+    SetFloatingPointTraps(GetAppIniBool("System", "FloatingException"));
+    CRegistryStore& store = CRegistryStore::CurrentUser();
+    if (!OpenSettingsStore(m_strAppDir, store)) {
+        AfxMessageBox("設定檔無法開啟: " + store.LastError());
+        return false;
+    }
+    CBCGPRegImpl registry(store);
+    std::string build;
+    if (OpenSettingsKey(registry, kSystemKey, false) && registry.ReadString("Build", build) && build != kBuildStamp)
+        registry.DeleteKey(kWorkspaceKey, FALSE);
+    if (CSimpleLog* log = CProgramObject<CSimpleLog>::Get(); log && fs::exists(MapPath(m_strAppDir + "\\WispLog.txt"))) {
+        log->Open(m_strAppDir, "WispLog.txt", 0, false);
+        log->SetLevel(3);
+        log->Enable(true);
+    }
+    InitLogging();
+    m_bFirstRun = !OpenSettingsKey(registry, std::string(kSystemKey) + "\\BCGWorkspace", false);
+    UpgradeCleanup(m_strAppDir, registry);
+    ApplyOptionUpdates(m_strAppDir, registry);
+    if (GetTimeZoneHours() != 8) AfxMessageBox("請檢查您的電腦時區，在中國請設定為東八區(GMT+08:00)");
+    m_pWorkspace = std::make_unique<CWorkspaceOptions>(store);
+    m_pWorkspace->Load(m_bFirstRun);
+    CStkDoc::SetStkSyncDefault(m_pWorkspace->m_options.bStkSync != 0);
+    RegisterTemplates();
+    InitGlobalSettings(m_strAppDir, store);
+    LoadSystemOptions();
+    LoadColorFontSchemes();
+    ApplyVisualLook(g_Options.System.nVisualLook);  // the interface look the user chose
+    return true;
+}
+
+void CWispTraderApp::InitLogging()
+{
+    // The securities' diagnostic records go to the log thread only while the switch is on.
+    const std::string path = MapPath(m_strAppDir + "\\WispTrader_log.ini");
+    int level = 0;
+    if (!ReadLogSwitch(path, level)) {
+        OutputDebugLine("error CLogThread1::OnData(). open file " + path + " failed.");
+        return;
+    }
+    CStk::SetDiagnosticLog(level != 0 ? CProgramObject<CLogThread1>::Get() : nullptr);
+}
+
+bool CWispTraderApp::AskStartupPassword()
+{
+    tagSYSTEM_OPTIONS& system = g_Options.System;
+    if (system.strStartupPasswordKey.empty() && system.dwStartupPasswordHash == 0) return true;
+    CInputDlg input(TRUE);
+    input.SetTitle("輸入密碼");
+    input.SetPrompt("請輸入軟體執行密碼");
+    const bool entered = input.DoModal() == IDOK;
+    const std::string password = input.GetPassword();
+    bool accepted = false;
+    if (entered && !system.strStartupPasswordKey.empty()) {
+        accepted = CheckStartupPasswordKey(password, system.strStartupPasswordKey);
+    } else if (entered && CEncryptXOR::HashString(password) == system.dwStartupPasswordHash) {
+        // The older hash is taken this once and replaced by the salted key.
+        system.strStartupPasswordKey = MakeStartupPasswordKey(password);
+        system.dwStartupPasswordHash = system.strStartupPasswordKey.empty() ? system.dwStartupPasswordHash : 0;
+        accepted = true;
+        SaveSystemOptions();
+    }
+    if (accepted) return true;
+    AfxMessageBox("密碼錯誤!");
+    m_nEarlyExitCode = kPasswordRefused;
+    return false;
+}
+
+bool CWispTraderApp::StartStore()
+{
+    CStkData& store = *GetStkData();
+    m_pHisLink = std::make_unique<CHisStoreLink>(*CProgramObject<CTickWriter>::Get());
+    SetStkHisLink(m_pHisLink.get());
+    m_pOptionsData = std::make_unique<COptionsData>();
+    RunStep(m_steps.loadOptionData, "option data");
+    CFormulaTree* formulas = CProgramObject<CFormulaTree>::Get();
+    if (formulas) {
+        const CAppPaths& paths = *CProgramObject<CAppPaths>::Get();
+        formulas->SetFolders(paths.SystemDir, paths.UserDir);
+        formulas->LoadFormulaFiles();
+    }
+    if (!StartStkData(store)) return false;
+    // The link names securities by their market from now on (the status bar asks for its board's).
+    GetStkDrv().SetStore(CProgramObject<CStkDataDriverStore>::Get());
+    m_pFormulaLookup = std::make_unique<CFormulaTreeLookup>(formulas);
+    CFncDataLink::Install(store, m_pFormulaLookup.get());
+    SetStkReloadBroadcast([this](const tagSTK_RELOAD& notice) {
+        BroadcastReload(false, notice.pStk ? notice.pStk->weak_from_this().lock() : StkHandle());
+        BroadcastListReload();
+    });
+    RunStep(m_steps.loadUserStores, "user stores");
+    m_pImages = std::make_unique<CSharedImageLists>();
+    std::error_code ec;
+    const fs::space_info space = fs::space(m_strAppDir, ec);
+    if (!ec && space.available / (1024 * 1024) < kLowDiskMegabytes)
+        AfxMessageBox("可用磁碟空間僅" + std::to_string(space.available / (1024 * 1024)) + "M,請移除一些不必要的檔案!");
+    return true;
+}
+
+bool CWispTraderApp::OpenMainFrame()
+{
+    CStkData& store = *GetStkData();
+    m_pCore = std::make_unique<CMainFrameCore>(store, *CProgramObject<CTickWriter>::Get(), GetStkDrv(),
+                                               GetStkDrvData());
+    auto* frame = new CMainFrame(*m_pCore, m_pWorkspace->m_options);
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return false;
+    m_pMainWnd = frame;
+    m_hMainFrame = frame->GetSafeHwnd();
+    m_pCore->SetCloseSteps({{}, [frame] { frame->DestroyWindow(); }});
+    m_pCore->Entries().broadcastReload = [this] { BroadcastReload(false, nullptr); };
+    frame->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->UpdateWindow();
+    // A terminal's Ctrl+C or the session's end closes like an exit request: without questions.
+    m_pSignals = std::make_unique<CTermSignalWatch>(m_hMainFrame, WM_EXIT_REQUEST);
+    InstallLinks();
+    return true;
+}
+
+void CWispTraderApp::InstallLinks()
+{
+    const HWND frame = m_hMainFrame;
+    GetStkData()->SetNotifyWindow(frame);
+    CProgramObject<CTickWriter>::Get()->SetNotifyWindow(frame);
+    CSTKDRV& link = GetStkDrv();
+    m_pDriverHost = std::make_unique<CFrameDriverHost>(*m_pCore, *GetStkData());
+    m_pDriverHost->SetUncleanExit(m_bUncleanExit);
+    link.SetHost(m_pDriverHost.get());
+    link.SetV6Host(m_pDriverHost.get());
+}
+
+void CWispTraderApp::StartRunTime()
+{
+    CStkData& store = *GetStkData();
+    store.OpenSplitCaches();
+    store.OpenFinanceStores();
+    RunStep(m_steps.startPackageInstaller, "package installer");
+    m_pDoc = std::make_unique<CStkDoc>();
+    m_pCore->SetDocument(m_pDoc.get());
+    GetLayoutList().LoadAll();
+    CUpdateInstaller(*CProgramObject<CAppPaths>::Get(), CRegistryStore::CurrentUser()).InstallUpdateFiles();
+    const CGlobalSettings& settings = *CProgramObject<CGlobalSettings>::Get();
+    if (IsOptionOn(EOption::AlertsAtStartup)) RunStep(m_steps.startAlertMonitor, "alert monitor");
+    if (!HasArgument("/noreceive") && settings.AutoStkDrv)
+        ::PostMessage(m_hMainFrame, WM_COMMAND, CMainFrameCore::kConnectCommand, 0);
+    GetStkDrv().SyncStkList();
+    m_bStartupDone = true;
+    RunStep(m_steps.loadPlugins, "plug-ins");
+    CTickWriter& writer = *CProgramObject<CTickWriter>::Get();
+    writer.Enable(true);
+    writer.Start();
+    OpenQuoteList();
+    if (IsOptionOn(EOption::RestoreLayout)) ::PostMessage(m_hMainFrame, WM_RESTORE_LAYOUT, 0, 0);
+}
+
+void CWispTraderApp::RunStep(const std::function<void()>& step, const char* name)
+{
+    if (step) step();
+    else OutputDebugLine(std::string("start-up: nothing installed yet for the ") + name);
+}
+
+BOOL CWispTraderApp::OnIdle(LONG lCount)
+{
+    if (CWinAppEx::OnIdle(lCount)) return TRUE;
+    return m_pCore ? m_pCore->OnIdle() : FALSE;
+}
+
+void CWispTraderApp::RemoveRunningMarker()
+{
+    // Only a run that holds the folder removes the marker; a second start leaves it.
+    std::error_code ec;
+    if (m_bInstanceHeld) fs::remove(RunningMarkerPath(), ec);
+}
+
+int CWispTraderApp::ExitInstance()
+{
+    m_pSignals.reset();
+    CSTKDRV& link = GetStkDrv();
+    if (m_pCore) {
+        link.Stop();
+        link.SetHost(nullptr);
+        link.SetV6Host(nullptr);
+    }
+    link.SetStore(nullptr);
+    if (GetStkData() && m_pHisLink) ReleaseStkData(*GetStkData());
+    if (m_bStartupDone) {
+        SaveGlobalSettings(CRegistryStore::CurrentUser());
+        RunStep(m_steps.saveUserStores, "user stores' save");
+        // The report is loaded by the first quote list shown; one never loaded is not written.
+        if (CStkIndiReport* report = CProgramObject<CStkIndiReport>::Get(); report && report->m_bLoaded) report->SaveFile();
+        SaveSystemOptions();
+    }
+    if (m_pCore) m_pCore->SetDocument(nullptr);
+    m_pDoc.reset();
+    if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();
+    CFncDataLink::Uninstall();
+    SetStkReloadBroadcast({});
+    if (m_pHisLink) SetStkHisLink(nullptr);
+    RemoveRunningMarker();
+    const bool powerOff = m_pCore && m_pCore->IsPowerOffWanted();
+    const int code = CWinAppEx::ExitInstance();
+    if (powerOff) {
+        CProcess shutdown;
+        shutdown.Start({"systemctl", "poweroff"});
+    }
+    return m_nEarlyExitCode != 0 ? m_nEarlyExitCode : code;
+}

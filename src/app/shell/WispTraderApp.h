@@ -1,0 +1,122 @@
+// CWispTraderApp: the application object. InitInstance checks the installation (the unclean-
+// exit marker, the driver's version, one instance per folder, a file the block store can make),
+// loads the settings, options, formulas and the market data store, installs the links between
+// the subsystems (history store, driver link with its store and hosts, formula data provider,
+// notify windows), opens the main frame, connects the driver when the options say so, starts
+// the tick writer and opens the quote list; ExitInstance saves what start-up loaded and removes
+// the marker. It owns the document templates, opens the document windows and sends the
+// application-wide broadcasts. The application context must be made before it and destroyed
+// after it. One per process, on the user-interface thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseObject/StkArray.h"
+#include "platform/ui/WinAppEx.h"
+
+class CChildListFrame;
+class CFormulaTreeLookup;
+class CFrameDriverHost;
+class CHisStoreLink;
+class CInstanceChecker;
+class CMainFrame;
+class CMainFrameCore;
+class CMultiDocTemplate;
+class COptionsData;
+class CSharedImageLists;
+class CStkDoc;
+class CTermSignalWatch;
+class CWorkspaceOptions;
+
+// Start-up steps whose owners have not come to the program yet; an empty one is logged once.
+struct tagSTARTUP_STEPS {
+    std::function<void()> loadOptionData;      // option lists' settings and previous volumes
+    std::function<void()> loadUserStores;      // patterns, conditions, user data, accounts, alerts, drawings...
+    std::function<void()> startPackageInstaller;
+    std::function<void()> loadPlugins;
+    std::function<void()> startAlertMonitor;  // when the option to start the alerts with the program is on
+    std::function<void()> saveUserStores;     // at exit: the radar rules and hits when they changed
+};
+
+class CWispTraderApp : public CWinAppEx {
+    DECLARE_DYNAMIC(CWispTraderApp)
+
+public:
+    static constexpr int kPasswordRefused = 1;  // the process's exit code
+
+    CWispTraderApp();
+    ~CWispTraderApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    BOOL OnIdle(LONG lCount) override;
+
+    tagSTARTUP_STEPS& StartupSteps() { return m_steps; }
+    // Set when start-up connected the driver link's host; the exit then saves what it loaded.
+    bool IsStartupDone() const { return m_bStartupDone; }
+    // The run found the previous run's marker: it did not end through the exit.
+    bool IsUncleanStart() const { return m_bUncleanExit; }
+    // The process's exit code when start-up ended it early (0 otherwise).
+    int GetEarlyExitCode() const { return m_nEarlyExitCode; }
+    CMainFrameCore* GetFrameCore() const { return m_pCore.get(); }
+    CMainFrame* GetMainFrame() const;
+    CStkDoc* GetDocument() const { return m_pDoc.get(); }
+
+    // Windows: the quote list (made once, then activated) and a child frame brought to the front.
+    CChildListFrame* OpenQuoteList();
+    void ActivateQuoteList();
+    void ActivateChildFrame(CWnd* pFrame);
+    // Tells the plug-ins and views that data changed: chart views reload the security (all of
+    // them for none), options boards refresh; and the quote list reloads.
+    void BroadcastReload(bool formulasChanged, const StkHandle& stk);
+    void BroadcastListReload();
+
+protected:
+    void OnOpenQuoteList();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The steps of InitInstance in their order; each false ends the start-up.
+    bool CheckInstallation();
+    bool CheckDriver();
+    bool HandleShortcut();
+    bool LoadSettings();
+    void InitLogging();
+    bool AskStartupPassword();
+    bool StartStore();
+    bool OpenMainFrame();
+    void StartRunTime();
+    void RegisterTemplates();
+    void InstallLinks();
+    void RunStep(const std::function<void()>& step, const char* name);
+    void RemoveRunningMarker();
+    std::string RunningMarkerPath() const;
+    bool HasArgument(const std::string& argument) const;
+
+    std::string m_strAppDir;
+    bool m_bUncleanExit = false;
+    bool m_bInstanceHeld = false;
+    bool m_bStartupDone = false;
+    bool m_bFirstRun = false;
+    int m_nEarlyExitCode = 0;
+    tagSTARTUP_STEPS m_steps;
+    std::unique_ptr<CInstanceChecker> m_pInstance;
+    std::unique_ptr<CWorkspaceOptions> m_pWorkspace;
+    std::unique_ptr<COptionsData> m_pOptionsData;
+    std::unique_ptr<CHisStoreLink> m_pHisLink;
+    std::unique_ptr<CFormulaTreeLookup> m_pFormulaLookup;
+    std::unique_ptr<CMainFrameCore> m_pCore;
+    std::unique_ptr<CFrameDriverHost> m_pDriverHost;
+    std::unique_ptr<CSharedImageLists> m_pImages;
+    std::unique_ptr<CTermSignalWatch> m_pSignals;
+    std::unique_ptr<CStkDoc> m_pDoc;
+    CMultiDocTemplate* m_pListTemplate = nullptr;  // owned by the application, as every template
+    HWND m_hMainFrame = nullptr;
+};
+
+// The running application; null outside its life.
+CWispTraderApp* GetWispTraderApp();

@@ -1,0 +1,3 @@
+#include "app/shell/WorkspaceBar.h"
+
+IMPLEMENT_DYNAMIC(CWorkspaceBar, CDockablePane)

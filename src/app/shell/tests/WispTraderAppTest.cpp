@@ -1,0 +1,399 @@
+// The application's start-up and exit on installation folders of their own: the demo folder
+// that tools/demo makes with the real driver (live quotes reach the frame, the close ends every
+// thread and process the run started and leaves the stores written), and a bare folder with the
+// driver for the checks that end or shape a start.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppContext.h"
+#include "app/SettingsKeys.h"
+#include "app/SettingsStartup.h"
+#include "app/ShellMessages.h"
+#include "app/StartupPassword.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/MainFrameCore.h"
+#include "app/shell/MyStatusBar.h"
+#include "app/shell/WispTraderApp.h"
+#include "app/tests/TempFolder.h"
+#include "formulas/EncryptXOR.h"
+#include "foundation/BCGPRegImpl.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/WholeFile.h"
+#include "platform/ui/ClientDC.h"
+#include "platform/sys/MessageApi.h"
+#include "platform/sys/Process.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/RegistryStore.h"
+#include "platform/sys/SyncApi.h"
+#include "platform/sys/UiService.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/InstanceChecker.h"
+#include "platform/ui/WindowGrab.h"
+#include "quotedriver/DriverLinkHost.h"
+#include "quotedriver/STKDRV.h"
+#include "res/SettingsDialogRes.h"
+#include "settings/ColorFontSchemes.h"
+#include "widgets/TimeOutDlg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr ULONGLONG kPatienceMs = 60000;  // a loaded machine may be slow; nothing waits this long when sound
+
+// The process's threads but those of Qt's shared pool, which Qt keeps for a while and ends itself.
+int CountOwnThreads()
+{
+    std::error_code ec;
+    int n = 0;
+    for (auto it = fs::directory_iterator("/proc/self/task", ec); !ec && it != fs::directory_iterator(); ++it) {
+        std::ifstream in(it->path() / "comm");
+        std::string name;
+        std::getline(in, name);
+        n += name != "Thread (pooled)";
+    }
+    return n;
+}
+
+// Whether a process runs the program file with the arguments it was given.
+bool IsRunning(const std::string& program)
+{
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+        std::string first;
+        if (std::getline(in, first, '\0') && first == program) return true;
+    }
+    return false;
+}
+
+bool HasMessage(const std::string& text)
+{
+    for (const auto& call : GetRecordingUiSink().Calls())
+        if (call.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+class WispTraderAppTest : public ::testing::Test {
+protected:
+    // The market's tick day files that hold something.
+    std::vector<std::string> TickDayFiles(const std::string& folder) const
+    {
+        std::vector<std::string> files;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(Path(folder), ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("tick2") && name.ends_with(".qdb") && entry.is_regular_file() && entry.file_size() > 0)
+                files.push_back(name);
+        }
+        return files;
+    }
+    WispTraderAppTest() { GetRecordingUiSink().Clear(); }
+    ~WispTraderAppTest() override
+    {
+        CDialog::SetModalHook({});
+        m_app.reset();
+        m_context.reset();
+        SetAppDir("");
+        GetRecordingUiSink().Clear();
+    }
+
+    std::string Path(const std::string& relative) const { return m_dir / relative; }
+    std::string Driver() const { return Path("System/ZVSTKDRV.EXE"); }
+    // The folder as tools/demo makes it.
+    void MakeDemo()
+    {
+        std::string output;
+        ASSERT_TRUE(CProcess::ReadOutput({LWSHELL_DEMO, m_dir.Path(), LWSHELL_DRIVER}, output, kPatienceMs)) << output;
+        ASSERT_TRUE(Exists(Path("System/cfg/mkt_TW.xml"))) << output;
+    }
+    // A folder with nothing but the driver.
+    void MakeBare()
+    {
+        fs::create_directories(Path("System"));
+        fs::copy_file(LWSHELL_DRIVER, Driver());
+    }
+    // A driver that only tells a version (or, empty, says nothing for a while).
+    void MakeScriptDriver(const std::string& version)
+    {
+        PutFile(Driver(), version.empty() ? "#!/bin/sh\nsleep 5\n" : "#!/bin/sh\necho " + version + "\n");
+        fs::permissions(Driver(), fs::perms::owner_all);
+    }
+    bool Start(std::vector<std::string> extra = {})
+    {
+        std::vector<std::string> args = {"lanwisp", "--appdir", m_dir.Path()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        m_argv.clear();
+        m_args = std::move(args);
+        for (std::string& a : m_args) m_argv.push_back(a.data());
+        m_context = std::make_unique<CAppContext>();
+        m_app = std::make_unique<CWispTraderApp>();
+        m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
+        return m_app->InitInstance();
+    }
+    HWND Frame() const { return m_app->GetMainFrame()->GetSafeHwnd(); }
+    // Asks the frame to close and runs the loop until the program ends: its exit code.
+    int CloseAndRun(UINT message)
+    {
+        ::PostMessage(Frame(), message, 0, 0);
+        return m_app->Run();
+    }
+    // A start that ended early: the exit the framework then runs.
+    int ExitEarly() { return m_app->ExitInstance(); }
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
+        while (!done()) {
+            if (GetTickCount64() > deadline) return false;
+            DispatchWaitingMessages();
+            Sleep(5);
+        }
+        return true;
+    }
+    std::string BoardIndexText()
+    {
+        CMyStatusBar& bar = m_app->GetMainFrame()->GetStatusBar();
+        CClientDC dc(&bar);
+        CRect pane;
+        bar.GetItemRect(CMyStatusBar::kBoardPane, &pane);
+        const CMyStatusBar::tagBOARD board = bar.LayoutBoard(dc, pane);
+        return board.texts.size() > 2 ? board.texts[2].text : std::string();
+    }
+    // Settings the next start finds in the folder's registry store.
+    void WithSettings(const std::function<void(CBCGPRegImpl&)>& change)
+    {
+        CRegistryStore& store = CRegistryStore::CurrentUser();
+        ASSERT_TRUE(OpenSettingsStore(m_dir.Path(), store));
+        CBCGPRegImpl registry(store);
+        change(registry);
+        ASSERT_TRUE(store.Close());
+    }
+
+    CTempFolder m_dir;
+    std::vector<std::string> m_args;
+    std::vector<char*> m_argv;
+    std::unique_ptr<CAppContext> m_context;
+    std::unique_ptr<CWispTraderApp> m_app;
+};
+
+TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsEverythingItStarted)
+{
+    MakeDemo();
+    const int threadsBefore = CountOwnThreads();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);  // yes, leave
+    });
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(m_app->IsUncleanStart());
+    const std::string before = BoardIndexText();
+    CMyStatusBar& bar = m_app->GetMainFrame()->GetStatusBar();
+    ASSERT_TRUE(PumpUntil([&] { return BoardIndexText() != before && !bar.GetPaneText(CMyStatusBar::kStatusPane).empty(); }))
+        << before;
+    EXPECT_TRUE(IsRunning(Driver()));
+    // The running program's picture: the board in the status bar draws the index in colour.
+    const char* keep = std::getenv("LWSHELL_KEEP_GRABS");
+    EXPECT_FALSE(CWindowGrab::SavePng(*m_app->GetMainFrame(), keep ? "." : m_dir.Path(), "running-program").empty());
+    const tagWINDOW_PICTURE board = CWindowGrab::Grab(bar);
+    int coloured = 0;
+    for (const COLORREF pixel : board.pixels)
+        coloured += pixel == g_ColorFontSchemes.GetRiseColor() || pixel == g_ColorFontSchemes.GetFallColor();
+    EXPECT_GT(coloured, 50);
+    // The tick writer's passes put the ticks into the day's file while the program runs.
+    EXPECT_TRUE(PumpUntil([&] { return !TickDayFiles("DATA/TW").empty(); }));
+
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_FALSE(IsRunning(Driver()));
+    EXPECT_FALSE(Exists(Path("System/running.lock")));
+    for (const char* file : {"DATA/TW/symbol.dat", "DATA/TW/report.dat", "DATA/TO/symbol.dat", "DATA/TF/symbol.dat"})
+        EXPECT_TRUE(Exists(Path(file))) << file;
+    m_app.reset();
+    m_context.reset();
+    EXPECT_EQ(CountOwnThreads(), threadsBefore);
+}
+
+TEST_F(WispTraderAppTest, ALeftoverMarkerReachesTheFirstHelloOnceAndTheOrderlyExitRemovesIt)
+{
+    MakeBare();
+    PutFile(Path("System/running.lock"), "");
+    ASSERT_TRUE(Start({"/noreceive"}));
+    EXPECT_TRUE(m_app->IsUncleanStart());
+    CDriverLinkHost& host = *GetStkDrv().GetHost();
+    EXPECT_TRUE(host.GetHelloInfo().bUncleanExit);
+    EXPECT_FALSE(host.GetHelloInfo().bUncleanExit);
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_FALSE(Exists(Path("System/running.lock")));
+}
+
+TEST_F(WispTraderAppTest, ASecondStartInTheFolderIsRefusedAndLeavesTheRunningOnesMarker)
+{
+    MakeBare();
+    CInstanceChecker running(m_dir.Path() + "\\System\\Lanwisp52_MMF.lock");
+    ASSERT_TRUE(running.TrackFirstInstanceRunning());
+    PutFile(Path("System/running.lock"), "");
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(HasMessage("已有相同位置資料夾下的程式正在使用中..."));
+    ExitEarly();
+    EXPECT_TRUE(Exists(Path("System/running.lock")));
+}
+
+TEST_F(WispTraderAppTest, TheConnectIsPostedUnlessNoReceiveIsAsked)
+{
+    MakeBare();
+    for (const bool noReceive : {true, false}) {
+        SCOPED_TRACE(noReceive);
+        ASSERT_TRUE(Start(noReceive ? std::vector<std::string>{"/noreceive"} : std::vector<std::string>{}));
+        int connects = 0;
+        MSG msg;
+        while (PeekMessage(&msg, Frame(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
+            connects += msg.wParam == CMainFrameCore::kConnectCommand;
+        EXPECT_EQ(connects, noReceive ? 0 : 1);
+        EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+        EXPECT_FALSE(IsRunning(Driver()));
+        m_app.reset();
+        m_context.reset();
+    }
+}
+
+TEST_F(WispTraderAppTest, AShortcutNameMustBeAPlainFileName)
+{
+    MakeBare();
+    const struct {
+        const char* name;
+        const char* file;  // null: refused
+    } cases[] = {
+        {"My&BTrader", "My Trader.desktop"},
+        {"../x", nullptr},
+        {"a/b", nullptr},
+        {"x\nExec=evil", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GetRecordingUiSink().Clear();
+        EXPECT_FALSE(Start({"shortcut", c.name}));
+        ExitEarly();
+        if (c.file) {
+            std::string entry;
+            ASSERT_TRUE(ReadWholeFile(Path(c.file), entry));
+            EXPECT_NE(entry.find("Name=My Trader\n"), std::string::npos) << entry;
+            EXPECT_NE(entry.find("--appdir \"" + m_dir.Path() + "\""), std::string::npos) << entry;
+            EXPECT_FALSE(HasMessage("捷徑"));
+        } else {
+            EXPECT_TRUE(HasMessage("捷徑名稱必須是單純的檔名"));
+        }
+        m_app.reset();
+        m_context.reset();
+    }
+    EXPECT_FALSE(Exists(Path("../x.desktop")));
+    EXPECT_FALSE(Exists(Path("a/b.desktop")));
+}
+
+TEST_F(WispTraderAppTest, AnotherBuildDropsTheSavedFrameArrangement)
+{
+    MakeBare();
+    for (const char* build : {"230612", "220101"}) {
+        SCOPED_TRACE(build);
+        WithSettings([&](CBCGPRegImpl& registry) {
+            ASSERT_TRUE(OpenSettingsKey(registry, kSystemKey, true));
+            registry.WriteString("Build", build);
+            ASSERT_TRUE(OpenSettingsKey(registry, kWorkspaceKey, true));
+            registry.WriteInt("Probe", 1);
+        });
+        ASSERT_TRUE(Start({"/noreceive"}));
+        CBCGPRegImpl registry(CRegistryStore::CurrentUser());
+        int probe = 0;
+        const bool kept = OpenSettingsKey(registry, kWorkspaceKey, false) && registry.ReadInt("Probe", probe);
+        EXPECT_EQ(kept, std::string(build) == "230612");
+        EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+        m_app.reset();
+        m_context.reset();
+        CRegistryStore::CurrentUser().Close();
+    }
+}
+
+TEST_F(WispTraderAppTest, TheDriverMustTellAVersionAbove3_0_44_0InTime)
+{
+    const struct {
+        const char* version;  // empty: says nothing
+        bool taken;
+    } cases[] = {
+        {"3.0.44.0", false},
+        {"3.0.5.0", false},
+        {"", false},
+        {"3.0.50.0", true},
+        {"3.0.100.0", true},
+    };
+    fs::create_directories(Path("System"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        GetRecordingUiSink().Clear();
+        MakeScriptDriver(c.version);
+        EXPECT_EQ(Start({"/noreceive"}), c.taken);
+        EXPECT_EQ(HasMessage("行情驅動程式版本過低, 請升級!"), !c.taken);
+        if (c.taken) EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+        else ExitEarly();
+        m_app.reset();
+        m_context.reset();
+    }
+    fs::remove(Driver());
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(HasMessage("行情驅動程式ZVSTKDRV.EXE被移除! 請檢查!"));
+    ExitEarly();
+}
+
+TEST_F(WispTraderAppTest, TheStartupPasswordIsAskedAndAWrongOneEndsWithOne)
+{
+    MakeBare();
+    const struct {
+        const char* stored;  // "key" the salted key of "right", "hash" the older hash of it
+        const char* entered;
+        bool taken;
+    } cases[] = {
+        {"key", "wrong", false},
+        {"key", "right", true},
+        {"hash", "wrong", false},
+        {"hash", "right", true},
+        {"key", "right", true},  // the older hash was replaced by the key
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " " + c.entered);
+        const std::string stored = std::string(c.stored) == "hash"
+                                       ? "StartupPassword=" + std::to_string(CEncryptXOR::HashString("right"))
+                                       : "StartupPasswordKey=" + MakeStartupPasswordKey("right");
+        // The last case starts on what the one before it left.
+        if (&c != &cases[4]) PutFile(Path("System/Option.ini"), "[System]\n" + stored + "\n");
+        int asked = 0;
+        CDialog::SetModalHook([&](CDialog& dialog) {
+            ++asked;
+            dialog.SetDlgItemText(IDC_INPUT_TEXT, c.entered);
+            dialog.SendMessage(WM_COMMAND, IDOK);
+        });
+        EXPECT_EQ(Start({"/noreceive"}), c.taken);
+        EXPECT_EQ(asked, 1);
+        if (c.taken) {
+            EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+        } else {
+            EXPECT_EQ(ExitEarly(), CWispTraderApp::kPasswordRefused);
+            EXPECT_TRUE(HasMessage("密碼錯誤!"));
+        }
+        EXPECT_FALSE(Exists(Path("System/running.lock")));
+        m_app.reset();
+        m_context.reset();
+        CRegistryStore::CurrentUser().Close();
+        std::string saved;
+        ReadWholeFile(Path("System/Option.ini"), saved);
+        if (&c == &cases[3]) {
+            EXPECT_NE(saved.find("StartupPasswordKey=pbkdf2-sha256$"), std::string::npos) << saved;
+            EXPECT_EQ(saved.find("StartupPassword=" + std::to_string(CEncryptXOR::HashString("right"))),
+                      std::string::npos) << saved;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The main frame's menu (124), the menus of the six document templates and the three toolbars.
+// Commands whose windows have not come to the program yet stay in the menus; the frame greys them.
+#include <array>
+
+#include "platform/ui/AfxIds.h"
+#include "platform/ui/MenuDefs.h"
+#include "res/FrameRes.h"
+#include "res/ProgramResources.h"
+#include "res/StkDocRes.h"
+
+namespace {
+
+constexpr UINT P = MF_POPUP;
+constexpr UINT S = MF_SEPARATOR;
+
+// The items every window's menu bar shows; the chart's adds its information menu at the end.
+#define LANWISP_COMMON_MENU                                       \
+    {0, P, 0, "系統(&S)"},                                        \
+    {1, 0, 32949, "連接行情伺服器(&G)"},                          \
+    {1, 0, 33178, "斷開行情伺服器(&Q)"},                          \
+    {1, 0, 33048, "切換數據源"},                                  \
+    {1, 0, 33042, "數據接收"},                                    \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, ID_SYSTEM_OPTIONS, "系統選項(&O)\tCtrl+O"},            \
+    {1, 0, 35120, "交易費率(&C)"},                                \
+    {1, 0, 33288, "設定啟動密碼(&P)"},                            \
+    {1, 0, 33308, "回到系統預設狀態"},                            \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, ID_APP_EXIT, "離開(&X)"},                              \
+    {0, P, 0, "報價(&Q)"},                                        \
+    {1, 0, ID_QUOTE_LIST, "行情報價表(&L)\tF2"},                  \
+    {1, 0, 32797, "大盤指數(&D)\tF4"},                            \
+    {1, 0, ID_SELECT_STOCK, "選擇股票(&S)"},                      \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, 33312, "選擇權報價(&Q)\tCtrl+Q"},                      \
+    {1, 0, 33355, "新建新選擇權視窗(&O)"},                        \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, 32888, "綜合排名(81)"},                                \
+    {1, 0, 33072, "熱點聚焦(9&1)"},                               \
+    {1, 0, 33071, "異動雷達(9&2)"},                               \
+    {1, 0, 33081, "火眼監盤(9&3)"},                               \
+    {1, 0, 33104, "太陽風暴(9&4)"},                               \
+    {1, 0, 33313, "強弱跟蹤(9&5)"},                               \
+    {1, 0, 33126, "跑馬燈(&H)"},                                  \
+    {1, 0, 33038, "公告新聞(&N)\tF9"},                            \
+    {0, P, 0, "分析(&A)"},                                        \
+    {1, 0, 32793, "條件選股(&X)\tF7"},                            \
+    {1, 0, ID_SYSTEM_EVALUATION, "交易系統評價(&E)"},             \
+    {1, 0, ID_OPTIMIZER, "交易系統最佳參數(&P)\tCtrl+F8"},        \
+    {1, 0, 32987, "程式化交易測評(&T)\tCtrl+F7"},                 \
+    {1, 0, 32988, "開啟測評檔案(&O)"},                            \
+    {1, 0, 32962, "訓練模式(&M)"},                                \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, 33320, "公式管理器(&F)"},                              \
+    {1, 0, 33014, "公式瀏覽器(&B)"},                              \
+    {1, 0, 33322, "新建交易系統(&N)"},                            \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, 33129, "異動分析(&Y)"},                                \
+    {1, 0, 33094, "形態分析(&T)"},                                \
+    {1, 0, 33150, "板塊分析(&B)"},                                \
+    {1, 0, 33162, "指數分析(&I)"},                                \
+    {1, 0, 33225, "相關分析(&C)"},                                \
+    {1, 0, 33101, "江恩分析(&G)"},                                \
+    {1, 0, 32707, "陰陽日曆(&R)"},                                \
+    {0, P, 0, "數據(&D)"},                                        \
+    {1, 0, 32913, "盤後電傳(&S)"},                                \
+    {1, 0, 33207, "數據瀏覽器(&V)"},                              \
+    {1, 0, 33035, "市場管理(&M)"},                                \
+    {1, 0, 32789, "自定義指數和市場(&D)\tCtrl+D"},                \
+    {1, 0, 33095, "擴展數據管理(&X)"},                            \
+    {1, 0, 33096, "橫向統計管理(&H)"},                            \
+    {1, 0, 33211, "自定義數據管理(&U)"},                          \
+    {1, 0, 33161, "數據備份(&B)"},                                \
+    {1, 0, 33107, "初始化數據(&I)"},                              \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, ID_RECALL_OPEN, "開啟歷史回憶(&A)"},                   \
+    {1, 0, ID_RECALL_PREV, "回憶前一天(&Q)"},                     \
+    {1, 0, ID_RECALL_NEXT, "回憶後一天(&N)"},                     \
+    {1, 0, ID_RECALL_DISPLAY, "即時/歷史切換(&H)\tCtrl+H"},       \
+    {1, 0, ID_RECALL_CLOSE, "關閉歷史回憶(&C)"},                  \
+    {0, P, 0, "工具(&T)"},                                        \
+    {1, 0, 32929, "預警系統(&Y)\tCtrl+A"},                        \
+    {1, 0, 33080, "雷達設定(&Z)"},                                \
+    {1, 0, 33022, "手機短信遠程報警(&R)"},                        \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, 32706, "投資管理(&T)\tCtrl+T"},                        \
+    {1, 0, 32951, "投資小算盤(&J)"},                              \
+    {1, 0, 33311, "期權小算盤(&Q)"},                              \
+    {1, 0, 33093, "提示訊息(&Z)"},                                \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, 33045, "插件管理...(&P)"},                             \
+    {0, P, 0, "顯示(&V)"},                                        \
+    {1, 0, ID_VIEW_WORKSPACE, "管理面板(&W)\tShift+W"},           \
+    {1, 0, ID_VIEW_TOOLBOX, "工具箱(&B)"},                        \
+    {1, 0, AFX_IDW_TOOLBAR, "標準工具列(&T)\tShift+T"},           \
+    {1, 0, ID_VIEW_DRAWBAR, "畫線工具列(&D)\tShift+X"},           \
+    {1, 0, ID_VIEW_PERIODBAR, "週期工具列(&P)"},                  \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, 32892, "全螢幕顯示(&U)\tShift+U"},                     \
+    {1, 0, 33154, "標題欄(C)\tShift+C"},                          \
+    {0, P, 0, "視窗(&W)"},                                        \
+    {1, 0, 32899, "關閉所有(&A)"},                                \
+    {1, 0, 32961, "窄視窗模式(&S)"},                              \
+    {1, 0, ID_WINDOW_CASCADE, "重疊顯示(&C)"},                    \
+    {1, 0, ID_WINDOW_TILE_HORZ, "水平並排(&T)"},                  \
+    {1, 0, ID_WINDOW_TILE_VERT, "垂直並排(&V)"},                  \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, 32900, "切換視窗(Q)\tTAB"},                            \
+    {1, 0, ID_STK_SYNC, "同步股票顯示(&B)"},                      \
+    {0, P, 0, "說明(&H)"},                                        \
+    {1, 0, ID_TIP_OF_DAY, "今日提示(&p)..."},                     \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, 57667, "說明主題(&H)"},                                \
+    {1, 0, 32700, "產品主頁(&W)"},                                \
+    {1, 0, 33419, "服務公告(&D)"},                                \
+    {1, 0, ID_APP_ABOUT, "關於Lanwisp(&A)..."}
+
+constexpr auto kCommonMenu = std::to_array<tagMENU_RES_ITEM>({LANWISP_COMMON_MENU});
+constexpr auto kChartMenu = std::to_array<tagMENU_RES_ITEM>({
+    LANWISP_COMMON_MENU,
+    {0, P, 0, "資訊(&I)"},
+    {1, 0, 33038, "公告新聞(&N)\tF9"},
+});
+
+#undef LANWISP_COMMON_MENU
+
+constexpr auto kMenus = std::to_array<tagMENU_RES>({
+    {IDR_MAINFRAME, kCommonMenu},
+    {IDR_LIST_TEMPLATE, kCommonMenu},
+    {IDR_CHART_TEMPLATE, kChartMenu},
+    {IDR_STKTXT_TEMPLATE, kCommonMenu},
+    {IDR_INVEST_TEMPLATE, kCommonMenu},
+    {IDR_NEWS_TEMPLATE, kCommonMenu},
+    {IDR_OPTIONS_TEMPLATE, kCommonMenu},
+});
+
+// The standard toolbar: windows, receiving, analysis, settings.
+constexpr auto kStandardButtons = std::to_array<UINT>({
+    ID_QUOTE_LIST, 32797, ID_SELECT_STOCK, 0, 32949, 33178, 0, 32793, 32987, 32929, 0, 33320, ID_EX_RIGHTS,
+    33131, 0, ID_SYSTEM_OPTIONS, 32892, 57667,
+});
+// The drawing toolbar: the eleven drawing-tool groups, each opening its tools.
+constexpr auto kDrawButtons = std::to_array<UINT>({
+    33232, 33233, 33234, 33235, 33236, 33237, 33238, 33239, 33240, 33241, 33242,
+});
+// The period toolbar: the chart periods 1 (intraday) to 14 (multi-second).
+constexpr auto kPeriodButtons = std::to_array<UINT>({
+    32871, 32872, 32873, 32874, 32875, 32876, 32877, 32878, 32879, 32880, 32881, 32882, 32883, 32884,
+});
+
+constexpr auto kToolbars = std::to_array<tagTOOLBAR_RES>({
+    {IDR_STANDARD_TOOLBAR, 20, 20, kStandardButtons},
+    {IDR_DRAW_TOOLBAR, 20, 20, kDrawButtons},
+    {IDR_PERIOD_TOOLBAR, 20, 20, kPeriodButtons},
+});
+
+}  // namespace
+
+std::span<const tagMENU_RES> GetFrameMenus()
+{
+    return kMenus;
+}
+
+std::span<const tagTOOLBAR_RES> GetProgramToolbars()
+{
+    return kToolbars;
+}

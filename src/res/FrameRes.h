@@ -1,0 +1,64 @@
+// The main frame's resources: the menus of the frame and of the six document templates, the three
+// toolbars with their pictures, and the ids of the bars, panes and commands the frame itself
+// handles. Command prompts and tool tips are the string table's texts of the same ids.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+// Menus (and the template resources of the child frames).
+constexpr UINT IDR_MAINFRAME = 124;
+constexpr UINT IDR_LIST_TEMPLATE = 161;
+constexpr UINT IDR_CHART_TEMPLATE = 145;
+constexpr UINT IDR_STKTXT_TEMPLATE = 1777;
+constexpr UINT IDR_INVEST_TEMPLATE = 1776;
+constexpr UINT IDR_NEWS_TEMPLATE = 1739;
+constexpr UINT IDR_OPTIONS_TEMPLATE = 433;
+
+// Toolbars and their pictures.
+constexpr UINT IDR_STANDARD_TOOLBAR = 173;
+constexpr UINT IDR_DRAW_TOOLBAR = 145;
+constexpr UINT IDR_PERIOD_TOOLBAR = 517;
+constexpr UINT IDB_STANDARD_HOT = 341;
+constexpr UINT IDB_STANDARD_DISABLED = 349;
+constexpr UINT IDB_PERIOD_DISABLED = 561;
+constexpr UINT IDB_SMALL_IMAGES = 141;
+
+// Bars and panes of the frame (the menu bar, status bar and standard toolbar are the framework's).
+constexpr UINT ID_VIEW_WORKSPACE = 32782;    // the management pane
+constexpr UINT ID_VIEW_TOOLBOX = 33261;
+constexpr UINT ID_VIEW_DRAWBAR = 32788;
+constexpr UINT ID_VIEW_PERIODBAR = 33363;
+constexpr UINT ID_TOOLBOX_ITEM = 35104;      // the toolbox pane and its items' command
+constexpr UINT IDI_WORKSPACE = 1740;
+constexpr UINT IDI_TOOLBOX = 157;
+
+// The status bar's panes: board, alert, receive, status text, clock.
+constexpr UINT ID_INDICATOR_BOARD = 59143;
+constexpr UINT ID_INDICATOR_ALERT = 59142;
+constexpr UINT ID_INDICATOR_RECEIVE = 59141;
+constexpr UINT ID_INDICATOR_STATUS = 59151;
+constexpr UINT ID_INDICATOR_CLOCK = 59152;
+// Images of the shared image list (bitmap 141) the panes show.
+constexpr int kAlertImage = 21;
+constexpr int kReceiveImage = 55;  // and 56, alternating
+constexpr int kIdleImage = 57;
+constexpr int kAlertImage2 = 58;
+
+// Help: the tip of the day, and the texts that find the help menu.
+constexpr UINT ID_TIP_OF_DAY = 118;
+constexpr UINT IDS_TIP_OF_DAY = 119;  // "今日提示(&p)..."
+constexpr UINT IDS_HELP_MENU = 139;   // "說明(&H)"
+
+// Commands of the frame's accelerators and of its own handlers.
+constexpr UINT ID_QUOTE_LIST = 33010;
+constexpr UINT ID_EX_RIGHTS = 32806;
+constexpr UINT ID_ALT_S = 33301;
+constexpr UINT ID_F2_OVERRIDE = 164;
+constexpr UINT ID_F11_OVERRIDE = 165;
+constexpr UINT ID_SELECT_STOCK = 32802;
+constexpr UINT ID_SYSTEM_OPTIONS = 32783;
+constexpr UINT ID_OPTIMIZER = 32795;
+constexpr UINT ID_SYSTEM_EVALUATION = 32798;
+constexpr UINT ID_BATCH_COMMAND = 32792;
+constexpr UINT ID_CHAT = 32790;
+constexpr UINT ID_INFO_BAR = 33427;

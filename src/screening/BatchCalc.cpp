@@ -1,0 +1,7 @@
+#include "screening/BatchCalc.h"
+
+std::atomic<bool>& BatchCalcRunning()
+{
+    static std::atomic<bool> running{false};
+    return running;
+}

@@ -1,0 +1,220 @@
+#include "DemoInstall.h"
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
+#include "SimSecurities.h"
+#include "app/AppPaths.h"
+#include "app/GlobalSettings.h"
+#include "app/Layout.h"
+#include "app/LayoutItem.h"
+#include "app/SettingsStartup.h"
+#include "formulas/FormulaCompile.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/Indicator.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/ProgramObject.h"
+#include "foundation/WholeFile.h"
+#include "platform/base/PathMap.h"
+#include "platform/sys/RegistryStore.h"
+#include "settings/OptionSlots.h"
+#include "settings/StkDataStartup.h"
+#include "settings/SystemOptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct tagDEMO_MARKET {
+    const char* code;
+    const char* shortName;
+    const char* name;
+    const char* sessions;  // trade_t0
+    const char* mainIndex;
+};
+
+const tagDEMO_MARKET kMarkets[] = {
+    {"TW", "市", "上市", "9:00-13:30", "1A0001"},
+    {"TO", "櫃", "上櫃", "9:00-13:30", ""},
+    {"TF", "期", "台灣期交所", "8:45-13:45", "TXF1"},
+};
+
+struct tagDEMO_FORMULA {
+    const char* name;
+    const char* description;
+    const char* source;
+};
+
+const tagDEMO_FORMULA kFormulas[] = {
+    {"MA", "均線", "INPUT: N1(5,1,250,1), N2(10,1,250,1), N3(20,1,250,1);\nMA1:MA(CLOSE,N1);\nMA2:MA(CLOSE,N2);\nMA3:MA(CLOSE,N3);"},
+    {"VOL", "成交量", "VOLUMES:VOL;\nMAVOL1:MA(VOL,5);\nMAVOL2:MA(VOL,20);"},
+    {"MACD", "平滑異同移動平均線",
+     "INPUT: SHORT(12,2,200,1), LONG(26,2,200,1), M(9,2,200,1);\nDIF:EMA(CLOSE,SHORT)-EMA(CLOSE,LONG);\n"
+     "DEA:EMA(DIF,M);\nMACD:(DIF-DEA)*2;"},
+    {"KDJ", "隨機指標",
+     "INPUT: N(9,1,100,1), M1(3,2,40,1), M2(3,2,40,1);\nRSV:=(CLOSE-LLV(LOW,N))/(HHV(HIGH,N)-LLV(LOW,N))*100;\n"
+     "K:SMA(RSV,M1,1);\nD:SMA(K,M2,1);\nJ:3*K-2*D;"},
+    {"RSI", "相對強弱指標",
+     "INPUT: N1(6,2,120,1), N2(12,2,250,1);\nLC:=REF(CLOSE,1);\n"
+     "RSI1:SMA(MAX(CLOSE-LC,0),N1,1)/SMA(ABS(CLOSE-LC),N1,1)*100;\n"
+     "RSI2:SMA(MAX(CLOSE-LC,0),N2,1)/SMA(ABS(CLOSE-LC),N2,1)*100;"},
+    {"OBV", "能量潮", "OBVLINE:SUM(IF(CLOSE>REF(CLOSE,1),VOL,IF(CLOSE<REF(CLOSE,1),-VOL,0)),0);\nMAOBV:MA(OBVLINE,30);"},
+    {"SAR", "拋物線指標", "SARLINE:SAR(10,2,20);"},
+};
+
+std::string MarketConfig(const tagDEMO_MARKET& market)
+{
+    // The driver lists its securities under the class "0" (the index) or "1" (everything else).
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<general label=\"" + std::string(market.code) +
+                      "\" shortname=\"" + market.shortName + "\" name=\"" + market.name + "\" main_index=\"" +
+                      market.mainIndex + "\" static=\"0\" depth=\"5\"/>\n<openclose_list>\n<openclose id=\"1\" trade_t0=\"" +
+                      market.sessions + "\" clearjob=\"8:00\" closejob=\"14:00\" timezone=\"8\"/>\n</openclose_list>\n"
+                      "<group_list><group id=\"1\" name=\"類股\"/></group_list>\n<block_list>\n";
+    const char* const kinds[][2] = {{"0", "指數"}, {"1", "股票"}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string id = std::to_string(i + 1);
+        xml += "<block id=\"" + id + "\" name=\"" + kinds[i][1] + "\" commo=\"" + kinds[i][0] + "\" sector=\"" + id +
+               "\" group=\"1\">\n<class regex=\".+\" id=\"1\" name=\"" + kinds[i][1] + "\" type=\"" +
+               kinds[i][1] + "\" openclose=\"1\" decimal=\"2\"/>\n</block>\n";
+    }
+    return xml + "</block_list>\n</root>\n";
+}
+
+CLayoutItem* MakeLayoutItem(int kind, const RECT& place, StkHandle stk)
+{
+    auto* item = new CLayoutItem;
+    item->m_nKind = kind;
+    item->m_wp.length = sizeof(WINDOWPLACEMENT);
+    item->m_wp.showCmd = 1;  // normal
+    item->m_wp.rcNormalPosition = place;
+    item->m_pStk = std::move(stk);
+    return item;
+}
+
+}  // namespace
+
+CDemoInstall::CDemoInstall(std::string folder, std::string driver)
+    : m_strFolder(std::move(folder)), m_strDriver(std::move(driver))
+{
+}
+
+std::string CDemoInstall::MarkerPath() const
+{
+    return m_strFolder + "/System/cfg/mkt_TW.xml";
+}
+
+bool CDemoInstall::Make(std::string& error)
+{
+    std::error_code ec;
+    fs::create_directories(m_strFolder + "/System/cfg", ec);
+    if (ec) {
+        error = "cannot make " + m_strFolder + ": " + ec.message();
+        return false;
+    }
+    m_bMadeBefore = fs::exists(MarkerPath(), ec);
+    if (!RefreshDriver(error)) return false;
+    if (m_bMadeBefore) return true;
+    SetAppDir(m_strFolder);
+    CRegistryStore& store = CRegistryStore::CurrentUser();
+    if (!OpenSettingsStore(m_strFolder, store)) {
+        error = "cannot open the settings: " + store.LastError();
+        return false;
+    }
+    // The configurations first: the settings take the markets whose configuration exists.
+    if (!WriteMarketConfigs(error)) return false;
+    InitGlobalSettings(m_strFolder, store);
+    LoadSystemOptions();
+    CProgramObject<CGlobalSettings>::Get()->AutoStkDrv = 1;
+    SetOptionValue(EOption::RestoreLayout, 1);
+    const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error);
+    SaveGlobalSettings(store);
+    if (made && !SaveSystemOptions()) {
+        error = "cannot write the system options";
+        return false;
+    }
+    return made;
+}
+
+bool CDemoInstall::RefreshDriver(std::string& error) const
+{
+    const std::string target = m_strFolder + "/System/ZVSTKDRV.EXE";
+    std::string wanted, present;
+    if (!ReadWholeFile(m_strDriver, wanted) || wanted.empty()) {
+        error = "cannot read the driver " + m_strDriver;
+        return false;
+    }
+    if (ReadWholeFile(target, present) && present == wanted) return true;
+    std::error_code ec;
+    fs::copy_file(m_strDriver, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error = "cannot copy the driver: " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool CDemoInstall::WriteMarketConfigs(std::string& error) const
+{
+    for (const tagDEMO_MARKET& market : kMarkets) {
+        const std::string path = m_strFolder + "/System/cfg/mkt_" + market.code + ".xml";
+        if (!WriteWholeFile(path, MarketConfig(market))) {
+            error = "cannot write " + path;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CDemoInstall::WriteFormulaLibrary(std::string& error) const
+{
+    CFormulaTree& library = *CProgramObject<CFormulaTree>::Get();
+    const CAppPaths& paths = *CProgramObject<CAppPaths>::Get();
+    library.SetFolders(paths.SystemDir, paths.UserDir);
+    for (const tagDEMO_FORMULA& f : kFormulas) {
+        auto indicator = std::make_unique<CIndicator>();
+        indicator->m_strName = f.name;
+        indicator->m_strDescription = f.description;
+        indicator->m_strSource = f.source;
+        indicator->m_bSystem = 1;
+        if (const int code = CompileFormula(*indicator, &library); code != 0) {
+            error = std::string("the indicator ") + f.name + " does not compile: error " + std::to_string(code);
+            return false;
+        }
+        library.AddFormula(indicator.release(), FML_INDICATOR, FALSE);
+    }
+    if (library.SaveFile(TRUE) != static_cast<int>(std::size(kFormulas))) {
+        error = "cannot write the formula library " + library.GetSystemFilePath();
+        return false;
+    }
+    return true;
+}
+
+bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
+{
+    CStkData& store = *GetStkData();
+    if (!StartStkData(store)) {
+        error = "the store does not start on the demo markets";
+        return false;
+    }
+    StkHandle index;
+    for (const tagSIM_SECURITY& s : GetSimSecurities()) {
+        CStkMarket* market = store.FindMarket(s.market);
+        StkHandle stk = market ? store.AddStkEx(market, s.code, s.name, s.classText, s.name) : nullptr;
+        if (stk && s.kind == SIM_INDEX && std::string(s.market) == "TW") index = stk;
+    }
+    CLayout layout;
+    layout.m_nClientWidth = 1200;
+    layout.m_nClientHeight = 800;
+    layout.AddItem(MakeLayoutItem(kLayoutQuoteList, {0, 0, 600, 800}, nullptr));
+    CLayoutItem* chart = MakeLayoutItem(kLayoutChart, {600, 0, 1200, 800}, index);
+    chart->m_nPeriod = 8;  // days
+    layout.AddItem(chart);
+    const std::string path = CProgramObject<CAppPaths>::Get()->UserDir + kDefaultLayoutFile;
+    const bool saved = index && layout.SaveFile(path);
+    ReleaseStkData(store);
+    if (!saved) error = index ? "cannot write " + path : std::string("the store has no TAIEX");
+    return saved;
+}

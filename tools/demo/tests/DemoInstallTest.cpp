@@ -1,0 +1,76 @@
+#include "DemoInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/AppContext.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/FormulaType.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/WholeFile.h"
+#include "foundation/tests/TestFolder.h"
+
+namespace {
+
+class DemoInstallTest : public ::testing::Test {
+protected:
+    ~DemoInstallTest() override { SetAppDir(""); }
+    std::string Path(const std::string& relative) const { return m_dir / relative; }
+    void PutDriver(const std::string& bytes) { ASSERT_TRUE(WriteWholeFile(m_dir / "driver.bin", bytes)); }
+    bool Make(std::string& error, bool& before)
+    {
+        CAppContext context;
+        CDemoInstall demo(Path("demo"), Path("driver.bin"));
+        const bool made = demo.Make(error);
+        before = demo.WasMadeBefore();
+        return made;
+    }
+    std::string Read(const std::string& relative) const
+    {
+        std::string bytes;
+        ReadWholeFile(Path(relative), bytes);
+        return bytes;
+    }
+
+    CTestFolder m_dir;
+};
+
+TEST_F(DemoInstallTest, TheFirstRunMakesTheInstallationAndLaterRunsOnlyRefreshTheDriver)
+{
+    PutDriver("driver one");
+    std::string error;
+    bool before = true;
+    ASSERT_TRUE(Make(error, before)) << error;
+    EXPECT_FALSE(before);
+    for (const char* file : {"System/cfg/mkt_TW.xml", "System/cfg/mkt_TO.xml", "System/cfg/mkt_TF.xml",
+                             "System/SysFml.fal", "System/Option.ini", "User/default.lyt", "User/registry.lwr"})
+        EXPECT_FALSE(Read(std::string("demo/") + file).empty()) << file;
+    EXPECT_EQ(Read("demo/System/ZVSTKDRV.EXE"), "driver one");
+    {
+        CFormulaTree library;
+        library.SetFolders(Path("demo/System/"), Path("demo/User/"));
+        library.LoadFormulaFiles();
+        for (const char* name : {"MA", "VOL", "MACD", "KDJ", "RSI", "OBV", "SAR"})
+            EXPECT_NE(library.FindFormula(name, FML_INDICATOR), nullptr) << name;
+    }
+
+    // The user's changes stay; a changed driver comes in, an unchanged one is left alone.
+    ASSERT_TRUE(WriteWholeFile(Path("demo/System/Option.ini"), "[System]\r\nAppName=mine\r\n"));
+    PutDriver("driver two");
+    ASSERT_TRUE(Make(error, before)) << error;
+    EXPECT_TRUE(before);
+    EXPECT_EQ(Read("demo/System/ZVSTKDRV.EXE"), "driver two");
+    EXPECT_EQ(Read("demo/System/Option.ini"), "[System]\r\nAppName=mine\r\n");
+}
+
+TEST_F(DemoInstallTest, AMissingDriverIsAClearError)
+{
+    std::string error;
+    bool before = false;
+    EXPECT_FALSE(Make(error, before));
+    EXPECT_NE(error.find("driver"), std::string::npos) << error;
+}
+
+}  // namespace
