@@ -146,6 +146,37 @@ void CFile::Write(const void* buffer, UINT count)
     }
 }
 
+UINT CFile::ReadAt(void* buffer, UINT count, ULONGLONG offset)
+{
+    auto* out = static_cast<char*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(m_hFile, out + done, count - done, static_cast<off_t>(offset + done));
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowLastError();
+        }
+        done += static_cast<UINT>(n);
+    }
+    return done;
+}
+
+void CFile::WriteAt(const void* buffer, UINT count, ULONGLONG offset)
+{
+    const auto* in = static_cast<const char*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        const ssize_t n = ::pwrite(m_hFile, in + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowLastError();
+        }
+        if (n == 0) throw CFileException(CFileException::diskFull, ENOSPC, m_strFileName);
+        done += static_cast<UINT>(n);
+    }
+}
+
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
 {
     const int whence = from == current ? SEEK_CUR : from == end ? SEEK_END : SEEK_SET;
