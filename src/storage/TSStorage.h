@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "storage/Compaction.h"
+#include "storage/LastPages.h"
 #include "storage/QdbTable.h"
 #include "storage/TableKind.h"
 #include "storage/compress/StgCompress.h"
@@ -53,6 +54,8 @@ public:
 
     // The schema's further 16-bit value of a variable-record key; 0 without a schema.
     WORD GetSchemaInfo(std::string_view key);
+    // The memory the table may spend keeping its keys' last pages (CLastPages); 0 keeps none.
+    void SetLastPageBudget(size_t bytes);
 
 private:
     friend class CKeyPageSet;
@@ -103,6 +106,7 @@ private:
     bool m_bChangeLog = false;
     std::optional<tagTableKind> m_copyLayout;  // a live copy's: its table's layout
     std::shared_ptr<const CStgCompress> m_pCompressor;
+    CLastPages m_lastPages;
     ByteString m_schemas;                                     // the records of !0-SCHEMA
     std::map<std::string, ByteString, std::less<>> m_fields;  // field records per data key, once found
 };

@@ -20,6 +20,11 @@ bool ComputeKeyStep(const BYTE* records, UINT count, UINT recordSize, LONGLONG& 
 
 INT CompressFramedBlock(const CStgCompress& codec, const tagCODECLAYOUT& layout, const BYTE* records,
                         UINT byteLength, BYTE* output, UINT& outputLength, INT& skipped);
+// CStgCompress::OpenBlock and ExtendBlock of a framed codec.
+bool OpenFramedBlock(const tagCODECLAYOUT& layout, const BYTE* block, UINT blockLength, const BYTE* records,
+                     UINT count, tagBlockCursor& cursor);
+INT ExtendFramedBlock(const CStgCompress& codec, const tagCODECLAYOUT& layout, const BYTE* last, const BYTE* records,
+                      UINT byteLength, BYTE* block, UINT capacity, BYTE* readBack, tagBlockCursor& cursor);
 INT DecompressFramedBlock(const CStgCompress& codec, const tagCODECLAYOUT& layout, const BYTE* block,
                           UINT blockLength, BYTE* records, UINT& outputLength);
 

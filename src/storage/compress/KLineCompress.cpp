@@ -279,4 +279,16 @@ INT CKLineCompress::DecompressBlock(const BYTE* block, UINT blockLength, BYTE* r
     return DecompressFramedBlock(*this, kFrame, block, blockLength, records, outputLength);
 }
 
+bool CKLineCompress::OpenBlock(const BYTE* block, UINT blockLength, const BYTE* records, UINT count,
+                               tagBlockCursor& cursor) const
+{
+    return OpenFramedBlock(kFrame, block, blockLength, records, count, cursor);
+}
+
+INT CKLineCompress::ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
+                                BYTE* readBack, tagBlockCursor& cursor) const
+{
+    return ExtendFramedBlock(*this, kFrame, last, records, byteLength, block, capacity, readBack, cursor);
+}
+
 }  // namespace stg

@@ -478,6 +478,64 @@ INT CTickCompress::DecodeTick(const struTICK* previous, const BYTE* input, UINT 
     return INT(used);
 }
 
+namespace {
+
+struct tagTickRun {
+    ULONGLONG step;
+    BYTE* output;
+    UINT written;   // bytes of the block so far
+    UINT capacity;
+    BYTE* readBack;  // null, or room for the ticks, which get them as they read back
+};
+
+// Codes count ticks from written on, each against the one before it as a reader will see it:
+// previous on entry (hasPrevious false: the first tick opens the block), and the last one coded
+// on return. A tick that does not fit or cannot be coded ends the block. Returns the ticks coded.
+UINT CodeTicks(const BYTE* records, UINT count, struTICK& previous, bool hasPrevious, tagTickRun& run)
+{
+    for (UINT i = 0; i < count; ++i) {
+        struTICK tick;
+        std::memcpy(&tick, records + size_t(i) * kTickSize, kTickSize);
+        EndSidesAtTheirEndMark(tick);
+        const ULONGLONG key = ULONGLONG(tick.key);
+        const ULONGLONG multiple = !hasPrevious || run.step == 0 ? 0 : (key - ULONGLONG(previous.key)) / run.step;
+        // A multiple travels in 32 signed bits: a larger gap opens the next block.
+        INT length = multiple > ULONGLONG(INT_MAX) ? -1
+                     : CTickCompress::EncodeTick(tick, hasPrevious ? &previous : nullptr, INT(multiple),
+                                                 run.output + run.written, INT(run.capacity - run.written));
+        if (length > 0) {
+            length = CTickCompress::DecodeTick(hasPrevious ? &previous : nullptr, run.output + run.written,
+                                               UINT(length), LONGLONG(run.step),
+                                               hasPrevious ? previous.key : LONGLONG(key), previous);
+        }
+        if (length <= 0) return i;
+        if (run.readBack) std::memcpy(run.readBack + size_t(i) * kTickSize, &previous, kTickSize);
+        run.written += UINT(length);
+        hasPrevious = true;
+    }
+    return count;
+}
+
+// The greatest common divisor of the key differences after previous; false when a key decreases.
+bool NextTickStep(ULONGLONG previous, const BYTE* records, UINT count, ULONGLONG& gcd)
+{
+    for (UINT i = 0; i < count; ++i) {
+        const ULONGLONG key = ULONGLONG(RecordKey(records + size_t(i) * kTickSize));
+        if (key < previous) return false;
+        gcd = std::gcd(gcd, key - previous);
+        previous = key;
+    }
+    return true;
+}
+
+// The step a block's head holds: the greatest common divisor, or the first key when it is 0.
+ULONGLONG HeadStep(ULONGLONG gcd, ULONGLONG firstKey)
+{
+    return gcd == 0 ? firstKey : gcd;
+}
+
+}  // namespace
+
 INT CTickCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
                                  INT& skipped) const
 {
@@ -489,41 +547,54 @@ INT CTickCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* out
     const UINT count = byteLength / kTickSize;
     if (count == 0) return 0;
 
-    const auto keyOf = [&](UINT i) { return ULONGLONG(RecordKey(records + size_t(i) * kTickSize)); };
-    ULONGLONG step = 0;
-    for (UINT i = 1; i < count; ++i) {
-        if (keyOf(i) < keyOf(i - 1)) return 0;
-        step = std::gcd(step, keyOf(i) - keyOf(i - 1));
-    }
-    if (step == 0) step = keyOf(0);
-    StoreAt(output + kBlockFirstKeyOffset, LONGLONG(keyOf(0)));
+    const ULONGLONG firstKey = ULONGLONG(RecordKey(records));
+    ULONGLONG gcd = 0;
+    if (!NextTickStep(firstKey, records + kTickSize, count - 1, gcd)) return 0;
+    const ULONGLONG step = HeadStep(gcd, firstKey);
+    StoreAt(output + kBlockFirstKeyOffset, LONGLONG(firstKey));
     StoreAt(output + kBlockStepOffset, LONGLONG(step));
 
-    // Each tick is coded against the one before it as a reader will see it.
     struTICK previous{};
-    UINT written = kBlockHeadSize;
-    for (UINT i = 0; i < count; ++i) {
-        struTICK tick;
-        std::memcpy(&tick, records + size_t(i) * kTickSize, kTickSize);
-        EndSidesAtTheirEndMark(tick);
-        const ULONGLONG multiple = i == 0 || step == 0 ? 0 : (keyOf(i) - ULONGLONG(previous.key)) / step;
-        // A multiple travels in 32 signed bits: a larger gap opens the next block.
-        INT length = multiple > ULONGLONG(INT_MAX) ? -1
-                     : EncodeTick(tick, i ? &previous : nullptr, INT(multiple), output + written,
-                                  INT(capacity - written));
-        if (length > 0) {
-            length = DecodeTick(i ? &previous : nullptr, output + written, UINT(length), LONGLONG(step),
-                                i ? previous.key : LONGLONG(keyOf(0)), previous);
-        }
-        if (length <= 0) {
-            if (i == 0) std::memset(output, 0, kBlockHeadSize);
-            outputLength = i == 0 ? 0 : written;
-            return INT(i * kTickSize);
-        }
-        written += UINT(length);
+    tagTickRun run{step, output, kBlockHeadSize, capacity, nullptr};
+    const UINT coded = CodeTicks(records, count, previous, false, run);
+    if (coded == 0) {
+        std::memset(output, 0, kBlockHeadSize);
+        return 0;
     }
-    outputLength = written;
-    return INT(count * kTickSize);
+    outputLength = run.written;
+    return INT(coded * kTickSize);
+}
+
+bool CTickCompress::OpenBlock(const BYTE* block, UINT blockLength, const BYTE* records, UINT count,
+                              tagBlockCursor& cursor) const
+{
+    if (blockLength < kBlockHeadSize || count == 0) return false;
+    const ULONGLONG firstKey = ULONGLONG(RecordKey(records));
+    ULONGLONG gcd = 0;
+    if (!NextTickStep(firstKey, records + kTickSize, count - 1, gcd) ||
+        HeadStep(gcd, firstKey) != ULONGLONG(LoadAt<LONGLONG>(block + kBlockStepOffset)))
+        return false;
+    cursor = tagBlockCursor{LONGLONG(gcd), blockLength, count};
+    return true;
+}
+
+INT CTickCompress::ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
+                               BYTE* readBack, tagBlockCursor& cursor) const
+{
+    const UINT count = byteLength / kTickSize;
+    ULONGLONG gcd = ULONGLONG(cursor.llStepState);
+    const ULONGLONG step = ULONGLONG(LoadAt<LONGLONG>(block + kBlockStepOffset));
+    // CompressBlock takes the step of every tick offered: the block's bytes stand only when the
+    // new ticks leave it as it is.
+    if (!NextTickStep(ULONGLONG(RecordKey(last)), records, count, gcd) ||
+        HeadStep(gcd, ULONGLONG(LoadAt<LONGLONG>(block + kBlockFirstKeyOffset))) != step || capacity < cursor.nLength)
+        return -1;
+    struTICK previous;
+    std::memcpy(&previous, last, kTickSize);
+    tagTickRun run{step, block, cursor.nLength, capacity, readBack};
+    const UINT coded = CodeTicks(records, count, previous, true, run);
+    cursor = tagBlockCursor{LONGLONG(gcd), run.written, cursor.nCount + coded};
+    return INT(coded * kTickSize);
 }
 
 INT CTickCompress::DecompressBlock(const BYTE* block, UINT blockLength, BYTE* records, UINT& outputLength,

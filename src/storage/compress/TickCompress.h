@@ -46,6 +46,10 @@ public:
                       INT& skipped) const override;
     INT DecompressBlock(const BYTE* block, UINT blockLength, BYTE* records, UINT& outputLength,
                         INT& reserved) const override;
+    bool OpenBlock(const BYTE* block, UINT blockLength, const BYTE* records, UINT count,
+                   tagBlockCursor& cursor) const override;
+    INT ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
+                    BYTE* readBack, tagBlockCursor& cursor) const override;
 
     // Codes tick against previous (none for a block's first tick), which must be the previous tick
     // as it reads back. Bytes written, or -1 (nothing written) when it does not fit or cannot be coded.

@@ -1,0 +1,69 @@
+// CLastPages: what a time-series table keeps of its keys between operations: each key's page
+// references and index pages as last read or written, and the last data page this process wrote
+// for the key, with its records as they read back and the state of its block, so that an append
+// codes only the new records and a read of that page needs no disk. Nothing is kept that is not
+// on disk already. A key's state is handed out only while its directory entry is the one it was
+// kept with. Within a budget of bytes, the keys used least recently go first; a budget of 0 keeps
+// nothing. Used under the table's lock; no copies.
+#pragma once
+
+#include <list>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "storage/QdbLayout.h"
+#include "storage/compress/StgCompress.h"
+
+namespace stg {
+
+class CLastPages {
+public:
+    static constexpr size_t kDefaultBudget = size_t{32} << 20;
+
+    struct tagLastPage {
+        LONG lPage = 0;
+        ByteString image;       // the page as written
+        ByteString records;     // its records as they read back
+        tagBlockCursor cursor;  // of its block; nCount 0: records cannot be added to it
+    };
+    struct tagKeyState {
+        std::vector<struPageRef> refs;
+        std::vector<LONG> indexPages;
+        std::optional<tagLastPage> last;  // the page of refs.back() when kept
+    };
+
+    CLastPages() = default;
+    CLastPages(const CLastPages&) = delete;
+    CLastPages& operator=(const CLastPages&) = delete;
+
+    // Hands the key's state over (it leaves the store) when it was kept with this entry.
+    std::optional<tagKeyState> Take(int index, const struKeyEntry& entry);
+    // Keeps the state of a key with pages, for its entry as it stands now.
+    void Keep(int index, const struKeyEntry& entry, tagKeyState state);
+    void Forget(int index);
+    void Clear();
+    void SetBudget(size_t bytes);
+    size_t GetBytes() const { return m_nBytes; }
+
+private:
+    struct tagKept {
+        LONG lIndexPage;
+        DWORD dwRecords;
+        ULONGLONG ullLastKey;
+        tagKeyState state;
+        size_t nBytes;
+        std::list<int>::iterator recent;
+    };
+
+    static size_t BytesOf(const tagKeyState& state);
+    void Erase(std::unordered_map<int, tagKept>::iterator it);
+    void Trim();
+
+    std::unordered_map<int, tagKept> m_keys;
+    std::list<int> m_recent;  // most recently kept first
+    size_t m_nBudget = kDefaultBudget;
+    size_t m_nBytes = 0;
+};
+
+}  // namespace stg
