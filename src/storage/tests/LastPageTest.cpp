@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <set>
+#include <vector>
 #include <functional>
 #include <random>
 #include <string>
 
+#include "FaultyDiskIO.h"
+#include "TableFileCheck.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestTable.h"
 #include "platform/base/Clock.h"
 #include "storage/ByteReader.h"
+#include "storage/LastPages.h"
 #include "storage/compress/StgRecords.h"
 
 namespace stg::test {
@@ -82,31 +88,38 @@ void Write(CTSStorage& table, const std::string& key, const ByteString& records,
     ASSERT_EQ(WriteRecords(table, key, records, 270, resend), EWriteResult::stored) << key;
 }
 
+using CStep = std::function<void()>;
+
 // Appends of 1, 2, 7 and a page-full of bars, a key of single bars between them (the pages they
 // release are handed out again after a commit), a gap that changes the block's step, a replaced last bar, a
-// deleted tail and appends after it.
-void WriteBarScenario(CTSStorage& table)
+// deleted tail and appends after it. afterStep runs after each change.
+void WriteBarScenario(CTSStorage& table, const CStep& afterStep = {})
 {
     std::mt19937 random(46);
     ULONGLONG minute = 0;
+    const auto write = [&](const std::string& key, const ByteString& records, bool resend = false) {
+        Write(table, key, records, resend);
+        if (afterStep) afterStep();
+    };
     const auto append = [&](const std::string& key, size_t count) {
-        Write(table, key, MinuteBars(random, minute, count));
+        write(key, MinuteBars(random, minute, count));
         minute += count;
     };
     for (const size_t count : {1, 2, 7, 450}) {
         append("2330", count);
-        for (int i = 0; i < 3; ++i) Write(table, "2317", MinuteBars(random, minute + i, 1));
+        for (int i = 0; i < 3; ++i) write("2317", MinuteBars(random, minute + i, 1));
         minute += 3;
         if (count == 2) table.Commit(true, true);
     }
     ByteString odd = MinuteBars(random, minute, 1);
     StoreAt<ULONGLONG>(odd.data(), RecordKey(odd.data()) + 30 * kSecond);  // half a minute off: a new step
-    Write(table, "2330", odd);
+    write("2330", odd);
     ByteString resent = MinuteBars(random, minute, 1);
     std::memcpy(resent.data(), odd.data(), sizeof(ULONGLONG));
-    Write(table, "2330", resent, true);
+    write("2330", resent, true);
     minute += 1;
     ASSERT_TRUE(table.DeleteRange("2330", MinuteKey(minute - 40), MinuteKey(minute), false));
+    if (afterStep) afterStep();
     append("2330", 5);
     append("1101", 2);
     append("2330", 3);
@@ -114,7 +127,7 @@ void WriteBarScenario(CTSStorage& table)
 }
 
 // Ticks of two securities written a few at a time and a page-full at once.
-void WriteTickScenario(CTSStorage& table)
+void WriteTickScenario(CTSStorage& table, const CStep& afterStep = {})
 {
     std::mt19937 random(47);
     ULONGLONG volumes[2] = {};
@@ -125,24 +138,45 @@ void WriteTickScenario(CTSStorage& table)
             const ByteString ticks = Ticks(random, seconds[k], count, volumes[k]);
             seconds[k] = (RecordKey(ticks.data() + ticks.size() - kTickSize) - MinuteKey(0)) / kSecond;
             Write(table, keys[k], ticks);
+            if (afterStep) afterStep();
         }
     }
     table.Commit(true, true);
 }
+
+using CScenario = void (*)(CTSStorage&, const CStep&);
+
+constexpr const char* kKeys[] = {"2330", "2317", "1101"};
+
+// Every key's records; an absent key reads as none.
+std::vector<ByteString> ContentOf(CTSStorage& table)
+{
+    std::vector<ByteString> content;
+    for (const char* key : kKeys) content.push_back(ReadAll(table, key));
+    return content;
+}
+
+const struct tagScenario {
+    BYTE kind;
+    CScenario scenario;
+    const char* fixture;
+} kScenarios[] = {{2, WriteBarScenario, "qdb-appends-bars.qdb"}, {1, WriteTickScenario, "qdb-appends-ticks.qdb"}};
 
 class LastPageTest : public ::testing::Test {
 protected:
     void SetUp() override { SetWallClockSource(FixedWallClock); }
     void TearDown() override { SetWallClockSource(nullptr); }
 
-    // The file a scenario leaves in a table of the kind.
-    ByteString FileOf(BYTE kind, const std::function<void(CTSStorage&)>& scenario, const std::string& name)
+    // The file a scenario leaves in a table of the kind that keeps budget bytes of last pages.
+    ByteString FileOf(const tagScenario& c, size_t budget)
     {
-        const std::string path = m_folder / name;
+        const std::string path = m_folder / ("budget" + std::to_string(budget) + c.fixture);
         {
-            auto table = OpenTable(path, kind);
+            auto table = OpenTable(path, c.kind);
             EXPECT_TRUE(table);
-            if (table) scenario(*table);
+            if (!table) return {};
+            table->SetLastPageBudget(budget);
+            c.scenario(*table, {});
         }
         return ReadFileBytes(path);
     }
@@ -150,16 +184,73 @@ protected:
     CTempFolder m_folder;
 };
 
+// A budget of 0 keeps no page: every append reads the last page back and codes it whole.
 TEST_F(LastPageTest, AppendsGiveTheFileOfTheFixture)
 {
-    const struct {
-        BYTE kind;
-        std::function<void(CTSStorage&)> scenario;
-        const char* fixture;
-    } cases[] = {{2, WriteBarScenario, "qdb-appends-bars.qdb"}, {1, WriteTickScenario, "qdb-appends-ticks.qdb"}};
-    for (const auto& c : cases) {
-        const ByteString file = FileOf(c.kind, c.scenario, c.fixture);
-        EXPECT_EQ(file, ReadFileBytes(std::string(LANWISP_TEST_DATA) + "/" + c.fixture)) << c.fixture;
+    for (const tagScenario& c : kScenarios) {
+        const ByteString fixture = ReadFileBytes(std::string(LANWISP_TEST_DATA) + "/" + c.fixture);
+        for (const size_t budget : {CLastPages::kDefaultBudget, size_t{0}, size_t{6000}})
+            EXPECT_EQ(FileOf(c, budget), fixture) << c.fixture << " budget " << budget;
+    }
+}
+
+// After each change the table reads (from the pages it keeps) what a reopened copy of its file
+// reads from the disk.
+TEST_F(LastPageTest, EveryAppendReadsBackAtOnceAndAfterAReopen)
+{
+    for (const tagScenario& c : kScenarios) {
+        const std::string path = m_folder / c.fixture;
+        const std::string copy = m_folder / "copy.qdb";
+        auto table = OpenTable(path, c.kind);
+        ASSERT_TRUE(table);
+        int step = 0;
+        c.scenario(*table, [&] {
+            ++step;
+            const std::vector<ByteString> live = ContentOf(*table);
+            table->Commit(true, true);
+            std::filesystem::remove(copy);
+            WriteFileBytes(copy, ReadFileBytes(path));
+            auto reopened = OpenTable(copy, c.kind);
+            ASSERT_TRUE(reopened) << c.fixture << " step " << step;
+            EXPECT_EQ(ContentOf(*reopened), live) << c.fixture << " step " << step;
+        });
+        EXPECT_GT(step, 9) << c.fixture;
+    }
+}
+
+// A file cut after any write of the appends holds, for every key, a state it passed through.
+TEST_F(LastPageTest, ACutAfterAnyWriteOfTheAppendsLeavesAStateTheKeysPassedThrough)
+{
+    for (const tagScenario& c : kScenarios) {
+        const auto plan = std::make_shared<CFaultPlan>();
+        std::set<ByteString> states[std::size(kKeys)];
+        const auto note = [&](CTSStorage& table) {
+            const std::vector<ByteString> content = ContentOf(table);
+            for (size_t k = 0; k < content.size(); ++k) states[k].insert(content[k]);
+        };
+        {
+            auto table = OpenTable(m_folder / ("journal-" + std::string(c.fixture)), c.kind, 0, true,
+                                   [plan](const std::string& path) { return std::make_shared<CFaultyDiskIO>(path, plan); });
+            ASSERT_TRUE(table);
+            note(*table);
+            c.scenario(*table, [&] { note(*table); });
+        }
+        ASSERT_GT(plan->Journal().size(), 30u) << c.fixture;
+        const std::string cut = m_folder / "cut.qdb";
+        for (size_t writes = 0; writes <= plan->Journal().size(); ++writes) {
+            std::filesystem::remove(cut);
+            std::filesystem::remove(cut + ".err");
+            WriteFileBytes(cut, Replay({}, plan->Journal(), writes));
+            const std::string context = std::string(c.fixture) + " cut after " + std::to_string(writes) + " writes";
+            {
+                auto table = OpenTable(cut, c.kind);
+                ASSERT_TRUE(table) << context;
+                const std::vector<ByteString> content = ContentOf(*table);
+                for (size_t k = 0; k < content.size(); ++k) EXPECT_EQ(states[k].count(content[k]), 1u) << context << " " << kKeys[k];
+            }
+            EXPECT_EQ(CheckTableFile(cut), "") << context;
+            if (HasFailure()) return;
+        }
     }
 }
 
