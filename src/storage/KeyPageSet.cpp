@@ -259,13 +259,23 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
         BYTE* image = state.batch.Add(page);
         size_t count = 0;
         UINT payload = 0;
+        std::optional<tagLastPage> kept;  // the run's last page, when the codec read it back as it coded
         if (m_pCompressor) {
             // A coded record takes a byte at least, so a page never holds more records than its
             // body has bytes; offering no more keeps a codec's scan of what it is offered short.
             const auto offered = static_cast<UINT>(std::min<size_t>(remaining, capacity * h));
             payload = capacity;
             int skipped = 0;
-            const int consumed = m_pCompressor->CompressBlock(first, offered, image + kDataHeadSize, payload, skipped);
+            int consumed = 0;
+            if (offered == remaining) {
+                kept.emplace(tagLastPage{page, {}, ByteString(offered), {}});
+                bool readsBack = false;
+                consumed = m_pCompressor->CompressKeptBlock(first, offered, image + kDataHeadSize, payload, skipped,
+                                                            kept->records.data(), kept->cursor, readsBack);
+                if (!readsBack) kept.reset();
+            } else {
+                consumed = m_pCompressor->CompressBlock(first, offered, image + kDataHeadSize, payload, skipped);
+            }
             // A record left out of the block would make the page's count wrong.
             if (consumed <= 0 || consumed % h != 0 || static_cast<UINT>(consumed) > offered || skipped != 0 ||
                 payload > capacity)
@@ -281,7 +291,14 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
         StoreAt(image, struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - payload), crc, static_cast<WORD>(count)});
         state.refs.push_back(struPageRef{page, crc, static_cast<WORD>(count), RecordKey(first)});
         pos += count * h;
-        if (pos == run->size()) state.last = KeepablePage(page, image, static_cast<UINT>(count));
+        if (pos < run->size()) continue;
+        if (kept) {
+            kept->image.assign(image, image + m_nPageSize);
+            kept->records.resize(count * h);
+            state.last = std::move(kept);
+        } else {
+            state.last = KeepablePage(page, image, static_cast<UINT>(count));
+        }
     }
     return true;
 }

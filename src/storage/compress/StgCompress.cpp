@@ -13,4 +13,11 @@ int CStgCompress::ExtendBlock(const BYTE*, const BYTE*, UINT, BYTE*, UINT, BYTE*
     return -1;
 }
 
+int CStgCompress::CompressKeptBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
+                                    int& skipped, BYTE*, tagBlockCursor&, bool& readsBack) const
+{
+    readsBack = false;
+    return CompressBlock(records, byteLength, output, outputLength, skipped);
+}
+
 }  // namespace stg

@@ -50,6 +50,11 @@ public:
                            tagBlockCursor& cursor) const;
     virtual int ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
                             BYTE* readBack, tagBlockCursor& cursor) const;
+    // CompressBlock that also gives, where the codec has them as it codes, the records taken as
+    // they read back (into readBack, room for byteLength) and what OpenBlock would make of the block:
+    // readsBack then true. Otherwise (the default) readsBack is false and the caller decodes the block.
+    virtual int CompressKeptBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
+                                  int& skipped, BYTE* readBack, tagBlockCursor& cursor, bool& readsBack) const;
 };
 
 }  // namespace stg

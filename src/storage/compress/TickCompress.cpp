@@ -539,7 +539,16 @@ ULONGLONG HeadStep(ULONGLONG gcd, ULONGLONG firstKey)
 INT CTickCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
                                  INT& skipped) const
 {
+    tagBlockCursor cursor;
+    bool readsBack = false;
+    return CompressKeptBlock(records, byteLength, output, outputLength, skipped, nullptr, cursor, readsBack);
+}
+
+INT CTickCompress::CompressKeptBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
+                                     INT& skipped, BYTE* readBack, tagBlockCursor& cursor, bool& readsBack) const
+{
     skipped = 0;
+    readsBack = false;
     const UINT capacity = outputLength;
     outputLength = 0;
     if (capacity < kBlockHeadSize) return 0;
@@ -555,13 +564,20 @@ INT CTickCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* out
     StoreAt(output + kBlockStepOffset, LONGLONG(step));
 
     struTICK previous{};
-    tagTickRun run{step, output, kBlockHeadSize, capacity, nullptr};
+    tagTickRun run{step, output, kBlockHeadSize, capacity, readBack};
     const UINT coded = CodeTicks(records, count, previous, false, run);
     if (coded == 0) {
         std::memset(output, 0, kBlockHeadSize);
         return 0;
     }
     outputLength = run.written;
+    if (readBack) {
+        // As OpenBlock finds the block: the step of the ticks taken must be the one in its head.
+        ULONGLONG taken = 0;
+        NextTickStep(firstKey, records + kTickSize, coded - 1, taken);
+        cursor = HeadStep(taken, firstKey) == step ? tagBlockCursor{LONGLONG(taken), run.written, coded} : tagBlockCursor{};
+        readsBack = true;
+    }
     return INT(coded * kTickSize);
 }
 

@@ -381,6 +381,19 @@ TEST(TickCompressTest, SeededRandomTicksRoundTrip)
     }
 }
 
+// The tick writer's block: ticks added to it as they come, each coded once, against the block
+// coded from the same ticks in one pass.
+TEST(TickCompressTest, TicksAddedToABlockCodeAsOnePass)
+{
+    const stg::CTickCompress codec;
+    for (const unsigned seed : {1u, 2u}) {
+        for (const UINT capacity : {4084u, 500u}) {
+            SCOPED_TRACE(std::to_string(seed) + " " + std::to_string(capacity));
+            ExpectAddedRecordsCodeAsOnePass(codec, BytesOf(RandomTicks(seed, 600)), kTick, capacity);
+        }
+    }
+}
+
 TEST(TickCompressTest, TickTableKeepsTicksWhole)
 {
     const CTempFolder folder;
