@@ -179,33 +179,11 @@ INT ExtendFramedBlock(const CStgCompress& codec, const tagCODECLAYOUT& layout, c
 INT DecompressFramedBlock(const CStgCompress& codec, const tagCODECLAYOUT& layout, const BYTE* block,
                           UINT blockLength, BYTE* records, UINT& outputLength)
 {
-    const UINT capacity = outputLength;
-    const UINT size = layout.recordSize;
-    if (capacity > 0) std::memset(records, 0, capacity);
-    outputLength = 0;
-    if (blockLength < kBlockHeadSize) return INT(kBlockHeadSize);
-    const UINT room = size == 0 ? 0 : capacity / size;
-    const LONGLONG firstKey = LoadAt<LONGLONG>(block + kBlockFirstKeyOffset);
-    const LONGLONG step = LoadAt<LONGLONG>(block + kBlockStepOffset);
-    const bool differences = HasDifferences(layout);
-    LONGLONG previousKey = KeyAfter(firstKey, -layout.firstMultiple, step);
-    UINT position = kBlockHeadSize;
-    UINT decoded = 0;
-    while (decoded < room && position < blockLength) {
-        BYTE* record = records + decoded * size;
-        const INT read = codec.DecodeRecord(block + position, blockLength - position, step, previousKey, record);
-        if (read < 1) {
-            std::memset(record, 0, size);  // leave no half-decoded record behind
-            break;
-        }
-        if (decoded > 0 && differences) UndoLayoutDiff(layout, record - size, record);
-        if (layout.complete) layout.complete(record);
-        position += UINT(read);
-        previousKey = LONGLONG(RecordKey(record));
-        ++decoded;
-    }
-    outputLength = decoded * size;
-    return INT(position);
+    return DecompressFramedBlockWith(layout, block, blockLength, records, outputLength,
+                                     [&codec](const BYTE* input, UINT available, LONGLONG step, LONGLONG previousKey,
+                                              BYTE* record) {
+                                         return codec.DecodeRecord(input, available, step, previousKey, record);
+                                     });
 }
 
 }  // namespace stg
