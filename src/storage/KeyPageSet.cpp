@@ -299,6 +299,7 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
         } else {
             state.last = KeepablePage(page, image, static_cast<UINT>(count));
         }
+        if (state.last) state.last->dwFirstCrc = Crc32(state.last->records.data(), h);
     }
     return true;
 }
@@ -335,9 +336,9 @@ int CKeyPageSet::ExtendLastPage(const ByteString& records, tagNewState& state)
     extension.lPage = m_pages.AllocatePage();
     state.dataPages.push_back(extension.lPage);
     const auto count = static_cast<WORD>(page.records.size() / h);
-    const DWORD crc = Crc32(page.records.data(), h);
+    const DWORD crc = page.dwFirstCrc;
     StoreAt(page.image.data(), struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - page.cursor.nLength), crc, count});
-    state.batch.Add(extension.lPage, page.image.data());
+    state.batch.AddKept(extension.lPage, page.image.data());
     state.refs.push_back(struPageRef{extension.lPage, crc, count, RecordKey(page.records.data())});
     state.extended = extension;
     return taken;

@@ -26,6 +26,7 @@ public:
         ByteString image;       // the page as written
         ByteString records;     // its records as they read back
         tagBlockCursor cursor;  // of its block; nCount 0: records cannot be added to it
+        DWORD dwFirstCrc = 0;   // of its first record as it reads back, which a page rewritten whole heads with
     };
     struct tagKeyState {
         std::vector<struPageRef> refs;
