@@ -6,22 +6,35 @@ std::optional<CLastPages::tagKeyState> CLastPages::Take(int index, const struKey
 {
     const auto it = m_keys.find(index);
     if (it == m_keys.end()) return std::nullopt;
-    const tagKept& kept = it->second;
-    std::optional<tagKeyState> state;
-    if (kept.lIndexPage == entry.lIndexPage && kept.dwRecords == entry.dwRecords && kept.ullLastKey == entry.ullLastKey)
-        state = std::move(it->second.state);
-    Erase(it);
-    return state;
+    tagKept& kept = it->second;
+    if (kept.bLent || kept.lIndexPage != entry.lIndexPage || kept.dwRecords != entry.dwRecords ||
+        kept.ullLastKey != entry.ullLastKey) {
+        Erase(it);
+        return std::nullopt;
+    }
+    kept.bLent = true;
+    return std::move(kept.state);
 }
 
+// A key kept before keeps its place in the map and the list: no allocation for the common case.
 void CLastPages::Keep(int index, const struKeyEntry& entry, tagKeyState state)
 {
-    Forget(index);
-    if (m_nBudget == 0 || entry.lIndexPage == 0 || state.refs.empty()) return;
+    const auto it = m_keys.find(index);
+    if (m_nBudget == 0 || entry.lIndexPage == 0 || state.refs.empty()) {
+        if (it != m_keys.end()) Erase(it);
+        return;
+    }
     const size_t bytes = BytesOf(state);
-    m_recent.push_front(index);
-    m_keys.emplace(index, tagKept{entry.lIndexPage, entry.dwRecords, entry.ullLastKey, std::move(state), bytes,
-                                  m_recent.begin()});
+    if (it == m_keys.end()) {
+        m_recent.push_front(index);
+        m_keys.emplace(index, tagKept{entry.lIndexPage, entry.dwRecords, entry.ullLastKey, std::move(state), bytes,
+                                      m_recent.begin(), false});
+    } else {
+        tagKept& kept = it->second;
+        m_nBytes -= kept.nBytes;
+        kept = tagKept{entry.lIndexPage, entry.dwRecords, entry.ullLastKey, std::move(state), bytes, kept.recent, false};
+        m_recent.splice(m_recent.begin(), m_recent, kept.recent);
+    }
     m_nBytes += bytes;
     Trim();
 }

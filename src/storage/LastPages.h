@@ -38,7 +38,8 @@ public:
     CLastPages(const CLastPages&) = delete;
     CLastPages& operator=(const CLastPages&) = delete;
 
-    // Hands the key's state over (it leaves the store) when it was kept with this entry.
+    // Hands the key's state over when it was kept with this entry; its place stays (lent) for Keep,
+    // and a second Take before then finds nothing.
     std::optional<tagKeyState> Take(int index, const struKeyEntry& entry);
     // Keeps the state of a key with pages, for its entry as it stands now.
     void Keep(int index, const struKeyEntry& entry, tagKeyState state);
@@ -55,6 +56,7 @@ private:
         tagKeyState state;
         size_t nBytes;
         std::list<int>::iterator recent;
+        bool bLent;
     };
 
     static size_t BytesOf(const tagKeyState& state);
