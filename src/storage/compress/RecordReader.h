@@ -1,8 +1,9 @@
 // CRecordReader: reads the fields of one coded record from its input. Checked, every read stops at
 // the end of the input, as the varint readers of StgVarInt.h do. Unchecked, the caller has made
-// sure once that the record's longest coding fits in the input; a varint longer than the longest
-// its width can need then fails, and the caller reads the record again checked, so both give the
-// same for every input. Lives for one record; no copies.
+// sure once that the record's longest coding fits in the input (or, for a record of repeated
+// parts, asks Room before each part); a varint longer than the longest its width can need then
+// fails, and the caller reads the record again checked, so both give the same for every input.
+// Lives for one record; no copies.
 #pragma once
 
 #include "storage/QdbLayout.h"
@@ -44,6 +45,16 @@ public:
         return true;
     }
 
+    UINT Left() const { return m_nAvailable - m_nUsed; }
+    BYTE Peek(UINT offset) const { return m_p[offset]; }
+    void Skip(UINT length)
+    {
+        m_p += length;
+        m_nUsed += length;
+    }
+    // Unchecked, whether bytes more can be read: a record of parts that repeat checks each part.
+    bool Room(UINT bytes) const { return kChecked || Left() >= bytes; }
+
     bool UVar32(DWORD& value)
     {
         if (kChecked) return DecodeUVarInt32(m_p, m_nAvailable, m_nUsed, value) >= 0;
@@ -73,12 +84,6 @@ public:
     }
 
 private:
-    void Skip(UINT length)
-    {
-        m_p += length;
-        m_nUsed += length;
-    }
-
     // As DecodeVarInt of StgVarInt.cpp, for codings of at most kMaxBytes bytes.
     template <class Value, class Magnitude, UINT kMaxBytes>
     bool Signed(Value& value)
