@@ -529,15 +529,18 @@ UINT CodeTicks(const BYTE* records, UINT count, struTICK& previous, bool hasPrev
         const ULONGLONG key = ULONGLONG(tick.key);
         const ULONGLONG multiple = !hasPrevious || run.step == 0 ? 0 : (key - ULONGLONG(previous.key)) / run.step;
         // A multiple travels in 32 signed bits: a larger gap opens the next block.
-        INT length = multiple > ULONGLONG(INT_MAX) ? -1
-                     : CTickCompress::EncodeTick(tick, hasPrevious ? &previous : nullptr, INT(multiple),
-                                                 run.output + run.written, INT(run.capacity - run.written));
-        if (length > 0) {
-            length = CTickCompress::DecodeTick(hasPrevious ? &previous : nullptr, run.output + run.written,
-                                               UINT(length), LONGLONG(run.step),
-                                               hasPrevious ? previous.key : LONGLONG(key), previous);
-        }
+        const INT length = multiple > ULONGLONG(INT_MAX) ? -1
+                           : CTickCompress::EncodeTick(tick, hasPrevious ? &previous : nullptr, INT(multiple),
+                                                       run.output + run.written, INT(run.capacity - run.written));
         if (length <= 0) return i;
+        // Read back over the block's room, so that the bounds are checked once a part; it must read
+        // back as long as it was coded.
+        struTICK read;
+        if (CTickCompress::DecodeTick(hasPrevious ? &previous : nullptr, run.output + run.written,
+                                      run.capacity - run.written, LONGLONG(run.step),
+                                      hasPrevious ? previous.key : LONGLONG(key), read) != length)
+            return i;
+        previous = read;
         if (run.readBack) std::memcpy(run.readBack + size_t(i) * kTickSize, &previous, kTickSize);
         run.written += UINT(length);
         hasPrevious = true;
