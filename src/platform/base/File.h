@@ -83,6 +83,9 @@ protected:
     [[noreturn]] void ThrowLastError() const;
 
 private:
+    template <class Buffer, class Transfer>
+    UINT TransferAll(Buffer* buffer, UINT count, bool reading, Transfer transfer);
+
     int m_hFile = hFileNull;
     bool m_bCloseOnDelete = false;
     bool m_bSyncOnFlush = false;
