@@ -334,8 +334,8 @@ TEST(KLineCompressTest, ReferenceDivisionsMatchAPlainDivisionAtEveryEdge)
                 struKLINE bar{};
                 const INT used = codec.DecodeRecord(coded.data(), UINT(coded.size()), 1, 0, reinterpret_cast<BYTE*>(&bar));
                 EXPECT_EQ(used, INT(coded.size() - padding)) << mode << " " << base;
-                EXPECT_EQ(bar.low, expected) << mode << " " << base << " padding " << padding;
-                EXPECT_EQ(bar.high, expected) << mode << " " << base;
+                EXPECT_EQ(LONG{bar.low}, expected) << mode << " " << base << " padding " << padding;
+                EXPECT_EQ(LONG{bar.high}, expected) << mode << " " << base;
             }
         }
     }
