@@ -236,7 +236,6 @@ bool CKeyPageSet::ReadLast(ByteString& out, DWORD count)
 bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
 {
     const size_t h = m_nRecordSize;
-    const UINT capacity = m_nPageSize - kDataHeadSize;
     size_t pos = 0;
     ByteString whole;  // the kept last page's records and these, when its block cannot take them
     const ByteString* run = &records;
@@ -257,36 +256,11 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
         const LONG page = m_pages.AllocatePage();
         state.dataPages.push_back(page);
         BYTE* image = state.batch.Add(page);
-        size_t count = 0;
         UINT payload = 0;
         std::optional<tagLastPage> kept;  // the run's last page, when the codec read it back as it coded
-        if (m_pCompressor) {
-            // A coded record takes a byte at least, so a page never holds more records than its
-            // body has bytes; offering no more keeps a codec's scan of what it is offered short.
-            const auto offered = static_cast<UINT>(std::min<size_t>(remaining, capacity * h));
-            payload = capacity;
-            int skipped = 0;
-            int consumed = 0;
-            if (offered == remaining) {
-                kept.emplace(tagLastPage{page, {}, ByteString(offered), {}});
-                bool readsBack = false;
-                consumed = m_pCompressor->CompressKeptBlock(first, offered, image + kDataHeadSize, payload, skipped,
-                                                            kept->records.data(), kept->cursor, readsBack);
-                if (!readsBack) kept.reset();
-            } else {
-                consumed = m_pCompressor->CompressBlock(first, offered, image + kDataHeadSize, payload, skipped);
-            }
-            // A record left out of the block would make the page's count wrong.
-            if (consumed <= 0 || consumed % h != 0 || static_cast<UINT>(consumed) > offered || skipped != 0 ||
-                payload > capacity)
-                return false;
-            count = static_cast<size_t>(consumed) / h;
-        } else {
-            count = std::min<size_t>(remaining, capacity) / h;
-            if (count == 0) return false;
-            payload = static_cast<UINT>(count * h);
-            std::memcpy(image + kDataHeadSize, first, payload);
-        }
+        const size_t count = CodeDataPage(first, remaining, image + kDataHeadSize, payload, kept);
+        if (count == 0) return false;
+        if (kept) kept->lPage = page;
         const DWORD crc = Crc32(first, h);
         StoreAt(image, struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - payload), crc, static_cast<WORD>(count)});
         state.refs.push_back(struPageRef{page, crc, static_cast<WORD>(count), RecordKey(first)});
@@ -302,6 +276,38 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
         if (state.last) state.last->dwFirstCrc = Crc32(state.last->records.data(), h);
     }
     return true;
+}
+
+size_t CKeyPageSet::CodeDataPage(const BYTE* first, size_t remaining, BYTE* body, UINT& payload,
+                                 std::optional<tagLastPage>& kept) const
+{
+    const size_t h = m_nRecordSize;
+    const UINT capacity = m_nPageSize - kDataHeadSize;
+    if (!m_pCompressor) {
+        const size_t count = std::min<size_t>(remaining, capacity) / h;
+        payload = static_cast<UINT>(count * h);
+        std::memcpy(body, first, payload);
+        return count;
+    }
+    // A coded record takes a byte at least, so a page never holds more records than its body has
+    // bytes; offering no more keeps a codec's scan of what it is offered short.
+    const auto offered = static_cast<UINT>(std::min<size_t>(remaining, capacity * h));
+    payload = capacity;
+    int skipped = 0;
+    int consumed = 0;
+    if (offered == remaining) {
+        kept.emplace(tagLastPage{0, {}, ByteString(offered), {}});
+        bool readsBack = false;
+        consumed = m_pCompressor->CompressKeptBlock(first, offered, body, payload, skipped, kept->records.data(),
+                                                    kept->cursor, readsBack);
+        if (!readsBack) kept.reset();
+    } else {
+        consumed = m_pCompressor->CompressBlock(first, offered, body, payload, skipped);
+    }
+    // A record left out of the block would make the page's count wrong.
+    if (consumed <= 0 || consumed % h != 0 || static_cast<UINT>(consumed) > offered || skipped != 0 || payload > capacity)
+        return 0;
+    return static_cast<size_t>(consumed) / h;
 }
 
 bool CKeyPageSet::CanExtendLastPage(const BYTE* first) const

@@ -92,6 +92,11 @@ private:
     bool LoadPage(const struPageRef& ref, ByteString& out);
     bool LoadPages(size_t first, size_t last, ByteString& out);
     bool WriteDataPages(const ByteString& records, tagNewState& state);
+    // Codes the records from first on into a page body: the records it took (0: none, a failure)
+    // and the bytes of its payload; kept gets the page's records as they read back when the codec
+    // had them as it coded (the page's number is the caller's to set).
+    size_t CodeDataPage(const BYTE* first, size_t remaining, BYTE* body, UINT& payload,
+                        std::optional<tagLastPage>& kept) const;
     // Codes records into the kept last page's block; the bytes of records it took, -1 when it
     // cannot (the caller then writes the page's records and these whole).
     int ExtendLastPage(const ByteString& records, tagNewState& state);
