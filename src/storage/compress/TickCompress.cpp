@@ -554,7 +554,8 @@ bool NextTickStep(ULONGLONG previous, const BYTE* records, UINT count, ULONGLONG
     for (UINT i = 0; i < count; ++i) {
         const ULONGLONG key = ULONGLONG(RecordKey(records + size_t(i) * kTickSize));
         if (key < previous) return false;
-        gcd = std::gcd(gcd, key - previous);
+        const ULONGLONG difference = key - previous;
+        if (gcd == 0 || difference % gcd != 0) gcd = std::gcd(gcd, difference);  // most gaps keep the divisor
         previous = key;
     }
     return true;
