@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "storage/ByteReader.h"
 #include "storage/ChangeStamp.h"
@@ -268,7 +269,6 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
         if (pos < run->size()) continue;
         if (kept) {
             kept->image.assign(image, image + m_nPageSize);
-            kept->records.resize(count * h);
             state.last = std::move(kept);
         } else {
             state.last = KeepablePage(page, image, static_cast<UINT>(count));
@@ -296,11 +296,14 @@ size_t CKeyPageSet::CodeDataPage(const BYTE* first, size_t remaining, BYTE* body
     int skipped = 0;
     int consumed = 0;
     if (offered == remaining) {
-        kept.emplace(tagLastPage{0, {}, ByteString(offered), {}});
+        // Room for every record offered, of which a page takes a few: not cleared, only what is read back counts.
+        const std::unique_ptr<BYTE[]> readBack(new BYTE[offered]);
+        tagBlockCursor cursor;
         bool readsBack = false;
-        consumed = m_pCompressor->CompressKeptBlock(first, offered, body, payload, skipped, kept->records.data(),
-                                                    kept->cursor, readsBack);
-        if (!readsBack) kept.reset();
+        consumed = m_pCompressor->CompressKeptBlock(first, offered, body, payload, skipped, readBack.get(), cursor,
+                                                    readsBack);
+        if (readsBack && consumed > 0 && static_cast<UINT>(consumed) <= offered)
+            kept.emplace(tagLastPage{0, {}, ByteString(readBack.get(), readBack.get() + consumed), cursor});
     } else {
         consumed = m_pCompressor->CompressBlock(first, offered, body, payload, skipped);
     }
