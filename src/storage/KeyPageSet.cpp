@@ -86,19 +86,20 @@ bool CKeyPageSet::LoadIndex()
 
 bool CKeyPageSet::LoadPage(const struPageRef& ref, ByteString& out)
 {
-    const LONG lPage = ref.lPage;
-    const size_t count = ref.wCount;
-    if (m_last && m_last->lPage == lPage && count * m_nRecordSize == m_last->records.size()) {
-        out.insert(out.end(), m_last->records.begin(), m_last->records.end());
-        return true;
+    if (m_nRecordSize == 0) return false;
+    const BYTE* image = nullptr;
+    if (m_last && m_last->lPage == ref.lPage) {
+        image = m_last->image.data();  // as written: checked as a page read from the disk
+    } else {
+        m_image.resize(m_nPageSize);
+        if (!m_pages.ReadPage(ref.lPage, m_image.data())) return false;
+        image = m_image.data();
     }
-    m_image.resize(m_nPageSize);
-    if (m_nRecordSize == 0 || !m_pages.ReadPage(lPage, m_image.data())) return false;
-    const auto head = LoadAt<struDataPageHead>(m_image.data());
+    const auto head = LoadAt<struDataPageHead>(image);
     if (head.lOwner != m_nEntry || head.dwCrc != ref.dwCrc || head.wCount != ref.wCount || head.wCount == 0 ||
         head.wUnused < kDataHeadSize || head.wUnused > m_nPageSize)
         return false;
-    const BYTE* body = m_image.data() + kDataHeadSize;
+    const BYTE* body = image + kDataHeadSize;
     const UINT bodyLength = m_nPageSize - head.wUnused;
     const UINT bytes = head.wCount * m_nRecordSize;
     const size_t at = out.size();
@@ -245,7 +246,7 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
         if (taken >= 0) {
             pos = static_cast<size_t>(taken);
         } else {
-            whole = m_last->records;
+            if (!LoadPage(m_refs.back(), whole)) return false;
             whole.insert(whole.end(), records.begin(), records.end());
             run = &whole;
         }
@@ -261,19 +262,16 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
         std::optional<tagLastPage> kept;  // the run's last page, when the codec read it back as it coded
         const size_t count = CodeDataPage(first, remaining, image + kDataHeadSize, payload, kept);
         if (count == 0) return false;
-        if (kept) kept->lPage = page;
         const DWORD crc = Crc32(first, h);
         StoreAt(image, struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - payload), crc, static_cast<WORD>(count)});
         state.refs.push_back(struPageRef{page, crc, static_cast<WORD>(count), RecordKey(first)});
         pos += count * h;
         if (pos < run->size()) continue;
-        if (kept) {
-            kept->image.assign(image, image + m_nPageSize);
-            state.last = std::move(kept);
-        } else {
-            state.last = KeepablePage(page, image, static_cast<UINT>(count));
-        }
-        if (state.last) state.last->dwFirstCrc = Crc32(state.last->records.data(), h);
+        // Without what the codec read back, the block is read when an append first needs it.
+        if (!kept) kept.emplace();
+        kept->lPage = page;
+        kept->image.assign(image, image + m_nPageSize);
+        state.last = std::move(kept);
     }
     return true;
 }
@@ -302,8 +300,10 @@ size_t CKeyPageSet::CodeDataPage(const BYTE* first, size_t remaining, BYTE* body
         bool readsBack = false;
         consumed = m_pCompressor->CompressKeptBlock(first, offered, body, payload, skipped, readBack.get(), cursor,
                                                     readsBack);
-        if (readsBack && consumed > 0 && static_cast<UINT>(consumed) <= offered)
-            kept.emplace(tagLastPage{0, {}, ByteString(readBack.get(), readBack.get() + consumed), cursor});
+        if (readsBack && consumed > 0 && static_cast<UINT>(consumed) <= offered) {
+            const BYTE* last = readBack.get() + consumed - h;
+            kept.emplace(tagLastPage{0, {}, true, cursor, ByteString(last, last + h), Crc32(readBack.get(), h)});
+        }
     } else {
         consumed = m_pCompressor->CompressBlock(first, offered, body, payload, skipped);
     }
@@ -313,43 +313,63 @@ size_t CKeyPageSet::CodeDataPage(const BYTE* first, size_t remaining, BYTE* body
     return static_cast<size_t>(consumed) / h;
 }
 
-bool CKeyPageSet::CanExtendLastPage(const BYTE* first) const
+bool CKeyPageSet::CanExtendLastPage(const BYTE* first)
 {
-    return m_pCompressor && m_last && !m_refs.empty() && m_last->lPage == m_refs.back().lPage &&
-           m_last->cursor.nCount > 0 && !m_last->records.empty() &&
-           Precedes(RecordAt(m_last->records, RecordCount(m_last->records) - 1), first, m_bTickOrder);
+    if (!m_pCompressor || !m_last || m_refs.empty() || m_last->lPage != m_refs.back().lPage || !OpenLastPage())
+        return false;
+    return m_last->cursor.nCount > 0 && Precedes(m_last->lastRecord.data(), first, m_bTickOrder);
 }
 
-// The page's records and block are changed in place (UndoExtension puts them back) and go to a
-// fresh page as the table would have written them: its count, its length and the CRC of its
-// first record as it reads back.
+bool CKeyPageSet::OpenLastPage()
+{
+    tagLastPage& page = *m_last;
+    if (page.bOpened) return true;
+    ByteString records;
+    if (!LoadPage(m_refs.back(), records)) {
+        m_last.reset();  // a page that does not read back is not kept
+        return false;
+    }
+    const size_t h = m_nRecordSize;
+    const BYTE* body = page.image.data() + kDataHeadSize;
+    const UINT payload = m_nPageSize - LoadAt<struDataPageHead>(page.image.data()).wUnused;
+    if (!m_pCompressor->OpenBlock(body, payload, records.data(), static_cast<UINT>(records.size() / h), page.cursor))
+        page.cursor = {};
+    page.lastRecord.assign(records.end() - static_cast<std::ptrdiff_t>(h), records.end());
+    page.dwFirstCrc = Crc32(records.data(), h);
+    page.bOpened = true;
+    return true;
+}
+
+// The page's block is changed in place (UndoExtension puts it back) and goes to a fresh page as
+// the table would have written it: its count, its length and the CRC of its first record as it
+// reads back.
 int CKeyPageSet::ExtendLastPage(const ByteString& records, tagNewState& state)
 {
     tagLastPage& page = *m_last;
     const size_t h = m_nRecordSize;
     const UINT capacity = m_nPageSize - kDataHeadSize;
-    tagExtension extension{0, page.records.size(), page.cursor, {}};
+    tagExtension extension{0, page.lastRecord, page.cursor, {}};
     std::memcpy(extension.head, page.image.data(), kDataHeadSize);
     // As a page is offered records: no more than its body has bytes, its own included.
     const size_t room = capacity > page.cursor.nCount ? (capacity - page.cursor.nCount) * h : 0;
     const auto offered = static_cast<UINT>(std::min(records.size(), room));
-    page.records.resize(extension.nRecordBytes + offered);
-    const int taken = m_pCompressor->ExtendBlock(page.records.data() + extension.nRecordBytes - h, records.data(),
-                                                 offered, page.image.data() + kDataHeadSize, capacity,
-                                                 page.records.data() + extension.nRecordBytes, page.cursor);
+    m_readBack.resize(offered);
+    const int taken = m_pCompressor->ExtendBlock(page.lastRecord.data(), records.data(), offered,
+                                                 page.image.data() + kDataHeadSize, capacity, m_readBack.data(),
+                                                 page.cursor);
     if (taken < 0 || taken % h != 0 || static_cast<UINT>(taken) > offered || page.cursor.nLength > capacity) {
         UndoExtension(extension);
         return -1;
     }
-    page.records.resize(extension.nRecordBytes + static_cast<size_t>(taken));
+    if (taken > 0) page.lastRecord.assign(m_readBack.begin() + (taken - static_cast<int>(h)), m_readBack.begin() + taken);
     extension.lPage = m_pages.AllocatePage();
     state.dataPages.push_back(extension.lPage);
-    const auto count = static_cast<WORD>(page.records.size() / h);
+    const auto count = static_cast<WORD>(page.cursor.nCount);
     const DWORD crc = page.dwFirstCrc;
     StoreAt(page.image.data(), struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - page.cursor.nLength), crc, count});
     state.batch.AddKept(extension.lPage, page.image.data());
-    state.refs.push_back(struPageRef{extension.lPage, crc, count, RecordKey(page.records.data())});
-    state.extended = extension;
+    state.refs.push_back(struPageRef{extension.lPage, crc, count, m_refs.back().ullFirstKey});
+    state.extended = std::move(extension);
     return taken;
 }
 
@@ -359,26 +379,8 @@ void CKeyPageSet::UndoExtension(const tagExtension& extension)
     const size_t end = kDataHeadSize + extension.cursor.nLength;
     std::fill(page.image.begin() + static_cast<std::ptrdiff_t>(end), page.image.end(), 0);
     std::memcpy(page.image.data(), extension.head, kDataHeadSize);
-    page.records.resize(extension.nRecordBytes);
+    page.lastRecord = extension.lastRecord;
     page.cursor = extension.cursor;
-}
-
-std::optional<CKeyPageSet::tagLastPage> CKeyPageSet::KeepablePage(LONG page, const BYTE* image, UINT count) const
-{
-    const size_t bytes = size_t{count} * m_nRecordSize;
-    tagLastPage last{page, ByteString(image, image + m_nPageSize), ByteString(bytes), {}};
-    const BYTE* body = last.image.data() + kDataHeadSize;
-    if (!m_pCompressor) {
-        std::memcpy(last.records.data(), body, bytes);
-        return last;
-    }
-    const UINT payload = m_nPageSize - LoadAt<struDataPageHead>(image).wUnused;
-    auto decoded = static_cast<UINT>(bytes);
-    int reserved = 0;
-    const int used = m_pCompressor->DecompressBlock(body, payload, last.records.data(), decoded, reserved);
-    if (used != static_cast<int>(payload) || reserved != 0 || decoded != bytes) return std::nullopt;
-    if (!m_pCompressor->OpenBlock(body, payload, last.records.data(), count, last.cursor)) last.cursor = {};
-    return last;
 }
 
 bool CKeyPageSet::WriteIndexPages(const std::vector<struPageRef>& refs, std::vector<LONG>& pages, CPageBatch& batch)

@@ -66,7 +66,7 @@ private:
     // How the kept last page stood before records were added to it in place.
     struct tagExtension {
         LONG lPage;             // the page the extended image goes to
-        size_t nRecordBytes;    // of its records before
+        ByteString lastRecord;  // its last record before
         tagBlockCursor cursor;  // of its block before
         BYTE head[kDataHeadSize];
     };
@@ -93,17 +93,19 @@ private:
     bool LoadPages(size_t first, size_t last, ByteString& out);
     bool WriteDataPages(const ByteString& records, tagNewState& state);
     // Codes the records from first on into a page body: the records it took (0: none, a failure)
-    // and the bytes of its payload; kept gets the page's records as they read back when the codec
-    // had them as it coded (the page's number is the caller's to set).
+    // and the bytes of its payload; kept gets the block's state, last record and first record's
+    // CRC when the codec read them back as it coded (the page's number and image are the caller's).
     size_t CodeDataPage(const BYTE* first, size_t remaining, BYTE* body, UINT& payload,
                         std::optional<tagLastPage>& kept) const;
     // Codes records into the kept last page's block; the bytes of records it took, -1 when it
     // cannot (the caller then writes the page's records and these whole).
     int ExtendLastPage(const ByteString& records, tagNewState& state);
     void UndoExtension(const tagExtension& extension);
-    // The last page written, as a reader gets it, to keep; none when its block does not read back.
-    std::optional<tagLastPage> KeepablePage(LONG page, const BYTE* image, UINT count) const;
-    bool CanExtendLastPage(const BYTE* first) const;
+    // Whether first can go on in the kept last page's block, which is read once for that.
+    bool CanExtendLastPage(const BYTE* first);
+    // Reads the kept last page's block state and last record, once; false (nothing kept) when the
+    // page does not read back.
+    bool OpenLastPage();
     bool WriteIndexPages(const std::vector<struPageRef>& refs, std::vector<LONG>& pages, CPageBatch& batch);
     bool RewriteIndex(LONG excludedPage);
     bool LogChange(char op, ULONGLONG from, ULONGLONG to, ULONGLONG stamp, tagLoggedChange& logged,
@@ -146,6 +148,7 @@ private:
     std::vector<LONG> m_indexPages;
     std::optional<tagLastPage> m_last;  // of m_refs.back(), as this process wrote it
     ByteString m_image;                 // a page read
+    ByteString m_readBack;              // records added to the kept page, as they read back
     bool m_bLoaded = false;
 };
 

@@ -60,7 +60,7 @@ void CLastPages::SetBudget(size_t bytes)
 size_t CLastPages::BytesOf(const tagKeyState& state)
 {
     size_t bytes = sizeof(tagKept) + state.refs.capacity() * sizeof(struPageRef) + state.indexPages.capacity() * sizeof(LONG);
-    if (state.last) bytes += state.last->image.capacity() + state.last->records.capacity();
+    if (state.last) bytes += state.last->image.capacity() + state.last->lastRecord.capacity();
     return bytes;
 }
 

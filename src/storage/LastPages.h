@@ -1,7 +1,8 @@
 // CLastPages: what a time-series table keeps of its keys between operations: each key's page
-// references and index pages as last read or written, and the last data page this process wrote
-// for the key, with its records as they read back and the state of its block, so that an append
-// codes only the new records and a read of that page needs no disk. Nothing is kept that is not
+// references and index pages as last read or written, and the image of the last data page this
+// process wrote for the key with (once an append needed it) the state of its block and its last
+// record as it reads back, so that an append codes only the new records and a read of that page
+// needs no disk. About 4 KB a key with 4096-byte pages. Nothing is kept that is not
 // on disk already. A key's state is handed out only while its directory entry is the one it was
 // kept with. Within a budget of bytes, the keys used least recently go first; a budget of 0 keeps
 // nothing. Used under the table's lock; no copies.
@@ -24,8 +25,9 @@ public:
     struct tagLastPage {
         LONG lPage = 0;
         ByteString image;       // the page as written
-        ByteString records;     // its records as they read back
+        bool bOpened = false;   // what follows is known: the block was read once, or read back as coded
         tagBlockCursor cursor;  // of its block; nCount 0: records cannot be added to it
+        ByteString lastRecord;  // its last record as it reads back
         DWORD dwFirstCrc = 0;   // of its first record as it reads back, which a page rewritten whole heads with
     };
     struct tagKeyState {
