@@ -361,15 +361,11 @@ void CTickStore::WriteStkCaches(const StkArray& stks)
 {
     for (const StkHandle& stk : stks) {
         if (m_writer.IsStopRequested()) return;
-        std::shared_ptr<stg::CStorage> file;
-        {
-            std::lock_guard guard(m_lock);
-            file = GetStorage(GetTradeDate(*stk), true);
-        }
-        if (!file) continue;
-        CMyCriticalSection guard(stk->GetTickLock());
-        std::vector<stg::struTICK>& pending = stk->GetTickSummary();
-        if (!pending.empty() && WriteRecords(*file, MakeKey(*stk), pending)) pending.clear();
+        // Readers and clears wait for the ticks on their way to the file; the driver's new ticks
+        // need only the security's tick lock, so they do not wait for the disk.
+        std::lock_guard guard(m_lock);
+        if (const std::shared_ptr<stg::CStorage> file = GetStorage(GetTradeDate(*stk), true))
+            WritePendingOf(*stk, *file, MakeKey(*stk));
     }
 }
 
