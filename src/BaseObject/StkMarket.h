@@ -139,6 +139,10 @@ public:
     void ReleaseEntrusts(bool freeRecord);
     const std::shared_ptr<CEntrust>& GetMarketEntrust() const { return m_pEntrust; }
     BYTE* GetMarketEntrustRecord() const { return m_pEntrustRecord.get(); }
+    // The names of the brokers by number, of a market that publishes broker queues; a new
+    // table replaces the whole one.
+    const std::map<int, std::string>& GetBrokerNames() const { return m_brokerNames; }
+    void SetBrokerNames(std::map<int, std::string> names) { m_brokerNames = std::move(names); }
 
     // Files: "<data folder><code>\<name>".
     std::string GetFilePath(const std::string& name) const;
@@ -237,6 +241,7 @@ private:
     std::shared_ptr<CEntrust> m_pEntrust;
     std::unique_ptr<BYTE[]> m_pEntrustRecord;
     std::map<int, std::string> m_codeTable;
+    std::map<int, std::string> m_brokerNames;
     std::shared_ptr<MKTCFG_V6> m_pConfig;
     std::shared_ptr<CTickStore> m_pTickStore;
     StkArray m_resetStks;

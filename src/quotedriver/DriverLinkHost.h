@@ -14,6 +14,7 @@
 #include "platform/sys/WndHandle.h"
 
 class CStk;
+class CStkBlock;
 
 using StkHandle = std::shared_ptr<CStk>;
 using StkSet = std::set<StkHandle>;
@@ -73,6 +74,10 @@ public:
     // A market's download ended: its progress record (when it is this market's) and the
     // download and back-fill status texts are cleared.
     virtual void OnDownloadDone(const std::string&) {}
+    // The block the quote list shows (the shared document's current block); null when none.
+    virtual CStkBlock* GetShownBlock() { return nullptr; }
+    // Formulas were added to the library: the main window's formula tree refills.
+    virtual void ReloadFormulaTree() {}
 
     // Packets that others decode.
     virtual void OnDriverNotify(const tagDRV_PACKET& packet) = 0;           // 301..307

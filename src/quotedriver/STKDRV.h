@@ -11,17 +11,21 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseObject/StkArray.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/Process.h"
+#include "quotedriver/DriverLinkEntries.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/DriverMarket.h"
 #include "quotedriver/DriverRecords.h"
 #include "quotedriver/DriverStore.h"
 
 class CStkDrvV6Host;
+class CStkMarket;
+struct tagDRV_MINUTE_STAT;
 struct tagFINANCE_DATA;
 struct tagSPLITDATA;
 
@@ -53,6 +57,9 @@ public:
     // The program around the security-list, order-statistics and daily-file handlers.
     void SetV6Host(CStkDrvV6Host* host) { m_pV6Host = host; }
     CStkDrvV6Host* GetV6Host() const { return m_pV6Host; }
+    // The owners of the data the link hands on (self-defined data, information mine, trade
+    // plug-ins, registry import); entries left empty have none.
+    void SetEntries(tagDRV_LINK_ENTRIES entries) { m_entries = std::move(entries); }
 
     // Connecting and stopping.
     int Connect(HWND hMainWnd, UINT notifyMessage);
@@ -135,6 +142,8 @@ public:
     int m_bIndicesUpToDate = 1;
     tagDRV_QUOTE_REQUEST m_QuoteRequest {};
     std::map<int, std::string> m_InfoCategories;
+    // The index futures' contract months last received (0: none), by kContractMonthKeys.
+    ContractMonths m_ContractMonths {};
     HWND m_hMainWnd = nullptr;
     std::vector<BYTE> m_pBuffer;
     int m_bQuoteLogin = 0;
@@ -146,6 +155,8 @@ public:
     time32_t m_tLastStkChange = 0;
 
 private:
+    // The installation folder, as the program writes paths.
+    std::string InstallDir() const;
     std::string Label(const CStk& stk) const;
     std::string MarketOf(const CStk& stk) const;
     void KeyRange(const std::string& market, const std::string& code, int fileKind, LONGLONG& first,
@@ -176,6 +187,27 @@ private:
     // applied when its run ends.
     template <class Out, class Convert, class Apply>
     void WalkIndexedRuns(const BYTE* records, int count, std::size_t recordSize, Convert convert, Apply apply);
+    // Order-statistics minutes (266) and the full picture with the system data series (272).
+    void DecodeEntrustMinutes(int count, const BYTE* records);
+    void OnEntrustMinutes(CStkMarket& market, const StkHandle& stk, const tagDRV_MINUTE_STAT* minutes, int count);
+    void OnSystemData(int count, const BYTE* records);
+    // The first run of an order-statistics packet converted into the work buffer (times as
+    // sent, or a whole minute one second back); the security is null when the packet's head
+    // names none or the packet is refused.
+    int ConvertEntrustRun(int count, const BYTE* records, bool minuteEnds, CStkMarket*& market, StkHandle& stk);
+    void UpdateSystemSeries(const StkHandle& stk, const tagDRV_MINUTE_STAT* minutes, int count);
+    // Broker queues (768) and broker names (769).
+    void OnBrokerQueue(int count, const BYTE* records);
+    void OnBrokerNames(const std::string& xml);
+    // Information-mine lists (262 to 264) and messages (265), formula packages (519), the
+    // contract months (1033).
+    void OnInfoMineList(int count, const BYTE* records);
+    void OnInfoMineMessage(const BYTE* records, int bytes);
+    void OnFormulaPackage(const BYTE* records, int length);
+    void OnContractMonths(const std::string& text);
+    // The market upgrade script (1032) and a market's authoritative security list (771).
+    void OnMarketUpgrade();
+    void OnMarketStockList(const std::string& xml);
     void OnPassthrough(const BYTE* records, int bytes);
     void OnConfigUpdate();
     // Every packet's count, wrapping as a 32-bit counter on a long run.
@@ -207,6 +239,7 @@ private:
 
     CDriverLinkHost* m_pHost = nullptr;
     CStkDrvV6Host* m_pV6Host = nullptr;
+    tagDRV_LINK_ENTRIES m_entries;
     std::unique_ptr<CProcess> m_pDriver;
 };
 
