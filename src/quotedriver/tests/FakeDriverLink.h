@@ -108,6 +108,8 @@ public:
     void NotifyChartViews(const StkHandle& stk) override { m_chartNotices.push_back(stk); }
     void ClearMin1ReloadMarks(const StkHandle& stk) override { m_min1Cleared.push_back(stk); }
     void OnDownloadDone(const std::string& market) override { m_downloadsDone.push_back(market); }
+    CStkBlock* GetShownBlock() override { return m_pShownBlock; }
+    void ReloadFormulaTree() override { ++m_nFormulaTreeReloads; }
 
     // The data packets handed on with a V6 kind or first-generation code.
     int CountHanded(int type, int kindOrCode) const;
@@ -135,4 +137,6 @@ public:
     std::vector<StkHandle> m_chartNotices;
     std::vector<StkHandle> m_min1Cleared;
     std::vector<std::string> m_downloadsDone;
+    CStkBlock* m_pShownBlock = nullptr;
+    int m_nFormulaTreeReloads = 0;
 };
