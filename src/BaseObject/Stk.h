@@ -304,6 +304,11 @@ public:
     // has one.
     int AddSplit(const tagSPLITDATA& record, bool keepExisting);
     void RemoveSplit(time32_t date);
+    // Records received or imported for the security. add: each record later than since is
+    // added unless a record of its day exists; else they replace the list (sorted newest first).
+    // Either way they reach the market's ex-rights table; when any was applied the cached day
+    // bars are freed and the market is marked modified. Returns the records added or set.
+    int ApplySplitRecords(const tagSPLITDATA* records, int count, bool add, time32_t since);
 
     // Bars of a period kind 1..14 built from ticks, stored bars and the quote, adjusted and
     // clipped; null when there are none. The caller owns the result. Holds the history lock.

@@ -18,12 +18,17 @@ int AddStkToArray(StkArray& array, const StkHandle& stk, bool unique)
         array.push_back(stk);
         return static_cast<int>(array.size()) - 1;
     }
+    const int index = FindStkInsertPos(array, stk);
+    array.insert(array.begin() + index, stk);
+    return index;
+}
+
+int FindStkInsertPos(const StkArray& array, const StkHandle& stk)
+{
     const auto at = std::upper_bound(array.begin(), array.end(), stk, [](const StkHandle& a, const StkHandle& b) {
         return CompareStkCode(a->GetCode(), b->GetCode()) < 0;
     });
-    const int index = static_cast<int>(at - array.begin());
-    array.insert(at, stk);
-    return index;
+    return static_cast<int>(at - array.begin());
 }
 
 int FindStkInArray(const StkArray& array, const StkHandle& stk, int count)

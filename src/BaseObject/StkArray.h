@@ -23,6 +23,9 @@ constexpr int kMaxStoredStkCount = 99999;
 // unique: the index of the handle when present, else appended. Not unique: inserted after the
 // last element whose code does not sort after its code; returns its index.
 int AddStkToArray(StkArray& array, const StkHandle& stk, bool unique);
+// The index at which the security joins an array sorted by code: that of the first element whose
+// code sorts after its code, the array's length when none does.
+int FindStkInsertPos(const StkArray& array, const StkHandle& stk);
 // Index of the first equal handle among the first count elements (all for count <= 0), or -1.
 int FindStkInArray(const StkArray& array, const StkHandle& stk, int count = 0);
 // Removes the first equal handle; its former index, or -1.

@@ -139,6 +139,22 @@ public:
     int ClassifyStkByCategory(const StkHandle& stk, CStkMarket& market);
     int ClassifyStk(const StkHandle& stk, CStkMarket& market);
     int SetStkKindFlags(const StkHandle& stk);
+    // A market's code table (line 2 starts with the market code, then a code and a name a
+    // line): missing securities are created, changed names taken, the market's files saved.
+    // The number created; 0 when the file cannot be opened or is another market's.
+    int ImportCodeTable(CStkMarket& market, const std::string& path);
+
+    // The finance and ex-rights supplements of every security. A path ending ".TXT" (any case)
+    // is a text, any other path a binary form. Imports return the securities whose finance was
+    // set or the ex-rights records applied (so far, after a read error, which is shown); exports
+    // create or truncate the file and return the securities or records written. 0 when the file
+    // cannot be opened.
+    int ImportFinanceSupplement(const std::string& path);
+    int ExportFinanceSupplement(const std::string& path, int text);
+    // add: a record later than since is added unless its day is listed; otherwise a security's
+    // records replace its list.
+    int ImportSplitSupplement(const std::string& path, int add, time32_t since);
+    int ExportSplitSupplement(const std::string& path, int text);
     // Securities removed since the driver link's last change notice.
     const StkArray& GetRemovedStks() const { return m_removedStks; }
     void ClearRemovedStks() { m_removedStks.clear(); }

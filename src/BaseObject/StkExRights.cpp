@@ -253,3 +253,28 @@ void CStk::RemoveSplit(time32_t date)
     CStkMarketBase* market = GetMarket();
     if (CSplitCache* cache = market ? market->GetSplitCache() : nullptr) cache->SaveSplits(*this);
 }
+
+int CStk::ApplySplitRecords(const tagSPLITDATA* records, int count, bool add, time32_t since)
+{
+    if (count <= 0 || !records) return 0;
+    int applied = 0;
+    if (add) {
+        for (int i = 0; i < count; ++i)
+            if (records[i].time > since) applied += AddSplit(records[i], true);
+    } else {
+        std::vector<tagSPLITDATA> list(records, records + count);
+        std::stable_sort(list.begin(), list.end(),
+                         [](const tagSPLITDATA& a, const tagSPLITDATA& b) { return a.time > b.time; });
+        SetSplits(std::move(list));
+        applied = count;
+        // The given list is the security's from now on, in memory and in the ex-rights table.
+        SetSplitFetched(true);
+        CStkMarketBase* market = GetMarket();
+        if (CSplitCache* cache = market ? market->GetSplitCache() : nullptr) cache->SaveSplits(*this);
+    }
+    if (applied > 0) {
+        FreePeriodData(PERIOD_DAY);
+        if (CStkMarketBase* market = GetMarket()) market->SetModified();
+    }
+    return applied;
+}

@@ -190,6 +190,10 @@ public:
     int m_nTickFillTime = 0;
     BYTE m_byTickFillRequest = 0;
     int m_nTickFillRequestTime = 0;
+    // The close of day: tried automatically today, and done (set by the close of day itself).
+    bool m_bAutoCloseTried = false;
+    bool m_bCloseDone = false;
+    void ClearCloseMarks();
     // The market's older block files (the history store's object, set when its file set opens).
     const std::shared_ptr<CHisMarketFiles>& GetHisFiles() const { return m_pHisFiles; }
     void SetHisFiles(std::shared_ptr<CHisMarketFiles> files) { m_pHisFiles = std::move(files); }

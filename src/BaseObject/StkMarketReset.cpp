@@ -47,9 +47,17 @@ void CStkMarket::TellReset(const tagSTK_RELOAD& notice)
     }
 }
 
+void CStkMarket::ClearCloseMarks()
+{
+    // A new trading date is closed again.
+    m_bAutoCloseTried = false;
+    m_bCloseDone = false;
+}
+
 void CStkMarket::ResetSession(CTradeSession& session, int firstDate, int stamp, int tradeDate, bool save)
 {
     m_resetStks.clear();
+    ClearCloseMarks();
     {
         CTickWriterPause pause;
         session.Build(firstDate, stamp, tradeDate);
@@ -74,6 +82,7 @@ void CStkMarket::ResetSession(CTradeSession& session, int firstDate, int stamp, 
 
 void CStkMarket::ResetTradingDay()
 {
+    ClearCloseMarks();
     if (m_pConfig) {
         for (CTradeSession& session : m_pConfig->m_sessions) session.m_stamp = 1;
         std::lock_guard guard(GetTradeDayCacheLock());

@@ -24,6 +24,7 @@
 #include "foundation/LogThread1.h"
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
+#include "history/TickWriter.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
@@ -84,6 +85,8 @@ void CAppContext::MakeShellObjects()
 
 void CAppContext::MakeMarketObjects()
 {
+    // The tick writer is handed to every market's tick store, so it outlives the store.
+    Install<CTickWriter>();
     CStkData& store = Install<CStkData>();  // it is also the store GetStkData() answers
     // The history store's objects join here.
     Install<CStkDataDriverStore>(store, *CProgramObject<CMarketInfos>::Get());  // the store as the link sees it

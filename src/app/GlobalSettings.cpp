@@ -233,6 +233,7 @@ void CGlobalSettings::LoadSettings(CRegInterface& registry)
     }
     ReadInteger(registry, "LatestDownload", LatestDownload, false);
     ReadInteger(registry, "StockDrvType", StockDrvType, false);
+    LoadFixedBlock(registry, "DXRScrollBar", DXRScrollBar, false);
     ValidateSettings();
 }
 
@@ -289,6 +290,7 @@ void CGlobalSettings::ValidateSettings()
     Limit(o[40], 20, 500, 130);
     Limit(o[56], 1, 30, 10);
     Limit(o[61], 0.001f, 10, 1);
+    Limit(DXRScrollBar, 0.005f, 0.5f, 0.06733f);
     for (int slot : {25, 26, 27, 28, 43, 65})
         o[slot] = 1;
     Limit(MultiDayOption.nMultiMinutes, 2, 600, 45);
@@ -329,6 +331,7 @@ void CGlobalSettings::SaveSettings(CRegInterface& registry) const
     WriteBlock(registry, "DrawTypeCount", DrawTypeCount);
     WriteBlock(registry, "BrowsePeriod", BrowsePeriod);
     WriteBlock(registry, "StkInfoPeriod", StkInfoPeriod);
+    WriteBlock(registry, "DXRScrollBar", DXRScrollBar);
     registry.WriteString("StatusBarStks", (StatusBarStks[0] + ";" + StatusBarStks[1]).c_str());
     if (LatestDownload > 0)
         registry.WriteInt("LatestDownload", LatestDownload);

@@ -69,6 +69,8 @@ public:
     std::string StatusBarStks[2];  // labels of the status bar's two securities
     int LatestDownload = 0;
     int StockDrvType = 0;
+    // The share of a sheet-tab strip's width that its column scroll bar takes (all strips).
+    float DXRScrollBar = 0.125f;
 
 private:
     void LoadOptionBlocks(CRegInterface& registry);

@@ -5,9 +5,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "BaseObject/SplitCache.h"
 #include "BaseObject/StkHisData.h"
-#include "BaseObject/StkMarketBase.h"
 #include "foundation/TimeHelpers.h"
 #include "history/DailyTableRecords.h"
 #include "history/HisBarStore.h"
@@ -127,29 +125,5 @@ int CompareTimeDesc(const void* a, const void* b)
 
 int SetStkSplitRecords(CStk& stk, const tagSPLITDATA* records, int count, int mode, time32_t after)
 {
-    if (count <= 0 || !records)
-        return 0;
-    int result = 0;
-    if (mode == 1) {
-        for (int i = 0; i < count; ++i)
-            if (records[i].time > after)
-                result += stk.AddSplit(records[i], true);
-    } else {
-        std::vector<tagSPLITDATA> list(records, records + count);
-        std::stable_sort(list.begin(), list.end(),
-                         [](const tagSPLITDATA& a, const tagSPLITDATA& b) { return CompareTimeDesc(&a, &b) < 0; });
-        stk.SetSplits(std::move(list));
-        result = count;
-        // The given list is the security's from now on, in memory and in the ex-rights table.
-        stk.SetSplitFetched(true);
-        CStkMarketBase* market = stk.GetMarket();
-        if (CSplitCache* cache = market ? market->GetSplitCache() : nullptr)
-            cache->SaveSplits(stk);
-    }
-    if (result > 0) {
-        stk.FreePeriodData(kDayKind);
-        if (CStkMarketBase* market = stk.GetMarket())
-            market->SetModified();
-    }
-    return result;
+    return stk.ApplySplitRecords(records, count, mode == 1, after);
 }

@@ -10,9 +10,9 @@
 #include "quotelist/QuoteColumnIds.h"
 #include "quotelist/SpListRowSource.h"
 
-IMPLEMENT_DYNAMIC(CSpListCtrl, CListCtrl)
+IMPLEMENT_DYNAMIC(CSpListCtrl, CSheetListCtrl)
 
-BEGIN_MESSAGE_MAP(CSpListCtrl, CListCtrl)
+BEGIN_MESSAGE_MAP(CSpListCtrl, CSheetListCtrl)
     ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 

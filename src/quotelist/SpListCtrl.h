@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "BaseObject/StkArray.h"
-#include "platform/ui/ListCtrl.h"
+#include "quotelist/SheetListCtrl.h"
 #include "quotelist/SpListColumnManager.h"
 #include "quotelist/SpListHeaderCtrl.h"
 
 class CScrollBar;
 class CSpListRowSource;
 
-class CSpListCtrl : public CListCtrl {
+class CSpListCtrl : public CSheetListCtrl {
     DECLARE_DYNAMIC(CSpListCtrl)
 
 public:
@@ -47,9 +47,6 @@ public:
     BOOL HasFormulaColumns(BOOL onlyAutomatic) const;
 
     // ---- sideways scrolling
-    int GetColumnScrollPos() const { return m_nColumnScrollPos; }
-    int GetColumnScrollMax() const { return m_nColumnScrollMax; }
-    void SetColumnScrollMax(int limit) { m_nColumnScrollMax = limit; }
     // n columns onto the stack (back: from it); nothing for n below 1.
     void ShiftColumns(int n, BOOL back);
     // Trims the fixed part to three and brings every scrolled-out column back.
@@ -86,12 +83,11 @@ private:
     void RestoreSelection();
     void InvalidateScrollArea();
     void ThumbTrack(UINT nPos, CScrollBar* pScrollBar);
+    void ScrollColumnsTo(int pos);
 
     CSpListRowSource* m_pRows = nullptr;
     CSpListHeaderCtrl m_header;
     std::unique_ptr<CSpListColumnManager> m_pManager;
     std::vector<int> m_scrolledOut;  // the last scrolled out on top
-    int m_nColumnScrollPos = 0;
-    int m_nColumnScrollMax = 0;
     StkArray m_selection;            // scratch while re-sorting
 };

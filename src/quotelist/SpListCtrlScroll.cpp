@@ -1,5 +1,6 @@
 // CSpListCtrl: sideways scrolling by whole columns behind the fixed ones.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollDefs.h"
@@ -53,7 +54,7 @@ void CSpListCtrl::ResetColumnScroll()
     TrimFixedColumns();
     if (fixed != m_pManager->GetFixedCount()) m_pManager->ApplyToList(*this);
     ShiftColumns(static_cast<int>(m_scrolledOut.size()), TRUE);
-    m_nColumnScrollPos = 0;
+    SetColumnScrollPos(0);
 }
 
 int CSpListCtrl::GetScrollableColumnCount() const
@@ -68,29 +69,37 @@ int CSpListCtrl::GetTotalScrollableColumnCount() const
 
 void CSpListCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const int pos = m_nColumnScrollPos;
+    const int pos = GetColumnScrollPos();
+    const int limit = GetColumnScrollMax();
     switch (nSBCode) {
     case SB_LINELEFT:
-        if (pos >= 1) { m_nColumnScrollPos = pos - 1; ShiftColumns(1, TRUE); }
+        if (pos >= 1) ScrollColumnsTo(pos - 1);
         break;
     case SB_LINERIGHT:
-        if (pos < m_nColumnScrollMax) { m_nColumnScrollPos = pos + 1; ShiftColumns(1, FALSE); }
+        if (pos < limit) ScrollColumnsTo(pos + 1);
         break;
     case SB_PAGELEFT:
-        if (pos >= 1) { m_nColumnScrollPos = std::max(pos - kPageColumns, 0); ShiftColumns(pos - m_nColumnScrollPos, TRUE); }
+        if (pos >= 1) ScrollColumnsTo(std::max(pos - kPageColumns, 0));
         break;
     case SB_PAGERIGHT:
-        if (pos < m_nColumnScrollMax) {
-            m_nColumnScrollPos = std::min(pos + kPageColumns, m_nColumnScrollMax);
-            ShiftColumns(m_nColumnScrollPos - pos, FALSE);
-        }
+        if (pos < limit) ScrollColumnsTo(std::min(pos + kPageColumns, limit));
         break;
     case SB_THUMBTRACK: ThumbTrack(nPos, pScrollBar); break;
     case SB_LEFT:
-        if (pos > 0) { ShiftColumns(static_cast<int>(m_scrolledOut.size()), TRUE); m_nColumnScrollPos = 0; }
+        if (pos > 0) {
+            ShiftColumns(static_cast<int>(m_scrolledOut.size()), TRUE);
+            SetColumnScrollPos(0);
+        }
         break;
     default: break;
     }
+}
+
+void CSpListCtrl::ScrollColumnsTo(int pos)
+{
+    const int from = GetColumnScrollPos();
+    SetColumnScrollPos(pos);
+    ShiftColumns(std::abs(pos - from), pos < from);
 }
 
 // One line step per column between the bar's position and the thumb's, each moving the bar.

@@ -13,6 +13,7 @@
 #include "platform/ui/TreeCtrlDefs.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
+#include "res/ChartPictureRes.h"
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
@@ -219,6 +220,27 @@ constexpr auto kRecallHisItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 134, 37, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kSaveChartItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "檔案名", 7, 9, 30, 8, kLabel, 0},
+    {WC_EDIT, IDC_SAVE_CHART_FILE, nullptr, 40, 7, 160, 12, kTextEdit, 0},
+    {WC_BUTTON, IDC_SAVE_CHART_BROWSE, "瀏覽", 205, 6, 40, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_STATIC, IDC_STATIC, "存檔圖形大小 寬=", 7, 28, 64, 8, kLabel, 0},
+    {WC_EDIT, IDC_SAVE_CHART_WIDTH, nullptr, 72, 26, 36, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "像素  高=", 111, 28, 36, 8, kLabel, 0},
+    {WC_EDIT, IDC_SAVE_CHART_HEIGHT, nullptr, 148, 26, 36, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "像素", 187, 28, 20, 8, kLabel, 0},
+    {WC_BUTTON, IDC_SAVE_CHART_BMP, "BMP檔案", 7, 46, 56, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_SAVE_CHART_GIF, "GIF檔案", 7, 62, 56, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_SAVE_CHART_COMPRESS, "壓縮", 72, 46, 50, 10, kVisTab | WS_GROUP | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_SAVE_CHART_GIF_NORMAL, "一般編碼", 72, 62, 50, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_SAVE_CHART_GIF_INTERLACED, "交錯編碼", 128, 62, 50, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_STATIC, IDC_STATIC, nullptr, 7, 78, 238, 1, WS_VISIBLE | SS_ETCHEDHORZ, 0},
+    {WC_BUTTON, IDC_SAVE_CHART_KEEP, "保留以上設定供下次用", 7, 84, 120, 10, kVisTab | WS_GROUP | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_SAVE_CHART_COPY, "複製到剪貼板", 7, 100, 70, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 141, 100, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 195, 100, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -238,6 +260,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SELE_STK_BLKS, "選擇板塊", 9, "細明體", 0, 0, 326, 224, kModalStyle, 0, kSeleStkBlksItems},
     {IDD_SET_STKS, "設定股票", 9, "細明體", 0, 0, 462, 224, kModalStyle, 0, kSetStksItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
+    {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
 });
 
 }  // namespace

@@ -330,6 +330,7 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
      "RE03030 OF08020 YD0B000 G20A040 C10A0B0 B2050D0 P8040C0 KE050A0 N906030 A707070 WFFFFFF", kCells},
     kButtonOkBitmap,
     kButtonCancelBitmap,
+    kSortArrowsBitmap,
 });
 
 }  // namespace

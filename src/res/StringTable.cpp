@@ -196,6 +196,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64152, "被引用公式不存在該輸出變量"},
     // Passwords.
     {64300, "密碼錯誤!"},
+    // Chart picture saver.
+    {64313, "圖形已複製到剪貼板"},
     // Ex-rights dialogs.
     {64314, "時間順序有誤"},
     // Text-message alert settings.

@@ -14,6 +14,7 @@ constexpr UINT IDI_PINNED = 130;
 constexpr UINT IDI_UNPINNED = 350;
 constexpr UINT IDI_GRID_UNCHECKED = 468;
 constexpr UINT IDI_GRID_CHECKED = 469;
+constexpr UINT IDB_SORT_ARROWS = 532;
 
 inline constexpr std::array<const char*, 1> kButtonOkTiles{
     "................"
@@ -133,3 +134,39 @@ inline constexpr std::array<const char*, 1> kGridCheckedTiles{
 constexpr const char* kGridCheckPalette = "GB5B5B5 YFFDE00";
 inline constexpr tagBITMAP_RES kGridUncheckedIcon{IDI_GRID_UNCHECKED, 16, 16, kGridCheckPalette, kGridUncheckedTiles};
 inline constexpr tagBITMAP_RES kGridCheckedIcon{IDI_GRID_CHECKED, 16, 16, kGridCheckPalette, kGridCheckedTiles};
+
+// The sort marks of the nested list's header: ascending (pointing up) and descending.
+inline constexpr std::array<const char*, 2> kSortArrowTiles{
+    "................"
+    "................"
+    "................"
+    "................"
+    ".......KK......."
+    "......KKKK......"
+    ".....KKKKKK....."
+    "....KKKKKKKK...."
+    "...KKKKKKKKKK..."
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................",
+    "................"
+    "................"
+    "................"
+    "................"
+    "...KKKKKKKKKK..."
+    "....KKKKKKKK...."
+    ".....KKKKKK....."
+    "......KKKK......"
+    ".......KK......."
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"};
+inline constexpr tagBITMAP_RES kSortArrowsBitmap{IDB_SORT_ARROWS, 16, 16, "K404040", kSortArrowTiles};

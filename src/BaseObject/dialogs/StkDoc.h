@@ -22,6 +22,7 @@ class CStkBlock;
 class CStkData;
 class CStkType;
 class CStkViewBase;
+class CView;
 
 // The add-on indicator library's entry points, as the shell resolves them when it loads the
 // library; an entry the library lacks stays empty.
@@ -77,6 +78,9 @@ public:
     void SetRuzoZideInterval(ULONGLONG ms) { m_ullRuzoZideInterval = ms; }
     void NotifyRuzoZide();
 
+    // Every view of the document that says its role, in the document's order.
+    void ForEachView(const std::function<void(CView&, CStkViewBase&)>& visit) const;
+
 protected:
     void OnStkSync();
     void OnUpdateStkSync(CCmdUI* pCmdUI);
@@ -94,7 +98,6 @@ private:
     // Recall data closed, no day recalled, both recall flags off.
     void EndRecallState(CStkData& store);
     void SetListHistoryRange(bool on, time32_t start, time32_t end);
-    void ForEachView(const std::function<void(CView&, CStkViewBase&)>& visit) const;
 
     CStkType* m_pCurType = nullptr;
     CStkBlock* m_pCurBlock = nullptr;

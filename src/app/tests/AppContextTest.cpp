@@ -22,6 +22,7 @@
 #include "formulas/FormulaTree.h"
 #include "foundation/LogThread1.h"
 #include "foundation/SimpleLog.h"
+#include "history/TickWriter.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "quotedriver/STKDRV.h"
@@ -44,6 +45,7 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"CGlobalSettings", [] { return CProgramObject<CGlobalSettings>::Get() != nullptr; }},
         {"CLayout", [] { return CProgramObject<CLayout>::Get() != nullptr; }},
         {"CLayoutlArray", [] { return CProgramObject<CLayoutlArray>::Get() != nullptr; }},
+        {"CTickWriter", [] { return CProgramObject<CTickWriter>::Get() != nullptr; }},
         {"CStkData", [] { return CProgramObject<CStkData>::Get() != nullptr && GetStkData() != nullptr; }},
         {"CStkDataDriverStore", [] { return CProgramObject<CStkDataDriverStore>::Get() != nullptr; }},
         {"CSTKDRV", [] { return CProgramObject<CSTKDRV>::Get() != nullptr; }},

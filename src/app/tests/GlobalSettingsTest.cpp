@@ -228,6 +228,14 @@ TEST_F(GlobalSettingsTest, ValidationTable)
     EXPECT_EQ(settings.MultiDayOption.nMultiSeconds, 30);
     const std::int32_t axis[5] = {0, 4, 0, 1, 0};
     EXPECT_EQ(std::memcmp(settings.ChartAxisOption.nValues, axis, sizeof axis), 0);
+
+    // The strips' scroll-bar share: 0.125 until loaded; a loaded share outside 0.005..0.5 is replaced.
+    EXPECT_FLOAT_EQ(CGlobalSettings().DXRScrollBar, 0.125f);
+    for (auto [stored, expected] : {std::pair{0.7f, 0.06733f}, {0.004f, 0.06733f}, {0.005f, 0.005f}, {0.5f, 0.5f}, {nan, 0.06733f}}) {
+        settings.DXRScrollBar = stored;
+        settings.ValidateSettings();
+        EXPECT_FLOAT_EQ(settings.DXRScrollBar, expected) << stored;
+    }
 }
 
 TEST_F(GlobalSettingsTest, SavedSettingsLoadBack)
@@ -246,6 +254,7 @@ TEST_F(GlobalSettingsTest, SavedSettingsLoadBack)
     s.DrawTypeCount[79] = 4;
     s.BrowsePeriod[0] = 14;
     s.LatestDownload = 20240105;
+    s.DXRScrollBar = 0.25f;
     SaveGlobalSettings(m_store);
     EXPECT_EQ(Text(kSettingsKey, "MarketDefaultStkBlks"), "上市;;上櫃;");
     EXPECT_EQ(Text(kSettingsKey, "StatusBarStks"), ";");
@@ -264,6 +273,7 @@ TEST_F(GlobalSettingsTest, SavedSettingsLoadBack)
     EXPECT_EQ(s.DrawTypeCount[79], 4);
     EXPECT_EQ(s.BrowsePeriod[0], 14);
     EXPECT_EQ(s.LatestDownload, 20240105);
+    EXPECT_FLOAT_EQ(s.DXRScrollBar, 0.25f);
     EXPECT_EQ(s.StatusBarStks[0], "");
 }
 

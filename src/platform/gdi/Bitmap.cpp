@@ -1,5 +1,6 @@
 #include "platform/gdi/Bitmap.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/base/PathMap.h"
 #include "platform/gdi/BitmapSurface.h"
@@ -23,6 +25,23 @@ QImage ToBitmapFormat(const QImage& image)
     if (image.format() == QImage::Format_RGB32) return image;
     // Through the premultiplied form, so that transparent parts come out black.
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels at most half opaque become the mask colour, the others their own colour, opaque.
+QImage MaskTransparent(const QImage& picture, COLORREF crMask, bool& transparent)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb mask = qRgb(GetRValue(crMask), GetGValue(crMask), GetBValue(crMask));
+    transparent = false;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const bool clear = qAlpha(row[x]) < 128;
+            transparent = transparent || clear;
+            row[x] = clear ? mask : (row[x] | 0xFF000000);
+        }
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 QString DiskPath(LPCTSTR lpszPath)
@@ -113,6 +132,21 @@ BOOL CBitmap::LoadFromFile(LPCTSTR lpszPath)
     QImageReader reader(DiskPath(lpszPath));
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
+    return CreateFromImage(image);
+}
+
+BOOL CBitmap::LoadFromData(const void* pData, size_t nSize, COLORREF crMask, BOOL* pbTransparent)
+{
+    if (!pData || nSize == 0 || nSize > static_cast<size_t>(std::numeric_limits<int>::max())) return FALSE;
+    QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(pData), static_cast<qsizetype>(nSize));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return FALSE;
+    bool transparent = false;
+    const QImage image = MaskTransparent(picture, crMask, transparent);
+    if (pbTransparent) *pbTransparent = transparent ? TRUE : FALSE;
     return CreateFromImage(image);
 }
 

@@ -1,6 +1,6 @@
 // CBitmap: a 32-bit colour bitmap (rows top-down, four bytes per pixel: blue, green, red, unused),
-// compatible with every context. Pictures load from BMP, PNG, GIF and JPEG files (transparent
-// parts over black) and save as BMP, PNG and JPEG.
+// compatible with every context. Pictures load from BMP, PNG, GIF, JPEG and icon files (transparent
+// parts over black, or in a mask colour) and save as BMP, PNG and JPEG.
 #pragma once
 
 #include <memory>
@@ -28,6 +28,10 @@ public:
     // Reads a picture file (the path as the program writes it, '\' allowed); FALSE, with the
     // bitmap unchanged, when the file is missing or not a picture it can read.
     BOOL LoadFromFile(LPCTSTR lpszPath);
+    // Reads a picture file held in memory; pixels more than half transparent take crMask and
+    // *pbTransparent (when given) tells whether there were any. FALSE, unchanged, when the bytes
+    // are not a picture it can read.
+    BOOL LoadFromData(const void* pData, size_t nSize, COLORREF crMask, BOOL* pbTransparent = nullptr);
     // Writes the bitmap; the format follows the extension (.bmp, .png, .jpg, .jpeg); FALSE for
     // another extension, an empty bitmap or a failed write.
     BOOL SaveToFile(LPCTSTR lpszPath) const;

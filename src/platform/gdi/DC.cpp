@@ -775,6 +775,19 @@ BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush)
     return TRUE;
 }
 
+void CDC::DrawFocusRect(LPCRECT lpRect)
+{
+    if (!Ctx() || !lpRect) return;
+    CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
+    CPen* pOldPen = SelectObject(&dotted);
+    CGdiObject* pOldBrush = SelectStockObject(NULL_BRUSH);
+    const int oldRop = SetROP2(R2_NOT);
+    Rectangle(lpRect);
+    SetROP2(oldRop);
+    SelectObject(pOldBrush);
+    SelectObject(pOldPen);
+}
+
 BOOL CDC::FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight)
 {
     if (!pRgn || nWidth < 1 || nHeight < 1) return FALSE;

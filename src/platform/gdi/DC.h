@@ -155,6 +155,8 @@ public:
     void Draw3dRect(LPCRECT lpRect, COLORREF crTopLeft, COLORREF crBottomRight);
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF crTopLeft, COLORREF crBottomRight);
     void InvertRect(LPCRECT lpRect);
+    // A dotted frame that inverts what is under it: drawn twice, it is gone.
+    void DrawFocusRect(LPCRECT lpRect);
     BOOL FillRgn(CRgn* pRgn, CBrush* pBrush);
     // The pixels of the region within nWidth x nHeight of its edge.
     BOOL FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight);

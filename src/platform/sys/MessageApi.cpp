@@ -88,6 +88,12 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpTimerF
     return nIDEvent;
 }
 
+UINT GetTimerElapse(HWND hWnd, UINT_PTR nIDEvent)
+{
+    CWndTable::Entry entry;
+    return CWndTable::Find(hWnd, &entry) ? entry.queue->GetTimerElapse(hWnd, nIDEvent) : 0;
+}
+
 BOOL KillTimer(HWND hWnd, UINT_PTR nIDEvent)
 {
     CWndTable::Entry entry;

@@ -42,3 +42,5 @@ BOOL IsWindow(HWND hWnd);
 // nIDEvent, or 0 when the window does not exist; timer procedures are not supported (0).
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpTimerFunc = nullptr);
 BOOL KillTimer(HWND hWnd, UINT_PTR nIDEvent);
+// The period of the window's running timer in ms; 0 when it is not running (diagnostics, tests).
+UINT GetTimerElapse(HWND hWnd, UINT_PTR nIDEvent);

@@ -220,6 +220,14 @@ void CThreadQueue::SetTimer(HWND hWnd, UINT_PTR id, UINT elapseMs)
     WakeLocked();
 }
 
+UINT CThreadQueue::GetTimerElapse(HWND hWnd, UINT_PTR id)
+{
+    std::lock_guard lock(m_mutex);
+    auto it = std::find_if(m_timers.begin(), m_timers.end(),
+                           [&](const Timer& t) { return t.hWnd == hWnd && t.id == id; });
+    return it == m_timers.end() ? 0 : it->elapseMs;
+}
+
 bool CThreadQueue::KillTimer(HWND hWnd, UINT_PTR id)
 {
     std::lock_guard lock(m_mutex);

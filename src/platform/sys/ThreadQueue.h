@@ -48,6 +48,8 @@ public:
     LRESULT SendFrom(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     void SetTimer(HWND hWnd, UINT_PTR id, UINT elapseMs);
     bool KillTimer(HWND hWnd, UINT_PTR id);
+    // The period of a running timer; 0 when it is not running.
+    UINT GetTimerElapse(HWND hWnd, UINT_PTR id);
     // Drops the window's queued messages and timers.
     void ForgetWindow(HWND hWnd);
 

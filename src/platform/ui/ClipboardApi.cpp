@@ -2,12 +2,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/ui/GlobalMemory.h"
 #include "platform/ui/UiMessages.h"
@@ -99,6 +101,13 @@ bool HasText()
     return data != nullptr && data->hasText();
 }
 
+bool HasImage()
+{
+    QClipboard* board = Board();
+    const QMimeData* data = board != nullptr ? board->mimeData() : nullptr;
+    return data != nullptr && data->hasImage();
+}
+
 }  // namespace
 
 BOOL OpenClipboard(HWND)
@@ -150,14 +159,33 @@ HGLOBAL GetClipboardData(UINT uFormat)
     return hMem;
 }
 
+BOOL SetClipboardBitmap(const CBitmap& bitmap)
+{
+    const QImage* image = bitmap.GetImage();
+    if (!Get().bOpen || image == nullptr || image->isNull())
+        return FALSE;
+    Board()->setImage(*image);
+    return TRUE;
+}
+
+BOOL GetClipboardBitmap(CBitmap* pBitmap)
+{
+    QClipboard* board = Board();
+    if (pBitmap == nullptr || board == nullptr || !HasImage())
+        return FALSE;
+    return pBitmap->CreateFromImage(board->image());
+}
+
 BOOL IsClipboardFormatAvailable(UINT format)
 {
+    if (format == CF_BITMAP)
+        return HasImage();
     return (format == CF_TEXT || format == CF_UNICODETEXT) && HasText();
 }
 
 int GetPriorityClipboardFormat(const UINT* paFormatPriorityList, int cFormats)
 {
-    if (!HasText())
+    if (!HasText() && !HasImage())
         return 0;
     for (int i = 0; i < cFormats; ++i) {
         if (IsClipboardFormatAvailable(paFormatPriorityList[i]))

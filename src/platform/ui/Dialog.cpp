@@ -461,9 +461,10 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 {
     if (pWndCtrl == nullptr)
         return;
-    pWndCtrl->SetFocus();
+    // Selected before the focus arrives, so that an edit taking the focus may choose otherwise.
     if ((DlgCode(pWndCtrl) & DLGC_HASSETSEL) != 0)
         pWndCtrl->SendMessage(EM_SETSEL, 0, -1);
+    pWndCtrl->SetFocus();
 }
 
 void CDialog::NextDlgCtrl()

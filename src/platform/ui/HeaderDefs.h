@@ -26,6 +26,7 @@ constexpr int HDF_JUSTIFYMASK = 0x0003;
 constexpr int HDF_SORTDOWN = 0x0200;
 constexpr int HDF_SORTUP = 0x0400;
 constexpr int HDF_IMAGE = 0x0800;
+constexpr int HDF_BITMAP_ON_RIGHT = 0x1000;
 constexpr int HDF_BITMAP = 0x2000;
 constexpr int HDF_STRING = 0x4000;
 constexpr int HDF_OWNERDRAW = 0x8000;

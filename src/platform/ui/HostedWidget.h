@@ -1,6 +1,6 @@
 // CHostedWidget<W>: a Qt widget standing for a native control's window. Before it paints it lets
-// the control take its colours from the parent; a key press whose characters the program used up
-// does not reach the widget. Platform side.
+// the control take its colours from the parent, after it the control may draw over it; a key
+// press whose characters the program used up does not reach the widget. Platform side.
 #pragma once
 
 #include <QKeyEvent>
@@ -36,6 +36,8 @@ protected:
         if (CNativeCtrl* pCtrl = Ctrl())
             pCtrl->ApplyParentColors();
         W::paintEvent(event);
+        if (CNativeCtrl* pCtrl = Ctrl())
+            pCtrl->PaintOverWidget(this);
     }
 
 private:

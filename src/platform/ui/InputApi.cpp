@@ -176,15 +176,20 @@ int GetSystemMetrics(int nIndex)
     case SM_CYFULLSCREEN: return ScreenGeometry(true).height() - kCaption;
     case SM_CYMAXIMIZED: return ScreenGeometry(true).height();
     case SM_CXVSCROLL:
-    case SM_CYHSCROLL: return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    case SM_CYHSCROLL:
+    case SM_CYVTHUMB: return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     case SM_CYCAPTION: return kCaption;
     case SM_CXBORDER:
     case SM_CYBORDER: return 1;
     case SM_CXICON:
-    case SM_CYICON: return 32;
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR: return 32;
     case SM_CXSMICON:
     case SM_CYSMICON: return 16;
     case SM_CYMENU: return 20;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: return 13;
     case SM_CXFRAME:
     case SM_CYFRAME: return 4;
     case SM_CXDOUBLECLK:

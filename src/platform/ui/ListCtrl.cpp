@@ -413,9 +413,30 @@ void CListCtrl::AskCacheHint()
     AfxSendNotify(this, &hint.hdr, LVN_ODCACHEHINT);
 }
 
+bool CListCtrl::HasStateImages() const
+{
+    return (m_dwExStyle & LVS_EX_CHECKBOXES) != 0 || m_pImages[LVSIL_STATE] != nullptr;
+}
+
+// A row without a state image of its own asks its owner for one, as lists whose owner keeps the
+// check states do.
+UINT CListCtrl::StateImageOf(int nRow) const
+{
+    const UINT own = (StateOf(nRow) & LVIS_STATEIMAGEMASK) >> 12;
+    if (own != 0)
+        return own;
+    NMLVDISPINFO info{};
+    info.item.mask = LVIF_STATE;
+    info.item.iItem = nRow;
+    info.item.stateMask = LVIS_STATEIMAGEMASK;
+    info.item.lParam = IsVirtual() ? 0 : m_rows[static_cast<size_t>(nRow)].lParam;
+    AfxSendNotify(const_cast<CListCtrl*>(this), &info.hdr, LVN_GETDISPINFO);
+    return (info.item.mask & LVIF_STATE) != 0 ? (info.item.state & LVIS_STATEIMAGEMASK) >> 12 : 0;
+}
+
 void CListCtrl::PaintCheck(CDC& dc, int nRow, const CRect& box)
 {
-    const UINT image = (StateOf(nRow) & LVIS_STATEIMAGEMASK) >> 12;
+    const UINT image = StateImageOf(nRow);
     if (image == 0)
         return;
     if (CImageList* pState = m_pImages[LVSIL_STATE]) {
@@ -436,7 +457,7 @@ void CListCtrl::PaintCell(CDC& dc, int nRow, int nCol, const CRect& cell, COLORR
     dc.FillSolidRect(&cell, bWholeCell ? crSelBack : crBack);
     CRect text = cell;
     if (bFirst) {
-        if ((m_dwExStyle & LVS_EX_CHECKBOXES) != 0) {
+        if (HasStateImages()) {
             const int top = cell.top + (cell.Height() - kCheckSize) / 2;
             const CRect box(cell.left + 3, top, cell.left + 3 + kCheckSize, top + kCheckSize);
             PaintCheck(dc, nRow, box);
@@ -1136,7 +1157,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             int right = 0;
             if (ColumnSpan(0, &left, &right)) {
                 int labelLeft = left;
-                if ((m_dwExStyle & LVS_EX_CHECKBOXES) != 0) labelLeft += kCheckSize + 4;
+                if (HasStateImages()) labelLeft += kCheckSize + 4;
                 const int iconWidth = m_pImages[LVSIL_SMALL] != nullptr ? AfxGetImageListIconSize(m_pImages[LVSIL_SMALL]).cx + 2 : 0;
                 r = code == LVIR_ICON ? CRect(labelLeft, r.top, labelLeft + iconWidth, r.bottom)
                                       : CRect(labelLeft + iconWidth, r.top, right, r.bottom);
@@ -1188,7 +1209,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         int left = 0;
         int right = 0;
-        if (ColumnSpan(0, &left, &right) && (m_dwExStyle & LVS_EX_CHECKBOXES) != 0 && p.x >= left && p.x < left + kCheckSize + 4)
+        if (ColumnSpan(0, &left, &right) && HasStateImages() && p.x >= left && p.x < left + kCheckSize + 4)
             info->flags = LVHT_ONITEMSTATEICON;
         return row;
     }

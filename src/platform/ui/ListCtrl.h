@@ -174,6 +174,9 @@ private:
     void PaintCell(CDC& dc, int nRow, int nCol, const CRect& cell, COLORREF crText, COLORREF crBack, COLORREF crSelText,
                    COLORREF crSelBack);
     void PaintCheck(CDC& dc, int nRow, const CRect& box);
+    // Check boxes (LVS_EX_CHECKBOXES) or the owner's state images (a state image list).
+    bool HasStateImages() const;
+    UINT StateImageOf(int nRow) const;
     void AskCacheHint();
 
     void OnButtonDown(CPoint pt, UINT nFlags, bool bRight);

@@ -12,9 +12,6 @@
 
 #include "platform/ui/Button.h"
 
-constexpr UINT WM_PRINTCLIENT = 0x0318;
-constexpr LPARAM PRF_CLIENT = 0x0004;
-
 class CMFCButton : public CButton {
     DECLARE_DYNAMIC(CMFCButton)
 

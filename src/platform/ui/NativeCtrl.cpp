@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include "platform/gdi/Brush.h"
@@ -151,6 +152,8 @@ LRESULT CNativeCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_PAINT:
         return 0;
+    case WM_PRINTCLIENT:
+        return PrintWidget(reinterpret_cast<HDC>(wParam));
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
     }
@@ -170,6 +173,38 @@ void CNativeCtrl::OnTextChanged()
 }
 
 void CNativeCtrl::ShowText(const std::string&) {}
+
+void CNativeCtrl::PaintOver(CDC*) {}
+
+void CNativeCtrl::PaintOverWidget(QWidget* pWidget)
+{
+    if (!WantsPaintOver() || pWidget->width() <= 0 || pWidget->height() <= 0)
+        return;
+    QImage layer(pWidget->size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        CDC dc;
+        if (!dc.CreateImageDC(&layer))
+            return;
+        PaintOver(&dc);
+    }
+    QPainter painter(pWidget);
+    painter.drawImage(0, 0, layer);
+}
+
+// What the widget shows, drawn into the context at its origin (its own painting and what the
+// program draws over it).
+LRESULT CNativeCtrl::PrintWidget(HDC hDC)
+{
+    CDC dc;
+    QWidget* widget = State().pOuter;
+    if (widget == nullptr || !dc.Attach(hDC))
+        return 0;
+    if (QPainter* painter = dc.GetPainter())
+        widget->render(painter, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+    dc.Detach();
+    return 0;
+}
 
 void CNativeCtrl::NoteWidgetText(const std::string& text)
 {

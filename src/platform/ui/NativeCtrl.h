@@ -10,6 +10,10 @@
 class QObject;
 class QEvent;
 
+// Draws a control's client area into the context of wParam: what its widget shows.
+constexpr UINT WM_PRINTCLIENT = 0x0318;
+constexpr LPARAM PRF_CLIENT = 0x0004;
+
 class CNativeCtrl : public CWnd {
     DECLARE_DYNAMIC(CNativeCtrl)
 
@@ -24,6 +28,9 @@ public:
     void ApplyParentColors();
     // The control of a widget's window, when it is a native control.
     static CNativeCtrl* FromHandleNative(HWND hWnd);
+    // Platform side: called after the widget painted, with a context over a transparent layer
+    // laid on the widget (client coordinates), when WantsPaintOver.
+    void PaintOverWidget(QWidget* pWidget);
 
 protected:
     void CreateWidgets(const CREATESTRUCT& cs, QWidget* pParent) override;
@@ -32,6 +39,10 @@ protected:
     // The window text changed through WM_SETTEXT: show it.
     void OnTextChanged() override;
     virtual void ShowText(const std::string& text);
+    // A program class that draws over what the widget painted (a border of its own) says so and
+    // draws in PaintOver.
+    virtual bool WantsPaintOver() const { return false; }
+    virtual void PaintOver(CDC* pDC);
     // The colour query this control sends (WM_CTLCOLORSTATIC, WM_CTLCOLOREDIT, ...).
     virtual UINT CtlColorMessage() const;
     // Keeps the window text in step with what the user typed into the widget.
@@ -43,6 +54,7 @@ protected:
 
 private:
     friend class CNativeKeyWatch;
+    LRESULT PrintWidget(HDC hDC);
     void InstallKeyWatch();
     // The key press on its way to the widget: its WM_CHARs and how many reached the default.
     struct KeyRun {

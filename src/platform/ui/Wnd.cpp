@@ -150,6 +150,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
                            cs.hwndParent, nIDorHMenu, cs.lpCreateParams)) {
             return FALSE;  // the object may be gone (PostNcDestroy)
     }
+    SendFrameChanged();
     SendSizeIfChanged();
     SendMoveIfChanged();
     // Qt shows every child that was never hidden along with its parent; a Windows child without
@@ -264,13 +265,43 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         CreateWidgets(*cs, parentWidget);
         InstallWidgets(*cs);
     }
+    if (!m_pState->hooks.empty())
+        CallMessageHooks(message, wParam, lParam);
     if (message != WM_NCDESTROY)
         return CMsgWnd::WindowProc(message, wParam, lParam);
+    m_pState->hooks.clear();
     DestroyChildren();
     const LRESULT result = CMsgWnd::WindowProc(message, wParam, lParam);
     ReleaseWidgets();
     return result;
 }
+
+void CWnd::HookMessages(CWnd* pHook)
+{
+    std::vector<HWND>& hooks = m_pState->hooks;
+    if (pHook != nullptr && ::IsWindow(m_hWnd) && std::find(hooks.begin(), hooks.end(), pHook->GetSafeHwnd()) == hooks.end())
+        hooks.push_back(pHook->GetSafeHwnd());
+}
+
+void CWnd::UnhookMessages(CWnd* pHook)
+{
+    std::vector<HWND>& hooks = m_pState->hooks;
+    if (pHook != nullptr) std::erase(hooks, pHook->GetSafeHwnd());
+}
+
+void CWnd::CallMessageHooks(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const std::vector<HWND> hooks = m_pState->hooks;  // a hook may unhook itself
+    for (HWND hHook : hooks) {
+        CWnd* pHook = FromHandlePermanent(hHook);
+        if (pHook == nullptr || !::IsWindow(hHook))
+            std::erase(m_pState->hooks, hHook);
+        else
+            pHook->OnHookedMessage(this, message, wParam, lParam);
+    }
+}
+
+void CWnd::OnHookedMessage(CWnd*, UINT, WPARAM, LPARAM) {}
 
 void CWnd::InstallWidgets(const CREATESTRUCT& cs)
 {
@@ -764,8 +795,18 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
             SendSizeIfChanged();
         }
     }
+    if ((before ^ after) & (WS_HSCROLL | WS_VSCROLL | WS_BORDER))
+        SendFrameChanged();
     OnStyleChanged(before, after);
     return TRUE;
+}
+
+// The layer lays the frame out itself; a window hears of a change as it would on Windows.
+void CWnd::SendFrameChanged()
+{
+    CRect rect;
+    GetWindowRect(&rect);
+    SendMessage(WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(static_cast<RECT*>(&rect)));
 }
 
 BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT)
@@ -933,6 +974,8 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
             outer->stackUnder(sibling);
     }
     RelayoutHost();
+    if ((nFlags & SWP_FRAMECHANGED) != 0)
+        SendFrameChanged();
     if (!outer->isMaximized() && !outer->isMinimized())
         m_pState->rcNormal = ToCRect(outer->geometry());
     SendMoveIfChanged();

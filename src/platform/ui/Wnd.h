@@ -77,6 +77,10 @@ public:
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
                                   BOOL bDeep = TRUE);
+    // pHook sees every message of this window, through its OnHookedMessage, before this window's
+    // message map does; the hook ends with either window. A hook is kept once.
+    void HookMessages(CWnd* pHook);
+    void UnhookMessages(CWnd* pHook);
 
     // ---- handles and relations
     // The object of a live window of the calling thread, or null.
@@ -227,6 +231,8 @@ protected:
     virtual void CreateWidgets(const CREATESTRUCT& cs, QWidget* pParent);
     // Places a window just made; control bars leave that to their frame.
     virtual void PlaceCreated(const CREATESTRUCT& cs);
+    // A message of a window this one hooks (HookMessages), before that window handles it.
+    virtual void OnHookedMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Called after ModifyStyle changed the style bits.
     virtual void OnStyleChanged(DWORD dwOldStyle, DWORD dwNewStyle);
     // Called after WM_SETTEXT changed the window text.
@@ -292,6 +298,8 @@ private:
     explicit CWnd(int marker);
     void InstallWidgets(const CREATESTRUCT& cs);
     void DestroyChildren();
+    void CallMessageHooks(UINT message, WPARAM wParam, LPARAM lParam);
+    void SendFrameChanged();
     void ReleaseWidgets();
     QRegion TakeInvalidRegion(PAINTSTRUCT* ps);
     void PaintNow();

@@ -55,6 +55,7 @@ struct CWndState {
     HWND hWndOwner = nullptr;   // the owner of a pop-up
     std::vector<HWND> children;  // child windows in creation order (the Z order of siblings)
     std::vector<HWND> owned;     // pop-ups owned by this window
+    std::vector<HWND> hooks;     // windows that see this one's messages first
     CFont* pFont = nullptr;
     HICON hIcon[2] = {nullptr, nullptr};  // small, big
     HCURSOR hClassCursor = nullptr;

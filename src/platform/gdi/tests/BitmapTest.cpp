@@ -6,6 +6,7 @@
 
 #include "GdiTestSupport.h"
 #include "platform/gdi/ImageList.h"
+#include "platform/gdi/Palette.h"
 
 namespace {
 
@@ -55,6 +56,47 @@ TEST_F(BitmapTest, GifPicturesLoad)
     ASSERT_TRUE(bitmap.LoadFromFile(path.c_str()));
     EXPECT_EQ(bitmap.GetImage()->pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(bitmap.GetImage()->pixel(1, 0), qRgb(0, 0, 255));
+}
+
+TEST_F(BitmapTest, PicturesInMemoryLoadWithTheirTransparentPartsInTheMaskColour)
+{
+    // The two-pixel GIF with a graphic control extension that makes index 1 (blue) transparent.
+    std::vector<unsigned char> gif(kTwoPixelGif, kTwoPixelGif + 19);
+    const unsigned char control[] = {0x21, 0xF9, 4, 1, 0, 0, 1, 0};
+    gif.insert(gif.end(), control, control + sizeof control);
+    gif.insert(gif.end(), kTwoPixelGif + 19, kTwoPixelGif + sizeof kTwoPixelGif);
+
+    CBitmap bitmap;
+    BOOL transparent = FALSE;
+    ASSERT_TRUE(bitmap.LoadFromData(gif.data(), gif.size(), kMagenta, &transparent));
+    EXPECT_TRUE(transparent);
+    EXPECT_EQ(bitmap.GetImage()->pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(bitmap.GetImage()->pixel(1, 0), qRgb(255, 0, 255));
+
+    ASSERT_TRUE(bitmap.LoadFromData(kTwoPixelGif, sizeof kTwoPixelGif, kMagenta, &transparent));
+    EXPECT_FALSE(transparent);
+    EXPECT_EQ(bitmap.GetImage()->pixel(1, 0), qRgb(0, 0, 255));
+
+    EXPECT_FALSE(bitmap.LoadFromData("GIF89a", 6, kMagenta));
+    EXPECT_EQ(bitmap.GetImage()->pixel(1, 0), qRgb(0, 0, 255));
+}
+
+TEST_F(BitmapTest, PalettesHoldOneTo256Entries)
+{
+    LOGPALETTE log{0x300, 2, {}};
+    log.palPalEntry[0] = PALETTEENTRY{1, 2, 3, 0};
+    log.palPalEntry[1] = PALETTEENTRY{4, 5, 6, 0};
+    CPalette palette;
+    ASSERT_TRUE(palette.CreatePalette(&log));
+    EXPECT_EQ(palette.GetEntryCount(), 2);
+    PALETTEENTRY entries[3]{};
+    EXPECT_EQ(palette.GetPaletteEntries(1, 3, entries), 1u);
+    EXPECT_EQ(entries[0].peBlue, 6);
+    for (WORD count : {0, 257}) {
+        log.palNumEntries = count;
+        EXPECT_FALSE(palette.CreatePalette(&log));
+    }
+    EXPECT_EQ(palette.GetEntryCount(), 2);
 }
 
 TEST_F(BitmapTest, ADamagedOrMissingFileLeavesTheBitmapAsItWas)

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -211,9 +212,15 @@ TEST_F(CopyDataServer, HeadsBeyondWhatMayBeInFlightAreRefusedBeforeAnythingIsTak
         EXPECT_TRUE(m_refused[0].bMalformed);
         EXPECT_EQ(m_refused[0].cbData, 1u);
     }
-    // A connection that goes gives back what it announced.
+    // A connection that goes gives back what it announced, once the server has seen it go (the
+    // close and the next head reach it on different connections, in either order).
     waiting[0].Close();
-    EXPECT_TRUE(Send(3, {3}));
+    bool sent = false;
+    for (int attempt = 0; attempt < 50 && !sent; ++attempt) {
+        sent = Send(3, {3});
+        if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(sent);
     EXPECT_EQ(m_handled.size(), 3u);
 
     m_server.SetAllowedPeer(kOwnPid + 1);

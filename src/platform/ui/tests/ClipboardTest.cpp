@@ -1,11 +1,15 @@
 #include "platform/ui/ClipboardApi.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "UiTestSupport.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/GlobalMemory.h"
 #include "platform/ui/UiMessageMap.h"
 #include "platform/ui/Wnd.h"
@@ -72,6 +76,37 @@ TEST(Clipboard, UnicodeTextGoesInAndComesOut)
     EXPECT_TRUE(CloseClipboard());
     EXPECT_EQ(GlobalLock(hText), nullptr);  // the clipboard's blocks go at the close
     EXPECT_EQ(SetClipboardData(CF_UNICODETEXT, GlobalAlloc(GMEM_MOVEABLE, 4)), nullptr);  // not open
+}
+
+TEST(Clipboard, PicturesGoInAndComeOutWhole)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap picture;
+    picture.CreateCompatibleBitmap(&dc, 30, 20);
+    CBitmap* pOld = dc.SelectObject(&picture);
+    dc.SetPixel(29, 19, RGB(200, 10, 20));
+    dc.SelectObject(pOld);
+
+    EXPECT_FALSE(SetClipboardBitmap(picture));  // not open
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_TRUE(EmptyClipboard());
+    EXPECT_FALSE(SetClipboardBitmap(CBitmap()));
+    EXPECT_TRUE(SetClipboardBitmap(picture));
+    EXPECT_TRUE(CloseClipboard());
+
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    CBitmap copy;
+    ASSERT_TRUE(GetClipboardBitmap(&copy));
+    BITMAP bm{};
+    copy.GetBitmap(&bm);
+    EXPECT_EQ(bm.bmWidth, 30);
+    EXPECT_EQ(bm.bmHeight, 20);
+    EXPECT_EQ(copy.GetImage()->pixel(29, 19), qRgb(200, 10, 20));
+
+    SetClipboardText("text");
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_FALSE(GetClipboardBitmap(&copy));
 }
 
 TEST(Clipboard, ViewerChainHearsOfEveryChange)

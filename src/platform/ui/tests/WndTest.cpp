@@ -13,6 +13,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/ImageGrab.h"
 #include "platform/gdi/Pen.h"
+#include "platform/sys/MessageMap.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/PaintDC.h"
@@ -355,4 +356,100 @@ TEST(Wnd, WindowsAreMadeOnTheQtThreadOnly)
     });
     worker.join();
     EXPECT_FALSE(created);
+}
+
+namespace {
+
+// Counts WM_APP + 1 in its message map.
+class CMapWnd : public CRecordWnd {
+public:
+    int handled = 0;
+
+protected:
+    LRESULT OnApp(WPARAM, LPARAM)
+    {
+        ++handled;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMapWnd, CRecordWnd)
+    ON_MESSAGE(WM_APP + 1, OnApp)
+END_MESSAGE_MAP()
+
+// Keeps the messages of the window it hooks, with how often its map had handled WM_APP + 1 then.
+class CHookWnd : public CWnd {
+public:
+    struct Seen {
+        UINT message;
+        int handledBefore;
+    };
+    std::vector<Seen> seen;
+    const CMapWnd* pWatched = nullptr;
+
+protected:
+    void OnHookedMessage(CWnd* pWnd, UINT message, WPARAM, LPARAM) override
+    {
+        if (pWnd == pWatched && (message == WM_APP + 1 || message == WM_DESTROY))
+            seen.push_back({message, pWatched->handled});
+    }
+};
+
+}  // namespace
+
+TEST(Wnd, AHookSeesAnotherWindowsMessagesFirstUntilEitherIsDestroyed)
+{
+    CMapWnd watched;
+    CHookWnd hook;
+    ASSERT_TRUE(watched.CreateEx(0, nullptr, "watched", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    ASSERT_TRUE(hook.CreateEx(0, nullptr, "hook", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0));
+    hook.pWatched = &watched;
+    watched.HookMessages(&hook);
+    watched.HookMessages(&hook);  // kept once
+    watched.SendMessage(WM_APP + 1, 0, 0);
+    ASSERT_EQ(hook.seen.size(), 1u);
+    EXPECT_EQ(hook.seen[0].handledBefore, 0);  // before the window's own map
+    EXPECT_EQ(watched.handled, 1);
+
+    hook.DestroyWindow();
+    watched.SendMessage(WM_APP + 1, 0, 0);  // a hook gone sees nothing and is dropped
+    EXPECT_EQ(hook.seen.size(), 1u);
+
+    CHookWnd second;
+    ASSERT_TRUE(second.CreateEx(0, nullptr, "second", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0));
+    second.pWatched = &watched;
+    watched.HookMessages(&second);
+    watched.DestroyWindow();
+    ASSERT_EQ(second.seen.size(), 1u);
+    EXPECT_EQ(second.seen[0].message, static_cast<UINT>(WM_DESTROY));
+    second.DestroyWindow();
+}
+
+namespace {
+
+class CFrameWatch : public CWnd {
+public:
+    int frameChanges = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCCALCSIZE) ++frameChanges;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+}  // namespace
+
+TEST(Wnd, FrameChangesAreToldThroughNcCalcSize)
+{
+    CFrameWatch wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    EXPECT_EQ(wnd.frameChanges, 1);
+    wnd.ModifyStyle(0, WS_HSCROLL);
+    EXPECT_EQ(wnd.frameChanges, 2);
+    wnd.ModifyStyle(0, WS_CLIPCHILDREN);  // not part of the frame
+    EXPECT_EQ(wnd.frameChanges, 2);
+    wnd.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    EXPECT_EQ(wnd.frameChanges, 3);
+    wnd.DestroyWindow();
 }

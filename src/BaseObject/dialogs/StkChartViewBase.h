@@ -1,0 +1,35 @@
+// CStkChartViewBase: what the main frame's data-change dispatch reads of a chart view: the
+// security it shows, its modes, its browse grid of many securities and its information panel.
+// A chart view on the shared document derives from it (role chart). User-interface thread only.
+#pragma once
+
+#include "BaseObject/StkArray.h"
+#include "BaseObject/dialogs/StkViewBase.h"
+
+class CStkChartViewBase : public CStkViewBase {
+public:
+    // The information-panel page that shows the securities related to another one.
+    static constexpr int kRelatedPage = 6;
+
+    EStkViewRole GetStkViewRole() const override { return EStkViewRole::chart; }
+
+    virtual StkHandle GetViewStk() const = 0;
+    // The browse grid stands in for one security's charts.
+    virtual bool IsBrowseMode() const = 0;
+    // Set while the view loads another security.
+    virtual bool IsChangingStk() const = 0;
+    // The view shows today's real-time trend (period kind 1).
+    virtual bool IsIntradayMode() const = 0;
+
+    // The browse grid: a changed security waits for the next flush (deferred) or is redrawn at
+    // once; an empty handle at once redraws every cell. FlushBrowse redraws what waits.
+    virtual void UpdateBrowseStk(const StkHandle& stk, bool deferred) = 0;
+    virtual void FlushBrowse() = 0;
+
+    // The information panel: whether chart views show it, its page, that page's security, and
+    // the recomputation of the related-securities page.
+    virtual bool IsInfoPanelOn() const = 0;
+    virtual int GetInfoPanelPage() const = 0;
+    virtual StkHandle GetInfoPanelStk() const = 0;
+    virtual void RefreshRelatedPage() = 0;
+};

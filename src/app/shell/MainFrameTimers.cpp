@@ -1,0 +1,192 @@
+// The main frame core's timers: the clock second, the minute with its automatic close of day,
+// the chart refresh, the receiving-only list and custom-index ticks and the auto-trade beats.
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "BaseObject/SessionTime.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
+#include "app/ShellMessages.h"
+#include "app/shell/MainFrameCore.h"
+#include "app/shell/StatusPanes.h"
+#include "foundation/TimeHelpers.h"
+#include "history/CloseOfDay.h"
+#include "history/HisFileSet.h"
+#include "history/QuoteStatistics.h"
+#include "platform/sys/MessageApi.h"
+#include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDrvData.h"
+#include "settings/OptionSlots.h"
+#include "settings/SystemOptions.h"
+
+namespace {
+
+constexpr int kHistoryFlushTicks = 5;  // seconds between two commits of the history tables
+constexpr const char* kStockMarkets[] = {"SZ", "SH", "TW", "TO"};
+
+bool IsWeekday(time32_t t)
+{
+    std::tm local{};
+    return LocalTime32(t, &local) && local.tm_wday >= 1 && local.tm_wday <= 5;
+}
+
+// The end of the market's last trading session on the local day of now; -1 without sessions.
+time32_t LastCloseToday(CStkMarket& market, time32_t now)
+{
+    const tagTRADE_TIME& hours = *market.GetTradeTime();
+    const int segments = TradeSegmentCount(hours);
+    if (segments == 0) return -1;
+    return MakeTime(TimeToDateInt(now, 1), hours.wHhmm[segments - 1][1] * 100);
+}
+
+// A market list of one character or none names every market.
+bool IsListedMarket(const std::string& list, const std::string& code)
+{
+    return list.size() <= 1 || list.find(code) != std::string::npos;
+}
+
+bool IsStockMarket(const std::string& code)
+{
+    for (const char* stock : kStockMarkets)
+        if (code == stock) return true;
+    return false;
+}
+
+}  // namespace
+
+void CMainFrameCore::OnTimer(UINT_PTR nIDEvent)
+{
+    // Nothing runs before start-up made the document, nor while a close waits for the driver.
+    if (m_link.m_bExitAfterStop || !m_pDoc) return;
+    const time32_t now = Time32Now();
+    switch (nIDEvent) {
+    case kClockTimer:
+        OnClockTick(now);
+        break;
+    case kListTimer:
+        if (!m_link.m_bListUpToDate) OnListTick(0, 0);
+        m_link.m_bListUpToDate = 1;
+        break;
+    case kMinuteTimer:
+        OnMinuteTick(now);
+        break;
+    case kIndexTimer:
+        if (m_link.m_bReceiving && !m_link.m_bIndicesUpToDate) {
+            m_link.m_bIndicesUpToDate = 1;
+            m_store.UpdateCustomIndices(true);
+        }
+        break;
+    case kViewTimer:
+        OnViewTimer();
+        break;
+    case kPositionsTimer:
+        if (m_entries.sendStrategyPositions) m_entries.sendStrategyPositions();
+        break;
+    case kOrderClientTimer:
+        if (m_entries.checkOrderClient) m_entries.checkOrderClient();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrameCore::OnViewTimer()
+{
+    ::KillTimer(m_hWnd, kViewTimer);
+    FlushChartUpdates();
+    ::SetTimer(m_hWnd, kViewTimer, static_cast<UINT>(GetOptionInt(EOption::ListRefreshMs)));
+}
+
+void CMainFrameCore::OnClockTick(time32_t now)
+{
+    if (m_pPanes) {
+        std::tm local{};
+        LocalTime32(now, &local);
+        char clock[16];
+        std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+        m_pPanes->ShowClock(clock);
+        m_pPanes->ShowReceiveState(m_link.m_bReceiving && m_link.m_bQuoteLogin, m_nReceiveImage);
+    }
+    if (!m_link.m_bQuoteLogin && m_entries.closeSilentStrategyLinks) m_entries.closeSilentStrategyLinks(now);
+    SendContractMonth(now);
+    if (++m_nClockTicks % kHistoryFlushTicks == 0) {
+        m_nClockTicks = 0;
+        for (int i = 0; i < m_store.GetMarketArraySize(); ++i) CommitStorages(m_store.GetMarket(i)->GetStorages());
+    }
+}
+
+void CMainFrameCore::SendContractMonth(time32_t now)
+{
+    if (!m_entries.getContractMonth || !m_entries.setContractMonth) return;
+    std::tm local{};
+    if (!LocalTime32(now, &local)) return;
+    const int month = local.tm_mon + 1;
+    const int announced = m_entries.getContractMonth();
+    // Any other month, so that January follows December.
+    if (announced <= 0 || announced == month) return;
+    m_entries.setContractMonth(month);
+    if (!m_entries.sendToOrderClient) return;
+    char text[96];
+    std::snprintf(text, sizeof text, "<WISPTRADER><Order action = \"CurMonth\" value = \"%d\"/></WISPTRADER>", month);
+    m_entries.sendToOrderClient(kContractMonthCode, text);
+}
+
+void CMainFrameCore::OnMinuteTick(time32_t now)
+{
+    RefreshQuoteStatistics();
+    if (m_link.m_bReceiving) {
+        m_nTicksLastMinute = m_link.m_nRecordTotal - m_nPreviousTickTotal;
+        m_nPreviousTickTotal = m_link.m_nRecordTotal;
+    }
+    if (!IsOptionOn(EOption::AutoCloseOfDay) || !IsWeekday(now) || m_bAutoCloseRunning || IsCloseOfDayRunning())
+        return;
+    m_bAutoCloseRunning = true;
+    time32_t referenceDate = now;
+    const int stockMarketsClosed = RunAutoClose(now, referenceDate);
+    m_bAutoCloseRunning = false;
+    if (stockMarketsClosed > 0) RunAfterCloseActions(referenceDate);
+}
+
+int CMainFrameCore::RunAutoClose(time32_t now, time32_t& referenceDate)
+{
+    const tagDATA_ARCHIVE_OPTIONS& archive = g_Options.DataArchive;
+    const tagCLOSE_SAVE save{archive.bSaveTickData != 0, archive.bSaveMin1Data != 0, archive.bSaveMin5Data != 0,
+                             archive.bSaveDayData != 0};
+    const time32_t delay = GetOptionInt(EOption::CloseDelayMinutes) * 60;
+    int stockMarketsClosed = 0;
+    for (int i = 0; i < m_store.GetMarketArraySize(); ++i) {
+        CStkMarket& market = *m_store.GetMarket(i);
+        if (!IsListedMarket(archive.strMarkets, market.GetMarketCode())) continue;
+        const time32_t lastClose = LastCloseToday(market, now);
+        if (lastClose < 0 || market.m_bAutoCloseTried || market.m_bCloseDone) continue;
+        const time32_t closeTime = lastClose + delay;
+        if (now < closeTime || now >= closeTime + kAutoCloseWindow) continue;
+        // A failed close keeps the mark: the market is not tried again today.
+        market.m_bAutoCloseTried = true;
+        if (!RunCloseOfDay(market, market.GetTradeDate(), save)) continue;
+        referenceDate = market.GetTradeDate();
+        if (IsStockMarket(market.GetMarketCode())) ++stockMarketsClosed;
+    }
+    return stockMarketsClosed;
+}
+
+void CMainFrameCore::RunAfterCloseActions(time32_t referenceDate)
+{
+    const bool act = IsOptionOn(EOption::ActAfterClose);
+    const int action = GetOptionInt(EOption::AfterCloseAction);
+    if (act && action == kStopReceiving && m_link.m_bReceiving)
+        ::SendMessage(m_hWnd, WM_COMMAND, CStkDrvData::kDisconnectCommand, 0);
+    if (g_Options.DataArchive.bSaveExtData && m_entries.recalcExtData) {
+        const time32_t zone = static_cast<time32_t>(GetTimeZoneHours()) * 3600;
+        m_entries.recalcExtData((referenceDate + zone) / 86400 * 86400);
+    }
+    if (!act) return;
+    if (action == kPowerOff) {
+        // The program closes through its normal close sequence first, so nothing is lost.
+        m_bPowerOffWanted = true;
+        ::PostMessage(m_hWnd, WM_CLOSE, 0, 0);
+    } else if (action == kCloseProgram) {
+        ::PostMessage(m_hWnd, WM_CLOSE, 0, 0);
+    }
+}
