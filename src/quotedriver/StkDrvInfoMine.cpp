@@ -2,7 +2,6 @@
 // (codes 262 to 264) and messages (265), formula packages (519) and the index futures' contract
 // months (1033). Their owners are reached through the link's entries.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -43,9 +42,7 @@ void CSTKDRV::OnInfoMineList(int count, const BYTE* records)
     const std::string name = ReadCp950Field(first.szName);
     if (!name.empty()) m_InfoCategories[static_cast<int>(first.dwId)] = name;
     const std::string shown = !name.empty() ? name : count > 1 ? ItemText(records, 1) : std::string();
-    char text[320];
-    std::snprintf(text, sizeof text, "%s(%d)", shown.c_str(), count - 1);
-    LogRequest(kInfoMineLogKind, nullptr, 0, 0, text, {});
+    LogRequest(kInfoMineLogKind, nullptr, 0, 0, shown + "(" + std::to_string(count - 1) + ")", {});
     int unopened = 0;
     for (int i = 1; i < count; ++i) {
         const std::string code = ItemText(records, i);
