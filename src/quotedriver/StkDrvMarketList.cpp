@@ -16,7 +16,6 @@
 #include "foundation/CodeConvert.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/WholeFile.h"
-#include "platform/base/PathMap.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/sys/RegistryStore.h"
@@ -91,7 +90,7 @@ void CSTKDRV::OnMarketUpgrade()
     const std::string path = InstallDir() + kUpgradeScript;
     std::string bytes;
     std::string text;
-    if (!ReadWholeFile(MapPath(path), bytes, kMaxScriptBytes) || !TextFileToUtf8(bytes, text))
+    if (!ReadWholeFile(path, bytes, kMaxScriptBytes) || !TextFileToUtf8(bytes, text))
         return;
     const int build = ScriptBuild(text);
     // Builds compare as numbers.
