@@ -1,7 +1,8 @@
 // The series kernels over 2,000 securities x 2,500 day bars: MA(C,20), EMA(C,12), STD(C,20),
-// HHV(H,20), SAR(10,2,20) and CROSS(MA(C,5),MA(C,20)), each beside a plain C++ loop computing
-// the same values in the same way, and the ratio of the two. The loops are what the kernels
-// would cost without their argument block, checks and dispatch.
+// HHV(H,20), SAR(10,2,20), CROSS(MA(C,5),MA(C,20)) and the chip distribution's COST(50) and
+// WINNER(C), each beside a plain C++ loop computing the same values in the same way, and the
+// ratio of the two. The loops are what the kernels would cost without their argument block,
+// checks and dispatch.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/FinanceData.h"
+#include "BaseObject/Stk.h"
 #include "Wfl/FncIds.h"
+#include "Wfl/MovingCost.h"
 #include "Wfl/SeriesKernels.h"
 #include "Wfl/SeriesNumKernel.h"
 #include "Wfl/TwoSeriesKernel.h"
@@ -21,6 +25,7 @@ namespace {
 
 constexpr int kStocks = 2000;
 constexpr int kBars = 2500;
+constexpr float kCapital = 200000;  // lots: a day's turnover of about 0.15 %
 
 struct tagMARKET {
     std::vector<std::vector<tagHISDATA>> bars;
@@ -38,6 +43,7 @@ const tagMARKET& Market()
         std::mt19937 random(20240101);
         std::uniform_real_distribution<float> move(-0.5f, 0.5f);
         std::uniform_real_distribution<float> reach(0.0f, 0.4f);
+        std::uniform_real_distribution<float> volume(10000.0f, 50000.0f);
         m.bars.resize(kStocks);
         m.closes.resize(kStocks);
         m.highs.resize(kStocks);
@@ -53,6 +59,7 @@ const tagMARKET& Market()
                 b.fClose = std::max(1.0f, b.fOpen + move(random));
                 b.fHigh = std::max(b.fOpen, b.fClose) + reach(random);
                 b.fLow = std::min(b.fOpen, b.fClose) - reach(random);
+                b.fVolume = volume(random);
                 close = b.fClose;
             }
             for (const tagHISDATA& b : bars) {
@@ -259,6 +266,102 @@ void LoopCross(benchmark::State& state)
     });
 }
 
+// COST(50) or WINNER(C) through the runner's distribution object.
+float KernelChip(const tagMARKET& m, size_t s, int id)
+{
+    static const std::shared_ptr<CStk> stk = [] {
+        auto made = std::make_shared<CStk>();
+        tagFINANCE_DATA finance{};
+        finance.fValue[kFinanceFloatShares - 1] = kCapital;
+        made->SetFinance(finance);
+        return made;
+    }();
+    static CMovingCost cost;
+    const float percent = 50;
+    tagFNC_CALC calc;
+    calc.nBarCount = kBars;
+    calc.pBars = m.bars[s].data();
+    calc.nFuncId = id;
+    calc.pX = id == FNC_COST ? &percent : m.closes[s].data();
+    calc.nFirst = 0;
+    calc.pOut = g_Out.data();
+    cost.CalcFormula(&calc, stk, id != FNC_COST);
+    return g_Out[kBars - 1];
+}
+
+// The same distribution by hand: a 500-row grid over the bars' span, each bar decaying the
+// occupied rows by its turnover and spreading it evenly over its own rows, then the query.
+float LoopChip(const tagMARKET& m, size_t s, bool cost)
+{
+    const tagHISDATA* b = m.bars[s].data();
+    float low = b[0].fLow, high = b[0].fHigh;
+    for (int i = 1; i < kBars; ++i) {
+        low = std::min(low, b[i].fLow);
+        high = std::max(high, b[i].fHigh);
+    }
+    const double step = std::max((static_cast<double>(high) - low) / 499, 0.01);
+    const int rows = static_cast<int>((high - low) / step + 2);
+    float* w = g_Scratch.data();
+    std::fill(w, w + rows, 0.0f);
+    float total = 0;
+    int lowest = rows - 1, highest = 0;
+    for (int i = 0; i < kBars; ++i) {
+        const int r = std::min(static_cast<int>((b[i].fLow - low) / step + 0.9), rows - 1);
+        const int n = std::clamp(static_cast<int>((b[i].fHigh - b[i].fLow) / step + 1), 1, rows - r);
+        float e = b[i].fVolume / (kCapital * 100);
+        e = e > 1 ? 0.99f : e;
+        if (i > 0) {
+            for (int k = lowest; k <= highest; ++k)
+                w[k] *= 1 - e;
+            total *= 1 - e;
+        }
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r + n - 1);
+        for (int k = r; k < r + n; ++k)
+            w[k] += e / static_cast<float>(n);
+        total += e;
+        float sum = 0;
+        if (cost) {
+            const float c = 0.5f * total;
+            double d = highest + 1;
+            for (int k = lowest; k <= highest; ++k) {
+                sum += w[k];
+                if (sum > c) {
+                    d = k - (sum - c) / w[k];
+                    break;
+                }
+            }
+            g_Out[static_cast<size_t>(i)] = static_cast<float>(low + step * d);
+        } else {
+            const double at = (m.closes[s][static_cast<size_t>(i)] - low) / step;
+            for (int k = lowest; k <= std::min(static_cast<int>(at), highest); ++k)
+                sum += w[k];
+            g_Out[static_cast<size_t>(i)] = at >= highest ? 1.0f : std::min(sum / total, 0.99999f);
+        }
+    }
+    return g_Out[kBars - 1];
+}
+
+void KernelCost(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) { return KernelChip(m, s, FNC_COST); });
+}
+
+void LoopCost(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) { return LoopChip(m, s, true); });
+}
+
+void KernelWinner(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) { return KernelChip(m, s, FNC_WINNER); });
+}
+
+void LoopWinner(benchmark::State& state)
+{
+    OverMarket(state, [](const tagMARKET& m, size_t s) { return LoopChip(m, s, false); });
+}
+
 // The console output, then each kernel's time over its loop's.
 class CRatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -273,7 +376,7 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nkernel time / plain loop time over %d x %d bars\n", kStocks, kBars);
-        for (const char* name : {"Ma", "Ema", "Std", "Hhv", "Sar", "Cross"}) {
+        for (const char* name : {"Ma", "Ema", "Std", "Hhv", "Sar", "Cross", "Cost", "Winner"}) {
             const double kernel = m_Times[std::string("Kernel") + name];
             const double loop = m_Times[std::string("Loop") + name];
             if (kernel > 0 && loop > 0)
@@ -299,6 +402,10 @@ BENCHMARK(KernelSar)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoopSar)->Unit(benchmark::kMillisecond);
 BENCHMARK(KernelCross)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoopCross)->Unit(benchmark::kMillisecond);
+BENCHMARK(KernelCost)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoopCost)->Unit(benchmark::kMillisecond);
+BENCHMARK(KernelWinner)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoopWinner)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,7 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "foundation/DebugOutput.h"
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
 
@@ -110,6 +111,18 @@ void SerializeStkArray(StkArray& array, CArchive& ar, bool shortKeys)
         const std::string label = ReadCp950Field(key, 2) + ReadCp950Field(key + 2, keyBytes - 2);
         if (StkHandle stk = store ? store->FindStkById(label) : nullptr) array.push_back(stk);
     }
+}
+
+bool WriteStkKey(char* field, size_t width, const CStk& stk)
+{
+    const std::string label = stk.GetStkLabel();
+    if (Cp950Length(label) >= width) {
+        OutputDebugLine(label + " left out of an exchange file: its label does not fit the " + std::to_string(width) +
+                        "-byte key");
+        return false;
+    }
+    WriteCp950Field(field, width, label);
+    return true;
 }
 
 void CopyBlockNames(std::vector<std::string>& names, const std::vector<CStkBlock*>& blocks)

@@ -40,4 +40,7 @@ void UnionBlockStks(StkArray& destination, const std::vector<CStkBlock*>& blocks
 // Stores the count and keys, or loads them (a count outside 0..99999 reads nothing) and appends
 // the securities the current store finds by label.
 void SerializeStkArray(StkArray& array, CArchive& ar, bool shortKeys);
+// The security's label (market code and code) as a key field of width bytes, zero-terminated and
+// zero-padded; false (logged) when it needs the whole field, so that a reader could not find its end.
+bool WriteStkKey(char* field, size_t width, const CStk& stk);
 void CopyBlockNames(std::vector<std::string>& names, const std::vector<CStkBlock*>& blocks);

@@ -67,15 +67,23 @@ void CStkBlock::ClearMembershipFlags(const StkHandle& stk) const
     stk->RemoveFlags(flags);
 }
 
+// The quote list reloads when the block it shows gains or loses a member.
+void CStkBlock::NoteMembershipChange() const
+{
+    if (CStkData* store = GetStkData(); store && store->GetListBlock() == this) store->SetListMembershipChanged(true);
+}
+
 int CStkBlock::AddStk(const StkHandle& stk, bool unique)
 {
     if (!stk) return -1;
+    NoteMembershipChange();
     stk->AddFlags(FlagsOfMembership());
     return AddStkToArray(m_stks, stk, unique);
 }
 
 int CStkBlock::RemoveStk(const StkHandle& stk)
 {
+    NoteMembershipChange();
     m_bModified = true;
     const int index = RemoveStkFromArray(m_stks, stk);
     if (index >= 0) ClearMembershipFlags(stk);
@@ -84,6 +92,7 @@ int CStkBlock::RemoveStk(const StkHandle& stk)
 
 void CStkBlock::ClearStks()
 {
+    NoteMembershipChange();
     const StkArray members = std::move(m_stks);
     m_stks.clear();
     for (const StkHandle& stk : members) ClearMembershipFlags(stk);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Object.h"
 #include "platform/base/WinTypes.h"
 
@@ -68,6 +69,12 @@ public:
     // One label per line (its first 22 characters); false for a ".blk" file or one that
     // cannot be read, the members then unchanged.
     bool ImportText(const std::string& path);
+    // Tells the quote list (CBlockListLink), then saves.
+    bool SaveAndRefresh();
+    // Fills the history-period quote of every member from its bars between begin and end (day
+    // bars of the last dayCount days, or ticks) under a cancellable progress; false when the user
+    // cancelled (the members done keep their new quotes).
+    bool CalcHisPeriodQuotes(time32_t begin, time32_t end, int dayCount, bool useTicks);
     ULONGLONG GetStreamStamp() const { return m_nStreamStamp; }
     const StkArray& GetStks() const { return m_stks; }
     int GetStkCount() const { return static_cast<int>(m_stks.size()); }
@@ -94,6 +101,7 @@ public:
 
 private:
     int FlagsOfMembership() const;
+    void NoteMembershipChange() const;
     void ClearMembershipFlags(const StkHandle& stk) const;
     // Adds the label's security, or keeps the label pending.
     void AddLabel(const std::string& label);

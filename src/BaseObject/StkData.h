@@ -229,6 +229,23 @@ public:
     // While false, custom index updates stop after the index under way (the program is closing).
     void SetAppActive(bool active) { m_bAppActive = active; }
 
+    // The quote list's block: the node and block it shows, the block it last showed of a
+    // category node and of an other-market node (null at first), and whether a member was
+    // added to or removed from its block since it last loaded it. Not owned.
+    CStkType* GetListType() const { return m_pListType; }
+    CStkBlock* GetListBlock() const { return m_pListBlock; }
+    void SetListBlock(CStkType* type, CStkBlock* block)
+    {
+        m_pListType = type;
+        m_pListBlock = block;
+    }
+    CStkBlock* GetRememberedCategoryBlock() const { return m_pCategoryListBlock; }
+    void SetRememberedCategoryBlock(CStkBlock* block) { m_pCategoryListBlock = block; }
+    CStkBlock* GetRememberedOtherMarketBlock() const { return m_pOtherMarketListBlock; }
+    void SetRememberedOtherMarketBlock(CStkBlock* block) { m_pOtherMarketListBlock = block; }
+    bool IsListMembershipChanged() const { return m_bListMembershipChanged; }
+    void SetListMembershipChanged(bool changed) { m_bListMembershipChanged = changed; }
+
     // Hot blocks.
     void SetHotBlock(CStkBlock* block, bool hot, bool save);
     void LoadHotBlocks();
@@ -299,6 +316,11 @@ private:
     std::string m_strInstallFolder;
     std::string m_strCategorySection;
     CStkBlock* m_pFirstCategoryBlock = nullptr;
+    CStkType* m_pListType = nullptr;
+    CStkBlock* m_pListBlock = nullptr;
+    CStkBlock* m_pCategoryListBlock = nullptr;
+    CStkBlock* m_pOtherMarketListBlock = nullptr;
+    bool m_bListMembershipChanged = false;
     HWND m_hNotifyWnd = nullptr;
     CRegistryStore* m_pRegistryStore = nullptr;
     bool m_bAppActive = true;

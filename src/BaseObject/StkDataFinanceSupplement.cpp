@@ -9,6 +9,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarketBase.h"
 #include "BaseObject/SupplementFields.h"
+#include "BaseObject/SupplementRecords.h"
 #include "foundation/ExportFile.h"
 #include "foundation/FileMessages.h"
 #include "foundation/FileTypes.h"
@@ -76,7 +77,7 @@ int WriteFinanceBinary(CExportFile& file, const StkArray& stks)
     int written = 0;
     for (const StkHandle& stk : stks) {
         tagFINANCE_SUPPLEMENT_ENTRY entry{{}, stk->CopyFinance()};
-        if (entry.finance.time <= 0 || !WriteSupplementKey(entry.szLabel, *stk)) continue;
+        if (entry.finance.time <= 0 || !WriteStkKey(entry.szLabel, sizeof entry.szLabel, *stk)) continue;
         file.WriteValue(entry);
         ++written;
     }
@@ -161,7 +162,7 @@ void ImportFinanceBinary(const CStkData& store, CImportFile& file, int& imported
 
 int CStkData::ExportFinanceSupplement(const std::string& path, int text)
 {
-    return RunExport(path, false, [&](CExportFile& file) {
+    return RunExport(path, CExportFile::EOpen::truncate, [&](CExportFile& file) {
         return text ? WriteFinanceText(file, m_stks) : WriteFinanceBinary(file, m_stks);
     });
 }

@@ -7,6 +7,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/SupplementFields.h"
+#include "BaseObject/SupplementRecords.h"
 #include "foundation/ExportFile.h"
 #include "foundation/FileMessages.h"
 #include "foundation/FileTypes.h"
@@ -61,7 +62,7 @@ int WriteSplitBinary(CExportFile& file, const StkArray& stks)
         GetSplitCache(*stk);
         const CStk::SplitList splits = stk->GetSplits();
         tagSPLIT_SUPPLEMENT_ENTRY entry{kSplitEntryMark, {}, static_cast<int>(splits->size())};
-        if (splits->empty() || !WriteSupplementKey(entry.szLabel, *stk)) continue;
+        if (splits->empty() || !WriteStkKey(entry.szLabel, sizeof entry.szLabel, *stk)) continue;
         file.WriteValue(entry);
         file.Write(splits->data(), splits->size() * sizeof(tagSPLITDATA));
         ++entries;
@@ -151,7 +152,7 @@ void ImportSplitBinary(const CStkData& store, CImportFile& file, bool add, time3
 
 int CStkData::ExportSplitSupplement(const std::string& path, int text)
 {
-    return RunExport(path, false, [&](CExportFile& file) {
+    return RunExport(path, CExportFile::EOpen::truncate, [&](CExportFile& file) {
         return text ? WriteSplitText(file, m_stks) : WriteSplitBinary(file, m_stks);
     });
 }

@@ -194,6 +194,8 @@ public:
     bool m_bAutoCloseTried = false;
     bool m_bCloseDone = false;
     void ClearCloseMarks();
+    // The trading date the close of day processed last (set by the close of day).
+    time32_t m_tLastCloseDate = 0;
     // The market's older block files (the history store's object, set when its file set opens).
     const std::shared_ptr<CHisMarketFiles>& GetHisFiles() const { return m_pHisFiles; }
     void SetHisFiles(std::shared_ptr<CHisMarketFiles> files) { m_pHisFiles = std::move(files); }

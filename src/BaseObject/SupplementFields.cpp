@@ -2,13 +2,11 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include <boost/algorithm/string/predicate.hpp>
 
-#include "BaseObject/Stk.h"
-#include "foundation/DebugOutput.h"
 #include "foundation/TimeHelpers.h"
-#include "platform/base/CodePage.h"
 
 namespace {
 
@@ -20,17 +18,6 @@ constexpr long kLastDate = 99991231;
 bool IsTextSupplementPath(const std::string& path)
 {
     return boost::algorithm::iends_with(path, ".TXT");
-}
-
-bool WriteSupplementKey(char (&field)[kSupplementKeyBytes], const CStk& stk)
-{
-    const std::string label = stk.GetStkLabel();
-    if (Cp950Length(label) >= kSupplementKeyBytes) {
-        OutputDebugLine("supplement: " + label + " left out, its label does not fit the key field");
-        return false;
-    }
-    WriteCp950Field(field, label);
-    return true;
 }
 
 time32_t ParseSupplementDate(const std::string& column)

@@ -93,6 +93,8 @@ public:
     virtual void RequestMktExtHist(const std::shared_ptr<CStk>& stk, int code) = 0;
     // Whether quotes are being received from the driver.
     virtual bool IsReceiving() = 0;
+    // Whether the history replay runs (bars after its time are hidden).
+    virtual bool IsReplaying() = 0;
 
     // Whether some chart view of the shared document shows the security.
     virtual bool IsShownInChart(const std::shared_ptr<CStk>& stk) = 0;

@@ -30,6 +30,19 @@ float SlotNumber(const tagSTACK_SLOT& slot, int barCount)
     return slot.nKind == VT_TEXT ? kNoValue : slot.fValue;
 }
 
+bool PerBarArgument(const tagSTACK_SLOT& slot, int barCount, const float*& values, int& first)
+{
+    if (slot.nKind == VT_SERIES && slot.pSeries != nullptr && slot.pSeries->GetSize() >= barCount) {
+        values = slot.pSeries->GetData();
+        first = slot.pSeries->GetFirstValid();
+        return true;
+    }
+    if (slot.nKind != VT_NUMBER)
+        return false;
+    values = &slot.fValue;
+    return true;
+}
+
 tagFNC_CALC KernelBlock(CFncRunner& runner, int funcId)
 {
     CDataArray& work = *runner.GetWork();

@@ -12,6 +12,9 @@ CDataArray* SlotSeries(CFncRunner& runner, tagSTACK_SLOT& slot);
 // The slot read as one number: its number, or a series' item at the last bar (kNoValue when the
 // series has no valid item); kNoValue for a text.
 float SlotNumber(const tagSTACK_SLOT& slot, int barCount);
+// A per-bar argument: a series of at least barCount items (its values and first valid index) or
+// a number (its address); false for anything else.
+bool PerBarArgument(const tagSTACK_SLOT& slot, int barCount, const float*& values, int& first);
 // A kernel block for the runner's bars writing into its work series (sized to the bar count);
 // the work series' first valid index is set to -1.
 tagFNC_CALC KernelBlock(CFncRunner& runner, int funcId);

@@ -9,11 +9,11 @@
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
-#include "Wfl/ChipDistribution.h"
 #include "Wfl/FncEvalHelpers.h"
 #include "Wfl/FncIds.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/FncValues.h"
+#include "Wfl/MovingCost.h"
 #include "Wfl/OneArgKernels.h"
 #include "Wfl/PublishedValues.h"
 #include "Wfl/RunErrors.h"
@@ -75,10 +75,6 @@ void CFncRunner::CallFuncGroup1()
     } else if (IsOrderBook(id)) {
         first = CalcOrderBook(arg);
     } else if (IsChip(id)) {
-        if (!HasChipDistribution()) {
-            PushUnavailable(*this, id, 1);
-            return;
-        }
         first = CalcChip(arg);
     } else if (IsBeta(id)) {
         first = CalcBeta(arg);
@@ -224,20 +220,19 @@ int CFncRunner::CalcOrderBook(const tagSTACK_SLOT& arg)
     return 0;
 }
 
-int CFncRunner::CalcChip(tagSTACK_SLOT& arg)
+int CFncRunner::CalcChip(const tagSTACK_SLOT& arg)
 {
     tagFNC_CALC calc = Group1Block(m_nCurFuncId);
-    if (calc.pOut == nullptr)
+    if (!PerBarArgument(arg, m_nBarCount, calc.pX, calc.nFirst))
         return -1;
-    if (arg.nKind == VT_SERIES && arg.pSeries != nullptr && arg.pSeries->GetSize() >= m_nBarCount) {
-        calc.pX = arg.pSeries->GetData();
-        calc.nFirst = arg.pSeries->GetFirstValid();
-    } else if (arg.nKind == VT_NUMBER) {
-        calc.pX = &arg.fValue;
-    } else {
-        return -1;
-    }
-    return CalcChipDistribution(calc);
+    return MovingCost().CalcFormula(&calc, m_spStk, arg.nKind == VT_SERIES);
+}
+
+CMovingCost& CFncRunner::MovingCost()
+{
+    if (m_pMovingCost == nullptr)
+        m_pMovingCost = std::make_unique<CMovingCost>();
+    return *m_pMovingCost;
 }
 
 int CFncRunner::CalcBeta(const tagSTACK_SLOT& arg)

@@ -12,6 +12,7 @@
 #include "Wfl/FncRunner.h"
 #include "Wfl/FncValues.h"
 #include "Wfl/KernelConst.h"
+#include "Wfl/MovingCost.h"
 #include "Wfl/RunErrors.h"
 #include "Wfl/SeriesKernels.h"
 #include "Wfl/SeriesNumKernel.h"
@@ -151,8 +152,12 @@ void CFncRunner::CallFuncGroup2()
     tagSTACK_SLOT& b = SlotFromTop(0);
     m_pWork->SetFirstValid(-1);
 
-    if (IsExtendedDataFunction(id) || id == FNC_LWINNER || id == FNC_PWINNER) {
+    if (IsExtendedDataFunction(id)) {
         PushUnavailable(*this, id, 2);
+        return;
+    }
+    if (id == FNC_LWINNER || id == FNC_PWINNER) {
+        PushKernelResult(*this, 2, CalcRecentChip(a, b));
         return;
     }
     if (id == FNC_DYNAINFO2 || id == FNC_FINANCE2) {
@@ -213,4 +218,15 @@ void CFncRunner::CallFuncGroup2()
         }
     }
     PushKernelResult(*this, 2, first);
+}
+
+// N periods in a, the price in b.
+int CFncRunner::CalcRecentChip(const tagSTACK_SLOT& a, const tagSTACK_SLOT& b)
+{
+    tagFNC_CALC calc = KernelBlock(*this, m_nCurFuncId);
+    const float n = SlotNumber(a, m_nBarCount);
+    calc.pX = &n;
+    if (!PerBarArgument(b, m_nBarCount, calc.pY, calc.nFirst))
+        return -1;
+    return MovingCost().CalcFormula(&calc, m_spStk, b.nKind == VT_SERIES);
 }

@@ -10,6 +10,7 @@
 #include "Wfl/FncOperators.h"
 #include "Wfl/FncValues.h"
 #include "Wfl/FormulaLookup.h"
+#include "Wfl/MovingCost.h"
 #include "Wfl/PeriodContext.h"
 #include "Wfl/RunErrors.h"
 #include "foundation/CycleHelpers.h"
@@ -144,6 +145,11 @@ void CFncRunner::SetDefaultServices(CFncDataProvider* data, const CFormulaLookup
 {
     g_pDefaultData = data;
     g_pDefaultFormulas = formulas;
+}
+
+CFncDataProvider* CFncRunner::GetDefaultData()
+{
+    return g_pDefaultData;
 }
 
 void CFncRunner::SetServices(CFncDataProvider* data, const CFormulaLookup* formulas)

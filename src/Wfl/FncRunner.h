@@ -28,6 +28,7 @@
 
 class CFormulaLookup;
 class CHisDataBuf;
+class CMovingCost;
 class CStk;
 class CStkHisData;
 class CTradeSession;
@@ -51,7 +52,13 @@ public:
     // Where every runner without services of its own finds the data provider and the formula
     // library; installed once at start-up (null: none).
     static void SetDefaultServices(CFncDataProvider* data, const CFormulaLookup* formulas);
+    static CFncDataProvider* GetDefaultData();
     void SetServices(CFncDataProvider* data, const CFormulaLookup* formulas);
+    // The services in use: the runner's own, else the defaults (null: none).
+    CFncDataProvider* Data() const;
+    const CFormulaLookup* Formulas() const;
+    // The provider runs of this runner use (its own, else the default); null when none.
+    CFncDataProvider* GetDataProvider() const { return Data(); }
 
     // --- binding (the formula before its parameter values) ---
     void SetFormula(std::shared_ptr<const CCompileUnit> formula);
@@ -155,6 +162,7 @@ public:
     // --- the engine runner's busy flag ---
     bool TryAcquire();
     void Release() { m_nBusy.store(0); }
+    bool IsBusy() const { return m_nBusy.load() != 0; }
 
     // The functions without arguments; the order statistics among them.
     void CallFuncGroup0();
@@ -187,8 +195,6 @@ private:
     };
 
     bool MayGoOn();
-    CFncDataProvider* Data() const;
-    const CFormulaLookup* Formulas() const;
 
     // Run.
     int CheckRunnable() const;
@@ -233,7 +239,10 @@ private:
     int CalcDailyTable(int table, const tagSTACK_SLOT& arg);
     void RefreshTable(tagTABLE_SLOT& slot, int kind);
     int CalcOrderBook(const tagSTACK_SLOT& arg);
-    int CalcChip(tagSTACK_SLOT& arg);
+    int CalcChip(const tagSTACK_SLOT& arg);
+    int CalcRecentChip(const tagSTACK_SLOT& a, const tagSTACK_SLOT& b);
+    // The chip distribution of COST .. PWINNER, made on first use.
+    CMovingCost& MovingCost();
     int CalcBeta(const tagSTACK_SLOT& arg);
     int CalcUserData(const tagSTACK_SLOT& arg);
     int CalcExtData(const tagSTACK_SLOT& arg, CUserDataSource& source);
@@ -330,6 +339,7 @@ private:
     std::array<tagTABLE_SLOT, 4> m_Tables;
     CDataArray m_ExtSeries;
     std::array<CDataArray, 2> m_BetaScratch;
+    std::unique_ptr<CMovingCost> m_pMovingCost;
     std::atomic<bool> m_bCancel{false};
     long long m_nStepBudget = kMaxRunSteps;
     long long m_nSteps = 0;  // executed in the current run

@@ -32,3 +32,8 @@ constexpr int kRequestSpacingSeconds = 301; // one driver request per security a
 // so only a loop that never ends reaches it (a few seconds of work).
 constexpr long long kMaxRunSteps = 500'000'000;
 constexpr int kCancelCheckSteps = 1024;     // how often a run looks at its cancel flag
+
+// The chip distribution.
+constexpr int kChipRows = 3084;             // price rows a distribution holds; the grid uses at most 501
+constexpr int kChipGridSteps = 499;         // the grid's span divided into this many steps
+constexpr int kChipSnapshots = 8;           // snapshot periods of the panel's distribution

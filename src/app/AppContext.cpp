@@ -4,20 +4,27 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
+#include "Wfl/RuzoZideParam.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
+#include "app/QuoteLogin.h"
+#include "app/RuzoZidePlugin.h"
+#include "datamanager/InstallProgress.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/Exploration.h"
+#include "formulas/FmlParams.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
-#include "formulas/StkIndiReport.h"
+#include "formulas/IndiTmplArray.h"
 #include "formulas/Indicator.h"
+#include "formulas/StkIndiReport.h"
 #include "formulas/StopSet.h"
 #include "formulas/TradeSystem.h"
 #include "foundation/BaseArray.h"
@@ -25,10 +32,12 @@
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
 #include "history/TickWriter.h"
+#include "options/CalcMcParam.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
+#include "screening/Condition.h"
 #include "screening/ConditionParam.h"
 
 namespace {
@@ -39,6 +48,9 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CLayoutItem),   RUNTIME_CLASS(CFormula),     RUNTIME_CLASS(CIndicator),
     RUNTIME_CLASS(CExploration),  RUNTIME_CLASS(CTradeSystem), RUNTIME_CLASS(CCandlesForm),
     RUNTIME_CLASS(CStopSet),      RUNTIME_CLASS(CFormulaType), RUNTIME_CLASS(CConditionParam),
+    RUNTIME_CLASS(CCondition),    RUNTIME_CLASS(CFmlParams),   RUNTIME_CLASS(CFmlParamsItem),
+    RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
+    RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport),
 };
 
 }  // namespace
@@ -55,6 +67,8 @@ CAppContext::CAppContext()
     MakeShellObjects();
     MakeMarketObjects();
     MakeFormulaObjects();
+    Install<CInstallProgress>();  // the data-package installer's progress, which the frame shows
+    Install<CQuoteLogin>();
     // The objects of the subsystems still to come (options, settings dialogs, alerts, widgets...)
     // join here, in the order of their subsystems.
 }
@@ -102,7 +116,15 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kToolRunner>(1);
     Install<CFncRunner, kChartRunner>(0);
     Install<CFncRunner, kEngineRunner>(0);
+    Install<CPredVol>();
+    Install<CCalcMcParam>();  // the option store fills it
+    CRuzoZideParam& pipeSettings = Install<CRuzoZideParam>();  // written back when the run ends
+    Install<CRuzoZidePlugin>(pipeSettings);
     Install<CFormulaTree>(true);  // the library; its files load at start-up
     Install<CEncryptXOR>();
+    // Loaded at start-up after the library: the parameter sets and the templates; the report by
+    // the first quote list shown.
+    Install<CFmlParams>();
+    Install<CIndiTmplArray>();
     Install<CStkIndiReport>();
 }

@@ -3,8 +3,8 @@
 // name and makes the objects in a fixed order, lower subsystems first, each installed as the
 // program's object of its type (CProgramObject<T, Role>) for code to find; the destructor
 // destroys them in the reverse order, so an object may use those made before it until its own
-// end, never those made after it. Making it loads no module, opens no file, creates no event or
-// window and starts no thread: owners load and start their objects at start-up. One context at
+// end, never those made after it. Making it loads no module, opens no file, creates no window
+// and starts no thread: owners load and start their objects at start-up. One context at
 // a time, on the user-interface thread.
 #pragma once
 

@@ -8,12 +8,15 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
+#include "BaseObject/StkInfo.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkType.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/PredVol.h"
 #include "Wfl/PublishedValues.h"
 #include "Wfl/TwoSeriesKernel.h"
 #include "history/Entrust.h"
+#include "history/HisBarOptions.h"
 #include "history/HisDataBuf.h"
 #include "history/MarketStorage.h"
 #include "history/StkStreamDecode.h"
@@ -85,6 +88,8 @@ CFncDataLink& CFncDataLink::Install(CStkData& store, const CFormulaLookup* formu
     SetFormulaUiThread(GetCurrentThreadId());
     SetOpenMinutesService([](CStk& stk, int date, int time, int period) { return stk.GetBarMinutes(date, time, period); });
     CFncRunner::SetDefaultServices(&link, formulas);
+    SetVolumePredictor(&PredictVolumeShare);
+    SetHisSavedHook(&DropVolumeProfile);
     return link;
 }
 
@@ -94,6 +99,8 @@ void CFncDataLink::Uninstall()
         return;
     CFncRunner::SetDefaultServices(nullptr, nullptr);
     SetOpenMinutesService(nullptr);
+    SetVolumePredictor(nullptr);
+    SetHisSavedHook({});
     Installed().reset();
 }
 
@@ -261,6 +268,11 @@ void CFncDataLink::RequestMktExtHist(const std::shared_ptr<CStk>& stk, int code)
 bool CFncDataLink::IsReceiving()
 {
     return GetStkDrv().m_bReceiving != 0;
+}
+
+bool CFncDataLink::IsReplaying()
+{
+    return m_store.GetRecallState().Get().bReplay;
 }
 
 // No chart view exists in this program yet.

@@ -22,8 +22,9 @@ public:
     CFncDataLink& operator=(const CFncDataLink&) = delete;
 
     // Makes the program's link over the store and hands it, with the formula library, to
-    // every runner; also installs the opening minutes of the securities and names the calling
-    // thread the user-interface thread. Returns the link (owned here).
+    // every runner; also installs the opening minutes of the securities, the volume profiles
+    // as the model's volume predictor and the history store's saved-bars notice, and names the
+    // calling thread the user-interface thread. Returns the link (owned here).
     static CFncDataLink& Install(CStkData& store, const CFormulaLookup* formulas);
     static void Uninstall();
 
@@ -50,6 +51,7 @@ public:
     void SendStkRequest(const std::shared_ptr<CStk>& stk) override;
     void RequestMktExtHist(const std::shared_ptr<CStk>& stk, int code) override;
     bool IsReceiving() override;
+    bool IsReplaying() override;
     bool IsShownInChart(const std::shared_ptr<CStk>& stk) override;
     std::vector<time32_t> GetSettlementDays(const std::shared_ptr<CStk>& stk) override;
     tagFNC_SETTINGS GetSettings() override;

@@ -1,9 +1,17 @@
 // CTradeSystem: a trading-system formula (kind 2): the price rule and colour of each of its four
-// signals (enter long, exit long, enter short, exit short) and its stop rules.
+// signals (enter long, exit long, enter short, exit short) and its stop rules, and the three steps
+// that turn a run of it over a security's bars into per-bar signal values and a list of trades
+// (called in this order, on the caller's thread; they change neither the formula nor the bars).
 #pragma once
+
+#include <vector>
 
 #include "formulas/Formula.h"
 #include "formulas/StopSet.h"
+#include "formulas/TradeItem.h"
+
+class CFncRunner;
+class CStkHisData;
 
 class CTradeSystem : public CFormula {
     DECLARE_SERIAL(CTradeSystem)
@@ -16,7 +24,26 @@ public:
     // The base copy; from another trading system also price rules, colours and stop rules.
     void CopyFrom(const CFormula& src) override;
 
+    // Bars 0..last of values become the signal bits of the runner's lines named exactly
+    // ENTERLONG, EXITLONG, ENTERSHORT and EXITSHORT (values grows to last + 1 when shorter).
+    void CollectSignals(std::vector<float>& values, const CFncRunner& runner, int first, int last) const;
+    // Adds the bits of the stop rules that close a position on bars first..last without a signal.
+    void ApplyStopRules(std::vector<float>& values, const CStkHisData& bars, int first, int last) const;
+    // The trades of the final stretch of bars with a low of at least one price unit (10^-decimals,
+    // decimals 0..6). openTradeMode is the option "未完成的收益": not 0 closes the trades still open
+    // at the last bar.
+    std::vector<tagTRADE_ITEM> BuildTradeList(const std::vector<float>& values, const CStkHisData& bars, int first,
+                                              int last, int decimals, int openTradeMode) const;
+
     int m_nPriceRule[kSignalCount] = {5, 5, 5, 5};
     COLORREF m_crSignal[kSignalCount] = {255, 65280, 16711935, 16711680};  // red, green, magenta, blue
     CStopSet m_StopSet;
+
+private:
+    // The stop rules of an open long or short at a bar without a signal (p the entry price, c
+    // the close); the bars held and the extreme close advance unless the sideways rule fired.
+    int TestLongStops(float p, float c, int& held, float& lowest) const;
+    int TestShortStops(float p, float c, int& held, float& highest) const;
+    void TradeSide(std::vector<tagTRADE_ITEM>& trades, int& open, const CStkHisData& bars, int i, int v,
+                   int kind) const;
 };

@@ -10,17 +10,19 @@ CExportFile::~CExportFile()
         m_file.Abort();
 }
 
-bool CExportFile::Create(const std::string& path, bool append)
+bool CExportFile::Create(const std::string& path, EOpen how)
 {
     m_strPath = path;
     m_buffer.clear();
     UINT flags = CFile::modeCreate | CFile::modeWrite;
-    if (append)
+    if (how == EOpen::append)
         flags |= CFile::modeNoTruncate;
+    if (how == EOpen::createNew)
+        flags |= CFile::modeCreateNew;
     if (!m_file.Open(path, flags))
         return false;
     try {
-        m_nWritten = append ? m_file.SeekToEnd() : 0;
+        m_nWritten = how == EOpen::append ? m_file.SeekToEnd() : 0;
     } catch (const CFileException&) {
         m_file.Abort();
         return false;
@@ -75,10 +77,10 @@ void CExportFile::FlushBuffer()
     m_buffer.clear();
 }
 
-int RunExport(const std::string& path, bool append, const std::function<int(CExportFile&)>& write)
+int RunExport(const std::string& path, CExportFile::EOpen how, const std::function<int(CExportFile&)>& write)
 {
     CExportFile file;
-    if (!file.Create(path, append))
+    if (!file.Create(path, how))
         return 0;
     try {
         const int written = write(file);

@@ -19,9 +19,10 @@ public:
     CExportFile(const CExportFile&) = delete;
     CExportFile& operator=(const CExportFile&) = delete;
 
-    // Creates or truncates the file; with append an existing file is kept and written at its
-    // end. false when it cannot be opened.
-    bool Create(const std::string& path, bool append = false);
+    enum class EOpen { truncate, append, createNew };
+    // Creates or truncates the file; append keeps an existing file and writes at its end;
+    // createNew refuses a name that exists. false when it cannot be opened.
+    bool Create(const std::string& path, EOpen how = EOpen::truncate);
     const std::string& GetPath() const { return m_strPath; }
     // Bytes in the file so far, the buffered ones included.
     ULONGLONG GetLength() const { return m_nWritten + m_buffer.size(); }
@@ -56,4 +57,4 @@ private:
 
 // Writes a new file (or appends) with write, which returns what it wrote; 0 when the file cannot
 // be opened, and 0 after the file message when a write fails.
-int RunExport(const std::string& path, bool append, const std::function<int(CExportFile&)>& write);
+int RunExport(const std::string& path, CExportFile::EOpen how, const std::function<int(CExportFile&)>& write);

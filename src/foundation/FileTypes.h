@@ -39,6 +39,12 @@ constexpr tagFILE_TYPE kFileTypeExportDay{-30, 0x200};
 constexpr tagFILE_TYPE kFileTypeExportMin5{-31, 0x200};
 constexpr tagFILE_TYPE kFileTypeExportMin1{-33, 0x200};
 constexpr tagFILE_TYPE kFileTypeExportExtData{-34, 0x200};
+// Exports of the daily tables: margin trading, institutional investors, foreign investors and
+// main-force holdings.
+constexpr tagFILE_TYPE kFileTypeExportMargin{-50, 0x101};
+constexpr tagFILE_TYPE kFileTypeExportInstitutional{-51, 0x100};
+constexpr tagFILE_TYPE kFileTypeExportForeign{-52, 0x100};
+constexpr tagFILE_TYPE kFileTypeExportMainForce{-53, 0x100};
 // History store files by their index 0..8.
 constexpr tagFILE_TYPE kFileTypeHisStore[9] = {
     {-35, 0x200}, {-36, 0x200}, {-37, 0x200}, {-38, 0x200}, {-55, 0x200},

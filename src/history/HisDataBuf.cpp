@@ -109,8 +109,14 @@ void CHisDataBuf::Sort()
 {
     if (m_nCount <= 1 || m_nRecordSize < static_cast<int>(sizeof(time32_t)))
         return;
+    // Records mostly come in order (files, packets): a pass finds that.
+    int i = 1;
+    while (i < m_nCount && GetTimeAt(i - 1) <= GetTimeAt(i))
+        ++i;
+    if (i == m_nCount)
+        return;
     std::vector<int> order(static_cast<size_t>(m_nCount));
-    for (int i = 0; i < m_nCount; ++i)
+    for (i = 0; i < m_nCount; ++i)
         order[static_cast<size_t>(i)] = i;
     std::sort(order.begin(), order.end(), [this](int a, int b) { return GetTimeAt(a) < GetTimeAt(b); });
     const size_t size = static_cast<size_t>(m_nRecordSize);

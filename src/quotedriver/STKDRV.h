@@ -150,6 +150,10 @@ public:
     int m_bDownloading = 0;
     int m_bExitAfterStop = 0;
     StkLabelMap m_Subscribed;
+    // The status texts waiting for the main frame (WM_FRAME_STATUS 1 and 2): the tick back-fill
+    // and the download progress.
+    std::string m_strBackfillStatus;
+    std::string m_strDownloadStatus;
     // The latest quote time of any market, and when a batch notice last went out.
     time32_t m_tLatestQuote = 0;
     time32_t m_tLastStkChange = 0;

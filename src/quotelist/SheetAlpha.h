@@ -25,6 +25,7 @@ public:
     // Letter case of ASCII letters does not count; -1 when none.
     int FindTab(const std::string& name) const;
     int GetTabCount() const { return static_cast<int>(m_tabs.size()); }
+    const std::string& GetTab(int index) const { return m_tabs[static_cast<size_t>(index)]; }
     // Sets the active tab without telling anyone.
     void SetActiveTab(int index, BOOL bRepaint);
     int GetActiveTab() const { return m_nActiveTab; }

@@ -143,19 +143,19 @@ void CSpListColumnManager::SaveLayout(ColumnLayout& layout) const
     }
 }
 
-void CSpListColumnManager::LoadLayoutSet(const CLayoutItem& item, ColumnLayout* viewLayouts)
+void CSpListColumnManager::LoadLayoutSet(const ColumnLayout* itemLayouts, ColumnLayout* viewLayouts)
 {
     for (int set = 0; set < kColumnSets; ++set) {
-        LoadLayout(item.m_arrColumns[static_cast<size_t>(set)]);
+        LoadLayout(itemLayouts[set]);
         SaveLayout(viewLayouts[set]);
     }
-    LoadLayout(item.m_arrColumns[0]);
+    LoadLayout(itemLayouts[0]);
 }
 
-void CSpListColumnManager::StoreLayoutSet(CLayoutItem& item, const ColumnLayout* viewLayouts)
+void CSpListColumnManager::StoreLayoutSet(ColumnLayout* itemLayouts, const ColumnLayout* viewLayouts)
 {
     for (int set = kColumnSets - 1; set >= 0; --set) {
         LoadLayout(viewLayouts[set]);
-        SaveLayout(item.m_arrColumns[static_cast<size_t>(set)]);
+        SaveLayout(itemLayouts[set]);
     }
 }

@@ -59,10 +59,10 @@ public:
     void LoadLayout(const ColumnLayout& layout);
     // An empty order leaves the layout as it is.
     void SaveLayout(ColumnLayout& layout) const;
-    // The item's seven column sets into the view's (an empty one keeps the view's), ending with
-    // set 0 loaded; StoreLayoutSet the other way round.
-    void LoadLayoutSet(const CLayoutItem& item, ColumnLayout* viewLayouts);
-    void StoreLayoutSet(CLayoutItem& item, const ColumnLayout* viewLayouts);
+    // A layout item's seven column sets (CLayoutItem::m_arrColumns) into the view's seven (an
+    // empty one keeps the view's), ending with set 0 loaded; StoreLayoutSet the other way round.
+    void LoadLayoutSet(const ColumnLayout* itemLayouts, ColumnLayout* viewLayouts);
+    void StoreLayoutSet(ColumnLayout* itemLayouts, const ColumnLayout* viewLayouts);
 
     std::vector<int>& Order() { return m_order; }
     const std::vector<int>& Order() const { return m_order; }

@@ -124,6 +124,33 @@ BOOL CSpListCtrl::HasFormulaColumns(BOOL onlyAutomatic) const
     return FALSE;
 }
 
+void CSpListCtrl::ApplyColumns()
+{
+    ResetColumns();
+    SetColumnScrollMax(GetScrollableColumnCount() - 1);
+    SetColumnScrollPos(0);
+    Invalidate(TRUE);
+}
+
+void CSpListCtrl::DeselectAll()
+{
+    for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0; row = GetNextItem(row, LVNI_SELECTED))
+        SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+// A row near the page's edge is brought half a page in.
+void CSpListCtrl::SelectAndCenter(int row)
+{
+    if (row < 0 || row >= GetItemCount()) return;
+    SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    const int top = GetTopIndex();
+    const int page = GetCountPerPage();
+    if (row >= top && row < top + page - 2) return;
+    const int half = page / 2;
+    EnsureVisible(std::max(row - half, 0), FALSE);
+    EnsureVisible(std::min(row + half, GetItemCount() - 1), FALSE);
+}
+
 StkArray* CSpListCtrl::RowStks() const
 {
     return m_pRows != nullptr ? &m_pRows->GetRowStks() : nullptr;

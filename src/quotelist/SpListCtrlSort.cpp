@@ -97,6 +97,7 @@ void CSpListCtrl::ClearSortColumn()
 {
     m_header.SetSortPosition(-1);
     if (m_pManager) m_pManager->SetSortColumn(-1, m_pManager->GetSortDirection());
+    if (m_header.GetSafeHwnd() != nullptr) m_header.Invalidate();
 }
 
 void CSpListCtrl::OnHeaderColumnMoved(int from, int to)

@@ -10,6 +10,7 @@
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/ui/TabCtrlDefs.h"
 #include "platform/ui/TreeCtrlDefs.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
@@ -17,6 +18,7 @@
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
+#include "res/StatusWndRes.h"
 #include "res/WidgetDialogRes.h"
 #include "res/StkDocRes.h"
 
@@ -212,14 +214,6 @@ constexpr auto kSetStksItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 405, 203, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
-constexpr auto kRecallHisItems = std::to_array<tagDLGITEM_RES>({
-    {WC_STATIC, IDC_STATIC, "請選擇要回憶的日期:", 7, 7, 120, 8, kLabel, 0},
-    {WC_LISTBOX, IDC_RECALL_DAYS, nullptr, 7, 19, 120, 120,
-     kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0},
-    {WC_BUTTON, IDOK, "確定", 134, 19, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
-    {WC_BUTTON, IDCANCEL, "取消", 134, 37, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
-});
-
 constexpr auto kSaveChartItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "檔案名", 7, 9, 30, 8, kLabel, 0},
     {WC_EDIT, IDC_SAVE_CHART_FILE, nullptr, 40, 7, 160, 12, kTextEdit, 0},
@@ -241,6 +235,21 @@ constexpr auto kSaveChartItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 195, 100, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kRecallHisItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "請選擇要回憶的日期:", 7, 7, 120, 8, kLabel, 0},
+    {WC_LISTBOX, IDC_RECALL_DAYS, nullptr, 7, 19, 120, 120,
+     kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0},
+    {WC_BUTTON, IDOK, "確定", 134, 19, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 134, 37, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+// The tabs lie behind the list: made first, so the list stands above them.
+constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TABCONTROL, IDC_STATUS_TABS, nullptr, 0, 0, 209, 135, WS_VISIBLE | TCS_BOTTOM, 0},
+    {WC_LISTVIEW, IDC_STATUS_LIST, nullptr, 0, 0, 209, 121,
+     kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -259,8 +268,10 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SELE_STK_BLK, "板塊", 9, "細明體", 0, 0, 300, 224, kModalStyle, 0, kSeleStkBlkItems},
     {IDD_SELE_STK_BLKS, "選擇板塊", 9, "細明體", 0, 0, 326, 224, kModalStyle, 0, kSeleStkBlksItems},
     {IDD_SET_STKS, "設定股票", 9, "細明體", 0, 0, 462, 224, kModalStyle, 0, kSetStksItems},
-    {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
+    {IDD_STATUS_INFO, "提示訊息", 9, "細明體", 0, 0, 209, 135,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
     {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
+    {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 
 }  // namespace

@@ -62,7 +62,7 @@ constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
 
 const tagRES_MODULE& ProgramModule()
 {
-    static const tagRES_MODULE module{"program", GetStringTable(), {}, {}, {}, GetProgramBitmaps(), kIcons, {}};
+    static const tagRES_MODULE module{"program", GetStringTable(), GetProgramMenus(), {}, {}, GetProgramBitmaps(), kIcons, {}};
     return module;
 }
 

@@ -1,5 +1,6 @@
 // The program's own resources, which this folder hands to the window layer's loader before main()
-// runs (BuiltInResources.cpp): the string table, the dialog templates, the bitmaps, the icons.
+// runs (BuiltInResources.cpp): the string table, the dialog templates, the menus, the bitmaps, the
+// icons.
 #pragma once
 
 #include <span>
@@ -12,3 +13,4 @@
 std::span<const tagRES_STRING> GetStringTable();
 std::span<const tagDIALOG_RES> GetProgramDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
+std::span<const tagMENU_RES> GetProgramMenus();

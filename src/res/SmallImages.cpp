@@ -1,10 +1,11 @@
 // The application's shared 16-pixel image list (bitmap 141): one cell per image, transparent
 // where no colour is named (the list masks magenta). Cells no window draws yet stay blank; those in
 // use are drawn here, at their numbers. The program's bitmaps also hold the buttons' pictures
-// (res/WidgetPictures.h).
+// (res/WidgetPictures.h) and the assistant sprite's (res/SpritePictures.h).
 #include <array>
 
 #include "res/ProgramResources.h"
+#include "res/SpritePictures.h"
 #include "res/WidgetPictures.h"
 
 namespace {
@@ -331,6 +332,8 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     kButtonOkBitmap,
     kButtonCancelBitmap,
     kSortArrowsBitmap,
+    kSpriteBitmaps[0], kSpriteBitmaps[1], kSpriteBitmaps[2], kSpriteBitmaps[3], kSpriteBitmaps[4], kSpriteBitmaps[5],
+    kSpriteBitmaps[6], kSpriteBitmaps[7], kSpriteBitmaps[8], kSpriteBitmaps[9], kSpriteBitmaps[10],
 });
 
 }  // namespace

@@ -221,6 +221,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64823, "%s (鍵盤: %s)"},
     // A chart whose formula failed: its name, then the formula message.
     {64842, "%s指標"},
+    // Status window.
+    {64884, "預警總數:%d 新增:%d"},
+    {64885, "尋找結果:(%d/%d)"},
+    {64886, "日誌記錄:%d"},
     // Quote-table column captions.
     {64909, " 指標排序%d "},
     {64910, "自設指標%d"},
@@ -236,6 +240,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // A security's tip text.
     {64918, "%s(%s)\r\n最新價:%.2f\r\n漲幅:%.2f%%\r\n成交量:%.0f\r\n換手率:%.2f%%\r\n量比:%.2f\r\n總股本:%.0f"
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
+    // Cancelled work.
+    {65050, "操作取消"},
 });
 
 static_assert(std::is_sorted(kStringTable.begin(), kStringTable.end(),

@@ -1,9 +1,12 @@
 #include "settings/OptionHandOver.h"
 
+#include <iterator>
 #include <mutex>
 
 #include "app/GlobalSettings.h"
+#include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
+#include "options/CalcMcParam.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
@@ -87,6 +90,19 @@ tagCUSTOM_PERIODS MakeCustomPeriods()
     return p;
 }
 
+tagTXTDATA_FORMAT MakeTxtDataFormat(const tagTXT_FORMAT_OPTIONS& options)
+{
+    tagTXTDATA_FORMAT f;
+    f.strFileExt = options.strFileExt;
+    f.nSkipLines = options.nSkipLines;
+    f.nSeparator = options.nSeparator;
+    f.nDateFormat = options.nDateFormat;
+    f.bMultiStk = options.bMultiStk != 0;
+    f.bStkName = options.bStkName != 0;
+    f.bMarketLabel = options.bMarketLabel != 0;
+    return f;
+}
+
 tagFNC_SETTINGS MakeFncSettings()
 {
     tagFNC_SETTINGS s;
@@ -114,11 +130,27 @@ bool IsRequestOptionOn(int kind)
     }
 }
 
+void ApplyCalcMcParam(CCalcMcParam& param)
+{
+    const tagCALC_MC_OPTIONS& o = g_Options.CalcMc;
+    param.m_nType = o.nType;
+    param.m_nCalcType = o.nCalcType;
+    param.m_fMovingCoef = o.fMovingCoef;
+    param.m_nTurnoverDays = o.nTurnoverDays;
+    param.m_aPeriods1.assign(std::begin(o.nPeriods1), std::end(o.nPeriods1));
+    param.m_aPeriods2.assign(std::begin(o.nPeriods2), std::end(o.nPeriods2));
+}
+
 void ApplySystemOptions()
 {
+    if (CCalcMcParam* param = CProgramObject<CCalcMcParam>::Get())
+        ApplyCalcMcParam(*param);
+    if (CIndiTmplArray* templates = CProgramObject<CIndiTmplArray>::Get())
+        templates->UseBindings(&g_Options.IndiTmpl);
     SetStkOptions(MakeStkOptions(GetStkOptions()));
     SetHisBarOptions(MakeHisBarOptions());
     SetCustomPeriods(MakeCustomPeriods());
+    SetTxtDataFormats(MakeTxtDataFormat(g_Options.TxtImport), MakeTxtDataFormat(g_Options.TxtExport));
     std::lock_guard guard(FncSettingsLock());
     PublishedFncSettings() = MakeFncSettings();
 }

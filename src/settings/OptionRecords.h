@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formulas/IndiTmplBindings.h"
 #include "platform/base/Clock.h"
 #include "platform/base/WinTypes.h"
 
@@ -216,15 +217,8 @@ struct tagRADAR_OPTIONS {
     int nWndTop = 0;                // "WndTop"
 };
 
-// [IndiTmpl]: indicator template bindings.
-struct tagINDI_TMPL_OPTIONS {
-    int bAutoBind = 0;              // "AutoBind"
-    int nBindPriority = 0;          // "BindPriority": 0 security > type > period, 1 period first
-    std::vector<std::string> arrTypeTemplates;    // "BoundChartIndisB"
-    std::vector<std::string> arrPeriodTemplates;  // "BoundChartIndis": one per period kind 0 to 14
-    std::vector<std::string> arrStkLabels;        // "BoundStks"
-    std::vector<std::string> arrStkTemplates;     // "BoundStkIndis": one per label
-};
+// [IndiTmpl]: indicator template bindings, which the template list works on in place.
+using tagINDI_TMPL_OPTIONS = tagINDI_TMPL_BINDINGS;
 
 // [CalcMcParam]: the cost-distribution parameters.
 struct tagCALC_MC_OPTIONS {

@@ -12,6 +12,10 @@ public:
     static constexpr int kRelatedPage = 6;
 
     EStkViewRole GetStkViewRole() const override { return EStkViewRole::chart; }
+    void CollectStks(StkSet& shown, StkSet&) const override
+    {
+        if (StkHandle stk = GetViewStk()) shown.insert(std::move(stk));
+    }
 
     virtual StkHandle GetViewStk() const = 0;
     // The browse grid stands in for one security's charts.

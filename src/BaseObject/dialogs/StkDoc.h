@@ -45,6 +45,12 @@ public:
 
     CStkType* GetCurType() const { return m_pCurType; }
     CStkBlock* GetCurBlock() const { return m_pCurBlock; }
+    // The quote list chose another block.
+    void SetCurBlock(CStkType* type, CStkBlock* block)
+    {
+        m_pCurType = type;
+        m_pCurBlock = block;
+    }
     const StkHandle& GetCurStk() const { return m_curStk; }
     void SetCurStk(StkHandle stk) { m_curStk = std::move(stk); }
     bool IsStkSync() const { return m_bStkSync; }

@@ -3,7 +3,13 @@
 // it and says which it is; a view without it is passed over. User-interface thread only.
 #pragma once
 
+#include <memory>
+#include <set>
+
 #include "platform/base/Clock.h"
+
+class CStk;
+using StkSet = std::set<std::shared_ptr<CStk>>;
 
 enum class EStkViewRole { chart, quoteList, optionsBoard, companyText };
 
@@ -15,4 +21,9 @@ public:
     // The quote list shows history (on) or live quotes, keeping start and end when they are
     // not 0, and reloads; other views ignore it.
     virtual void SetHistoryRange(bool /*on*/, time32_t /*start*/, time32_t /*end*/) {}
+    // The main frame may close now; a view that is busy (the quote list's batch operation) asks
+    // its work to stop and answers false, and the frame asks again shortly.
+    virtual bool CanCloseNow() { return true; }
+    // The securities the view shows and those it uses otherwise, for the driver's subscriptions.
+    virtual void CollectStks(StkSet& /*shown*/, StkSet& /*used*/) const {}
 };

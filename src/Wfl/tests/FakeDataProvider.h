@@ -205,6 +205,7 @@ public:
         dataRequests.push_back({stk->GetStkLabel(), code, 0});
     }
     bool IsReceiving() override { return receiving; }
+    bool IsReplaying() override { return replaying; }
     bool IsShownInChart(const std::shared_ptr<CStk>&) override { return shownInChart; }
     std::vector<time32_t> GetSettlementDays(const std::shared_ptr<CStk>&) override { return settlementDays; }
     tagFNC_SETTINGS GetSettings() override { return settings; }
@@ -226,6 +227,7 @@ public:
     std::vector<tagORDER_STAT> storedStats;
     std::vector<tagORDER_STAT> liveStats;
     bool receiving = true;
+    bool replaying = false;
     bool shownInChart = true;
     tagFNC_SETTINGS settings;
     std::vector<tagREQUEST_LOG> dataRequests;

@@ -20,6 +20,27 @@ BEGIN_MESSAGE_MAP(CMainFrameCore, CCmdTarget)
     ON_MESSAGE(WM_REDRAW_CHARTS, OnRedrawCharts)
     ON_MESSAGE(WM_LIST_TICK, OnListTick)
     ON_WM_TIMER()
+    ON_WM_CLOSE()
+    ON_MESSAGE(WM_EXIT_REQUEST, OnExitRequest)
+    ON_MESSAGE(WM_RECEIVE_RESTART, OnReceiveRestart)
+    ON_MESSAGE(WM_QUOTE_SERVER_FAILED, OnQuoteServerFailed)
+    ON_MESSAGE(WM_FRAME_STATUS, OnFrameStatus)
+    ON_MESSAGE(WM_ALERT_INDICATOR_TOGGLE, OnAlertIndicatorToggle)
+    ON_MESSAGE(WM_ALERT_INDICATOR_RESET, OnAlertIndicatorReset)
+    ON_MESSAGE(WM_FRAME_PROGRESS, OnFrameProgress)
+    ON_MESSAGE(WM_DRIVER_PULSE, OnDriverPulse)
+    ON_MESSAGE(WM_DRIVER_INFO, OnDriverInfo)
+    ON_COMMAND(kConnectCommand, OnConnectDriver)
+    ON_COMMAND(kDisconnectCommand, OnDisconnectDriver)
+    ON_UPDATE_COMMAND_UI(kDisconnectCommand, OnUpdateWhileReceiving)
+    ON_COMMAND(kShowDriverCommand, OnShowDriver)
+    ON_UPDATE_COMMAND_UI(kShowDriverCommand, OnUpdateWhileReceiving)
+    ON_COMMAND(kSwitchSourceCommand, OnSwitchDataSource)
+    ON_COMMAND(kTitlePane, OnTitlePaneDoubleClick)
+    ON_UPDATE_COMMAND_UI(kVipDriverCommand, OnUpdateWhileReceiving)
+    ON_COMMAND_RANGE(kRequestDriverFirst, kRequestDriverLast, OnRequestDriverData)
+    ON_COMMAND(kDeleteDriverCacheCommand, OnDeleteDriverCache)
+    ON_UPDATE_COMMAND_UI(kDeleteDriverCacheCommand, OnUpdateWhileStopped)
 END_MESSAGE_MAP()
 
 CMainFrameCore::CMainFrameCore(CStkData& store, CTickWriter& writer, CSTKDRV& link, CStkDrvData& packets)
@@ -29,6 +50,11 @@ CMainFrameCore::CMainFrameCore(CStkData& store, CTickWriter& writer, CSTKDRV& li
 
 BOOL CMainFrameCore::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (message == WM_COMMAND) {
+        if (!OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr)) return FALSE;
+        *pResult = 1;
+        return TRUE;
+    }
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(GetMessageMap(), message, 0, 0);
     if (!entry) return FALSE;
     *pResult = entry->pfn(this, wParam, lParam, 0, nullptr);

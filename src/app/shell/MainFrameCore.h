@@ -10,11 +10,13 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "BaseObject/StkArray.h"
+#include "BaseObject/dialogs/StkViewBase.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/CmdTarget.h"
 #include "platform/sys/WndHandle.h"
@@ -27,9 +29,10 @@ class CStkDoc;
 class CStkDrvData;
 class CSTKDRV;
 class CStkMarket;
-class CStkViewBase;
+class CCmdUI;
 class CTickWriter;
 class CView;
+struct tagDRV_PACKET;
 
 // What the frame tells or asks of the parts whose owners fill these entries when they land; an
 // empty entry does nothing.
@@ -53,6 +56,26 @@ struct tagFRAME_ENTRIES {
     std::function<void(int code, const std::string& text)> sendToOrderClient;
     // The extended and cross-section data of a day (local midnight) recomputed.
     std::function<void(time32_t day)> recalcExtData;
+    // The status information window's quote counters (newQuote: a quote notification).
+    std::function<void(bool newQuote)> updateQuoteCount;
+    // The importers of the driver's data files (kinds 0, 1, 3 to 5, 8 to 11): the result the
+    // driver is answered with, above 0 when the file was imported.
+    std::function<int(int kind, const std::string& path, int option)> importDataFile;
+    // The auto-trade manager shuts down (the quote login ended, receiving stopped, the program
+    // closes); the loaded plug-ins are stopped and unloaded.
+    std::function<void()> shutdownAutoTrade;
+    std::function<void()> unloadPlugins;
+    // The modified stores besides the formula library saved at the close (alerts, drawings,
+    // drawing defaults, parameter sets).
+    std::function<void()> saveModifiedStores;
+};
+
+// What the frame and the application do in the close sequence: the window layout saved as the
+// last exit's, and the frame window closed at its end (without one the core's window is
+// destroyed).
+struct tagCLOSE_STEPS {
+    std::function<void()> saveLayout;
+    std::function<void()> closeWindow;
 };
 
 class CMainFrameCore : public CCmdTarget {
@@ -63,6 +86,10 @@ public:
     static constexpr UINT_PTR kMinuteTimer = 3;
     static constexpr UINT_PTR kIndexTimer = 4;      // while receiving
     static constexpr UINT_PTR kViewTimer = 5;
+    static constexpr UINT_PTR kCloseRetryTimer = 6;
+    static constexpr UINT_PTR kExitRetryTimer = 7;
+    static constexpr UINT_PTR kSwitchSourceTimer = 8;  // the switch of data source goes on
+    static constexpr UINT_PTR kStopWatchTimer = 9;     // a stop whose question is not answered
     static constexpr UINT_PTR kPositionsTimer = 202;
     static constexpr UINT_PTR kOrderClientTimer = 204;
     // The order client's message code of the contract-month notice.
@@ -71,6 +98,24 @@ public:
     static constexpr time32_t kAutoCloseWindow = 1200;
     // The after-close actions.
     enum EAfterClose { kStopReceiving = 0, kPowerOff = 1, kCloseProgram = 2 };
+    // The receiving commands and the status pane whose double click shows the driver.
+    static constexpr UINT kConnectCommand = 32949;
+    static constexpr UINT kDisconnectCommand = 33178;
+    static constexpr UINT kShowDriverCommand = 33042;
+    static constexpr UINT kSwitchSourceCommand = 33048;
+    static constexpr UINT kVipDriverCommand = 33439;
+    static constexpr UINT kRequestDriverFirst = 179;
+    static constexpr UINT kRequestDriverLast = 180;
+    static constexpr UINT kDeleteDriverCacheCommand = 192;
+    static constexpr UINT kTitlePane = 59151;
+    // A quote-server failure is asked about once in this many ms; a stop waits this long for the
+    // driver to say whether it still downloads.
+    static constexpr DWORD kFailPromptSpacing = 5001;
+    static constexpr UINT kSwitchSourceDelay = 500;
+    static constexpr UINT kStopAnswerWait = 10000;
+    static constexpr UINT kCloseRetry = 50;
+    // A market is closed at exit only this long after its last session.
+    static constexpr time32_t kExitCloseDelay = 300;
 
     CMainFrameCore(CStkData& store, CTickWriter& writer, CSTKDRV& link, CStkDrvData& packets);
     CMainFrameCore(const CMainFrameCore&) = delete;
@@ -83,6 +128,7 @@ public:
     CStkDoc* GetDocument() const { return m_pDoc; }
     void SetStatusPanes(CStatusPanes* panes) { m_pPanes = panes; }
     tagFRAME_ENTRIES& Entries() { return m_entries; }
+    void SetCloseSteps(tagCLOSE_STEPS steps) { m_closeSteps = std::move(steps); }
 
     // The window's messages: TRUE with *pResult set when one was handled here.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -115,6 +161,39 @@ public:
     // one deferred back-fill packet handed to the link. TRUE while there is more to do.
     BOOL OnIdle();
 
+    // Receiving. The driver's data packets, handed on by the driver host: 1 when handled.
+    int OnDriverNotify(const tagDRV_PACKET& packet);
+    void StartReceive();
+    // The alert engine's indicator: the first blinking image, or the idle one.
+    void SetAlertIndicator(bool on);
+    // The status texts the board shows: tick back-fill, package install, download.
+    const std::string& GetBackfillText() const { return m_strBackfillText; }
+    const std::string& GetInstallText() const { return m_strInstallText; }
+    const std::string& GetDownloadText() const { return m_strDownloadText; }
+    // The quote-server failure question: when it was asked last and the user's last choice
+    // (1 retry, 0 stop), which the internet quote client reads.
+    DWORD GetFailPromptTick() const { return m_nFailPromptTick; }
+    int GetFailPromptChoice() const { return m_nFailPromptChoice; }
+    // The data-source mode the next connect takes (2: the internet quote client).
+    void SetDriverModeSetting(int mode) { m_nDriverModeSetting = mode; }
+    int GetDriverModeSetting() const { return m_nDriverModeSetting; }
+
+    // What the driver link asks of the views: the securities they show and use, those the
+    // chart views show by label, a redraw of the chart views (of one security, else every one;
+    // now: without waiting for the refresh period) and a reload of every options board.
+    void CollectViewStks(StkSet& shown, StkSet& used) const;
+    void CollectChartStks(std::map<std::string, StkHandle>& charted) const;
+    void QueueChartRedraw(const StkHandle& only, bool now);
+    void ReloadOptionsBoards() const;
+    // The auto-trade manager shuts down (the quote login ended, or receiving stopped).
+    void ShutdownAutoTrade();
+
+    // Closing. False while a view is busy or a custom-index update runs (which is then told
+    // to stop); the close is tried again shortly.
+    bool CanCloseNow();
+    // The exit question ("真的要離開嗎?", answered yes after ten seconds): 1 go on, 0 stay.
+    int AskExit();
+
 protected:
     LRESULT OnStkDataChanged(WPARAM kind, LPARAM payload);
     LRESULT OnQuoteUpdate(WPARAM, LPARAM);
@@ -128,6 +207,27 @@ protected:
     LRESULT OnRedrawCharts(WPARAM, LPARAM);
     LRESULT OnListTick(WPARAM, LPARAM);
     void OnTimer(UINT_PTR nIDEvent);
+
+    void OnConnectDriver();
+    void OnDisconnectDriver();
+    void OnShowDriver();
+    void OnSwitchDataSource();
+    void OnTitlePaneDoubleClick();
+    void OnRequestDriverData(UINT nID);
+    void OnDeleteDriverCache();
+    void OnUpdateWhileReceiving(CCmdUI* pCmdUI);
+    void OnUpdateWhileStopped(CCmdUI* pCmdUI);
+    LRESULT OnReceiveRestart(WPARAM, LPARAM);
+    LRESULT OnQuoteServerFailed(WPARAM, LPARAM);
+    LRESULT OnFrameStatus(WPARAM which, LPARAM);
+    LRESULT OnAlertIndicatorToggle(WPARAM, LPARAM);
+    LRESULT OnAlertIndicatorReset(WPARAM, LPARAM);
+    LRESULT OnFrameProgress(WPARAM position, LPARAM total);
+    LRESULT OnDriverPulse(WPARAM, LPARAM);
+    LRESULT OnDriverInfo(WPARAM, LPARAM record);
+
+    void OnClose();
+    LRESULT OnExitRequest(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -151,6 +251,22 @@ private:
     int RunAutoClose(time32_t now, time32_t& referenceDate);
     void RunAfterCloseActions(time32_t referenceDate);
     void OnViewTimer();
+    // Timers that run whatever state the frame is in: the close retries and the receiving waits.
+    bool OnCloseAndReceiveTimer(UINT_PTR nIDEvent);
+
+    void SetReceiveStopped();
+    void StopReceiving();
+    void FlipReceiveImage();
+    void ShowLastChange();
+    void OnLogin(const tagDRV_PACKET& packet);
+    void OnImportRequest(const tagDRV_PACKET& packet);
+    void ShowInstallProgress();
+    // The close after its questions: saves and releases everything and closes the window.
+    void FinishClose();
+    void SaveModifiedStores();
+    void CloseDayAtExit(time32_t now);
+    bool HasNewRealtimeData() const;
+    bool IsNewDataMarket(CStkMarket* market) const;
 
     CStkData& m_store;
     CTickWriter& m_writer;
@@ -160,6 +276,7 @@ private:
     CStkDoc* m_pDoc = nullptr;
     CStatusPanes* m_pPanes = nullptr;
     tagFRAME_ENTRIES m_entries;
+    tagCLOSE_STEPS m_closeSteps;
     std::set<std::pair<HWND, StkHandle>> m_pendingViewUpdates;
     std::array<StkHandle, 2> m_boardStks;
     bool m_bChartOpening = false;
@@ -171,4 +288,22 @@ private:
     int m_nReceiveImage = 0;  // which of the two receive images the pane shows
     int m_nTicksLastMinute = 0;
     int m_nPreviousTickTotal = 0;
+    bool m_bIndexUpdateRunning = false;
+
+    // Receiving.
+    bool m_bDownloadQueryAsked = false;
+    bool m_bRequestAfterConnect = false;
+    DWORD m_nFailPromptTick = 0;
+    bool m_bFailPromptShown = false;
+    int m_nFailPromptChoice = 1;
+    int m_nAlertImage = 0;
+    int m_nDriverModeSetting = 0;
+    std::string m_strBackfillText;
+    std::string m_strInstallText;
+    std::string m_strDownloadText;
+
+    // Closing.
+    bool m_bExitConfirmed = false;
+    bool m_bExternalClose = false;
+    bool m_bShutdownAutoTrade = true;
 };

@@ -266,6 +266,36 @@ LRESULT CMainFrameCore::OnListTick(WPARAM, LPARAM)
     return 0;
 }
 
+void CMainFrameCore::CollectViewStks(StkSet& shown, StkSet& used) const
+{
+    ForEachView([&](CView&, CStkViewBase& role) { role.CollectStks(shown, used); });
+    for (const StkHandle& stk : m_boardStks)
+        if (stk) shown.insert(stk);
+}
+
+void CMainFrameCore::CollectChartStks(std::map<std::string, StkHandle>& charted) const
+{
+    ForEachChartView([&](CView&, CStkChartViewBase& chart) {
+        if (StkHandle stk = chart.GetViewStk()) charted[stk->GetStkLabel()] = std::move(stk);
+    });
+}
+
+void CMainFrameCore::QueueChartRedraw(const StkHandle& only, bool now)
+{
+    ForEachChartView([&](CView& view, CStkChartViewBase& chart) {
+        const StkHandle shown = chart.IsBrowseMode() ? StkHandle() : chart.GetViewStk();
+        if (!only || shown == only) AddPendingUpdate(view.GetSafeHwnd(), shown);
+    });
+    if (now) FlushChartUpdates();
+}
+
+void CMainFrameCore::ReloadOptionsBoards() const
+{
+    ForEachView([](CView& view, CStkViewBase& role) {
+        if (role.GetStkViewRole() == EStkViewRole::optionsBoard) view.SendMessage(WM_STK_DATA_CHANGED, 0, 0);
+    });
+}
+
 void CMainFrameCore::ForEachView(const std::function<void(CView&, CStkViewBase&)>& visit) const
 {
     if (m_pDoc) m_pDoc->ForEachView(visit);

@@ -4,13 +4,12 @@
 #include <ctime>
 #include <string>
 
-#include "BaseObject/SessionTime.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "app/ShellMessages.h"
+#include "app/shell/CloseOfDayTimes.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/StatusPanes.h"
-#include "foundation/TimeHelpers.h"
 #include "history/CloseOfDay.h"
 #include "history/HisFileSet.h"
 #include "history/QuoteStatistics.h"
@@ -25,27 +24,6 @@ namespace {
 constexpr int kHistoryFlushTicks = 5;  // seconds between two commits of the history tables
 constexpr const char* kStockMarkets[] = {"SZ", "SH", "TW", "TO"};
 
-bool IsWeekday(time32_t t)
-{
-    std::tm local{};
-    return LocalTime32(t, &local) && local.tm_wday >= 1 && local.tm_wday <= 5;
-}
-
-// The end of the market's last trading session on the local day of now; -1 without sessions.
-time32_t LastCloseToday(CStkMarket& market, time32_t now)
-{
-    const tagTRADE_TIME& hours = *market.GetTradeTime();
-    const int segments = TradeSegmentCount(hours);
-    if (segments == 0) return -1;
-    return MakeTime(TimeToDateInt(now, 1), hours.wHhmm[segments - 1][1] * 100);
-}
-
-// A market list of one character or none names every market.
-bool IsListedMarket(const std::string& list, const std::string& code)
-{
-    return list.size() <= 1 || list.find(code) != std::string::npos;
-}
-
 bool IsStockMarket(const std::string& code)
 {
     for (const char* stock : kStockMarkets)
@@ -57,7 +35,8 @@ bool IsStockMarket(const std::string& code)
 
 void CMainFrameCore::OnTimer(UINT_PTR nIDEvent)
 {
-    // Nothing runs before start-up made the document, nor while a close waits for the driver.
+    if (OnCloseAndReceiveTimer(nIDEvent)) return;
+    // Nothing else runs before start-up made the document, nor while a close waits for the driver.
     if (m_link.m_bExitAfterStop || !m_pDoc) return;
     const time32_t now = Time32Now();
     switch (nIDEvent) {
@@ -74,7 +53,11 @@ void CMainFrameCore::OnTimer(UINT_PTR nIDEvent)
     case kIndexTimer:
         if (m_link.m_bReceiving && !m_link.m_bIndicesUpToDate) {
             m_link.m_bIndicesUpToDate = 1;
+            // It pumps messages; a close meanwhile stops it (CanCloseNow).
+            m_store.SetAppActive(true);
+            m_bIndexUpdateRunning = true;
             m_store.UpdateCustomIndices(true);
+            m_bIndexUpdateRunning = false;
         }
         break;
     case kViewTimer:

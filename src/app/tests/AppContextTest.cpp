@@ -12,17 +12,23 @@
 
 #include "BaseObject/StkData.h"
 #include "Wfl/FncRunner.h"
+#include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
+#include "Wfl/RuzoZideParam.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
+#include "app/QuoteLogin.h"
+#include "app/RuzoZidePlugin.h"
+#include "datamanager/InstallProgress.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/LogThread1.h"
 #include "foundation/SimpleLog.h"
 #include "history/TickWriter.h"
+#include "options/CalcMcParam.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "quotedriver/STKDRV.h"
@@ -56,8 +62,14 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"tool runner", [] { return CProgramObject<CFncRunner, kToolRunner>::Get() != nullptr; }},
         {"chart runner", [] { return CProgramObject<CFncRunner, kChartRunner>::Get() != nullptr; }},
         {"engine runner", [] { return CProgramObject<CFncRunner, kEngineRunner>::Get() != nullptr; }},
+        {"CPredVol", [] { return CProgramObject<CPredVol>::Get() != nullptr; }},
+        {"CCalcMcParam", [] { return CProgramObject<CCalcMcParam>::Get() != nullptr; }},
+        {"CRuzoZideParam", [] { return CProgramObject<CRuzoZideParam>::Get() != nullptr; }},
+        {"CRuzoZidePlugin", [] { return CProgramObject<CRuzoZidePlugin>::Get() != nullptr; }},
         {"CFormulaTree", [] { return CProgramObject<CFormulaTree>::Get() != nullptr; }},
         {"CEncryptXOR", [] { return CProgramObject<CEncryptXOR>::Get() != nullptr; }},
+        {"CInstallProgress", [] { return CProgramObject<CInstallProgress>::Get() != nullptr; }},
+        {"CQuoteLogin", [] { return CProgramObject<CQuoteLogin>::Get() != nullptr; }},
     };
     std::vector<std::pair<std::string, bool>> installed;
     for (const auto& [name, isInstalled] : slots)

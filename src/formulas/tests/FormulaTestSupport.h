@@ -180,3 +180,33 @@ inline void WriteFileBytes(const std::string& path, const std::vector<BYTE>& byt
 }
 
 }  // namespace fmltest
+
+#include "formulas/FormulaTree.h"
+#include "formulas/FormulaType.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
+
+namespace fmltest {
+
+// The texts of the message boxes and questions recorded since the sink was last cleared.
+inline std::vector<std::string> RecordedMessages()
+{
+    std::vector<std::string> out;
+    for (const auto& call : GetRecordingUiSink().Calls())
+        if (call.kind == CRecordingUiSink::Kind::MessageBox || call.kind == CRecordingUiSink::Kind::Question)
+            out.push_back(call.text);
+    return out;
+}
+
+// Adds a formula of that kind with paramCount parameters (defaults 1, 2, ...) to the tree.
+inline CFormula* AddNamedFormula(CFormulaTree& tree, int kind, const std::string& name, int paramCount = 0)
+{
+    CFormula* f = CFormulaType::CreateFormula(kind);
+    f->m_strName = name;
+    f->m_nParamCount = static_cast<WORD>(paramCount);
+    for (int i = 0; i < paramCount; ++i)
+        f->m_aParam[i].fDefault = static_cast<float>(i + 1);
+    return tree.AddFormula(f, kind, FALSE);
+}
+
+}  // namespace fmltest

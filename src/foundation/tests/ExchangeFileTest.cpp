@@ -94,8 +94,9 @@ TEST(ExportFile, WritesTextsAndPatchesItsHead)
     EXPECT_EQ(ReadBytes(folder / "e.bin"),
               "4321\xA4\xA4\xA4\xE5\r\n" + std::string(CExportFile::kBufferBytes, 'z') + "end");
 
+    EXPECT_FALSE(CExportFile().Create(folder / "e.bin", CExportFile::EOpen::createNew));
     CExportFile again;
-    ASSERT_TRUE(again.Create(folder / "e.bin", true));
+    ASSERT_TRUE(again.Create(folder / "e.bin", CExportFile::EOpen::append));
     again.WriteText("+");
     again.Close();
     EXPECT_EQ(ReadBytes(folder / "e.bin").size(), 4 + 6 + CExportFile::kBufferBytes + 3 + 1);

@@ -24,6 +24,7 @@ int OpenFlagsToPosix(UINT openFlags)
     if (openFlags & CFile::modeCreate) {
         flags |= O_CREAT;
         if (!(openFlags & CFile::modeNoTruncate)) flags |= O_TRUNC;
+        if (openFlags & CFile::modeCreateNew) flags |= O_EXCL;
     }
     return flags;
 }

@@ -28,6 +28,7 @@ public:
         typeText = 0x4000,         // accepted; files are always binary
         typeBinary = 0x8000,
         osWriteThrough = 0x20000,  // Flush also forces the data to disk (fdatasync)
+        modeCreateNew = 0x40000,   // with modeCreate: fails when the name exists (a link too)
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
 

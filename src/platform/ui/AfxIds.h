@@ -23,6 +23,7 @@ constexpr UINT ID_EDIT_CUT = 0xE123;
 constexpr UINT ID_EDIT_PASTE = 0xE125;
 constexpr UINT ID_EDIT_SELECT_ALL = 0xE12A;
 constexpr UINT ID_EDIT_UNDO = 0xE12B;
+constexpr UINT ID_FORMAT_FONT = 0xE160;
 
 constexpr UINT ID_WINDOW_NEW = 0xE130;
 constexpr UINT ID_WINDOW_ARRANGE = 0xE131;

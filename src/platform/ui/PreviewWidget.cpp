@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -27,8 +28,10 @@ QString ButtonText(UINT nID)
 
 }  // namespace
 
-CPreviewWidget::CPreviewWidget(HWND hWndView, const CPrintInfo& info, std::vector<QImage> pages, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_hWndView(hWndView), m_info(info), m_pages(std::move(pages))
+CPreviewWidget::CPreviewWidget(HWND hWndView, const CPrintInfo& info, std::vector<QImage> pages, QWidget* parent,
+                               QMainWindow* host)
+    : QWidget(host != nullptr ? nullptr : parent, host != nullptr ? Qt::Widget : Qt::Window), m_hWndView(hWndView),
+      m_pHost(host), m_info(info), m_pages(std::move(pages))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* print = new QPushButton(ButtonText(AFX_ID_PREVIEW_PRINT), this);
@@ -59,8 +62,14 @@ CPreviewWidget::CPreviewWidget(HWND hWndView, const CPrintInfo& info, std::vecto
     connect(m_pPrev, &QPushButton::clicked, this, [this] { ShowPage(m_nPage - 1); });
     connect(m_pNext, &QPushButton::clicked, this, [this] { ShowPage(m_nPage + 1); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    resize(900, 1000);
     ShowPage(0);
+    if (host == nullptr) {
+        resize(900, 1000);
+        return;
+    }
+    m_pHostClient = host->takeCentralWidget();
+    if (m_pHostClient != nullptr) m_pHostClient->hide();
+    host->setCentralWidget(this);
 }
 
 void CPreviewWidget::ShowPage(int nPage)
@@ -78,6 +87,13 @@ void CPreviewWidget::ShowPage(int nPage)
 
 void CPreviewWidget::closeEvent(QCloseEvent* event)
 {
+    if (m_pHost != nullptr && m_pHost->centralWidget() == this) {
+        m_pHost->takeCentralWidget();
+        if (m_pHostClient != nullptr) {
+            m_pHost->setCentralWidget(m_pHostClient);
+            m_pHostClient->show();
+        }
+    }
     if (auto* pView = dynamic_cast<CView*>(CWnd::FromHandle(m_hWndView)))
         pView->OnEndPrintPreview(nullptr, &m_info, POINT{0, 0}, nullptr);
     event->accept();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,8 +14,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "platform/base/CodePage.h"
+#include "platform/gdi/DC.h"
 #include "platform/gdi/FontMap.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/CtrlNotify.h"
@@ -54,6 +57,41 @@ QString FamilyOf(const char* face)
     lf.lfCharSet = CHINESEBIG5_CHARSET;
     WriteCp950Field(lf.lfFaceName, face != nullptr ? face : "");
     return CFontMap::Resolve(lf)->Font().family();
+}
+
+// The copy of the document from nFirst on that printing lays out, in colour crText when valid.
+std::unique_ptr<QTextDocument> PrintCopy(const QTextDocument& source, LONG nFirst, COLORREF crText, QPaintDevice* device)
+{
+    std::unique_ptr<QTextDocument> copy(source.clone());
+    copy->documentLayout()->setPaintDevice(device);
+    QTextCursor cursor(copy.get());
+    cursor.setPosition(std::clamp<int>(nFirst, 0, copy->characterCount() - 1), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    if (crText != CLR_INVALID) {
+        QTextCharFormat colour;
+        colour.setForeground(ToQColor(crText));
+        cursor.select(QTextCursor::Document);
+        cursor.mergeCharFormat(colour);
+    }
+    return copy;
+}
+
+// The height of the lines that fit into height, and the position of the first line that does not
+// (-1 when all fit); the first line always counts as fitting.
+std::pair<qreal, int> FitLines(const QTextDocument& doc, qreal height)
+{
+    qreal fitted = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const qreal top = doc.documentLayout()->blockBoundingRect(block).top();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal bottom = top + line.y() + line.height();
+            if (bottom > height && fitted > 0) return {fitted, block.position() + line.textStart()};
+            fitted = bottom;
+        }
+    }
+    return {fitted, -1};
 }
 
 class CRichWidget : public CHostedWidget<QTextEdit> {
@@ -610,6 +648,32 @@ std::string CRichEditCtrl::GetSelText() const
     ::SendMessage(m_hWnd, EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(text.data()));
     text.resize(std::strlen(text.c_str()));
     return text;
+}
+
+LONG CRichEditCtrl::FormatRange(CDC* pDC, const RECT& rcPage, LONG nFirstChar, BOOL bDraw, COLORREF crText) const
+{
+    auto* edit = qobject_cast<QTextEdit*>(GetWidget());
+    QPainter* painter = pDC != nullptr ? pDC->GetPainter() : nullptr;
+    if (edit == nullptr || painter == nullptr)
+        return GetTextLength();
+    CRect device(rcPage);
+    pDC->LPtoDP(&device);
+    std::unique_ptr<QTextDocument> copy = PrintCopy(*edit->document(), nFirstChar, crText, painter->device());
+    copy->setDocumentMargin(0);
+    copy->setTextWidth(device.Width());
+    const auto [fitted, next] = FitLines(*copy, device.Height());
+    if (bDraw) {
+        painter->save();
+        painter->resetTransform();
+        painter->translate(device.left, device.top);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, 0, device.Width(), fitted);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        painter->setClipRect(context.clip, Qt::IntersectClip);
+        copy->documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+    return next < 0 ? GetTextLength() : std::max<LONG>(nFirstChar, 0) + next;
 }
 
 LONG CRichEditCtrl::GetTextLength() const

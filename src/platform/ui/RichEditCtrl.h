@@ -15,8 +15,10 @@
 #include "platform/ui/NativeCtrl.h"
 #include "platform/ui/RichEditDefs.h"
 
+class CDC;
 class QString;
 class QTextCharFormat;
+class QTextDocument;
 
 class CRichEditCtrl : public CNativeCtrl {
     DECLARE_DYNAMIC(CRichEditCtrl)
@@ -77,6 +79,12 @@ public:
     // SF_TEXT or SF_RTF, with SFF_SELECTION for the selection only; the characters moved.
     LONG StreamIn(int nFormat, EDITSTREAM& es);
     LONG StreamOut(int nFormat, EDITSTREAM& es);
+
+    // Printing: lays a copy of the text from nFirstChar on out at the width of rcPage (logical
+    // units of pDC) and, with bDraw, draws as much as fits into it; the first character that did
+    // not fit (the text length when all did; at least one line goes on each page). crText, when
+    // not CLR_INVALID, is the colour of all the copy's text. The control stays as it was.
+    LONG FormatRange(CDC* pDC, const RECT& rcPage, LONG nFirstChar, BOOL bDraw, COLORREF crText = CLR_INVALID) const;
 
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QMainWindow>
 
 #include "platform/gdi/DC.h"
 #include "platform/res/LoadString.h"
@@ -158,7 +159,7 @@ void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CWnd*)
 BOOL CView::ClosePrintPreview()
 {
     BOOL closed = FALSE;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (QWidget* window : QApplication::allWidgets()) {
         auto* preview = dynamic_cast<CPreviewWidget*>(window);
         if (preview != nullptr && preview->ViewHandle() == m_hWnd && preview->isVisible()) {
             preview->close();
@@ -255,17 +256,24 @@ void CView::OnFilePrint()
 
 void CView::OnFilePrintPreview()
 {
+    DoPrintPreview(nullptr);
+}
+
+BOOL CView::DoPrintPreview(CFrameWnd* pHost)
+{
     CPrintInfo info;
     info.m_bPreview = TRUE;
     if (!OnPreparePrinting(&info))
-        return;
+        return FALSE;
     std::vector<QImage> pages;
     if (RenderPreviewPages(info, pages) == 0) {
         AfxMessageBox(LoadString(AFX_IDP_COMMAND_FAILURE), MB_OK | MB_ICONEXCLAMATION);
         OnEndPrinting(nullptr, &info);
-        return;
+        return FALSE;
     }
     CWnd* pTop = GetTopLevelParent();
-    auto* preview = new CPreviewWidget(m_hWnd, info, std::move(pages), pTop != nullptr ? pTop->GetWidget() : nullptr);
+    QMainWindow* host = pHost != nullptr ? pHost->GetMainWindowWidget() : nullptr;
+    auto* preview = new CPreviewWidget(m_hWnd, info, std::move(pages), pTop != nullptr ? pTop->GetWidget() : nullptr, host);
     preview->show();
+    return TRUE;
 }

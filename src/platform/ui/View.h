@@ -51,6 +51,10 @@ public:
     // views' message maps.
     void OnFilePrint();
     void OnFilePrintPreview();
+    // The preview in a window of its own (pHost null) or over the client area of pHost until it
+    // closes; FALSE, nothing shown, when preparing was refused or no page came out (the
+    // command-failure message is shown then).
+    BOOL DoPrintPreview(CFrameWnd* pHost);
     // Prints every page into the PDF file; FALSE when it could not be written.
     BOOL PrintToFile(LPCTSTR lpszPdfPath);
     // Draws the pages of a preview into images (A4 at 96 pixels per inch); the number of pages.

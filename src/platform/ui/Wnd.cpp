@@ -819,6 +819,8 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT)
         outer->setWindowFlag(Qt::WindowStaysOnTopHint, (m_pState->dwExStyle & WS_EX_TOPMOST) != 0);
         outer->setVisible(visible);
     }
+    if (outer != nullptr && outer->isWindow() && (m_pState->dwExStyle & WS_EX_LAYERED) == 0)
+        outer->setWindowOpacity(1.0);  // a window that stops being layered is opaque again
     return before != m_pState->dwExStyle;
 }
 
@@ -961,8 +963,11 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         return FALSE;
     if ((nFlags & SWP_NOMOVE) == 0)
         outer->move(x, y);
-    if ((nFlags & SWP_NOSIZE) == 0)
-        outer->resize(std::max(0, cx), std::max(0, cy));
+    if ((nFlags & SWP_NOSIZE) == 0) {
+        // The size is the window rectangle's, frame included, as GetWindowRect gives it.
+        const QSize frame = outer->isWindow() ? outer->frameGeometry().size() - outer->size() : QSize(0, 0);
+        outer->resize(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
+    }
     if ((nFlags & SWP_NOZORDER) == 0 && pWndInsertAfter != nullptr) {
         if (pWndInsertAfter == &wndTopMost || pWndInsertAfter == &wndNoTopMost)
             ModifyStyleEx(pWndInsertAfter == &wndTopMost ? 0 : WS_EX_TOPMOST, pWndInsertAfter == &wndTopMost ? WS_EX_TOPMOST : 0);
@@ -1082,7 +1087,11 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE: outer->showMinimized(); break;
+    case SW_SHOWMINNOACTIVE:
+        m_pState->bMinimizing = true;
+        outer->showMinimized();
+        m_pState->bMinimizing = false;
+        break;
     case SW_SHOWNORMAL:
     case SW_RESTORE: outer->showNormal(); break;
     default: outer->show(); break;

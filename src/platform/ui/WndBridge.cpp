@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindowStateChangeEvent>
 
 #include "platform/base/Clock.h"
 #include "platform/sys/WinThread.h"
@@ -129,8 +130,10 @@ bool CWndBridge::OnOuterEvent(CWnd* pWnd, QEvent* event)
         pWnd->SendMoveIfChanged();
         return false;
     case QEvent::Resize:
-    case QEvent::WindowStateChange:
         pWnd->SendSizeIfChanged();
+        return false;
+    case QEvent::WindowStateChange:
+        OnStateChange(pWnd, static_cast<QWindowStateChangeEvent*>(event));
         return false;
     case QEvent::Close:
         event->ignore();
@@ -144,6 +147,18 @@ bool CWndBridge::OnOuterEvent(CWnd* pWnd, QEvent* event)
     default:
         return false;
     }
+}
+
+void CWndBridge::OnStateChange(CWnd* pWnd, QWindowStateChangeEvent* event)
+{
+    const HWND hWnd = pWnd->GetSafeHwnd();
+    QWidget* outer = pWnd->State().pOuter;
+    const bool minimized = outer != nullptr && outer->isWindow() && outer->isMinimized() &&
+                           !(event->oldState() & Qt::WindowMinimized) && !pWnd->State().bMinimizing;
+    if (minimized)
+        pWnd->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    if (CWnd::FromHandle(hWnd) == pWnd)
+        pWnd->SendSizeIfChanged();
 }
 
 bool CWndBridge::OnClientEvent(CWnd* pWnd, QEvent* event)

@@ -12,6 +12,7 @@ class CWnd;
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
+class QWindowStateChangeEvent;
 
 class CWndBridge : public QObject {
 public:
@@ -30,6 +31,8 @@ protected:
 private:
     bool OnClientEvent(CWnd* pWnd, QEvent* event);
     bool OnOuterEvent(CWnd* pWnd, QEvent* event);
+    // A minimise by the user (the window manager) is told as WM_SYSCOMMAND SC_MINIMIZE.
+    void OnStateChange(CWnd* pWnd, QWindowStateChangeEvent* event);
     bool OnMouse(CWnd* pWnd, QMouseEvent* event);
     bool OnWheel(CWnd* pWnd, QWheelEvent* event);
     bool OnKey(CWnd* pWnd, QKeyEvent* event, bool bDown);

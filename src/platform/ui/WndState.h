@@ -61,6 +61,7 @@ struct CWndState {
     HCURSOR hClassCursor = nullptr;
     COLORREF crBackground = 0;
     bool bTrackLeave = false;
+    bool bMinimizing = false;  // the program minimises the window itself (no WM_SYSCOMMAND then)
 
     CSize lastSize{-1, -1};             // of the last WM_SIZE
     UINT lastSizeType = SIZE_RESTORED;

@@ -39,6 +39,7 @@ constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 constexpr DWORD WS_EX_CONTROLPARENT = 0x00010000;
 constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
 constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
+constexpr DWORD WS_EX_LAYERED = 0x00080000;  // translucent: see LayeredWindow.h
 
 // Class styles (AfxRegisterWndClass).
 constexpr UINT CS_VREDRAW = 0x0001;

@@ -145,13 +145,13 @@ TEST_F(SpListColumnManagerTest, SevenLayoutSetsRoundTripThroughALayoutItem)
     item.m_arrColumns[4].clear();  // an empty set keeps the view's
     ColumnLayout view[kColumnSets];
     view[4] = Layout({{0, 40}, {135, 81}});
-    manager->LoadLayoutSet(item, view);
+    manager->LoadLayoutSet(item.m_arrColumns.data(), view);
     EXPECT_EQ(manager->Order(), (Ids{0, 1, 100}));  // set 0 stays loaded
     EXPECT_TRUE(SameLayout(view[4], Layout({{0, 40}, {135, 81}})));
     EXPECT_TRUE(SameLayout(view[6], Layout({{0, 40}, {1, 56}, {106, 66}})));
 
     CLayoutItem stored;
-    manager->StoreLayoutSet(stored, view);
+    manager->StoreLayoutSet(stored.m_arrColumns.data(), view);
     for (int set = 0; set < kColumnSets; ++set)
         EXPECT_TRUE(SameLayout(stored.m_arrColumns[static_cast<size_t>(set)], view[set])) << set;
 }

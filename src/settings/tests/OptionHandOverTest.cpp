@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/GlobalSettings.h"
+#include "formulas/IndiTmplArray.h"
+#include "foundation/ProgramObject.h"
+#include "options/CalcMcParam.h"
 #include "settings/tests/OptionTestSupport.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
@@ -40,6 +43,9 @@ TEST_F(OptionHandOver, TheModelTheHistoryStoreAndTheEngineGetTheLoadedValues)
     TestSettings().MultiDayOption.nStartKind = 1;
     g_Options.ExtSplit = {1, {0, 1, 2}, {100, 200, 300}};
     g_Options.CalcMc.nTurnoverDays = 60;
+    g_Options.TxtImport.nSkipLines = 2;
+    g_Options.TxtExport.bMultiStk = 1;
+    g_Options.TxtExport.strFileExt = "CSV";
     g_ColorFontSchemes.GetCurrent().crColors[CLR_LIST_RISE] = RGB(250, 0, 0);
     tagSTK_OPTIONS receiving = GetStkOptions();
     receiving.bReceiving = 1;
@@ -70,6 +76,11 @@ TEST_F(OptionHandOver, TheModelTheHistoryStoreAndTheEngineGetTheLoadedValues)
     EXPECT_TRUE(bars.bDaySettlement);
     EXPECT_FALSE(bars.bOtherSettlement);
 
+    EXPECT_EQ(GetTxtImportFormat().nSkipLines, 2);
+    EXPECT_FALSE(GetTxtImportFormat().bMultiStk);
+    EXPECT_TRUE(GetTxtExportFormat().bMultiStk);
+    EXPECT_EQ(GetTxtExportFormat().strFileExt, "CSV");
+
     EXPECT_EQ(GetCustomPeriods().nMultiMinCount, 90);
     EXPECT_EQ(GetCustomPeriods().nMultiSecCount, 30);
 
@@ -78,6 +89,22 @@ TEST_F(OptionHandOver, TheModelTheHistoryStoreAndTheEngineGetTheLoadedValues)
     EXPECT_TRUE(fnc.bOrderStatWhileReceiving);
     EXPECT_EQ(fnc.nBatchMinuteBars, 960);
     EXPECT_EQ(fnc.nMin1Groups, 3000);
+}
+
+TEST_F(OptionHandOver, TheCostDistributionGetsItsSection)
+{
+    CInstalledObject<CCalcMcParam> param;
+    g_Options.CalcMc.nType = 2;
+    g_Options.CalcMc.nCalcType = 1;
+    g_Options.CalcMc.fMovingCoef = 0.5f;
+    g_Options.CalcMc.nPeriods2[3] = 250;
+    ApplySystemOptions();
+    EXPECT_EQ(param->m_nType, 2);
+    EXPECT_EQ(param->m_nCalcType, 1);
+    EXPECT_EQ(param->m_fMovingCoef, 0.5f);
+    EXPECT_EQ(param->m_nTurnoverDays, 100);
+    EXPECT_EQ(param->PeriodsOf(1), (std::vector<int>{5, 30, 60, 120}));
+    EXPECT_EQ(param->PeriodsOf(2), (std::vector<int>{5, 30, 60, 250}));
 }
 
 TEST_F(OptionHandOver, TheAdjustmentDialogsChangesComeBackBeforeASave)
@@ -91,6 +118,16 @@ TEST_F(OptionHandOver, TheAdjustmentDialogsChangesComeBackBeforeASave)
     EXPECT_EQ(g_Options.ExtSplit.nExtSplitType, 1);
     EXPECT_EQ(g_Options.ExtSplit.nSplitType[0], 0);
     EXPECT_EQ(g_Options.ExtSplit.tSplitTime[2], 1680278400);
+}
+
+TEST_F(OptionHandOver, TheTemplateListBindsInTheOptionStore)
+{
+    CInstalledObject<CIndiTmplArray> templates;
+    g_Options.IndiTmpl.bAutoBind = 1;
+    ApplySystemOptions();
+    EXPECT_EQ(templates->Bindings().bAutoBind, 1);
+    templates->Bindings().arrStkLabels = {"TW2330"};  // a chart view binds a security
+    EXPECT_EQ(g_Options.IndiTmpl.arrStkLabels, std::vector<std::string>{"TW2330"});
 }
 
 TEST_F(OptionHandOver, TheDriverLinkAsksTheSupplementOptionsByRequestKind)

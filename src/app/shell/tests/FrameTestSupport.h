@@ -18,8 +18,11 @@
 #include "BaseObject/dialogs/StkDoc.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "app/GlobalSettings.h"
+#include "app/QuoteLogin.h"
 #include "app/ShellMessages.h"
 #include "app/shell/MainFrameCore.h"
+#include "app/shell/StatusPanes.h"
+#include "datamanager/InstallProgress.h"
 #include "foundation/ProgramObject.h"
 #include "history/TickWriter.h"
 #include "platform/sys/MessageApi.h"
@@ -27,6 +30,7 @@
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/View.h"
 #include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
 
 // One message a view or window received.
@@ -38,11 +42,34 @@ struct tagRECEIVED {
     StkArray list;  // a quote list's copy of the changed list
 };
 
+// The wall clock of a test, in force while the object lives: the time is Now().
+class CTestWallClock {
+public:
+    CTestWallClock() { SetWallClockSource([] { return static_cast<LONGLONG>(Now()) * 1000; }); }
+    ~CTestWallClock() { SetWallClockSource(nullptr); }
+    CTestWallClock(const CTestWallClock&) = delete;
+    CTestWallClock& operator=(const CTestWallClock&) = delete;
+    static time32_t& Now()
+    {
+        static time32_t now = 0;
+        return now;
+    }
+};
+
 // Takes and dispatches every message that waits for this thread's windows.
 inline void PumpPosted()
 {
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+}
+
+// How many messages of that number wait for the window; they are taken off its queue.
+inline int TakePosted(HWND wnd, UINT message)
+{
+    int n = 0;
+    MSG msg;
+    while (PeekMessage(&msg, wnd, message, message, PM_REMOVE)) ++n;
+    return n;
 }
 
 // A view of the role's interface that records the application messages it receives.
@@ -124,6 +151,25 @@ protected:
     tagRECEIVED Receive(UINT message, WPARAM wParam, LPARAM lParam) override { return {message, wParam, lParam, {}, {}}; }
 };
 
+// The status bar as the tests see it: what each pane shows last.
+class CFakePanes : public CStatusPanes {
+public:
+    void RepaintBoard() override { ++boardRepaints; }
+    void ShowAlertImage(int image) override { alert = image; }
+    void ShowReceiveState(bool receiving, int image) override { receive = receiving ? image : -1; }
+    void ShowLastChange(const std::string& text, int s) override
+    {
+        status = text;
+        sign = s;
+    }
+    void ShowProgress(int position, int total) override { progress = {position, total}; }
+    void ShowClock(const std::string& text) override { clock = text; }
+
+    int boardRepaints = 0, alert = -2, receive = -2, sign = 0;
+    std::string status, clock;
+    std::pair<int, int> progress{-1, -1};
+};
+
 // A message-only window that runs the core; what the core does not handle it records.
 class CCoreWnd : public CMsgWnd {
 public:
@@ -197,6 +243,7 @@ protected:
     {
         Send(WM_STK_DATA_CHANGED, kChangeQuotes, reinterpret_cast<LPARAM>(&changed));
     }
+    int TakePosted(UINT message) { return ::TakePosted(m_wnd.GetSafeHwnd(), message); }
     void Flush()
     {
         Send(WM_TIMER, CMainFrameCore::kViewTimer);
@@ -209,6 +256,9 @@ protected:
     CInstalledObject<CTickWriter> m_writer;
     CInstalledObject<CSTKDRV> m_link;
     CInstalledObject<CStkDrvData> m_packets;
+    CInstalledObject<CStkDrvComm> m_comm;
+    CInstalledObject<CInstallProgress> m_progress;
+    CInstalledObject<CQuoteLogin> m_login;
     CMainFrameCore m_core{*m_store, *m_writer, *m_link, *m_packets};
     CCoreWnd m_wnd{m_core};
     std::unique_ptr<CStkDoc> m_doc;

@@ -72,12 +72,10 @@ TEST_F(MainFrameDispatchTest, ABatchEmptiesItsListAndRepaintsTheBoardOnce)
     Send(WM_STK_DATA_CHANGED, kChangeQuotes, reinterpret_cast<LPARAM>(&changed));
     EXPECT_TRUE(changed.empty());
     EXPECT_EQ(probe.use_count(), held);  // the batch kept no handle
-    PumpPosted();
-    EXPECT_EQ(m_wnd.Count(WM_FRAME_STATUS), 1);
+    EXPECT_EQ(TakePosted(WM_FRAME_STATUS), 1);
 
     SendQuotes({m_stk});
-    PumpPosted();
-    EXPECT_EQ(m_wnd.Count(WM_FRAME_STATUS), 1);  // no board security in it
+    EXPECT_EQ(TakePosted(WM_FRAME_STATUS), 0);  // no board security in it
 }
 
 TEST_F(MainFrameDispatchTest, BrowseGridsQueueAndRedrawAtTheFlush)

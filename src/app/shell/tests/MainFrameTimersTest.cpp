@@ -6,7 +6,6 @@
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/StkMarket.h"
 #include "FrameTestSupport.h"
-#include "app/shell/StatusPanes.h"
 #include "history/CloseOfDay.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
@@ -16,25 +15,10 @@ namespace {
 constexpr int kWednesday = 20240306;
 constexpr int kSaturday = 20240309;
 
-time32_t& Now()
-{
-    static time32_t now = 0;
-    return now;
-}
-
-class CFakePanes : public CStatusPanes {
-public:
-    void ShowClock(const std::string& text) override { clock = text; }
-    void ShowReceiveState(bool receiving, int image) override { state = receiving ? image : -1; }
-    std::string clock;
-    int state = -2;
-};
-
 class MainFrameTimersTest : public FrameCoreTest {
 protected:
     MainFrameTimersTest()
     {
-        SetWallClockSource([] { return static_cast<LONGLONG>(Now()) * 1000; });
         m_saved = g_Options.DataArchive;
         SetCloseOfDayEntry([this](CStkMarket& market, time32_t, const tagCLOSE_SAVE&) {
             m_closed.push_back(market.GetMarketCode());
@@ -46,11 +30,10 @@ protected:
     {
         SetCloseOfDayEntry({});
         g_Options.DataArchive = m_saved;
-        SetWallClockSource(nullptr);
     }
     void Tick(UINT_PTR timer, int date, int hhmmss)
     {
-        Now() = MakeTime(date, hhmmss);
+        CTestWallClock::Now() = MakeTime(date, hhmmss);
         Send(WM_TIMER, timer);
     }
     void ClearMarks()
@@ -61,6 +44,7 @@ protected:
         m_wnd.received.clear();
     }
 
+    CTestWallClock m_clock;
     tagDATA_ARCHIVE_OPTIONS m_saved;
     std::vector<std::string> m_closed;
     std::vector<time32_t> m_recalcDays;
@@ -111,8 +95,7 @@ TEST_F(MainFrameTimersTest, TheAutomaticCloseRunsOnWeekdaysWithinTwentyMinutesOf
         g_Options.DataArchive.strMarkets = c.markets;
         Tick(CMainFrameCore::kMinuteTimer, c.date, c.time);
         EXPECT_EQ(m_closed, c.closed);
-        PumpPosted();
-        EXPECT_EQ(m_wnd.Count(WM_CLOSE), c.programCloses ? 1 : 0);
+        EXPECT_EQ(TakePosted(WM_CLOSE), c.programCloses ? 1 : 0);
         EXPECT_EQ(m_recalcDays.size(), c.programCloses ? 1u : 0u);
     }
     // A market is tried once a trading day, even when its close failed.
@@ -122,8 +105,7 @@ TEST_F(MainFrameTimersTest, TheAutomaticCloseRunsOnWeekdaysWithinTwentyMinutesOf
     Tick(CMainFrameCore::kMinuteTimer, kWednesday, 135500);
     Tick(CMainFrameCore::kMinuteTimer, kWednesday, 135600);
     EXPECT_EQ(m_closed, (std::vector<std::string>{"TW", "TF", "UI"}));
-    PumpPosted();
-    EXPECT_EQ(m_wnd.Count(WM_CLOSE), 0);
+    EXPECT_EQ(TakePosted(WM_CLOSE), 0);
     SetOptionValue(EOption::AutoCloseOfDay, 0);
     ClearMarks();
     Tick(CMainFrameCore::kMinuteTimer, kWednesday, 135500);
@@ -144,19 +126,18 @@ TEST_F(MainFrameTimersTest, TheAfterCloseActionsFollowTheirSetting)
         {0, CMainFrameCore::kCloseProgram, true, 0, 0, false},
         {1, CMainFrameCore::kPowerOff, false, 0, 1, true},
     };
+    int queries = 0;  // a stop begins with the download query
+    m_packets->SetCommandTap([&](const DriverBytes&, BOOL) { ++queries; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         ClearMarks();
+        queries = 0;
         SetOptionValue(EOption::ActAfterClose, static_cast<float>(c.act));
         SetOptionValue(EOption::AfterCloseAction, static_cast<float>(c.action));
         m_link->m_bReceiving = c.receiving;
         Tick(CMainFrameCore::kMinuteTimer, kWednesday, 135500);
-        PumpPosted();
-        int disconnects = 0;
-        for (const tagRECEIVED& r : m_wnd.received)
-            disconnects += r.message == WM_COMMAND && r.wParam == CStkDrvData::kDisconnectCommand ? 1 : 0;
-        EXPECT_EQ(disconnects, c.disconnects);
-        EXPECT_EQ(m_wnd.Count(WM_CLOSE), c.closes);
+        EXPECT_EQ(queries, c.disconnects);
+        EXPECT_EQ(TakePosted(WM_CLOSE), c.closes);
         EXPECT_EQ(m_core.IsPowerOffWanted(), c.powerOff);
     }
 }
@@ -167,10 +148,10 @@ TEST_F(MainFrameTimersTest, TheClockSecondShowsTheTimeAndTheReceiveState)
     m_core.SetStatusPanes(&panes);
     Tick(CMainFrameCore::kClockTimer, kWednesday, 93005);
     EXPECT_EQ(panes.clock, "09:30:05");
-    EXPECT_EQ(panes.state, -1);
+    EXPECT_EQ(panes.receive, -1);
     m_link->m_bReceiving = m_link->m_bQuoteLogin = 1;
     Tick(CMainFrameCore::kClockTimer, kWednesday, 93006);
-    EXPECT_EQ(panes.state, 0);
+    EXPECT_EQ(panes.receive, 0);
 
     // Nothing runs while a close waits for the driver, nor before the document exists.
     m_link->m_bExitAfterStop = 1;
@@ -232,8 +213,7 @@ TEST_F(MainFrameTimersTest, IdleAppliesTheWritersTotalsBelowTheTicksInMemory)
         EXPECT_TRUE(m_core.OnIdle());
         EXPECT_EQ(report.fDirection, c.direction);
         EXPECT_EQ(report.fTickCount, c.tickCount);
-        PumpPosted();
-        EXPECT_EQ(m_wnd.Count(WM_FRAME_STATUS), 1);
+        EXPECT_EQ(TakePosted(WM_FRAME_STATUS), 1);
         m_wnd.received.clear();
     }
     index->GetTickSummary().clear();

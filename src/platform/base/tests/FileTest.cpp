@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -66,6 +67,12 @@ TEST_F(FileTest, CreateTruncatesUnlessNoTruncate)
         CFile fresh(path, CFile::modeCreate | CFile::modeWrite);
         EXPECT_EQ(fresh.GetLength(), 0u);
     }
+    // A new file only: an existing name, a link among them, is refused.
+    CFile only;
+    EXPECT_FALSE(only.Open(path, CFile::modeCreate | CFile::modeCreateNew | CFile::modeWrite));
+    ASSERT_EQ(::symlink(path.c_str(), (m_dir / "link.dat").c_str()), 0);
+    EXPECT_FALSE(only.Open(m_dir / "link.dat", CFile::modeCreate | CFile::modeCreateNew | CFile::modeWrite));
+    EXPECT_TRUE(only.Open(m_dir / "new.dat", CFile::modeCreate | CFile::modeCreateNew | CFile::modeWrite));
 }
 
 TEST_F(FileTest, NewFilesGetMode0644UnlessAsked)

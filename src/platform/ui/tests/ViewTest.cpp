@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMainWindow>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/PreviewWidget.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SplitterWnd.h"
 
@@ -122,6 +124,25 @@ TEST(View, ClosePrintPreviewClosesOnlyItsOwnPreview)
     EXPECT_TRUE(pOtherView->ClosePrintPreview());
     pFrame->DestroyWindow();
     pOther->DestroyWindow();
+    Settle();
+}
+
+TEST(View, APreviewInAFrameStandsInItsClientAreaUntilItCloses)
+{
+    CFrameWnd* pFrame = MakeFrame(RUNTIME_CLASS(CPagesView), 300, 200);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pView = dynamic_cast<CPagesView*>(pFrame->GetActiveView());
+    QWidget* client = pFrame->GetMainWindowWidget()->centralWidget();
+    ASSERT_TRUE(pView->DoPrintPreview(pFrame));
+    Settle();
+    QWidget* shown = pFrame->GetMainWindowWidget()->centralWidget();
+    EXPECT_NE(dynamic_cast<CPreviewWidget*>(shown), nullptr);
+    EXPECT_FALSE(pView->IsWindowVisible());
+    EXPECT_TRUE(pView->ClosePrintPreview());
+    Settle();
+    EXPECT_EQ(pFrame->GetMainWindowWidget()->centralWidget(), client);
+    EXPECT_TRUE(pView->IsWindowVisible());
+    pFrame->DestroyWindow();
     Settle();
 }
 

@@ -1,0 +1,124 @@
+// The bar exchange file of 2,000 securities of 2,500 day bars each: exported from a market's
+// block files and imported back into them, beside writing the same bytes into a plain file and
+// reading them back in the same run. The goal is at most twice the anchor.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BaseObject/HisData.h"
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
+#include "history/HisBarStore.h"
+#include "history/HisExchange.h"
+#include "history/HisMarketFiles.h"
+#include "platform/base/File.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStks = 2000;
+constexpr int kBarsPerStk = 2500;
+constexpr time32_t kFirstDay = 946684800;  // 2000-01-01, wall clock
+
+// Market "TW" with its day block file in a temporary folder and every security's bars stored.
+struct tagEXCHANGE {
+    fs::path folder = fs::temp_directory_path() / ("lwbench-exchange-" + std::to_string(std::random_device()()));
+    CStkData store;
+    CStkMarket* market = nullptr;
+    std::shared_ptr<CHisMarketFiles> files;
+    StkArray stks;
+    std::string exchangePath = (folder / "day.qda").string();
+    std::string plainPath = (folder / "plain.bin").string();
+    std::vector<char> plainBytes;
+
+    tagEXCHANGE()
+    {
+        fs::create_directories(folder / "TW");
+        auto owned = std::make_unique<CStkMarket>(store);
+        owned->SetCode("TW");
+        market = store.AddMarket(std::move(owned));
+        files = std::make_shared<CHisMarketFiles>(*market, (folder / "TW").string());
+        market->SetHisFiles(files);
+        files->Files().Open(0);
+        std::mt19937 random(7);
+        std::vector<tagHISDATA> bars(kBarsPerStk);
+        for (int i = 0; i < kStks; ++i) {
+            auto stk = std::make_shared<CStk>();
+            stk->SetCode(std::to_string(1000 + i));
+            stk->SetMarketIndex(market->GetMarketIndex());
+            store.InsertStk(stk, *market);
+            stks.push_back(stk);
+            float close = 50;
+            for (int d = 0; d < kBarsPerStk; ++d) {
+                tagHISDATA& bar = bars[static_cast<size_t>(d)];
+                bar = tagHISDATA{};
+                bar.time = kFirstDay + d * 86400;
+                bar.fOpen = close;
+                close = std::max(1.0f, close + 0.5f * static_cast<float>(static_cast<int>(random() % 3) - 1));
+                bar.fClose = close;
+                bar.fHigh = std::max(bar.fOpen, close) + 0.5f;
+                bar.fLow = std::min(bar.fOpen, close) - 0.5f;
+                bar.fVolume = static_cast<float>(1000 + random() % 5000);
+                bar.fAmount = bar.fVolume * close * 1000;
+            }
+            SaveHisData(*stk, bars.data(), kBarsPerStk, 8, HIS_SAVE_REPLACE, sizeof(tagHISDATA), 0, 0, 0);
+        }
+        ExportHisDataFile(stks, 8, exchangePath, 0, 0);
+        plainBytes.resize(static_cast<size_t>(fs::file_size(exchangePath)));
+    }
+    ~tagEXCHANGE()
+    {
+        market->SetHisFiles(nullptr);
+        files.reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+tagEXCHANGE& Exchange()
+{
+    static tagEXCHANGE exchange;
+    return exchange;
+}
+
+void ExportAndImportTheExchangeFile(benchmark::State& state)
+{
+    tagEXCHANGE& x = Exchange();
+    int bars = 0;
+    for (auto _ : state) {
+        bars = ExportHisDataFile(x.stks, 8, x.exchangePath, 0, 0);
+        bars += ImportHisDataFile(x.exchangePath, 0, 0, 0, false);
+        benchmark::DoNotOptimize(bars);
+    }
+    state.SetBytesProcessed(state.iterations() * 2 * static_cast<int64_t>(x.plainBytes.size()));
+    state.counters["bars"] = bars;
+}
+
+// The same bytes written in one piece and read back, with the file calls the program uses.
+void PlainWriteAndRead(benchmark::State& state)
+{
+    tagEXCHANGE& x = Exchange();
+    for (auto _ : state) {
+        {
+            CFile out(x.plainPath, CFile::modeCreate | CFile::modeWrite);
+            out.Write(x.plainBytes.data(), static_cast<UINT>(x.plainBytes.size()));
+        }
+        CFile in(x.plainPath, CFile::modeRead);
+        benchmark::DoNotOptimize(in.Read(x.plainBytes.data(), static_cast<UINT>(x.plainBytes.size())));
+    }
+    state.SetBytesProcessed(state.iterations() * 2 * static_cast<int64_t>(x.plainBytes.size()));
+}
+
+}  // namespace
+
+BENCHMARK(PlainWriteAndRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportAndImportTheExchangeFile)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,136 @@
+// An indicator-report column, MA(C,20), computed over a market of 2,000 securities of 2,500 day
+// bars (CalcReportColumn: progress, the row of each security, EvalFormulaForStock), beside the
+// same runs made directly on one runner: the security's bars taken from the provider, bound, run,
+// and the line's last value kept. Both take the bars through the same synthetic provider. Prints
+// the columns a second of each and their ratio (goal: at most 1.1). Options: --stocks=N --bars=N.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "SyntheticMarket.h"
+#include "Wfl/DataArray.h"
+#include "Wfl/FncRunner.h"
+#include "app/GlobalSettings.h"
+#include "formulas/FormulaCompile.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/FormulaTreeLookup.h"
+#include "formulas/FormulaType.h"
+#include "formulas/StkIndiReport.h"
+#include "foundation/ProgramObject.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
+#include "quotelist/EvalFormulaForStock.h"
+#include "settings/OptionSlots.h"
+
+namespace {
+
+int g_stocks = 2000;
+int g_bars = 2500;
+double g_columnsPerSecond[2] = {};  // report, direct
+
+// The program's pieces a column needs: options, a library with the formula, the report.
+struct tagSetup {
+    CInstalledObject<CGlobalSettings> settings;
+    bench::CSyntheticMarket market{g_stocks, g_bars, 1};
+    CFormulaTree tree;
+    CFormulaTreeLookup lookup{&tree};
+    CFormula* formula = nullptr;
+    CStkIndiReport report;
+
+    tagSetup()
+    {
+        SetOptionValue(EOption::SkipSuspended, 0);
+        formula = CFormulaType::CreateFormula(FML_INDICATOR);
+        formula->m_strName = "MA20";
+        formula->m_strSource = "M:MA(C,20);";
+        if (CompileFormula(*formula, &tree) != 0)
+            std::fprintf(stderr, "MA20 does not compile\n");
+        formula = tree.AddFormula(formula, FML_INDICATOR, FALSE);
+        CFncRunner::SetDefaultServices(&market, &lookup);
+        report.LoadFile(&tree);  // no folder, no file: fresh columns
+        CCondition& condition = report.GetColumn(0)->m_Condition;
+        condition.SetFormula(formula, 8);
+        condition.m_CondParam.m_nLine = 0;
+    }
+};
+
+tagSetup& Setup()
+{
+    static tagSetup setup;
+    return setup;
+}
+
+void BM_ReportColumn(benchmark::State& state)
+{
+    tagSetup& s = Setup();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CalcReportColumn(s.report, 0, &s.market.Stocks(), 0));
+        state.PauseTiming();
+        GetRecordingUiSink().Clear();  // the sink keeps every progress step
+        state.ResumeTiming();
+    }
+    state.counters["columns/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_DirectRuns(benchmark::State& state)
+{
+    tagSetup& s = Setup();
+    CFncRunner runner(0);
+    runner.SetFormula(MakeRunUnit(*s.formula));
+    std::vector<float> values(s.market.Stocks().size());
+    for (auto _ : state) {
+        size_t i = 0;
+        for (const auto& stk : s.market.Stocks()) {
+            const auto bars = s.market.GetPeriodData(stk, 8, 0, 0, 0);
+            runner.SetStock(stk);
+            runner.SetHisData(bars.get());
+            if (runner.Run() == 0) {
+                const CDataArray& line = *runner.GetResult(0).m_pData;
+                values[i] = line[line.GetSize() - 1];
+            }
+            runner.SetHisData(nullptr);
+            ++i;
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["columns/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+class CRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const double rate = run.real_accumulated_time > 0 ? static_cast<double>(run.iterations) / run.real_accumulated_time : 0;
+            g_columnsPerSecond[run.benchmark_name().find("Report") != std::string::npos ? 0 : 1] = rate;
+        }
+    }
+};
+
+}  // namespace
+
+BENCHMARK(BM_ReportColumn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DirectRuns)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i)
+        if (!bench::TakeOption(argv[i], "--stocks=", g_stocks) && !bench::TakeOption(argv[i], "--bars=", g_bars))
+            rest.push_back(argv[i]);
+    int restCount = static_cast<int>(rest.size());
+    benchmark::Initialize(&restCount, rest.data());
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (g_columnsPerSecond[0] > 0)
+        std::printf("\nreport column %.2f/s, direct runs %.2f/s, ratio %.3f (goal <= 1.1)\n", g_columnsPerSecond[0],
+                    g_columnsPerSecond[1], g_columnsPerSecond[1] / g_columnsPerSecond[0]);
+    Setup().report.ClearRows();
+    CFncRunner::SetDefaultServices(nullptr, nullptr);
+    return 0;
+}

@@ -1,0 +1,16 @@
+// CBlockListLink: what a block tells the quote list when its members were changed and saved,
+// so that a list showing it reloads. The quote list installs one for its lifetime; without one
+// nobody is told. Called on the user-interface thread.
+#pragma once
+
+class CStkBlock;
+
+class CBlockListLink {
+public:
+    virtual ~CBlockListLink() = default;
+    virtual void OnBlockChanged(CStkBlock* block) = 0;
+};
+
+// Null until one is set; the caller keeps it alive while it is set.
+CBlockListLink* GetBlockListLink();
+void SetBlockListLink(CBlockListLink* link);

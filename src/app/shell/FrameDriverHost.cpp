@@ -1,0 +1,153 @@
+#include "app/shell/FrameDriverHost.h"
+
+#include "BaseObject/OptionListLink.h"
+#include "BaseObject/PeriodKind.h"
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkTickets.h"
+#include "app/ShellMessages.h"
+#include "app/shell/MainFrameCore.h"
+#include "foundation/FileHelpers.h"
+#include "platform/sys/MessageApi.h"
+#include "settings/OptionHandOver.h"
+#include "settings/OptionSlots.h"
+
+CFrameDriverHost::CFrameDriverHost(CMainFrameCore& frame, CStkData& store) : m_frame(frame), m_store(store) {}
+
+int CFrameDriverHost::GetDriverMode()
+{
+    return m_frame.GetDriverModeSetting();
+}
+
+std::string CFrameDriverHost::GetInstallDir()
+{
+    return GetAppDir();
+}
+
+tagDRV_HELLO_INFO CFrameDriverHost::GetHelloInfo()
+{
+    tagDRV_HELLO_INFO info;
+    info.strInfoFolder = GetAppDir() + "\\StkInfo";
+    info.strNewsFolder = GetAppDir() + "\\News\\";
+    info.bUncleanExit = m_bUncleanExit;
+    return info;
+}
+
+bool CFrameDriverHost::IsRequestOptionOn(int kind)
+{
+    return ::IsRequestOptionOn(kind);
+}
+
+bool CFrameDriverHost::IsBarSupplementOn(bool dayBars)
+{
+    return IsOptionOn(dayBars ? EOption::SupplementDayLines : EOption::Supplement5MinLines);
+}
+
+HWND CFrameDriverHost::GetMainWnd()
+{
+    return m_frame.GetSafeHwnd();
+}
+
+void CFrameDriverHost::CollectShownStocks(StkSet& shown, StkSet& used)
+{
+    m_frame.CollectViewStks(shown, used);
+}
+
+void CFrameDriverHost::CollectChartedStocks(StkLabelMap& charted)
+{
+    m_frame.CollectChartStks(charted);
+}
+
+void CFrameDriverHost::NotifyPluginsOfRequest(const StkHandle& stk, int kind, int value)
+{
+    if (m_entries.notifyPluginsOfRequest) m_entries.notifyPluginsOfRequest(stk, kind, value);
+}
+
+void CFrameDriverHost::RefreshHistoryViews(const StkHandle&)
+{
+    m_frame.QueueChartRedraw(nullptr, true);
+}
+
+void CFrameDriverHost::NotifyChartViews(const StkHandle& stk)
+{
+    if (stk) m_frame.QueueChartRedraw(stk, false);
+}
+
+void CFrameDriverHost::OnDriverNotify(const tagDRV_PACKET& packet)
+{
+    m_frame.OnDriverNotify(packet);
+}
+
+void CFrameDriverHost::OnReceiveRestart()
+{
+    ::SendMessage(m_frame.GetSafeHwnd(), WM_RECEIVE_RESTART, 0, 0);
+}
+
+void CFrameDriverHost::OnStkReset(const StkHandle& stk)
+{
+    stk->ResetQuote(false, false);
+    stk->ResetQuote(false, true);
+    stk->FreePeriodData(PERIOD_DAY);
+    stk->FreePeriodData(PERIOD_MIN5);
+    if (m_entries.broadcastReload) m_entries.broadcastReload();
+}
+
+void CFrameDriverHost::OnQuoteLogout()
+{
+    m_frame.ShutdownAutoTrade();
+}
+
+void CFrameDriverHost::OnPackagePacket(int type, const BYTE* body, int length)
+{
+    if (m_entries.onPackagePacket) m_entries.onPackagePacket(type, body, length);
+}
+
+void CFrameDriverHost::OnBackfill(const BYTE* body, int length)
+{
+    if (m_entries.onBackfill) m_entries.onBackfill(body, length);
+}
+
+bool CFrameDriverHost::IsHighlightChangesOn()
+{
+    return IsOptionOn(EOption::ListHighlightChanges);
+}
+
+void CFrameDriverHost::SendStkChanges(const StkArray& changed)
+{
+    // The frame empties the list it is sent.
+    StkArray batch = changed;
+    ::SendMessage(m_frame.GetSafeHwnd(), WM_STK_DATA_CHANGED, kChangeQuotes, reinterpret_cast<LPARAM>(&batch));
+}
+
+void CFrameDriverHost::PostStkChange(int dataCode, const StkHandle& stk)
+{
+    PostStkMessage(m_frame.GetSafeHwnd(), WM_STK_DATA_CHANGED, static_cast<WPARAM>(dataCode), stk);
+}
+
+void CFrameDriverHost::RefreshChartViews()
+{
+    m_frame.QueueChartRedraw(nullptr, true);
+}
+
+void CFrameDriverHost::OnStksAdded(const std::vector<std::string>& labels)
+{
+    ::SendMessage(m_frame.GetSafeHwnd(), WM_STK_ADDED, 0, 0);
+    if (m_entries.offerDrawingLabels) m_entries.offerDrawingLabels(labels);
+}
+
+void CFrameDriverHost::OnOptionMarketChanged()
+{
+    m_frame.ReloadOptionsBoards();
+}
+
+void CFrameDriverHost::ReloadOptionRates(const std::string& path)
+{
+    if (COptionListLink* options = GetOptionListLink()) {
+        options->LoadOptionRates(path);
+        options->ClearTotals();
+    }
+}
+
+void CFrameDriverHost::ReloadOptionPrevVolume()
+{
+    if (COptionListLink* options = GetOptionListLink()) options->ClearTotals();
+}

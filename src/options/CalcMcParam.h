@@ -1,0 +1,21 @@
+// CCalcMcParam: the settings of the cost distribution (chip distribution) that the information
+// panel's cost page reads: snapshot mode, distribution shape, decay coefficient, the day count of
+// the turnover base and the snapshot periods of modes 1 and 2. The program's one set
+// (CProgramObject<CCalcMcParam>) is made by the application context and filled by the option
+// store whenever the options are applied. User-interface thread.
+#pragma once
+
+#include <vector>
+
+class CCalcMcParam {
+public:
+    int m_nType = 0;              // snapshot mode: 0 none, 1 older chips, 2 recent chips
+    int m_nCalcType = 0;          // distribution shape: 1 triangular, else even
+    float m_fMovingCoef = 1.0f;   // factor on each bar's turnover in the decay
+    int m_nTurnoverDays = 100;    // day bars summed for the capital of a security without one
+    std::vector<int> m_aPeriods1{5, 30, 60, 120};  // snapshot periods of mode 1
+    std::vector<int> m_aPeriods2{5, 30, 60, 120};  // and of mode 2
+
+    // The period list of a snapshot mode; empty for mode 0 or another.
+    const std::vector<int>& PeriodsOf(int mode) const;
+};
