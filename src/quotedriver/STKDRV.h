@@ -60,6 +60,7 @@ public:
     // The owners of the data the link hands on (self-defined data, information mine, trade
     // plug-ins, registry import); entries left empty have none.
     void SetEntries(tagDRV_LINK_ENTRIES entries) { m_entries = std::move(entries); }
+    tagDRV_LINK_ENTRIES& Entries() { return m_entries; }
 
     // Connecting and stopping.
     int Connect(HWND hMainWnd, UINT notifyMessage);
