@@ -7,6 +7,7 @@
 #include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
+#include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -41,6 +42,7 @@
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
 #include "screening/Condition.h"
+#include "screening/ConditionTree.h"
 #include "screening/ConditionParam.h"
 
 namespace {
@@ -137,4 +139,7 @@ void CAppContext::MakeFormulaObjects()
     Install<CFmlParams>();
     Install<CIndiTmplArray>();
     Install<CStkIndiReport>();
+    // The stores the formula tree shows beside the library.
+    Install<CConditionTree>();
+    Install<CPatternTree>();
 }

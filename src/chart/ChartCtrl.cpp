@@ -4,6 +4,7 @@
 
 #include "chart/ChartAxis.h"
 #include "chart/ChartSeries.h"
+#include "chart/FncDrawSeries.h"
 
 IMPLEMENT_DYNAMIC(CChartCtrl, CObject)
 
@@ -18,6 +19,8 @@ CChartCtrl::~CChartCtrl()
         if (pSeries && !pSeries->m_bDrawSeries && !IsOwnSeries(pSeries))
             delete pSeries;
     m_arrSeries.clear();
+    for (CFncDrawSeries* pSeries : m_arrDrawSeries)
+        delete pSeries;
     for (CChartAxis* pAxis : m_arrAxes)
         delete pAxis;
     delete m_pYAxis;

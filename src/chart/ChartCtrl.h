@@ -2,7 +2,7 @@
 // lists of series, painted into whatever device context its owner hands it (screen, off-screen
 // buffer, printer). It owns its y axis, its additional axes and the series of m_arrOwnSeries;
 // of m_arrSeries it deletes those no one else owns. The time axis belongs to the chart that made
-// it. The owner must outlive the chart. User-interface thread.
+// it, and it owns its formula drawing series. The owner must outlive the chart. User-interface thread.
 #pragma once
 
 #include <vector>
@@ -13,6 +13,7 @@
 class CChartAxis;
 class CChartOwner;
 class CChartSeries;
+class CFncDrawSeries;
 class CDC;
 
 class CChartCtrl : public CObject {
@@ -34,6 +35,7 @@ public:
     int m_nNextColor = 0;                    // next automatic series colour, 0..15
     std::vector<CChartSeries*> m_arrSeries;  // painted and hit-tested with the chart; not all owned
     std::vector<CChartSeries*> m_arrOwnSeries;
+    std::vector<CFncDrawSeries*> m_arrDrawSeries;  // owned; reused from run to run
     std::vector<CChartAxis*> m_arrAxes;
     CRect m_rcChart{0, 0, 100, 100};
     CRect m_rcPlot;

@@ -40,6 +40,8 @@ public:
     virtual int Run(const tagCHART_RUN& run) = 0;
     virtual int GetLineCount() const = 0;
     virtual const CFncResultItem& GetLine(int i) const = 0;
+    // The drawing record of a drawing line; null when it has none.
+    virtual const CFncDrawItem* GetDrawItem(const CFncResultItem& line) const = 0;
     // Clears the runner's code and frees it.
     virtual void Release() = 0;
 

@@ -44,6 +44,13 @@ const CFncResultItem& CDisplayRunner::GetLine(int i) const
     return Runner()->GetResult(i);
 }
 
+const CFncDrawItem* CDisplayRunner::GetDrawItem(const CFncResultItem& line) const
+{
+    const CFncDrawArray& records = Runner()->GetDrawList();
+    const int i = line.m_nDrawIndex;
+    return line.m_bDrawOutput && i >= 0 && i < records.GetUsedCount() ? records.GetItem(i) : nullptr;
+}
+
 void CDisplayRunner::Release()
 {
     CFncRunner* pRunner = Runner();

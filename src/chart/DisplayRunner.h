@@ -11,6 +11,7 @@ public:
     int Run(const tagCHART_RUN& run) override;
     int GetLineCount() const override;
     const CFncResultItem& GetLine(int i) const override;
+    const CFncDrawItem* GetDrawItem(const CFncResultItem& line) const override;
     void Release() override;
 
 private:

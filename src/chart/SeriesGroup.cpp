@@ -59,8 +59,9 @@ BOOL CSeriesGroup::CalcMinMax()
     BOOL any = FALSE;
     for (CChartSeries* pSeries : m_arrSeries) {
         pSeries->CalcVisibleRange();
-        float lo = 0.0f;
-        float hi = 0.0f;
+        // The range so far: the drawings that merge into the range given widen the union.
+        float lo = m_fMin;
+        float hi = m_fMax;
         if (!pSeries->GetMinMax(lo, hi) || pSeries->m_bOwnScale)
             continue;
         m_fMin = std::min(m_fMin, lo);

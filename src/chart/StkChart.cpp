@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
@@ -11,12 +12,14 @@
 #include "chart/ChartOwner.h"
 #include "chart/ChartRunner.h"
 #include "chart/ColorBarSeries.h"
+#include "chart/FncDrawSeries.h"
 #include "chart/FormulaDisplay.h"
 #include "chart/PointSeries.h"
 #include "chart/VolumeSeries.h"
 #include "foundation/CycleHelpers.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaResultItem.h"
+#include "platform/gdi/GdiTypes.h"
 #include "settings/ColorEntries.h"
 #include "settings/OptionSlots.h"
 
@@ -256,27 +259,69 @@ void CStkChart::RunGroup(CSeriesGroup& group, CChartRunner& runner)
     if (group.m_nError != 0)
         return;
     group.m_bExplain = FALSE;
+    m_nDrawSeriesUsed = 0;
     for (int j = 0; j < runner.GetLineCount(); ++j) {
         const CFncResultItem& line = runner.GetLine(j);
         const CFormulaResultItem* pDecl =
             j < static_cast<int>(pFormula->m_aResults.size()) ? pFormula->m_aResults[static_cast<size_t>(j)].get() : nullptr;
-        if (line.m_bDrawOutput || !line.m_pData || line.m_pData->GetFirstValid() < 0 || !pDecl)
+        CChartSeries* pSeries = line.m_bDrawOutput ? TakeDrawSeries(runner.GetDrawItem(line), pDecl) : MakeValueSeries(line, pDecl);
+        if (!pSeries)
             continue;
-        CChartSeries* pSeries = MakeSeries(*pDecl);
-        pSeries->SetData(line.m_pData);
-        const int colour = line.m_crColor >= 0 ? line.m_crColor : pDecl->m_crColor;
-        pSeries->m_crColor = colour > 0 ? static_cast<COLORREF>(colour) : 0;
-        pSeries->m_nDecimals = pDecl->m_nLineAttr2 - 1;
-        pSeries->m_bOwnScale = pDecl->m_nDrawFlag != 0;
+        const bool explain = pSeries->m_bDrawSeries && pSeries->m_bExplain;
+        group.m_bExplain = group.m_bExplain || explain;
+        const int colour = line.m_crColor >= 0 ? line.m_crColor : pDecl ? pDecl->m_crColor : -1;
+        pSeries->m_crColor = colour > 0 ? static_cast<COLORREF>(colour) : explain ? ChartColor(CLR_CHART_TEXT) : 0;
+        pSeries->m_bOwnScale = FALSE;
+        if (pDecl) {
+            pSeries->m_nDecimals = pDecl->m_nLineAttr2 - 1;
+            pSeries->m_bOwnScale = pDecl->m_nDrawFlag != 0;
+        }
         if (line.m_nLineWidth > 0)
             pSeries->m_nPenWidth = line.m_nLineWidth;
-        else if (pDecl->m_nLineWidth >= 2 || pDecl->m_nLineWidth < 0)
+        else if (pDecl && (pDecl->m_nLineWidth >= 2 || pDecl->m_nLineWidth < 0))
             pSeries->m_nPenWidth = pDecl->m_nLineWidth / 2;
         pSeries->m_nOutputIndex = j;
         group.m_arrSeries.push_back(pSeries);
-        AssignAutoColor(pSeries, TRUE, TRUE);
-        pSeries->SetName(pDecl->m_strName);
+        AssignAutoColor(pSeries, !explain, TRUE);
+        if (pDecl)
+            pSeries->SetName(pDecl->m_strName);
     }
+}
+
+CChartSeries* CStkChart::MakeValueSeries(const CFncResultItem& line, const CFormulaResultItem* pDecl) const
+{
+    if (!line.m_pData || line.m_pData->GetFirstValid() < 0 || !pDecl)
+        return nullptr;
+    CChartSeries* pSeries = MakeSeries(*pDecl);
+    pSeries->SetData(line.m_pData);
+    return pSeries;
+}
+
+// The first drawing series of the chart that no group holds, or a new one.
+CFncDrawSeries* CStkChart::TakeDrawSeries(const CFncDrawItem* pItem, const CFormulaResultItem* pDecl)
+{
+    if (!pItem)
+        return nullptr;
+    const auto held = [this](const CFncDrawSeries* pSeries) {
+        return std::any_of(m_groups.begin(), m_groups.end(), [pSeries](const auto& group) { return group->HasSeries(pSeries); });
+    };
+    const auto free = std::find_if_not(m_arrDrawSeries.begin(), m_arrDrawSeries.end(), held);
+    CFncDrawSeries* pSeries = free != m_arrDrawSeries.end() ? *free : m_arrDrawSeries.emplace_back(new CFncDrawSeries);
+    ++m_nDrawSeriesUsed;
+    pSeries->SetDrawItem(pItem);
+    pSeries->m_pHisData = LinkedHisData();
+    pSeries->m_crColor = 0;
+    if (pDecl) {
+        const int kind = static_cast<std::int8_t>(pDecl->m_nLineStyle);
+        pSeries->m_nShift = static_cast<std::uint8_t>(pDecl->m_nLineAttr);
+        if (kind == KIND_POINT_DOT)
+            pSeries->m_nPenStyle = PS_DOT;
+        else if (kind >= KIND_DASH && kind <= KIND_DASH + 2)
+            pSeries->m_nPenStyle = kind - 8;
+        if (kind != KIND_POINT_DOT)
+            pSeries->m_nStyle = std::abs(kind);
+    }
+    return pSeries;
 }
 
 CChartSeries* CStkChart::MakeSeries(const CFormulaResultItem& decl) const

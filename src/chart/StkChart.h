@@ -14,6 +14,8 @@
 #include "chart/SeriesGroup.h"
 
 class CChartRunner;
+class CFncDrawItem;
+class CFncDrawSeries;
 class CFncResultItem;
 class CFormula;
 class CFormulaResultItem;
@@ -69,6 +71,7 @@ public:
     BOOL m_bHideYLabels = FALSE;   // the y axis paints its background only
     BOOL m_bShowCloseBox = FALSE;  // a minus box at the top right of the y-axis strip
     BOOL m_bRecalcPending = FALSE; // a recomputation waits for the runner
+    int m_nDrawSeriesUsed = 0;     // drawing series the last group run used
 
 protected:
     // Layout without the main chart's two-line title.
@@ -85,5 +88,9 @@ private:
     void RunGroup(CSeriesGroup& group, CChartRunner& runner);
     // The series of a declared output kind.
     CChartSeries* MakeSeries(const CFormulaResultItem& decl) const;
+    // A value line's series; null for a line without values or declaration.
+    CChartSeries* MakeValueSeries(const CFncResultItem& line, const CFormulaResultItem* pDecl) const;
+    // A drawing line's series from the chart's pool: one no group holds, else a new one.
+    CFncDrawSeries* TakeDrawSeries(const CFncDrawItem* pItem, const CFormulaResultItem* pDecl);
     void RemoveFromSeriesList(const CSeriesGroup& group);
 };

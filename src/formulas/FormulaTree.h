@@ -14,6 +14,7 @@
 #include "formulas/FormulaType.h"
 
 class CArchive;
+class CMenu;
 class CRegistryStore;
 class CUserDataFile;
 
@@ -44,6 +45,9 @@ public:
     BOOL RemoveFormulaByName(std::string_view name, int kind);
     BOOL Contains(const CFormula* formula) const;
     CFormula* FindByMenuId(int number) const;
+    // Appends one pop-up per group of the kind (sorted by name, "其它" for no group), each item
+    // "name  description" with command kFormulaMenuIdBase + m_nMenuId.
+    void BuildFormulaMenu(CMenu& menu, int kind) const;
     int GetFormulaCount() const;
 
     int FindGroup(std::string_view group, int kind) const;

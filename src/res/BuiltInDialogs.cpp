@@ -1,5 +1,6 @@
 // The program's own dialog templates.
 #include <array>
+#include <vector>
 
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ComboBoxDefs.h"
@@ -15,6 +16,7 @@
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
 #include "res/ChartPictureRes.h"
+#include "res/FormulaDialogRes.h"
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
@@ -95,6 +97,17 @@ constexpr auto kWarningItems = std::to_array<tagDLGITEM_RES>({
     // Refusing comes first, so that it also has the focus.
     {WC_BUTTON, IDCANCEL, "不同意", 163, 78, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDOK, "同意", 100, 78, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kRecomPlatformItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "監控板塊", 7, 7, 60, 8, kLabel, 0},
+    {WC_LISTBOX, IDC_RECOM_BLOCKS, nullptr, 7, 18, 140, 150,
+     kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0},
+    {WC_BUTTON, IDC_RECOM_ADD, "新增", 154, 18, 50, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_RECOM_REMOVE, "移除", 154, 36, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_RECOM_MODIFY, "修改", 154, 54, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 154, 136, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 154, 154, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
 constexpr DWORD kTextEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
@@ -250,12 +263,26 @@ constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
      kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
 });
 
+constexpr auto kFncInsertItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_FNC_CATEGORIES, nullptr, 7, 7, 90, 200,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
+    {WC_LISTVIEW, IDC_FNC_FUNCTIONS, nullptr, 103, 7, 250, 120,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_FNC_COUNT, nullptr, 103, 131, 250, 8, kLabel, 0},
+    {WC_EDIT, IDC_FNC_DESCRIPTION, nullptr, 103, 142, 250, 65,
+     kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0},
+    {WC_BUTTON, IDOK, "確定", 247, 213, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 303, 213, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SPLIT_EDIT, "除權數據", 9, "細明體", 0, 0, 192, 122, kModalStyle, 0, kSplitEditItems},
     {IDD_SPLIT_EXT, "高級還權", 9, "細明體", 0, 0, 232, 136, kModalStyle, 0, kSplitExtItems},
     {IDD_MYMSGBOX, "消息框", 10, "System", 0, 0, 164, 126, kModalStyle, 0, kMsgBoxItems},
+    {IDD_SPECIAL_CHAR, "選擇符號", 12, "System", 0, 0, 124, 110, kModalStyle, 0, {}},
+    {IDD_STK_RECOM_PLATFORM, "薦股平台管理", 9, "細明體", 0, 0, 211, 175, kModalStyle, 0, kRecomPlatformItems},
     {IDD_TIMEOUT, "請確認", 9, "細明體", 0, 0, 180, 71, kModalStyle, 0, kTimeOutItems},
     {IDD_WARNING, "使用聲明", 9, "細明體", 0, 0, 220, 99, kModalStyle, 0, kWarningItems},
     {IDD_INPUT, "輸入", 9, "細明體", 0, 0, 214, 71, kModalStyle, 0, kInputItems},
@@ -271,6 +298,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_STATUS_INFO, "提示訊息", 9, "細明體", 0, 0, 209, 135,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
     {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
+    {IDD_FNC_INSERT, "插入函數", 9, "細明體", 0, 0, 360, 234, kModalStyle, 0, kFncInsertItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 
@@ -278,5 +306,11 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
 
 std::span<const tagDIALOG_RES> GetProgramDialogs()
 {
-    return kDialogs;
+    static const std::vector<tagDIALOG_RES> all = [] {
+        std::vector<tagDIALOG_RES> dialogs(kDialogs.begin(), kDialogs.end());
+        const std::span<const tagDIALOG_RES> options = GetOptionDialogs();
+        dialogs.insert(dialogs.end(), options.begin(), options.end());
+        return dialogs;
+    }();
+    return all;
 }

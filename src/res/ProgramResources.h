@@ -12,5 +12,7 @@
 // Sorted by id without duplicates.
 std::span<const tagRES_STRING> GetStringTable();
 std::span<const tagDIALOG_RES> GetProgramDialogs();
+// The option sheet's pages and the interface look dialog, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetOptionDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();

@@ -1,9 +1,12 @@
 // The application's shared 16-pixel image list (bitmap 141): one cell per image, transparent
 // where no colour is named (the list masks magenta). Cells no window draws yet stay blank; those in
 // use are drawn here, at their numbers. The program's bitmaps also hold the buttons' pictures
-// (res/WidgetPictures.h) and the assistant sprite's (res/SpritePictures.h).
+// (res/WidgetPictures.h), the assistant sprite's (res/SpritePictures.h) and the formula drawings'
+// (res/FormulaArt.h).
 #include <array>
+#include <utility>
 
+#include "res/FormulaArt.h"
 #include "res/ProgramResources.h"
 #include "res/SpritePictures.h"
 #include "res/WidgetPictures.h"
@@ -312,6 +315,264 @@ constexpr const char* kLockEnd =
     "................"
     "................";
 
+// The formula library's pictures: an indicator (a chart page), an indicator over the main chart,
+// a screening condition (a funnel), a trading system (buy and sell arrows), a candle pattern, a
+// built-in function, a formula group (a blue folder), a formula type (a drawer), a combined
+// condition (two rings), the formula tree's root (a tree), the fundamental conditions (a coin), the
+// combined conditions (a folder of rings), the patterns (a chart of candles) and a pattern (a wave).
+constexpr int kIndicatorCell = 2;
+constexpr int kOverlayCell = 3;
+constexpr int kExplorationCell = 4;
+constexpr int kTradeSystemCell = 5;
+constexpr int kCandlePatternCell = 6;
+constexpr int kFunctionCell = 7;
+constexpr int kGroupCell = 18;
+constexpr int kTypeCell = 19;
+constexpr int kCombinedCell = 22;
+constexpr int kRootCell = 29;
+constexpr int kFundamentalsCell = 45;
+constexpr int kCombinedRootCell = 49;
+constexpr int kPatternRootCell = 78;
+constexpr int kPatternCell = 79;
+constexpr const char* kIndicatorArt =
+    "................"
+    ".DDDDDDDDDDDDDD."
+    ".DWWWWWWWWWWWWD."
+    ".DWWWWWWWWWWBWD."
+    ".DWWWWWWWWWBWWD."
+    ".DWWWWWWWWBWWWD."
+    ".DWWBWWWWBWWWWD."
+    ".DWBWBWWBWWWWWD."
+    ".DWBWWBBWWWWWWD."
+    ".DBWWWWWWWWWWWD."
+    ".DWWWWWWWWWWWWD."
+    ".DWWRRWWWWRRWWD."
+    ".DWWRRWRRWRRWWD."
+    ".DWWRRWRRWRRWWD."
+    ".DDDDDDDDDDDDDD."
+    "................";
+constexpr const char* kOverlayArt =
+    "................"
+    "..........YY...."
+    ".....R...Y..Y..."
+    "....RRR.Y....Y.."
+    "....RRRY.......Y"
+    "....RRY........."
+    "....RYR....G...."
+    "...YRRR...GGG..."
+    "..Y.RRR...GGG..."
+    ".Y...R....GGG..."
+    "Y.........GGG..."
+    "...........G...."
+    "................"
+    ".DDDDDDDDDDDDDD."
+    "................"
+    "................";
+constexpr const char* kExplorationArt =
+    "................"
+    ".CCCCCCCCCCCCCC."
+    ".CWWWWWWWWWWWWC."
+    "..CWWWWWWWWWWC.."
+    "...CWWWWWWWWC..."
+    "....CWWWWWWC...."
+    ".....CWWWWC....."
+    "......CWWC......"
+    "......CWWC......"
+    "......CWWC......"
+    "......CWWC......"
+    "......CWWC......"
+    "......CCCC......"
+    ".......RR......."
+    ".......RR......."
+    "................";
+constexpr const char* kTradeSystemArt =
+    "................"
+    "....R..........."
+    "...RRR.........."
+    "..RRRRR........."
+    ".RRRRRRR........"
+    "....R..........."
+    "....R......G...."
+    "....R......G...."
+    "....R......G...."
+    "....R......G...."
+    "....R...GGGGGGG."
+    ".........GGGGG.."
+    "..........GGG..."
+    "...........G...."
+    "................"
+    "................";
+constexpr const char* kCandlePatternArt =
+    "................"
+    "...R............"
+    "..RRR......Y...."
+    "..RRR.....YYY..."
+    "..RRR.....YYY..."
+    "..RRR..G..YYY..."
+    "...R..GGG.YYY..."
+    "......GGG..Y...."
+    "......GGG......."
+    "......GGG......."
+    ".......G........"
+    "................"
+    ".PPPPPPPPPPPPPP."
+    ".P............P."
+    ".PPPPPPPPPPPPPP."
+    "................";
+constexpr const char* kFunctionArt =
+    "................"
+    "..DDDDDDDDDDD..."
+    "..DWWWWWWWWWD..."
+    "..DWWWWPPPWWD..."
+    "..DWWWPWWWWWD..."
+    "..DWWWPWWWWWD..."
+    "..DWWPPPPWWWD..."
+    "..DWWWPWWWWWD..."
+    "..DWWWPWWWWWD..."
+    "..DWWWPWWWWWD..."
+    "..DWWWPWWWWWD..."
+    "..DWWPWWWWWWD..."
+    "..DWWWWWWWWWD..."
+    "..DDDDDDDDDDD..."
+    "................"
+    "................";
+constexpr const char* kGroupArt =
+    "................"
+    "................"
+    ".BBBBB.........."
+    "BCCCCCB........."
+    "BCCCCCBBBBBBBB.."
+    "BCCCCCCCCCCCCB.."
+    "BCCBBBBBBBBBBBBB"
+    "BCBWWWWWWWWWWWB."
+    "BCBWWWWWWWWWWWB."
+    "BBWWWWWWWWWWWB.."
+    "BBWWWWWWWWWWWB.."
+    "BWWWWWWWWWWWB..."
+    "BBBBBBBBBBBBB..."
+    "................"
+    "................"
+    "................";
+constexpr const char* kTypeArt =
+    "................"
+    ".NNNNNNNNNNNNNN."
+    ".NOOOOOOOOOOOON."
+    ".NOOOOWWWWOOOON."
+    ".NOOOOOOOOOOOON."
+    ".NNNNNNNNNNNNNN."
+    ".NOOOOOOOOOOOON."
+    ".NOOOOWWWWOOOON."
+    ".NOOOOOOOOOOOON."
+    ".NNNNNNNNNNNNNN."
+    ".NOOOOOOOOOOOON."
+    ".NOOOOWWWWOOOON."
+    ".NOOOOOOOOOOOON."
+    ".NNNNNNNNNNNNNN."
+    "................"
+    "................";
+constexpr const char* kCombinedArt =
+    "................"
+    "................"
+    "...OOOO..BBBB..."
+    "..O....OB....B.."
+    ".O....BO.O....B."
+    ".O...B.O..O...B."
+    ".O...B.O..O...B."
+    ".O...B.O..O...B."
+    ".O...B.O..O...B."
+    ".O....BO.O....B."
+    "..O....OB....B.."
+    "...OOOO..BBBB..."
+    "................"
+    "................"
+    "................"
+    "................";
+constexpr const char* kRootArt =
+    "................"
+    ".......GG......."
+    "......GGGG......"
+    ".....GGGGGG....."
+    "....GGGGGGGG...."
+    "......GGGG......"
+    ".....GGGGGG....."
+    "....GGGGGGGG...."
+    "...GGGGGGGGGG..."
+    "..GGGGGGGGGGGG.."
+    "......NNNN......"
+    "......NNNN......"
+    "......NNNN......"
+    "....NNNNNNNN...."
+    "................"
+    "................";
+constexpr const char* kFundamentalsArt =
+    "................"
+    ".....YYYYYY....."
+    "...YYYYYYYYYY..."
+    "..YYYYNNNNYYYY.."
+    "..YYYNYYYYYYYY.."
+    ".YYYYNYYYYYYYYY."
+    ".YYYYYNNNNYYYYY."
+    ".YYYYYYYYYNYYYY."
+    ".YYYYYYYYYNYYYY."
+    ".YYYYNNNNNYYYYY."
+    "..YYYYYNYYYYYY.."
+    "..YYYYYYYYYYYY.."
+    "...YYYYYYYYYY..."
+    ".....YYYYYY....."
+    "................"
+    "................";
+constexpr const char* kCombinedRootArt =
+    "................"
+    "................"
+    ".OOOOO.........."
+    "OYYYYYO........."
+    "OYYYYYOOOOOOOOO."
+    "OYYYYYYYYYYYYYO."
+    "OYYYRRYYYYBBYYO."
+    "OYYRYYRYYBYYBYO."
+    "OYYRYYRBYBYYBYO."
+    "OYYRYYRYYBYYBYO."
+    "OYYYRRYYYYBBYYO."
+    "OYYYYYYYYYYYYYO."
+    "OOOOOOOOOOOOOOO."
+    "................"
+    "................"
+    "................";
+constexpr const char* kPatternRootArt =
+    "................"
+    ".CCCCCCCCCCCCCC."
+    ".CWWWWWWWWWWWWC."
+    ".CWRWWWWWWWGWWC."
+    ".CWRWWWGWWWGWWC."
+    ".CWRWWGGGWWGWWC."
+    ".CWRWWGGGWWWWWC."
+    ".CWWWWGGGWRWWWC."
+    ".CWWWWWGWWRWWWC."
+    ".CWWWWWWWWRWWWC."
+    ".CWWWWWWWWRWWWC."
+    ".CWWWWWWWWWWWWC."
+    ".CCCCCCCCCCCCCC."
+    "................"
+    "................"
+    "................";
+constexpr const char* kPatternArt =
+    "................"
+    "................"
+    "................"
+    "..P............."
+    ".P.P.......P...."
+    ".P.P......P.P..."
+    "P...P.....P.P..."
+    "....P....P...P.."
+    ".....P...P...P.."
+    ".....P..P.....P."
+    "......PP......P."
+    "...............P"
+    "................"
+    ".AAAAAAAAAAAAAA."
+    "................"
+    "................";
+
 constexpr auto kCells = [] {
     std::array<const char*, kCellCount> cells{};
     cells.fill(kBlankCell.data());
@@ -323,15 +584,25 @@ constexpr auto kCells = [] {
     cells[kLockEndCell] = kLockEnd;
     cells[kMineSwitchCell] = kMineSwitch;
     cells[kMarkedBarCell] = kMarkedBar;
+    for (const auto& [cell, art] : {std::pair{kIndicatorCell, kIndicatorArt}, {kOverlayCell, kOverlayArt},
+                                    {kExplorationCell, kExplorationArt}, {kTradeSystemCell, kTradeSystemArt},
+                                    {kCandlePatternCell, kCandlePatternArt}, {kFunctionCell, kFunctionArt},
+                                    {kGroupCell, kGroupArt}, {kTypeCell, kTypeArt}, {kCombinedCell, kCombinedArt},
+                                    {kRootCell, kRootArt}, {kFundamentalsCell, kFundamentalsArt},
+                                    {kCombinedRootCell, kCombinedRootArt}, {kPatternRootCell, kPatternRootArt},
+                                    {kPatternCell, kPatternArt}})
+        cells[static_cast<size_t>(cell)] = art;
     return cells;
 }();
 
 constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     {141, kCell, kCell,
-     "RE03030 OF08020 YD0B000 G20A040 C10A0B0 B2050D0 P8040C0 KE050A0 N906030 A707070 WFFFFFF", kCells},
+     "RE03030 OF08020 YD0B000 G20A040 C10A0B0 B2050D0 P8040C0 KE050A0 N906030 A707070 WFFFFFF D303030", kCells},
     kButtonOkBitmap,
     kButtonCancelBitmap,
     kSortArrowsBitmap,
+    kFormulaIconsBitmap,
+    kFormulaPictureBitmap,
     kSpriteBitmaps[0], kSpriteBitmaps[1], kSpriteBitmaps[2], kSpriteBitmaps[3], kSpriteBitmaps[4], kSpriteBitmaps[5],
     kSpriteBitmaps[6], kSpriteBitmaps[7], kSpriteBitmaps[8], kSpriteBitmaps[9], kSpriteBitmaps[10],
 });

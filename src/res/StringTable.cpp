@@ -67,6 +67,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {62052, "每筆均量"},
     {62053, "漲停價"},
     {62054, "跌停價"},
+    {62055, "最新TICK發生時間\r\n\r\n取得最新TICK發生時間。"},
+    {62056, "最新TICK發生日期\r\n\r\n說明:日期為(年-1900)×10000+月×100+日,700101至1341231代表19700101至20341231"},
+    {62057, "成交總筆\r\n\r\n說明:當日行情總筆數"},
     {62058, "成交總筆"},
     // Finance record field names, 62200 + word number (word 55 has none).
     {62200, "更新日期"},
@@ -221,6 +224,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64823, "%s (鍵盤: %s)"},
     // A chart whose formula failed: its name, then the formula message.
     {64842, "%s指標"},
+    // The function reference's count of a category.
+    {64874, "[%s]含 %d 個函數"},
     // Status window.
     {64884, "預警總數:%d 新增:%d"},
     {64885, "尋找結果:(%d/%d)"},
@@ -242,6 +247,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
     // Cancelled work.
     {65050, "操作取消"},
+    // The formula tree's time groups: a strftime format, its quotes part of the label.
+    {65130, "\"%Y/%m/%d修改或匯入\""},
 });
 
 static_assert(std::is_sorted(kStringTable.begin(), kStringTable.end(),

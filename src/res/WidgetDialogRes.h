@@ -1,6 +1,7 @@
 // The widgets' own dialogs, with their control ids: the program's message box (IDD_MYMSGBOX),
-// the question that answers yes by itself (IDD_TIMEOUT) and the consent to the quote terms
-// (IDD_WARNING).
+// the question that answers yes by itself (IDD_TIMEOUT), the consent to the quote terms
+// (IDD_WARNING), the symbol picker (IDD_SPECIAL_CHAR, no controls) and the monitored blocks
+// (IDD_STK_RECOM_PLATFORM).
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -8,6 +9,8 @@
 constexpr UINT IDD_MYMSGBOX = 455;
 constexpr UINT IDD_TIMEOUT = 1476;
 constexpr UINT IDD_WARNING = 597;
+constexpr UINT IDD_SPECIAL_CHAR = 1485;
+constexpr UINT IDD_STK_RECOM_PLATFORM = 535;
 
 constexpr int IDC_MSGBOX_TEXT = 1165;
 constexpr int IDC_MSGBOX_ICON = 1248;
@@ -15,3 +18,8 @@ constexpr int IDC_MSGBOX_EDIT = 1711;
 
 constexpr int IDC_TIMEOUT_QUESTION = 1901;
 constexpr int IDC_TIMEOUT_COUNT = 1902;
+
+constexpr int IDC_RECOM_BLOCKS = 1702;
+constexpr int IDC_RECOM_ADD = 1771;
+constexpr int IDC_RECOM_REMOVE = 1772;
+constexpr int IDC_RECOM_MODIFY = 1773;

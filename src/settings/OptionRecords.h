@@ -20,6 +20,7 @@ struct tagSYSTEM_OPTIONS {
     std::string strEditionSubName;             // "EditionSubName": sent to the driver
     DWORD dwStartupPasswordHash = 0;           // "StartupPassword": hash of the start-up password, 0 none
     int nInterfaceMode = 1;                    // "InterfaceMode": 1 full, 2 compact
+    int nVisualLook = 0;                       // "VisualLook": 0 traditional, 1 flat, 2 gradient
     std::string strBackupPath;                 // "BackupPath": empty: the installation's BACKUP folder
     int bClipboardCodes = 1;                   // "CBMStkLabel": the clipboard watcher recognises codes
     int bClipboardNames = 1;                   // "CBMStkName": ... and names

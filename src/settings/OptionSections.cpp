@@ -34,6 +34,7 @@ void Exchange(COptionExchange& x, tagSYSTEM_OPTIONS& o)
     x.Text("EditionSubName", o.strEditionSubName, tagSYSTEM_OPTIONS::kEditionSubNameBytes);
     x.Dword("StartupPassword", o.dwStartupPasswordHash);
     x.Int("InterfaceMode", o.nInterfaceMode, Within(1, 2));
+    x.Int("VisualLook", o.nVisualLook, Within(0, 2));
     x.Text("BackupPath", o.strBackupPath, kTextBytes);
     x.Int("CBMStkLabel", o.bClipboardCodes, Within(0, 1));
     x.Int("CBMStkName", o.bClipboardNames, Within(0, 1));

@@ -184,6 +184,11 @@ float GetOptionValue(EOption id)
     return value >= row.fLow && value <= row.fHigh ? value : row.fFallback;
 }
 
+float GetRawOptionValue(EOption id)
+{
+    return SlotValue(GetOptionSlot(id));
+}
+
 int GetOptionInt(EOption id)
 {
     const float value = std::trunc(GetOptionValue(id));

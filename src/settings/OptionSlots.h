@@ -53,6 +53,8 @@ std::optional<EOption> FindOption(const char* label);
 int GetOptionCount();
 
 float GetOptionValue(EOption id);
+// As the block holds it, whatever the range says.
+float GetRawOptionValue(EOption id);
 // Truncated toward zero, as the option sheet and its readers take counts and choices.
 int GetOptionInt(EOption id);
 // The integer part is not 0.

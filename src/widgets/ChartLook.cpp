@@ -9,6 +9,7 @@ COLORREF ChartLookColor(int entry)
     switch (entry) {
     case LOOK_BACK: return RGB(0, 0, 0);
     case LOOK_TEXT: return RGB(216, 216, 243);
+    case LOOK_DRAWING: return RGB(255, 0, 255);
     default: return RGB(181, 0, 0);
     }
 }

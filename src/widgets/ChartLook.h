@@ -9,6 +9,7 @@ enum : int {
     LOOK_BACK = 0,   // the chart background
     LOOK_TEXT = 1,   // the chart text
     LOOK_FRAME = 2,  // grid lines and frames
+    LOOK_DRAWING = 7,  // the drawings' own colour
 };
 
 COLORREF ChartLookColor(int entry);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "BaseObject/Stk.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/PublishedValues.h"
 #include "platform/sys/SyncApi.h"
@@ -11,7 +12,9 @@
 #include "chart/ChartPaintTools.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/KMemDC.h"
+#include "chart/FncDrawSeries.h"
 #include "chart/StkChart.h"
+#include "chart/StkMainChart.h"
 #include "chart/VolumeSeries.h"
 #include "chart/tests/ChartTestSupport.h"
 #include "foundation/ProgramObject.h"
@@ -125,6 +128,67 @@ TEST(ChartPicture, AFormulaReadsTheValuesItsWindowPublished)
     EXPECT_EQ(GetRunningChart(), nullptr);
     RemovePublishedValues(pKey);
     SetFormulaUiThread(0);
+}
+
+}  // namespace
+
+namespace {
+
+// A main chart whose formula draws: a band between its averages, a line from each golden cross to
+// the next dead cross, sticks and texts at the crosses and an icon.
+TEST(ChartPicture, FormulaDrawingsOnTheMainChart)
+{
+    CInstalledObject<CFncRunner, kChartRunner> runner(0);
+    CChartGrab grab;
+    CFakeChartOwner owner;
+    const int count = 120;
+    CStkMainChart chart(&owner);
+    auto stk = std::make_shared<CStk>();
+    stk->SetCode("2330");
+    stk->SetOwnDecimals(2);
+    chart.SetStock(stk);
+    chart.SetMargins(18, 60, 20, 0);
+    chart.SetRect(0, 0, 720, 420);
+    chart.m_nPeriod = 8;
+    chart.SetHisData(MakeBars(8, LocalTime(2024, 1, 2, 15), count));
+    chart.GetTimeAxis()->SetRangeF(0, count - 1);
+    auto drawing = Compiled("DRAWS",
+                            "MA5:MA(C,5);MA20:MA(C,20);"
+                            "FILLRGN(MA5>MA20,MA5,MA20),COLOR503020;"
+                            "UP:=CROSS(MA5,MA20);DN:=CROSS(MA20,MA5);"
+                            "DRAWLINE(UP,L,DN,H,0),COLORYELLOW;"
+                            "STICKLINE(UP,L,L*0.97,6,0),COLORRED;"
+                            "DRAWTEXT(UP,L*0.965,'買'),COLORRED;"
+                            "DRAWTEXT(DN,H*1.035,'賣'),COLORGREEN;"
+                            "DRAWICON(DN,H*1.02,2);");
+    chart.AddSeriesGroup(drawing.get(), nullptr);
+    chart.RecalcAll();
+    ASSERT_TRUE(chart.AutoScale(TRUE));
+
+    CCanvas canvas(720, 420);
+    CKMemDC::Paint(&canvas.dc(), [&](CDC* pDC) { chart.Draw(pDC); });
+    const std::string png = grab.Save(canvas, "formula-drawings");
+
+    ASSERT_EQ(chart.m_arrDrawSeries.size(), 6u) << "one drawing series per drawing call";
+    ASSERT_EQ(chart.m_groups[0]->m_arrSeries.size(), 8u);
+    const CFncDrawSeries* pStick = chart.m_arrDrawSeries[2];
+    ASSERT_EQ(pStick->GetDrawItem()->m_nKind, DRAW_STICKLINE);
+    EXPECT_EQ(pStick->m_crColor, RGB(255, 0, 0));
+    const CDataArray& up = pStick->GetDrawItem()->Series(0);
+    int crosses = 0;
+    for (int i = 25; i < count; ++i) {
+        if (up[i] == 0.0f)
+            continue;
+        ++crosses;
+        const float low = (*chart.GetHisData())[i].fLow;
+        const int x = pStick->XOfIndex(i);
+        const int yMid = (pStick->YOfValue(low) + pStick->YOfValue(low * 0.97f)) / 2;
+        EXPECT_EQ(canvas.At(x, yMid), RGB(255, 0, 0)) << "a red stick under the cross at bar " << i << " " << png;
+    }
+    EXPECT_GT(crosses, 1) << png;
+    const int band = canvas.Count(RGB(0x20, 0x30, 0x50));
+    EXPECT_GT(band, 500) << "the band between the averages " << png;
+    EXPECT_GT(canvas.Count(RGB(255, 255, 0)), 50) << "the lines from cross to cross " << png;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A display runner that answers from a script: the lines of the next run (a value series each,
-// with its colour and width), its error, and whether it is busy; it keeps what each run bound.
+// with its colour and width, or a drawing record), its error, and whether it is busy; it keeps what each run bound.
 // Installed as the charts' runner while it lives.
 #pragma once
 
@@ -31,10 +31,20 @@ public:
         m_data.push_back(std::move(data));
         m_lines.push_back(item);
     }
+    // A drawing line with a copy of the record.
+    void AddDrawing(const CFncDrawItem& item)
+    {
+        m_draws.push_back(std::make_unique<CFncDrawItem>(item));
+        CFncResultItem line;
+        line.m_bDrawOutput = true;
+        line.m_nDrawIndex = static_cast<int>(m_draws.size()) - 1;
+        m_lines.push_back(line);
+    }
     void Clear()
     {
         m_lines.clear();
         m_data.clear();
+        m_draws.clear();
     }
 
     bool Acquire() override
@@ -51,6 +61,10 @@ public:
     }
     int GetLineCount() const override { return m_nError == 0 ? static_cast<int>(m_lines.size()) : 0; }
     const CFncResultItem& GetLine(int i) const override { return m_lines[static_cast<size_t>(i)]; }
+    const CFncDrawItem* GetDrawItem(const CFncResultItem& line) const override
+    {
+        return line.m_bDrawOutput && line.m_nDrawIndex >= 0 ? m_draws[static_cast<size_t>(line.m_nDrawIndex)].get() : nullptr;
+    }
     void Release() override { m_bHeld = false; }
 
     bool m_bBusy = false;
@@ -61,4 +75,5 @@ private:
     bool m_bHeld = false;
     std::vector<CFncResultItem> m_lines;
     std::vector<std::unique_ptr<CDataArray>> m_data;
+    std::vector<std::unique_ptr<CFncDrawItem>> m_draws;
 };

@@ -5,13 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "Wfl/FncRunner.h"
 #include "chart/ChartColors.h"
 #include "chart/ColorBarSeries.h"
+#include "chart/FncDrawSeries.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/PointSeries.h"
 #include "chart/VolumeSeries.h"
 #include "chart/tests/ChartTestSupport.h"
 #include "chart/tests/ScriptedRunner.h"
+#include "formulas/FormulaCompile.h"
 #include "formulas/FormulaResultItem.h"
 #include "formulas/Indicator.h"
 #include "settings/ColorEntries.h"
@@ -294,6 +297,174 @@ TEST(StkChart, LayoutOfTheStrips)
     EXPECT_EQ(bed.chart.m_rcPlot, CRect(10, 38, 346, 199));
     EXPECT_EQ(bed.chart.m_rcXAxis, CRect(10, 200, 346, 219));
     EXPECT_EQ(bed.times.GetRect(), bed.chart.m_rcXAxis);
+}
+
+}  // namespace
+
+namespace {
+
+// A record of a kind with a condition on every bar and the other arrays at value, over 40 bars.
+CFncDrawItem Drawing(int kind, int arrays = 2, float value = 5.0f)
+{
+    CFncDrawItem item;
+    item.m_nKind = kind;
+    for (int k = 0; k < arrays; ++k) {
+        item.Series(k).SetSize(40, 0);
+        item.Series(k).Fill(k == 0 ? 1.0f : value, 0);
+    }
+    item.m_nFirstValid = 0;
+    item.m_strText = "t";
+    return item;
+}
+
+TEST(StkChart, DrawingLinesBecomeDrawingSeriesReusedRunAfterRun)
+{
+    CChartBed bed;
+    // A text, a commentary and a dotted icon line; the second group a line of values and a text.
+    auto formula = MakeIndicator({0, 0, 8});
+    formula->m_aResults[0]->m_nLineAttr = 2;   // shift
+    formula->m_aResults[1]->m_crColor = 0;
+    auto second = MakeIndicator({9, -3}, "OTHER");
+    bed.chart.AddSeriesGroup(formula.get(), nullptr);
+    bed.chart.AddSeriesGroup(second.get(), nullptr);
+    const auto script = [&](int group) {
+        bed.runner.Clear();
+        if (group == 0) {
+            bed.runner.AddDrawing(Drawing(DRAW_TEXT));
+            bed.runner.AddDrawing(Drawing(DRAW_EXPLAIN));
+            bed.runner.AddDrawing(Drawing(DRAW_ICON));
+        } else {
+            bed.runner.AddLine(bed.Ramp());
+            bed.runner.AddDrawing(Drawing(DRAW_TEXT));
+            bed.runner.AddDrawing(Drawing(DRAW_SL, 4, 45.0f));
+        }
+    };
+    script(0);
+    bed.chart.RecalcGroup(0);
+    script(1);
+    bed.chart.RecalcGroup(1);
+    ASSERT_EQ(bed.chart.m_arrDrawSeries.size(), 5u) << "the groups hold drawing series of their own";
+    const std::vector<CChartSeries*> first = bed.chart.m_groups[0]->m_arrSeries;
+    ASSERT_EQ(first.size(), 3u);
+    const auto* pText = dynamic_cast<CFncDrawSeries*>(first[0]);
+    const auto* pExplain = dynamic_cast<CFncDrawSeries*>(first[1]);
+    const auto* pIcon = dynamic_cast<CFncDrawSeries*>(first[2]);
+    ASSERT_TRUE(pText && pExplain && pIcon);
+    EXPECT_EQ(pText->m_nShift, 2);
+    EXPECT_EQ(pText->m_pHisData, bed.chart.GetHisData());
+    EXPECT_EQ(pText->m_crColor, SeriesColor(0)) << "an automatic colour";
+    EXPECT_TRUE(bed.chart.m_groups[0]->m_bExplain);
+    EXPECT_EQ(pExplain->m_crColor, ChartColor(CLR_CHART_TEXT)) << "commentary without a colour takes entry 1";
+    EXPECT_FALSE(pExplain->m_bAutoColor);
+    EXPECT_EQ(pIcon->m_nPenStyle, PS_DOT);
+    EXPECT_EQ(pIcon->m_nStyle, 0) << "kind 8 gives a dotted pen, not a style";
+    const auto* pOther = dynamic_cast<CFncDrawSeries*>(bed.Series(1, 1));
+    ASSERT_NE(pOther, nullptr);
+    EXPECT_EQ(pOther->m_nStyle, 3) << "|kind| of the declaration";
+    EXPECT_EQ(pOther->m_crColor, SeriesColor(3)) << "after the first group's two automatic colours and the value line";
+    EXPECT_FALSE(bed.chart.m_groups[1]->m_bExplain);
+
+    // Running everything again reuses the same series for the same groups.
+    bed.runner.Clear();
+    script(0);
+    bed.chart.RecalcGroup(0);
+    EXPECT_EQ(bed.chart.m_groups[0]->m_arrSeries, first);
+    EXPECT_EQ(bed.chart.m_arrDrawSeries.size(), 5u);
+    EXPECT_EQ(bed.chart.m_nDrawSeriesUsed, 3);
+    // Scaling: the texts' array 1 (5) and the value line (1..40).
+    ASSERT_TRUE(bed.chart.AutoScale(TRUE));
+    EXPECT_FLOAT_EQ(bed.chart.m_groups[0]->m_fMin, 5.0f);
+    EXPECT_FLOAT_EQ(bed.chart.m_groups[0]->m_fMax, 5.0f);
+    // The sloped line merges its 45 into the value line's 1..40.
+    ASSERT_TRUE(bed.chart.m_groups[1]->CalcMinMax());
+    EXPECT_FLOAT_EQ(bed.chart.m_groups[1]->m_fMin, 1.0f);
+    EXPECT_FLOAT_EQ(bed.chart.m_groups[1]->m_fMax, 45.0f);
+
+    // Removing a group leaves its drawing series with the chart, which deletes them once.
+    bed.chart.RemoveGroup(0);
+    EXPECT_EQ(bed.chart.m_arrDrawSeries.size(), 5u);
+}
+
+// The records the formula engine's runner fills, as the chart receives them: each kind's arrays,
+// numbers and text where the drawing series reads them.
+TEST(StkChart, EachDrawingFunctionFillsTheRecordItsSeriesReads)
+{
+    CInstalledObject<CFncRunner, kChartRunner> engine(0);
+    CFakeChartOwner owner;
+    CStkChart chart(&owner);
+    chart.SetLinkedChart(&chart);
+    chart.SetHisData(MakeBars(8, LocalTime(2024, 1, 2, 15), 30));
+    CDateTimeAxis times;
+    chart.m_pXAxis = &times;
+    const CStkHisData& bars = *chart.GetHisData();
+    const int b = 12;   // the bar looked at
+    const float up = bars[b].fClose > bars[b].fOpen ? 1.0f : 0.0f;
+    constexpr float N = -99;   // not looked at
+    const struct {
+        const char* call;
+        int kind;
+        float arr[4];     // at bar b; N: not looked at
+        float v1, v2, v3; // N: not recorded by the kind
+        const char* text;
+    } cases[] = {
+        {"DRAWICON(C>O,L,3)", DRAW_ICON, {up, bars[b].fLow, N, N}, 3, N, N, ""},
+        {"DRAWICON(C>O,L,'logo')", DRAW_ICON, {up, bars[b].fLow, N, N}, -1, N, N, "logo"},
+        {"DRAWLINE(C>O,H,C<O,L,1)", DRAW_LINE, {up, bars[b].fHigh, 1 - up, bars[b].fLow}, 1, N, N, ""},
+        {"POLYLINE(C>O,C)", DRAW_POLYLINE, {up, bars[b].fClose, N, N}, N, N, N, ""},
+        {"STICKLINE(C>O,O,C,4,0)", DRAW_STICKLINE, {up, bars[b].fOpen, bars[b].fClose, 4}, 0, N, N, ""},
+        {"DRAWTEXT(C>O,L,'up')", DRAW_TEXT, {up, bars[b].fLow, N, N}, N, N, N, "up"},
+        {"DRAWTEXTEX(1,1,100,200,'t')", DRAW_TEXTEX, {1, N, N, N}, 1, 100, 200, "t"},
+        {"DRAWYITEXT(C>O,L,7,1)", DRAW_YITEXT, {up, bars[b].fLow, 7, N}, 1, N, N, ""},
+        {"DRAWNUMBER(C>O,L,C,2)", DRAW_NUMBER, {up, bars[b].fLow, bars[b].fClose, N}, 2, N, N, ""},
+        {"VERTLINE(C>O)", DRAW_VERTLINE, {up, N, N, N}, N, N, N, ""},
+        {"PARTLINE(C>O,C)", DRAW_PARTLINE, {up, bars[b].fClose, N, N}, N, N, N, ""},
+        {"FILLRGN(C>O,H,L)", DRAW_FILLRGN, {up, bars[b].fHigh, bars[b].fLow, N}, N, N, N, ""},
+        {"EXPLAIN(C>O,'note')", DRAW_EXPLAIN, {up, N, N, N}, N, N, N, "note"},
+        {"EXPLAINEX(C>O,'v=%f',C,2,1)", DRAW_EXPLAINEX, {up, bars[b].fClose, N, N}, 2, 1, N, "v=%f"},
+        {"EXPLAINICON(C>O,2)", DRAW_EXPLAINICON, {up, N, N, N}, 2, N, N, ""},
+        {"KLINE(O,H,L,C,1)", DRAW_KLINE, {bars[b].fOpen, bars[b].fHigh, bars[b].fLow, bars[b].fClose}, 1, N, N, ""},
+        {"DRAWGBK(C>O,255,16711680,1)", DRAW_GBK, {up, N, N, N}, 255, 16711680, 1, ""},
+        {"DRAWBKBMP(C>O,'back')", DRAW_BKBMP, {up, N, N, N}, N, N, N, "back"},
+        {"DRAWSL(C>O,L,0.5,5,2)", DRAW_SL, {up, bars[b].fLow, 0.5f, 5}, 2, N, N, ""},
+        {"STICKLINEUD(C>O,L,0,3,1)", DRAW_STICKLINEUD, {up, bars[b].fLow, 0, 3}, 1, N, N, ""},
+        {"STICKLINEPY(C>O,100,500,3,0)", DRAW_STICKLINEPY, {up, 100, 500, 3}, 0, N, N, ""},
+        {"PLANELINEEX(C>O,100,900,500)", DRAW_PLANELINEEX, {up, 100, 900, N}, 500, N, N, ""},
+        {"TBUYK(C>O,10%,C,0)", DRAW_BUY_OPEN, {up, 10, bars[b].fClose, N}, 1, 10, N, ""},
+        {"TSELLP(C>O,5,C,0)", DRAW_SELL_CLOSE, {up, 5, bars[b].fClose, N}, 0, N, N, ""},
+        {"TSELLK(C>O,5,C,0)", DRAW_SELL_OPEN, {up, 5, bars[b].fClose, N}, 0, N, N, ""},
+        {"TBUYP(C>O,5,C,0)", DRAW_BUY_CLOSE, {up, 5, bars[b].fClose, N}, 0, N, N, ""},
+    };
+    for (const auto& c : cases) {
+        auto formula = std::make_unique<CIndicator>();
+        formula->m_strName = "DRAW";
+        formula->m_strSource = std::string("X:") + c.call + ";";
+        ASSERT_EQ(CompileFormula(*formula, nullptr), 0) << c.call;
+        while (!chart.m_groups.empty())
+            chart.RemoveGroup(0);
+        chart.AddSeriesGroup(formula.get(), nullptr);
+        chart.RecalcAll();
+        ASSERT_EQ(chart.m_groups[0]->m_nError, 0) << c.call;
+        ASSERT_EQ(chart.m_groups[0]->m_arrSeries.size(), 1u) << c.call;
+        const auto* pSeries = dynamic_cast<const CFncDrawSeries*>(chart.m_groups[0]->m_arrSeries[0]);
+        ASSERT_NE(pSeries, nullptr) << c.call;
+        const CFncDrawItem& item = *pSeries->GetDrawItem();
+        EXPECT_EQ(item.m_nKind, c.kind) << c.call;
+        for (int k = 0; k < 4; ++k) {
+            if (c.arr[k] == N)
+                continue;
+            ASSERT_GT(item.Series(k).GetSize(), b) << c.call << " array " << k;
+            EXPECT_FLOAT_EQ(item.Series(k)[b], c.arr[k]) << c.call << " array " << k;
+        }
+        const float numbers[] = {item.m_fNumber1, item.m_fNumber2, item.m_fNumber3};
+        const float expected[] = {c.v1, c.v2, c.v3};
+        for (int k = 0; k < 3; ++k) {
+            if (expected[k] != N) {
+                EXPECT_EQ(numbers[k], expected[k]) << c.call << " value " << k + 1;
+            }
+        }
+        EXPECT_EQ(item.m_strText, c.text) << c.call;
+        EXPECT_GE(pSeries->m_nFirst, 0) << c.call << " has the arrays its kind needs";
+    }
 }
 
 }  // namespace

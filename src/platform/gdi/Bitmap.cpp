@@ -135,6 +135,18 @@ BOOL CBitmap::LoadFromFile(LPCTSTR lpszPath)
     return CreateFromImage(image);
 }
 
+BOOL CBitmap::ReadPictureSize(LPCTSTR lpszPath, SIZE* pSize)
+{
+    if (!lpszPath || !pSize) return FALSE;
+    QImageReader reader(DiskPath(lpszPath));
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isValid()) return FALSE;
+    pSize->cx = size.width();
+    pSize->cy = size.height();
+    return TRUE;
+}
+
 BOOL CBitmap::LoadFromData(const void* pData, size_t nSize, COLORREF crMask, BOOL* pbTransparent)
 {
     if (!pData || nSize == 0 || nSize > static_cast<size_t>(std::numeric_limits<int>::max())) return FALSE;

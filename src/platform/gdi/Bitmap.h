@@ -32,6 +32,9 @@ public:
     // *pbTransparent (when given) tells whether there were any. FALSE, unchanged, when the bytes
     // are not a picture it can read.
     BOOL LoadFromData(const void* pData, size_t nSize, COLORREF crMask, BOOL* pbTransparent = nullptr);
+    // The pixel size a picture file declares, read from its header without decoding the pixels;
+    // FALSE when the file is missing or not a picture it can read.
+    static BOOL ReadPictureSize(LPCTSTR lpszPath, SIZE* pSize);
     // Writes the bitmap; the format follows the extension (.bmp, .png, .jpg, .jpeg); FALSE for
     // another extension, an empty bitmap or a failed write.
     BOOL SaveToFile(LPCTSTR lpszPath) const;

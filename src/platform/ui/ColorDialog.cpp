@@ -35,6 +35,13 @@ COLORREF* CColorDialog::GetSavedCustomColors()
     return colors;
 }
 
+void CColorDialog::SetCurrentColor(COLORREF clr)
+{
+    m_cc.rgbResult = clr;
+    if (auto* chooser = static_cast<QColorDialog*>(GetChooser()))
+        chooser->setCurrentColor(ToQColor(clr));
+}
+
 std::string CColorDialog::Title() const
 {
     return "色彩";

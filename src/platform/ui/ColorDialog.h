@@ -12,7 +12,8 @@ public:
     explicit CColorDialog(COLORREF clrInit = 0, DWORD dwFlags = 0, CWnd* pParentWnd = nullptr);
 
     COLORREF GetColor() const { return m_cc.rgbResult; }
-    void SetCurrentColor(COLORREF clr) { m_cc.rgbResult = clr; }
+    // While the dialog runs, its chooser shows the colour too.
+    void SetCurrentColor(COLORREF clr);
     // The sixteen custom colours every colour dialog starts from.
     static COLORREF* GetSavedCustomColors();
 

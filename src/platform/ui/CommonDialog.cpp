@@ -60,6 +60,14 @@ void CCommonDialog::Finished(int result)
     EndDialog(result == QDialog::Accepted ? IDOK : IDCANCEL);
 }
 
+void CCommonDialog::OnOK()
+{
+    if (m_pChooser != nullptr)
+        m_pChooser->accept();
+    else
+        CDialog::OnOK();
+}
+
 LRESULT CCommonDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_DESTROY)

@@ -20,6 +20,8 @@ public:
     QDialog* GetChooser() const;
 
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // IDOK (the Enter key, a command sent by a program) answers as the chooser's own OK.
+    void OnOK() override;
 
 protected:
     BOOL BuildWindow(CWnd* pOwner) override;

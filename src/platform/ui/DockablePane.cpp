@@ -3,8 +3,8 @@
 #include <QDockWidget>
 #include <QMainWindow>
 
-#include "platform/gdi/SysColor.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/VisualLook.h"
 #include "platform/ui/WndState.h"
 #include "platform/ui/WndWidget.h"
 
@@ -12,17 +12,10 @@ IMPLEMENT_DYNAMIC(CDockablePane, CPane)
 
 BEGIN_MESSAGE_MAP(CDockablePane, CPane)
     ON_WM_CLOSE()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-namespace {
-
-
-}  // namespace
-
-CDockablePane::CDockablePane()
-{
-    SetBackgroundColor(GetSysColor(COLOR_BTNFACE));
-}
+CDockablePane::CDockablePane() = default;
 
 CDockablePane::~CDockablePane() = default;
 
@@ -65,6 +58,14 @@ void CDockablePane::OnTextChanged()
 {
     if (QWidget* dock = GetWidget())
         dock->setWindowTitle(QString::fromStdString(State().strText));
+}
+
+BOOL CDockablePane::OnEraseBkgnd(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(&rect);
+    FillBarBackground(*pDC, *this, rect);
+    return TRUE;
 }
 
 void CDockablePane::OnClose()

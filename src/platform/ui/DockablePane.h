@@ -34,6 +34,8 @@ protected:
     void OnTextChanged() override;
     void PlaceCreated(const CREATESTRUCT&) override {}
     void OnClose();
+    // The pane's background is the look's bar background.
+    BOOL OnEraseBkgnd(CDC* pDC);
 
     DECLARE_MESSAGE_MAP()
 

@@ -947,8 +947,16 @@ void CTreeCtrl::PaintRow(CDC& dc, const Node& node, int nRow, LRESULT prePaint)
     cd.nmcd.dwItemSpec = static_cast<DWORD_PTR>(node.id);
     cd.nmcd.uItemState = (bSelected || bDrop ? CDIS_SELECTED : 0u) | (bFocus && node.id == m_nSelected ? CDIS_FOCUS : 0u);
     cd.nmcd.lItemlParam = node.lParam;
+    // The label's colours as the owner's custom drawing finds them: the selection's when selected.
+    const COLORREF window = m_crBk == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_crBk;
     cd.clrText = m_crText == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : m_crText;
-    cd.clrTextBk = m_crBk == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_crBk;
+    cd.clrTextBk = window;
+    if (bSelected || bDrop) {
+        cd.clrTextBk = GetSysColor(bFocus || bDrop ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
+        cd.clrText = GetSysColor(bFocus || bDrop ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
+    }
+    const COLORREF defaultText = cd.clrText;
+    const COLORREF defaultBack = cd.clrTextBk;
     cd.iLevel = Level(node);
     const int saved = dc.SaveDC();
     if ((prePaint & CDRF_NOTIFYITEMDRAW) != 0) {
@@ -957,6 +965,11 @@ void CTreeCtrl::PaintRow(CDC& dc, const Node& node, int nRow, LRESULT prePaint)
         if ((answer & CDRF_SKIPDEFAULT) != 0 || Find(Handle(id)) == nullptr) {
             dc.RestoreDC(saved);
             return;
+        }
+        // Colours the owner set count only when it says so.
+        if ((answer & CDRF_NEWFONT) == 0) {
+            cd.clrText = defaultText;
+            cd.clrTextBk = defaultBack;
         }
     }
     const int left = LeftOf(node);
@@ -1021,12 +1034,9 @@ void CTreeCtrl::PaintRow(CDC& dc, const Node& node, int nRow, LRESULT prePaint)
             pImages->Draw(&dc, image, POINT{x, mid - size.cy / 2}, ILD_TRANSPARENT);
     }
     const CRect label = LabelRect(node, nRow);
-    COLORREF crText = cd.clrText;
-    if (bSelected || bDrop) {
-        const COLORREF back = GetSysColor(bFocus || bDrop ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
-        dc.FillSolidRect(&label, back);
-        crText = GetSysColor(bFocus || bDrop ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
-    }
+    const COLORREF crText = cd.clrText;
+    if (cd.clrTextBk != window)
+        dc.FillSolidRect(&label, cd.clrTextBk);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(crText);
     CRect text = label;

@@ -1115,10 +1115,20 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     QWidget* outer = m_pState->pOuter;
     if (outer == nullptr)
         return FALSE;
-    const bool wasDisabled = !outer->isEnabled();
+    // The window's own state, as on Windows: a child disabled while its parent is disabled stays
+    // disabled when the parent is enabled again.
+    const bool wasDisabled = outer->testAttribute(Qt::WA_ForceDisabled);
     if (wasDisabled == !bEnable)
         return wasDisabled;
     outer->setEnabled(bEnable != FALSE);
+    // Qt disables the windows a widget owns with it; Windows leaves owned pop-ups (a modal
+    // dialog over its disabled owner) as they were.
+    if (!bEnable) {
+        for (QWidget* owned : outer->findChildren<QWidget*>()) {
+            if (owned->isWindow() && !owned->testAttribute(Qt::WA_ForceDisabled))
+                owned->setEnabled(true);
+        }
+    }
     SendMessage(WM_ENABLE, bEnable, 0);
     return wasDisabled;
 }

@@ -44,6 +44,7 @@ TEST_F(SystemOptions, AFileOfKnownAndUnknownSectionsLoadsAndSavesByteIdentical)
     ASSERT_EQ(m_options.Load(m_path, m_secrets), CSystemOptions::LoadResult::Loaded);
 
     EXPECT_EQ(m_options.System.strAppTitle, "Lanwisp v5.2 專業版");
+    EXPECT_EQ(m_options.System.nVisualLook, 2);
     EXPECT_EQ(m_options.ExtSplit.nSplitType[0], 2);
     EXPECT_EQ(m_options.ExtSplit.tSplitTime[1], 1615737600);
     EXPECT_EQ(m_options.TxtImport.strFileExt, "CSV");

@@ -58,6 +58,40 @@ TEST_F(BitmapTest, GifPicturesLoad)
     EXPECT_EQ(bitmap.GetImage()->pixel(1, 0), qRgb(0, 0, 255));
 }
 
+TEST_F(BitmapTest, APicturesSizeIsReadFromItsHeader)
+{
+    const std::string gif = m_dir / "two.gif";
+    std::ofstream(gif, std::ios::binary).write(reinterpret_cast<const char*>(kTwoPixelGif), sizeof kTwoPixelGif);
+    CCanvas canvas(30, 7);
+    const std::string bmp = m_dir / "wide.bmp";
+    ASSERT_TRUE(canvas.bitmap().SaveToFile(bmp.c_str()));
+    // A header that claims 60000 x 50000 pixels before a few bytes of pixels.
+    std::vector<unsigned char> huge(kTwoPixelGif, kTwoPixelGif + sizeof kTwoPixelGif);
+    huge[6] = huge[24] = 0x60;  // screen and image width
+    huge[7] = huge[25] = 0xEA;
+    huge[8] = huge[26] = 0x50;  // and height
+    huge[9] = huge[27] = 0xC3;
+    const std::string big = m_dir / "big.gif";
+    std::ofstream(big, std::ios::binary).write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+
+    const struct {
+        std::string path;
+        BOOL ok;
+        SIZE size;
+    } cases[] = {
+        {gif, TRUE, {2, 1}},
+        {bmp, TRUE, {30, 7}},
+        {big, TRUE, {60000, 50000}},
+        {m_dir / "missing.png", FALSE, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SIZE size{};
+        EXPECT_EQ(CBitmap::ReadPictureSize(c.path.c_str(), &size), c.ok) << c.path;
+        EXPECT_EQ(size.cx, c.size.cx) << c.path;
+        EXPECT_EQ(size.cy, c.size.cy) << c.path;
+    }
+}
+
 TEST_F(BitmapTest, PicturesInMemoryLoadWithTheirTransparentPartsInTheMaskColour)
 {
     // The two-pixel GIF with a graphic control extension that makes index 1 (blue) transparent.

@@ -189,20 +189,21 @@ TEST_F(CopyDataServer, OversizedAndBrokenFramesNeverReachTheHandler)
 
 // Heads are judged before anything is taken for their payloads: what all connections announce
 // may add up to twice the largest payload, and a payload of a process not allowed is dropped as
-// it arrives. Each raw head is followed by a round trip, so the server has read it.
+// it arrives. Two raw heads leave two bytes of the budget, so the round trip after each (one byte)
+// fits whichever head the server reads first.
 TEST_F(CopyDataServer, HeadsBeyondWhatMayBeInFlightAreRefusedBeforeAnythingIsTaken)
 {
     const auto deadline = [] { return CUnixSocket::DeadlineAfter(kGenerousMs); };
     std::vector<CUnixSocket> waiting(2);
     for (CUnixSocket& socket : waiting) {
         ASSERT_TRUE(socket.Connect(m_path));
-        const tagCOPYDATAHEAD head {kCopyDataHeadMagic, 1, 0, 0, kCopyDataMaxBytes, 0};
+        const tagCOPYDATAHEAD head {kCopyDataHeadMagic, 1, 0, 0, kCopyDataMaxBytes - 1, 0};
         ASSERT_TRUE(socket.SendAll(&head, sizeof head, deadline()));
         ASSERT_TRUE(Send(1, {1}));
     }
     CUnixSocket beyond;
     ASSERT_TRUE(beyond.Connect(m_path));
-    const tagCOPYDATAHEAD head {kCopyDataHeadMagic, 1, 0, 2, 1, 0};
+    const tagCOPYDATAHEAD head {kCopyDataHeadMagic, 1, 0, 2, 3, 0};
     ASSERT_TRUE(beyond.SendAll(&head, sizeof head, deadline()));
     tagCOPYDATAREPLY reply {};
     EXPECT_FALSE(beyond.RecvAll(&reply, sizeof reply, deadline()));
@@ -210,14 +211,15 @@ TEST_F(CopyDataServer, HeadsBeyondWhatMayBeInFlightAreRefusedBeforeAnythingIsTak
         std::lock_guard guard(m_lock);
         ASSERT_EQ(m_refused.size(), 1u);
         EXPECT_TRUE(m_refused[0].bMalformed);
-        EXPECT_EQ(m_refused[0].cbData, 1u);
+        EXPECT_EQ(m_refused[0].cbData, 3u);
     }
     // A connection that goes gives back what it announced, once the server has seen it go (the
-    // close and the next head reach it on different connections, in either order).
+    // close and the next head reach it on different connections, in either order): three bytes
+    // fit only then.
     waiting[0].Close();
     bool sent = false;
     for (int attempt = 0; attempt < 50 && !sent; ++attempt) {
-        sent = Send(3, {3});
+        sent = Send(3, {3, 3, 3});
         if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_TRUE(sent);

@@ -2,6 +2,7 @@
 #include <QWheelEvent>
 #include <QMainWindow>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/VisualLook.h"
+#include "platform/ui/FlatLookStyle.h"
+#include "platform/ui/FunnyStyle.h"
 
 using namespace uitest;
 
@@ -163,6 +167,82 @@ TEST_F(BarsTest, ToolbarClickPostsItsCommandAndIdleUpdatesItsState)
     toolbar->actions().at(3)->trigger();
     ASSERT_TRUE(PumpUntil([&] { return !m_pFrame->commands.empty(); }));
     EXPECT_EQ(m_pFrame->commands.front(), ID_DEMO_TWO);
+}
+
+namespace {
+
+// The frame as it shows on screen under a look, with its first tool button checked.
+QImage FramePicture(CBarsFrame& frame, int look)
+{
+    ApplyVisualLook(look);
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    return frame.GetWidget()->grab().toImage();
+}
+
+QToolButton* FirstToolButton(CBarsFrame& frame)
+{
+    auto* bar = qobject_cast<QToolBar*>(frame.toolBar.GetWidget());
+    for (QAction* action : bar->actions())
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+            return button;
+    return nullptr;
+}
+
+// The box of the pixels of that colour inside the area.
+QRect ColourBox(const QImage& image, const QRect& area, QColor colour)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+TEST_F(BarsTest, TheLooksFillBarsAndPanesAndTheGradientRunsAcrossTheFrame)
+{
+    QToolButton* button = FirstToolButton(*m_pFrame);
+    ASSERT_NE(button, nullptr);
+    button->defaultAction()->setCheckable(true);
+    button->defaultAction()->setChecked(true);
+    QWidget* frame = m_pFrame->GetWidget();
+    QWidget* pane = m_pFrame->pane.GetClientWidget();
+
+    const QImage plain = FramePicture(*m_pFrame, 0);
+    const QPoint paneAt = pane->mapTo(frame, QPoint(pane->width() / 2, 2));
+    EXPECT_EQ(plain.pixelColor(paneAt), QColor(240, 240, 240));
+    const QSize plainButton = button->size();
+
+    const QImage funny = FramePicture(*m_pFrame, 2);
+    const CGrabDir grabs;
+    plain.save(QString::fromStdString(grabs.Path() + "/look0.png"));
+    funny.save(QString::fromStdString(grabs.Path() + "/look2.png"));
+    const int height = frame->height();
+    // The pane shows the part of the frame-wide gradient where it stands, darker at the top.
+    const QPoint paneTop = pane->mapTo(frame, QPoint(pane->width() / 2, 0));
+    const QPoint paneBottom = pane->mapTo(frame, QPoint(pane->width() / 2, pane->height() - 1));
+    EXPECT_EQ(funny.pixelColor(paneTop), CFunnyStyle::BarColorAt(paneTop.y(), height));
+    EXPECT_EQ(funny.pixelColor(paneBottom), CFunnyStyle::BarColorAt(paneBottom.y(), height));
+    EXPECT_LT(funny.pixelColor(paneTop).red(), funny.pixelColor(paneBottom).red());
+    // The tool bar shows the same gradient at its height, not one of its own.
+    QWidget* bar = m_pFrame->toolBar.GetWidget();
+    const QPoint barAt = bar->mapTo(frame, QPoint(bar->width() - 3, bar->height() / 2));
+    EXPECT_LE(std::abs(funny.pixelColor(barAt).red() - CFunnyStyle::BarColorAt(barAt.y(), height).red()), 1);
+    EXPECT_EQ(funny.pixelColor(barAt).blue(), 223);
+    // The checked button's frame is two pixels larger on every side.
+    EXPECT_EQ(button->size(), plainButton + QSize(4, 4));
+    const QRect buttonArea(button->mapTo(frame, QPoint(0, 0)), button->size());
+    EXPECT_EQ(ColourBox(funny, buttonArea, CFunnyStyle::HighlightTop()), buttonArea);
+
+    // The flat look: one plain colour for bars and panes.
+    const QImage flat = FramePicture(*m_pFrame, 1);
+    EXPECT_EQ(flat.pixelColor(paneAt), CFlatLookStyle::BarColor());
+    EXPECT_EQ(flat.pixelColor(barAt), CFlatLookStyle::BarColor());
+    EXPECT_EQ(button->size(), plainButton);
+    ApplyVisualLook(0);
 }
 
 TEST_F(BarsTest, PaneHidesOnCloseAndDocksWhereItIsTold)

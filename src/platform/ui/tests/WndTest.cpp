@@ -345,6 +345,22 @@ TEST(Wnd, TextStyleAndStateCalls)
     EXPECT_FALSE(wnd.EnableWindow(FALSE));  // it was enabled
     EXPECT_FALSE(wnd.IsWindowEnabled());
     EXPECT_NE(wnd.GetStyle() & WS_DISABLED, 0u);
+
+    // A child disabled while its parent is disabled stays so when the parent comes back.
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &wnd, 1));
+    EXPECT_FALSE(child.EnableWindow(FALSE));
+    EXPECT_FALSE(wnd.EnableWindow(TRUE) == FALSE);  // it was disabled
+    EXPECT_FALSE(child.IsWindowEnabled());
+    EXPECT_FALSE(child.EnableWindow(TRUE) == FALSE);
+    EXPECT_TRUE(child.IsWindowEnabled());
+
+    // A pop-up the window owns, such as a modal dialog over it, stays enabled with it disabled.
+    CWnd owned;
+    ASSERT_TRUE(owned.CreateEx(0, nullptr, nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 10, 10), &wnd, 0));
+    EXPECT_FALSE(wnd.EnableWindow(FALSE));
+    EXPECT_TRUE(owned.IsWindowEnabled());
+    EXPECT_FALSE(child.IsWindowEnabled());
 }
 
 TEST(Wnd, WindowsAreMadeOnTheQtThreadOnly)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settings/tests/DialogDriver.h"
+#include "platform/ui/ListBox.h"
 #include "quotelist/tree/StkTreeWnd.h"
 #include "quotelist/tree/tests/BlockStoreFixture.h"
 #include "res/SettingsDialogRes.h"
@@ -35,6 +36,19 @@ inline void ChooseRows(CListCtrl& list, const std::vector<int>& rows)
 {
     list.SetItemState(-1, 0, LVIS_SELECTED);
     for (const int row : rows) list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+// The texts of a list box of the dialog, in order.
+inline std::vector<std::string> ListBoxTexts(CDialog& d, int id)
+{
+    auto& list = dynamic_cast<CListBox&>(*d.GetDlgItem(id));
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        std::string text;
+        list.GetText(i, text);
+        texts.push_back(text);
+    }
+    return texts;
 }
 
 inline std::vector<std::string> Codes(const StkArray& stks)

@@ -15,14 +15,7 @@ using settest::RunModal;
 
 std::vector<std::string> Shown(CDialog& d)
 {
-    auto& list = dynamic_cast<CListBox&>(*d.GetDlgItem(IDC_PICKER_PICKED));
-    std::vector<std::string> names;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        std::string name;
-        list.GetText(i, name);
-        names.push_back(name);
-    }
-    return names;
+    return settest::ListBoxTexts(d, IDC_PICKER_PICKED);
 }
 
 TEST(SeleStkblksDlg, EditsTheCallersBlocksOnlyOnOk)
