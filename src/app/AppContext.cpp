@@ -117,6 +117,9 @@ void CAppContext::MakeMarketObjects()
         OutputDebugLine("driver: registry script " + path + " refused: " + importer.LastError());
         return false;
     };
+    GetStkDrv().Entries().clearFormulaRequestTimes = [] {
+        if (CRequestThrottle* throttle = CProgramObject<CRequestThrottle>::Get()) throttle->Clear();
+    };
     Install<CStkDrvData>();
     Install<CStkDrvComm>();
 }

@@ -1,7 +1,7 @@
 // tagDRV_LINK_ENTRIES: the owners of data the driver link receives that the link cannot reach
 // itself: the self-defined data store (the "Sys_" series of order statistics), the
-// information-mine manager and browser, the trade plug-in manager and the program's registry
-// importer. Start-up fills the entries of the owners that exist (CSTKDRV::SetEntries); an empty
+// information-mine manager and browser, the trade plug-in manager, the program's registry
+// importer and the data-package installer. Start-up fills the entries of the owners that exist (CSTKDRV::SetEntries); an empty
 // entry means no owner: the link keeps what belongs to the market data and logs the rest. Called
 // on the user-interface thread only.
 #pragma once
@@ -14,6 +14,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/WinTypes.h"
 #include "quotedriver/DriverLinkHost.h"
+#include "quotedriver/DriverPackets.h"
 
 // One point of a self-defined data series.
 struct tagSELF_DATA_POINT {
@@ -59,4 +60,12 @@ struct tagDRV_LINK_ENTRIES {
     // Applies a registry script to the program's own key, checked whole first; false when it
     // was refused (nothing is then changed).
     std::function<bool(const std::string& path)> importRegistryScript;
+
+    // The data-package installer queues a downloaded package (each once). Without it no package
+    // is asked for, so that nothing piles up unread in the download folder.
+    std::function<void(const tagDRV_PACKAGE& package)> addDownloadPackage;
+
+    // A reset of the exchange-rate market "WH": the formula runs' request times are forgotten,
+    // so that their next evaluation asks again.
+    std::function<void()> clearFormulaRequestTimes;
 };

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "BaseObject/ShownHistory.h"
 #include "platform/base/WinTypes.h"
 #include "platform/sys/WndHandle.h"
 
@@ -78,6 +79,16 @@ public:
     virtual CStkBlock* GetShownBlock() { return nullptr; }
     // Formulas were added to the library: the main window's formula tree refills.
     virtual void ReloadFormulaTree() {}
+    // What the open windows need asked for again after a market reset, or (afterClose) the
+    // history pairs they chart, for the refresh three minutes after a session closes.
+    virtual void CollectShownHistory(bool /*afterClose*/, tagSHOWN_HISTORY& /*needs*/) {}
+    // The status bar's names of a market and of a data package kind.
+    virtual std::string GetMarketName(const std::string& code) { return code; }
+    virtual std::string GetDataKindName(int kind) { return std::to_string(kind); }
+    // The status text the bar shows now: 1 the tick back-fill, 2 the download.
+    virtual std::string GetShownStatus(int /*which*/) { return {}; }
+    // The status bar's board shows the security (its ticks are reloaded after a back-fill).
+    virtual bool IsBoardStk(const StkHandle&) { return false; }
 
     // Packets that others decode.
     virtual void OnDriverNotify(const tagDRV_PACKET& packet) = 0;           // 301..307

@@ -28,6 +28,8 @@ struct tagDRV_FEED_STATE {
     time32_t tBackfillWatch = 0;
     int nBackfillDate = 0;
     int nBackfillTime = 0;
+    int nDriverDate = 0;            // the position the driver last reported
+    int nDriverTime = 0;
 };
 
 class CDriverMarket {
@@ -79,6 +81,17 @@ public:
     // statistics still hold only their pre-open records: clears their pre-open mark and 40-byte
     // snapshot and returns true, so that the statistics are asked for again.
     virtual bool TakePreOpenEntrust(const StkHandle& stk, LONGLONG stamp) = 0;
+
+    // Tick back-fill: every security of the market; the stamp before which a back-filled entry
+    // of the security is refused (0: none); its ticks reloaded from the tick store with its
+    // trade-direction history; the market's security files read again, the tick writer
+    // stopped meanwhile.
+    virtual std::vector<StkHandle> GetAllStks() = 0;
+    virtual LONGLONG GetBackfillCutoff(const StkHandle& stk) = 0;
+    virtual void ReloadTradeDirection(const StkHandle& stk) = 0;
+    virtual void ReloadStkFiles() = 0;
+    // The end of the security's last trading session on the local day of now; -1 without one.
+    virtual time32_t GetSessionCloseTime(const StkHandle& stk, time32_t now) = 0;
 
     // The market's open storage table of a file kind; empty when it has none.
     virtual std::shared_ptr<stg::CStorage> GetStorage(int fileKind) = 0;

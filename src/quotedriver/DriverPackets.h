@@ -239,6 +239,80 @@ struct tagDRV_BATCH_HEAD {
     std::uint32_t dwEntries;     // 12: the entries' offset from the packet's start (16)
 };
 
+// Progress record of packets 51 and 52 (37 bytes), kept whole by the link.
+struct tagDRV_PROGRESS {
+    char szMarket[3];            // "00": every market
+    std::int32_t nFileKind;      // 3: packet 51 uses its low byte
+    std::int32_t nTotal;         // 7
+    std::int32_t nReceived;      // 11
+    std::uint8_t bUpdate;        // 15: an update of a package already installed
+    std::int64_t nValue;         // 16: the package's version
+    std::int32_t nTotal2;        // 24
+    std::int32_t nReceived2;     // 28
+    std::uint8_t bInstallFlag;   // 32: passed on to the installer
+    std::int32_t nMode;          // 33: 1 cloud transfer, 0 transfer, -1 paused
+};
+
+// Packet 50: the head of a package offer, then nCount entries.
+struct tagDRV_PACKAGE_OFFER {
+    char szMarket[3];            // "00": no market
+    std::uint8_t nCount;         // 3
+};
+struct tagDRV_PACKAGE_ENTRY {
+    std::int32_t nFileKind;
+    std::int64_t nValue;         // 4: on offer (packet 50) or held (command 50)
+};
+
+// Packets 53, 55 and 56: a market's back-fill position (53 reads the market only).
+struct tagDRV_BACKFILL_POS {
+    char szMarket[3];
+    std::int32_t nDate;          // 3: yyyymmdd
+    std::int32_t nTime;          // 7: hhmmss
+};
+
+// Packet 57 (28 bytes): the tick count the driver holds of a security at a position.
+struct tagDRV_BACKFILL_CHECK {
+    char szMarket[3];
+    std::int32_t nDate;          // 3
+    std::int32_t nTime;          // 7
+    char szCode[13];             // 11
+    std::int32_t nCount;         // 24
+};
+
+// Packet 54 (12 bytes): a tick back-fill area of nLength bytes follows, entries {int32 length h,
+// char[13] code, (h - 13) / 49 tagDRV_BACKFILL_TICK}; progress 1001 carries an int64
+// yyyymmddhhmm position instead.
+struct tagDRV_BACKFILL_HEAD {
+    char szMarket[3];
+    std::uint16_t nProgress;     // 3: tenths of a percent; 1000 finished, 1001 a position
+    char reserved1[2];
+    std::int32_t nLength;        // 7
+    char reserved2[1];
+};
+constexpr std::uint16_t kDrvBackfillDone = 1000;
+constexpr std::uint16_t kDrvBackfillPosition = 1001;
+constexpr std::size_t kDrvBackfillCodeBytes = 13;
+
+// A back-filled tick (49 bytes); the words from 17 on are copied as they stand.
+struct tagDRV_BACKFILL_TICK {
+    std::int32_t nDate;          // yyyymmdd
+    std::int32_t nTime;          // 4: hhmmss
+    std::uint8_t nFlags;         // 8
+    std::int32_t nPrice;         // 9: raw
+    std::int32_t nVolume;        // 13: cumulative
+    std::int32_t nWords[8];      // 17, 21, ..., 45
+};
+
+// A downloaded package as the installer is handed it (21 bytes).
+struct tagDRV_PACKAGE {
+    char szMarket[3];
+    std::int32_t nFileKind;      // 3
+    std::int64_t nValue;         // 7
+    std::int32_t nUpdate;        // 15
+    std::uint8_t bInstallFlag;   // 19
+    std::uint8_t bTransfer;      // 20: 1 when the mode is not 0
+};
+
 #pragma pack(pop)
 
 static_assert(sizeof(tagDRV_DATA) == 68);
@@ -336,3 +410,15 @@ constexpr std::size_t DrvRecordSize(std::int32_t code)
     default: return 0;
     }
 }
+static_assert(sizeof(tagDRV_PROGRESS) == 37 && offsetof(tagDRV_PROGRESS, nValue) == 16 &&
+              offsetof(tagDRV_PROGRESS, bInstallFlag) == 32 && offsetof(tagDRV_PROGRESS, nMode) == 33);
+static_assert(sizeof(tagDRV_PACKAGE_OFFER) == 4 && sizeof(tagDRV_PACKAGE_ENTRY) == 12);
+static_assert(sizeof(tagDRV_BACKFILL_POS) == 11);
+static_assert(sizeof(tagDRV_BACKFILL_CHECK) == 28 && offsetof(tagDRV_BACKFILL_CHECK, szCode) == 11 &&
+              offsetof(tagDRV_BACKFILL_CHECK, nCount) == 24);
+static_assert(sizeof(tagDRV_BACKFILL_HEAD) == 12 && offsetof(tagDRV_BACKFILL_HEAD, nProgress) == 3 &&
+              offsetof(tagDRV_BACKFILL_HEAD, nLength) == 7);
+static_assert(sizeof(tagDRV_BACKFILL_TICK) == 49 && offsetof(tagDRV_BACKFILL_TICK, nPrice) == 9 &&
+              offsetof(tagDRV_BACKFILL_TICK, nWords) == 17);
+static_assert(sizeof(tagDRV_PACKAGE) == 21 && offsetof(tagDRV_PACKAGE, nValue) == 7 &&
+              offsetof(tagDRV_PACKAGE, bTransfer) == 20);

@@ -20,6 +20,7 @@
 #include "quotedriver/DriverLinkEntries.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/DriverMarket.h"
+#include "quotedriver/DriverPackets.h"
 #include "quotedriver/DriverRecords.h"
 #include "quotedriver/DriverStore.h"
 
@@ -125,6 +126,30 @@ public:
     void OnRequestDoneV6(const BYTE* data, int bytes);
     void OnDownloadDoneV6(const BYTE* data, int bytes);
 
+    // Data packages and tick back-fill: packet types 50 to 57, each handed the packet's body
+    // (after its type word) with its length. Bodies shorter than their records are logged.
+    void OnPackagePacket(int type, const BYTE* body, int length);
+    void OnPackagesOffered(const BYTE* body, int length);    // 50
+    void OnDownloadProgress(const BYTE* body, int length);   // 51
+    void OnPackageDownloaded(const BYTE* body, int length);  // 52
+    void OnBackfillRestart(const BYTE* body, int length);    // 53
+    void OnTickBackfill(const BYTE* body, int length);       // 54, also a deferred batch entry
+    void OnBackfillPosition(const BYTE* body, int length);   // 55
+    void OnBackfillNewer(const BYTE* body, int length);      // 56
+    void OnBackfillCheck(const BYTE* body, int length);      // 57
+    // The frame's second: a market that back-fills and has heard nothing for more than 10 s is
+    // polled again (command 55).
+    void CheckBackfillWatch(time32_t now);
+    // The package file of a market ("00": none) and kind in the download folder; empty for a
+    // kind without a name.
+    std::string GetPackagePath(const std::string& market, int fileKind) const;
+
+    // V6 kind 10: everything the open windows show of the market is asked for again.
+    void OnMarketResetV6(const std::string& market);
+    // The frame's second: at the third minute after a shown security's session closed, its
+    // day's final bars are asked for. The first call only remembers the minute.
+    void OnMinuteTimer(time32_t now);
+
     // The request log: the records in write order, oldest first.
     std::vector<tagREQUEST_LOG> GetRequestLog() const;
 
@@ -155,6 +180,8 @@ public:
     // and the download progress.
     std::string m_strBackfillStatus;
     std::string m_strDownloadStatus;
+    // The last download progress record (packets 51 and 52).
+    tagDRV_PROGRESS m_Progress {};
     // The latest quote time of any market, and when a batch notice last went out.
     time32_t m_tLatestQuote = 0;
     time32_t m_tLastStkChange = 0;
@@ -218,6 +245,18 @@ private:
     // Every packet's count, wrapping as a 32-bit counter on a long run.
     void AddToRecordTotal(int count);
     int StoreMode(bool daily) const;
+
+    // Tick back-fill helpers.
+    CDriverMarket* FindPackageMarket(const std::string& market) const;
+    bool TakeProgress(const BYTE* body, int length);
+    void SendBackfill(int command, const std::string& market, int date, int time);
+    void ShowStatus(int which, const std::string& text, bool done);
+    void ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* ticks, int count, StkArray& changed);
+    // Market reset and the post-close refresh: a history request of a stored kind with the
+    // stored range; false for a kind without a request.
+    bool RequestStoredHistory(const StkHandle& stk, int storedKind, bool stampKey);
+    void RequestRealtimeAgain(const StkHandle& stk);
+    int m_nLastMinute = -1;
 
     // V6 decoding helpers.
     struct tagV6_TARGET {

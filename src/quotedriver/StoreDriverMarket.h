@@ -42,6 +42,11 @@ public:
     int TradeDirectionBits(const StkHandle& stk, const std::vector<stg::struTICK>& ticks) override;
     float GetSpeedOfChange(const StkHandle& stk, time32_t at) override;
     bool TakePreOpenEntrust(const StkHandle& stk, LONGLONG stamp) override;
+    std::vector<StkHandle> GetAllStks() override;
+    LONGLONG GetBackfillCutoff(const StkHandle& stk) override;
+    void ReloadTradeDirection(const StkHandle& stk) override;
+    void ReloadStkFiles() override;
+    time32_t GetSessionCloseTime(const StkHandle& stk, time32_t now) override;
     std::shared_ptr<stg::CStorage> GetStorage(int fileKind) override;
 
 private:

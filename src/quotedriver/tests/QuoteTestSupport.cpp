@@ -12,6 +12,14 @@ StkHandle CQuoteTestMarket::Add(const std::string& code, int kind, int decimals)
     return stk;
 }
 
+std::vector<StkHandle> CQuoteTestMarket::GetAllStks()
+{
+    std::vector<StkHandle> all;
+    for (const auto& entry : m_stks)
+        all.push_back(entry.second);
+    return all;
+}
+
 StkHandle CQuoteTestMarket::FindStk(const std::string& code)
 {
     const auto it = m_stks.find(code);
