@@ -34,6 +34,7 @@ public:
     int GetLastDayBarDate(const CStk& stk) override;
     bool GetRequestTime(const CStk& stk, int key, time32_t& when) override;
     void SetRequestTime(CStk& stk, int key, time32_t when) override;
+    void ClearRequestTimes(CStk& stk) override;
     bool IsEntrustRequested(CStk& stk) override;
     void SetEntrustRequested(CStk& stk) override;
     void ResetEntrustRequest(CStk& stk) override;

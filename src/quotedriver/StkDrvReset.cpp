@@ -72,8 +72,7 @@ void CSTKDRV::OnMarketResetV6(const std::string& market)
     OutputDebugLine("Driver market reset: " + market);
     for (const StkHandle& stk : found->GetAllStks()) {
         m_pStore->ResetEntrustRequest(*stk);
-        for (auto& entry : stk->GetRequestTimes())
-            entry.second = 0;
+        m_pStore->ClearRequestTimes(*stk);
     }
     tagSHOWN_HISTORY needs;
     if (m_pHost)

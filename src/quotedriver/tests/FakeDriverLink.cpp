@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "BaseObject/StkMessages.h"
 #include "quotedriver/DriverPackets.h"
+#include "quotedriver/STKDRV.h"
 
 StkHandle CFakeDriverStore::Add(const std::string& market, const std::string& code)
 {
@@ -59,6 +61,17 @@ void CFakeDriverStore::ResetEntrustRequest(CStk& stk)
 {
     m_entrustRequested[&stk] = false;
     ++m_nEntrustResets;
+}
+
+BOOL CCommandWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_FRAME_STATUS)
+        return CMsgWnd::OnWndMsg(message, wParam, lParam, pResult);
+    const CSTKDRV& link = GetStkDrv();
+    const int which = static_cast<int>(wParam);
+    m_statuses.emplace_back(which, which == 1 ? link.m_strBackfillStatus : which == 2 ? link.m_strDownloadStatus : "");
+    *pResult = 0;
+    return TRUE;
 }
 
 CFakeDriverHost::CFakeDriverHost()

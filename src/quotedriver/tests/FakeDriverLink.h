@@ -31,6 +31,11 @@ public:
     int GetLastDayBarDate(const CStk&) override { return m_nLastDayBarDate; }
     bool GetRequestTime(const CStk& stk, int key, time32_t& when) override;
     void SetRequestTime(CStk& stk, int key, time32_t when) override { m_requestTimes[{&stk, key}] = when; }
+    void ClearRequestTimes(CStk& stk) override
+    {
+        for (auto& entry : m_requestTimes)
+            if (entry.first.first == &stk) entry.second = 0;
+    }
     bool IsEntrustRequested(CStk& stk) override { return m_entrustRequested[&stk]; }
     void SetEntrustRequested(CStk& stk) override { m_entrustRequested[&stk] = true; }
     void ResetEntrustRequest(CStk& stk) override;
@@ -65,15 +70,18 @@ private:
     std::map<const CStk*, std::string> m_markets;
 };
 
-// A window of the main thread that records the WM_COMMAND ids posted to it.
+// A window of the main thread that records the WM_COMMAND ids posted to it, and the status
+// texts the link had when it told the frame (WM_FRAME_STATUS).
 class CCommandWnd : public CMsgWnd {
 public:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL OnCommand(WPARAM wParam, LPARAM) override
     {
         m_commands.push_back(static_cast<UINT>(wParam));
         return TRUE;
     }
     std::vector<UINT> m_commands;
+    std::vector<std::pair<int, std::string>> m_statuses;
 };
 
 class CFakeDriverHost : public CDriverLinkHost {
@@ -109,6 +117,12 @@ public:
     void ClearMin1ReloadMarks(const StkHandle& stk) override { m_min1Cleared.push_back(stk); }
     void OnDownloadDone(const std::string& market) override { m_downloadsDone.push_back(market); }
     CStkBlock* GetShownBlock() override { return m_pShownBlock; }
+    void CollectShownHistory(bool afterClose, tagSHOWN_HISTORY& needs) override
+    {
+        needs = afterClose ? m_afterClose : m_history;
+    }
+    std::string GetShownStatus(int which) override { return m_shownStatus[which]; }
+    bool IsBoardStk(const StkHandle& stk) override { return m_board.count(stk) != 0; }
     void ReloadFormulaTree() override { ++m_nFormulaTreeReloads; }
 
     // The data packets handed on with a V6 kind or first-generation code.
@@ -139,4 +153,8 @@ public:
     std::vector<std::string> m_downloadsDone;
     CStkBlock* m_pShownBlock = nullptr;
     int m_nFormulaTreeReloads = 0;
+    tagSHOWN_HISTORY m_history;
+    tagSHOWN_HISTORY m_afterClose;
+    std::map<int, std::string> m_shownStatus;
+    StkSet m_board;
 };

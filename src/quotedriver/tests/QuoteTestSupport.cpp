@@ -12,6 +12,13 @@ StkHandle CQuoteTestMarket::Add(const std::string& code, int kind, int decimals)
     return stk;
 }
 
+void CQuoteTestMarket::Adopt(const StkHandle& stk, int kind, int decimals)
+{
+    m_stks[stk->GetCode()] = stk;
+    m_kinds[stk.get()] = kind;
+    m_decimals[stk.get()] = decimals;
+}
+
 std::vector<StkHandle> CQuoteTestMarket::GetAllStks()
 {
     std::vector<StkHandle> all;

@@ -19,6 +19,8 @@ public:
 
     // A security of the market with its kind and display decimals (price format -1).
     StkHandle Add(const std::string& code, int kind, int decimals = 2);
+    // A security made elsewhere (the store) joins the market.
+    void Adopt(const StkHandle& stk, int kind, int decimals = 2);
 
     std::string GetCode() const override { return m_strCode; }
     bool HasV6Config() const override { return m_bV6Config; }
