@@ -16,6 +16,7 @@
 #include "quotedriver/DriverTimestamp.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvData.h"
+#include "storage/ChangeStamp.h"
 
 namespace {
 
@@ -43,28 +44,28 @@ void MoveOnOneSecond(int& date, int& time)
     time = static_cast<int>(second / 3600 * 10000 + second / 60 % 60 * 100 + second % 60);
 }
 
-// The stored form of a back-filled tick: an index keeps its counts and totals where a stock
-// keeps its side and best prices.
-stg::struTICK MakeStoredTick(const tagDRV_BACKFILL_TICK& in, int format, bool index)
+// The stored form of a back-filled tick, written into a zeroed record: an index keeps its counts
+// and totals where a stock keeps its side and best prices. The fields are copied from the
+// packet's bytes as they stand.
+void FillStoredTick(stg::struTICK& tick, const BYTE* in, int format, bool index, LONGLONG stamp)
 {
-    stg::struTICK tick {};
-    tick.key = MakeTimestamp(in.nDate, in.nTime);
+    auto* out = reinterpret_cast<BYTE*>(&tick);
+    tick.key = stamp;
     tick.format = static_cast<BYTE>(format);
-    tick.price = in.nPrice;
-    tick.volume = static_cast<ULONGLONG>(static_cast<LONGLONG>(in.nVolume));
-    auto* bytes = reinterpret_cast<BYTE*>(&tick);
-    std::memcpy(bytes + offsetof(stg::struTICK, amount), &in.nWords[0], 8);
-    BYTE* book = bytes + offsetof(stg::struTICK, ask);
+    std::memcpy(out + offsetof(stg::struTICK, price), in + offsetof(tagDRV_BACKFILL_TICK, nPrice), 4);
+    tick.volume = static_cast<ULONGLONG>(static_cast<LONGLONG>(ReadWire<std::int32_t>(in + offsetof(tagDRV_BACKFILL_TICK, nVolume))));
+    const BYTE* words = in + offsetof(tagDRV_BACKFILL_TICK, nWords);
+    std::memcpy(out + offsetof(stg::struTICK, amount), words, 8);
+    BYTE* book = out + offsetof(stg::struTICK, ask);
     if (index) {
-        std::memcpy(book, &in.nWords[2], 2);
-        std::memcpy(book + 2, &in.nWords[3], 2);
-        std::memcpy(book + 8, &in.nWords[4], 16);
+        std::memcpy(book, words + 8, 2);
+        std::memcpy(book + 2, words + 12, 2);
+        std::memcpy(book + 8, words + 16, 16);
     } else {
-        tick.side = in.nFlags;
-        tick.ask[0].price = in.nWords[2];
-        tick.bid[0].price = in.nWords[3];
+        out[offsetof(stg::struTICK, side)] = in[offsetof(tagDRV_BACKFILL_TICK, nFlags)];
+        std::memcpy(book, words + 8, 4);
+        std::memcpy(out + offsetof(stg::struTICK, bid), words + 12, 4);
     }
-    return tick;
 }
 
 double VolumeOf(const stg::struTICK& tick)
@@ -248,31 +249,51 @@ void CSTKDRV::OnTickBackfill(const BYTE* body, int length)
 void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* records, int count,
                                  StkArray& changed)
 {
-    std::vector<tagDRV_BACKFILL_TICK> in(static_cast<std::size_t>(count));
-    std::memcpy(in.data(), records, sizeof(tagDRV_BACKFILL_TICK) * in.size());
+    auto tickAt = [records](int i) { return records + sizeof(tagDRV_BACKFILL_TICK) * static_cast<std::size_t>(i); };
+    auto dateOf = [](const BYTE* tick) { return ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nDate)); };
+    auto timeOf = [](const BYTE* tick) { return ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nTime)); };
     // Ticks before the session's previous close belong to another trading day.
-    if (MakeTimestamp(in.front().nDate, in.front().nTime) < market.GetBackfillCutoff(stk))
+    if (MakeTimestamp(dateOf(records), timeOf(records)) < market.GetBackfillCutoff(stk))
         return;
     const int decimals = market.GetPriceDecimals(*stk);
     const int scale = stk->GetPriceScale();
     const int format = scale == kPriceFormatCallerDecimals ? decimals : scale;
     const bool index = market.GetStkKind(*stk) == STK_KIND_INDEX;
-    auto ticks = std::make_shared<std::vector<stg::struTICK>>();
-    ticks->reserve(in.size());
-    const time32_t lastTime = MakeTime(in.back().nDate, in.back().nTime);
-    for (const tagDRV_BACKFILL_TICK& tick : in) {
-        ticks->push_back(MakeStoredTick(tick, format, index));
-        const time32_t t = MakeTime(tick.nDate, tick.nTime);
-        if (t > lastTime - kMinutePriceWindow)
-            stk->AddMinutePrice(t, PriceToFraction(tick.nPrice, scale, decimals));
+    // The records are made in place, zeroed, in the block the tick store is handed.
+    auto block = std::make_shared<std::vector<stg::struTICK>>(static_cast<std::size_t>(count));
+    stg::struTICK* stored = block->data();
+    // Stamps and local times from each date's midnight: the calendar is asked once a date.
+    int midnightDate = 0;
+    LONGLONG midnightStamp = 0;
+    time32_t midnight = 0;
+    std::vector<time32_t> times(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const BYTE* tick = tickAt(i);
+        const int date = dateOf(tick);
+        if (date != midnightDate) {
+            midnightDate = date;
+            midnightStamp = MakeTimestamp(date, 0);
+            midnight = MakeTime(date, 0);
+        }
+        const int second = SecondsOfDay(timeOf(tick));
+        FillStoredTick(stored[i], tick, format, index, midnightStamp + second * static_cast<LONGLONG>(stg::kMicrosecondsPerSecond));
+        times[static_cast<std::size_t>(i)] = midnight + second;
     }
+    // The record keeps a minute's last price: only that tick of each minute is fed.
+    const time32_t lastTime = times.back();
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const time32_t t = times[i];
+        if (t > lastTime - kMinutePriceWindow && (i + 1 == times.size() || times[i + 1] / 60 != t / 60))
+            stk->AddMinutePrice(t, PriceToFraction(stored[i].price, scale, decimals));
+    }
+
     tagSTK_REPORT& r = stk->GetReport();
-    const double lastVolume = VolumeOf(ticks->back());
-    if (ticks->size() >= 2) {
+    const double lastVolume = VolumeOf(stored[count - 1]);
+    if (count >= 2) {
         // A current volume the live feed set for a later trade stays.
         const bool liveVolume = r.fCurVolume != 0 && r.fCurVolume != r.fVolume && lastVolume != r.fVolume;
         if (!liveVolume)
-            r.fCurVolume = static_cast<float>(lastVolume - VolumeOf((*ticks)[ticks->size() - 2]));
+            r.fCurVolume = static_cast<float>(lastVolume - VolumeOf(stored[count - 2]));
     } else if (r.fCurVolume == 0) {
         r.fCurVolume = static_cast<float>(lastVolume);
     }
@@ -289,9 +310,9 @@ void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, co
             firstLive = VolumeOf(stk->GetTickSummary().front());
     }
     const double quoteVolume = r.fVolume;
-    std::size_t kept = 0;
-    for (; kept < ticks->size(); ++kept) {
-        const stg::struTICK& tick = (*ticks)[kept];
+    int kept = 0;
+    for (; kept < count; ++kept) {
+        const stg::struTICK& tick = stored[kept];
         const double volume = VolumeOf(tick);
         const bool reached = (volume != 0 && volume >= quoteVolume) ||
                              (volume == 0 && quoteVolume == 0 && TimestampToTime(tick.key) > lastTick);
@@ -300,8 +321,8 @@ void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, co
     }
     if (kept == 0)
         return;
-    ticks->resize(kept);
-    market.QueueTicks(stk, ticks);
+    block->resize(static_cast<std::size_t>(kept));
+    market.QueueTicks(stk, std::move(block));
     if (m_pHost && m_pHost->IsBoardStk(stk)) {
         market.ReloadTradeDirection(stk);
         if (HWND wnd = m_pHost->GetMainWnd())
