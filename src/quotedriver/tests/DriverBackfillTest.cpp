@@ -307,6 +307,13 @@ TEST_F(DriverBackfillTest, BackfillProgressTextsAndTheFinishedBackfillsPoll)
     EXPECT_EQ(m_market.m_state.nBackfillDate, kDate);
     EXPECT_EQ(m_market.m_state.nBackfillTime, 103400);
     EXPECT_EQ(m_market.m_state.tBackfillWatch, Time32Now());
+
+    // A text is cut to its 80-byte buffer at a character's end.
+    m_host.m_strMarketName = std::string(46, 'x') + "上市上市上市上市上市";
+    Packet(54, Backfill(250, {}));
+    const std::string& cut = GetStkDrv().m_strBackfillStatus;
+    EXPECT_EQ(Cp950Length(cut), 78u);
+    EXPECT_EQ(cut, "【TICK回補 -> " + std::string(46, 'x') + "上市上市上市上市上");
 }
 
 TEST_F(DriverBackfillTest, BackfilledTicksAreStoredUpToTheLiveFeed)

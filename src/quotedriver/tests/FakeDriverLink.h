@@ -122,6 +122,7 @@ public:
         needs = afterClose ? m_afterClose : m_history;
     }
     std::string GetShownStatus(int which) override { return m_shownStatus[which]; }
+    std::string GetMarketName(const std::string& code) override { return m_strMarketName.empty() ? code : m_strMarketName; }
     bool IsBoardStk(const StkHandle& stk) override { return m_board.count(stk) != 0; }
     void ReloadFormulaTree() override { ++m_nFormulaTreeReloads; }
 
@@ -156,5 +157,6 @@ public:
     tagSHOWN_HISTORY m_history;
     tagSHOWN_HISTORY m_afterClose;
     std::map<int, std::string> m_shownStatus;
+    std::string m_strMarketName;
     StkSet m_board;
 };
