@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDriverHost.h"
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
@@ -26,26 +27,6 @@ constexpr int kStks = 500;
 constexpr int kTicksPerStk = 200;
 constexpr int kDate = 20240305;
 
-// The program around the link: no window, nothing shown.
-class CBenchHost : public CDriverLinkHost {
-public:
-    int GetDriverMode() override { return 0; }
-    std::string GetInstallDir() override { return {}; }
-    tagDRV_HELLO_INFO GetHelloInfo() override { return {}; }
-    bool IsRequestOptionOn(int) override { return true; }
-    bool IsBarSupplementOn(bool) override { return true; }
-    HWND GetMainWnd() override { return nullptr; }
-    void CollectShownStocks(StkSet&, StkSet&) override {}
-    void CollectChartedStocks(StkLabelMap&) override {}
-    void NotifyPluginsOfRequest(const StkHandle&, int, int) override {}
-    void OnDriverNotify(const tagDRV_PACKET&) override {}
-    void OnReceiveRestart() override {}
-    void OnStkReset(const StkHandle&) override {}
-    void OnQuoteLogout() override {}
-    void OnPackagePacket(int, const BYTE*, int) override {}
-    void OnBackfill(const BYTE*, int) override {}
-};
-
 struct tagBACKFILL {
     CStkData store;
     CStkMarket* market = nullptr;
@@ -53,7 +34,7 @@ struct tagBACKFILL {
     std::shared_ptr<CTickStore> ticks;
     CMarketInfos definitions;
     CStkDataDriverStore driverStore {store, definitions};
-    CBenchHost host;
+    CBenchDriverHost host;
     CSTKDRV link;
     std::vector<StkHandle> stks;
     std::vector<BYTE> body;

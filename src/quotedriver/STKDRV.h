@@ -248,6 +248,10 @@ private:
 
     // Tick back-fill helpers.
     CDriverMarket* FindPackageMarket(const std::string& market) const;
+    // The record at the body's start and the market its code names; null when the body is
+    // shorter than the record or the store does not know the market.
+    template <class Record>
+    CDriverMarket* ReadMarketRecord(const BYTE* body, int length, Record& record) const;
     bool TakeProgress(const BYTE* body, int length);
     void SendBackfill(int command, const std::string& market, int date, int time);
     void ShowStatus(int which, const std::string& text, bool done);

@@ -75,6 +75,15 @@ double VolumeOf(const stg::struTICK& tick)
 
 }  // namespace
 
+template <class Record>
+CDriverMarket* CSTKDRV::ReadMarketRecord(const BYTE* body, int length, Record& record) const
+{
+    if (length < static_cast<int>(sizeof(Record)))
+        return nullptr;
+    record = ReadWire<Record>(body);
+    return FindPackageMarket(ReadCp950Field(record.szMarket));
+}
+
 void CSTKDRV::SendBackfill(int command, const std::string& market, int date, int time)
 {
     tagDRV_BACKFILL_POS body {};
@@ -101,10 +110,8 @@ void CSTKDRV::OnBackfillRestart(const BYTE* body, int length)
 
 void CSTKDRV::OnBackfillPosition(const BYTE* body, int length)
 {
-    if (length < static_cast<int>(sizeof(tagDRV_BACKFILL_POS)))
-        return;
-    const auto report = ReadWire<tagDRV_BACKFILL_POS>(body);
-    CDriverMarket* market = FindPackageMarket(ReadCp950Field(report.szMarket));
+    tagDRV_BACKFILL_POS report {};
+    CDriverMarket* market = ReadMarketRecord(body, length, report);
     if (market == nullptr)
         return;
     tagDRV_FEED_STATE& state = market->FeedState();
@@ -134,10 +141,8 @@ void CSTKDRV::OnBackfillPosition(const BYTE* body, int length)
 
 void CSTKDRV::OnBackfillNewer(const BYTE* body, int length)
 {
-    if (length < static_cast<int>(sizeof(tagDRV_BACKFILL_POS)))
-        return;
-    const auto offer = ReadWire<tagDRV_BACKFILL_POS>(body);
-    CDriverMarket* market = FindPackageMarket(ReadCp950Field(offer.szMarket));
+    tagDRV_BACKFILL_POS offer {};
+    CDriverMarket* market = ReadMarketRecord(body, length, offer);
     if (market == nullptr)
         return;
     tagDRV_FEED_STATE& state = market->FeedState();
@@ -150,10 +155,8 @@ void CSTKDRV::OnBackfillNewer(const BYTE* body, int length)
 
 void CSTKDRV::OnBackfillCheck(const BYTE* body, int length)
 {
-    if (length < static_cast<int>(sizeof(tagDRV_BACKFILL_CHECK)))
-        return;
-    const auto check = ReadWire<tagDRV_BACKFILL_CHECK>(body);
-    CDriverMarket* market = FindPackageMarket(ReadCp950Field(check.szMarket));
+    tagDRV_BACKFILL_CHECK check {};
+    CDriverMarket* market = ReadMarketRecord(body, length, check);
     if (market == nullptr)
         return;
     if (check.nDate == 0 && check.nTime == 0) {
@@ -188,10 +191,8 @@ void CSTKDRV::CheckBackfillWatch(time32_t now)
 void CSTKDRV::OnTickBackfill(const BYTE* body, int length)
 {
     constexpr int kHeadBytes = sizeof(tagDRV_BACKFILL_HEAD);
-    if (length < kHeadBytes)
-        return;
-    const auto head = ReadWire<tagDRV_BACKFILL_HEAD>(body);
-    CDriverMarket* market = FindPackageMarket(ReadCp950Field(head.szMarket));
+    tagDRV_BACKFILL_HEAD head {};
+    CDriverMarket* market = ReadMarketRecord(body, length, head);
     if (market == nullptr)
         return;
     tagDRV_FEED_STATE& state = market->FeedState();
