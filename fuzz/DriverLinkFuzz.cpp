@@ -1,6 +1,6 @@
 // A payload as the driver channel hands it to the link: checked against its size, and, when it
-// passes, handed to the decoders of either generation over a store with two markets and a few
-// securities.
+// passes, handed to the decoders of either generation, or the package and back-fill handlers,
+// over a store with two markets and a few securities.
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -10,12 +10,14 @@
 #include "FakeDriverLink.h"
 #include "FuzzEntries.h"
 #include "QuoteTestSupport.h"
+#include "foundation/ProgramObject.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "quotedriver/DriverPacketCheck.h"
 #include "quotedriver/DriverPackets.h"
 #include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
 #include "quotedriver/StoreDriverMarket.h"
 
@@ -80,6 +82,9 @@ struct CDriverWorld {
     CFakeDriverHost host;
     CQuoteTestV6Host v6;
     CSTKDRV drv;
+    // The commands the handlers answer with go to a channel that was never opened.
+    CInstalledObject<CStkDrvComm> channel;
+    CInstalledObject<CStkDrvData> packets;
 };
 
 }  // namespace
@@ -97,6 +102,8 @@ int FuzzDriverLink(const std::uint8_t* data, std::size_t size)
         world.drv.OnDriverDataV6(packet.dwMessageCode, packet);
     else if (type >= DRV_PKT_QUOTE_DATA && type <= DRV_PKT_OWN_DATA)
         world.drv.OnDriverData(packet.dwMessageCode, packet);
+    else if (type >= DRV_PKT_PACKAGE_FIRST && type <= DRV_PKT_PACKAGE_LAST)
+        world.drv.OnPackagePacket(type, payload.data() + 4, length - 4);
     // What the decoders told the windows and asked the user goes, so nothing builds up.
     PumpWaitingMessages();
     GetRecordingUiSink().Clear();

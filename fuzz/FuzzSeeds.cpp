@@ -252,6 +252,64 @@ void ContentSeeds()
     PutDataPacket(DRV_CODE_CONTRACT_MONTHS, 1, TextBytes("FITX112,FITX21"));
 }
 
+void PutPackagePacket(std::int32_t type, const Bytes& body)
+{
+    Bytes packet;
+    AppendWire(packet, type);
+    AppendWireBytes(packet, body.data(), body.size());
+    Put("driver_link", packet.data(), packet.size());
+}
+
+// Packages on offer, a download's progress, a tick back-fill of two entries, a position, a check
+// and a market reset.
+void BackfillSeeds()
+{
+    Bytes offer = {'T', 'W', 0, 2};
+    for (const tagDRV_PACKAGE_ENTRY& entry : {tagDRV_PACKAGE_ENTRY{4, 500}, tagDRV_PACKAGE_ENTRY{1, 7}})
+        AppendRecord(offer, entry);
+    PutPackagePacket(50, offer);
+    tagDRV_PROGRESS progress{};
+    WriteCp950Field(progress.szMarket, "TW");
+    progress.nFileKind = 4;
+    progress.nTotal = 1000;
+    progress.nReceived = 999;
+    Bytes progressBody;
+    AppendRecord(progressBody, progress);
+    PutPackagePacket(51, progressBody);
+
+    tagDRV_BACKFILL_HEAD head{};
+    WriteCp950Field(head.szMarket, "TW");
+    head.nProgress = 1000;
+    Bytes area;
+    for (const char* code : {"2330", "2303"}) {
+        AppendWire<std::int32_t>(area, static_cast<std::int32_t>(kDrvBackfillCodeBytes + 2 * sizeof(tagDRV_BACKFILL_TICK)));
+        char name[kDrvBackfillCodeBytes] = {};
+        WriteCp950Field(name, code);
+        AppendWireBytes(area, name, sizeof name);
+        for (int t = 0; t < 2; ++t) {
+            const tagDRV_BACKFILL_TICK tick{20240315, 90000 + t, 1, 6000 + t, 100 * (t + 1), {1, 2, 3, 4, 5, 6, 7, 8}};
+            AppendRecord(area, tick);
+        }
+    }
+    head.nLength = static_cast<std::int32_t>(area.size());
+    Bytes backfill;
+    AppendRecord(backfill, head);
+    AppendWireBytes(backfill, area.data(), area.size());
+    PutPackagePacket(54, backfill);
+    const tagDRV_BACKFILL_POS position{{'T', 'W', 0}, 20240315, 90000};
+    Bytes positionBody;
+    AppendRecord(positionBody, position);
+    PutPackagePacket(55, positionBody);
+    tagDRV_BACKFILL_CHECK check{};
+    WriteCp950Field(check.szMarket, "TW");
+    WriteCp950Field(check.szCode, "2330");
+    check.nCount = 3;
+    Bytes checkBody;
+    AppendRecord(checkBody, check);
+    PutPackagePacket(57, checkBody);
+    PutPacket(V6_MARKET_RESET, 0, Bytes {'T', 'W', 0});
+}
+
 void DriverSeeds()
 {
     tagV6_STK_INFO info{};
@@ -276,6 +334,7 @@ void DriverSeeds()
     AppendWireBytes(current, &entry, sizeof entry);
     PutPacket(V6_ENTRUST_STAT, 1, current);
     ContentSeeds();
+    BackfillSeeds();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BaseObject/StkMessages.h"
+#include "foundation/ProgramObject.h"
 #include "quotedriver/DriverPackets.h"
 #include "quotedriver/STKDRV.h"
 
@@ -67,9 +68,12 @@ BOOL CCommandWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
 {
     if (message != WM_FRAME_STATUS)
         return CMsgWnd::OnWndMsg(message, wParam, lParam, pResult);
-    const CSTKDRV& link = GetStkDrv();
+    // Only the program's own link is looked at (a test may run one of its own).
+    const CSTKDRV* link = CProgramObject<CSTKDRV>::Get();
     const int which = static_cast<int>(wParam);
-    m_statuses.emplace_back(which, which == 1 ? link.m_strBackfillStatus : which == 2 ? link.m_strDownloadStatus : "");
+    if (link)
+        m_statuses.emplace_back(which, which == 1 ? link->m_strBackfillStatus
+                                                  : which == 2 ? link->m_strDownloadStatus : "");
     *pResult = 0;
     return TRUE;
 }
