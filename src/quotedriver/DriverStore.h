@@ -54,6 +54,8 @@ public:
     virtual bool IsEntrustRequested(CStk& stk) = 0;
     virtual void SetEntrustRequested(CStk& stk) = 0;
     virtual void ResetEntrustRequest(CStk& stk) = 0;
+    // A market reset: the order-book object's pre-open mark cleared and its 40-byte state zeroed.
+    virtual void ResetEntrustState(CStk& stk) = 0;
 
     // The V6 decoders' view of the market of a two-letter code; null when the store has none.
     virtual CDriverMarket* FindDriverMarket(const std::string&) { return nullptr; }

@@ -148,6 +148,14 @@ void CStkDataDriverStore::ResetEntrustRequest(CStk& stk)
     }
 }
 
+void CStkDataDriverStore::ResetEntrustState(CStk& stk)
+{
+    if (CEntrust* book = EntrustOf(stk)) {
+        book->SetPreOpen(false);
+        std::memset(book->GetSnapshot(), 0, kEntrustSnapshotBytes);
+    }
+}
+
 CDriverMarket* CStkDataDriverStore::FindDriverMarket(const std::string& code)
 {
     CStkMarket* market = code.size() == kMarketCodeLength ? m_store.FindMarket(code) : nullptr;

@@ -38,6 +38,7 @@ public:
     bool IsEntrustRequested(CStk& stk) override;
     void SetEntrustRequested(CStk& stk) override;
     void ResetEntrustRequest(CStk& stk) override;
+    void ResetEntrustState(CStk& stk) override;
     CDriverMarket* FindDriverMarket(const std::string& code) override;
     std::shared_ptr<stg::CStorage> GetSharedStorage(int fileKind) override;
     void OfferRealtimeRestart() override;

@@ -71,7 +71,7 @@ void CSTKDRV::OnMarketResetV6(const std::string& market)
         return;
     OutputDebugLine("Driver market reset: " + market);
     for (const StkHandle& stk : found->GetAllStks()) {
-        m_pStore->ResetEntrustRequest(*stk);
+        m_pStore->ResetEntrustState(*stk);
         m_pStore->ClearRequestTimes(*stk);
     }
     tagSHOWN_HISTORY needs;

@@ -96,7 +96,8 @@ TEST_F(DriverResetTest, AResetAsksAgainForWhatTheWindowsShowOfThatMarketOnly)
     EXPECT_EQ(RequestTime(m_tw, -2), 0);
     EXPECT_EQ(RequestTime(m_to, 4), 99);
     EXPECT_EQ(RequestTime(m_to, -2), 99);
-    EXPECT_EQ(m_store.m_nEntrustResets, 1);
+    EXPECT_EQ(m_store.m_nEntrustStateResets, 1);
+    EXPECT_EQ(m_store.m_nEntrustResets, 0);
     EXPECT_EQ(GetStkDrv().m_Subscribed, (StkLabelMap {{"TW2330", m_tw}}));
 }
 

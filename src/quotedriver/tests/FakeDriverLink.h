@@ -39,6 +39,7 @@ public:
     bool IsEntrustRequested(CStk& stk) override { return m_entrustRequested[&stk]; }
     void SetEntrustRequested(CStk& stk) override { m_entrustRequested[&stk] = true; }
     void ResetEntrustRequest(CStk& stk) override;
+    void ResetEntrustState(CStk&) override { ++m_nEntrustStateResets; }
     void OfferRealtimeRestart() override { ++m_nRealtimeOffers; }
     CDriverMarket* FindDriverMarket(const std::string& code) override
     {
@@ -59,6 +60,7 @@ public:
     std::map<std::pair<const CStk*, int>, time32_t> m_requestTimes;
     std::map<const CStk*, bool> m_entrustRequested;
     int m_nEntrustResets = 0;
+    int m_nEntrustStateResets = 0;
     int m_nQuoteDate = 20240315;
     int m_nLastDayBarDate = 20240314;
     int m_nRealtimeOffers = 0;
