@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BenchDriverHost.h"
+#include "BenchStks.h"
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
@@ -50,13 +51,7 @@ struct tagBACKFILL {
         market->SetTickStore(ticks);
         link.SetHost(&host);
         link.SetStore(&driverStore);
-        for (int i = 0; i < kStks; ++i) {
-            auto stk = std::make_shared<CStk>();
-            stk->SetCode(std::to_string(1000 + i));
-            stk->SetMarketIndex(market->GetMarketIndex());
-            store.InsertStk(stk, *market);
-            stks.push_back(stk);
-        }
+        stks = AddBenchStks(store, *market, kStks);
         MakeBody();
     }
     ~tagBACKFILL()

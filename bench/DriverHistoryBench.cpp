@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BenchDriverHost.h"
+#include "BenchStks.h"
 #include "BaseObject/HisData.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
@@ -60,7 +61,7 @@ struct tagHISTORY {
         files->Files().Open(0);
         link.SetHost(&host);
         link.SetStore(&driverStore);
-        MakeStks();
+        stks = AddBenchStks(store, *market, kStks);
         MakePacket();
         // Every security's entry exists before either side is timed.
         for (std::size_t i = 0; i < stks.size(); ++i)
@@ -73,17 +74,6 @@ struct tagHISTORY {
         files.reset();
         std::error_code ec;
         fs::remove_all(folder, ec);
-    }
-
-    void MakeStks()
-    {
-        for (int i = 0; i < kStks; ++i) {
-            auto stk = std::make_shared<CStk>();
-            stk->SetCode(std::to_string(1000 + i));
-            stk->SetMarketIndex(market->GetMarketIndex());
-            store.InsertStk(stk, *market);
-            stks.push_back(stk);
-        }
     }
 
     void MakePacket()
