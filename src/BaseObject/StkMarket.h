@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BaseObject/FinanceLoader.h"
+#include "BaseObject/MarketFeedState.h"
 #include "BaseObject/SplitCache.h"
 #include "BaseObject/StkArray.h"
 #include "BaseObject/StkMarketBase.h"
@@ -184,12 +185,9 @@ public:
     // The market's tick store (the history store's; empty until the history link opens it).
     const std::shared_ptr<CTickStore>& GetTickStore() const { return m_pTickStore; }
     void SetTickStore(std::shared_ptr<CTickStore> store) { m_pTickStore = std::move(store); }
-    // The driver link's tick back-fill: the position reached (yyyymmdd, hhmmss), the request
-    // flag and the time of the last request. The tick store keeps the position over a restart.
-    int m_nTickFillDate = 0;
-    int m_nTickFillTime = 0;
-    BYTE m_byTickFillRequest = 0;
-    int m_nTickFillRequestTime = 0;
+    // What the driver link records on the market, its tick back-fill included. The tick store
+    // keeps the back-fill position over a restart.
+    tagDRV_FEED_STATE m_feedState;
     // The close of day: tried automatically today, and done (set by the close of day itself).
     bool m_bAutoCloseTried = false;
     bool m_bCloseDone = false;

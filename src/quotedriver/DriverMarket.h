@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/MarketFeedState.h"
 #include "platform/base/Clock.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "storage/compress/StgRecords.h"
@@ -17,20 +18,6 @@ struct tagSTK_REPORT;
 namespace stg {
 class CStorage;
 }
-
-// What the decoders record on a market for the rest of the program (the frame, the end-of-day
-// processing, the file writers) and what the tick back-fill keeps there.
-struct tagDRV_FEED_STATE {
-    bool bChangeFlag1 = false;      // cleared by every new trade or price
-    bool bChangeFlag2 = false;      // set by every new trade or price
-    bool bIndexUpdated = false;
-    BYTE bBackfilling = 0;
-    time32_t tBackfillWatch = 0;
-    int nBackfillDate = 0;
-    int nBackfillTime = 0;
-    int nDriverDate = 0;            // the position the driver last reported
-    int nDriverTime = 0;
-};
 
 class CDriverMarket {
 public:

@@ -56,6 +56,12 @@ bool CStoreDriverMarket::IsTaviFormat() const
     return m_market.IsTaviFormat();
 }
 
+// The state lives with the market, where the tick store saves the back-fill position.
+tagDRV_FEED_STATE& CStoreDriverMarket::FeedState()
+{
+    return m_market.m_feedState;
+}
+
 void CStoreDriverMarket::SetDataChanged()
 {
     m_market.SetFilesChanged();

@@ -20,7 +20,7 @@ public:
     std::string GetCode() const override;
     bool HasV6Config() const override;
     bool IsTaviFormat() const override;
-    tagDRV_FEED_STATE& FeedState() override { return m_state; }
+    tagDRV_FEED_STATE& FeedState() override;
     void SetDataChanged() override;
     void SetFinanceChanged() override;
     StkHandle FindStk(const std::string& code) override;
@@ -52,5 +52,4 @@ public:
 private:
     CStkData& m_store;
     CStkMarket& m_market;
-    tagDRV_FEED_STATE m_state;
 };

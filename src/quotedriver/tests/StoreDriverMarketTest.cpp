@@ -7,6 +7,7 @@
 
 #include "StkDrvListSupport.h"
 #include "BaseObject/SessionTime.h"
+#include "quotedriver/DriverPackets.h"
 #include "quotedriver/DriverTimestamp.h"
 #include "quotedriver/StoreDriverMarket.h"
 
@@ -74,6 +75,23 @@ TEST_F(StoreDriverMarketTest, TheBackfillCutOffAndTheSessionCloseComeFromTheSecu
     EXPECT_EQ(m_market.GetBackfillCutoff(m_stk), MakeTimestamp(kDay - 1, 140000));
     EXPECT_EQ(m_market.GetSessionCloseTime(m_stk, MakeTime(kDay, 100000)), MakeTime(kDay, 133000));
     EXPECT_EQ(m_market.GetAllStks(), Market("TW").GetStks());
+}
+
+TEST_F(StoreDriverMarketTest, TheBackfillPositionIsKeptWithTheMarketForTheTickStore)
+{
+    m_driverStore.m_driverMarkets["TW"] = &m_market;
+    tagDRV_BACKFILL_HEAD head {};
+    WriteCp950Field(head.szMarket, "TW");
+    head.nProgress = kDrvBackfillPosition;
+    std::vector<BYTE> report;
+    AppendWire(report, head);
+    AppendWire<std::int64_t>(report, 202405061015LL);
+    m_drv.OnPackagePacket(DRV_PKT_BACKFILL, report.data(), static_cast<int>(report.size()));
+    const tagDRV_FEED_STATE& kept = Market("TW").m_feedState;
+    EXPECT_EQ(kept.bBackfilling, 1);
+    EXPECT_EQ(kept.nBackfillDate, kDay);
+    EXPECT_EQ(kept.nBackfillTime, 101500);
+    m_driverStore.m_driverMarkets.erase("TW");
 }
 
 }  // namespace
