@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarkTip.h"
@@ -209,6 +210,9 @@ void CStkMainChart::DrawOverlays(CDC* pDC)
 // times live with the security, so every chart showing it shares them.
 void CStkMainChart::RequestOverlayData(const std::shared_ptr<CStk>& spStk)
 {
+    // A trend chart's overlay draws from the quote it already follows.
+    if (m_pHisData->GetKind() == PERIOD_TREND)
+        return;
     const int stored = GetStorePeriodKind(m_pHisData->GetKind());
     const auto request = std::find_if(std::begin(kStoredRequests), std::end(kStoredRequests),
                                       [stored](const tagSTORED_REQUEST& r) { return r.nStored == stored; });

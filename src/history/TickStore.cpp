@@ -408,10 +408,11 @@ void CTickStore::ResetAll()
     for (auto& [date, file] : m_files) file->Remove();
     m_files.clear();
     CFile::Remove(GetSideFilePath(kTickResendFile));
-    m_market.m_byTickFillRequest = 0;
-    m_market.m_nTickFillDate = 0;
-    m_market.m_nTickFillTime = 0;
-    m_market.m_nTickFillRequestTime = 0;
+    tagDRV_FEED_STATE& feed = m_market.m_feedState;
+    feed.bBackfilling = 0;
+    feed.tBackfillWatch = 0;
+    feed.nBackfillDate = 0;
+    feed.nBackfillTime = 0;
     std::error_code ec;
     for (const std::string& folder : {m_strFolder, m_market.GetStore().GetDataFolder() + m_market.GetMarketCode()})
         for (const fs::path& file : ListDayFiles(folder)) fs::remove(file, ec);
