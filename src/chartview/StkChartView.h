@@ -217,6 +217,7 @@ private:
     void ApplyHeightRow(float* row, int n);
     void StackCharts();
     std::vector<int> NormalHeights() const;
+    int PrintAxisWidth();
     void MakeLabelBitmaps();
     // Settings changes of the chart count and layout string go here.
     void StoreLayoutSettings() const;

@@ -1,7 +1,10 @@
 // The split of the client area among the charts, the panel and the strips, and the hit tests.
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <numeric>
 
+#include "BaseObject/Stk.h"
 #include "BaseObject/StkReport.h"
 #include "chart/ChartAxis.h"
 #include "chart/StkDynaChart.h"
@@ -86,7 +89,7 @@ void CStkChartView::RecalcLayout()
 void CStkChartView::LayoutCharts(CRect rc)
 {
     ++m_nLayoutPasses;
-    m_nAxisWidth = m_nAxisWidthBase;
+    m_nAxisWidth = s_bPrinting ? PrintAxisWidth() : m_nAxisWidthBase;
     if (m_bBrowse)
         return;  // the browse grid takes the whole of rc
     m_bInfoPanel = m_bInfoPanelWanted;
@@ -120,6 +123,27 @@ void CStkChartView::LayoutCharts(CRect rc)
         m_pDynaChart->SetRect(m_rcCharts.left, m_rcCharts.top, m_rcCharts.right, m_rcCharts.bottom);
     }
     StackCharts();
+}
+
+// A printed page shows every tick label whole: the strip widens to the longest of them.
+int CStkChartView::PrintAxisWidth()
+{
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(&ChartTextFont());
+    const int unit = dc.GetTextExtent("0").cx + 4;
+    dc.SelectObject(pOld);
+    char format[16];
+    std::snprintf(format, sizeof format, "%%.%df", m_stock ? std::max(0, m_stock->GetPriceDecimals()) : 0);
+    int width = m_nAxisWidth;
+    for (auto it = m_charts.rbegin(); it != m_charts.rend(); ++it) {
+        const std::vector<double>& ticks = (*it)->m_pYAxis->m_arrTicks;
+        for (auto tick = ticks.rbegin(); tick != ticks.rend(); ++tick) {
+            char label[64];
+            std::snprintf(label, sizeof label, *it == m_pMainChart ? format : "%.0f", *tick);
+            width = std::max(width, static_cast<int>(std::strlen(label)) * unit);
+        }
+    }
+    return width;
 }
 
 std::vector<int> CStkChartView::NormalHeights() const

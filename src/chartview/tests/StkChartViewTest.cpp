@@ -491,3 +491,73 @@ TEST(StkChartView, PaintsNothingWithoutASecurityAndEveryChartFrameWithOne)
     EXPECT_EQ(PixelAt(image, view.m_rcInfo.left + 5, 5), kMarker);
     EXPECT_TRUE(view.m_bPainted);
 }
+
+TEST(StkChartView, APrintedPageWidensTheAxisToItsLongestLabel)
+{
+    CViewTestWorld world;
+    CChartWindow window;
+    CStkChartView& view = window.View();
+    Rebuild(view, "MA;MACD", 2);
+    auto stk = std::make_shared<CStk>();
+    stk->SetCode("2330");
+    stk->SetOwnDecimals(2);
+    view.SetViewStock(stk);
+    int unit = 0;
+    {
+        CClientDC dc(&view);
+        CFont* pOld = dc.SelectObject(&ChartTextFont());
+        unit = dc.GetTextExtent("0").cx + 4;
+        dc.SelectObject(pOld);
+    }
+    view.m_charts[0]->m_pYAxis->SetTicks({123456.5, 2.0});    // "123456.50"
+    view.m_charts[1]->m_pYAxis->SetTicks({1.0e7, -3.0});      // "10000000"
+    CStkChartView::s_bPrinting = TRUE;
+    view.LayoutCharts(CRect(0, 0, 600, 300));
+    EXPECT_EQ(view.m_nAxisWidth, std::max(view.m_nAxisWidthBase, 9 * unit));
+    EXPECT_EQ(view.m_charts[1]->m_rcYAxis.Width(), view.m_nAxisWidth);
+    CStkChartView::s_bPrinting = FALSE;
+    view.LayoutCharts(CRect(0, 0, 600, 300));
+    EXPECT_EQ(view.m_nAxisWidth, view.m_nAxisWidthBase);
+}
+
+TEST(StkChartView, AResizeLaysOutAgainAndEndsTheMaximisedChart)
+{
+    CViewTestWorld world;
+    CChartWindow window(600, 400);
+    CStkChartView& view = window.View();
+    Rebuild(view, "MA;MACD;KDJ", 3);
+    view.m_bMaxChart = TRUE;
+    view.m_nMaxChart = 2;
+    view.m_bPainted = TRUE;
+    CWnd* pFrame = view.GetParent();
+    pFrame->MoveWindow(0, 0, 500, 350);
+    PumpUiEvents();
+    CRect client;
+    view.GetClientRect(&client);
+    EXPECT_EQ(view.m_rcClient, client);
+    EXPECT_FALSE(view.m_bMaxChart);
+    EXPECT_FALSE(view.m_bPainted);
+    EXPECT_EQ(view.m_rcInfo.right, client.right);
+    EXPECT_EQ(view.m_charts.back()->GetRect().bottom, view.m_rcCharts.bottom);
+    EXPECT_EQ(view.m_nClientHeight, client.Height());
+}
+
+TEST(StkChartView, ItsDestructionClearsTheApplicationsPointersToIt)
+{
+    CViewTestWorld world;
+    {
+        CChartWindow window;
+        CStkChartView::s_pCurrent = &window.View();
+        CStkChartView::s_pLastFocused = &window.View();
+    }
+    EXPECT_EQ(CStkChartView::s_pCurrent, nullptr);
+    EXPECT_EQ(CStkChartView::s_pLastFocused, nullptr);
+    CChartWindow other;
+    CStkChartView::s_pLastFocused = &other.View();
+    {
+        CChartWindow window;
+        CStkChartView::s_pCurrent = &window.View();
+    }
+    EXPECT_EQ(CStkChartView::s_pLastFocused, &other.View());
+    CStkChartView::s_pLastFocused = nullptr;
+}
