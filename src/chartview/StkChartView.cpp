@@ -9,6 +9,7 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewDefaults.h"
+#include "chartview/ChartViewMessages.h"
 #include "formulas/FormulaKind.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/ProgramObject.h"
@@ -26,6 +27,21 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_TIMER()
+    ON_WM_SETFOCUS()
+    ON_WM_DESTROY()
+    ON_WM_ERASEBKGND()
+    ON_MESSAGE(WM_STK_CHANGED, OnStkChanged)
+    ON_MESSAGE(WM_QUOTE_UPDATE, OnQuoteUpdate)
+    ON_MESSAGE(WM_STK_DATA_CHANGED, OnStkDataChanged)
+    ON_MESSAGE(WM_SYNC_STOCK, OnSyncStock)
+    ON_MESSAGE(WM_SIMULATED_KLINES, OnSimulatedKLines)
+    ON_MESSAGE(WM_APPLY_OPTIONS, OnApplyOptions)
+    ON_MESSAGE(WM_SET_GROUP_PARAMS, OnSetGroupParams)
+    ON_MESSAGE(WM_REQUEST_STK_DATA, OnRequestStkData)
+    ON_MESSAGE(WM_STK_RELOAD, OnStkReload)
+    ON_MESSAGE(WM_FORMULAS_CHANGED, OnFormulasChanged)
+    ON_MESSAGE(WM_RECALL_TIME, OnRecallTime)
+    ON_MESSAGE(WM_DRAWINGS_CHANGED, OnDrawingsChanged)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
@@ -76,7 +92,7 @@ CStkChartView::CStkChartView()
     m_nQueueHeight = CChartViewDefaults::QueueHeight();
     if (m_nQueueHeight < kQueueHeightMin || m_nQueueHeight > kQueueHeightMax)
         m_nQueueHeight = CChartViewDefaults::kDefaultQueueHeight;
-    m_dwLastRefresh = GetTickCount();
+    m_dwLastRefresh = m_pClock();
 }
 
 CStkChartView::~CStkChartView()
@@ -112,7 +128,6 @@ void CStkChartView::OnInitialUpdate()
 
 void CStkChartView::OnUpdate(CView*, LPARAM, CObject*) {}
 
-void CStkChartView::OnTimer(UINT_PTR) {}
 
 void CStkChartView::CalcTextMetrics()
 {

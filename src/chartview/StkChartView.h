@@ -9,12 +9,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BaseObject/dialogs/StkChartViewBase.h"
 #include "chartview/ChartViewOwner.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Rect.h"
 #include "platform/gdi/Bitmap.h"
 #include "widgets/MyTipWnd.h"
@@ -33,6 +35,7 @@ class CStkChartView : public CMyView, public CStkChartViewBase {
     DECLARE_DYNCREATE(CStkChartView)
 
 public:
+    static constexpr UINT_PTR kAutoPageTimer = 2;
     static constexpr UINT_PTR kRefreshTimer = 4;
     static constexpr UINT kRefreshTimerMs = 100;
     static constexpr int kMaxCharts = 9;
@@ -83,6 +86,51 @@ public:
     void PaintCharts(CDC* pDC);
     void PaintIndiBar(CDC* pDC);
     void PaintChart(CStkChart* pChart, CDC* pDC);
+
+    // ---- the bar window (every K-line chart shows the same stretch of bars)
+    // Places the window after new bars: a new history shows its newest bars at the right.
+    void PlaceBarWindow(BOOL bReset);
+    void ScrollBars(int nBars, BOOL bAutoScale, BOOL bRepaint);
+    // One step of a scroll or zoom drag, or of a value drag.
+    void DragWindow(int x, int y, BOOL bScroll, BOOL bValueOnly);
+    void ZoomToRange(BOOL bRepaint);
+    void RangeFromPoints();
+    void SetCursorBar(int nBar);
+    void AutoScale(BOOL bAll);
+
+    // ---- security and period
+    // Makes stk the view's security (bFindInList: look it up in the paging list first; bForce:
+    // even while a drawing is being placed).
+    void ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce);
+    // The securities paged through: those of the list that have a quote or no class binding.
+    void SetPageList(const void* pSource, const StkArray& list);
+    int FindInPageList(const StkHandle& stk) const;
+    // The next (nStep 1) or previous security of the paging list.
+    void PageStock(int nStep);
+    void SetPeriod(int nPeriod, BOOL bReload);
+    void ReloadCharts(BOOL bPeriodChanged, BOOL bReload);
+    void ReloadData(BOOL bReset, BOOL bIncremental);
+    // Loads the bars of the current period (or takes pData) and hands them to the charts.
+    void LoadHistory(std::unique_ptr<CStkHisData> pData, BOOL bLoad, BOOL bReset, BOOL bIncremental);
+    void ApplyHistory(BOOL bReset);
+    // Prices for display: 5 decimals below 10, 4 below 100, 3 below 1000, else 2.
+    static float RoundForDisplay(float fValue);
+
+    // ---- live updates
+    // The recalculation throttle: FALSE while the interval since the last let-through
+    // recalculation has not passed (bMark: the refused one is owed to timer 4).
+    BOOL CanRecalcNow(BOOL bMark);
+    // The data kinds (posted to the view as 0x47E) that the period needs from the driver.
+    std::vector<int> MissingDataKinds() const;
+    void RequestMissingData();
+    void SetAutoPage(BOOL bOn);
+    // The driver request of a data kind for a security (tests record them instead).
+    void RequestStkData(const StkHandle& stk, int nKind);
+    std::function<void(const StkHandle&, int)> m_requestData;
+    // The milliseconds between two automatic page turns.
+    static UINT AutoPageInterval();
+    // The clock of the throttle and the key timings (milliseconds); tests set their own.
+    DWORD (*m_pClock)() = &GetTickCount;
 
     // ---- hit tests (client coordinates)
     CStkChart* ChartFromPoint(CPoint pt) const;
@@ -201,11 +249,57 @@ public:
     DWORD m_dwLastRefresh = 0;
     int m_nDynaCursor = -1;
     int m_nLayoutPasses = 0;            // LayoutCharts runs, for the axis fitting's one pass
+    // The bar window.
+    BOOL m_bZoomed = FALSE;
+    int m_nSavedFirst = 0;
+    int m_nSavedLast = 0;
+    int m_nRangeFirst = 0;
+    int m_nRangeLast = 0;
+    CPoint m_ptPress;
+    CPoint m_ptDragNow;
+    CPoint m_ptDragStart;
+    CPoint m_ptScroll;
+    BOOL m_bDragZoomed = FALSE;
+    BOOL m_bPanMode = FALSE;
+    BOOL m_bLockRange = FALSE;
+    time32_t m_tLockFrom = 0;
+    time32_t m_tLockTo = 0;
+    BOOL m_bAutoPage = FALSE;
+    BOOL m_bSyncSending = FALSE;
+    BOOL m_bRecalling = FALSE;
+    int m_nRecalcs = 0;                 // recalculations of the charts' formulas that ran
+    int m_nQuoteRepaints = 0;           // quote refreshes (WM_STK_CHANGED) handled
+    int m_nFullLoads = 0;               // histories loaded whole
+    float m_fSeenLast = 0.0f;           // the quote's last price and volume at the last reload
+    float m_fSeenVolume = 0.0f;
+    const void* m_pPageSource = nullptr;  // the list m_pageList was taken from
+    int m_nParamGroup = 0;
+    int m_nDrawTool = 0;                // drawing tool: command id minus 33830, 0 none
+    BOOL m_bDrawArmed = FALSE;          // a drawing is being placed
+    BOOL m_bMeasuring = FALSE;
+    BOOL m_bRangeSelect = FALSE;
+    // The crosshair is on (application-wide).
+    static BOOL s_bCrossOn;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpcs);
     void OnSize(UINT nType, int cx, int cy);
     void OnTimer(UINT_PTR nIDEvent);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnDestroy();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    LRESULT OnStkChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQuoteUpdate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStkDataChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSyncStock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSimulatedKLines(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyOptions(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetGroupParams(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRequestStkData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStkReload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFormulasChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRecallTime(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawingsChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -221,6 +315,15 @@ private:
     void MakeLabelBitmaps();
     // Settings changes of the chart count and layout string go here.
     void StoreLayoutSettings() const;
+    void SetCategoryPageList(const StkHandle& stk);
+    BOOL IsDrawingUnfinished(BOOL bForce) const;
+    void UpdateAxes();
+    void LoadIntradayBars();
+    BOOL CanUpdateInPlace() const;
+    void MergeQuoteIntoLastBar();
+    void HandleQuoteUpdate(const StkHandle& stk);
+    void ReloadStk();
+    void PostStkRequest(int nKind);
 
     CChartViewOwner m_owner{*this};
     std::array<CFormula*, LAYER_COUNT> m_pLayers{};  // the library's; not owned

@@ -5,10 +5,14 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkHisData.h"
 #include "app/GlobalSettings.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/StkChartView.h"
@@ -27,6 +31,50 @@
 #include "platform/ui/WinApp.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/DisplayFonts.h"
+#include "settings/OptionSlots.h"
+
+// Day bars around 50 from 2024-01-02 on, one a calendar day.
+inline std::unique_ptr<CStkHisData> DayBars(int count)
+{
+    auto bars = std::make_unique<CStkHisData>(count, 8);
+    time32_t t = 1704182400;  // 2024-01-02 16:00 in Taipei
+    float close = 50.0f;
+    for (int i = 0; i < count; ++i) {
+        tagHISDATA& bar = (*bars)[i];
+        const float next = 50.0f + 5.0f * std::sin(i / 6.0f) + (i % 3) * 0.4f;
+        bar = tagHISDATA{};
+        bar.time = t;
+        bar.fOpen = close;
+        bar.fClose = next;
+        bar.fHigh = std::max(close, next) + 0.5f;
+        bar.fLow = std::min(close, next) - 0.5f;
+        bar.fVolume = 1000.0f + 100.0f * i;
+        close = next;
+        t += 86400;
+    }
+    return bars;
+}
+
+inline StkHandle MakeStk(const char* code)
+{
+    auto stk = std::make_shared<CStk>();
+    stk->SetCode(code);
+    stk->SetName(std::string("名") + code);
+    return stk;
+}
+
+// Options for one test, put back afterwards.
+class COptionScope {
+public:
+    COptionScope(EOption id, float value) : m_id(id), m_old(GetOptionValue(id)) { SetOptionValue(id, value); }
+    ~COptionScope() { SetOptionValue(m_id, m_old); }
+    COptionScope(const COptionScope&) = delete;
+    COptionScope& operator=(const COptionScope&) = delete;
+
+private:
+    EOption m_id;
+    float m_old;
+};
 
 // A formula of the kind, named.
 inline CFormula* NewFormula(int kind, const std::string& name)
@@ -76,7 +124,7 @@ public:
 // A main frame with one chart window whose view's client area is about width x height.
 class CChartWindow {
 public:
-    explicit CChartWindow(int width = 600, int height = 400)
+    explicit CChartWindow(int width = 600, int height = 400, CDocument* pDoc = nullptr)
     {
         m_dir.setAutoRemove(qEnvironmentVariableIsEmpty("LWCHARTVIEW_KEEP_GRABS"));
         m_pMain = new CMDIFrameWnd;
@@ -85,6 +133,7 @@ public:
         m_pMain->ShowWindow(SW_SHOW);
         CCreateContext context;
         context.m_pNewViewClass = CStkChartView::GetThisClass();
+        context.m_pCurrentDoc = pDoc;
         m_pChild = new CMDIChildWnd;
         m_pChild->Create(nullptr, "2330", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, width, height),
                          m_pMain, &context);

@@ -48,19 +48,6 @@ std::vector<CRect> ChartRects(const CStkChartView& view)
     return rects;
 }
 
-// Options for one test, put back afterwards.
-class COptionScope {
-public:
-    COptionScope(EOption id, float value) : m_id(id), m_old(GetOptionValue(id)) { SetOptionValue(id, value); }
-    ~COptionScope() { SetOptionValue(m_id, m_old); }
-    COptionScope(const COptionScope&) = delete;
-    COptionScope& operator=(const COptionScope&) = delete;
-
-private:
-    EOption m_id;
-    float m_old;
-};
-
 }  // namespace
 
 TEST(StkChartView, SettingsOutOfRangeAreCorrected)
@@ -405,28 +392,6 @@ int CountOf(const QImage& image, COLORREF colour)
     return n;
 }
 
-// Day bars around 50 from 2024-01-02 on, each a trading day after the one before.
-std::unique_ptr<CStkHisData> DayBars(int count)
-{
-    auto bars = std::make_unique<CStkHisData>(count, 8);
-    time32_t t = 1704182400;  // 2024-01-02 16:00 in Taipei
-    float close = 50.0f;
-    for (int i = 0; i < count; ++i) {
-        tagHISDATA& bar = (*bars)[i];
-        const float next = 50.0f + 5.0f * std::sin(i / 6.0f) + (i % 3) * 0.4f;
-        bar = tagHISDATA{};
-        bar.time = t;
-        bar.fOpen = close;
-        bar.fClose = next;
-        bar.fHigh = std::max(close, next) + 0.5f;
-        bar.fLow = std::min(close, next) - 0.5f;
-        bar.fVolume = 1000.0f + 100.0f * i;
-        close = next;
-        t += 86400;
-    }
-    return bars;
-}
-
 }  // namespace
 
 TEST(StkChartView, PaintsNothingWithoutASecurityAndEveryChartFrameWithOne)
@@ -456,10 +421,7 @@ TEST(StkChartView, PaintsNothingWithoutASecurityAndEveryChartFrameWithOne)
     const QImage& image = window.Image();
     EXPECT_EQ(CountOf(image.copy(0, 0, client.Width(), client.Height()), kMarker), client.Width() * client.Height());
 
-    auto stk = std::make_shared<CStk>();
-    stk->SetCode("2330");
-    stk->SetName("台積電");
-    view.SetViewStock(stk);
+    view.SetViewStock(MakeStk("2330"));
     view.m_pMainChart->SetHisData(DayBars(60));
     view.m_pXAxis->SetRangeF(0, 64);
     view.m_pMainChart->AutoScale(TRUE);
@@ -553,10 +515,10 @@ TEST(StkChartView, ItsDestructionClearsTheApplicationsPointersToIt)
     EXPECT_EQ(CStkChartView::s_pCurrent, nullptr);
     EXPECT_EQ(CStkChartView::s_pLastFocused, nullptr);
     CChartWindow other;
-    CStkChartView::s_pLastFocused = &other.View();
     {
         CChartWindow window;
         CStkChartView::s_pCurrent = &window.View();
+        CStkChartView::s_pLastFocused = &other.View();
     }
     EXPECT_EQ(CStkChartView::s_pLastFocused, &other.View());
     CStkChartView::s_pLastFocused = nullptr;
