@@ -17,6 +17,7 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/FrameWnd.h"
 #include "settings/OptionSlots.h"
+#include "trading/orderlink/PlugAutoTrade.h"
 
 namespace {
 
@@ -297,5 +298,6 @@ void CStkChartView::ApplyHistory(BOOL bReset)
     }
     if (recalc)
         ++m_nRecalcs;
+    PLUG_AUTOTRADE::SendChartPositions(this);
     AutoScale(TRUE);
 }

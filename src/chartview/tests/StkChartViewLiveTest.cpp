@@ -9,8 +9,11 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
+#include "BaseObject/StkMarket.h"
+#include "BaseObject/tests/MarketTestSupport.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "platform/sys/RecordingUiSink.h"
+#include "trading/orderlink/PlugAutoTrade.h"
 #include "platform/sys/UiService.h"
 
 namespace {
@@ -484,4 +487,57 @@ TEST(StkChartViewMessages, ADeletedFormulaLeavesTheOtherGroupsInOrder)
         names.push_back(group->m_pFormula->m_strName);
     EXPECT_EQ(names, (std::vector<std::string>{first, "KDJ"}));
     delete ma;
+}
+
+TEST(StkChartViewStock, ASecurityOutsideThePagingListBringsItsCategorysList)
+{
+    CTempInstall install;
+    CTestStore store(install);
+    CStkMarket& market = store.Market("TW");
+    const StkHandle a = store->AddStk(&market, "2330", "台積電", {});
+    const StkHandle b = store->AddStk(&market, "2317", "鴻海", {});
+    const StkHandle c = store->AddStk(&market, "1101", "台泥", {});
+    const StkHandle unquoted = store->AddStk(&market, "2303", "聯電", {});
+    for (const StkHandle& stk : {a, b, c, unquoted})
+        stk->SetCategoryKey(stk == c ? 2 : 1);
+    for (const StkHandle& stk : {a, b, c})
+        stk->GetReport().time = 1;
+    unquoted->SetClassBinding(std::make_shared<std::pair<int, int>>(1, 1));  // bound and without a quote
+
+    CLiveBed bed;
+    CStkChartView& view = bed.View();
+    view.SetPageList(&bed, {c});
+    view.ChangeStock(a, TRUE, FALSE);
+    std::vector<std::string> codes;
+    for (const StkHandle& stk : view.m_pageList)
+        codes.push_back(stk->GetCode());
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, (std::vector<std::string>{"2317", "2330"}));
+    EXPECT_EQ(view.m_pageList[static_cast<size_t>(view.m_nPageIndex)], a);
+    EXPECT_EQ(view.m_pMarket, &market);
+    EXPECT_EQ(view.GetParentFrame()->GetWindowText(), "台積電 " + a->GetStkLabel());
+}
+
+namespace {
+
+class CCountingAutoTrade : public PLUG_AUTOTRADE {
+public:
+    std::vector<const CWnd*> views;
+
+protected:
+    void OnChartPositions(const CWnd* pChartView) override { views.push_back(pChartView); }
+};
+
+}  // namespace
+
+TEST(StkChartViewStock, EveryHistoryReachesARunningAutoTradeManager)
+{
+    CLiveBed bed;
+    bed.Load(30);  // none runs: nothing to reach
+    CCountingAutoTrade manager;
+    CProgramObject<PLUG_AUTOTRADE>::Install(&manager);
+    bed.Load(40);
+    bed.Load(41);
+    CProgramObject<PLUG_AUTOTRADE>::Remove(&manager);
+    EXPECT_EQ(manager.views, (std::vector<const CWnd*>{&bed.View(), &bed.View()}));
 }
