@@ -6,6 +6,7 @@
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkReport.h"
+#include "BaseObject/dialogs/StkDoc.h"
 #include "app/GlobalSettings.h"
 #include "chart/ChartAxis.h"
 #include "chart/DateTimeAxis.h"
@@ -94,6 +95,8 @@ void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
     m_bChanging = TRUE;
     SetViewStock(stk);
     m_pMarket = dynamic_cast<CStkMarket*>(stk->GetMarket());
+    if (auto* pDoc = dynamic_cast<CStkDoc*>(GetDocument()))
+        pDoc->SetCurStk(stk);
     const int decimals = stk->GetPriceDecimals();
     for (CChartAxis* pAxis : {m_pYAxis, m_pMainChart->m_pYAxis, m_pDynaChart->m_pYAxis})
         if (pAxis)

@@ -317,6 +317,8 @@ void CStkChartView::OnSetFocus(CWnd* pOldWnd)
 {
     CMyView::OnSetFocus(pOldWnd);
     s_pLastFocused = this;
+    if (auto* pDoc = dynamic_cast<CStkDoc*>(GetDocument()))
+        pDoc->SetCurStk(m_stock);
 }
 
 void CStkChartView::OnDestroy()

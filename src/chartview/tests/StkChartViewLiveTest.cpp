@@ -273,6 +273,10 @@ TEST(StkChartViewMessages, MissingDataKindsByPeriodAndSynchronisation)
         CViewTestWorld world;
         CStkDoc doc;
         CChartWindow window(600, 400, &doc);
+        // The shared document follows the view's security.
+        const StkHandle stk = MakeStk("2330");
+        window.View().ChangeStock(stk, TRUE, FALSE);
+        EXPECT_EQ(doc.GetCurStk(), stk);
         for (const tagCASE& c : cases) {
             window.View().m_nPeriod = c.period;
             EXPECT_EQ(window.View().MissingDataKinds(), sync ? c.sync : c.plain) << c.period << " sync " << sync;
