@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Wfl/PublishedValues.h"
 #include "app/GlobalSettings.h"
 #include "chart/ChartAxis.h"
 #include "chart/DateTimeAxis.h"
@@ -101,6 +102,7 @@ CStkChartView::~CStkChartView()
         s_pCurrent = nullptr;
     if (s_pLastFocused == this)
         s_pLastFocused = nullptr;
+    RemovePublishedValues(GetChartOwner());
     m_pDynaChart.reset();
     DeleteCharts();
     m_stock.reset();

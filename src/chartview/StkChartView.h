@@ -113,6 +113,7 @@ public:
     // Loads the bars of the current period (or takes pData) and hands them to the charts.
     void LoadHistory(std::unique_ptr<CStkHisData> pData, BOOL bLoad, BOOL bReset, BOOL bIncremental);
     void ApplyHistory(BOOL bReset);
+    void PublishViewValues();
     // Prices for display: 5 decimals below 10, 4 below 100, 3 below 1000, else 2.
     static float RoundForDisplay(float fValue);
 

@@ -7,6 +7,8 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkReport.h"
 #include "BaseObject/dialogs/StkDoc.h"
+#include "Wfl/PublishedValues.h"
+#include "chart/CandleSeries.h"
 #include "app/GlobalSettings.h"
 #include "chart/ChartAxis.h"
 #include "chart/DateTimeAxis.h"
@@ -289,9 +291,30 @@ void CStkChartView::LoadHistory(std::unique_ptr<CStkHisData> pData, BOOL bLoad, 
     Redraw(nullptr, TRUE);
 }
 
+// What SYSPARAM reads of the view: the cursor and the visible bars (counted from 1), and the
+// visible candles' range and the cursor bar's close.
+void CStkChartView::PublishViewValues()
+{
+    PublishedValueMap values{{0, static_cast<float>(m_nCursorBar + 1)},
+                             {1, static_cast<float>(m_nFirstBar + 1)},
+                             {2, static_cast<float>(m_nLastBar + 1)}};
+    CCandleSeries& candles = *m_pMainChart->m_pCandles;
+    candles.CalcVisibleRange();
+    float lo = 0.0f;
+    float hi = 0.0f;
+    if (candles.m_nFirstVisible >= 0 && candles.GetVisibleExtremes(&lo, &hi, FALSE)) {
+        const bool inBars = m_pHisData && m_nCursorBar >= 0 && m_nCursorBar < m_pHisData->GetCount();
+        values[3] = RoundForDisplay(lo);
+        values[4] = RoundForDisplay(hi);
+        values[5] = inBars ? RoundForDisplay((*m_pHisData)[m_nCursorBar].fClose) : 0.0f;
+    }
+    PublishValues(GetChartOwner(), values);
+}
+
 void CStkChartView::ApplyHistory(BOOL bReset)
 {
     PlaceBarWindow(bReset);
+    PublishViewValues();
     const BOOL recalc = CanRecalcNow(TRUE);
     for (CStkChart* pChart : m_charts) {
         if (recalc)

@@ -11,6 +11,7 @@
 #include "chartview/ChartViewMessages.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/tests/MarketTestSupport.h"
+#include "Wfl/PublishedValues.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "trading/orderlink/PlugAutoTrade.h"
@@ -82,6 +83,29 @@ TEST(StkChartViewBars, ANewHistoryShowsItsNewestBarsAtTheRight)
         EXPECT_EQ(view.m_pXAxis->GetMax(), static_cast<float>(c.first + c.count - 1)) << c.bars;
         EXPECT_EQ(view.m_pMainChart->m_nTitleBar, c.last) << c.bars;
     }
+}
+
+TEST(StkChartViewBars, TheWindowIsPublishedForTheFormulas)
+{
+    const void* owner = nullptr;
+    {
+        CLiveBed bed(1000);
+        owner = bed.View().GetChartOwner();
+        const PublishedValueMap values = GetPublishedValues(owner);
+        const CStkHisData& bars = *bed.View().m_pHisData;
+        float lo = bars[885].fLow, hi = bars[885].fHigh;
+        for (int i = 885; i < 1000; ++i) {
+            lo = std::min(lo, bars[i].fLow);
+            hi = std::max(hi, bars[i].fHigh);
+        }
+        EXPECT_EQ(values.at(0), 1000.0f);
+        EXPECT_EQ(values.at(1), 886.0f);
+        EXPECT_EQ(values.at(2), 1000.0f);
+        EXPECT_FLOAT_EQ(values.at(3), CStkChartView::RoundForDisplay(lo));
+        EXPECT_FLOAT_EQ(values.at(4), CStkChartView::RoundForDisplay(hi));
+        EXPECT_FLOAT_EQ(values.at(5), CStkChartView::RoundForDisplay(bars[999].fClose));
+    }
+    EXPECT_TRUE(GetPublishedValues(owner).empty());  // taken away with the view
 }
 
 TEST(StkChartViewBars, ScrollingStopsAtTheFirstBarAndWithTheLastAtTheLeftEdge)
