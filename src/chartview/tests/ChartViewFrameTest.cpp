@@ -1,6 +1,7 @@
 // A chart view on the shared document follows the quotes that the main frame's dispatch hands it.
 #include <gtest/gtest.h>
 
+#include "app/WindowRegistry.h"
 #include "app/shell/tests/FrameTestSupport.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewDefaults.h"
@@ -66,4 +67,11 @@ TEST_F(ChartViewFrameTest, TheDispatchedQuoteReachesTheShownSecurityOnly)
     ASSERT_NE(view.m_pHisData, nullptr);
     EXPECT_EQ(view.m_pHisData->Last().fClose, 103.5f);
     EXPECT_EQ(view.m_pMainChart->GetHisData(), view.m_pHisData);
+}
+
+// A program linking the chart view has it in the chart template's frame (the registering object
+// is kept by the link, not dropped with the unused objects of the library).
+TEST(ChartViewRegistration, TheChartTemplateMakesChartViews)
+{
+    EXPECT_EQ(CWindowRegistry::FindView(EViewSlot::chart), RUNTIME_CLASS(CStkChartView));
 }
