@@ -1,6 +1,8 @@
-// Securities of a benchmark's market: "1000", "1001", ... in code order.
+// A benchmark's market "TW" with its day block file, and its securities "1000", "1001", ... in
+// code order.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "history/HisMarketFiles.h"
 
 inline std::vector<std::shared_ptr<CStk>> AddBenchStks(CStkData& store, CStkMarket& market, int count)
 {
@@ -20,4 +23,19 @@ inline std::vector<std::shared_ptr<CStk>> AddBenchStks(CStkData& store, CStkMark
         stks.push_back(stk);
     }
     return stks;
+}
+
+// Market "TW" of the store with its day block file open under folder/TW; the caller keeps `files`
+// and gives the market nullptr before dropping them.
+inline CStkMarket* AddBenchHisMarket(CStkData& store, const std::filesystem::path& folder,
+                                     std::shared_ptr<CHisMarketFiles>& files)
+{
+    std::filesystem::create_directories(folder / "TW");
+    auto owned = std::make_unique<CStkMarket>(store);
+    owned->SetCode("TW");
+    CStkMarket* market = store.AddMarket(std::move(owned));
+    files = std::make_shared<CHisMarketFiles>(*market, (folder / "TW").string());
+    market->SetHisFiles(files);
+    files->Files().Open(0);
+    return market;
 }

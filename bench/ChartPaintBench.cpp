@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "BaseObject/StkHisData.h"
+#include "BenchChartOwner.h"
 #include "RatioReporter.h"
 #include "Wfl/FncRunner.h"
 #include "app/GlobalSettings.h"
 #include "chart/CandleSeries.h"
-#include "chart/ChartOwner.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/StkMainChart.h"
 #include "foundation/ProgramObject.h"
@@ -36,17 +36,6 @@ namespace {
 constexpr int kWidth = 1600;
 constexpr int kHeight = 900;
 constexpr int kBars = 10000;
-
-class CBenchOwner : public CChartOwner {
-public:
-    BOOL IsBrowseMode() const override { return FALSE; }
-    BOOL IsTodayMinutes() const override { return FALSE; }
-    int GetPeriod() const override { return 8; }
-    BOOL IsPrinting() const override { return FALSE; }
-    BOOL IsReplayOrRecall() const override { return FALSE; }
-    BOOL HidesDates() const override { return FALSE; }
-    void RequestDataRefresh() override {}
-};
 
 // Day bars on a wave of prices, every bar trading.
 std::unique_ptr<CStkHisData> MakeHistory()
@@ -70,7 +59,7 @@ std::unique_ptr<CStkHisData> MakeHistory()
 // The chart with its formula run once; every iteration paints it.
 struct tagCHART {
     CInstalledObject<CFncRunner, kChartRunner> runner{0};
-    CBenchOwner owner;
+    CBenchChartOwner owner{8};
     CStkMainChart chart{&owner};
     CIndicator ma;
     CDC dc;

@@ -52,13 +52,7 @@ struct tagHISTORY {
 
     tagHISTORY()
     {
-        fs::create_directories(folder / "TW");
-        auto owned = std::make_unique<CStkMarket>(store);
-        owned->SetCode("TW");
-        market = store.AddMarket(std::move(owned));
-        files = std::make_shared<CHisMarketFiles>(*market, (folder / "TW").string());
-        market->SetHisFiles(files);
-        files->Files().Open(0);
+        market = AddBenchHisMarket(store, folder, files);
         link.SetHost(&host);
         link.SetStore(&driverStore);
         stks = AddBenchStks(store, *market, kStks);

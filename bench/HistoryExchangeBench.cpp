@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStks.h"
 #include "BaseObject/HisData.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
@@ -40,21 +41,11 @@ struct tagEXCHANGE {
 
     tagEXCHANGE()
     {
-        fs::create_directories(folder / "TW");
-        auto owned = std::make_unique<CStkMarket>(store);
-        owned->SetCode("TW");
-        market = store.AddMarket(std::move(owned));
-        files = std::make_shared<CHisMarketFiles>(*market, (folder / "TW").string());
-        market->SetHisFiles(files);
-        files->Files().Open(0);
+        market = AddBenchHisMarket(store, folder, files);
         std::mt19937 random(7);
         std::vector<tagHISDATA> bars(kBarsPerStk);
-        for (int i = 0; i < kStks; ++i) {
-            auto stk = std::make_shared<CStk>();
-            stk->SetCode(std::to_string(1000 + i));
-            stk->SetMarketIndex(market->GetMarketIndex());
-            store.InsertStk(stk, *market);
-            stks.push_back(stk);
+        stks = AddBenchStks(store, *market, kStks);
+        for (const StkHandle& stk : stks) {
             float close = 50;
             for (int d = 0; d < kBarsPerStk; ++d) {
                 tagHISDATA& bar = bars[static_cast<size_t>(d)];

@@ -19,11 +19,11 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
+#include "BenchChartOwner.h"
 #include "BaseObject/TradeHours.h"
 #include "BaseObject/tests/FakeStkMarket.h"
 #include "app/GlobalSettings.h"
 #include "chart/ChartAxis.h"
-#include "chart/ChartOwner.h"
 #include "chart/ChartSeries.h"
 #include "chart/IntradayMinutes.h"
 #include "chart/StkDynaChart.h"
@@ -41,17 +41,6 @@ constexpr int kWidth = 1200;
 constexpr int kHeight = 700;
 constexpr int kMinutes = 270;
 constexpr int kPastDays = 4;
-
-class CBenchOwner : public CChartOwner {
-public:
-    BOOL IsBrowseMode() const override { return FALSE; }
-    BOOL IsTodayMinutes() const override { return TRUE; }
-    int GetPeriod() const override { return 1; }
-    BOOL IsPrinting() const override { return FALSE; }
-    BOOL IsReplayOrRecall() const override { return FALSE; }
-    BOOL HidesDates() const override { return FALSE; }
-    void RequestDataRefresh() override {}
-};
 
 // The fake market, with one-minute bars told apart by their calendar day as the store does.
 class CDaysMarket : public CFakeStkMarket {
@@ -79,7 +68,7 @@ tagHISDATA MinuteBar(time32_t t, float open, float close, float volume)
 // book and a price-volume distribution; the chart painted once to settle its layout.
 struct tagBED {
     CDaysMarket market;
-    CBenchOwner owner;
+    CBenchChartOwner owner{1};
     std::shared_ptr<CStk> stk = std::make_shared<CStk>();
     CStkDynaChart chart{&owner};
     CPriceVolData levels;
