@@ -78,6 +78,20 @@ public:
     void InsertCallbackItem(int row, LPARAM data);
     void DeleteAllColumns();
 
+    // ---- copying
+    // The whole-table copy stops at the last whole row that fits.
+    static constexpr size_t kCopyLimit = 2048000;
+    // The captions of the first n columns (0, or more than there are: all), then every row's
+    // cells, tab-separated, each line ended "\r\n"; an empty cell is five spaces.
+    std::string BuildColumnsText(int columns, size_t limit = kCopyLimit);
+    // To the clipboard, telling the user the outcome.
+    BOOL CopyColumnsToClipboard(int columns);
+    // The selected rows (none selected, or not asked: rows 0 to 9), cells tab-separated, rows
+    // joined by "\n".
+    std::string BuildRowsText(BOOL selectedOnly);
+    // As Unicode text; FALSE for an empty text or a clipboard that would not take it.
+    BOOL CopyToClipboard(BOOL selectedOnly);
+
     // ---- hit tests and selection
     // The row and column position under a client point; -1 when none.
     int HitTestCell(CPoint point, int* column);
