@@ -73,6 +73,8 @@ BEGIN_MESSAGE_MAP(CStkListView, CMyView)
     ON_MESSAGE(ID_AUTO_UPDATE_SETTINGS, OnIndicatorColumnCommand)
     ON_MESSAGE(ID_AUTO_UPDATE, OnIndicatorColumnCommand)
     ON_NOTIFY(NM_DBLCLK, CStkListView::kListId, OnListDblClk)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
@@ -136,6 +138,24 @@ void CStkListView::ShowTitle(const std::string& title)
 }
 
 void CStkListView::OnUpdate(CView*, LPARAM, CObject*) {}
+
+void CStkListView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    m_list.SetPrintOptions(SPPRINT_CELL_COLORS | SPPRINT_CELL_FONTS | SPPRINT_TITLE | SPPRINT_PAGE_NUMBER | SPPRINT_DATE);
+    if (m_pTable) m_list.SetPrintTitle(m_pTable->BuildTitle());
+    m_list.SetPrintMargins(15, 10, 10, 10);
+    m_list.BeginPrinting(pDC, pInfo);
+}
+
+void CStkListView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    m_list.PrintPage(pDC, pInfo);
+}
+
+void CStkListView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    m_list.EndPrinting();
+}
 
 void CStkListView::OnSize(UINT nType, int cx, int cy)
 {

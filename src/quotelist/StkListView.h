@@ -32,6 +32,11 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
+    // Printing hands the page to the list: the title, page number and date under the rows.
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
     EStkViewRole GetStkViewRole() const override { return EStkViewRole::quoteList; }
     void SetHistoryRange(bool on, time32_t start, time32_t end) override;
     void CollectStks(StkSet& shown, StkSet& used) const override;

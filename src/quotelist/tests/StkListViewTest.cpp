@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include "BaseObject/StkTickets.h"
@@ -17,6 +18,7 @@
 #include "app/LayoutItem.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/CreateContext.h"
+#include "platform/ui/PrintInfo.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiPump.h"
@@ -25,6 +27,7 @@
 #include "quotelist/QuoteTable.h"
 #include "quotelist/StkListView.h"
 #include "quotelist/tests/QuoteFeedFixture.h"
+#include "quotelist/tests/QuoteListTestSupport.h"
 #include "settings/ColorEntries.h"
 #include "settings/ColorFontSchemes.h"
 
@@ -195,4 +198,27 @@ TEST_F(StkListViewTest, ASecurityFromAnotherWindowIsSelectedThroughItsTicket)
     Settle();
     EXPECT_EQ(List().GetFirstSelectedRow(), static_cast<int>(rows.size()) - 1);
     EXPECT_EQ(List().GetSelectedStock(), target);
+}
+
+TEST_F(StkListViewTest, TheTablePrintsIntoAPdfAndThePreviewShowsEveryPageWithRows)
+{
+    const std::string pdf = install.Path() + "/list.pdf";
+    ASSERT_TRUE(view->PrintToFile(pdf.c_str()));
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+
+    CPrintInfo info;
+    std::vector<QImage> pages;
+    const int rows = static_cast<int>(Table().GetRowStks().size());
+    ASSERT_GT(view->RenderPreviewPages(info, pages), 0);
+    const int perPage = List().GetPrintRowsPerPage();
+    EXPECT_EQ(static_cast<int>(pages.size()), (rows + perPage - 1) / perPage);
+    EXPECT_EQ(info.GetMaxPage(), pages.size());
+    SavePicture(pages.front(), "quote-list-page-1");
+    int ink = 0;
+    for (int y = 0; y < pages.front().height(); ++y)
+        for (int x = 0; x < pages.front().width(); ++x) ink += qGray(pages.front().pixel(x, y)) < 128;
+    EXPECT_GT(ink, 1000);  // the header, the rows' texts and the lines
 }
