@@ -16,12 +16,14 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
+#include "platform/base/Rect.h"
 #include "quotelist/QuoteTableList.h"
 #include "quotelist/SheetListCtrl.h"
 #include "quotelist/SpListColumnManager.h"
 #include "quotelist/SpListHeaderCtrl.h"
 
 class CMenu;
+class CPrintInfo;
 class CScrollBar;
 class CSpListRowSource;
 class LXHDREX;
@@ -37,6 +39,31 @@ enum : DWORD {
     SPLIST_FORMAT_SET = 0x400,     // ... for the columns of the format set
     SPLIST_ENTER_DBLCLK = 0x800,   // Enter tells the owner NM_DBLCLK
     SPLIST_BOTH_BARS = 0x2000,
+};
+
+// Print flags.
+enum : DWORD {
+    SPPRINT_CELL_COLORS = 0x1,  // the owner's text colours
+    SPPRINT_CELL_FONTS = 0x2,   // the owner's bold, italic and underlined cells
+    SPPRINT_TITLE = 0x4,
+    SPPRINT_PAGE_NUMBER = 0x8,
+    SPPRINT_DATE = 0x10,
+};
+
+// One text of a printed page where it goes.
+struct tagPRINT_TEXT {
+    std::string text;
+    CRect rect;
+    UINT format = 0;  // DT_ flags
+};
+
+// What a printed page shows: the column edges (x of each column's right side), the header and
+// row lines, and the footer texts (title, page number, date, those the flags ask for).
+struct tagLIST_PRINT_PAGE {
+    int nFirstRow = 0;
+    int nRowCount = 0;
+    std::vector<int> columnRights;
+    std::vector<tagPRINT_TEXT> footer;
 };
 
 class CSpListCtrl : public CSheetListCtrl, public CQuoteTableList {
@@ -77,6 +104,34 @@ public:
     void GetCellText(int row, int position, std::string& text);
     void InsertCallbackItem(int row, LPARAM data);
     void DeleteAllColumns();
+
+    // ---- copying
+    // The whole-table copy stops at the last whole row that fits.
+    static constexpr size_t kCopyLimit = 2048000;
+    // The captions of the first n columns (0, or more than there are: all), then every row's
+    // cells, tab-separated, each line ended "\r\n"; an empty cell is five spaces.
+    std::string BuildColumnsText(int columns, size_t limit = kCopyLimit);
+    // To the clipboard, telling the user the outcome.
+    BOOL CopyColumnsToClipboard(int columns);
+    // The selected rows (none selected, or not asked: rows 0 to 9), cells tab-separated, rows
+    // joined by "\n".
+    std::string BuildRowsText(BOOL selectedOnly);
+    // As Unicode text; FALSE for an empty text or a clipboard that would not take it.
+    BOOL CopyToClipboard(BOOL selectedOnly);
+
+    // ---- printing
+    void SetPrintOptions(DWORD flags) { m_dwPrintFlags = flags; }
+    void SetPrintTitle(const std::string& title) { m_strPrintTitle = title; }
+    // Millimetres.
+    void SetPrintMargins(int left, int top, int right, int bottom) { m_rcPrintMargins = CRect(left, top, right, bottom); }
+    // The print fonts, the rows per page (at least 1) and the pages: at least one, and none
+    // without a row.
+    void BeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    void PrintPage(CDC* pDC, CPrintInfo* pInfo);
+    void EndPrinting();
+    int GetPrintRowsPerPage() const { return m_nPrintRowsPerPage; }
+    // Where the current page's parts go, without drawing.
+    tagLIST_PRINT_PAGE LayoutPrintPage(CDC& dc, const CPrintInfo& info);
 
     // ---- hit tests and selection
     // The row and column position under a client point; -1 when none.
@@ -174,7 +229,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    enum { FONT_NORMAL, FONT_UNDERLINE, FONT_BOLD, FONT_ITALIC };
     struct CellPaint;
+    // DT_LEFT, DT_CENTER or DT_RIGHT of a list column's format.
+    static UINT AlignOf(int format);
     StkArray* RowStks() const;
     int NotifyId() const;
     int GetColumnFormat(int position) const;
@@ -192,6 +250,9 @@ private:
     void InvalidateScrollArea();
     void ThumbTrack(UINT nPos, CScrollBar* pScrollBar);
     void ScrollColumnsTo(int pos);
+
+    CRect PrintArea(CDC& dc, const CRect& page) const;
+    void PrintLine(CDC& dc, const CRect& line, const std::vector<int>& rights, int row);
 
     CSpListRowSource* m_pRows = nullptr;
     CSpListHeaderCtrl m_header;
@@ -218,4 +279,9 @@ private:
     CPen m_gridPen;
     CFont m_fonts[4];  // normal, underlined, bold, italic
     CBrush m_backBrushes[2];
+    CFont m_printFonts[4];  // as m_fonts
+    int m_nPrintRowsPerPage = 1;
+    CRect m_rcPrintMargins;
+    DWORD m_dwPrintFlags = 0;
+    std::string m_strPrintTitle = "股票報價表";
 };

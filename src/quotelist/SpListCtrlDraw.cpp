@@ -27,13 +27,6 @@ constexpr size_t kCellTextBytes = 79;
 constexpr const char* kNoRows = "無可列示的股票";
 constexpr int kMineColor = CLR_INDICATOR_LINE1 + 4;  // the fifth indicator-line colour
 constexpr int kBottomMargin = 15;
-enum { FONT_NORMAL, FONT_UNDERLINE, FONT_BOLD, FONT_ITALIC };
-
-UINT AlignOf(int format)
-{
-    const int align = format & LVCFMT_JUSTIFYMASK;
-    return align == LVCFMT_RIGHT ? DT_RIGHT : align == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
-}
 
 bool IsLimitColumn(int id)
 {
@@ -57,6 +50,12 @@ struct CSpListCtrl::CellPaint {
     LXHDREX request;
     std::string text;
 };
+
+UINT CSpListCtrl::AlignOf(int format)
+{
+    const int align = format & LVCFMT_JUSTIFYMASK;
+    return align == LVCFMT_RIGHT ? DT_RIGHT : align == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
+}
 
 void CSpListCtrl::ApplyColorScheme()
 {

@@ -393,6 +393,21 @@ constexpr auto kParamPanelItems = [] {
     return items;
 }();
 
+constexpr DWORD kColumnList = kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT;
+
+constexpr auto kListColumnItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "可選欄目", 5, 2, 60, 8, kLabel, 0},
+    {WC_LISTBOX, IDC_COLUMN_AVAILABLE, nullptr, 5, 13, 75, 147, kColumnList, 0},
+    {WC_STATIC, IDC_STATIC, "套用欄目", 144, 2, 60, 8, kLabel, 0},
+    {WC_LISTBOX, IDC_COLUMN_APPLIED, nullptr, 144, 13, 75, 147, kColumnList, 0},
+    {WC_BUTTON, IDC_COLUMN_ADD, "增加 ->", 87, 17, 50, 14, kVisTab | WS_DISABLED | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_COLUMN_REMOVE, "<- 減少", 87, 37, 50, 14, kVisTab | WS_DISABLED | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_COLUMN_UP, "上移", 87, 57, 50, 14, kVisTab | WS_DISABLED | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_COLUMN_DOWN, "下移", 87, 77, 50, 14, kVisTab | WS_DISABLED | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 87, 108, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 87, 129, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -425,6 +440,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SELE_FML, "選擇指標", 9, "細明體", 0, 0, 341, 217, kModalStyle, 0, kSeleFmlItems},
     {IDD_PARAM_PANEL, nullptr, 9, "細明體", 0, 0, 200, 120, WS_CHILD | WS_VSCROLL | DS_SETFONT | DS_CONTROL, 0,
      kParamPanelItems},
+    {IDD_LIST_COLUMN, "列表欄目管理", 9, "細明體", 0, 0, 224, 163, kModalStyle, 0, kListColumnItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 

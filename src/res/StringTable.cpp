@@ -348,6 +348,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Ex-rights dialogs.
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
+    // The list column chooser.
+    {64389, "至少需一個顯示列"},
     // Colour and font schemes.
     {64397, "ClrFnt.dat檔案錯亂，請移除"},
     // Update installer notices.

@@ -1,7 +1,7 @@
 // The widgets' own dialogs, with their control ids: the program's message box (IDD_MYMSGBOX),
 // the question that answers yes by itself (IDD_TIMEOUT), the consent to the quote terms
 // (IDD_WARNING), the symbol picker (IDD_SPECIAL_CHAR, no controls) and the monitored blocks
-// (IDD_STK_RECOM_PLATFORM).
+// (IDD_STK_RECOM_PLATFORM), the list column chooser (IDD_LIST_COLUMN).
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -11,6 +11,7 @@ constexpr UINT IDD_TIMEOUT = 1476;
 constexpr UINT IDD_WARNING = 597;
 constexpr UINT IDD_SPECIAL_CHAR = 1485;
 constexpr UINT IDD_STK_RECOM_PLATFORM = 535;
+constexpr UINT IDD_LIST_COLUMN = 132;
 
 constexpr int IDC_MSGBOX_TEXT = 1165;
 constexpr int IDC_MSGBOX_ICON = 1248;
@@ -23,3 +24,11 @@ constexpr int IDC_RECOM_BLOCKS = 1702;
 constexpr int IDC_RECOM_ADD = 1771;
 constexpr int IDC_RECOM_REMOVE = 1772;
 constexpr int IDC_RECOM_MODIFY = 1773;
+
+constexpr int IDC_COLUMN_AVAILABLE = 1701;
+constexpr int IDC_COLUMN_APPLIED = 1702;
+constexpr int IDC_COLUMN_ADD = 1036;
+constexpr int IDC_COLUMN_REMOVE = 1039;
+constexpr int IDC_COLUMN_UP = 1042;
+constexpr int IDC_COLUMN_DOWN = 1046;
+constexpr UINT IDS_COLUMN_NEEDED = 64389;

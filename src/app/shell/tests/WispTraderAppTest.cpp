@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/Stk.h"
+#include "BaseObject/dialogs/StkViewBase.h"
 #include "app/AppContext.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStartup.h"
 #include "app/ShellMessages.h"
 #include "app/StartupPassword.h"
+#include "app/shell/ChildListFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/MyStatusBar.h"
@@ -35,6 +38,7 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/InstanceChecker.h"
+#include "platform/ui/View.h"
 #include "platform/ui/WindowGrab.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
@@ -197,7 +201,23 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
     ASSERT_TRUE(PumpUntil([&] { return BoardIndexText() != before && !bar.GetPaneText(CMyStatusBar::kStatusPane).empty(); }))
         << before;
     EXPECT_TRUE(IsRunning(Driver()));
-    // The running program's picture: the board in the status bar draws the index in colour.
+    // The quote list shows the default block, and its securities' prices move.
+    CChildListFrame* listFrame = CChildListFrame::Instance();
+    ASSERT_NE(listFrame, nullptr);
+    auto* list = dynamic_cast<CStkViewBase*>(listFrame->GetActiveView());
+    ASSERT_TRUE(list != nullptr && list->GetStkViewRole() == EStkViewRole::quoteList);
+    const auto shownPrices = [list] {
+        StkSet shown, used;
+        list->CollectStks(shown, used);
+        std::vector<float> prices;
+        for (const StkHandle& stk : shown) prices.push_back(stk->GetReport().fLast);
+        return prices;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !shownPrices().empty(); }));
+    const std::vector<float> firstPrices = shownPrices();
+    EXPECT_TRUE(PumpUntil([&] { return shownPrices() != firstPrices; }));
+    // The running program's picture: the quote list's rows, and the board in the status bar draws
+    // the index in colour.
     const char* keep = std::getenv("LWSHELL_KEEP_GRABS");
     EXPECT_FALSE(CWindowGrab::SavePng(*m_app->GetMainFrame(), keep ? "." : m_dir.Path(), "running-program").empty());
     const tagWINDOW_PICTURE board = CWindowGrab::Grab(bar);

@@ -1,0 +1,267 @@
+#include "quotelist/StkListView.h"
+
+#include <string>
+
+#include "BaseObject/StkMessages.h"
+#include "BaseObject/StkTickets.h"
+#include "app/AppMessages.h"
+#include "app/AppPaths.h"
+#include "app/Layout.h"
+#include "app/LayoutItem.h"
+#include "app/WindowRegistry.h"
+#include "BaseObject/dialogs/StkDoc.h"
+#include "foundation/ProgramObject.h"
+#include "foundation/DebugOutput.h"
+#include "platform/sys/MessageMap.h"
+#include "platform/ui/AfxIds.h"
+#include "platform/ui/CommCtrlDefs.h"
+#include "platform/ui/CtrlMessageMap.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/UiMessageMap.h"
+#include "platform/ui/WndStyles.h"
+#include "quotelist/LXHDREX.h"
+#include "quotelist/QuoteListMessages.h"
+#include "quotelist/QuoteTable.h"
+
+namespace {
+
+// The header menu's commands that belong to the indicator-sort and custom indicator columns,
+// posted by the list with the clicked column's position.
+enum : UINT {
+    ID_REMOVE_COLUMN = 32986,
+    ID_OTHER_INDICATOR = 33051,
+    ID_UPDATE_INDICATOR = 33089,
+    ID_UPDATE_ALL_CUSTOM = 33177,
+    ID_AUTO_UPDATE_SETTINGS = 33305,
+    ID_AUTO_UPDATE = 33306,
+};
+
+constexpr DWORD kDoubleBuffer = 0x10000;
+constexpr DWORD kListBehaviour = SPLIST_FILL_CLIENT | SPLIST_VERT_LINES | SPLIST_HORZ_LINES | SPLIST_SORTABLE;
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CStkListView, CMyView)
+
+// The program links this object in through the symbol (see CMakeLists.txt).
+extern "C" const bool lanwisp_quote_list_view = [] {
+    CWindowRegistry::RegisterView(EViewSlot::quoteList, RUNTIME_CLASS(CStkListView));
+    return true;
+}();
+
+BEGIN_MESSAGE_MAP(CStkListView, CMyView)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_SETFOCUS()
+    ON_WM_ERASEBKGND()
+    ON_WM_DESTROY()
+    ON_MESSAGE(WM_SHEET_BLOCK_SELECT, OnSheetBlockSelect)
+    ON_MESSAGE(WM_QUOTE_UPDATE, OnQuoteUpdate)
+    ON_MESSAGE(WM_STK_DATA_CHANGED, OnStkDataChanged)
+    ON_MESSAGE(WM_SYNC_STOCK, OnSyncStock)
+    ON_MESSAGE(WM_SHOW_BLOCK, OnShowBlock)
+    ON_MESSAGE(WM_APPLY_OPTIONS, OnApplyOptions)
+    ON_MESSAGE(WM_STK_RELOAD, OnStkReload)
+    ON_MESSAGE(WM_LIST_RELOAD, OnListReload)
+    ON_MESSAGE(WM_LIST_TICK, OnListTick)
+    ON_MESSAGE(WM_LIST_FLASH_STEP, OnListFlashStep)
+    ON_MESSAGE(ID_REMOVE_COLUMN, OnIndicatorColumnCommand)
+    ON_MESSAGE(ID_OTHER_INDICATOR, OnIndicatorColumnCommand)
+    ON_MESSAGE(ID_UPDATE_INDICATOR, OnIndicatorColumnCommand)
+    ON_MESSAGE(ID_UPDATE_ALL_CUSTOM, OnIndicatorColumnCommand)
+    ON_MESSAGE(ID_AUTO_UPDATE_SETTINGS, OnIndicatorColumnCommand)
+    ON_MESSAGE(ID_AUTO_UPDATE, OnIndicatorColumnCommand)
+    ON_NOTIFY(NM_DBLCLK, CStkListView::kListId, OnListDblClk)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+END_MESSAGE_MAP()
+
+CStkListView::CStkListView() = default;
+
+CStkListView::~CStkListView() = default;
+
+int CStkListView::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CMyView::OnCreate(lpcs) == -1) return -1;
+    constexpr DWORD style = WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | LVS_OWNERDATA;
+    if (!m_list.Create(style, CRect(0, 0, 0, 0), this, kListId)) return -1;
+    auto* doc = dynamic_cast<CStkDoc*>(GetDocument());
+    if (doc == nullptr) return -1;
+    m_pTable = std::make_unique<CQuoteTable>(m_list, *doc);
+    if (!m_pTable->Create()) return -1;
+    m_list.SetRowSource(m_pTable.get());
+    m_list.CreateColumnManager();
+    m_pCells = std::make_unique<CQuoteTableCells>(*m_pTable);
+    m_pTable->SetTitleHandler([this](const std::string& title) { ShowTitle(title); });
+    return 0;
+}
+
+void CStkListView::OnInitialUpdate()
+{
+    CMyView::OnInitialUpdate();
+    if (!m_pTable) return;
+    m_list.ModifyExtendedStyle(0, kDoubleBuffer, 0);
+    ModifyStyle(0, WS_CLIPCHILDREN);
+    m_list.SetFormatSet(0xFFFFFFFF);  // every column is asked for its cells' colours
+    m_list.SubclassHeader();
+    m_list.ModifyListFlags(0, kListBehaviour, SWP_FRAMECHANGED);
+    m_list.SetCellTextCallback([this](CWnd*, int row, int position, std::string& text) {
+        m_pCells->FormatCell(row, m_list.GetColumnId(position), text);
+    });
+    m_list.SetCellFormatCallback([this](CWnd*, LXHDREX& request) { return m_pCells->GetCellFormat(request); });
+    m_pTable->Initialize();
+    LoadSavedColumns();
+    m_pTable->UpdateTitle();
+}
+
+// The columns of the first quote list of "default.lyt"; the block stays the one the table chose
+// (the remembered default block).
+void CStkListView::LoadSavedColumns()
+{
+    const CAppPaths* paths = CProgramObject<CAppPaths>::Get();
+    if (paths == nullptr) return;
+    CLayout layout;
+    if (!layout.LoadFile(paths->UserDir + kDefaultLayoutFile)) return;
+    for (int i = 0; CLayoutItem* item = layout.GetItem(i); ++i) {
+        if (item->m_nKind != kLayoutQuoteList) continue;
+        item->m_pBlock = nullptr;
+        m_pTable->LoadColumnLayouts(*item);
+        return;
+    }
+}
+
+void CStkListView::ShowTitle(const std::string& title)
+{
+    if (CFrameWnd* frame = GetParentFrame()) frame->SetWindowText(title.c_str());
+}
+
+void CStkListView::OnUpdate(CView*, LPARAM, CObject*) {}
+
+void CStkListView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    m_list.SetPrintOptions(SPPRINT_CELL_COLORS | SPPRINT_CELL_FONTS | SPPRINT_TITLE | SPPRINT_PAGE_NUMBER | SPPRINT_DATE);
+    if (m_pTable) m_list.SetPrintTitle(m_pTable->BuildTitle());
+    m_list.SetPrintMargins(15, 10, 10, 10);
+    m_list.BeginPrinting(pDC, pInfo);
+}
+
+void CStkListView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    m_list.PrintPage(pDC, pInfo);
+}
+
+void CStkListView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    m_list.EndPrinting();
+}
+
+void CStkListView::OnSize(UINT nType, int cx, int cy)
+{
+    CMyView::OnSize(nType, cx, cy);
+    if (m_list.GetSafeHwnd() != nullptr) m_list.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER);
+}
+
+void CStkListView::OnSetFocus(CWnd* pOldWnd)
+{
+    CMyView::OnSetFocus(pOldWnd);
+    if (m_list.GetSafeHwnd() != nullptr) m_list.SetFocus();
+}
+
+// The list covers the view.
+BOOL CStkListView::OnEraseBkgnd(CDC*)
+{
+    return FALSE;
+}
+
+void CStkListView::OnDestroy()
+{
+    if (m_list.GetSafeHwnd() != nullptr) m_list.SaveColumnLayout();
+    CMyView::OnDestroy();
+}
+
+void CStkListView::SetHistoryRange(bool on, time32_t start, time32_t end)
+{
+    if (m_pTable) m_pTable->SetHistoryRange(on, start, end);
+}
+
+void CStkListView::CollectStks(StkSet& shown, StkSet&) const
+{
+    if (!m_pTable) return;
+    for (const StkHandle& stk : m_pTable->GetRowStks()) shown.insert(stk);
+}
+
+// The main frame sends the changed securities as a list (StkArray*); the table reads a batch.
+LRESULT CStkListView::OnQuoteUpdate(WPARAM wParam, LPARAM lParam)
+{
+    const auto* changed = reinterpret_cast<const StkArray*>(lParam);
+    if (!m_pTable || changed == nullptr) return 0;
+    const tagQUOTE_BATCH batch{static_cast<int>(changed->size()), changed->data()};
+    return m_pTable->OnQuoteUpdate(wParam, reinterpret_cast<LPARAM>(&batch));
+}
+
+// The security comes as a ticket.
+LRESULT CStkListView::OnSyncStock(WPARAM wParam, LPARAM lParam)
+{
+    const StkHandle stk = CStkTickets::Take(lParam);
+    if (!m_pTable || !stk) return 0;
+    return m_pTable->OnSyncStock(wParam, reinterpret_cast<LPARAM>(stk.get()));
+}
+
+LRESULT CStkListView::OnApplyOptions(WPARAM, LPARAM)
+{
+    m_list.ApplyColorScheme();
+    m_list.Invalidate(FALSE);
+    m_list.GetSpHeader().Invalidate(FALSE);
+    return 0;
+}
+
+// The indicator-sort and custom indicator columns' commands wait for those columns' computing;
+// until then the menu offers them only on such columns, and they do nothing.
+LRESULT CStkListView::OnIndicatorColumnCommand(WPARAM wParam, LPARAM)
+{
+    OutputDebugLine("quote list: indicator column command for column " + std::to_string(wParam) + " not available yet");
+    return 0;
+}
+
+void CStkListView::OnListDblClk(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    m_list.HandleDoubleClick();
+}
+
+LRESULT CStkListView::OnSheetBlockSelect(WPARAM wParam, LPARAM lParam)
+{
+    return m_pTable ? m_pTable->OnSheetBlockSelect(wParam, lParam) : 0;
+}
+
+LRESULT CStkListView::OnStkDataChanged(WPARAM wParam, LPARAM lParam)
+{
+    return m_pTable ? m_pTable->OnStkDataChanged(wParam, lParam) : 0;
+}
+
+LRESULT CStkListView::OnShowBlock(WPARAM wParam, LPARAM lParam)
+{
+    return m_pTable ? m_pTable->OnShowBlock(wParam, lParam) : 0;
+}
+
+LRESULT CStkListView::OnStkReload(WPARAM wParam, LPARAM lParam)
+{
+    return m_pTable ? m_pTable->OnStkReload(wParam, lParam) : 0;
+}
+
+LRESULT CStkListView::OnListReload(WPARAM wParam, LPARAM lParam)
+{
+    return m_pTable ? m_pTable->OnListReload(wParam, lParam) : 0;
+}
+
+LRESULT CStkListView::OnListTick(WPARAM wParam, LPARAM lParam)
+{
+    return m_pTable ? m_pTable->OnListTick(wParam, lParam) : 0;
+}
+
+LRESULT CStkListView::OnListFlashStep(WPARAM wParam, LPARAM lParam)
+{
+    return m_pTable ? m_pTable->OnFlashStep(wParam, lParam) : 0;
+}

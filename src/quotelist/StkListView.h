@@ -1,0 +1,74 @@
+// CStkListView: the quote-list window "數據列表", the view of the quote-list document template. It
+// holds the quote list control (child 1701, filling the view) with its sheet tabs and hands the
+// list to a CQuoteTable, which knows the blocks, rows, quote batches and column sets; the view
+// turns the shell's messages into the table's calls, paints the cells through CQuoteTableCells,
+// takes its columns from the saved window layout "default.lyt" and follows colour and font
+// changes. The subsystem registers it for the quote list's slot of the window registry, so the
+// shell opens it at start-up. User-interface thread only.
+#pragma once
+
+#include <memory>
+
+#include "BaseObject/dialogs/StkViewBase.h"
+#include "quotelist/QuoteTableCells.h"
+#include "quotelist/SpListCtrl.h"
+#include "widgets/MyView.h"
+
+class CQuoteTable;
+
+class CStkListView : public CMyView, public CStkViewBase {
+    DECLARE_DYNCREATE(CStkListView)
+
+public:
+    static constexpr int kListId = 1701;
+
+    CStkListView();
+    ~CStkListView() override;
+
+    CSpListCtrl& GetListCtrl() { return m_list; }
+    // Null before the window is made.
+    CQuoteTable* GetTable() const { return m_pTable.get(); }
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+
+    // Printing hands the page to the list: the title, page number and date under the rows.
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+    EStkViewRole GetStkViewRole() const override { return EStkViewRole::quoteList; }
+    void SetHistoryRange(bool on, time32_t start, time32_t end) override;
+    void CollectStks(StkSet& shown, StkSet& used) const override;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpcs);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnDestroy();
+
+    LRESULT OnQuoteUpdate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSyncStock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyOptions(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIndicatorColumnCommand(WPARAM wParam, LPARAM lParam);
+    void OnListDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    // The table's handlers, reached through the view's message map.
+    LRESULT OnSheetBlockSelect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStkDataChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowBlock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStkReload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListReload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListTick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListFlashStep(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void LoadSavedColumns();
+    void ShowTitle(const std::string& title);
+
+    CSpListCtrl m_list;
+    std::unique_ptr<CQuoteTable> m_pTable;  // before the list goes
+    std::unique_ptr<CQuoteTableCells> m_pCells;
+};

@@ -1,0 +1,224 @@
+// The quote-list window as the program opens it: the view in a child frame of the main frame on
+// the shared document, the simulated driver's quotes reaching it through the driver link as the
+// main frame sends them, its columns from "default.lyt" and its colours from the scheme.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "BaseObject/StkTickets.h"
+#include "BaseObject/dialogs/StkDoc.h"
+#include "app/AppMessages.h"
+#include "app/AppPaths.h"
+#include "app/GlobalSettings.h"
+#include "app/Layout.h"
+#include "app/LayoutItem.h"
+#include "app/WindowRegistry.h"
+#include "platform/ui/CreateContext.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/UiPump.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowGrab.h"
+#include "quotelist/QuoteTable.h"
+#include "quotelist/StkListView.h"
+#include "quotelist/tests/QuoteFeedFixture.h"
+#include "quotelist/tests/QuoteListTestSupport.h"
+#include "settings/ColorEntries.h"
+#include "settings/ColorFontSchemes.h"
+
+namespace {
+
+constexpr int kLastColumn = 7;  // 最新
+
+// The columns the saved layout gives the basic set, and their widths.
+const std::vector<tagLISTHEADERLAYOUT> kSavedColumns = {{0, 40}, {1, 70}, {2, 90}, {kLastColumn, 110}, {12, 90}, {4, 80}};
+
+class StkListViewTest : public CQuoteFeedFixture {
+protected:
+    void SetUp() override
+    {
+        CQuoteFeedFixture::SetUp();
+        paths->UserDir = install.Path() + "/User/";
+        std::filesystem::create_directories(paths->UserDir);
+        CLayout layout;
+        auto* item = new CLayoutItem;
+        item->m_arrColumns[0] = kSavedColumns;
+        layout.AddItem(item);
+        ASSERT_TRUE(layout.SaveFile(paths->UserDir + kDefaultLayoutFile));
+        CProgramObject<CGlobalSettings>::Get()->DefaultStkBlk = StockBlock()->GetName();
+        SendQuotesAt(kTenOClock);  // the first quotes, before the window: its rows are the quoted members
+        TakeChanged();
+        doc = std::make_unique<CStkDoc>();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "Lanwisp", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 600)));
+        app.m_pMainWnd = main;
+        main->ShowWindow(SW_SHOW);
+        CCreateContext context;
+        context.m_pNewViewClass = CWindowRegistry::FindView(EViewSlot::quoteList);
+        context.m_pCurrentDoc = doc.get();
+        auto* child = new CMDIChildWnd;
+        ASSERT_TRUE(child->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 480), main,
+                                  &context));
+        child->InitialUpdateFrame(doc.get(), TRUE);
+        Settle();
+        view = dynamic_cast<CStkListView*>(child->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        frame = child;
+    }
+    void TearDown() override
+    {
+        app.m_pMainWnd = nullptr;
+        if (main != nullptr) main->DestroyWindow();
+        Settle();
+        CProgramObject<CGlobalSettings>::Get()->DefaultStkBlk.clear();
+        CQuoteFeedFixture::TearDown();
+    }
+    // As the main frame does: the changed list, sent.
+    void OnBatch(const StkArray& changed) override
+    {
+        if (view != nullptr) view->SendMessage(WM_QUOTE_UPDATE, 0, reinterpret_cast<LPARAM>(&changed));
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i) PumpUiEvents();
+    }
+    CQuoteTable& Table() { return *view->GetTable(); }
+    CSpListCtrl& List() { return view->GetListCtrl(); }
+    std::string LastText(int row)
+    {
+        std::string text;
+        List().GetCellText(row, 3, text);
+        return text;
+    }
+    // The rows of the page, first and one past the last.
+    std::pair<int, int> Page()
+    {
+        const int top = List().GetTopIndex();
+        return {top, std::min(top + List().GetCountPerPage(), static_cast<int>(Table().GetRowStks().size()))};
+    }
+    int CountPixels(COLORREF color)
+    {
+        const tagWINDOW_PICTURE picture = CWindowGrab::Grab(List());
+        int n = 0;
+        for (COLORREF pixel : picture.pixels) n += pixel == color;
+        return n;
+    }
+
+    CInstalledObject<CAppPaths> paths;
+    CWinApp app{"lwquotelist"};
+    std::unique_ptr<CStkDoc> doc;
+    CMDIFrameWnd* main = nullptr;  // deletes itself
+    CWnd* frame = nullptr;
+    CStkListView* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StkListViewTest, TheWindowShowsTheDefaultBlockWithItsSavedColumnsAndRepaintsLiveQuotes)
+{
+    EXPECT_EQ(Table().GetShownBlock(), StockBlock());
+    ASSERT_GE(Table().GetRowStks().size(), 8u);
+    std::vector<int> ids;
+    for (int p = 0; p < List().GetColumnCount(); ++p) ids.push_back(List().GetColumnId(p));
+    EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, kLastColumn, 12, 4}));
+    EXPECT_EQ(List().GetColumnWidth(3), 110);
+    EXPECT_EQ(frame->GetWindowText().rfind("數據列表", 0), 0u) << frame->GetWindowText();
+
+    const auto [top, end] = Page();
+    ASSERT_GT(end - top, 3);
+    std::vector<std::string> before;
+    for (int row = 0; row < static_cast<int>(Table().GetRowStks().size()); ++row) before.push_back(LastText(row));
+    std::set<const CStk*> changedOnPage;
+    for (int second = 1; second <= 8; ++second) {
+        SendQuotesAt(kTenOClock + second);
+        for (const StkHandle& stk : TakeChanged())
+            for (int row = top; row < end; ++row)
+                if (Table().GetRowStks()[static_cast<size_t>(row)] == stk) changedOnPage.insert(stk.get());
+        if (Table().IsRepaintArmed()) Table().SendMessage(WM_TIMER, CQuoteTable::TIMER_REPAINT, 0);
+        EXPECT_FALSE(Table().IsRepaintArmed());
+    }
+    Settle();
+    ASSERT_FALSE(changedOnPage.empty());
+    int moved = 0;
+    for (int row = top; row < end; ++row) moved += LastText(row) != before[static_cast<size_t>(row)];
+    EXPECT_GT(moved, 0);
+
+    // The picture of the live window: prices in the rise and fall colours.
+    const char* keep = std::getenv("LWQUOTE_KEEP_GRABS");
+    const std::string png = CWindowGrab::SavePng(*main, keep ? "." : install.Path(), "quote-list-live");
+    EXPECT_FALSE(png.empty());
+    if (keep) std::printf("picture: %s\n", png.c_str());
+    EXPECT_GT(CountPixels(g_ColorFontSchemes.GetRiseColor()) + CountPixels(g_ColorFontSchemes.GetFallColor()), 50);
+}
+
+TEST_F(StkListViewTest, ABatchOfSecuritiesOffThePageArmsNoRepaint)
+{
+    const auto [top, end] = Page();
+    const StkArray& rows = Table().GetRowStks();
+    ASSERT_LT(end, static_cast<int>(rows.size()));
+    StkArray offPage(rows.begin() + end, rows.end());
+    view->SendMessage(WM_QUOTE_UPDATE, 0, reinterpret_cast<LPARAM>(&offPage));
+    EXPECT_FALSE(Table().IsRepaintArmed());
+    StkArray onPage{rows[static_cast<size_t>(top)]};
+    view->SendMessage(WM_QUOTE_UPDATE, 0, reinterpret_cast<LPARAM>(&onPage));
+    EXPECT_TRUE(Table().IsRepaintArmed());
+}
+
+TEST_F(StkListViewTest, ANewSchemeRepaintsTheRowsInItsBackgroundOnApplyOptions)
+{
+    tagCOLOR_SCHEME& scheme = g_ColorFontSchemes.GetCurrent();
+    const COLORREF old1 = scheme.crColors[CLR_LIST_BACK1];
+    const COLORREF old2 = scheme.crColors[CLR_LIST_BACK2];
+    const COLORREF navy = RGB(0, 0, 120);
+    scheme.crColors[CLR_LIST_BACK1] = navy;
+    scheme.crColors[CLR_LIST_BACK2] = navy;
+    List().RedrawWindow();
+    Settle();
+    const int beforeApply = CountPixels(navy);
+    view->SendMessage(WM_APPLY_OPTIONS, 0, 0);
+    Settle();
+    const int afterApply = CountPixels(navy);
+    scheme.crColors[CLR_LIST_BACK1] = old1;
+    scheme.crColors[CLR_LIST_BACK2] = old2;
+    view->SendMessage(WM_APPLY_OPTIONS, 0, 0);
+    EXPECT_EQ(beforeApply, 0);  // the list keeps its brushes until told
+    EXPECT_GT(afterApply, 10000);
+}
+
+TEST_F(StkListViewTest, ASecurityFromAnotherWindowIsSelectedThroughItsTicket)
+{
+    const StkArray& rows = Table().GetRowStks();
+    const StkHandle target = rows[rows.size() - 1];
+    ASSERT_TRUE(PostStkMessage(view->GetSafeHwnd(), WM_SYNC_STOCK, 0, target));
+    Settle();
+    EXPECT_EQ(List().GetFirstSelectedRow(), static_cast<int>(rows.size()) - 1);
+    EXPECT_EQ(List().GetSelectedStock(), target);
+}
+
+TEST_F(StkListViewTest, TheTablePrintsIntoAPdfAndThePreviewShowsEveryPageWithRows)
+{
+    const std::string pdf = install.Path() + "/list.pdf";
+    ASSERT_TRUE(view->PrintToFile(pdf.c_str()));
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+
+    CPrintInfo info;
+    std::vector<QImage> pages;
+    const int rows = static_cast<int>(Table().GetRowStks().size());
+    ASSERT_GT(view->RenderPreviewPages(info, pages), 0);
+    const int perPage = List().GetPrintRowsPerPage();
+    EXPECT_EQ(static_cast<int>(pages.size()), (rows + perPage - 1) / perPage);
+    EXPECT_EQ(info.GetMaxPage(), pages.size());
+    SavePicture(pages.front(), "quote-list-page-1");
+    int ink = 0;
+    for (int y = 0; y < pages.front().height(); ++y)
+        for (int x = 0; x < pages.front().width(); ++x) ink += qGray(pages.front().pixel(x, y)) < 128;
+    EXPECT_GT(ink, 1000);  // the header, the rows' texts and the lines
+}
