@@ -34,6 +34,7 @@
 #include "foundation/LogThread1.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/SimpleLog.h"
+#include "foundation/StdStringHelpers.h"
 #include "foundation/VersionText.h"
 #include "history/HisFileSet.h"
 #include "history/HisStoreLink.h"
@@ -76,13 +77,6 @@ std::string FindAppDir(const std::vector<std::string>& args)
         if (args[i] == "--appdir") return fs::absolute(args[i + 1]).lexically_normal().string();
     const std::string own = CProcess::GetOwnPath();
     return own.empty() ? fs::current_path().string() : fs::path(own).parent_path().string();
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -165,7 +159,7 @@ bool CWispTraderApp::CheckDriver()
     // A driver that tells no version, or not within the wait, counts as too old.
     std::string version;
     if (!CProcess::ReadOutput({driver, "--version"}, version, kDriverSilenceMs) ||
-        CompareVersionText(Trimmed(version), kOldestDriver) <= 0) {
+        CompareVersionText(TrimWhiteStd(version), kOldestDriver) <= 0) {
         AfxMessageBox("行情驅動程式版本過低, 請升級!");
         return false;
     }

@@ -1,0 +1,3 @@
+#include "formulas/editor/FncEditDlg.h"
+
+#include <gtest/gtest.h>
