@@ -62,8 +62,6 @@ std::string TimeGroupLabel(time32_t stamp)
 
 }  // namespace
 
-CFmlTreeWnd* g_pMainFmlTree = nullptr;
-
 IMPLEMENT_DYNCREATE(CFmlTreeWnd, CTreeCtrl)
 
 BEGIN_MESSAGE_MAP(CFmlTreeWnd, CTreeCtrl)

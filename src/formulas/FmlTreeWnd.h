@@ -168,7 +168,3 @@ private:
     std::string m_strLastItemText;
     std::vector<tagENTRY> m_entries;
 };
-
-// The main frame's formula tree while it exists (set and cleared by its owner); the formula
-// editor refreshes a changed formula's item through it.
-extern CFmlTreeWnd* g_pMainFmlTree;

@@ -28,6 +28,7 @@
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaTreeLookup.h"
 #include "formulas/StkIndiReport.h"
+#include "formulas/editor/FncEditDlg.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/FileHelpers.h"
@@ -313,6 +314,7 @@ void CWispTraderApp::InstallLinks()
     m_pDriverHost->SetUncleanExit(m_bUncleanExit);
     link.SetHost(m_pDriverHost.get());
     link.SetV6Host(m_pDriverHost.get());
+    CFncEditDlg::SetFormulaChangeHook([this] { BroadcastReload(true, nullptr); });
 }
 
 void CWispTraderApp::StartRunTime()
@@ -380,6 +382,7 @@ int CWispTraderApp::ExitInstance()
     m_pDoc.reset();
     if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();
     CFncDataLink::Uninstall();
+    CFncEditDlg::SetFormulaChangeHook({});
     SetStkReloadBroadcast({});
     if (m_pHisLink) SetStkHisLink(nullptr);
     RemoveRunningMarker();

@@ -28,9 +28,9 @@ BOOL EditFormula(CFormula* formula, BOOL askForSystem, BOOL save, CWnd* pParent)
     if (editor.DoModal() != IDOK)
         return FALSE;
 
-    if (g_pMainFmlTree != nullptr && g_pMainFmlTree->GetSafeHwnd() != nullptr) {
-        if (HTREEITEM item = g_pMainFmlTree->FindFormulaItem(formula))
-            g_pMainFmlTree->SetFormulaItemText(item, *formula);
+    if (CFmlTreeWnd* tree = CFmlTreeWnd::GetMainTree()) {
+        if (HTREEITEM item = tree->FindFormulaItem(formula))
+            tree->SetFormulaItemText(item, *formula);
     }
     CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
     if (library == nullptr)
