@@ -175,6 +175,10 @@ void CFncEditDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CFncEditDlg::OnInitDialog()
 {
+    if (m_pWork == nullptr) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
     ModifyStyle(0, WS_CLIPCHILDREN);
     m_edit.SubclassDlgItem(IDC_EDIT_SOURCE, this);
     m_edit.Init();
@@ -195,6 +199,7 @@ BOOL CFncEditDlg::OnInitDialog()
     for (int page = 1; page < kPages; ++page)
         m_paramTabs.InsertItem(page, kPageTitles[page]);
     LoadFields();
+    m_edit.m_bChanged = 0;
 
     const std::string group = m_pWork != nullptr && !m_pWork->m_strGroup.empty() ? m_pWork->m_strGroup
                                                                                   : kDefaultFormulaGroup;
@@ -230,7 +235,6 @@ void CFncEditDlg::LoadFields()
     if (m_nKind == FML_TRADESYSTEM && m_pWork->m_strName.empty())
         m_fields.m_strSource = kTradeTemplate;
     m_edit.SetWindowText(m_fields.m_strSource.c_str());
-    m_edit.m_bChanged = 0;
     m_paramTabs.SetCurSel(0);
     ShowParamPage(0);
     GetDlgItem(IDC_EDIT_PASSWORD)->EnableWindow(m_fields.m_bPassword);
@@ -273,8 +277,9 @@ void CFncEditDlg::ShowMessage(const std::string& text)
 
 int CFncEditDlg::StoreFields()
 {
-    if (m_pWork == nullptr || !UpdateData(TRUE))
+    if (m_pWork == nullptr)
         return FNC_STORE_BAD_NAME;
+    UpdateData(TRUE);  // texts and checks only: nothing to refuse
     return m_fields.Store(*m_pWork, Library(), m_pTarget);
 }
 
@@ -506,6 +511,7 @@ LRESULT CFncEditDlg::OnDestroy(WPARAM, LPARAM)
 {
     m_pWork.reset();
     m_pPristine.reset();
+    m_fields.m_strPassword.clear();
     return Default();
 }
 

@@ -12,6 +12,7 @@
 #include "formulas/EncryptXOR.h"
 #include "formulas/FmlParams.h"
 #include "formulas/FmlPeriodDlg.h"
+#include "formulas/FmlTreeWnd.h"
 #include "formulas/FormulaLibrary.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/Indicator.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/TabCtrlDefs.h"
+#include "platform/ui/TreeCtrlDefs.h"
 #include "platform/ui/WindowGrab.h"
 #include "res/FormulaDialogRes.h"
 #include "settings/InputDlg.h"
@@ -183,8 +185,9 @@ TEST_F(FncEditDlgTest, ParameterRowsAreCheckedAndClosedUp)
             message = Message(d);
             const CFormula* work = d.GetWorkingCopy();
             stored.assign(work->m_aParam, work->m_aParam + work->m_nParamCount);
-            if (stored.size() > 1)
+            if (stored.size() > 1) {
                 EXPECT_EQ(work->m_strParamName[1], "M");  // trimmed, after the dropped row
+            }
         });
         EXPECT_EQ(message, c.message);
         if (c.stored.empty())
@@ -407,8 +410,9 @@ TEST_F(FncEditDlgTest, OkChecksTheCodeItRuns)
                       }),
                   c.result);
         EXPECT_EQ(Messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << label;
-        if (c.result == IDOK)
+        if (c.result == IDOK) {
             EXPECT_EQ(kdj->m_dwDisplayFlags & 2u, c.recompute);
+        }
     }
 }
 
@@ -589,9 +593,17 @@ TEST_F(FncEditDlgTest, EditFormulaSavesThroughTheLibraryAndAFailedSaveLosesNothi
 {
     CFormula* kdj = m_library.Formula("KDJ");
     const fs::path file = m_user / kFileUserFormula;
+    // The main formula tree shows the edited description.
+    CWnd host;
+    host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 400), nullptr, 0);
+    CFmlTreeWnd tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS, CRect(0, 0, 300, 400), &host, 1589));
+    tree.InitTree(1);
+    CFmlTreeWnd::SetMainTree(&tree);
     auto edit = [&](const char* source) {
         CDialog::ModalHook hook = [&](CDialog& d) {
             d.SetDlgItemText(IDC_EDIT_SOURCE, source);
+            d.SetDlgItemText(IDC_EDIT_DESCRIPTION, source);
             Click(d, IDOK);
         };
         CDialog::SetModalHook(hook);
@@ -608,6 +620,7 @@ TEST_F(FncEditDlgTest, EditFormulaSavesThroughTheLibraryAndAFailedSaveLosesNothi
 
     EXPECT_TRUE(edit("X:H;"));
     EXPECT_EQ(storedSource(), "X:H;");
+    EXPECT_EQ(tree.GetItemText(tree.FindFormulaItem(kdj)).rfind("KDJ  X:H;", 0), 0u);
     EXPECT_FALSE(m_library.Library().m_bUserModified);
 
     // The temporary file cannot be made: the edit stays in the library, marked for a later save.
@@ -616,6 +629,8 @@ TEST_F(FncEditDlgTest, EditFormulaSavesThroughTheLibraryAndAFailedSaveLosesNothi
     EXPECT_EQ(kdj->m_strSource, "X:L;");
     EXPECT_EQ(storedSource(), "X:H;");
     EXPECT_TRUE(m_library.Library().m_bUserModified);
+    CFmlTreeWnd::SetMainTree(nullptr);
+    host.DestroyWindow();
 }
 
 TEST_F(FncEditDlgTest, EditFormulaAsksBeforeASystemFormulaAndForItsPassword)
