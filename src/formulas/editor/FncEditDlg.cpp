@@ -20,6 +20,7 @@
 #include "foundation/PinyinInitials.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/StdStringHelpers.h"
+#include "foundation/TextHelpers.h"
 #include "platform/base/Clock.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/MessageMap.h"
@@ -53,9 +54,7 @@ constexpr int kEditLimits[][2] = {{IDC_EDIT_NAME, 30}, {IDC_EDIT_DESCRIPTION, 50
                                   {IDC_EDIT_SHORTCUT, 7}};
 constexpr int kButtonIds[] = {IDC_EDIT_APPLY, IDC_EDIT_FAST_CALC, IDC_EDIT_PERIODS, IDC_EDIT_USAGE,
                               IDC_EDIT_PARAM_GUIDE, IDC_EDIT_IMPORT, IDC_EDIT_INSERT_FNC, IDC_EDIT_COMPILE,
-                              IDC_EDIT_STOPS, 0};
-constexpr const char* kPriceRules[] = {"本週期中價", "本週期開盤價", "本週期最高價", "本週期最低價", "本週期收盤價",
-                                       "次週期中價", "次週期開盤價", "次週期最高價", "次週期最低價", "次週期收盤價"};
+                              IDC_EDIT_STOPS};
 constexpr const char* kPageTitles[] = {"參數1-4", "參數5-8", "參數9-12", "參數13-16"};
 constexpr const char* kTradeTemplate =
     "ENTERLONG: ; {多頭買入} \r\nEXITLONG: ; {多頭賣出} \r\n//ENTERSHORT: ,TFILTER; 賣出開倉/空頭開倉 \r\n"
@@ -138,7 +137,8 @@ const CFormulaTree* CFncEditDlg::Library()
 void CFncEditDlg::DoDataExchange(CDataExchange* pDX)
 {
     COkCancelDlg::DoDataExchange(pDX);
-    for (size_t i = 0; kButtonIds[i] != 0; ++i)
+    static_assert(std::size(kButtonIds) == kCommandButtons);
+    for (int i = 0; i < kCommandButtons; ++i)
         DDX_Control(pDX, kButtonIds[i], m_buttons[i]);
     DDX_Control(pDX, IDC_EDIT_MESSAGE, m_message);
     DDX_Control(pDX, IDC_EDIT_PRICE_RULE, m_priceRule);
@@ -188,8 +188,10 @@ BOOL CFncEditDlg::OnInitDialog()
     for (const auto& limit : kEditLimits)
         SendDlgItemMessage(limit[0], EM_LIMITTEXT, static_cast<WPARAM>(limit[1]));
 
-    for (const char* rule : kPriceRules)
-        m_priceRule.AddString(rule);
+    std::vector<std::string> rules;
+    SplitString(kPriceRuleNames, rules, "\n");
+    for (const std::string& rule : rules)
+        m_priceRule.AddString(rule.c_str());
     m_paramTabs.InsertItem(0, kPageTitles[0]);
     if (m_nKind == FML_TRADESYSTEM) {
         for (int s = 0; s < CTradeSystem::kSignalCount; ++s)

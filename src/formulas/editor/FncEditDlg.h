@@ -103,5 +103,6 @@ private:
     CColorPickerCB m_signalColor;
     CTabCtrl m_paramTabs;
     CTabCtrl m_signalTabs;
-    CMyButton m_buttons[10];
+    static constexpr int kCommandButtons = 9;
+    CMyButton m_buttons[kCommandButtons];
 };

@@ -349,6 +349,8 @@ TEST_F(FncEditDlgTest, CancelAfterApplyingRestoresTheTarget)
         EXPECT_EQ(Run(kdj,
                       [&](CFncEditDlg& d) {
                           d.SetDlgItemText(IDC_EDIT_DESCRIPTION, "試用中");
+                          ShowPage(d, 2);  // moving between pages is no change of the text
+                          ShowPage(d, 0);
                           if (textChanged)
                               d.SetDlgItemText(IDC_EDIT_SOURCE, "X:O;");
                           Click(d, IDC_EDIT_APPLY);
@@ -749,4 +751,22 @@ TEST_F(FncEditDlgTest, NotesAndChineseNamesChangeTheWorkingCopy)
     EXPECT_EQ(chinese, "X:簡單移動平均(收盤價,5);");
     EXPECT_EQ(english, "X:MA(CLOSE,5);");
     EXPECT_EQ(kdj->m_strSource, "X:MA(CLOSE,5);");
+}
+
+TEST_F(FncEditDlgTest, ChecksEnableTheFieldsTheyGovern)
+{
+    CFormula* kdj = m_library.Formula("KDJ");
+    std::vector<BOOL> states;
+    Run(kdj, [&](CFncEditDlg& d) {
+        auto enabled = [&](int id) { return d.GetDlgItem(id)->IsWindowEnabled(); };
+        states = {enabled(IDC_EDIT_PASSWORD), enabled(IDC_EDIT_AXIS_LINES), enabled(IDC_EDIT_MAIN_CHART)};
+        Click(d, IDC_EDIT_PASSWORD_ON);
+        Click(d, IDC_EDIT_OVERLAY);
+        states.insert(states.end(), {static_cast<BOOL>(d.IsDlgButtonChecked(IDC_EDIT_PASSWORD_ON)),
+                                     enabled(IDC_EDIT_PASSWORD), enabled(IDC_EDIT_AXIS_LINES),
+                                     enabled(IDC_EDIT_LIMIT_COORDS), enabled(IDC_EDIT_MAIN_CHART)});
+        Click(d, IDC_EDIT_PASSWORD_ON);
+        states.push_back(enabled(IDC_EDIT_PASSWORD));
+    });
+    EXPECT_EQ(states, (std::vector<BOOL>{FALSE, TRUE, FALSE, TRUE, TRUE, FALSE, FALSE, TRUE, FALSE}));
 }
