@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchDriverHost.h"
+#include "BenchStks.h"
 #include "BaseObject/HisData.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
@@ -33,26 +35,6 @@ constexpr int kStks = 1000;
 constexpr int kBarsPerStk = 194;
 constexpr time32_t kFirstClose = 1672637400;  // 2023-01-02 13:30 Taipei
 
-// The program around the link: bars are wanted, nothing else is asked.
-class CBenchHost : public CDriverLinkHost {
-public:
-    int GetDriverMode() override { return 0; }
-    std::string GetInstallDir() override { return {}; }
-    tagDRV_HELLO_INFO GetHelloInfo() override { return {}; }
-    bool IsRequestOptionOn(int) override { return true; }
-    bool IsBarSupplementOn(bool) override { return true; }
-    HWND GetMainWnd() override { return nullptr; }
-    void CollectShownStocks(StkSet&, StkSet&) override {}
-    void CollectChartedStocks(StkLabelMap&) override {}
-    void NotifyPluginsOfRequest(const StkHandle&, int, int) override {}
-    void OnDriverNotify(const tagDRV_PACKET&) override {}
-    void OnReceiveRestart() override {}
-    void OnStkReset(const StkHandle&) override {}
-    void OnQuoteLogout() override {}
-    void OnPackagePacket(int, const BYTE*, int) override {}
-    void OnBackfill(const BYTE*, int) override {}
-};
-
 // Market "TW" with its day block file in a temporary folder, its securities, the link over it
 // and the packet.
 struct tagHISTORY {
@@ -62,7 +44,7 @@ struct tagHISTORY {
     std::shared_ptr<CHisMarketFiles> files;
     CMarketInfos definitions;
     CStkDataDriverStore driverStore{store, definitions};
-    CBenchHost host;
+    CBenchDriverHost host;
     CSTKDRV link;
     std::vector<StkHandle> stks;
     std::vector<BYTE> packet;
@@ -79,7 +61,7 @@ struct tagHISTORY {
         files->Files().Open(0);
         link.SetHost(&host);
         link.SetStore(&driverStore);
-        MakeStks();
+        stks = AddBenchStks(store, *market, kStks);
         MakePacket();
         // Every security's entry exists before either side is timed.
         for (std::size_t i = 0; i < stks.size(); ++i)
@@ -92,17 +74,6 @@ struct tagHISTORY {
         files.reset();
         std::error_code ec;
         fs::remove_all(folder, ec);
-    }
-
-    void MakeStks()
-    {
-        for (int i = 0; i < kStks; ++i) {
-            auto stk = std::make_shared<CStk>();
-            stk->SetCode(std::to_string(1000 + i));
-            stk->SetMarketIndex(market->GetMarketIndex());
-            store.InsertStk(stk, *market);
-            stks.push_back(stk);
-        }
     }
 
     void MakePacket()

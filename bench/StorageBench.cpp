@@ -1,8 +1,10 @@
 // The time-series table against SQLite 3 on the same work: one-minute bars of many securities
 // appended minute by minute (as the driver delivers them), then each security's latest bars read
-// back. SQLite gets one table keyed by (code, time), WAL, one transaction and prepared statements.
-// Prints both times, both file sizes and their ratios. Options: --keys=N --bars=N (bars a key)
-// --last=N (bars read back a key) --batch=N (bars of one key a write).
+// back. SQLite gets one table keyed by (code, time), WAL, one transaction, prepared statements and
+// a 256 MB page cache, so that it is not starved. Both sides end with their data forced to disk.
+// Prints the medians of the repetitions (--benchmark_repetitions=N): both times, both file sizes
+// and their ratios. Options: --keys=N --bars=N (bars a key) --last=N (bars read back a key)
+// --batch=N (bars of one key a write).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -29,9 +31,10 @@ struct tagWorkload {
     int batch = 1;
 };
 
+// Every repetition's figures; the summary takes their medians.
 struct tagResult {
-    double appendSeconds = 0;
-    double readSeconds = 0;
+    std::vector<double> appendSeconds;
+    std::vector<double> readSeconds;
     ULONGLONG fileBytes = 0;
     ULONGLONG barsRead = 0;
 };
@@ -43,6 +46,7 @@ std::filesystem::path g_folder;
 
 constexpr LONGLONG kFirstBar = 210866803200000000LL + 1704186000LL * 1000000;  // 2024-01-02 09:00
 constexpr LONGLONG kMinute = 60000000LL;
+constexpr const char* kSqliteCache = "PRAGMA cache_size=-262144";  // KiB: 256 MB
 
 std::string CodeOf(int key)
 {
@@ -132,7 +136,7 @@ void QdbAppend(benchmark::State& state)
                 }
             }
         }  // closing commits and forces the file to disk
-        g_qdb.appendSeconds = SecondsSince(start);
+        g_qdb.appendSeconds.push_back(SecondsSince(start));
     }
     g_qdb.fileBytes = FileBytes(QdbPath());
     state.counters["bytes"] = static_cast<double>(g_qdb.fileBytes);
@@ -152,7 +156,7 @@ void QdbReadLast(benchmark::State& state)
             g_qdb.barsRead += out.size() / sizeof(struKLINE);
             benchmark::DoNotOptimize(out.data());
         }
-        g_qdb.readSeconds = SecondsSince(start);
+        g_qdb.readSeconds.push_back(SecondsSince(start));
     }
     state.counters["bars"] = static_cast<double>(g_qdb.barsRead);
 }
@@ -185,6 +189,7 @@ void SqliteAppend(benchmark::State& state)
         {
             CSqlite db(SqlitePath());
             db.Exec("PRAGMA journal_mode=WAL");
+            db.Exec(kSqliteCache);
             db.Exec("CREATE TABLE bars(code TEXT NOT NULL, t INTEGER NOT NULL, fmt INTEGER, open INTEGER, "
                     "high INTEGER, low INTEGER, close INTEGER, volume INTEGER, amount INTEGER, cnt INTEGER, "
                     "x1 INTEGER, x2 INTEGER, PRIMARY KEY(code, t)) WITHOUT ROWID");
@@ -209,7 +214,7 @@ void SqliteAppend(benchmark::State& state)
             db.Exec("COMMIT");
             db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
         }
-        g_sqlite.appendSeconds = SecondsSince(start);
+        g_sqlite.appendSeconds.push_back(SecondsSince(start));
     }
     g_sqlite.fileBytes = FileBytes(SqlitePath());
     state.counters["bytes"] = static_cast<double>(g_sqlite.fileBytes);
@@ -220,6 +225,7 @@ void SqliteReadLast(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         CSqlite db(SqlitePath());
+        db.Exec(kSqliteCache);
         sqlite3_stmt* select = db.Prepare(
             "SELECT t, fmt, open, high, low, close, volume, amount, cnt, x1, x2 FROM bars WHERE code = ? "
             "ORDER BY t DESC LIMIT ?");
@@ -251,24 +257,36 @@ void SqliteReadLast(benchmark::State& state)
             sqlite3_reset(select);
         }
         sqlite3_finalize(select);
-        g_sqlite.readSeconds = SecondsSince(start);
+        g_sqlite.readSeconds.push_back(SecondsSince(start));
     }
     state.counters["bars"] = static_cast<double>(g_sqlite.barsRead);
 }
 
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
 void PrintSummary()
 {
+    const double qdbAppend = Median(g_qdb.appendSeconds), qdbRead = Median(g_qdb.readSeconds);
+    const double sqliteAppend = Median(g_sqlite.appendSeconds), sqliteRead = Median(g_sqlite.readSeconds);
     const double total = double(g_work.keys) * g_work.bars;
     std::printf("\n%d keys x %d one-minute bars (%.0f bars), %d bar(s) a write, last %d read back a key\n",
                 g_work.keys, g_work.bars, total, g_work.batch, g_work.last);
+    std::printf("medians of %zu and %zu runs\n", g_qdb.appendSeconds.size(), g_sqlite.appendSeconds.size());
     std::printf("%-10s %12s %12s %14s %12s\n", "", "append s", "read s", "file bytes", "bars read");
-    std::printf("%-10s %12.3f %12.3f %14llu %12llu\n", ".qdb", g_qdb.appendSeconds, g_qdb.readSeconds,
+    std::printf("%-10s %12.3f %12.3f %14llu %12llu\n", ".qdb", qdbAppend, qdbRead,
                 static_cast<unsigned long long>(g_qdb.fileBytes), static_cast<unsigned long long>(g_qdb.barsRead));
-    std::printf("%-10s %12.3f %12.3f %14llu %12llu\n", "SQLite", g_sqlite.appendSeconds, g_sqlite.readSeconds,
+    std::printf("%-10s %12.3f %12.3f %14llu %12llu\n", "SQLite", sqliteAppend, sqliteRead,
                 static_cast<unsigned long long>(g_sqlite.fileBytes), static_cast<unsigned long long>(g_sqlite.barsRead));
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-    std::printf("%-10s %12.2f %12.2f %14.2f\n", ".qdb/SQLite", ratio(g_qdb.appendSeconds, g_sqlite.appendSeconds),
-                ratio(g_qdb.readSeconds, g_sqlite.readSeconds), ratio(double(g_qdb.fileBytes), double(g_sqlite.fileBytes)));
+    // Speed as SQLite's time over ours (2 = twice as fast as SQLite); size as ours over SQLite's.
+    std::printf("%-10s %11.2fx %11.2fx %14.2f\n", "speed, size", ratio(sqliteAppend, qdbAppend),
+                ratio(sqliteRead, qdbRead), ratio(double(g_qdb.fileBytes), double(g_sqlite.fileBytes)));
 }
 
 // Takes the workload options out of the arguments, leaving the rest to the benchmark library.

@@ -1,17 +1,20 @@
 // The tick store on a day of trading: ticks of many securities appended one by one (as the driver
 // delivers them) and written by the tick writer thread when the main window's walk selects them,
 // then one security's day loaded into a tick array. Beside it the same records written raw, 110
-// bytes each, into a plain file. Prints ticks per second and bytes per tick on disk of both.
+// bytes each, into a plain file. The ticks are made before either clock starts and look like the
+// simulated market's: prices on the exchange's tick grid, a few lots a trade, five levels a side.
+// Both sides end with their file forced to disk. Prints the medians of the repetitions
+// (--benchmark_repetitions=N): ticks per second and bytes per tick on disk of both.
 // Default: 200,000 ticks; --full: 5,000,000 ticks for 2,000 securities. Options: --ticks=N --stks=N.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -24,6 +27,7 @@
 #include "history/StkTickData.h"
 #include "history/TickStore.h"
 #include "history/TickWriter.h"
+#include "platform/base/File.h"
 #include "storage/Storage.h"
 
 namespace {
@@ -36,20 +40,23 @@ struct tagWorkload {
     int stks = 2000;
 };
 
+// Every repetition's figures; the summary takes their medians.
 struct tagResult {
-    double seconds = 0;
+    std::vector<double> seconds;
     ULONGLONG bytes = 0;
 };
 
 tagWorkload g_work;
 tagResult g_store;
 tagResult g_raw;
-double g_loadSeconds = 0;
+std::vector<double> g_loadSeconds;
 int g_loadedTicks = 0;
 fs::path g_folder;
 
-constexpr time32_t kOpen = 1709600400;  // 2024-03-05 09:00:00 Taipei
+constexpr time32_t kOpen = 1709600400;    // 2024-03-05 09:00:00 Taipei
 constexpr long long kWalkEvery = 20000;  // ticks between two walks of the main window
+constexpr int kSecondsPerRound = 6;      // a security trades about every six seconds
+constexpr size_t kRawChunk = 65536;      // the raw writer's buffer
 // The wall clock follows the ticks, so the walk selects caches by their age as during a session.
 std::atomic<time32_t> g_now{kOpen};
 
@@ -58,35 +65,81 @@ double Since(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Tick n of the day: security n % stks, a second apart per round, a random walk around 50.00.
-struct CTickSource {
-    explicit CTickSource(int stks) : price(static_cast<size_t>(stks), 5000), volume(static_cast<size_t>(stks), 0) {}
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
 
-    stg::struTICK Next(long long n)
-    {
-        const auto s = static_cast<size_t>(n % static_cast<long long>(price.size()));
-        const auto round = static_cast<time32_t>(n / static_cast<long long>(price.size()));
-        const std::uint32_t r = random();  // one draw a tick, so that making ticks costs little
-        price[s] += static_cast<LONG>(r % 3) - 1;
-        volume[s] += 1 + (r >> 2) % 20;
-        stg::struTICK tick{};
-        tick.key = static_cast<LONGLONG>(CTickStore::TimeToKey(kOpen + round, GetTimeZoneHours()));
+// The exchange's price steps in cents: 0.01 below 10, 0.05 below 50, 0.1 below 100, 0.5 below
+// 500, 1 below 1000 and 5 from there.
+LONG GridStep(LONG price)
+{
+    if (price < 1000) return 1;
+    if (price < 5000) return 5;
+    if (price < 10000) return 10;
+    if (price < 50000) return 50;
+    if (price < 100000) return 100;
+    return 500;
+}
+
+struct tagTIMED_TICK {
+    stg::struTICK tick;
+    time32_t time;
+};
+
+// Tick n of the day: security n % stks, one round of trades every few seconds. Each security's
+// price steps along the grid from a level of its own; a trade is a few lots at the ask or the bid,
+// and the book's five levels a side hold a few dozen lots each.
+std::vector<tagTIMED_TICK> MakeTicks()
+{
+    static constexpr LONG kLevels[] = {985, 2350, 4570, 8840, 15550, 47200, 62300, 128500};
+    const auto stks = static_cast<size_t>(g_work.stks);
+    std::mt19937 random(20240305);
+    std::vector<LONG> price(stks);
+    std::vector<ULONGLONG> volume(stks, 0), amount(stks, 0);
+    for (size_t s = 0; s < stks; ++s) price[s] = kLevels[s % std::size(kLevels)];
+    const int zone = GetTimeZoneHours();
+    std::vector<tagTIMED_TICK> ticks(static_cast<size_t>(g_work.ticks));
+    for (long long n = 0; n < g_work.ticks; ++n) {
+        const auto s = static_cast<size_t>(n % g_work.stks);
+        const auto round = static_cast<time32_t>(n / g_work.stks);
+        const std::uint32_t r = random();
+        const LONG step = GridStep(price[s]);
+        price[s] += static_cast<LONG>(r % 5 == 0) * step - static_cast<LONG>(r % 5 == 1) * step;
+        const ULONGLONG lots = 1 + (r >> 3) % 4 + ((r >> 5) % 16 == 0 ? (r >> 9) % 40 : 0);
+        volume[s] += lots;
+        amount[s] += lots * static_cast<ULONGLONG>(price[s]) * 10;  // 1,000 shares a lot, price in cents
+        const bool buy = (r >> 15) & 1;
+        tagTIMED_TICK& timed = ticks[static_cast<size_t>(n)];
+        timed.time = kOpen + round * kSecondsPerRound + static_cast<time32_t>((r >> 16) % kSecondsPerRound);
+        stg::struTICK& tick = timed.tick;
+        tick = stg::struTICK{};
+        tick.key = static_cast<LONGLONG>(CTickStore::TimeToKey(timed.time, zone));
         tick.format = 2;
         tick.price = price[s];
         tick.volume = volume[s];
-        tick.amount = volume[s] * static_cast<ULONGLONG>(price[s]);
-        tick.side = static_cast<BYTE>(1 + ((r >> 7) & 1));
+        tick.amount = amount[s];
+        tick.side = static_cast<BYTE>(buy ? 1 : 2);
+        LONG ask = buy ? price[s] : price[s] + step;
+        LONG bid = buy ? price[s] - step : price[s];
         for (int i = 0; i < 5; ++i) {
-            tick.ask[i] = {price[s] + 1 + i, static_cast<LONG>(1 + ((r >> (8 + 2 * i)) & 31))};
-            tick.bid[i] = {price[s] - 1 - i, static_cast<LONG>(1 + ((r >> (9 + 2 * i)) & 31))};
+            tick.ask[i] = {ask, static_cast<LONG>(1 + random() % 60)};
+            tick.bid[i] = {bid, static_cast<LONG>(1 + random() % 60)};
+            ask += GridStep(ask);
+            bid -= GridStep(bid - 1);
         }
-        return tick;
     }
+    return ticks;
+}
 
-    std::mt19937 random{20240305};
-    std::vector<LONG> price;
-    std::vector<ULONGLONG> volume;
-};
+const std::vector<tagTIMED_TICK>& Ticks()
+{
+    static const std::vector<tagTIMED_TICK> ticks = MakeTicks();
+    return ticks;
+}
 
 bool AllWritten(const StkArray& stks)
 {
@@ -99,8 +152,10 @@ bool AllWritten(const StkArray& stks)
 
 void StoreAppend(benchmark::State& state)
 {
+    const std::vector<tagTIMED_TICK>& made = Ticks();
     for (auto _ : state) {
         const fs::path folder = g_folder / "store";
+        fs::remove_all(folder);
         CStkData data;
         data.SetFolders(folder.string() + "/DATA/", folder.string() + "/StkBlock/", folder.string());
         auto owned = std::make_unique<CStkMarket>(data);
@@ -123,64 +178,79 @@ void StoreAppend(benchmark::State& state)
         writer.Enable(true);
         writer.Start();
 
-        CTickSource source(g_work.stks);
         const Clock::time_point start = Clock::now();
         for (long long n = 0; n < g_work.ticks; ++n) {
             const StkHandle& stk = stks[static_cast<size_t>(n % g_work.stks)];
-            const stg::struTICK tick = source.Next(n);
-            g_now.store(CTickStore::KeyToTime(static_cast<ULONGLONG>(tick.key), GetTimeZoneHours()));
-            stk->GetReport().fVolume = static_cast<float>(tick.volume);
-            store->AppendTick(stk, tick);
+            const tagTIMED_TICK& timed = made[static_cast<size_t>(n)];
+            g_now.store(timed.time);
+            stk->GetReport().fVolume = static_cast<float>(timed.tick.volume);
+            store->AppendTick(stk, timed.tick);
             if (n % kWalkEvery == kWalkEvery - 1) writer.OnTickStoreEvent(0);
         }
         writer.AddRequest(*market, stks);
         while (!AllWritten(stks)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         writer.Stop();
-        if (const std::shared_ptr<stg::CStorage> file = store->GetStorage(0, false)) file->Commit(true, true);
-        g_store.seconds = Since(start);
+        if (const std::shared_ptr<stg::CStorage> file = store->GetStorage(0, false)) {
+            file->Commit(true, true);
+            file->Flush();
+        }
+        g_store.seconds.push_back(Since(start));
         g_store.bytes = fs::file_size(folder / "DATA" / "TW" / "tick.qdb");
 
         CStkTickData ticks(0);
         int incremental = 0;
         const Clock::time_point load = Clock::now();
-        store->LoadTicks(stks[g_work.stks / 2], ticks, incremental, 0);
-        g_loadSeconds = Since(load);
+        store->LoadTicks(stks[static_cast<size_t>(g_work.stks / 2)], ticks, incremental, 0);
+        g_loadSeconds.push_back(Since(load));
         g_loadedTicks = ticks.GetCount();
         market->SetTickStore(nullptr);
     }
-    state.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(g_work.ticks) / g_store.seconds);
+    state.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(g_work.ticks) / g_store.seconds.back());
     state.counters["bytes_per_tick"] = benchmark::Counter(static_cast<double>(g_store.bytes) / g_work.ticks);
 }
 
+// The records as they are, through a 64 KB buffer, and the file forced to disk at the end.
 void RawAppend(benchmark::State& state)
 {
+    const std::vector<tagTIMED_TICK>& made = Ticks();
+    std::vector<BYTE> buffer;
+    buffer.reserve(kRawChunk);
     for (auto _ : state) {
         const fs::path path = g_folder / "raw.bin";
-        CTickSource source(g_work.stks);
         const Clock::time_point start = Clock::now();
         {
-            std::ofstream out(path, std::ios::binary);
-            for (long long n = 0; n < g_work.ticks; ++n) {
-                const stg::struTICK tick = source.Next(n);
-                out.write(reinterpret_cast<const char*>(&tick), sizeof tick);
+            CFile out(path.string(), CFile::modeCreate | CFile::modeReadWrite | CFile::osWriteThrough);
+            for (const tagTIMED_TICK& timed : made) {
+                if (buffer.size() + sizeof timed.tick > kRawChunk) {
+                    out.Write(buffer.data(), static_cast<UINT>(buffer.size()));
+                    buffer.clear();
+                }
+                const auto* bytes = reinterpret_cast<const BYTE*>(&timed.tick);
+                buffer.insert(buffer.end(), bytes, bytes + sizeof timed.tick);
             }
+            out.Write(buffer.data(), static_cast<UINT>(buffer.size()));
+            buffer.clear();
+            out.Flush();
         }
-        g_raw.seconds = Since(start);
+        g_raw.seconds.push_back(Since(start));
         g_raw.bytes = fs::file_size(path);
     }
-    state.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(g_work.ticks) / g_raw.seconds);
+    state.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(g_work.ticks) / g_raw.seconds.back());
     state.counters["bytes_per_tick"] = benchmark::Counter(static_cast<double>(g_raw.bytes) / g_work.ticks);
 }
 
 void PrintSummary()
 {
-    if (g_store.seconds <= 0 || g_raw.seconds <= 0) return;
-    std::printf("\n%lld ticks of %d securities\n", g_work.ticks, g_work.stks);
-    std::printf("tick store: %.0f ticks/s, %.1f bytes/tick on disk\n", g_work.ticks / g_store.seconds,
+    const double store = Median(g_store.seconds), raw = Median(g_raw.seconds);
+    if (store <= 0 || raw <= 0) return;
+    std::printf("\n%lld ticks of %d securities, medians of %zu and %zu runs\n", g_work.ticks, g_work.stks,
+                g_store.seconds.size(), g_raw.seconds.size());
+    std::printf("tick store: %.0f ticks/s, %.1f bytes/tick on disk\n", g_work.ticks / store,
                 static_cast<double>(g_store.bytes) / g_work.ticks);
-    std::printf("raw file:   %.0f ticks/s, %.1f bytes/tick on disk\n", g_work.ticks / g_raw.seconds,
+    std::printf("raw file:   %.0f ticks/s, %.1f bytes/tick on disk\n", g_work.ticks / raw,
                 static_cast<double>(g_raw.bytes) / g_work.ticks);
-    std::printf("one security's day: %d ticks loaded in %.2f ms\n", g_loadedTicks, g_loadSeconds * 1000);
+    std::printf("tick store speed / raw: %.2f\n", raw / store);
+    std::printf("one security's day: %d ticks loaded in %.2f ms\n", g_loadedTicks, Median(g_loadSeconds) * 1000);
 }
 
 void TakeOptions(int& argc, char** argv)

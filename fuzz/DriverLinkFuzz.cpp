@@ -1,5 +1,6 @@
 // A payload as the driver channel hands it to the link: checked against its size, and, when it
-// passes, handed to the V6 decoders over a store with two markets and a few securities.
+// passes, handed to the decoders of either generation, or the package and back-fill handlers,
+// over a store with two markets and a few securities.
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -9,10 +10,14 @@
 #include "FakeDriverLink.h"
 #include "FuzzEntries.h"
 #include "QuoteTestSupport.h"
+#include "foundation/ProgramObject.h"
 #include "platform/base/CodePage.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
 #include "quotedriver/DriverPacketCheck.h"
 #include "quotedriver/DriverPackets.h"
 #include "quotedriver/STKDRV.h"
+#include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
 #include "quotedriver/StoreDriverMarket.h"
 
@@ -65,6 +70,9 @@ struct CDriverWorld {
         const std::vector<tagV6_STK_INFO> list = {Info("TW", "2330"), Info("TW", "2303"), Info("TO", "6488")};
         drv.OnStkListV6(static_cast<int>(list.size()), reinterpret_cast<const BYTE*>(list.data()),
                         static_cast<int>(list.size() * sizeof(tagV6_STK_INFO)));
+        // The first-generation runs name their securities by these indices.
+        store->Market("TW").SetCfgString(1, "2330");
+        store->Market("TW").SetCfgString(2, "2303");
     }
     CTempInstall install;
     CTestHisLink link;
@@ -74,6 +82,9 @@ struct CDriverWorld {
     CFakeDriverHost host;
     CQuoteTestV6Host v6;
     CSTKDRV drv;
+    // The commands the handlers answer with go to a channel that was never opened.
+    CInstalledObject<CStkDrvComm> channel;
+    CInstalledObject<CStkDrvData> packets;
 };
 
 }  // namespace
@@ -86,9 +97,16 @@ int FuzzDriverLink(const std::uint8_t* data, std::size_t size)
     CDriverPacketCheck::CheckCommand(payload.data(), length);
     if (!CDriverPacketCheck::CheckPacket(payload.data(), length).empty()) return 0;
     const auto type = ReadWire<std::int32_t>(payload.data());
-    if (type != DRV_PKT_V6_QUOTE && type != DRV_PKT_V6_FILE) return 0;
     const tagDRV_PACKET packet = CStkDrvData::MakePacket(payload.data(), length);
-    world.drv.OnDriverDataV6(packet.dwMessageCode, packet);
+    if (type == DRV_PKT_V6_QUOTE || type == DRV_PKT_V6_FILE)
+        world.drv.OnDriverDataV6(packet.dwMessageCode, packet);
+    else if (type >= DRV_PKT_QUOTE_DATA && type <= DRV_PKT_OWN_DATA)
+        world.drv.OnDriverData(packet.dwMessageCode, packet);
+    else if (type >= DRV_PKT_PACKAGE_FIRST && type <= DRV_PKT_PACKAGE_LAST)
+        world.drv.OnPackagePacket(type, payload.data() + 4, length - 4);
+    // What the decoders told the windows and asked the user goes, so nothing builds up.
+    PumpWaitingMessages();
+    GetRecordingUiSink().Clear();
     world.v6.m_posted.clear();
     world.v6.m_sent.clear();
     return 0;

@@ -176,6 +176,140 @@ void PutPacket(std::int32_t kind, std::int32_t count, const Bytes& records)
     Put("driver_link", packet.data(), packet.size());
 }
 
+void PutDataPacket(std::int32_t code, std::int32_t count, const Bytes& records)
+{
+    Bytes packet;
+    AppendWire(packet, std::int32_t{DRV_PKT_QUOTE_DATA});
+    tagDRV_DATA header{};
+    header.nCode = code;
+    header.nCount = count;
+    AppendWire(packet, header);
+    AppendWireBytes(packet, records.data(), records.size());
+    Put("driver_link", packet.data(), packet.size());
+}
+
+template <class T>
+void AppendRecord(Bytes& bytes, const T& record)
+{
+    AppendWireBytes(bytes, &record, sizeof record);
+}
+
+Bytes TextBytes(const std::string& text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+// First-generation content: an order-statistics run, a broker queue, an information-mine list and
+// message, broker names, a market list and contract months.
+void ContentSeeds()
+{
+    Bytes minutes;
+    tagDRV_ENTRUST_MINUTE head{};
+    head.nDate = -1;
+    std::memcpy(reinterpret_cast<BYTE*>(&head) + offsetof(tagDRV_INDEXED_HEAD, szMarket), "TW", 2);
+    WriteWire<std::int32_t>(reinterpret_cast<BYTE*>(&head) + offsetof(tagDRV_INDEXED_HEAD, nIndex), 1);
+    AppendRecord(minutes, head);
+    for (int minute = 0; minute < 3; ++minute) {
+        tagDRV_ENTRUST_MINUTE record{};
+        record.nDate = 20240315;
+        record.nTime = 90000 + minute * 100;
+        for (int i = 0; i < 6; ++i) record.nValues[i] = 10 * (i + 1) + minute;
+        AppendRecord(minutes, record);
+    }
+    PutDataPacket(DRV_CODE_ENTRUST_MIN, 4, minutes);
+    PutDataPacket(DRV_CODE_ENTRUST_SYS, 4, minutes);
+
+    tagDRV_BROKER_QUEUE queue{};
+    std::memcpy(queue.szMarket, "TW", 2);
+    WriteCp950Field(queue.szCode, "2330");
+    const std::int16_t asks[] = {0x0302, 1234, 0, 5678, -1};
+    std::memcpy(queue.nAskQueue, asks, sizeof asks);
+    queue.nBidQueue[0] = -1;
+    Bytes queues;
+    AppendRecord(queues, queue);
+    PutDataPacket(DRV_CODE_BROKER_QUEUE, 1, queues);
+
+    tagDRV_INFO_ITEM category{};
+    category.dwId = 3;
+    WriteCp950Field(category.szName, "公告");
+    tagDRV_INFO_ITEM code{};
+    WriteCp950Field(code.szName, "2330");
+    Bytes items;
+    AppendRecord(items, category);
+    AppendRecord(items, code);
+    PutDataPacket(DRV_CODE_INFO_FIRST, 2, items);
+    tagDRV_INFO_MESSAGE message{};
+    WriteCp950Field(message.szLabel, "TW2330");
+    message.dwSize = 8;
+    Bytes text;
+    AppendRecord(text, message);
+    AppendWireBytes(text, "message", 8);
+    PutDataPacket(DRV_CODE_INFO_MESSAGE, 1, text);
+
+    PutDataPacket(DRV_CODE_BROKER_NAMES, 1, TextBytes("<list><broker name=\"a\" id=\"1\"/></list>"));
+    PutDataPacket(DRV_CODE_MARKET_LIST, 1,
+                  TextBytes("<Market nam=\"TW\"><item>2330</item><item>2303</item></Market>"));
+    PutDataPacket(DRV_CODE_CONTRACT_MONTHS, 1, TextBytes("FITX112,FITX21"));
+}
+
+void PutPackagePacket(std::int32_t type, const Bytes& body)
+{
+    Bytes packet;
+    AppendWire(packet, type);
+    AppendWireBytes(packet, body.data(), body.size());
+    Put("driver_link", packet.data(), packet.size());
+}
+
+// Packages on offer, a download's progress, a tick back-fill of two entries, a position, a check
+// and a market reset.
+void BackfillSeeds()
+{
+    Bytes offer = {'T', 'W', 0, 2};
+    for (const tagDRV_PACKAGE_ENTRY& entry : {tagDRV_PACKAGE_ENTRY{4, 500}, tagDRV_PACKAGE_ENTRY{1, 7}})
+        AppendRecord(offer, entry);
+    PutPackagePacket(50, offer);
+    tagDRV_PROGRESS progress{};
+    WriteCp950Field(progress.szMarket, "TW");
+    progress.nFileKind = 4;
+    progress.nTotal = 1000;
+    progress.nReceived = 999;
+    Bytes progressBody;
+    AppendRecord(progressBody, progress);
+    PutPackagePacket(51, progressBody);
+
+    tagDRV_BACKFILL_HEAD head{};
+    WriteCp950Field(head.szMarket, "TW");
+    head.nProgress = 1000;
+    Bytes area;
+    for (const char* code : {"2330", "2303"}) {
+        AppendWire<std::int32_t>(area, static_cast<std::int32_t>(kDrvBackfillCodeBytes + 2 * sizeof(tagDRV_BACKFILL_TICK)));
+        char name[kDrvBackfillCodeBytes] = {};
+        WriteCp950Field(name, code);
+        AppendWireBytes(area, name, sizeof name);
+        for (int t = 0; t < 2; ++t) {
+            const tagDRV_BACKFILL_TICK tick{20240315, 90000 + t, 1, 6000 + t, 100 * (t + 1), {1, 2, 3, 4, 5, 6, 7, 8}};
+            AppendRecord(area, tick);
+        }
+    }
+    head.nLength = static_cast<std::int32_t>(area.size());
+    Bytes backfill;
+    AppendRecord(backfill, head);
+    AppendWireBytes(backfill, area.data(), area.size());
+    PutPackagePacket(54, backfill);
+    const tagDRV_BACKFILL_POS position{{'T', 'W', 0}, 20240315, 90000};
+    Bytes positionBody;
+    AppendRecord(positionBody, position);
+    PutPackagePacket(55, positionBody);
+    tagDRV_BACKFILL_CHECK check{};
+    WriteCp950Field(check.szMarket, "TW");
+    WriteCp950Field(check.szCode, "2330");
+    check.nCount = 3;
+    Bytes checkBody;
+    AppendRecord(checkBody, check);
+    PutPackagePacket(57, checkBody);
+    PutPacket(V6_MARKET_RESET, 0, Bytes {'T', 'W', 0});
+}
+
 void DriverSeeds()
 {
     tagV6_STK_INFO info{};
@@ -199,6 +333,8 @@ void DriverSeeds()
     const tagV6_ENTRUST_STAT entry{20240315, 91000, {11, 21, 31, 41, 0, 61, 71, 81}};
     AppendWireBytes(current, &entry, sizeof entry);
     PutPacket(V6_ENTRUST_STAT, 1, current);
+    ContentSeeds();
+    BackfillSeeds();
 }
 
 }  // namespace

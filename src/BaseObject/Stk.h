@@ -87,7 +87,8 @@ class CStk : public CObject, public std::enable_shared_from_this<CStk> {
 public:
     // A stored tick record kept by the security for the tick store.
     using TickRecord = stg::struTICK;
-    // One broker-queue step of the extension map.
+    // One broker queue of the extension map, keyed by the side ("A" ask, "B" bid) followed by
+    // the price level ("A2"); nStep is the level.
     struct ExtEntry {
         int nStep = 0;
         std::vector<int> brokers;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BaseObject/FinanceLoader.h"
+#include "BaseObject/MarketFeedState.h"
 #include "BaseObject/SplitCache.h"
 #include "BaseObject/StkArray.h"
 #include "BaseObject/StkMarketBase.h"
@@ -139,6 +140,10 @@ public:
     void ReleaseEntrusts(bool freeRecord);
     const std::shared_ptr<CEntrust>& GetMarketEntrust() const { return m_pEntrust; }
     BYTE* GetMarketEntrustRecord() const { return m_pEntrustRecord.get(); }
+    // The names of the brokers by number, of a market that publishes broker queues; a new
+    // table replaces the whole one.
+    const std::map<int, std::string>& GetBrokerNames() const { return m_brokerNames; }
+    void SetBrokerNames(std::map<int, std::string> names) { m_brokerNames = std::move(names); }
 
     // Files: "<data folder><code>\<name>".
     std::string GetFilePath(const std::string& name) const;
@@ -180,12 +185,9 @@ public:
     // The market's tick store (the history store's; empty until the history link opens it).
     const std::shared_ptr<CTickStore>& GetTickStore() const { return m_pTickStore; }
     void SetTickStore(std::shared_ptr<CTickStore> store) { m_pTickStore = std::move(store); }
-    // The driver link's tick back-fill: the position reached (yyyymmdd, hhmmss), the request
-    // flag and the time of the last request. The tick store keeps the position over a restart.
-    int m_nTickFillDate = 0;
-    int m_nTickFillTime = 0;
-    BYTE m_byTickFillRequest = 0;
-    int m_nTickFillRequestTime = 0;
+    // What the driver link records on the market, its tick back-fill included. The tick store
+    // keeps the back-fill position over a restart.
+    tagDRV_FEED_STATE m_feedState;
     // The close of day: tried automatically today, and done (set by the close of day itself).
     bool m_bAutoCloseTried = false;
     bool m_bCloseDone = false;
@@ -243,6 +245,7 @@ private:
     std::shared_ptr<CEntrust> m_pEntrust;
     std::unique_ptr<BYTE[]> m_pEntrustRecord;
     std::map<int, std::string> m_codeTable;
+    std::map<int, std::string> m_brokerNames;
     std::shared_ptr<MKTCFG_V6> m_pConfig;
     std::shared_ptr<CTickStore> m_pTickStore;
     StkArray m_resetStks;

@@ -17,6 +17,7 @@
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
 #include "app/QuoteLogin.h"
+#include "app/RegScriptImporter.h"
 #include "app/RuzoZidePlugin.h"
 #include "datamanager/InstallProgress.h"
 #include "formulas/CandlesForm.h"
@@ -31,11 +32,13 @@
 #include "formulas/StopSet.h"
 #include "formulas/TradeSystem.h"
 #include "foundation/BaseArray.h"
+#include "foundation/DebugOutput.h"
 #include "foundation/LogThread1.h"
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
 #include "history/TickWriter.h"
 #include "options/CalcMcParam.h"
+#include "platform/sys/RegistryStore.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
@@ -111,7 +114,17 @@ void CAppContext::MakeMarketObjects()
     CStkData& store = Install<CStkData>();  // it is also the store GetStkData() answers
     // The history store's objects join here.
     Install<CStkDataDriverStore>(store, *CProgramObject<CMarketInfos>::Get());  // the store as the link sees it
-    Install<CSTKDRV>();
+    // The driver's market upgrade script goes through the program's own checked importer.
+    Install<CSTKDRV>().Entries().importRegistryScript = [](const std::string& path) {
+        CRegScriptImporter importer;
+        if (importer.LoadFile(path) && importer.Apply(CRegistryStore::CurrentUser()))
+            return true;
+        OutputDebugLine("driver: registry script " + path + " refused: " + importer.LastError());
+        return false;
+    };
+    GetStkDrv().Entries().clearFormulaRequestTimes = [] {
+        if (CRequestThrottle* throttle = CProgramObject<CRequestThrottle>::Get()) throttle->Clear();
+    };
     Install<CStkDrvData>();
     Install<CStkDrvComm>();
 }

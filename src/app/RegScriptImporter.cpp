@@ -42,28 +42,6 @@ int HexDigit(char c)
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-// UTF-16LE after its byte-order mark; unpaired surrogates become U+FFFD.
-bool Utf16ToUtf8(const std::string& bytes, std::string& text)
-{
-    if (bytes.size() % 2 != 0)
-        return false;
-    std::wstring wide;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-        const unsigned unit = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
-            const unsigned low = static_cast<unsigned char>(bytes[i + 2]) | static_cast<unsigned char>(bytes[i + 3]) << 8;
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                wide += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        wide += static_cast<wchar_t>(unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
-    }
-    text = WideToMultiByte(wide);
-    return true;
-}
-
 // A quoted text from text[pos] (the opening quote); pos ends after the closing quote.
 bool ReadQuoted(const std::string& text, size_t& pos, std::string& out)
 {
@@ -117,14 +95,8 @@ bool CRegScriptImporter::LoadFile(const std::string& path)
     if (!ReadWholeFile(path, bytes, kMaxScriptBytes))
         return Fail(0, path + ": cannot be read or is too large");
     std::string text;
-    if (bytes.starts_with("\xFF\xFE")) {
-        if (!Utf16ToUtf8(bytes, text))
-            return Fail(0, path + ": broken UTF-16 text");
-    } else if (bytes.starts_with("\xEF\xBB\xBF")) {
-        text = bytes.substr(3);
-    } else {
-        text = Cp950ToUtf8(bytes);
-    }
+    if (!TextFileToUtf8(bytes, text))
+        return Fail(0, path + ": broken UTF-16 text");
     return LoadText(text);
 }
 

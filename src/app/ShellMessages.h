@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BaseObject/StkMessages.h"
+#include "app/AppMessages.h"
 #include "history/TickWriter.h"
 #include "options/OptionMessages.h"
 #include "platform/sys/WinMessages.h"
@@ -14,19 +15,13 @@
 constexpr UINT WM_NARROW_MODE = WM_USER + 102;
 // To the frame: a security changed (lParam its ticket); to a chart view the same, posted.
 constexpr UINT WM_STK_CHANGED = WM_USER + 107;
-// To a quote list: wParam 0, lParam the changed list (StkArray*), sent. To a chart view: its own
-// security changed, lParam a ticket, posted.
-constexpr UINT WM_QUOTE_UPDATE = WM_USER + 108;
-// To a view: show the security of the ticket in lParam.
-constexpr UINT WM_SYNC_STOCK = WM_USER + 110;
-// To the views: the colours or fonts of the options changed.
-constexpr UINT WM_APPLY_OPTIONS = WM_USER + 115;
+// WM_QUOTE_UPDATE (AppMessages.h): to a quote list wParam 0, lParam the changed list
+// (StkArray*), sent; to a chart view its own security changed, lParam a ticket, posted.
 constexpr UINT WM_QUOTE_SERVER_FAILED = WM_USER + 118;
 constexpr UINT WM_OPEN_STOCK_CHART = WM_USER + 123;
+// WM_LIST_TICK (AppMessages.h) goes to the quote list and the frame.
 // To chart views: the formulas changed (lParam the security's ticket, 0 every security).
 constexpr UINT WM_FORMULAS_CHANGED = WM_USER + 134;
-// To the quote list and the frame: the quote list's periodic tick.
-constexpr UINT WM_LIST_TICK = WM_USER + 133;
 constexpr UINT WM_TICKER_CLOSED = WM_USER + 166;
 constexpr UINT WM_CLIPBOARD_WATCH = WM_USER + 170;
 constexpr UINT WM_FRAME_PROGRESS = WM_USER + 180;

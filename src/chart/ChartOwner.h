@@ -23,6 +23,10 @@ public:
     // A chart found bars it cannot show: the main window refreshes its data views
     // (WM_STK_DATA_CHANGED). The candles ask it once in a run of the program.
     virtual void RequestDataRefresh() = 0;
+    // The time tunnel replays history: marks of later days are not placed.
+    virtual BOOL IsTimeTunnelOn() const { return FALSE; }
+    // The time tunnel's replay hides the security's name, code and dates.
+    virtual BOOL HidesIdentity() const { return FALSE; }
 
     // The bar the intraday chart's cursor is on; below 0 none.
     virtual int GetIntradayCursor() const { return -1; }

@@ -44,6 +44,8 @@ public:
     virtual const CFncDrawItem* GetDrawItem(const CFncResultItem& line) const = 0;
     // Clears the runner's code and frees it.
     virtual void Release() = 0;
+    // Clears the runner's code, keeping it taken (after a formula-layer run).
+    virtual void ResetCode() {}
 
     // The one installed (CProgramObject<CChartRunner>), else the program's display runner.
     static CChartRunner& Get();

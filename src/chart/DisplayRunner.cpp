@@ -57,3 +57,8 @@ void CDisplayRunner::Release()
     pRunner->ResetCode();
     pRunner->Release();
 }
+
+void CDisplayRunner::ResetCode()
+{
+    Runner()->ResetCode();
+}

@@ -13,6 +13,7 @@ public:
     const CFncResultItem& GetLine(int i) const override;
     const CFncDrawItem* GetDrawItem(const CFncResultItem& line) const override;
     void Release() override;
+    void ResetCode() override;
 
 private:
     static CFncRunner* Runner();

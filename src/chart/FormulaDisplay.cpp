@@ -48,3 +48,9 @@ bool ReadsOverlays(const CFormula& formula)
 {
     return (formula.m_wCodeFlags & FML_NEEDS_DATAN) != 0;
 }
+
+bool HasTradeSignal(const CFormula& formula)
+{
+    const CIndicator* pIndicator = AsIndicator(formula);
+    return pIndicator && pIndicator->m_bHasCondParam != 0;
+}

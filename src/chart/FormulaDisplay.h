@@ -15,3 +15,5 @@ bool ReplacesCandles(const CFormula& formula);
 bool HidesYGrid(const CFormula& formula);
 bool ScalesToLevels(const CFormula& formula);
 bool ReadsOverlays(const CFormula& formula);
+// An indicator whose buy-signal condition is on: "(交易)" in the title.
+bool HasTradeSignal(const CFormula& formula);

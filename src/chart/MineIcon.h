@@ -1,5 +1,6 @@
-// The information-mine marker: a 12 x 12 mark drawn in one colour where its mask is set, the
-// device left as it was elsewhere. The set form (bSmall) is the smaller mark.
+// The information-mine mark: a 12 x 12 glyph of the small image list (bitmap 327) used as a mask,
+// painted in a colour where the mask is white; the pixels under its black stay as they were.
+// The main chart, the intraday chart, the quote list and the information panel draw it.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -8,4 +9,5 @@ class CDC;
 
 constexpr int kMineIconSize = 12;
 
-void DrawMineIcon(CDC* pDC, BOOL bSmall, POINT pt, COLORREF color);
+// The diamond (bSmall) or the mine glyph with its top-left corner at pt.
+void DrawMineIcon(CDC* pDC, BOOL bSmall, POINT pt, COLORREF colour);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/ChartCtrl.h"
+#include "chart/ChartText.h"
 #include "chart/SeriesGroup.h"
 
 class CChartRunner;
@@ -56,6 +57,10 @@ public:
     void SetSelected(CDC* pDC, BOOL bSelected);
     // The text painted in place of the series: a failing or removed formula; empty when none.
     std::string GetGroupMessage() const;
+    // The title strip: each group's name, parameters and values at m_nTitleBar (the main chart
+    // first its security, bar values, overlays and layers); records the groups' name and
+    // parameter rectangles and keeps the texts it wrote in m_arrTitleTexts.
+    void DrawTitle(CDC* pDC);
 
     std::shared_ptr<CStk> m_spStk;
     int m_nPeriodMul = 0;          // of the multiple kinds 12, 13, 14
@@ -73,6 +78,7 @@ public:
     BOOL m_bRecalcPending = FALSE; // a recomputation waits for the runner
     int m_nDrawSeriesUsed = 0;     // drawing series the last group run used
     BOOL m_bRecalcFormula = TRUE;  // the intraday chart's formula may run at the next recalculation
+    std::vector<tagCHART_TEXT> m_arrTitleTexts;  // of the last title painted, in order
 
 protected:
     // Layout without the main chart's two-line title.
@@ -86,6 +92,13 @@ protected:
     // The small box at the right end of the title strip (m_rcBox).
     void DrawTitleBox(CDC* pDC);
     CStkHisData* LinkedHisData() const;
+    // The title's first items before the groups (the main chart's); the cursor advances.
+    virtual void DrawTitleHead(CDC*, CRect&) {}
+    // Writes a title text at the cursor's left (single line, kept in m_arrTitleTexts); its width.
+    int WriteTitle(CDC* pDC, const CRect& cursor, const std::string& text, COLORREF colour);
+    // A group's name with its parameter list at the cursor, its rectangles recorded: the
+    // cursor advances past the text and a blank.
+    void DrawGroupName(CDC* pDC, CSeriesGroup& group, std::string text, CRect& cursor);
 
     std::unique_ptr<CStkHisData> m_pHisData;
 

@@ -159,6 +159,7 @@ void CStkChart::Draw(CDC* pDC)
     DrawGroups(pDC);
     tools.SelectLinePen();
     m_pYAxis->Draw(pDC, m_bHideYLabels, FALSE);
+    DrawTitle(pDC);
     if (m_bSelected)
         DrawSelectionFrame(pDC);
     DrawRectFrame(pDC, m_rcChart.left, m_rcChart.top, m_rcChart.right, m_rcChart.bottom, FALSE);

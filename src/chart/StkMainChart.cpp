@@ -10,6 +10,10 @@
 #include "chart/CandleSeries.h"
 #include "chart/ChartColors.h"
 #include "chart/DateTimeAxis.h"
+#include "chart/InfoMineSeries.h"
+#include "chart/KPatternSeries.h"
+#include "chart/SplitSeries.h"
+#include "screening/ExplSeries.h"
 #include "settings/ColorEntries.h"
 #include "settings/OptionSlots.h"
 
@@ -39,12 +43,30 @@ CStkMainChart::CStkMainChart(CChartOwner* pOwner) : CStkChart(pOwner), m_pCandle
     m_pCandles->SetXAxis(m_pXAxis);
     m_pCandles->SetYAxis(m_pYAxis);
     m_pCandles->m_pChart = this;
+    m_pSplits = std::make_unique<CSplitSeries>();
+    m_pSplits->SetXAxis(m_pXAxis);
+    m_pSplits->m_pCandles = m_pCandles.get();
+    m_pPatterns = std::make_unique<CKPatternSeries>();
+    m_pPatterns->SetXAxis(m_pXAxis);
+    m_pPatterns->SetYAxis(m_pYAxis);
+    m_pPatterns->m_pCandles = m_pCandles.get();
+    m_pInfoMine = std::make_unique<CInfoMineSeries>();
+    m_pInfoMine->SetXAxis(m_pXAxis);
+    m_pInfoMine->SetYAxis(m_pYAxis);
+    m_pInfoMine->m_pCandles = m_pCandles.get();
+    m_pInfoMine->m_pOwner = pOwner;
     m_pBins.assign(kMaxBins, 0.0f);
     m_pYAxis->m_bCandlesOnly = IsOptionOn(EOption::AxisFollowsBars);
 }
 
 CStkMainChart::~CStkMainChart()
 {
+    m_pColorKGroup.reset();
+    RemoveLayer(2);
+    RemoveLayer(1);
+    m_pSplits.reset();
+    m_pPatterns.reset();
+    m_pInfoMine.reset();
     m_added.clear();
     m_pCandles.reset();
     // The indicator charts of the window share it; they go first.
@@ -84,7 +106,24 @@ void CStkMainChart::SetHisData(std::unique_ptr<CStkHisData> pHisData)
         if (!m_added.empty())
             ReloadOverlays();
     }
+    RecalcSplits();
+    if (m_bShowPatterns)
+        m_pPatterns->FindPatterns();
     BuildTurns();
+}
+
+void CStkMainChart::RecalcSplits()
+{
+    if (m_bShowSplits)
+        m_pSplits->MapSplitsToBars(m_spStk, m_pHisData.get(), m_nPeriodMul);
+}
+
+void CStkMainChart::SetInfoMineStock(const std::shared_ptr<CStk>& spStk, BOOL bWithHistory)
+{
+    if (spStk)
+        m_pInfoMine->SetStock(spStk);
+    if (bWithHistory)
+        m_pInfoMine->SetHisData(m_pHisData.get());
 }
 
 // ---- layout

@@ -13,7 +13,12 @@
 
 class CAddedCandlesItem;
 class CCandleSeries;
+class CChartRunner;
 class CDateTimeAxis;
+class CExplSeries;
+class CInfoMineSeries;
+class CKPatternSeries;
+class CSplitSeries;
 
 // One swing point: the bar, its high or low, and which of the two.
 struct tagBDHLP {
@@ -45,8 +50,12 @@ public:
     BOOL AutoScale(BOOL bApply) override;
     // Another security drops the overlays unless "切換股票時保留主圖疊加" is on.
     void SetStock(std::shared_ptr<CStk> spStk) override;
-    // Also the time axis's copy of the bars, the overlays' bars and the swing points.
+    // Also the time axis's copy of the bars, the overlays' bars, the ex-rights and pattern marks
+    // and the swing points.
     void SetHisData(std::unique_ptr<CStkHisData> pHisData) override;
+    // The groups, then (unless in drawing-only mode) the colour K-lines, trade signals and
+    // screening marks.
+    void RecalcAll() override;
 
     CDateTimeAxis* GetTimeAxis() const;
     // Adds the security as an overlay, or removes it when it is one.
@@ -67,12 +76,34 @@ public:
     void DrawAccumulation(CDC* pDC);
     BOOL IsRefused() const;
 
+    // Formula layers (StkMainChartLayers.cpp). By the formula's type: an indicator group, or the
+    // screening, trade-signal or colour K-line layer.
+    void ApplyFormulaLayer(CFormula* pFormula, const float* pParams);
+    // FALSE (the engine dropped, the old layer kept) for an engine without a first condition.
+    BOOL SetExplLayer(std::unique_ptr<CExplSeries> pExpl);
+    // A trading system replaces the layer's formula; without values it takes the formula's.
+    void SetTradeLayer(CFormula* pFormula, const float* pParams);
+    void SetColorKLayer(CFormula* pFormula, const float* pParams);
+    // 1 screening, 2 trade signals, 3 colour K-lines; another kind does nothing.
+    void RemoveLayer(int nKind);
+    void BuildColorKLayer();
+    void BuildTradeLayer();
+    void BuildExplLayer();
+    // The ex-rights marks of the security and bars when they are shown.
+    void RecalcSplits();
+    // The security of the information-mine marks, and with bWithHistory the bars they sit on.
+    void SetInfoMineStock(const std::shared_ptr<CStk>& spStk, BOOL bWithHistory);
+
     BOOL m_bOneLineTitle = FALSE;    // no bar-values line in the title
     std::unique_ptr<CCandleSeries> m_pCandles;
     int m_nPeriod = 8;
     int m_nTrainSplit = 0;           // bars from the end where the replay separator stands
     int m_nAccumMode = ACCUM_OFF;
-    BOOL m_bShowStockId = TRUE;      // the security's marker icon in the plot
+    BOOL m_bShowStockId = TRUE;      // the security's marker icon in the plot, its code in the title
+    BOOL m_bShowSplits = TRUE;       // the ex-rights marks follow each history
+    std::unique_ptr<CSplitSeries> m_pSplits;
+    BOOL m_bShowPatterns = FALSE;
+    std::unique_ptr<CKPatternSeries> m_pPatterns;
     BOOL m_bHighlight = FALSE;       // bars m_nHiFrom..m_nHiTo
     int m_nHiFrom = 0;               // also the marked bar
     int m_nHiTo = 0;
@@ -84,7 +115,13 @@ public:
     BOOL m_bPredict = FALSE;
     float m_fPredictHigh = 0.0f;
     float m_fPredictLow = 0.0f;
+    std::unique_ptr<CInfoMineSeries> m_pInfoMine;
     std::vector<std::unique_ptr<CAddedCandlesItem>> m_added;  // in overlay order
+    // The formula layers: each group outside m_groups, with its series.
+    std::unique_ptr<CExplSeries> m_pExpl;
+    std::unique_ptr<CSeriesGroup> m_pExplGroup;
+    std::unique_ptr<CSeriesGroup> m_pTradeGroup;
+    std::unique_ptr<CSeriesGroup> m_pColorKGroup;
     std::vector<tagBDHLP> m_turns;   // in the order found
     int m_nBins = 0;                 // accumulation bins (visible bars in mode 1)
     std::vector<float> m_pBins;
@@ -92,7 +129,15 @@ public:
     float m_fBinBase = 0.0f;         // price of bin 0
     double m_dBinStep = 0.0;         // price height of a bin
 
+protected:
+    // The security, the bar line, the overlays and the three layers.
+    void DrawTitleHead(CDC* pDC, CRect& cursor) override;
+
 private:
+    // The title's second line: bar b's date, prices, volume, amount, change and the index's.
+    void DrawBarLine(CDC* pDC, int b);
+    // The market index's change at bar b's time, when its bars have that time.
+    void DrawIndexChange(CDC* pDC, int b, CRect& cursor);
     // The title's height above the plot: one or two lines.
     int TitleLines() const;
     BOOL WeekendBars() const;
@@ -107,4 +152,15 @@ private:
     void DrawPriceLabels(CDC* pDC);
     void DrawReplaySeparator(CDC* pDC);
     void DrawPeriodBox(CDC* pDC);
+    // After the groups: the trade and screening layers' series, the ex-rights, information-mine
+    // and pattern marks.
+    void DrawMarks(CDC* pDC);
+    // Runs a layer's formula over the chart's bars; 0 or the run's error.
+    int RunLayer(CChartRunner& runner, const CSeriesGroup& group);
+    void BuildLayers(CChartRunner& runner);
+    void WithRunner(void (CStkMainChart::*make)(CChartRunner&));
+    void MakeColorKLayer(CChartRunner& runner);
+    void MakeTradeLayer(CChartRunner& runner);
+    void MakeExplLayer(CChartRunner& runner);
+    void NewLayerGroup(std::unique_ptr<CSeriesGroup>& group, CFormula* pFormula, const float* pParams);
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarkTip.h"
@@ -13,6 +14,10 @@
 #include "chart/ChartPaintTools.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/FormulaDisplay.h"
+#include "chart/InfoMineSeries.h"
+#include "chart/KPatternSeries.h"
+#include "chart/MineIcon.h"
+#include "chart/SplitSeries.h"
 #include "chart/StkMainChart.h"
 #include "foundation/CycleHelpers.h"
 #include "foundation/DrawHelpers.h"
@@ -23,6 +28,7 @@
 #include "quotedriver/StorePeriodKind.h"
 #include "settings/ColorEntries.h"
 #include "settings/OptionSlots.h"
+#include "settings/SystemOptions.h"
 
 namespace {
 
@@ -86,6 +92,7 @@ void CStkMainChart::Draw(CDC* pDC)
             for (auto& group : m_groups)
                 group->DrawSeries(pDC);
         }
+        DrawMarks(pDC);
         if (!message.empty()) {
             const CRect topLeft(m_rcPlot.left + 2, m_rcPlot.top + 2, m_rcPlot.right, m_rcPlot.bottom);
             DrawMessage(pDC, message, topLeft, DT_LEFT | DT_TOP | DT_SINGLELINE);
@@ -113,9 +120,29 @@ void CStkMainChart::Draw(CDC* pDC)
     DrawRectFrame(pDC, m_rcChart.left, m_rcChart.top, m_rcChart.right, m_rcChart.bottom, FALSE);
     if (m_bSelected)
         DrawSelectionFrame(pDC);
+    DrawTitle(pDC);
     DrawTitleBox(pDC);
 }
 
+void CStkMainChart::DrawMarks(CDC* pDC)
+{
+    for (CSeriesGroup* pLayer : {m_pTradeGroup.get(), m_pExplGroup.get()}) {
+        if (pLayer && !pLayer->m_arrSeries.empty()) {
+            pLayer->m_arrSeries.front()->CalcVisibleRange();
+            pLayer->m_arrSeries.front()->Draw(pDC);
+        }
+    }
+    const auto splits = m_spStk ? m_spStk->GetSplits() : nullptr;
+    if (m_pSplits->HasValues() && (m_pHisData->GetSplitFlags() & 1) && splits && !splits->empty()) {
+        m_pSplits->CalcVisibleRange();
+        m_pSplits->Draw(pDC);
+    }
+    m_pInfoMine->Draw(pDC);
+    if (m_bShowPatterns && m_pPatterns->HasValues()) {
+        m_pPatterns->CalcVisibleRange();
+        m_pPatterns->Draw(pDC);
+    }
+}
 
 // The highlighted range and the box over its prices.
 void CStkMainChart::DrawRangeMarks(CDC* pDC)
@@ -183,6 +210,9 @@ void CStkMainChart::DrawOverlays(CDC* pDC)
 // times live with the security, so every chart showing it shares them.
 void CStkMainChart::RequestOverlayData(const std::shared_ptr<CStk>& spStk)
 {
+    // A trend chart's overlay draws from the quote it already follows.
+    if (m_pHisData->GetKind() == PERIOD_TREND)
+        return;
     const int stored = GetStorePeriodKind(m_pHisData->GetKind());
     const auto request = std::find_if(std::begin(kStoredRequests), std::end(kStoredRequests),
                                       [stored](const tagSTORED_REQUEST& r) { return r.nStored == stored; });
@@ -244,8 +274,12 @@ void CStkMainChart::DrawPeriodBox(CDC* pDC)
     box.top += 1;
     pDC->SetTextColor(ChartColor(CLR_CHART_TEXT));
     pDC->DrawText(GetCycleName(m_nPeriod, 1, 0, m_nPeriodMul), &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-    if (m_pHisData && m_pHisData->GetKind() == 8)
-        if (CImageList* pImages = GetSharedSmallImages())
-            pImages->Draw(pDC, kMineSwitchImage, CPoint(m_pYAxis->GetRect().left, 0), ILD_TRANSPARENT);
+    if (!m_pHisData || m_pHisData->GetKind() != 8)
+        return;
+    const CPoint at(m_pYAxis->GetRect().left, 0);
+    if (g_Options.InfoMine.nShowOption & MINE_SHOW)
+        DrawMineIcon(pDC, FALSE, at, ChartColor(CLR_INDICATOR_LINE1 + 3));
+    else if (CImageList* pImages = GetSharedSmallImages())
+        pImages->Draw(pDC, kMineSwitchImage, at, ILD_TRANSPARENT);
 }
 

@@ -10,6 +10,7 @@
 #include "formulas/StopSet.h"
 #include "formulas/TradeItem.h"
 
+class CDataArray;
 class CFncRunner;
 class CStkHisData;
 
@@ -31,6 +32,9 @@ public:
     // Bars 0..last of values become the signal bits of the runner's lines named exactly
     // ENTERLONG, EXITLONG, ENTERSHORT and EXITSHORT (values grows to last + 1 when shorter).
     void CollectSignals(std::vector<float>& values, const CFncRunner& runner, int first, int last) const;
+    // The same over the run's output series in line order (null for a drawing line).
+    void CollectSignals(std::vector<float>& values, const std::vector<const CDataArray*>& lines, int first,
+                        int last) const;
     // Adds the bits of the stop rules that close a position on bars first..last without a signal.
     void ApplyStopRules(std::vector<float>& values, const CStkHisData& bars, int first, int last) const;
     // The trades of the final stretch of bars with a low of at least one price unit (10^-decimals,

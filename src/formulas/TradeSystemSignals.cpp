@@ -65,15 +65,24 @@ void CloseTrade(tagTRADE_ITEM& trade, int index, time32_t t, float price, int fl
 
 void CTradeSystem::CollectSignals(std::vector<float>& values, const CFncRunner& runner, int first, int last) const
 {
+    std::vector<const CDataArray*> lines;
+    for (int p = 0; p < runner.GetResultCount(); ++p)
+        lines.push_back(runner.GetResult(p).m_pData);
+    CollectSignals(values, lines, first, last);
+}
+
+void CTradeSystem::CollectSignals(std::vector<float>& values, const std::vector<const CDataArray*>& lines, int first,
+                                  int last) const
+{
     (void)first;  // every bar up to last is cleared and may carry a signal
     if (last < 0)
         return;
     if (values.size() < static_cast<size_t>(last) + 1)
         values.resize(static_cast<size_t>(last) + 1);
     std::fill(values.begin(), values.begin() + last + 1, 0.0f);
-    const int lines = std::min(runner.GetResultCount(), static_cast<int>(m_aResults.size()));
-    for (int p = 0; p < lines; ++p) {
-        const CDataArray* series = runner.GetResult(p).m_pData;
+    const int count = std::min(static_cast<int>(lines.size()), static_cast<int>(m_aResults.size()));
+    for (int p = 0; p < count; ++p) {
+        const CDataArray* series = lines[static_cast<size_t>(p)];
         const int bit = LineBit(m_aResults[static_cast<size_t>(p)]->m_strName);
         if (series == nullptr || series->GetFirstValid() < 0 || bit == 0)
             continue;

@@ -8,6 +8,25 @@ namespace {
 constexpr const char* kTableTags[] = {"item", "Item", "ShortItem", "Table"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The node after this one in document order (its first child, else the next sibling of it or
+// of its nearest ancestor that has one).
+pugi::xml_node NextInDocument(pugi::xml_node node)
+{
+    if (node.first_child())
+        return node.first_child();
+    while (node && !node.next_sibling())
+        node = node.parent();
+    return node ? node.next_sibling() : pugi::xml_node();
+}
+
+pugi::xml_node NextElementNamed(pugi::xml_node node, const std::string& name)
+{
+    for (node = NextInDocument(node); node; node = NextInDocument(node))
+        if (node.type() == pugi::node_element && name == node.name())
+            return node;
+    return {};
+}
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
@@ -57,6 +76,37 @@ bool CAdvMarkupMSXML::NextItem()
         return false;
     m_current = next;
     return true;
+}
+
+bool CAdvMarkupMSXML::FindElem(const std::string& name)
+{
+    m_strElemTag = name;
+    const pugi::xml_node found = NextElementNamed(m_doc, name);
+    if (found.empty())
+        return false;
+    m_current = found;
+    return true;
+}
+
+bool CAdvMarkupMSXML::NextElem()
+{
+    if (m_strElemTag.empty() || m_current.empty())
+        return false;
+    const pugi::xml_node next = NextElementNamed(m_current, m_strElemTag);
+    if (next.empty())
+        return false;
+    m_current = next;
+    return true;
+}
+
+std::string CAdvMarkupMSXML::GetAttrib(const std::string& name) const
+{
+    return m_current.attribute(name.c_str()).value();
+}
+
+std::string CAdvMarkupMSXML::GetData() const
+{
+    return m_current.text().get();
 }
 
 std::string CAdvMarkupMSXML::GetChildText(const std::string& name) const

@@ -26,6 +26,14 @@ public:
     bool IntoTable();
     // The next element at the current level with the remembered name.
     bool NextItem();
+    // Goes to the first element of that name in document order and remembers the name;
+    // NextElem goes on to the next element of that name in document order, at any depth.
+    bool FindElem(const std::string& name);
+    bool NextElem();
+
+    // The current element's attribute and its own text; empty when missing.
+    std::string GetAttrib(const std::string& name) const;
+    std::string GetData() const;
 
     // The text of the first child of that name; empty when there is none.
     std::string GetChildText(const std::string& name) const;
@@ -43,4 +51,5 @@ private:
     pugi::xml_document m_doc;
     pugi::xml_node m_current;
     std::string m_strItemTag;
+    std::string m_strElemTag;
 };

@@ -33,6 +33,28 @@ std::string Transliterate(const std::string& utf8, const icu::Transliterator* ma
     return result;
 }
 
+// UTF-16LE after its byte-order mark.
+bool Utf16ToUtf8(const std::string& bytes, std::string& text)
+{
+    if (bytes.size() % 2 != 0)
+        return false;
+    std::wstring wide;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const unsigned unit = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
+            const unsigned low = static_cast<unsigned char>(bytes[i + 2]) | static_cast<unsigned char>(bytes[i + 3]) << 8;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                wide += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        wide += static_cast<wchar_t>(unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
+    }
+    text = WideToMultiByte(wide);
+    return true;
+}
+
 }  // namespace
 
 std::string Big5ToGb(const std::string& text)
@@ -65,4 +87,12 @@ std::wstring MultiByteToWide(const std::string& text)
                                            static_cast<int32_t>(result.size()), status);
     result.resize(U_FAILURE(status) ? 0 : static_cast<size_t>(length));
     return result;
+}
+
+bool TextFileToUtf8(const std::string& bytes, std::string& text)
+{
+    if (bytes.starts_with("\xFF\xFE"))
+        return Utf16ToUtf8(bytes, text);
+    text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : Cp950ToUtf8(bytes);
+    return true;
 }

@@ -22,3 +22,7 @@ inline std::string Utf8ToAnsi(std::string_view utf8) { return Utf8ToCp950(utf8);
 // The program's text and wide (UTF-32) strings; a malformed sequence becomes U+FFFD.
 std::string WideToMultiByte(const std::wstring& wide);
 std::wstring MultiByteToWide(const std::string& text);
+
+// The text of a file's bytes: UTF-16LE after its byte-order mark (an unpaired surrogate
+// becomes U+FFFD), UTF-8 after its mark, else code page 950. False for UTF-16 of an odd length.
+bool TextFileToUtf8(const std::string& bytes, std::string& text);

@@ -123,26 +123,33 @@ void CDiskIO::PreRead(ULONGLONG offset)
     BYTE& bits = m_preReadBits[block / 8];
     const BYTE bit = static_cast<BYTE>(1u << (block % 8));
     if (bits & bit) return;
-    if (!Seek(block * kPreReadBlockSize)) return;
-    std::vector<BYTE> scratch(kPreReadBlockSize);
-    ReadNext(scratch.data(), static_cast<UINT>(scratch.size()));
+    m_preReadBuffer.resize(kPreReadBlockSize);
+    ReadAt(m_preReadBuffer.data(), block * kPreReadBlockSize, static_cast<UINT>(kPreReadBlockSize));
     bits |= bit;
     ++m_nPreReads;
+}
+
+UINT CDiskIO::ReadAt(void* buffer, ULONGLONG offset, UINT length)
+{
+    if (!IsOpen()) return 0;
+    try {
+        return m_file.ReadAt(buffer, length, offset);
+    } catch (const CFileException&) {
+        return 0;
+    }
 }
 
 UINT CDiskIO::Read(void* buffer, ULONGLONG offset, UINT length)
 {
     if (m_bPreRead) PreRead(offset);
-    if (!Seek(offset)) return 0;
-    return ReadNext(buffer, length);
+    return ReadAt(buffer, offset, length);
 }
 
 bool CDiskIO::Write(const void* buffer, ULONGLONG offset, UINT length)
 {
-    if (!Seek(offset)) return false;
+    if (!IsOpen()) return false;
     try {
-        // The base file writes every byte or throws, so the position ends at offset + length.
-        m_file.Write(buffer, length);
+        m_file.WriteAt(buffer, length, offset);
     } catch (const CFileException&) {
         return false;
     }

@@ -38,8 +38,9 @@ public:
     // Bytes read at the current position (0 on failure), advancing it.
     UINT ReadNext(void* buffer, UINT length);
     // Bytes read at the offset: fewer at the end of the file, 0 when the offset cannot be reached.
+    // One positioned transfer; the position of ReadNext does not move.
     virtual UINT Read(void* buffer, ULONGLONG offset, UINT length);
-    // True only when every byte was written at the offset.
+    // True only when every byte was written at the offset, in one positioned transfer.
     virtual bool Write(const void* buffer, ULONGLONG offset, UINT length);
     ULONGLONG GetPosition();
 
@@ -51,11 +52,13 @@ public:
 private:
     bool OpenFile(UINT openFlags);
     void PreRead(ULONGLONG offset);
+    UINT ReadAt(void* buffer, ULONGLONG offset, UINT length);
 
     std::string m_strPath;
     bool m_bUnbuffered = false;
     bool m_bPreRead = false;
     CFile m_file;
     std::vector<BYTE> m_preReadBits;  // bit k set once block k was read
+    std::vector<BYTE> m_preReadBuffer;
     UINT m_nPreReads = 0;
 };

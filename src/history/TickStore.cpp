@@ -361,15 +361,11 @@ void CTickStore::WriteStkCaches(const StkArray& stks)
 {
     for (const StkHandle& stk : stks) {
         if (m_writer.IsStopRequested()) return;
-        std::shared_ptr<stg::CStorage> file;
-        {
-            std::lock_guard guard(m_lock);
-            file = GetStorage(GetTradeDate(*stk), true);
-        }
-        if (!file) continue;
-        CMyCriticalSection guard(stk->GetTickLock());
-        std::vector<stg::struTICK>& pending = stk->GetTickSummary();
-        if (!pending.empty() && WriteRecords(*file, MakeKey(*stk), pending)) pending.clear();
+        // Readers and clears wait for the ticks on their way to the file; the driver's new ticks
+        // need only the security's tick lock, so they do not wait for the disk.
+        std::lock_guard guard(m_lock);
+        if (const std::shared_ptr<stg::CStorage> file = GetStorage(GetTradeDate(*stk), true))
+            WritePendingOf(*stk, *file, MakeKey(*stk));
     }
 }
 
@@ -412,10 +408,11 @@ void CTickStore::ResetAll()
     for (auto& [date, file] : m_files) file->Remove();
     m_files.clear();
     CFile::Remove(GetSideFilePath(kTickResendFile));
-    m_market.m_byTickFillRequest = 0;
-    m_market.m_nTickFillDate = 0;
-    m_market.m_nTickFillTime = 0;
-    m_market.m_nTickFillRequestTime = 0;
+    tagDRV_FEED_STATE& feed = m_market.m_feedState;
+    feed.bBackfilling = 0;
+    feed.tBackfillWatch = 0;
+    feed.nBackfillDate = 0;
+    feed.nBackfillTime = 0;
     std::error_code ec;
     for (const std::string& folder : {m_strFolder, m_market.GetStore().GetDataFolder() + m_market.GetMarketCode()})
         for (const fs::path& file : ListDayFiles(folder)) fs::remove(file, ec);

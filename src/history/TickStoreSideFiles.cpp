@@ -282,8 +282,8 @@ bool CTickStore::SaveResend()
 {
     const std::optional<UINT> stamp = ReadReportStamp(GetSideFilePath("report.dat"));
     std::string body = NewBody();
-    Append<LONG>(body, m_market.m_nTickFillDate);
-    Append<LONG>(body, m_market.m_nTickFillTime);
+    Append<LONG>(body, m_market.m_feedState.nBackfillDate);
+    Append<LONG>(body, m_market.m_feedState.nBackfillTime);
     Append<UINT>(body, stamp.value_or(0));
     LONG count = 0;
     {
@@ -307,7 +307,7 @@ bool CTickStore::SaveResend()
             Append<float>(body, price);
         }
     }
-    if (m_market.m_nTickFillDate <= 0 && count == 0) return true;
+    if (m_market.m_feedState.nBackfillDate <= 0 && count == 0) return true;
     return WriteSideFile(GetSideFilePath(kTickResendFile), kTickResendType, kTickResendVersion, std::move(body),
                          count);
 }
@@ -380,8 +380,8 @@ bool CTickStore::LoadResend(bool cacheLoaded)
         if (group.records.empty() || !stk || !IsInTradingDay(*stk, group.records)) continue;
         QueueTicks(stk, std::make_shared<TickList>(std::move(group.records)));
     }
-    m_market.m_nTickFillDate = fields.fillDate;
-    m_market.m_nTickFillTime = fields.fillTime;
+    m_market.m_feedState.nBackfillDate = fields.fillDate;
+    m_market.m_feedState.nBackfillTime = fields.fillTime;
     for (auto& [key, prices] : minutes)
         if (const StkHandle stk = FindKeyStk(key)) stk->SetMinutePrices(std::make_shared<std::map<int, float>>(std::move(prices)));
     if (fields.count > 0 || cacheLoaded) CFile::Remove(path);

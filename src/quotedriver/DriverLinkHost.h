@@ -10,10 +10,12 @@
 #include <set>
 #include <string>
 
+#include "BaseObject/ShownHistory.h"
 #include "platform/base/WinTypes.h"
 #include "platform/sys/WndHandle.h"
 
 class CStk;
+class CStkBlock;
 
 using StkHandle = std::shared_ptr<CStk>;
 using StkSet = std::set<StkHandle>;
@@ -73,6 +75,20 @@ public:
     // A market's download ended: its progress record (when it is this market's) and the
     // download and back-fill status texts are cleared.
     virtual void OnDownloadDone(const std::string&) {}
+    // The block the quote list shows (the shared document's current block); null when none.
+    virtual CStkBlock* GetShownBlock() { return nullptr; }
+    // Formulas were added to the library: the main window's formula tree refills.
+    virtual void ReloadFormulaTree() {}
+    // What the open windows need asked for again after a market reset, or (afterClose) the
+    // history pairs they chart, for the refresh three minutes after a session closes.
+    virtual void CollectShownHistory(bool /*afterClose*/, tagSHOWN_HISTORY& /*needs*/) {}
+    // The status bar's names of a market and of a data package kind.
+    virtual std::string GetMarketName(const std::string& code) { return code; }
+    virtual std::string GetDataKindName(int kind) { return std::to_string(kind); }
+    // The status text the bar shows now: 1 the tick back-fill, 2 the download.
+    virtual std::string GetShownStatus(int /*which*/) { return {}; }
+    // The status bar's board shows the security (its ticks are reloaded after a back-fill).
+    virtual bool IsBoardStk(const StkHandle&) { return false; }
 
     // Packets that others decode.
     virtual void OnDriverNotify(const tagDRV_PACKET& packet) = 0;           // 301..307

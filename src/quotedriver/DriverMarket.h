@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/MarketFeedState.h"
 #include "platform/base/Clock.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "storage/compress/StgRecords.h"
@@ -17,18 +18,6 @@ struct tagSTK_REPORT;
 namespace stg {
 class CStorage;
 }
-
-// What the decoders record on a market for the rest of the program (the frame, the end-of-day
-// processing, the file writers) and what the tick back-fill keeps there.
-struct tagDRV_FEED_STATE {
-    bool bChangeFlag1 = false;      // cleared by every new trade or price
-    bool bChangeFlag2 = false;      // set by every new trade or price
-    bool bIndexUpdated = false;
-    BYTE bBackfilling = 0;
-    time32_t tBackfillWatch = 0;
-    int nBackfillDate = 0;
-    int nBackfillTime = 0;
-};
 
 class CDriverMarket {
 public:
@@ -79,6 +68,17 @@ public:
     // statistics still hold only their pre-open records: clears their pre-open mark and 40-byte
     // snapshot and returns true, so that the statistics are asked for again.
     virtual bool TakePreOpenEntrust(const StkHandle& stk, LONGLONG stamp) = 0;
+
+    // Tick back-fill: every security of the market; the stamp before which a back-filled entry
+    // of the security is refused (0: none); its ticks reloaded from the tick store with its
+    // trade-direction history; the market's security files read again, the tick writer
+    // stopped meanwhile.
+    virtual std::vector<StkHandle> GetAllStks() = 0;
+    virtual LONGLONG GetBackfillCutoff(const StkHandle& stk) = 0;
+    virtual void ReloadTradeDirection(const StkHandle& stk) = 0;
+    virtual void ReloadStkFiles() = 0;
+    // The end of the security's last trading session on the local day of now; -1 without one.
+    virtual time32_t GetSessionCloseTime(const StkHandle& stk, time32_t now) = 0;
 
     // The market's open storage table of a file kind; empty when it has none.
     virtual std::shared_ptr<stg::CStorage> GetStorage(int fileKind) = 0;

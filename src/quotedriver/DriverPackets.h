@@ -173,6 +173,52 @@ struct tagDRV_FINANCE {
     float fValues[56];           // 32: the finance record's words 1 to 56
 };
 
+// Order-statistics minute record of codes 266 and 272 (88 bytes); a run starts with a
+// tagDRV_INDEXED_HEAD.
+struct tagDRV_ENTRUST_MINUTE {
+    std::int32_t nDate;          // yyyymmdd
+    char reserved1[28];
+    std::int32_t nTime;          // 32: hhmmss
+    char reserved2[28];
+    std::int32_t nValues[6];     // 64: buy, sell and traded volume; buy, sell and traded order count
+};
+
+// One price level of a broker-queue record (12 bytes).
+struct tagDRV_BROKER_LEVEL {
+    std::uint32_t dwPrice;       // CPackedNumber
+    std::int32_t nVolume;        // 4
+    char reserved[4];
+};
+
+// Broker-queue record of code 768 (302 bytes). A queue is a sequence of groups: a head slot
+// (byte 0 the level, byte 1 the number of brokers that follow, both signed; -1, -1 ends the
+// queue), then the broker numbers; broker 0 is an empty place.
+constexpr int kDrvBrokerLevels = 5;
+constexpr int kDrvBrokerQueueSlots = 42;
+struct tagDRV_BROKER_QUEUE {
+    char szMarket[2];
+    char szCode[12];                                   // 2
+    tagDRV_BROKER_LEVEL asks[kDrvBrokerLevels];        // 14: ask levels 1 to 5
+    tagDRV_BROKER_LEVEL bids[kDrvBrokerLevels];        // 74: bid levels 1 to 5
+    std::int16_t nAskQueue[kDrvBrokerQueueSlots];      // 134
+    std::int16_t nBidQueue[kDrvBrokerQueueSlots];      // 218
+};
+
+// An item of the information-mine lists 262 to 264 (280 bytes): the first names the category,
+// each other one holds a security code as text.
+struct tagDRV_INFO_ITEM {
+    std::uint32_t dwId;          // category id (first item)
+    char szName[276];            // 4: category name (first item)
+};
+
+// Head of the information-mine message 265 (24 bytes); the text follows.
+struct tagDRV_INFO_MESSAGE {
+    char reserved[4];
+    std::uint32_t dwValue;       // 4: the item value of the information browser
+    char szLabel[12];            // 8: market code and code
+    std::uint32_t dwSize;        // 20: of the text's buffer, its ending 0 byte included
+};
+
 // Packet 21 (24 bytes).
 struct tagDRV_STK_RESET {
     std::int32_t nType;
@@ -191,6 +237,80 @@ struct tagDRV_BATCH_HEAD {
     std::int32_t nReserved;
     std::int32_t nCount;         // 8
     std::uint32_t dwEntries;     // 12: the entries' offset from the packet's start (16)
+};
+
+// Progress record of packets 51 and 52 (37 bytes), kept whole by the link.
+struct tagDRV_PROGRESS {
+    char szMarket[3];            // "00": every market
+    std::int32_t nFileKind;      // 3: packet 51 uses its low byte
+    std::int32_t nTotal;         // 7
+    std::int32_t nReceived;      // 11
+    std::uint8_t bUpdate;        // 15: an update of a package already installed
+    std::int64_t nValue;         // 16: the package's version
+    std::int32_t nTotal2;        // 24
+    std::int32_t nReceived2;     // 28
+    std::uint8_t bInstallFlag;   // 32: passed on to the installer
+    std::int32_t nMode;          // 33: 1 cloud transfer, 0 transfer, -1 paused
+};
+
+// Packet 50: the head of a package offer, then nCount entries.
+struct tagDRV_PACKAGE_OFFER {
+    char szMarket[3];            // "00": no market
+    std::uint8_t nCount;         // 3
+};
+struct tagDRV_PACKAGE_ENTRY {
+    std::int32_t nFileKind;
+    std::int64_t nValue;         // 4: on offer (packet 50) or held (command 50)
+};
+
+// Packets 53, 55 and 56: a market's back-fill position (53 reads the market only).
+struct tagDRV_BACKFILL_POS {
+    char szMarket[3];
+    std::int32_t nDate;          // 3: yyyymmdd
+    std::int32_t nTime;          // 7: hhmmss
+};
+
+// Packet 57 (28 bytes): the tick count the driver holds of a security at a position.
+struct tagDRV_BACKFILL_CHECK {
+    char szMarket[3];
+    std::int32_t nDate;          // 3
+    std::int32_t nTime;          // 7
+    char szCode[13];             // 11
+    std::int32_t nCount;         // 24
+};
+
+// Packet 54 (12 bytes): a tick back-fill area of nLength bytes follows, entries {int32 length h,
+// char[13] code, (h - 13) / 49 tagDRV_BACKFILL_TICK}; progress 1001 carries an int64
+// yyyymmddhhmm position instead.
+struct tagDRV_BACKFILL_HEAD {
+    char szMarket[3];
+    std::uint16_t nProgress;     // 3: tenths of a percent; 1000 finished, 1001 a position
+    char reserved1[2];
+    std::int32_t nLength;        // 7
+    char reserved2[1];
+};
+constexpr std::uint16_t kDrvBackfillDone = 1000;
+constexpr std::uint16_t kDrvBackfillPosition = 1001;
+constexpr std::size_t kDrvBackfillCodeBytes = 13;
+
+// A back-filled tick (49 bytes); the words from 17 on are copied as they stand.
+struct tagDRV_BACKFILL_TICK {
+    std::int32_t nDate;          // yyyymmdd
+    std::int32_t nTime;          // 4: hhmmss
+    std::uint8_t nFlags;         // 8
+    std::int32_t nPrice;         // 9: raw
+    std::int32_t nVolume;        // 13: cumulative
+    std::int32_t nWords[8];      // 17, 21, ..., 45
+};
+
+// A downloaded package as the installer is handed it (21 bytes).
+struct tagDRV_PACKAGE {
+    char szMarket[3];
+    std::int32_t nFileKind;      // 3
+    std::int64_t nValue;         // 7
+    std::int32_t nUpdate;        // 15
+    std::uint8_t bInstallFlag;   // 19
+    std::uint8_t bTransfer;      // 20: 1 when the mode is not 0
 };
 
 #pragma pack(pop)
@@ -233,6 +353,15 @@ static_assert(sizeof(tagDRV_INDEXED_HEAD) == 52 && offsetof(tagDRV_INDEXED_HEAD,
               offsetof(tagDRV_INDEXED_HEAD, nIndex) == 48);
 static_assert(sizeof(tagDRV_SPLIT) == 80 && offsetof(tagDRV_SPLIT, dwValues) == 32);
 static_assert(sizeof(tagDRV_FINANCE) == 256 && offsetof(tagDRV_FINANCE, fValues) == 32);
+static_assert(sizeof(tagDRV_ENTRUST_MINUTE) == 88 && offsetof(tagDRV_ENTRUST_MINUTE, nTime) == 32 &&
+              offsetof(tagDRV_ENTRUST_MINUTE, nValues) == 64);
+static_assert(sizeof(tagDRV_BROKER_LEVEL) == 12);
+static_assert(sizeof(tagDRV_BROKER_QUEUE) == 302 && offsetof(tagDRV_BROKER_QUEUE, asks) == 14 &&
+              offsetof(tagDRV_BROKER_QUEUE, bids) == 74 && offsetof(tagDRV_BROKER_QUEUE, nAskQueue) == 134 &&
+              offsetof(tagDRV_BROKER_QUEUE, nBidQueue) == 218);
+static_assert(sizeof(tagDRV_INFO_ITEM) == 280);
+static_assert(sizeof(tagDRV_INFO_MESSAGE) == 24 && offsetof(tagDRV_INFO_MESSAGE, szLabel) == 8 &&
+              offsetof(tagDRV_INFO_MESSAGE, dwSize) == 20);
 static_assert(sizeof(tagDRV_STK_RESET) == 24);
 static_assert(sizeof(tagDRV_EIGHT_WORDS) == 36);
 static_assert(sizeof(tagDRV_BATCH_HEAD) == 16 && offsetof(tagDRV_BATCH_HEAD, nCount) == 8);
@@ -266,9 +395,9 @@ constexpr std::size_t DrvRecordSize(std::int32_t code)
     case DRV_CODE_FINANCE: return sizeof(tagDRV_FINANCE);
     case DRV_CODE_INFO_FIRST:
     case DRV_CODE_INFO_FIRST + 1:
-    case DRV_CODE_INFO_LAST: return 280;
+    case DRV_CODE_INFO_LAST: return sizeof(tagDRV_INFO_ITEM);
     case DRV_CODE_ENTRUST_MIN:
-    case DRV_CODE_ENTRUST_SYS: return 88;
+    case DRV_CODE_ENTRUST_SYS: return sizeof(tagDRV_ENTRUST_MINUTE);
     case DRV_CODE_EXT_21: return 68;
     case DRV_CODE_EXT_22: return 44;
     case DRV_CODE_EXT_23: return 32;
@@ -277,7 +406,19 @@ constexpr std::size_t DrvRecordSize(std::int32_t code)
     case DRV_CODE_MIN5:
     case DRV_CODE_DAY: return 32;
     case DRV_CODE_FORMULAS: return 1;
-    case DRV_CODE_BROKER_QUEUE: return 302;
+    case DRV_CODE_BROKER_QUEUE: return sizeof(tagDRV_BROKER_QUEUE);
     default: return 0;
     }
 }
+static_assert(sizeof(tagDRV_PROGRESS) == 37 && offsetof(tagDRV_PROGRESS, nValue) == 16 &&
+              offsetof(tagDRV_PROGRESS, bInstallFlag) == 32 && offsetof(tagDRV_PROGRESS, nMode) == 33);
+static_assert(sizeof(tagDRV_PACKAGE_OFFER) == 4 && sizeof(tagDRV_PACKAGE_ENTRY) == 12);
+static_assert(sizeof(tagDRV_BACKFILL_POS) == 11);
+static_assert(sizeof(tagDRV_BACKFILL_CHECK) == 28 && offsetof(tagDRV_BACKFILL_CHECK, szCode) == 11 &&
+              offsetof(tagDRV_BACKFILL_CHECK, nCount) == 24);
+static_assert(sizeof(tagDRV_BACKFILL_HEAD) == 12 && offsetof(tagDRV_BACKFILL_HEAD, nProgress) == 3 &&
+              offsetof(tagDRV_BACKFILL_HEAD, nLength) == 7);
+static_assert(sizeof(tagDRV_BACKFILL_TICK) == 49 && offsetof(tagDRV_BACKFILL_TICK, nPrice) == 9 &&
+              offsetof(tagDRV_BACKFILL_TICK, nWords) == 17);
+static_assert(sizeof(tagDRV_PACKAGE) == 21 && offsetof(tagDRV_PACKAGE, nValue) == 7 &&
+              offsetof(tagDRV_PACKAGE, bTransfer) == 20);

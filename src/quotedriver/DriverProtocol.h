@@ -90,7 +90,11 @@ enum : std::int32_t {
     DRV_CODE_DAY = 283,
     DRV_CODE_FORMULAS = 519,       // count bytes of a formula library
     DRV_CODE_BROKER_QUEUE = 768,   // 302-byte records
+    DRV_CODE_BROKER_NAMES = 769,   // XML text
     DRV_CODE_PASSTHROUGH = 770,    // text for the main window
+    DRV_CODE_MARKET_LIST = 771,    // XML text: the securities of a market
+    DRV_CODE_MARKET_UPGRADE = 1032, // data\Markets.reg was placed
+    DRV_CODE_CONTRACT_MONTHS = 1033, // text
     DRV_CODE_CONFIG_UPDATE = 1042, // market configurations changed: the program closes
 };
 

@@ -47,11 +47,15 @@ public:
     // The security's request time under a key (history file kind, -2 ticks, -3 order statistics).
     virtual bool GetRequestTime(const CStk& stk, int key, time32_t& when) = 0;
     virtual void SetRequestTime(CStk& stk, int key, time32_t when) = 0;
+    // Every request time of the security becomes 0 (the keys stay).
+    virtual void ClearRequestTimes(CStk& stk) = 0;
     // The mark of the security's order-book object (the market's shared one for an index
     // security), made when missing; Reset also zeroes its 40-byte state.
     virtual bool IsEntrustRequested(CStk& stk) = 0;
     virtual void SetEntrustRequested(CStk& stk) = 0;
     virtual void ResetEntrustRequest(CStk& stk) = 0;
+    // A market reset: the order-book object's pre-open mark cleared and its 40-byte state zeroed.
+    virtual void ResetEntrustState(CStk& stk) = 0;
 
     // The V6 decoders' view of the market of a two-letter code; null when the store has none.
     virtual CDriverMarket* FindDriverMarket(const std::string&) { return nullptr; }

@@ -136,10 +136,14 @@ bool CSTKDRV::RequestOptionOn(int kind) const
     }
 }
 
+std::string CSTKDRV::InstallDir() const
+{
+    return m_pHost ? m_pHost->GetInstallDir() : GetAppDir();
+}
+
 std::string CSTKDRV::GetDriverExePath() const
 {
-    const std::string install = m_pHost ? m_pHost->GetInstallDir() : GetAppDir();
-    return MapPath(install + "\\system\\zvstkdrv.exe");
+    return MapPath(InstallDir() + "\\system\\zvstkdrv.exe");
 }
 
 int CSTKDRV::Connect(HWND hMainWnd, UINT notifyMessage)
@@ -178,8 +182,7 @@ int CSTKDRV::Start(HWND, UINT)
 int CSTKDRV::UpdateDriverExe(int flag)
 {
     if (flag != 0) {
-        const std::string install = m_pHost ? m_pHost->GetInstallDir() : GetAppDir();
-        CDriverUpdate::Apply(MapPath(install + "\\System"));
+        CDriverUpdate::Apply(MapPath(InstallDir() + "\\System"));
     }
     return 1;
 }

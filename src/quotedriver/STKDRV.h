@@ -11,17 +11,22 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseObject/StkArray.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/Process.h"
+#include "quotedriver/DriverLinkEntries.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/DriverMarket.h"
+#include "quotedriver/DriverPackets.h"
 #include "quotedriver/DriverRecords.h"
 #include "quotedriver/DriverStore.h"
 
 class CStkDrvV6Host;
+class CStkMarket;
+struct tagDRV_MINUTE_STAT;
 struct tagFINANCE_DATA;
 struct tagSPLITDATA;
 
@@ -53,6 +58,10 @@ public:
     // The program around the security-list, order-statistics and daily-file handlers.
     void SetV6Host(CStkDrvV6Host* host) { m_pV6Host = host; }
     CStkDrvV6Host* GetV6Host() const { return m_pV6Host; }
+    // The owners of the data the link hands on (self-defined data, information mine, trade
+    // plug-ins, registry import); entries left empty have none.
+    void SetEntries(tagDRV_LINK_ENTRIES entries) { m_entries = std::move(entries); }
+    tagDRV_LINK_ENTRIES& Entries() { return m_entries; }
 
     // Connecting and stopping.
     int Connect(HWND hMainWnd, UINT notifyMessage);
@@ -117,6 +126,30 @@ public:
     void OnRequestDoneV6(const BYTE* data, int bytes);
     void OnDownloadDoneV6(const BYTE* data, int bytes);
 
+    // Data packages and tick back-fill: packet types 50 to 57, each handed the packet's body
+    // (after its type word) with its length. Bodies shorter than their records are logged.
+    void OnPackagePacket(int type, const BYTE* body, int length);
+    void OnPackagesOffered(const BYTE* body, int length);    // 50
+    void OnDownloadProgress(const BYTE* body, int length);   // 51
+    void OnPackageDownloaded(const BYTE* body, int length);  // 52
+    void OnBackfillRestart(const BYTE* body, int length);    // 53
+    void OnTickBackfill(const BYTE* body, int length);       // 54, also a deferred batch entry
+    void OnBackfillPosition(const BYTE* body, int length);   // 55
+    void OnBackfillNewer(const BYTE* body, int length);      // 56
+    void OnBackfillCheck(const BYTE* body, int length);      // 57
+    // The frame's second: a market that back-fills and has heard nothing for more than 10 s is
+    // polled again (command 55).
+    void CheckBackfillWatch(time32_t now);
+    // The package file of a market ("00": none) and kind in the download folder; empty for a
+    // kind without a name.
+    std::string GetPackagePath(const std::string& market, int fileKind) const;
+
+    // V6 kind 10: everything the open windows show of the market is asked for again.
+    void OnMarketResetV6(const std::string& market);
+    // The frame's second: at the third minute after a shown security's session closed, its
+    // day's final bars are asked for. The first call only remembers the minute.
+    void OnMinuteTimer(time32_t now);
+
     // The request log: the records in write order, oldest first.
     std::vector<tagREQUEST_LOG> GetRequestLog() const;
 
@@ -135,6 +168,8 @@ public:
     int m_bIndicesUpToDate = 1;
     tagDRV_QUOTE_REQUEST m_QuoteRequest {};
     std::map<int, std::string> m_InfoCategories;
+    // The index futures' contract months last received (0: none), by kContractMonthKeys.
+    ContractMonths m_ContractMonths {};
     HWND m_hMainWnd = nullptr;
     std::vector<BYTE> m_pBuffer;
     int m_bQuoteLogin = 0;
@@ -145,11 +180,15 @@ public:
     // and the download progress.
     std::string m_strBackfillStatus;
     std::string m_strDownloadStatus;
+    // The last download progress record (packets 51 and 52).
+    tagDRV_PROGRESS m_Progress {};
     // The latest quote time of any market, and when a batch notice last went out.
     time32_t m_tLatestQuote = 0;
     time32_t m_tLastStkChange = 0;
 
 private:
+    // The installation folder, as the program writes paths.
+    std::string InstallDir() const;
     std::string Label(const CStk& stk) const;
     std::string MarketOf(const CStk& stk) const;
     void KeyRange(const std::string& market, const std::string& code, int fileKind, LONGLONG& first,
@@ -180,11 +219,48 @@ private:
     // applied when its run ends.
     template <class Out, class Convert, class Apply>
     void WalkIndexedRuns(const BYTE* records, int count, std::size_t recordSize, Convert convert, Apply apply);
+    // Order-statistics minutes (266) and the full picture with the system data series (272).
+    void DecodeEntrustMinutes(int count, const BYTE* records);
+    void OnEntrustMinutes(CStkMarket& market, const StkHandle& stk, const tagDRV_MINUTE_STAT* minutes, int count);
+    void OnSystemData(int count, const BYTE* records);
+    // The first run of an order-statistics packet converted into the work buffer (times as
+    // sent, or a whole minute one second back); the security is null when the packet's head
+    // names none or the packet is refused.
+    int ConvertEntrustRun(int count, const BYTE* records, bool minuteEnds, CStkMarket*& market, StkHandle& stk);
+    void UpdateSystemSeries(const StkHandle& stk, const tagDRV_MINUTE_STAT* minutes, int count);
+    // Broker queues (768) and broker names (769).
+    void OnBrokerQueue(int count, const BYTE* records);
+    void OnBrokerNames(const std::string& xml);
+    // Information-mine lists (262 to 264) and messages (265), formula packages (519), the
+    // contract months (1033).
+    void OnInfoMineList(int count, const BYTE* records);
+    void OnInfoMineMessage(const BYTE* records, int bytes);
+    void OnFormulaPackage(const BYTE* records, int length);
+    void OnContractMonths(const std::string& text);
+    // The market upgrade script (1032) and a market's authoritative security list (771).
+    void OnMarketUpgrade();
+    void OnMarketStockList(const std::string& xml);
     void OnPassthrough(const BYTE* records, int bytes);
     void OnConfigUpdate();
     // Every packet's count, wrapping as a 32-bit counter on a long run.
     void AddToRecordTotal(int count);
     int StoreMode(bool daily) const;
+
+    // Tick back-fill helpers.
+    CDriverMarket* FindPackageMarket(const std::string& market) const;
+    // The record at the body's start and the market its code names; null when the body is
+    // shorter than the record or the store does not know the market.
+    template <class Record>
+    CDriverMarket* ReadMarketRecord(const BYTE* body, int length, Record& record) const;
+    bool TakeProgress(const BYTE* body, int length);
+    void SendBackfill(int command, const std::string& market, int date, int time);
+    void ShowStatus(int which, const std::string& text, bool done);
+    void ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* ticks, int count, StkArray& changed);
+    // Market reset and the post-close refresh: a history request of a stored kind with the
+    // stored range; false for a kind without a request.
+    bool RequestStoredHistory(const StkHandle& stk, int storedKind, bool stampKey);
+    void RequestRealtimeAgain(const StkHandle& stk);
+    int m_nLastMinute = -1;
 
     // V6 decoding helpers.
     struct tagV6_TARGET {
@@ -211,6 +287,7 @@ private:
 
     CDriverLinkHost* m_pHost = nullptr;
     CStkDrvV6Host* m_pV6Host = nullptr;
+    tagDRV_LINK_ENTRIES m_entries;
     std::unique_ptr<CProcess> m_pDriver;
 };
 

@@ -1,5 +1,5 @@
-// CSha256: the SHA-256 digest (FIPS 180-4) of bytes fed in pieces; the checksum that a driver
-// update must carry. One object per digest; not for concurrent use.
+// CSha256: the SHA-256 digest of bytes fed in pieces, computed by OpenSSL; the checksum that a
+// driver update must carry. One object per digest; not for concurrent use.
 #pragma once
 
 #include <array>
@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <string>
 
+struct evp_md_ctx_st;
+
 class CSha256 {
 public:
     using Digest = std::array<std::uint8_t, 32>;
 
     CSha256();
+    ~CSha256();
+    CSha256(const CSha256&) = delete;
+    CSha256& operator=(const CSha256&) = delete;
     void Update(const void* data, std::size_t length);
     // Pads, appends the length and gives the digest; the object starts afresh afterwards.
     Digest Final();
@@ -22,10 +27,6 @@ public:
 
 private:
     void Reset();
-    void Compress(const std::uint8_t* block);
 
-    std::array<std::uint32_t, 8> m_state;
-    std::array<std::uint8_t, 64> m_buffer;
-    std::size_t m_nBuffered = 0;
-    std::uint64_t m_nBytes = 0;
+    evp_md_ctx_st* m_pContext;
 };

@@ -109,6 +109,12 @@ void CStkDataDriverStore::SetRequestTime(CStk& stk, int key, time32_t when)
     stk.GetRequestTimes()[key] = when;
 }
 
+void CStkDataDriverStore::ClearRequestTimes(CStk& stk)
+{
+    for (auto& entry : stk.GetRequestTimes())
+        entry.second = 0;
+}
+
 CEntrust* CStkDataDriverStore::EntrustOf(CStk& stk)
 {
     if (!stk.IsIndex()) {
@@ -138,6 +144,14 @@ void CStkDataDriverStore::ResetEntrustRequest(CStk& stk)
 {
     if (CEntrust* book = EntrustOf(stk)) {
         book->SetHistoryRequested(false);
+        std::memset(book->GetSnapshot(), 0, kEntrustSnapshotBytes);
+    }
+}
+
+void CStkDataDriverStore::ResetEntrustState(CStk& stk)
+{
+    if (CEntrust* book = EntrustOf(stk)) {
+        book->SetPreOpen(false);
         std::memset(book->GetSnapshot(), 0, kEntrustSnapshotBytes);
     }
 }

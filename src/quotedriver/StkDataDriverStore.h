@@ -34,9 +34,11 @@ public:
     int GetLastDayBarDate(const CStk& stk) override;
     bool GetRequestTime(const CStk& stk, int key, time32_t& when) override;
     void SetRequestTime(CStk& stk, int key, time32_t when) override;
+    void ClearRequestTimes(CStk& stk) override;
     bool IsEntrustRequested(CStk& stk) override;
     void SetEntrustRequested(CStk& stk) override;
     void ResetEntrustRequest(CStk& stk) override;
+    void ResetEntrustState(CStk& stk) override;
     CDriverMarket* FindDriverMarket(const std::string& code) override;
     std::shared_ptr<stg::CStorage> GetSharedStorage(int fileKind) override;
     void OfferRealtimeRestart() override;

@@ -1,9 +1,11 @@
 // CSTKDRV: the first-generation data dispatcher, the pass-through text (code 770) and the
-// configuration update (code 1042).
+// configuration update (code 1042); the other families' decoders have files of their own.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "foundation/DebugOutput.h"
+#include "foundation/XmlEncoding.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/UiService.h"
@@ -18,19 +20,26 @@ constexpr const char* kConfigUpdateText =
     "!!!從伺服器收到市場配置更新檔,程式將關閉!!!\r\n您需要重新打開以便使配置生效.";
 constexpr int kUnknownCodeLogKind = -1;
 
-// Codes taken without an effect here; the information-mine, order-statistics, formula,
-// broker-queue, market-list and upgrade codes among them have no decoder in the link yet.
+// Codes taken without an effect.
 bool IsListedWithoutEffect(std::int32_t code)
 {
     switch (code) {
     case 1: case 2:
     case 256: case 257: case 258: case 259:
-    case 262: case 263: case 264: case 265: case 266: case 272:
-    case 512: case 519: case 520: case 521: case 524: case 525: case 526: case 527:
-    case 768: case 769: case 771: case 772: case 773: case 777:
-    case 1025: case 1028: case 1029: case 1030: case 1032: case 1033: return true;
+    case 512: case 520: case 521: case 524: case 525: case 526: case 527:
+    case 772: case 773: case 777:
+    case 1025: case 1028: case 1029: case 1030: return true;
     default: return false;
     }
+}
+
+// A text record: its bytes up to the first 0 byte or the packet's end.
+std::string PacketText(const BYTE* records, int bytes)
+{
+    if (records == nullptr || bytes <= 0)
+        return {};
+    const auto* text = reinterpret_cast<const char*>(records);
+    return std::string(text, strnlen(text, static_cast<std::size_t>(bytes)));
 }
 
 // Whether the bytes hold the records a code's count announces (codes without a record size
@@ -63,6 +72,18 @@ void CSTKDRV::HandleDriverData(std::int32_t code, int count, const BYTE* records
 {
     switch (code) {
     case DRV_CODE_SPLIT: DecodeSplits(count, records); break;
+    case DRV_CODE_INFO_FIRST:
+    case DRV_CODE_INFO_FIRST + 1:
+    case DRV_CODE_INFO_LAST: OnInfoMineList(count, records); break;
+    case DRV_CODE_INFO_MESSAGE: OnInfoMineMessage(records, bytes); break;
+    case DRV_CODE_ENTRUST_MIN: DecodeEntrustMinutes(count, records); break;
+    case DRV_CODE_ENTRUST_SYS: OnSystemData(count, records); break;
+    case DRV_CODE_FORMULAS: OnFormulaPackage(records, count); break;
+    case DRV_CODE_BROKER_QUEUE: OnBrokerQueue(count, records); break;
+    case DRV_CODE_BROKER_NAMES: OnBrokerNames(XmlFileToUtf8(PacketText(records, bytes))); break;
+    case DRV_CODE_MARKET_LIST: OnMarketStockList(XmlFileToUtf8(PacketText(records, bytes))); break;
+    case DRV_CODE_MARKET_UPGRADE: OnMarketUpgrade(); break;
+    case DRV_CODE_CONTRACT_MONTHS: OnContractMonths(PacketText(records, bytes)); break;
     case DRV_CODE_FINANCE: DecodeFinance(count, records); break;
     case DRV_CODE_EXT_21:
     case DRV_CODE_EXT_22:

@@ -172,7 +172,7 @@ bool CStkDrvList::UpdateIdentity(const StkHandle& stk, const Record& r)
 bool CStkDrvList::UpdateSession(const StkHandle& stk, CStkMarket& market, MarketEntry& entry, const Record& r)
 {
     // A record without a whole session open leaves the session as it is.
-    if (!IsDriverDate(r.info.nOpenDate) || r.info.nOpenTime < 0 || r.info.nOpenTime > 235959) return false;
+    if (!IsDriverDate(r.info.nOpenDate) || !IsDriverTime(r.info.nOpenTime)) return false;
     const std::shared_ptr<CTradeSession> session = stk->GetTradeSession(r.info.nTradeDate, r.info.nOpenTime);
     if (!session) return false;
     if (session->m_firstDate == r.info.nOpenDate && session->m_stamp == r.info.nOpenTime) {

@@ -250,6 +250,128 @@ bool CStkDrvOrderStat::Place(const tagENTRUST_MINUTE& record)
 
 namespace {
 
+// Earlier minutes (before 2008-12-24) are none the driver keeps.
+constexpr time32_t kFirstMinuteTime = 1230093700;
+constexpr time32_t kDaySeconds = 86400;
+
+// The end of the minute a time closes: a minute's record is stamped at its end.
+time32_t ClosedMinute(time32_t t)
+{
+    return (t - 1) / 60 * 60 + 60;
+}
+
+void WriteMinute(tagENTRUST_MINUTE& record, const tagDRV_MINUTE_STAT& minute)
+{
+    record.time = minute.time;
+    for (int i = 0; i < 6; ++i) record.fValue[i] = static_cast<float>(minute.nValues[i]);
+}
+
+bool SameValues(const tagENTRUST_MINUTE& record, const tagDRV_MINUTE_STAT& minute)
+{
+    for (int i = 0; i < 6; ++i)
+        if (record.fValue[i] != static_cast<float>(minute.nValues[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+void CStkDrvOrderStat::SaveChanged()
+{
+    Save();
+    m_pLink->SetEntrustChanged(*m_pBook);
+}
+
+bool CStkDrvOrderStat::TakeOpening(const tagDRV_MINUTE_STAT& first, time32_t open)
+{
+    tagENTRUST_MINUTE opening = GetCurrent();
+    const bool opens = first.time == open || (first.time > open && opening.time < kDaySeconds);
+    if (!opens || opening.fValue[3] != 0) return false;
+    WriteMinute(opening, first);
+    SetCurrent(opening);
+    return true;
+}
+
+std::optional<std::size_t> CStkDrvOrderStat::MergeSlot(std::size_t cursor, time32_t t, time32_t open) const
+{
+    if (m_records.empty()) return 0;
+    const time32_t held = m_records[cursor].time;
+    if (held / 60 < t / 60 && t < open) return cursor + 1;
+    const bool wholeMinute = held % 60 == 0;
+    if (t > open && (wholeMinute || ClosedMinute(t) != ClosedMinute(held))) {
+        if (wholeMinute && ClosedMinute(t) <= held) return std::nullopt;
+        return cursor + 1;
+    }
+    return cursor;
+}
+
+// A slot past the array's end is only taken by a record written to it, so the array never
+// holds a record that was not sent.
+bool CStkDrvOrderStat::MergeMinutes(const tagDRV_MINUTE_STAT* minutes, int count, time32_t open, time32_t now)
+{
+    if (count < 1) return false;
+    std::size_t cursor = m_records.empty() ? 0 : m_records.size() - 1;
+    if (TakeOpening(minutes[0], open)) cursor = 0;
+    bool changed = false;
+    int dropped = 0;
+    for (int i = 0; i < count; ++i) {
+        const tagDRV_MINUTE_STAT& minute = minutes[i];
+        if (minute.time < kFirstMinuteTime || minute.time > now + kDaySeconds) continue;
+        const std::optional<std::size_t> slot = MergeSlot(cursor, minute.time, open);
+        if (!slot) continue;
+        if (*slot >= static_cast<std::size_t>(kEntrustCapacity)) {
+            ++dropped;
+            continue;
+        }
+        const bool fresh = *slot == m_records.size();
+        if (!fresh) cursor = *slot;
+        const time32_t held = fresh ? 0 : m_records[*slot].time;
+        // Two records of the same time are the driver's correction of its last minute.
+        const bool newer = held < minute.time || (held == minute.time && count == 2 && !SameValues(m_records[*slot], minute));
+        if (!newer || (*slot > 0 && m_records[*slot - 1].time > minute.time)) continue;
+        if (fresh) m_records.emplace_back();
+        cursor = *slot;
+        WriteMinute(m_records[cursor], minute);
+        changed = true;
+    }
+    if (dropped > 0)
+        OutputDebugLine("order statistics: " + std::to_string(dropped) + " minutes beyond the book's " +
+                        std::to_string(kEntrustCapacity) + " are dropped");
+    if (changed) SaveChanged();
+    return changed;
+}
+
+bool CStkDrvOrderStat::RewriteFromOpen(const tagDRV_MINUTE_STAT* minutes, int count, time32_t open, bool useOpening)
+{
+    int first = count - 1;
+    while (first >= 0 && minutes[first].time > open) --first;
+    if (first < 0 || minutes[first].time != open) return true;
+    if (!IsValid() || !m_pLink->GetEntrustRecords(*m_pBook)) return false;
+    const std::optional<tagENTRUST_MINUTE> last = m_records.empty() ? std::nullopt : std::optional(m_records.back());
+    std::vector<tagENTRUST_MINUTE> written;
+    time32_t lastWritten = 0;
+    for (int i = first; i + 1 < count && minutes[i].time >= open; ++i) {
+        const tagDRV_MINUTE_STAT& minute = minutes[i];
+        if (lastWritten != 0 && minute.time <= lastWritten) continue;
+        if (minute.time == open && useOpening) {
+            tagENTRUST_MINUTE opening = GetCurrent();
+            WriteMinute(opening, minute);
+            SetCurrent(opening);
+        } else if (written.size() < static_cast<std::size_t>(kEntrustCapacity)) {
+            WriteMinute(written.emplace_back(), minute);
+        } else {
+            continue;
+        }
+        lastWritten = minute.time;
+    }
+    if (last && last->time > lastWritten && written.size() < static_cast<std::size_t>(kEntrustCapacity))
+        written.push_back(*last);
+    m_records = std::move(written);
+    SaveChanged();
+    return true;
+}
+
+namespace {
+
 // The market and security a statistics packet names (market, code at 3); null when unknown.
 StkHandle FindEntrustStk(CStkData& store, const BYTE* data, bool needsConfig, CStkMarket*& market)
 {

@@ -35,6 +35,14 @@ static_assert(sizeof(tagV6_ENTRUST_STAT) == kEntrustSnapshotBytes);
 // 4, 5 (buy and sell order counts), 6 (traded order count), 7 and 8 (its two parts).
 using tagENTRUST_MINUTE = tagENTRUST;
 
+// One minute of the first-generation order statistics (codes 266, 272) as the link converts it:
+// the time and the book record's first six values.
+struct tagDRV_MINUTE_STAT {
+    time32_t time;
+    std::int32_t nValues[6];
+};
+static_assert(sizeof(tagDRV_MINUTE_STAT) == 28);
+
 // Kind 11 carries the market, the code and one entry.
 constexpr std::size_t kV6EntrustHeadBytes = 16;
 constexpr std::size_t kV6EntrustStatBytes = kV6EntrustHeadBytes + sizeof(tagV6_ENTRUST_STAT);
@@ -65,12 +73,25 @@ public:
     // Places one record in its minute slot, filling the minutes skipped since the last one;
     // false when it is ignored or finds no slot.
     bool Place(const tagENTRUST_MINUTE& record);
+    // Code 266: merges the minutes (count of them, in order) into the array from its last
+    // record on; the first may fill the opening record. open: the market's open; minutes
+    // later than a day after now are skipped. True when the array changed.
+    bool MergeMinutes(const tagDRV_MINUTE_STAT* minutes, int count, time32_t open, time32_t now);
+    // Code 272: rewrites the array from the minute at the open (when the minutes have one) up
+    // to, not including, the last; the minute at the open goes to the opening record when
+    // useOpening. False when the book has no buffer to write.
+    bool RewriteFromOpen(const tagDRV_MINUTE_STAT* minutes, int count, time32_t open, bool useOpening);
     // Writes the array back into the book.
     void Save();
 
     const std::vector<tagENTRUST_MINUTE>& GetRecords() const { return m_records; }
 
 private:
+    bool TakeOpening(const tagDRV_MINUTE_STAT& first, time32_t open);
+    // The slot of a merged minute after the cursor's: the cursor's, the one after, or none
+    // (the minute is skipped).
+    std::optional<std::size_t> MergeSlot(std::size_t cursor, time32_t t, time32_t open) const;
+    void SaveChanged();
     tagENTRUST_MINUTE GetCurrent() const;
     void SetCurrent(const tagENTRUST_MINUTE& record);
 

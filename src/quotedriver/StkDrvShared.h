@@ -17,6 +17,8 @@ StkHandle AddListedStk(CStkData& store, CStkMarket& market, const std::string& c
 // Whether a driver date (yyyymmdd) is a calendar date the driver can send: 1970-01-01 to
 // 2030-12-31.
 bool IsDriverDate(int yyyymmdd);
+// Whether a driver time (hhmmss) lies within 0 to 235959.
+constexpr bool IsDriverTime(int hhmmss) { return hhmmss >= 0 && hhmmss <= 235959; }
 
 // The pinyin initials of a name, the short name of a security.
 std::string ShortNameOf(const std::string& name);

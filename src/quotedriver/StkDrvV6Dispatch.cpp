@@ -50,6 +50,7 @@ void CSTKDRV::OnDriverDataV6(DWORD, const tagDRV_PACKET& packet)
     case V6_OPTION_PREV_VOLUME: OnOptionPrevVolV6(); break;
     case V6_REQUEST_DONE: OnRequestDoneV6(data, bytes); break;
     case V6_DOWNLOAD_DONE: OnDownloadDoneV6(data, bytes); break;
+    case V6_MARKET_RESET: OnMarketResetV6(TextIn(data, bytes)); break;
     default: break;
     }
     AddToRecordTotal(count);
@@ -119,6 +120,10 @@ void CSTKDRV::OnRequestDoneV6(const BYTE* data, int bytes)
 void CSTKDRV::OnDownloadDoneV6(const BYTE* data, int bytes)
 {
     const std::string market = TextIn(data, bytes);
+    if (ReadCp950Field(m_Progress.szMarket) == market)
+        m_Progress = tagDRV_PROGRESS {};
+    m_strBackfillStatus.clear();
+    m_strDownloadStatus.clear();
     if (m_pHost)
         m_pHost->OnDownloadDone(market);
     if (CDriverMarket* found = m_pStore ? m_pStore->FindDriverMarket(market) : nullptr)

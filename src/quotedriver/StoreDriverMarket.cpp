@@ -8,7 +8,13 @@
 #include "BaseObject/StkHisLink.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/TradeSession.h"
+#include "foundation/MyCriticalSection.h"
+#include "foundation/ProgramObject.h"
+#include "foundation/TimeHelpers.h"
 #include "history/QuoteStatistics.h"
+#include "history/StkTickData.h"
+#include "history/TickWriter.h"
+#include "quotedriver/BackfillCutoff.h"
 #include "history/TickStore.h"
 #include "storage/ChangeStamp.h"
 
@@ -48,6 +54,12 @@ bool CStoreDriverMarket::HasV6Config() const
 bool CStoreDriverMarket::IsTaviFormat() const
 {
     return m_market.IsTaviFormat();
+}
+
+// The state lives with the market, where the tick store saves the back-fill position.
+tagDRV_FEED_STATE& CStoreDriverMarket::FeedState()
+{
+    return m_market.m_feedState;
 }
 
 void CStoreDriverMarket::SetDataChanged()
@@ -176,6 +188,48 @@ bool CStoreDriverMarket::TakePreOpenEntrust(const StkHandle& stk, LONGLONG stamp
     if (BYTE* snapshot = link->GetEntrustSnapshot(*book))
         std::memset(snapshot, 0, kEntrustSnapshotBytes);
     return true;
+}
+
+std::vector<StkHandle> CStoreDriverMarket::GetAllStks()
+{
+    return m_market.GetStks();
+}
+
+LONGLONG CStoreDriverMarket::GetBackfillCutoff(const StkHandle& stk)
+{
+    const std::shared_ptr<CTradeSession> session = stk->GetTradeSession(DateShiftedByZone(stk->CopyReport().time));
+    return session ? ::GetBackfillCutoff(*session) : 0;
+}
+
+void CStoreDriverMarket::ReloadTradeDirection(const StkHandle& stk)
+{
+    const std::shared_ptr<CTickStore>& store = m_market.GetTickStore();
+    if (!store)
+        return;
+    CStkTickData loaded;
+    int incremental = 0;
+    store->LoadTicks(stk, loaded, incremental, 0);
+    CMyCriticalSection guard(stk->GetTickLock());
+    stk->GetReport().fDirection = static_cast<float>(store->PackTick(stk, stk->GetTickLoaded()));
+}
+
+// The writer must not write the market's ticks while its securities are read again.
+void CStoreDriverMarket::ReloadStkFiles()
+{
+    CTickWriter* writer = CProgramObject<CTickWriter>::Get();
+    if (writer)
+        writer->Stop();
+    m_market.ReadStkFiles();
+    if (writer)
+        writer->Start();
+}
+
+time32_t CStoreDriverMarket::GetSessionCloseTime(const StkHandle& stk, time32_t now)
+{
+    const int date = TimeToDateInt(now, 1);
+    const std::shared_ptr<CTradeSession> session = stk->GetTradeSession(date);
+    const int segments = session ? TradeSegmentCount(session->m_tradeTime) : 0;
+    return segments == 0 ? -1 : MakeTime(date, session->m_tradeTime.wHhmm[segments - 1][1] * 100);
 }
 
 std::shared_ptr<stg::CStorage> CStoreDriverMarket::GetStorage(int fileKind)

@@ -20,7 +20,7 @@ public:
     std::string GetCode() const override;
     bool HasV6Config() const override;
     bool IsTaviFormat() const override;
-    tagDRV_FEED_STATE& FeedState() override { return m_state; }
+    tagDRV_FEED_STATE& FeedState() override;
     void SetDataChanged() override;
     void SetFinanceChanged() override;
     StkHandle FindStk(const std::string& code) override;
@@ -42,10 +42,14 @@ public:
     int TradeDirectionBits(const StkHandle& stk, const std::vector<stg::struTICK>& ticks) override;
     float GetSpeedOfChange(const StkHandle& stk, time32_t at) override;
     bool TakePreOpenEntrust(const StkHandle& stk, LONGLONG stamp) override;
+    std::vector<StkHandle> GetAllStks() override;
+    LONGLONG GetBackfillCutoff(const StkHandle& stk) override;
+    void ReloadTradeDirection(const StkHandle& stk) override;
+    void ReloadStkFiles() override;
+    time32_t GetSessionCloseTime(const StkHandle& stk, time32_t now) override;
     std::shared_ptr<stg::CStorage> GetStorage(int fileKind) override;
 
 private:
     CStkData& m_store;
     CStkMarket& m_market;
-    tagDRV_FEED_STATE m_state;
 };

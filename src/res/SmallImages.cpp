@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "res/FormulaArt.h"
+#include "res/MarkArt.h"
 #include "res/ProgramResources.h"
 #include "res/QuoteListPictures.h"
 #include "res/FramePictures.h"
@@ -591,6 +592,10 @@ constexpr auto kCells = [] {
     cells[kReceiveImage + 1] = framepictures::kPaneCell56;
     cells[kIdleImage] = framepictures::kPaneCell57;
     cells[kAlertImage2] = framepictures::kPaneCell58;
+    for (const auto& [cell, art] : {std::pair{kColorKLayerCell, kColorKLayerArt}, {kTradeLayerCell, kTradeLayerArt},
+                                    {kGreenArrowCell, kGreenArrowArt}, {kRedArrowCell, kRedArrowArt},
+                                    {kSplitMarkCell, kSplitMarkArt}, {kSplitBackCell, kSplitBackArt}})
+        cells[static_cast<size_t>(cell)] = art;
     for (const auto& [cell, art] : {std::pair{kIndicatorCell, kIndicatorArt}, {kOverlayCell, kOverlayArt},
                                     {kExplorationCell, kExplorationArt}, {kTradeSystemCell, kTradeSystemArt},
                                     {kCandlePatternCell, kCandlePatternArt}, {kFunctionCell, kFunctionArt},
@@ -618,6 +623,7 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     kDrawToolbarBitmap,
     kPeriodToolbarBitmap,
     kPeriodDisabledBitmap,
+    kTinyImagesBitmap,
     kSpriteBitmaps[0], kSpriteBitmaps[1], kSpriteBitmaps[2], kSpriteBitmaps[3], kSpriteBitmaps[4], kSpriteBitmaps[5],
     kSpriteBitmaps[6], kSpriteBitmaps[7], kSpriteBitmaps[8], kSpriteBitmaps[9], kSpriteBitmaps[10],
 });

@@ -258,11 +258,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {63122, "多日線"},
     {63123, "多分鐘線"},
     {63124, "多秒線"},
-    // The signals of a trading system, in the order of its price rules and colours.
+    // A trading system's signals on the main chart.
     {63301, "多頭買入"},
     {63302, "多頭賣出"},
     {63303, "空頭買入"},
     {63304, "空頭賣出"},
+    {63305, "多頭止損"},
+    {63306, "空頭止損"},
     // Comparisons of a condition, 63311 + code.
     {63311, "大於"},
     {63312, "小於"},
@@ -328,6 +330,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64152, "被引用公式不存在該輸出變量"},
     // Passwords.
     {64300, "密碼錯誤!"},
+    // The stop rules of a trading system's stop signal.
+    {64303, "(最大損失%.1f%%)"},
+    {64304, "(目標利潤%.1f%%)"},
+    {64305, "(%d天最大利潤損失%.1f%%)"},
+    {64306, "(%d天漲幅小於%.1f%%)"},
     // Chart picture saver.
     {64313, "圖形已複製到剪貼板"},
     // Ex-rights dialogs.
@@ -361,8 +368,17 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64803, "第%d條指標線"},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
+    // The tip of a screening signal, the price line of a trade signal.
+    {64840, "\r\n有效交易目標週期:%d\r\n目標收益:%.2f%%,\r\n介入點:%s %s\r\n實際最大收益:%.2f%%"},
+    {64841, "\r\n交易價位: %%.%df"},
     // A chart whose formula failed: its name, then the formula message.
     {64842, "%s指標"},
+    // The main chart's bar-values title line.
+    {64843, "量%.0f"},
+    {64844, "增%+.0f 振%.2f%% "},
+    {64845, "換%.2f%% 振%.2f%% "},
+    {64846, "漲(%s)%%.2f%%%% "},
+    {64847, "指數(%s)"},
     // The intraday chart's title.
     {64848, "<疊加%s> "},
     {64849, "%d日走勢 "},

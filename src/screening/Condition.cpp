@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/CycleHelpers.h"
+#include "foundation/NumberText.h"
 #include "formulas/Formula.h"
+#include "formulas/FormulaKind.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CCondition, CBaseObject, 1)
@@ -14,6 +17,17 @@ IMPLEMENT_SERIAL(CCondition, CBaseObject, 1)
 namespace {
 
 bool IsFormulaCondition(int kind) { return kind >= 0 && kind <= 3; }
+
+// The words of a trading system's signal line; empty for another name.
+std::string SignalText(const std::string& lineName)
+{
+    static const char* const names[][2] = {{"ENTERLONG", "多頭買入"}, {"EXITLONG", "多頭賣出"},
+                                           {"ENTERSHORT", "空頭買入"}, {"EXITSHORT", "空頭賣出"}};
+    for (const auto& [name, text] : names)
+        if (lineName == name)
+            return text;
+    return {};
+}
 
 }  // namespace
 
@@ -60,6 +74,35 @@ std::string CCondition::GetLineName(bool nameIfEmpty) const
     if (line >= 0 && line < static_cast<int>(m_pFormula->m_aResults.size()))
         name = m_pFormula->m_aResults[static_cast<size_t>(line)]->m_strName;
     return name.empty() && nameIfEmpty ? m_pFormula->m_strName : name;
+}
+
+std::string CCondition::GetDescription(int /*bWithCompare*/, int bWithTitle) const
+{
+    if (m_nKind == COND_COMBINED)
+        return m_strText;
+    if (!IsFormulaCondition(m_nKind) || m_pFormula == nullptr)
+        return {};
+    std::string text = "(" + GetCycleName(m_nPeriod, 1, 0, 0) + ")" + FormulaKindTitle(m_nKind) + ":" +
+                       m_pFormula->m_strName + FormatFloatList(m_nParamCount, m_fParams);
+    const int line = m_CondParam.m_nLine;
+    switch (m_nKind) {
+    case FML_INDICATOR: {
+        const std::string name = GetLineName(false);
+        text += name.empty() ? "第" + std::to_string(line + 1) + "條指標線" : "指標線" + name;
+        break;
+    }
+    case FML_TRADESYSTEM:
+        if (line == 0)
+            text += "任意交易信號";
+        else if (line > 0 && line <= static_cast<int>(m_pFormula->m_aResults.size()))
+            text += SignalText(m_pFormula->m_aResults[static_cast<size_t>(line - 1)]->m_strName);
+        break;
+    default:
+        if (bWithTitle && !m_pFormula->m_strDescription.empty())
+            text += "(" + m_pFormula->m_strDescription + ")";
+        break;
+    }
+    return text;
 }
 
 void CCondition::Serialize(CArchive& ar)

@@ -44,6 +44,11 @@ public:
     // The name of the formula's output line that the comparison selects; with nameIfEmpty the
     // formula's name when that line has none (or lies beyond the lines). Empty without a formula.
     std::string GetLineName(bool nameIfEmpty) const;
+    // The display text of a formula condition: "(period)kind:name(params)" and what it tests (the
+    // line of an indicator, any or one signal of a trading system, the formula's title with
+    // bWithTitle); a combined condition's name. The comparison's own words come with the
+    // condition editor, so bWithCompare adds nothing yet.
+    std::string GetDescription(int bWithCompare, int bWithTitle) const;
 
     // Version, period, kind, then by kind the name, the counted values and the comparison (none
     // for a negative kind). Loading leaves the three pointers as they were: the owner of the

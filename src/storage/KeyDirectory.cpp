@@ -1,6 +1,7 @@
 #include "storage/KeyDirectory.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace stg {
 
@@ -67,17 +68,24 @@ void CKeyDirectory::Grow(size_t entries)
     for (size_t i = first; i < m_entries.size(); ++i) m_freeEntries.push_back(static_cast<int>(i));
 }
 
+// Entries of consecutive indexes lie back to back in memory and in the file: one write a run.
 bool CKeyDirectory::WriteDirty(CDiskIO& file, UINT pageSize, bool* wrote)
 {
     *wrote = false;
     while (!m_dirty.empty()) {
-        const int index = *m_dirty.begin();
+        const int first = *m_dirty.begin();
+        auto end = std::next(m_dirty.begin());
+        int last = first;
+        while (end != m_dirty.end() && *end == last + 1) last = *end++;
         const ULONGLONG offset = static_cast<ULONGLONG>(kFirstDirectoryPage) * pageSize +
-                                 static_cast<ULONGLONG>(index) * kEntrySize;
-        if (!file.Write(&Entry(index), offset, kEntrySize)) return false;
+                                 static_cast<ULONGLONG>(first) * kEntrySize;
+        const auto length = static_cast<UINT>((last - first + 1) * kEntrySize);
+        if (!file.Write(&Entry(first), offset, length)) return false;
         *wrote = true;
-        m_dirty.erase(m_dirty.begin());
-        if (NameOf(Entry(index)).empty()) m_freeEntries.push_back(index);
+        m_dirty.erase(m_dirty.begin(), end);
+        for (int index = first; index <= last; ++index) {
+            if (NameOf(Entry(index)).empty()) m_freeEntries.push_back(index);
+        }
     }
     return true;
 }

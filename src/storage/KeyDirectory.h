@@ -42,8 +42,8 @@ public:
     const struKeyEntry& Entry(int index) const { return m_entries[static_cast<size_t>(index)]; }
     const std::vector<struKeyEntry>& Entries() const { return m_entries; }
 
-    // Writes the changed entries in ascending order; *wrote tells whether any was. Stops at a failed
-    // write, keeping the rest marked.
+    // Writes the changed entries in ascending order, one write a run of consecutive entries; *wrote
+    // tells whether any was. Stops at a failed write, keeping that run and the rest marked.
     bool WriteDirty(CDiskIO& file, UINT pageSize, bool* wrote);
 
     static bool IsValidName(std::string_view name);

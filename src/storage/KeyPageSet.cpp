@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "storage/ByteReader.h"
 #include "storage/ChangeStamp.h"
@@ -37,7 +38,20 @@ CKeyPageSet::CKeyPageSet(CTSStorage& storage, int entryIndex)
         }
     }
     m_bTickOrder = storage.IsTickTable() && m_nRecordSize >= kTickOrderOffset + sizeof(ULONGLONG);
-    m_bLoaded = LoadIndex();
+    if (std::optional<CLastPages::tagKeyState> kept = storage.m_lastPages.Take(m_nEntry, Entry())) {
+        m_refs = std::move(kept->refs);
+        m_indexPages = std::move(kept->indexPages);
+        m_last = std::move(kept->last);
+        m_bLoaded = true;
+    } else {
+        m_bLoaded = LoadIndex();
+    }
+}
+
+CKeyPageSet::~CKeyPageSet()
+{
+    if (m_bLoaded)
+        m_storage.m_lastPages.Keep(m_nEntry, Entry(), {std::move(m_refs), std::move(m_indexPages), std::move(m_last)});
 }
 
 struKeyEntry& CKeyPageSet::Entry()
@@ -72,30 +86,39 @@ bool CKeyPageSet::LoadIndex()
 
 bool CKeyPageSet::LoadPage(const struPageRef& ref, ByteString& out)
 {
-    ByteString image(m_nPageSize);
-    if (m_nRecordSize == 0 || !m_pages.ReadPage(ref.lPage, image.data())) return false;
-    const auto head = LoadAt<struDataPageHead>(image.data());
+    if (m_nRecordSize == 0) return false;
+    const BYTE* image = nullptr;
+    if (m_last && m_last->lPage == ref.lPage) {
+        image = m_last->image.data();  // as written: checked as a page read from the disk
+    } else {
+        m_image.resize(m_nPageSize);
+        if (!m_pages.ReadPage(ref.lPage, m_image.data())) return false;
+        image = m_image.data();
+    }
+    const auto head = LoadAt<struDataPageHead>(image);
     if (head.lOwner != m_nEntry || head.dwCrc != ref.dwCrc || head.wCount != ref.wCount || head.wCount == 0 ||
         head.wUnused < kDataHeadSize || head.wUnused > m_nPageSize)
         return false;
-    const BYTE* body = image.data() + kDataHeadSize;
+    const BYTE* body = image + kDataHeadSize;
     const UINT bodyLength = m_nPageSize - head.wUnused;
     const UINT bytes = head.wCount * m_nRecordSize;
-    ByteString records;
+    const size_t at = out.size();
+    out.resize(at + bytes);
+    BYTE* records = out.data() + at;
+    bool sound = false;
     if (m_pCompressor) {
-        records.resize(bytes);
         UINT decoded = bytes;
         int reserved = 0;
-        const int used = m_pCompressor->DecompressBlock(body, bodyLength, records.data(), decoded, reserved);
-        if (used != static_cast<int>(bodyLength) || reserved != 0 || decoded != bytes) return false;
+        const int used = m_pCompressor->DecompressBlock(body, bodyLength, records, decoded, reserved);
+        sound = used == static_cast<int>(bodyLength) && reserved == 0 && decoded == bytes;
     } else {
         // Stored as they are, the first record must still be the one its CRC was taken of.
-        if (bytes > bodyLength || Crc32(body, m_nRecordSize) != head.dwCrc) return false;
-        records.assign(body, body + bytes);
+        sound = bytes <= bodyLength && Crc32(body, m_nRecordSize) == head.dwCrc;
+        if (sound) std::memcpy(records, body, bytes);
     }
-    if (RecordKey(records.data()) != ref.ullFirstKey) return false;
-    out.insert(out.end(), records.begin(), records.end());
-    return true;
+    if (sound && RecordKey(records) == ref.ullFirstKey) return true;
+    out.resize(at);
+    return false;
 }
 
 bool CKeyPageSet::LoadPages(size_t first, size_t last, ByteString& out)
@@ -215,58 +238,166 @@ bool CKeyPageSet::ReadLast(ByteString& out, DWORD count)
 bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
 {
     const size_t h = m_nRecordSize;
-    const UINT capacity = m_nPageSize - kDataHeadSize;
-    ByteString image(m_nPageSize);
-    for (size_t pos = 0; pos < records.size();) {
-        std::fill(image.begin(), image.end(), 0);
-        const BYTE* first = records.data() + pos;
-        const size_t remaining = records.size() - pos;
-        size_t count = 0;
-        UINT payload = 0;
-        if (m_pCompressor) {
-            // A coded record takes a byte at least, so a page never holds more records than its
-            // body has bytes; offering no more keeps a codec's scan of what it is offered short.
-            const auto offered = static_cast<UINT>(std::min<size_t>(remaining, capacity * h));
-            payload = capacity;
-            int skipped = 0;
-            const int consumed = m_pCompressor->CompressBlock(first, offered, image.data() + kDataHeadSize, payload, skipped);
-            // A record left out of the block would make the page's count wrong.
-            if (consumed <= 0 || consumed % h != 0 || static_cast<UINT>(consumed) > offered || skipped != 0 ||
-                payload > capacity)
-                return false;
-            count = static_cast<size_t>(consumed) / h;
+    size_t pos = 0;
+    ByteString whole;  // the kept last page's records and these, when its block cannot take them
+    const ByteString* run = &records;
+    if (state.bExtendLast) {
+        const int taken = ExtendLastPage(records, state);
+        if (taken >= 0) {
+            pos = static_cast<size_t>(taken);
         } else {
-            count = std::min<size_t>(remaining, capacity) / h;
-            if (count == 0) return false;
-            payload = static_cast<UINT>(count * h);
-            std::memcpy(image.data() + kDataHeadSize, first, payload);
+            if (!LoadPage(m_refs.back(), whole)) return false;
+            whole.insert(whole.end(), records.begin(), records.end());
+            run = &whole;
         }
-        const DWORD crc = Crc32(first, h);
-        StoreAt(image.data(), struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - payload), crc,
-                                               static_cast<WORD>(count)});
+    }
+    while (pos < run->size()) {
+        if (state.batch.PageCount() >= CPageBatch::kMaxPages && !state.batch.Write(m_pages)) return false;
+        const BYTE* first = run->data() + pos;
+        const size_t remaining = run->size() - pos;
         const LONG page = m_pages.AllocatePage();
         state.dataPages.push_back(page);
-        if (!m_pages.WritePage(page, image.data())) return false;
+        BYTE* image = state.batch.Add(page);
+        UINT payload = 0;
+        std::optional<tagLastPage> kept;  // the run's last page, when the codec read it back as it coded
+        const size_t count = CodeDataPage(first, remaining, image + kDataHeadSize, payload, kept);
+        if (count == 0) return false;
+        const DWORD crc = Crc32(first, h);
+        StoreAt(image, struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - payload), crc, static_cast<WORD>(count)});
         state.refs.push_back(struPageRef{page, crc, static_cast<WORD>(count), RecordKey(first)});
         pos += count * h;
+        if (pos < run->size()) continue;
+        // Without what the codec read back, the block is read when an append first needs it.
+        if (!kept) kept.emplace();
+        kept->lPage = page;
+        kept->image.assign(image, image + m_nPageSize);
+        state.last = std::move(kept);
     }
     return true;
 }
 
-bool CKeyPageSet::WriteIndexPages(const std::vector<struPageRef>& refs, std::vector<LONG>& pages)
+size_t CKeyPageSet::CodeDataPage(const BYTE* first, size_t remaining, BYTE* body, UINT& payload,
+                                 std::optional<tagLastPage>& kept) const
+{
+    const size_t h = m_nRecordSize;
+    const UINT capacity = m_nPageSize - kDataHeadSize;
+    if (!m_pCompressor) {
+        const size_t count = std::min<size_t>(remaining, capacity) / h;
+        payload = static_cast<UINT>(count * h);
+        std::memcpy(body, first, payload);
+        return count;
+    }
+    // A coded record takes a byte at least, so a page never holds more records than its body has
+    // bytes; offering no more keeps a codec's scan of what it is offered short.
+    const auto offered = static_cast<UINT>(std::min<size_t>(remaining, capacity * h));
+    payload = capacity;
+    int skipped = 0;
+    int consumed = 0;
+    if (offered == remaining) {
+        // Room for every record offered, of which a page takes a few: not cleared, only what is read back counts.
+        const std::unique_ptr<BYTE[]> readBack(new BYTE[offered]);
+        tagBlockCursor cursor;
+        bool readsBack = false;
+        consumed = m_pCompressor->CompressKeptBlock(first, offered, body, payload, skipped, readBack.get(), cursor,
+                                                    readsBack);
+        if (readsBack && consumed > 0 && static_cast<UINT>(consumed) <= offered) {
+            const BYTE* last = readBack.get() + consumed - h;
+            kept.emplace(tagLastPage{0, {}, true, cursor, ByteString(last, last + h), Crc32(readBack.get(), h)});
+        }
+    } else {
+        consumed = m_pCompressor->CompressBlock(first, offered, body, payload, skipped);
+    }
+    // A record left out of the block would make the page's count wrong.
+    if (consumed <= 0 || consumed % h != 0 || static_cast<UINT>(consumed) > offered || skipped != 0 || payload > capacity)
+        return 0;
+    return static_cast<size_t>(consumed) / h;
+}
+
+bool CKeyPageSet::CanExtendLastPage(const BYTE* first)
+{
+    if (!m_pCompressor || !m_last || m_refs.empty() || m_last->lPage != m_refs.back().lPage || !OpenLastPage())
+        return false;
+    return m_last->cursor.nCount > 0 && Precedes(m_last->lastRecord.data(), first, m_bTickOrder);
+}
+
+bool CKeyPageSet::OpenLastPage()
+{
+    tagLastPage& page = *m_last;
+    if (page.bOpened) return true;
+    ByteString records;
+    if (!LoadPage(m_refs.back(), records)) {
+        m_last.reset();  // a page that does not read back is not kept
+        return false;
+    }
+    const size_t h = m_nRecordSize;
+    const BYTE* body = page.image.data() + kDataHeadSize;
+    const UINT payload = m_nPageSize - LoadAt<struDataPageHead>(page.image.data()).wUnused;
+    if (!m_pCompressor->OpenBlock(body, payload, records.data(), static_cast<UINT>(records.size() / h), page.cursor))
+        page.cursor = {};
+    page.lastRecord.assign(records.end() - static_cast<std::ptrdiff_t>(h), records.end());
+    page.dwFirstCrc = Crc32(records.data(), h);
+    page.bOpened = true;
+    return true;
+}
+
+// The page's block is changed in place (UndoExtension puts it back) and goes to a fresh page as
+// the table would have written it: its count, its length and the CRC of its first record as it
+// reads back.
+int CKeyPageSet::ExtendLastPage(const ByteString& records, tagNewState& state)
+{
+    tagLastPage& page = *m_last;
+    const size_t h = m_nRecordSize;
+    const UINT capacity = m_nPageSize - kDataHeadSize;
+    tagExtension extension{0, page.lastRecord, page.cursor, {}};
+    std::memcpy(extension.head, page.image.data(), kDataHeadSize);
+    // As a page is offered records: no more than its body has bytes, its own included.
+    const size_t room = capacity > page.cursor.nCount ? (capacity - page.cursor.nCount) * h : 0;
+    const auto offered = static_cast<UINT>(std::min(records.size(), room));
+    m_readBack.resize(offered);
+    const int taken = m_pCompressor->ExtendBlock(page.lastRecord.data(), records.data(), offered,
+                                                 page.image.data() + kDataHeadSize, capacity, m_readBack.data(),
+                                                 page.cursor);
+    if (taken < 0 || taken % h != 0 || static_cast<UINT>(taken) > offered || page.cursor.nLength > capacity) {
+        UndoExtension(extension);
+        return -1;
+    }
+    if (taken > 0) page.lastRecord.assign(m_readBack.begin() + (taken - static_cast<int>(h)), m_readBack.begin() + taken);
+    extension.lPage = m_pages.AllocatePage();
+    state.dataPages.push_back(extension.lPage);
+    const auto count = static_cast<WORD>(page.cursor.nCount);
+    const DWORD crc = page.dwFirstCrc;
+    StoreAt(page.image.data(), struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - page.cursor.nLength), crc, count});
+    state.batch.AddKept(extension.lPage, page.image.data());
+    state.refs.push_back(struPageRef{extension.lPage, crc, count, m_refs.back().ullFirstKey});
+    state.extended = std::move(extension);
+    return taken;
+}
+
+void CKeyPageSet::UndoExtension(const tagExtension& extension)
+{
+    tagLastPage& page = *m_last;
+    const size_t end = kDataHeadSize + extension.cursor.nLength;
+    std::fill(page.image.begin() + static_cast<std::ptrdiff_t>(end), page.image.end(), 0);
+    std::memcpy(page.image.data(), extension.head, kDataHeadSize);
+    page.lastRecord = extension.lastRecord;
+    page.cursor = extension.cursor;
+}
+
+bool CKeyPageSet::WriteIndexPages(const std::vector<struPageRef>& refs, std::vector<LONG>& pages, CPageBatch& batch)
 {
     const size_t capacity = IndexCapacity(m_nPageSize);
     const size_t count = (refs.size() + capacity - 1) / capacity;
+    const size_t firstPage = pages.size();
     for (size_t i = 0; i < count; ++i) pages.push_back(m_pages.AllocatePage());
-    ByteString image(m_nPageSize);
     for (size_t i = 0; i < count; ++i) {
-        std::fill(image.begin(), image.end(), 0);
+        if (batch.PageCount() >= CPageBatch::kMaxPages && !batch.Write(m_pages)) return false;
+        const LONG page = pages[firstPage + i];
+        BYTE* image = batch.Add(page);
         const size_t first = i * capacity;
         const size_t here = std::min(capacity, refs.size() - first);
-        StoreAt(image.data(), struBatPage{m_nEntry, i + 1 < count ? pages[i + 1] : 0, static_cast<WORD>(capacity),
-                                          static_cast<WORD>(here)});
-        for (size_t j = 0; j < here; ++j) StoreAt(image.data() + kIndexHeadSize + j * kPageRefSize, refs[first + j]);
-        if (!m_pages.WritePage(pages[i], image.data())) return false;
+        StoreAt(image, struBatPage{m_nEntry, i + 1 < count ? pages[firstPage + i + 1] : 0, static_cast<WORD>(capacity),
+                                   static_cast<WORD>(here)});
+        std::memcpy(image + kIndexHeadSize, refs.data() + first, here * kPageRefSize);
     }
     return true;
 }
@@ -274,7 +405,8 @@ bool CKeyPageSet::WriteIndexPages(const std::vector<struPageRef>& refs, std::vec
 bool CKeyPageSet::RewriteIndex(LONG excludedPage)
 {
     std::vector<LONG> pages;
-    if (!WriteIndexPages(m_refs, pages)) {
+    CPageBatch batch(m_nPageSize);
+    if (!WriteIndexPages(m_refs, pages, batch) || !batch.Write(m_pages)) {
         for (const LONG page : pages) m_pages.Release(page);
         return false;
     }
@@ -304,7 +436,8 @@ bool CKeyPageSet::ReadChangeLog(ByteString& image, bool& usable, bool& owned)
     return true;
 }
 
-bool CKeyPageSet::LogChange(char op, ULONGLONG from, ULONGLONG to, ULONGLONG stamp, tagLoggedChange& logged)
+bool CKeyPageSet::LogChange(char op, ULONGLONG from, ULONGLONG to, ULONGLONG stamp, tagLoggedChange& logged,
+                            CPageBatch& batch)
 {
     // Stamps of a key only move forward, so a reader's "seen up to" never hides a later change.
     const ULONGLONG keyStamp = Entry().ullStamp;
@@ -332,12 +465,17 @@ bool CKeyPageSet::LogChange(char op, ULONGLONG from, ULONGLONG to, ULONGLONG sta
     StoreAt(image.data(), head);
 
     logged.lNewPage = m_pages.AllocatePage();
-    if (!m_pages.WritePage(logged.lNewPage, image.data())) {
-        m_pages.Release(logged.lNewPage);
-        return false;
-    }
+    batch.Add(logged.lNewPage, image.data());
     logged.ullStamp = entryStamp;
     return true;
+}
+
+bool CKeyPageSet::WriteLogChange(char op, ULONGLONG from, ULONGLONG to, ULONGLONG stamp, tagLoggedChange& logged)
+{
+    CPageBatch batch(m_nPageSize);
+    if (LogChange(op, from, to, stamp, logged, batch) && batch.Write(m_pages)) return true;
+    if (logged.lNewPage != 0) m_pages.Release(logged.lNewPage);
+    return false;
 }
 
 void CKeyPageSet::InstallLog(const tagLoggedChange& logged)
@@ -384,29 +522,31 @@ void CKeyPageSet::ApplyRetention(tagNewState& state) const
 bool CKeyPageSet::FinishState(tagNewState& state, const ByteString& work, char logOp, ULONGLONG from, ULONGLONG to,
                               ULONGLONG stamp, bool retain)
 {
-    if (!WriteDataPages(work, state)) {
+    if (!WriteState(state, work, logOp, from, to, stamp, retain)) {
         DiscardState(state);
         return false;
     }
+    InstallState(state);
+    return true;
+}
+
+bool CKeyPageSet::WriteState(tagNewState& state, const ByteString& work, char logOp, ULONGLONG from, ULONGLONG to,
+                             ULONGLONG stamp, bool retain)
+{
+    if (!WriteDataPages(work, state)) return false;
     if (!work.empty()) {
         state.ullLastKey = RecordKey(RecordAt(work, RecordCount(work) - 1));
     } else if (!state.refs.empty()) {
         ByteString tail;
-        if (!LoadPage(state.refs.back(), tail)) {
-            DiscardState(state);
-            return false;
-        }
+        if (!LoadPage(state.refs.back(), tail)) return false;
         state.ullLastKey = RecordKey(RecordAt(tail, RecordCount(tail) - 1));
     }
     if (retain) ApplyRetention(state);
-    if (!WriteIndexPages(state.refs, state.indexPages) ||
-        (logOp != 0 && !LogChange(logOp, from, to, stamp, state.log))) {
-        DiscardState(state);
+    if (!WriteIndexPages(state.refs, state.indexPages, state.batch) ||
+        (logOp != 0 && !LogChange(logOp, from, to, stamp, state.log, state.batch)) || !state.batch.Write(m_pages))
         return false;
-    }
     state.bLogged = logOp != 0;
     if (!state.bLogged) state.log.ullStamp = stamp;
-    InstallState(state);
     return true;
 }
 
@@ -414,6 +554,8 @@ void CKeyPageSet::DiscardState(const tagNewState& state)
 {
     for (const LONG page : state.dataPages) m_pages.Release(page);
     for (const LONG page : state.indexPages) m_pages.Release(page);
+    if (state.log.lNewPage != 0) m_pages.Release(state.log.lNewPage);
+    if (state.extended) UndoExtension(*state.extended);
 }
 
 void CKeyPageSet::InstallState(tagNewState& state)
@@ -440,6 +582,13 @@ void CKeyPageSet::InstallState(tagNewState& state)
     }
     m_refs = std::move(state.refs);
     m_indexPages = std::move(state.indexPages);
+    if (state.last) {
+        m_last = std::move(state.last);
+    } else if (state.extended) {
+        m_last->lPage = state.extended->lPage;
+    } else {
+        m_last.reset();
+    }
     m_storage.m_directory.MarkDirty(m_nEntry);
 }
 
@@ -462,7 +611,7 @@ EWriteResult CKeyPageSet::Merge(const BYTE* records, size_t length, bool resend,
         if (innerEnd > innerBegin && RecordKey(last) == kAllKeys) innerEnd -= h;
     }
 
-    tagNewState state;
+    tagNewState state(m_nPageSize);
     ByteString work;
     bool replacing = false;
     if (m_refs.empty()) {
@@ -472,25 +621,32 @@ EWriteResult CKeyPageSet::Merge(const BYTE* records, size_t length, bool resend,
         state.bReplacedLoaded = true;
         const ULONGLONG limit = ULONGLONG{m_storage.m_header.dwKeepUnits} * Entry().dwUnitRecords;
         if (state.nReplacedFrom == 0 && limit != 0 && Entry().dwRecords >= limit) return EWriteResult::tooOld;
-        if (!LoadPages(state.nReplacedFrom, m_refs.size(), work)) return EWriteResult::failed;
-        if (work.empty() || Precedes(RecordAt(work, RecordCount(work) - 1), first, m_bTickOrder)) {
-            work.insert(work.end(), innerBegin, innerEnd);
+        // An append after the last page's records goes into its block.
+        state.bExtendLast = state.nReplacedFrom + 1 == m_refs.size() && innerBegin < innerEnd && CanExtendLastPage(first);
+        if (state.bExtendLast) {
+            work.assign(innerBegin, innerEnd);
         } else {
-            const size_t lo = LowerBound(work, first, m_bTickOrder);
-            const size_t hi = UpperBound(work, last, m_bTickOrder);
-            const auto innerLength = static_cast<size_t>(innerEnd - innerBegin);
-            if ((hi - lo) * h == innerLength && std::equal(innerBegin, innerEnd, RecordAt(work, lo))) {
-                if (!resend || !m_storage.m_bChangeLog) return EWriteResult::stored;
-                // An unchanged re-send is logged, so that readers send the range again.
-                tagLoggedChange logged;
-                if (!LogChange(kLogReplaced, RecordKey(first), RecordKey(last), stamp, logged)) return EWriteResult::failed;
-                InstallLog(logged);
-                return EWriteResult::stored;
+            if (!LoadPages(state.nReplacedFrom, m_refs.size(), work)) return EWriteResult::failed;
+            if (work.empty() || Precedes(RecordAt(work, RecordCount(work) - 1), first, m_bTickOrder)) {
+                work.insert(work.end(), innerBegin, innerEnd);
+            } else {
+                const size_t lo = LowerBound(work, first, m_bTickOrder);
+                const size_t hi = UpperBound(work, last, m_bTickOrder);
+                const auto innerLength = static_cast<size_t>(innerEnd - innerBegin);
+                if ((hi - lo) * h == innerLength && std::equal(innerBegin, innerEnd, RecordAt(work, lo))) {
+                    if (!resend || !m_storage.m_bChangeLog) return EWriteResult::stored;
+                    // An unchanged re-send is logged, so that readers send the range again.
+                    tagLoggedChange logged;
+                    if (!WriteLogChange(kLogReplaced, RecordKey(first), RecordKey(last), stamp, logged))
+                        return EWriteResult::failed;
+                    InstallLog(logged);
+                    return EWriteResult::stored;
+                }
+                const auto at = work.begin() + static_cast<std::ptrdiff_t>(lo * h);
+                work.erase(at, work.begin() + static_cast<std::ptrdiff_t>(hi * h));
+                work.insert(work.begin() + static_cast<std::ptrdiff_t>(lo * h), innerBegin, innerEnd);
+                replacing = true;
             }
-            const auto at = work.begin() + static_cast<std::ptrdiff_t>(lo * h);
-            work.erase(at, work.begin() + static_cast<std::ptrdiff_t>(hi * h));
-            work.insert(work.begin() + static_cast<std::ptrdiff_t>(lo * h), innerBegin, innerEnd);
-            replacing = true;
         }
         state.refs.assign(m_refs.begin(), m_refs.begin() + static_cast<std::ptrdiff_t>(state.nReplacedFrom));
     }
@@ -503,7 +659,7 @@ bool CKeyPageSet::DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways, ULON
 {
     if (from > to) std::swap(from, to);
     if (!m_bLoaded) return false;
-    tagNewState state;
+    tagNewState state(m_nPageSize);
     ByteString work;
     if (from != 0 || to != kAllKeys) {
         state.nReplacedFrom = StartPage(from);
@@ -514,7 +670,7 @@ bool CKeyPageSet::DeleteRange(ULONGLONG from, ULONGLONG to, bool logAlways, ULON
         if (lo >= hi) {
             if (!logAlways || !m_storage.m_bChangeLog) return true;
             tagLoggedChange logged;
-            if (!LogChange(kLogDeleted, from, to, stamp, logged)) return false;
+            if (!WriteLogChange(kLogDeleted, from, to, stamp, logged)) return false;
             InstallLog(logged);
             return true;
         }
@@ -667,7 +823,11 @@ bool CKeyPageSet::RelocatePage(LONG page)
         return false;
     }
     ref->lPage = moved;
-    if (RewriteIndex(page)) return true;
+    if (RewriteIndex(page)) {
+        if (m_last && m_last->lPage == page) m_last->lPage = moved;
+        return true;
+    }
+    ref->lPage = page;
     m_pages.Release(moved);
     return false;
 }

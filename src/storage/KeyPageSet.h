@@ -1,12 +1,17 @@
 // CKeyPageSet: the page-level work on one key of a time-series table, for one operation: reading
 // its index, data and change-log pages, writing changed records into fresh pages and building or
-// consuming change streams. Lives under the table's lock for one operation and caches nothing
-// beyond it; the table must outlive it. On failure the key's entry is left as it was.
+// consuming change streams. Lives under the table's lock for one operation; the table must
+// outlive it. It takes the key's state from the table's CLastPages (else reads the index) and
+// hands it back when it ends: an append to the last page this process wrote codes only the new
+// records into that page's block. On failure the key's entry is left as it was.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "storage/LastPages.h"
+#include "storage/PageBatch.h"
 #include "storage/QdbLayout.h"
 #include "storage/WriteResult.h"
 #include "storage/compress/StgCompress.h"
@@ -19,6 +24,7 @@ class CTSStorage;
 class CKeyPageSet {
 public:
     CKeyPageSet(CTSStorage& storage, int entryIndex);
+    ~CKeyPageSet();
     CKeyPageSet(const CKeyPageSet&) = delete;
     CKeyPageSet& operator=(const CKeyPageSet&) = delete;
 
@@ -56,8 +62,21 @@ private:
         LONG lOldPage = 0;  // released once the change is in place; 0 when none or not the key's
         ULONGLONG ullStamp = 0;
     };
+    using tagLastPage = CLastPages::tagLastPage;
+    // How the kept last page stood before records were added to it in place.
+    struct tagExtension {
+        LONG lPage;             // the page the extended image goes to
+        ByteString lastRecord;  // its last record before
+        tagBlockCursor cursor;  // of its block before
+        BYTE head[kDataHeadSize];
+    };
     // The key's new pages, put in place only once everything is written.
     struct tagNewState {
+        explicit tagNewState(UINT pageSize) : batch(pageSize) {}
+        CPageBatch batch;
+        bool bExtendLast = false;              // the records go on in the kept last page's block
+        std::optional<tagExtension> extended;  // the kept last page took records
+        std::optional<tagLastPage> last;       // else the last page written, to keep
         std::vector<struPageRef> refs;
         std::vector<LONG> dataPages;   // written for this state
         std::vector<LONG> indexPages;  // written for this state
@@ -73,13 +92,32 @@ private:
     bool LoadPage(const struPageRef& ref, ByteString& out);
     bool LoadPages(size_t first, size_t last, ByteString& out);
     bool WriteDataPages(const ByteString& records, tagNewState& state);
-    bool WriteIndexPages(const std::vector<struPageRef>& refs, std::vector<LONG>& pages);
+    // Codes the records from first on into a page body: the records it took (0: none, a failure)
+    // and the bytes of its payload; kept gets the block's state, last record and first record's
+    // CRC when the codec read them back as it coded (the page's number and image are the caller's).
+    size_t CodeDataPage(const BYTE* first, size_t remaining, BYTE* body, UINT& payload,
+                        std::optional<tagLastPage>& kept) const;
+    // Codes records into the kept last page's block; the bytes of records it took, -1 when it
+    // cannot (the caller then writes the page's records and these whole).
+    int ExtendLastPage(const ByteString& records, tagNewState& state);
+    void UndoExtension(const tagExtension& extension);
+    // Whether first can go on in the kept last page's block, which is read once for that.
+    bool CanExtendLastPage(const BYTE* first);
+    // Reads the kept last page's block state and last record, once; false (nothing kept) when the
+    // page does not read back.
+    bool OpenLastPage();
+    bool WriteIndexPages(const std::vector<struPageRef>& refs, std::vector<LONG>& pages, CPageBatch& batch);
     bool RewriteIndex(LONG excludedPage);
-    bool LogChange(char op, ULONGLONG from, ULONGLONG to, ULONGLONG stamp, tagLoggedChange& logged);
+    bool LogChange(char op, ULONGLONG from, ULONGLONG to, ULONGLONG stamp, tagLoggedChange& logged,
+                   CPageBatch& batch);
+    // LogChange on its own, written at once.
+    bool WriteLogChange(char op, ULONGLONG from, ULONGLONG to, ULONGLONG stamp, tagLoggedChange& logged);
     bool ReadChangeLog(ByteString& image, bool& usable, bool& owned);
     // Writes work and the index, logs logOp (0: nothing) and puts the new state in place.
     bool FinishState(tagNewState& state, const ByteString& work, char logOp, ULONGLONG from, ULONGLONG to,
                      ULONGLONG stamp, bool retain);
+    bool WriteState(tagNewState& state, const ByteString& work, char logOp, ULONGLONG from, ULONGLONG to,
+                    ULONGLONG stamp, bool retain);
     void InstallState(tagNewState& state);
     void DiscardState(const tagNewState& state);
     void InstallLog(const tagLoggedChange& logged);
@@ -108,6 +146,9 @@ private:
     std::shared_ptr<const CStgCompress> m_pCompressor;
     std::vector<struPageRef> m_refs;
     std::vector<LONG> m_indexPages;
+    std::optional<tagLastPage> m_last;  // of m_refs.back(), as this process wrote it
+    ByteString m_image;                 // a page read
+    ByteString m_readBack;              // records added to the kept page, as they read back
     bool m_bLoaded = false;
 };
 

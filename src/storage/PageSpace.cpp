@@ -78,8 +78,13 @@ bool CPageSpace::ReadPageHead(LONG page, UINT length, BYTE* buffer)
 
 bool CPageSpace::WritePage(LONG page, const BYTE* image)
 {
-    if (page < 0 || page > m_lLastPage) return false;
-    return m_pFile->Write(image, static_cast<ULONGLONG>(page) * m_nPageSize, m_nPageSize);
+    return WritePages(page, 1, image);
+}
+
+bool CPageSpace::WritePages(LONG first, UINT count, const BYTE* images)
+{
+    if (first < 0 || count == 0 || first > m_lLastPage - static_cast<LONG>(count - 1)) return false;
+    return m_pFile->Write(images, static_cast<ULONGLONG>(first) * m_nPageSize, count * m_nPageSize);
 }
 
 LONG CPageSpace::GrowByOnePage()

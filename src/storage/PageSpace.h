@@ -31,6 +31,8 @@ public:
     bool ReadPage(LONG page, BYTE* buffer);
     bool ReadPageHead(LONG page, UINT length, BYTE* buffer);
     bool WritePage(LONG page, const BYTE* image);
+    // count pages from first on, in one write.
+    bool WritePages(LONG first, UINT count, const BYTE* images);
 
     // A free page, the last one released first; grows the file when none is free.
     LONG AllocatePage();

@@ -114,6 +114,7 @@ bool CTSStorage::StartLiveCopy()
 void CTSStorage::ClearState()
 {
     CQdbTable::ClearState();
+    m_lastPages.Clear();
     m_pCompressor.reset();
     m_schemas.clear();
     m_fields.clear();
@@ -182,7 +183,11 @@ EWriteResult CTSStorage::WriteStamped(std::string_view key, DWORD unitRecords, c
         result = keys.Merge(records, length, resend, stamp);
     }
     CommitLocked(false);
-    if (IsVariable() && key == kSchemaKey) ReloadSchemas();
+    if (IsVariable() && IsReservedKey(key)) {
+        // Kept pages were read with the record layouts the schemas gave.
+        m_lastPages.Clear();
+        if (key == kSchemaKey) ReloadSchemas();
+    }
     // The copy takes the table's stamp, so that a key whose copy fell behind can be told.
     if (m_pLiveCopy)
         LiveCopy().WriteStamped(key, unitRecords, records, length, resend, created, m_directory.Entry(index).ullStamp);
@@ -322,6 +327,7 @@ bool CTSStorage::DeleteKey(std::string_view key)
         if (!keys.DeleteRange(0, kAllKeys, false)) return false;
         keys.ReleaseChangeLog();
     }
+    m_lastPages.Forget(index);
     m_directory.Remove(index);
     CommitLocked(false);
     if (m_pLiveCopy) m_pLiveCopy->DeleteKey(key);
@@ -448,6 +454,12 @@ WORD CTSStorage::GetSchemaInfo(std::string_view key)
 }
 
 // ---- header values
+
+void CTSStorage::SetLastPageBudget(size_t bytes)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_lastPages.SetBudget(bytes);
+}
 
 LONGLONG CTSStorage::GetUserValue()
 {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "storage/Compaction.h"
+#include "storage/LastPages.h"
 #include "storage/QdbTable.h"
 #include "storage/TableKind.h"
 #include "storage/compress/StgCompress.h"
@@ -56,6 +57,9 @@ public:
     // The period in days that value holds for the economic series (7, 30, 90, 182, 365); 0 when
     // the key has no schema.
     int GetKeyPeriod(std::string_view key) { return GetSchemaInfo(key); }
+
+    // The memory the table may spend keeping its keys' last pages (CLastPages); 0 keeps none.
+    void SetLastPageBudget(size_t bytes);
 
 private:
     friend class CKeyPageSet;
@@ -106,6 +110,7 @@ private:
     bool m_bChangeLog = false;
     std::optional<tagTableKind> m_copyLayout;  // a live copy's: its table's layout
     std::shared_ptr<const CStgCompress> m_pCompressor;
+    CLastPages m_lastPages;
     ByteString m_schemas;                                     // the records of !0-SCHEMA
     std::map<std::string, ByteString, std::less<>> m_fields;  // field records per data key, once found
 };

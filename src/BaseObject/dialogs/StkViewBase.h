@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "BaseObject/ShownHistory.h"
 #include "platform/base/Clock.h"
 
 class CStk;
@@ -26,4 +27,7 @@ public:
     virtual bool CanCloseNow() { return true; }
     // The securities the view shows and those it uses otherwise, for the driver's subscriptions.
     virtual void CollectStks(StkSet& /*shown*/, StkSet& /*used*/) const {}
+    // What the view needs asked for again after a market reset (afterClose false), or the
+    // history pairs of the post-close refresh (afterClose true: only `history` is read).
+    virtual void CollectShownHistory(bool /*afterClose*/, tagSHOWN_HISTORY& /*needs*/) const {}
 };

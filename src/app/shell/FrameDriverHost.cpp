@@ -5,13 +5,16 @@
 #include "BaseObject/OptionListLink.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
 #include "app/ShellMessages.h"
 #include "app/shell/MainFrameCore.h"
+#include "app/shell/StatusNames.h"
 #include "drawing/StkDrawObjects.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
 #include "platform/sys/MessageApi.h"
+#include "quotedriver/STKDRV.h"
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSlots.h"
 
@@ -103,12 +106,44 @@ void CFrameDriverHost::OnQuoteLogout()
 
 void CFrameDriverHost::OnPackagePacket(int type, const BYTE* body, int length)
 {
-    if (m_entries.onPackagePacket) m_entries.onPackagePacket(type, body, length);
+    GetStkDrv().OnPackagePacket(type, body, length);
 }
 
 void CFrameDriverHost::OnBackfill(const BYTE* body, int length)
 {
-    if (m_entries.onBackfill) m_entries.onBackfill(body, length);
+    GetStkDrv().OnTickBackfill(body, length);
+}
+
+// The link has emptied both status texts: the board shows that.
+void CFrameDriverHost::OnDownloadDone(const std::string&)
+{
+    ::SendMessage(m_frame.GetSafeHwnd(), WM_FRAME_STATUS, 1, 0);
+    ::SendMessage(m_frame.GetSafeHwnd(), WM_FRAME_STATUS, 2, 0);
+}
+
+void CFrameDriverHost::CollectShownHistory(bool afterClose, tagSHOWN_HISTORY& needs)
+{
+    m_frame.CollectViewHistory(afterClose, needs);
+}
+
+std::string CFrameDriverHost::GetMarketName(const std::string& code)
+{
+    return MarketCodeToName(code);
+}
+
+std::string CFrameDriverHost::GetDataKindName(int kind)
+{
+    return DataKindToName(kind);
+}
+
+std::string CFrameDriverHost::GetShownStatus(int which)
+{
+    return which == 1 ? m_frame.GetBackfillText() : which == 2 ? m_frame.GetDownloadText() : std::string();
+}
+
+bool CFrameDriverHost::IsBoardStk(const StkHandle& stk)
+{
+    return m_frame.IsBoardStk(stk);
 }
 
 bool CFrameDriverHost::IsHighlightChangesOn()

@@ -21,9 +21,6 @@ class CStkData;
 struct tagDRIVER_HOST_ENTRIES {
     // Loaded plug-ins hear of a request to the driver.
     std::function<void(const StkHandle& stk, int kind, int value)> notifyPluginsOfRequest;
-    // Data packages and tick back-fill (packets 50 to 57), and a deferred back-fill entry.
-    std::function<void(int type, const BYTE* body, int length)> onPackagePacket;
-    std::function<void(const BYTE* body, int length)> onBackfill;
     // The reload broadcasts of the application (list reload, reload without a security).
     std::function<void()> broadcastReload;
 };
@@ -56,6 +53,12 @@ public:
     void OnQuoteLogout() override;
     void OnPackagePacket(int type, const BYTE* body, int length) override;
     void OnBackfill(const BYTE* body, int length) override;
+    void OnDownloadDone(const std::string& market) override;
+    void CollectShownHistory(bool afterClose, tagSHOWN_HISTORY& needs) override;
+    std::string GetMarketName(const std::string& code) override;
+    std::string GetDataKindName(int kind) override;
+    std::string GetShownStatus(int which) override;
+    bool IsBoardStk(const StkHandle& stk) override;
 
     // CStkDrvV6Host
     bool IsHighlightChangesOn() override;

@@ -185,6 +185,9 @@ public:
     // now: without waiting for the refresh period) and a reload of every options board.
     void CollectViewStks(StkSet& shown, StkSet& used) const;
     void CollectChartStks(std::map<std::string, StkHandle>& charted) const;
+    // What the views need asked for again after a market reset, or the history pairs they
+    // chart (afterClose), with the time-pipe add-on's securities.
+    void CollectViewHistory(bool afterClose, tagSHOWN_HISTORY& needs) const;
     void QueueChartRedraw(const StkHandle& only, bool now);
     void ReloadOptionsBoards() const;
     // Every chart view reloads the security it shows.
@@ -244,6 +247,8 @@ private:
     void ServeOptionsBoard(CView& view, COptionsBoardBase& board, const StkArray& changed) const;
     void ForEachChartView(const std::function<void(CView&, CStkChartViewBase&)>& visit) const;
     void ForEachView(const std::function<void(CView&, CStkViewBase&)>& visit) const;
+    // The securities the loaded time-pipe add-on shows.
+    StkArray AddOnStks() const;
     // The store's market of a message's wParam; null when it is none of them.
     CStkMarket* FindMarket(WPARAM market) const;
 

@@ -12,8 +12,10 @@
 #include "BaseObject/dialogs/OptionsBoardBase.h"
 #include "BaseObject/dialogs/StkChartViewBase.h"
 #include "BaseObject/dialogs/StkDoc.h"
+#include "app/RuzoZidePlugin.h"
 #include "app/ShellMessages.h"
 #include "app/shell/MainFrameCore.h"
+#include "foundation/ProgramObject.h"
 #include "history/TickWriter.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/ui/View.h"
@@ -271,6 +273,27 @@ void CMainFrameCore::CollectViewStks(StkSet& shown, StkSet& used) const
     ForEachView([&](CView&, CStkViewBase& role) { role.CollectStks(shown, used); });
     for (const StkHandle& stk : m_boardStks)
         if (stk) shown.insert(stk);
+    for (const StkHandle& stk : AddOnStks()) shown.insert(stk);
+}
+
+void CMainFrameCore::CollectViewHistory(bool afterClose, tagSHOWN_HISTORY& needs) const
+{
+    ForEachView([&](CView&, CStkViewBase& role) { role.CollectShownHistory(afterClose, needs); });
+    // The time pipes chart minute and day bars of their securities.
+    for (const StkHandle& stk : AddOnStks()) {
+        needs.shown.push_back(stk);
+        for (int kind : {PERIOD_MIN1, PERIOD_MIN5, PERIOD_DAY}) needs.history.emplace_back(stk, kind);
+    }
+}
+
+StkArray CMainFrameCore::AddOnStks() const
+{
+    StkArray stks;
+    const CRuzoZidePlugin* addOn = CProgramObject<CRuzoZidePlugin>::Get();
+    if (!addOn || !addOn->IsLoaded()) return stks;
+    for (const std::string& label : addOn->GetAddOnLabels())
+        if (StkHandle stk = m_store.FindStkById(label)) stks.push_back(std::move(stk));
+    return stks;
 }
 
 void CMainFrameCore::CollectChartStks(std::map<std::string, StkHandle>& charted) const

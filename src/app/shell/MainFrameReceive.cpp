@@ -165,7 +165,6 @@ void CMainFrameCore::StopReceiving()
     CDriverStore* driverStore = m_link.GetStore();
     for (int i = 0; i < m_store.GetMarketArraySize(); ++i) {
         CStkMarket& market = *m_store.GetMarket(i);
-        market.m_byTickFillRequest = 0;
         if (CDriverMarket* fed = driverStore ? driverStore->FindDriverMarket(market.GetMarketCode()) : nullptr)
             fed->FeedState().bBackfilling = 0;
     }

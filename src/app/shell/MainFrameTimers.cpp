@@ -83,6 +83,8 @@ void CMainFrameCore::OnViewTimer()
 
 void CMainFrameCore::OnClockTick(time32_t now)
 {
+    m_link.CheckBackfillWatch(now);
+    m_link.OnMinuteTimer(now);
     if (m_pPanes) {
         std::tm local{};
         LocalTime32(now, &local);

@@ -22,7 +22,9 @@
 #include "app/LayoutlArray.h"
 #include "app/MarketInfos.h"
 #include "app/QuoteLogin.h"
+#include "app/RegScriptImporter.h"
 #include "app/RuzoZidePlugin.h"
+#include "app/tests/TempFolder.h"
 #include "datamanager/InstallProgress.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
@@ -32,6 +34,7 @@
 #include "options/CalcMcParam.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
+#include "platform/sys/RegistryStore.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
@@ -191,6 +194,38 @@ TEST(AppContext, EveryTableClassIsReadBackAsItselfWithSchemaOne)
         ASSERT_NE(read, nullptr) << name;
         EXPECT_EQ(read->GetRuntimeClass(), pClass) << name;
     }
+}
+
+TEST(AppContext, TheDriverLinksUpgradeScriptsGoThroughTheCheckedImporterOnly)
+{
+    CAppContext context;
+    const auto& import = GetStkDrv().Entries().importRegistryScript;
+    ASSERT_TRUE(import);
+    CTempFolder folder;
+    const std::string key = std::string(CRegScriptImporter::kProductKey) + "\\System\\ContextTest";
+    const struct {
+        const char* what;
+        std::string script;
+        bool accepted;
+    } cases[] = {
+        {"the program's key", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\" + key + "]\r\n\"Build\"=\"230613\"\r\n", true},
+        {"another program's key", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Other]\r\n\"Build\"=\"1\"\r\n", false},
+        {"no file", "", false},
+    };
+    CRegistryStore& registry = CRegistryStore::CurrentUser();
+    ASSERT_TRUE(registry.Open(folder.Path()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder / "Markets.reg";
+        std::filesystem::remove(path);
+        if (!c.script.empty()) PutFile(path, c.script);
+        EXPECT_EQ(import(path), c.accepted);
+    }
+    std::string build;
+    EXPECT_TRUE(registry.ReadString(key, "Build", build));
+    EXPECT_EQ(build, "230613");
+    EXPECT_FALSE(registry.ReadString("Software\\Other", "Build", build));
+    registry.Close();
 }
 
 }  // namespace

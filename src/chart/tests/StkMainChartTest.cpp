@@ -17,6 +17,7 @@
 #include "formulas/FormulaResultItem.h"
 #include "formulas/Indicator.h"
 #include "settings/ColorEntries.h"
+#include "settings/SystemOptions.h"
 
 namespace {
 
@@ -388,7 +389,13 @@ TEST(StkMainChart, APaintedMainChart)
         return box.PtInRect(CPoint(x, y)) && canvas.At(x, y) != ChartColor(CLR_CHART_BACK);
     });
     EXPECT_GT(text, 20) << png;  // "日線"
-    EXPECT_EQ(canvas.At(chart.m_rcYAxis.left + 4, 4), CTestImages::ColorOf(61));  // the mine switch
+    // The information-mine switch: the mine in series colour 4 while the marks are shown, else its icon.
+    EXPECT_EQ(canvas.At(chart.m_rcYAxis.left + 4, 4), SeriesColor(3)) << png;
+    const tagINFO_MINE_OPTIONS options = g_Options.InfoMine;
+    g_Options.InfoMine.nShowOption &= ~1;
+    bed.Paint(canvas);
+    g_Options.InfoMine = options;
+    EXPECT_EQ(canvas.At(chart.m_rcYAxis.left + 4, 4), CTestImages::ColorOf(61));
 }
 
 }  // namespace

@@ -31,6 +31,22 @@ TEST(AdvMarkupMSXML, IntoTableChoosesTheItemNameInOrder)
     for (const auto& c : cases) EXPECT_EQ(WalkTable(c.xml, "v"), c.values) << c.xml;
 }
 
+TEST(AdvMarkupMSXML, ElementsOfANameAreWalkedInDocumentOrderAtAnyDepth)
+{
+    CAdvMarkupMSXML doc;
+    ASSERT_TRUE(doc.SetDoc("<r><b id='1' name='甲'/><g><b id='2'>text</b><x><b id='3'/></x></g><b id='4'/></r>"));
+    std::vector<std::string> ids;
+    for (bool found = doc.FindElem("b"); found; found = doc.NextElem()) ids.push_back(doc.GetAttrib("id"));
+    EXPECT_EQ(ids, (std::vector<std::string> {"1", "2", "3", "4"}));
+    ASSERT_TRUE(doc.FindElem("b"));
+    EXPECT_EQ(doc.GetAttrib("name"), "甲");
+    EXPECT_EQ(doc.GetAttrib("missing"), "");
+    ASSERT_TRUE(doc.NextElem());
+    EXPECT_EQ(doc.GetData(), "text");
+    EXPECT_FALSE(doc.FindElem("none"));
+    EXPECT_FALSE(doc.NextElem());
+}
+
 TEST(AdvMarkupMSXML, TypedFields)
 {
     CAdvMarkupMSXML doc;

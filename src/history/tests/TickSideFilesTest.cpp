@@ -102,8 +102,8 @@ TEST_F(TickSideFilesTest, CacheIsWrittenByteForByte)
 TEST_F(TickSideFilesTest, ResendIsWrittenByteForByte)
 {
     WriteReport(0xDEADBEEF);
-    m_market->m_nTickFillDate = kTickDate;
-    m_market->m_nTickFillTime = 93000;
+    m_market->m_feedState.nBackfillDate = kTickDate;
+    m_market->m_feedState.nBackfillTime = 93000;
     const TickList first = {MakeTick(kTickDay, 5000, 10)}, second = {MakeTick(kTickDay + 9, 5010, 20)};
     m_tickStore->QueueTicks(m_stk, std::make_shared<TickList>(first));
     m_tickStore->QueueTicks(m_stk, std::make_shared<TickList>(second));
@@ -138,8 +138,8 @@ TEST_F(TickSideFilesTest, RestartRestoresCachesBlocksBackFillAndMinutePrices)
     const TickList block = {MakeTick(kTickDay, 4990, 5), MakeTick(kTickDay + 3, 4995, 9)};
     for (const stg::struTICK& t : pending) ASSERT_TRUE(Append(m_stk, t));
     m_tickStore->QueueTicks(m_stk, std::make_shared<TickList>(block));
-    m_market->m_nTickFillDate = kTickDate;
-    m_market->m_nTickFillTime = 91500;
+    m_market->m_feedState.nBackfillDate = kTickDate;
+    m_market->m_feedState.nBackfillTime = 91500;
     const std::map<int, float> minutes = {{0, 49.9f}, {1, 50.1f}};
     m_stk->SetMinutePrices(std::make_shared<std::map<int, float>>(minutes));
     ASSERT_TRUE(m_tickStore->SaveCache());
@@ -152,14 +152,14 @@ TEST_F(TickSideFilesTest, RestartRestoresCachesBlocksBackFillAndMinutePrices)
         m_stk->LastPendingTickKey() = 0;
     }
     m_stk->SetMinutePrices(nullptr);
-    m_market->m_nTickFillDate = m_market->m_nTickFillTime = 0;
+    m_market->m_feedState.nBackfillDate = m_market->m_feedState.nBackfillTime = 0;
     m_tickStore = MakeTickStore();
     ASSERT_TRUE(m_tickStore->Open());
 
     EXPECT_TRUE(SameTicks(Pending(m_stk), pending));
     EXPECT_EQ(m_stk->LastPendingTickKey(), static_cast<ULONGLONG>(pending.back().key));
-    EXPECT_EQ(m_market->m_nTickFillDate, kTickDate);
-    EXPECT_EQ(m_market->m_nTickFillTime, 91500);
+    EXPECT_EQ(m_market->m_feedState.nBackfillDate, kTickDate);
+    EXPECT_EQ(m_market->m_feedState.nBackfillTime, 91500);
     ASSERT_NE(m_stk->GetMinutePrices(), nullptr);
     EXPECT_EQ(*m_stk->GetMinutePrices(), minutes);
     EXPECT_FALSE(fs::exists(MarketFolder() + "/tick.cache"));
@@ -236,11 +236,11 @@ TEST_F(TickSideFilesTest, ResendBelongsToTheCurrentReport)
     for (const Case& c : cases) {
         GetRecordingUiSink().Clear();
         m_tickStore->ClearStks({m_stk});
-        m_market->m_nTickFillDate = 0;
+        m_market->m_feedState.nBackfillDate = 0;
         WriteAll(MarketFolder() + "/tick.resend", SideFile(kTickResendType, c.version, ResendRest(2, c.version, c.stamp, groups)));
         EXPECT_EQ(m_tickStore->LoadResend(false), c.read) << c.name;
         EXPECT_TRUE(Messages().empty()) << c.name;
-        EXPECT_EQ(m_market->m_nTickFillDate, c.read ? kTickDate : 0) << c.name;
+        EXPECT_EQ(m_market->m_feedState.nBackfillDate, c.read ? kTickDate : 0) << c.name;
         EXPECT_EQ(m_tickStore->GetLastTickTime(m_stk), c.read ? kTickDay : 0) << c.name;
         EXPECT_FALSE(fs::exists(MarketFolder() + "/tick.resend")) << c.name;
         EXPECT_EQ(fs::exists(MarketFolder() + "/tick.resend.err"), c.kept) << c.name;

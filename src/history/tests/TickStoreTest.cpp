@@ -249,14 +249,14 @@ TEST_F(TickStoreTest, ClearingAndReset)
 
     ASSERT_TRUE(Append(m_stk, MakeTick(kTickDay + 3, 5000, 4)));
     m_tickStore->WriteStkCaches({m_stk});
-    m_market->m_nTickFillDate = kTickDate;
+    m_market->m_feedState.nBackfillDate = kTickDate;
     WriteAll(MarketFolder() + "/tick.resend", "x");
     WriteAll(MarketFolder() + "/tick20240301.qdb", "x");
     m_tickStore->ResetAll();
     EXPECT_FALSE(fs::exists(MarketFolder() + "/tick.qdb"));
     EXPECT_FALSE(fs::exists(MarketFolder() + "/tick20240301.qdb"));
     EXPECT_FALSE(fs::exists(MarketFolder() + "/tick.resend"));
-    EXPECT_EQ(m_market->m_nTickFillDate, 0);
+    EXPECT_EQ(m_market->m_feedState.nBackfillDate, 0);
     EXPECT_EQ(m_tickStore->GetTickCount(m_stk), 0);
 }
 

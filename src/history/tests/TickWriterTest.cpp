@@ -122,7 +122,7 @@ TEST_F(TickWriterTest, ShutdownKeepsWhatWaitsInTheSideFiles)
     m_writer.Start();
     m_writer.Stop();  // nothing is written from here on
     ASSERT_TRUE(Append(m_stk, MakeTick(kTickDay, 5000, 1)));
-    m_market->m_nTickFillDate = kTickDate;
+    m_market->m_feedState.nBackfillDate = kTickDate;
     m_writer.Shutdown();
     EXPECT_TRUE(std::filesystem::exists(MarketFolder() + "/tick.cache"));
     EXPECT_TRUE(std::filesystem::exists(MarketFolder() + "/tick.resend"));

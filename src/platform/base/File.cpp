@@ -115,28 +115,15 @@ bool CFile::Open(std::string_view path, UINT openFlags, CFileException* pError, 
     return true;
 }
 
-UINT CFile::Read(void* buffer, UINT count)
+// Transfers until count bytes went (a read also stops at the end of the file), going on after a
+// signal; transfer(at, length, done) moves length bytes at at, done bytes into the transfer.
+template <class Buffer, class Transfer>
+UINT CFile::TransferAll(Buffer* buffer, UINT count, bool reading, Transfer transfer)
 {
-    auto* out = static_cast<char*>(buffer);
     UINT done = 0;
     while (done < count) {
-        const ssize_t n = ::read(m_hFile, out + done, count - done);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowLastError();
-        }
-        done += static_cast<UINT>(n);
-    }
-    return done;
-}
-
-void CFile::Write(const void* buffer, UINT count)
-{
-    const auto* in = static_cast<const char*>(buffer);
-    UINT done = 0;
-    while (done < count) {
-        const ssize_t n = ::write(m_hFile, in + done, count - done);
+        const ssize_t n = transfer(buffer + done, count - done, done);
+        if (n == 0 && reading) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             ThrowLastError();
@@ -144,6 +131,33 @@ void CFile::Write(const void* buffer, UINT count)
         if (n == 0) throw CFileException(CFileException::diskFull, ENOSPC, m_strFileName);
         done += static_cast<UINT>(n);
     }
+    return done;
+}
+
+UINT CFile::Read(void* buffer, UINT count)
+{
+    return TransferAll(static_cast<char*>(buffer), count, true,
+                       [this](char* at, UINT length, UINT) { return ::read(m_hFile, at, length); });
+}
+
+void CFile::Write(const void* buffer, UINT count)
+{
+    TransferAll(static_cast<const char*>(buffer), count, false,
+                [this](const char* at, UINT length, UINT) { return ::write(m_hFile, at, length); });
+}
+
+UINT CFile::ReadAt(void* buffer, UINT count, ULONGLONG offset)
+{
+    return TransferAll(static_cast<char*>(buffer), count, true, [this, offset](char* at, UINT length, UINT done) {
+        return ::pread(m_hFile, at, length, static_cast<off_t>(offset + done));
+    });
+}
+
+void CFile::WriteAt(const void* buffer, UINT count, ULONGLONG offset)
+{
+    TransferAll(static_cast<const char*>(buffer), count, false, [this, offset](const char* at, UINT length, UINT done) {
+        return ::pwrite(m_hFile, at, length, static_cast<off_t>(offset + done));
+    });
 }
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from)

@@ -52,6 +52,9 @@ public:
     virtual UINT Read(void* buffer, UINT count);
     // Writes every byte or throws (diskFull when the OS takes fewer).
     virtual void Write(const void* buffer, UINT count);
+    // Read and Write at an offset, one transfer without a seek; the position does not move.
+    UINT ReadAt(void* buffer, UINT count, ULONGLONG offset);
+    void WriteAt(const void* buffer, UINT count, ULONGLONG offset);
     // New position from the start; a position before the start raises badSeek.
     virtual ULONGLONG Seek(LONGLONG offset, UINT from);
     void SeekToBegin() { Seek(0, begin); }
@@ -80,6 +83,9 @@ protected:
     [[noreturn]] void ThrowLastError() const;
 
 private:
+    template <class Buffer, class Transfer>
+    UINT TransferAll(Buffer* buffer, UINT count, bool reading, Transfer transfer);
+
     int m_hFile = hFileNull;
     bool m_bCloseOnDelete = false;
     bool m_bSyncOnFlush = false;

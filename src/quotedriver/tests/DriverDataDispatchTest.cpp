@@ -1,65 +1,45 @@
-// The first-generation dispatcher: every code's count goes to the record total; only unlisted
+// The first-generation dispatcher: every code's count goes to the record total; unlisted
 // codes are logged; counts the packet does not hold reach no handler; codes 770 and 1042.
 #include <gtest/gtest.h>
 
 #include "DriverDataTestSupport.h"
-#include "quotedriver/DriverMessages.h"
 
 namespace {
 
-// A main window that keeps what it is sent and posted.
-class CRecordingMainWnd : public CMsgWnd {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_DRIVER_PASSTHROUGH)
-            m_texts.emplace_back(reinterpret_cast<const char*>(wParam));
-        else if (message == WM_CLOSE)
-            ++m_nCloses;
-        return CMsgWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::string> m_texts;
-    int m_nCloses = 0;
-};
-
-// A host whose main window is the recording one.
-class CFrameHost : public CFakeDriverHost {
-public:
-    CFrameHost() { m_frame.CreateEx(0, nullptr, "Frame", 0, 0, 0, 0, 0, nullptr, 0); }
-    HWND GetMainWnd() override { return m_frame.m_hWnd; }
-    CRecordingMainWnd m_frame;
-};
-
 class DriverDataDispatch : public CDriverDataTest {};
 
-TEST_F(DriverDataDispatch, EveryCodeAddsItsCountAndOnlyUnlistedCodesAreLogged)
+TEST_F(DriverDataDispatch, EveryCodeAddsItsCountAndUnlistedCodesAreLogged)
 {
+    // The line each code leaves in the request log ("" none); an information-mine list of zeros
+    // names no category and counts its two empty items.
+    const std::string list = "訊息地雷:(2) ";
     const struct {
         std::int32_t code;
-        bool logged;
+        std::string line;
     } cases[] = {
-        {1, false},    {2, false},    {256, false},  {257, false},  {258, false},  {259, false},
-        {260, false},  {261, false},  {262, false},  {263, false},  {264, false},  {265, false},
-        {266, false},  {267, false},  {268, false},  {269, false},  {270, false},  {272, false},
-        {281, false},  {282, false},  {283, false},  {512, false},  {519, false},  {520, false},
-        {521, false},  {524, false},  {525, false},  {526, false},  {527, false},  {768, false},
-        {769, false},  {771, false},  {772, false},  {773, false},  {777, false},  {1025, false},
-        {1028, false}, {1029, false}, {1030, false}, {1032, false}, {1033, false}, {0, true},
-        {3, true},     {255, true},   {271, true},   {273, true},   {280, true},   {284, true},
-        {774, true},   {1043, true}, {5000, true}, {-1, true},
+        {1, ""},      {2, ""},      {256, ""},    {257, ""},    {258, ""},    {259, ""},    {260, ""},
+        {261, ""},    {262, list},  {263, list},  {264, list},  {265, ""},    {266, ""},    {267, ""},
+        {268, ""},    {269, ""},    {270, ""},    {272, ""},    {281, ""},    {282, ""},    {283, ""},
+        {512, ""},    {519, ""},    {520, ""},    {521, ""},    {524, ""},    {525, ""},    {526, ""},
+        {527, ""},    {768, ""},    {769, ""},    {771, ""},    {772, ""},    {773, ""},    {777, ""},
+        {1025, ""},   {1028, ""},   {1029, ""},   {1030, ""},   {1032, ""},   {1033, ""},
     };
+    const std::int32_t unlisted[] = {0, 3, 255, 271, 273, 280, 284, 774, 1043, 5000, -1};
+    std::vector<std::pair<std::int32_t, std::string>> all;
+    for (const auto& c : cases) all.emplace_back(c.code, c.line);
+    for (const std::int32_t code : unlisted) all.emplace_back(code, "未知數據:" + std::to_string(code));
     const tagSTK_REPORT before = Stk("2330")->CopyReport();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
+    for (const auto& [code, line] : all) {
+        SCOPED_TRACE(code);
         const int total = GetStkDrv().m_nRecordTotal;
-        const std::size_t size = std::max<std::size_t>(DrvRecordSize(c.code), 1);
+        const std::size_t size = std::max<std::size_t>(DrvRecordSize(code), 1);
         const std::size_t lines = LogLines().size();
-        EXPECT_EQ(Dispatch(c.code, 3, std::vector<BYTE>(3 * size, 0)), total + 3);
+        EXPECT_EQ(Dispatch(code, 3, std::vector<BYTE>(3 * size, 0)), total + 3);
         EXPECT_EQ(GetStkDrv().m_nRecordTotal, total + 3);
         const std::vector<std::string> texts = LogLines();
-        ASSERT_EQ(texts.size(), lines + (c.logged ? 1 : 0));
-        if (c.logged) {
-            EXPECT_EQ(texts.back(), "未知數據:" + std::to_string(c.code));
+        ASSERT_EQ(texts.size(), lines + (line.empty() ? 0 : 1));
+        if (!line.empty()) {
+            EXPECT_EQ(texts.back(), line);
         }
     }
     EXPECT_EQ(std::memcmp(&before, &Stk("2330")->GetReport(), sizeof before), 0);

@@ -23,9 +23,41 @@ CDriverRecords& CDriverRecords::Dated(std::int32_t first)
     return Add(first);
 }
 
-CDriverDataTest::CDriverDataTest()
+tagDRV_LINK_ENTRIES CRecordingEntries::Entries()
 {
-    m_store = std::make_unique<CTestStore>(m_install);
+    tagDRV_LINK_ENTRIES e;
+    e.findSelfData = [this](const std::string& name, const StkHandle&, time32_t& lastPoint) {
+        const auto found = m_series.find(name);
+        if (found == m_series.end()) return false;
+        lastPoint = found->second.points.empty() ? 0 : found->second.points.rbegin()->first;
+        return true;
+    };
+    e.addSelfData = [this](const std::string& name, const std::string& description, const StkHandle& stk) {
+        m_series[name] = {description, stk, {}};
+        m_added.push_back(name);
+        return true;
+    };
+    e.saveSelfData = [this] {
+        ++m_nSaves;
+        return true;
+    };
+    e.storeSelfData = [this](const std::string& name, const StkHandle&, const std::vector<tagSELF_DATA_POINT>& points) {
+        for (const tagSELF_DATA_POINT& point : points) m_series[name].points[point.time] = point.value;
+        m_stored.push_back(name);
+    };
+    e.openInfoMine = [this](const std::string& code) { m_opened.push_back(code); };
+    e.showInfoMineMessage = [this](const tagINFO_MINE_MESSAGE& message) { m_messages.push_back(message); };
+    e.sendContractMonths = [this](const ContractMonths& months) { m_months.push_back(months); };
+    e.importRegistryScript = [this](const std::string& path) {
+        m_scripts.push_back(path);
+        return m_bImportAccepted;
+    };
+    return e;
+}
+
+CDriverDataTest::CDriverDataTest(std::vector<tagMARKET_INFO> rows)
+{
+    m_store = std::make_unique<CTestStore>(m_install, std::move(rows));
     m_definitions.Infos = m_store->Rows();
     m_driverStore = std::make_unique<CStkDataDriverStore>(**m_store, m_definitions);
     for (const char* code : {"2330", "2317", "1101"})
@@ -54,6 +86,7 @@ void CDriverDataTest::TearDown()
     drv.SetHost(nullptr);
     drv.SetStore(nullptr);
     drv.SetV6Host(nullptr);
+    drv.SetEntries({});
     Market().SetHisFiles(nullptr);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
+#include "quotedriver/DriverMessages.h"
 #include "quotedriver/DriverPackets.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
@@ -36,6 +38,12 @@ inline time32_t Utc(int yyyymmdd, int hhmmss = 0)
 {
     const std::chrono::sys_seconds t = std::chrono::sys_days(DateFromYmd(yyyymmdd)) + TimeFromHhmmss(hhmmss);
     return static_cast<time32_t>(t.time_since_epoch().count());
+}
+
+// A packed number of magnitude m and decimal exponent e.
+inline DWORD Packed(DWORD m, int e)
+{
+    return m | static_cast<DWORD>(e + 64) << 24;
 }
 
 inline tagHISDATA Bar(time32_t t, float close, float high = 0, float low = 0)
@@ -83,9 +91,56 @@ private:
     std::vector<BYTE> m_bytes;
 };
 
+// The owners behind the link's entries: a self-defined data store of series in memory, the
+// information-mine stores opened, the messages shown, the contract months and the registry
+// scripts handed on (each imported when m_bImportAccepted).
+class CRecordingEntries {
+public:
+    struct tagSERIES {
+        std::string strDescription;
+        StkHandle stk;
+        std::map<time32_t, float> points;
+    };
+
+    tagDRV_LINK_ENTRIES Entries();
+
+    std::map<std::string, tagSERIES> m_series;   // by name
+    std::vector<std::string> m_added;            // names in the order added
+    int m_nSaves = 0;
+    std::vector<std::string> m_stored;           // names whose points were written
+    std::vector<std::string> m_opened;
+    std::vector<tagINFO_MINE_MESSAGE> m_messages;
+    std::vector<ContractMonths> m_months;
+    std::vector<std::string> m_scripts;
+    bool m_bImportAccepted = true;
+};
+
+// A main window that keeps what it is sent and posted.
+class CRecordingMainWnd : public CMsgWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_DRIVER_PASSTHROUGH)
+            m_texts.emplace_back(reinterpret_cast<const char*>(wParam));
+        else if (message == WM_CLOSE)
+            ++m_nCloses;
+        return CMsgWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> m_texts;
+    int m_nCloses = 0;
+};
+
+// A host whose main window is the recording one.
+class CFrameHost : public CFakeDriverHost {
+public:
+    CFrameHost() { m_frame.CreateEx(0, nullptr, "Frame", 0, 0, 0, 0, 0, nullptr, 0); }
+    HWND GetMainWnd() override { return m_frame.m_hWnd; }
+    CRecordingMainWnd m_frame;
+};
+
 class CDriverDataTest : public ::testing::Test {
 protected:
-    CDriverDataTest();
+    explicit CDriverDataTest(std::vector<tagMARKET_INFO> rows = StandardRows());
     void SetUp() override;
     void TearDown() override;
 

@@ -7,12 +7,6 @@
 
 namespace {
 
-// A packed number of magnitude m and decimal exponent e.
-DWORD Packed(DWORD m, int e)
-{
-    return m | static_cast<DWORD>(e + 64) << 24;
-}
-
 tagDRV_SPLIT Split(std::int32_t date, float bonus, float cash)
 {
     tagDRV_SPLIT split {};

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "BaseObject/StkMessages.h"
+#include "foundation/ProgramObject.h"
 #include "quotedriver/DriverPackets.h"
+#include "quotedriver/STKDRV.h"
 
 StkHandle CFakeDriverStore::Add(const std::string& market, const std::string& code)
 {
@@ -59,6 +62,20 @@ void CFakeDriverStore::ResetEntrustRequest(CStk& stk)
 {
     m_entrustRequested[&stk] = false;
     ++m_nEntrustResets;
+}
+
+BOOL CCommandWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_FRAME_STATUS)
+        return CMsgWnd::OnWndMsg(message, wParam, lParam, pResult);
+    // Only the program's own link is looked at (a test may run one of its own).
+    const CSTKDRV* link = CProgramObject<CSTKDRV>::Get();
+    const int which = static_cast<int>(wParam);
+    if (link)
+        m_statuses.emplace_back(which, which == 1 ? link->m_strBackfillStatus
+                                                  : which == 2 ? link->m_strDownloadStatus : "");
+    *pResult = 0;
+    return TRUE;
 }
 
 CFakeDriverHost::CFakeDriverHost()

@@ -31,9 +31,15 @@ public:
     int GetLastDayBarDate(const CStk&) override { return m_nLastDayBarDate; }
     bool GetRequestTime(const CStk& stk, int key, time32_t& when) override;
     void SetRequestTime(CStk& stk, int key, time32_t when) override { m_requestTimes[{&stk, key}] = when; }
+    void ClearRequestTimes(CStk& stk) override
+    {
+        for (auto& entry : m_requestTimes)
+            if (entry.first.first == &stk) entry.second = 0;
+    }
     bool IsEntrustRequested(CStk& stk) override { return m_entrustRequested[&stk]; }
     void SetEntrustRequested(CStk& stk) override { m_entrustRequested[&stk] = true; }
     void ResetEntrustRequest(CStk& stk) override;
+    void ResetEntrustState(CStk&) override { ++m_nEntrustStateResets; }
     void OfferRealtimeRestart() override { ++m_nRealtimeOffers; }
     CDriverMarket* FindDriverMarket(const std::string& code) override
     {
@@ -54,6 +60,7 @@ public:
     std::map<std::pair<const CStk*, int>, time32_t> m_requestTimes;
     std::map<const CStk*, bool> m_entrustRequested;
     int m_nEntrustResets = 0;
+    int m_nEntrustStateResets = 0;
     int m_nQuoteDate = 20240315;
     int m_nLastDayBarDate = 20240314;
     int m_nRealtimeOffers = 0;
@@ -65,15 +72,18 @@ private:
     std::map<const CStk*, std::string> m_markets;
 };
 
-// A window of the main thread that records the WM_COMMAND ids posted to it.
+// A window of the main thread that records the WM_COMMAND ids posted to it, and the status
+// texts the link had when it told the frame (WM_FRAME_STATUS).
 class CCommandWnd : public CMsgWnd {
 public:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL OnCommand(WPARAM wParam, LPARAM) override
     {
         m_commands.push_back(static_cast<UINT>(wParam));
         return TRUE;
     }
     std::vector<UINT> m_commands;
+    std::vector<std::pair<int, std::string>> m_statuses;
 };
 
 class CFakeDriverHost : public CDriverLinkHost {
@@ -108,6 +118,15 @@ public:
     void NotifyChartViews(const StkHandle& stk) override { m_chartNotices.push_back(stk); }
     void ClearMin1ReloadMarks(const StkHandle& stk) override { m_min1Cleared.push_back(stk); }
     void OnDownloadDone(const std::string& market) override { m_downloadsDone.push_back(market); }
+    CStkBlock* GetShownBlock() override { return m_pShownBlock; }
+    void CollectShownHistory(bool afterClose, tagSHOWN_HISTORY& needs) override
+    {
+        needs = afterClose ? m_afterClose : m_history;
+    }
+    std::string GetShownStatus(int which) override { return m_shownStatus[which]; }
+    std::string GetMarketName(const std::string& code) override { return m_strMarketName.empty() ? code : m_strMarketName; }
+    bool IsBoardStk(const StkHandle& stk) override { return m_board.count(stk) != 0; }
+    void ReloadFormulaTree() override { ++m_nFormulaTreeReloads; }
 
     // The data packets handed on with a V6 kind or first-generation code.
     int CountHanded(int type, int kindOrCode) const;
@@ -135,4 +154,11 @@ public:
     std::vector<StkHandle> m_chartNotices;
     std::vector<StkHandle> m_min1Cleared;
     std::vector<std::string> m_downloadsDone;
+    CStkBlock* m_pShownBlock = nullptr;
+    int m_nFormulaTreeReloads = 0;
+    tagSHOWN_HISTORY m_history;
+    tagSHOWN_HISTORY m_afterClose;
+    std::map<int, std::string> m_shownStatus;
+    std::string m_strMarketName;
+    StkSet m_board;
 };

@@ -12,6 +12,21 @@ StkHandle CQuoteTestMarket::Add(const std::string& code, int kind, int decimals)
     return stk;
 }
 
+void CQuoteTestMarket::Adopt(const StkHandle& stk, int kind, int decimals)
+{
+    m_stks[stk->GetCode()] = stk;
+    m_kinds[stk.get()] = kind;
+    m_decimals[stk.get()] = decimals;
+}
+
+std::vector<StkHandle> CQuoteTestMarket::GetAllStks()
+{
+    std::vector<StkHandle> all;
+    for (const auto& entry : m_stks)
+        all.push_back(entry.second);
+    return all;
+}
+
 StkHandle CQuoteTestMarket::FindStk(const std::string& code)
 {
     const auto it = m_stks.find(code);

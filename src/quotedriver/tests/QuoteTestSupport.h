@@ -19,6 +19,8 @@ public:
 
     // A security of the market with its kind and display decimals (price format -1).
     StkHandle Add(const std::string& code, int kind, int decimals = 2);
+    // A security made elsewhere (the store) joins the market.
+    void Adopt(const StkHandle& stk, int kind, int decimals = 2);
 
     std::string GetCode() const override { return m_strCode; }
     bool HasV6Config() const override { return m_bV6Config; }
@@ -46,8 +48,17 @@ public:
     float GetSpeedOfChange(const StkHandle&, time32_t at) override;
     bool TakePreOpenEntrust(const StkHandle&, LONGLONG) override { return m_bPreOpenPending; }
     std::shared_ptr<stg::CStorage> GetStorage(int fileKind) override;
+    std::vector<StkHandle> GetAllStks() override;
+    LONGLONG GetBackfillCutoff(const StkHandle&) override { return m_nCutoff; }
+    void ReloadTradeDirection(const StkHandle& stk) override { m_directionReloads.push_back(stk); }
+    void ReloadStkFiles() override { ++m_nFileReloads; }
+    time32_t GetSessionCloseTime(const StkHandle&, time32_t) override { return m_tSessionClose; }
 
     std::string m_strCode;
+    LONGLONG m_nCutoff = 0;
+    std::vector<StkHandle> m_directionReloads;
+    int m_nFileReloads = 0;
+    time32_t m_tSessionClose = -1;
     bool m_bV6Config = true;
     bool m_bTavi = false;
     tagDRV_FEED_STATE m_state;

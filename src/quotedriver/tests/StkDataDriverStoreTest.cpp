@@ -99,6 +99,20 @@ TEST_F(StkDataDriverStore, OrderBookMarksLiveOnTheBooksAndAnIndexUsesTheMarkets)
     Store().ResetEntrustRequest(tsmc);
     EXPECT_FALSE(Store().IsEntrustRequested(tsmc));
     EXPECT_EQ(tsmc.GetEntrustObject()->GetSnapshot()[5], 0);
+    // A market reset clears the pre-open mark and the state, not the request mark.
+    Store().SetEntrustRequested(tsmc);
+    tsmc.GetEntrustObject()->SetPreOpen(true);
+    tsmc.GetEntrustObject()->GetSnapshot()[5] = 9;
+    Store().ResetEntrustState(tsmc);
+    EXPECT_TRUE(Store().IsEntrustRequested(tsmc));
+    EXPECT_FALSE(tsmc.GetEntrustObject()->IsPreOpen());
+    EXPECT_EQ(tsmc.GetEntrustObject()->GetSnapshot()[5], 0);
+    // Every request time of a security becomes 0, its keys kept.
+    Store().SetRequestTime(tsmc, 4, 77);
+    Store().ClearRequestTimes(tsmc);
+    time32_t when = 1;
+    ASSERT_TRUE(Store().GetRequestTime(tsmc, 4, when));
+    EXPECT_EQ(when, 0);
 
     CStk& other = *Stk("2317");
     other.AddFlags(STK_FLAG_INDEX);

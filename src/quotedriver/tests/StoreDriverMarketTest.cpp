@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "StkDrvListSupport.h"
+#include "BaseObject/SessionTime.h"
+#include "quotedriver/DriverPackets.h"
 #include "quotedriver/DriverTimestamp.h"
 #include "quotedriver/StoreDriverMarket.h"
 
@@ -63,6 +65,33 @@ TEST_F(StoreDriverMarketTest, TheSpeedOfChangeIsTheRiseSpeedOfTheMinutePrices)
     m_stk->GetReport().fOpen = 100;
     m_stk->SetMinutePrices(std::make_shared<std::map<int, float>>(std::map<int, float> {{1, 90}, {5, 110}}));
     EXPECT_FLOAT_EQ(m_market.GetSpeedOfChange(m_stk, 0), 10) << "five minutes after the open";
+}
+
+TEST_F(StoreDriverMarketTest, TheBackfillCutOffAndTheSessionCloseComeFromTheSecuritysSession)
+{
+    // 9:00-13:30 with the clear job (8:00) before the close job (14:00): the day starts after
+    // the previous day's close job.
+    m_stk->GetReport().time = MakeTime(kDay, 100000);
+    EXPECT_EQ(m_market.GetBackfillCutoff(m_stk), MakeTimestamp(kDay - 1, 140000));
+    EXPECT_EQ(m_market.GetSessionCloseTime(m_stk, MakeTime(kDay, 100000)), MakeTime(kDay, 133000));
+    EXPECT_EQ(m_market.GetAllStks(), Market("TW").GetStks());
+}
+
+TEST_F(StoreDriverMarketTest, TheBackfillPositionIsKeptWithTheMarketForTheTickStore)
+{
+    m_driverStore.m_driverMarkets["TW"] = &m_market;
+    tagDRV_BACKFILL_HEAD head {};
+    WriteCp950Field(head.szMarket, "TW");
+    head.nProgress = kDrvBackfillPosition;
+    std::vector<BYTE> report;
+    AppendWire(report, head);
+    AppendWire<std::int64_t>(report, 202405061015LL);
+    m_drv.OnPackagePacket(DRV_PKT_BACKFILL, report.data(), static_cast<int>(report.size()));
+    const tagDRV_FEED_STATE& kept = Market("TW").m_feedState;
+    EXPECT_EQ(kept.bBackfilling, 1);
+    EXPECT_EQ(kept.nBackfillDate, kDay);
+    EXPECT_EQ(kept.nBackfillTime, 101500);
+    m_driverStore.m_driverMarkets.erase("TW");
 }
 
 }  // namespace

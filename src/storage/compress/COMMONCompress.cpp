@@ -146,11 +146,28 @@ INT CCOMMONCompress::DecodeRecord(const BYTE* input, UINT available, LONGLONG st
     return INT(used);
 }
 
+// The writer refuses a record that would not read back as it is.
+tagCODECLAYOUT CCOMMONCompress::WritingFrame() const
+{
+    return tagCODECLAYOUT{GetRecordSize(), 1, 0, {}, nullptr, nullptr, nullptr, true};
+}
+
 INT CCOMMONCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
                                    INT& skipped) const
 {
-    const tagCODECLAYOUT frame{GetRecordSize(), 1, 0, {}, nullptr, nullptr, nullptr, true};
-    return CompressFramedBlock(*this, frame, records, byteLength, output, outputLength, skipped);
+    return CompressFramedBlock(*this, WritingFrame(), records, byteLength, output, outputLength, skipped);
+}
+
+bool CCOMMONCompress::OpenBlock(const BYTE* block, UINT blockLength, const BYTE* records, UINT count,
+                                tagBlockCursor& cursor) const
+{
+    return OpenFramedBlock(WritingFrame(), block, blockLength, records, count, cursor);
+}
+
+INT CCOMMONCompress::ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
+                                 BYTE* readBack, tagBlockCursor& cursor) const
+{
+    return ExtendFramedBlock(*this, WritingFrame(), last, records, byteLength, block, capacity, readBack, cursor);
 }
 
 INT CCOMMONCompress::DecompressBlock(const BYTE* block, UINT blockLength, BYTE* records, UINT& outputLength,

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 
+#include "storage/compress/CodecLayout.h"
 #include "storage/compress/RecFld.h"
 #include "storage/compress/StgCompress.h"
 
@@ -30,12 +31,17 @@ public:
                      BYTE* record) const override;
     INT DecompressBlock(const BYTE* block, UINT blockLength, BYTE* records, UINT& outputLength,
                         INT& reserved) const override;
+    bool OpenBlock(const BYTE* block, UINT blockLength, const BYTE* records, UINT count,
+                   tagBlockCursor& cursor) const override;
+    INT ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
+                    BYTE* readBack, tagBlockCursor& cursor) const override;
 
 private:
     struct tagFIELD {
         char type;
         UINT width;
     };
+    tagCODECLAYOUT WritingFrame() const;
     UINT GetFieldCount() const;
     tagFIELD GetField(UINT index) const;
 

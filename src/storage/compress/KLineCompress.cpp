@@ -5,6 +5,7 @@
 
 #include "storage/QdbLayout.h"
 #include "storage/compress/BlockFrame.h"
+#include "storage/compress/RecordReader.h"
 #include "storage/compress/StgRecords.h"
 #include "storage/compress/StgVarInt.h"
 
@@ -23,6 +24,9 @@ constexpr LONG kMaxReferenceDistance = 255;  // reference - low must fit one byt
 constexpr LONGLONG kPriceFactor[] = {0, 1, 10, 100, 1000, 10000, 100000, 1000000};
 // The reference of price modes 0, 1 and 2 is amount x factor / volume divided by these.
 constexpr LONGLONG kModeDivisor[] = {1, 100, 1000};
+// The longest coding of a bar: flags, format, whole key, two 64-bit varints, low, high, open and
+// close, four count bytes and the two extras.
+constexpr UINT kMaxCodedBar = 2 + 1 + 8 + 10 + 10 + 5 + 5 + 5 + 5 + 4 + 5 + 5;
 
 int SignificantBytes(ULONGLONG value)
 {
@@ -51,30 +55,6 @@ bool PutUnsigned(BYTE*& p, INT& left, DWORD value)
     return EncodeUVarInt32(p, left, value) >= 0;
 }
 
-bool GetByte(const BYTE*& p, UINT available, UINT& used, BYTE& value)
-{
-    if (used >= available) return false;
-    ++used;
-    value = *p++;
-    return true;
-}
-
-bool GetRaw(const BYTE*& p, UINT available, UINT& used, int bytes, ULONGLONG& value)
-{
-    value = 0;
-    for (int i = 0; i < bytes; ++i) {
-        BYTE b = 0;
-        if (!GetByte(p, available, used, b)) return false;
-        value |= ULONGLONG(b) << (8 * i);
-    }
-    return true;
-}
-
-bool GetUnsigned(const BYTE*& p, UINT available, UINT& used, DWORD& value)
-{
-    return DecodeUVarInt32(p, available, used, value) >= 0;
-}
-
 // A 64-bit volume or amount: its significant bytes when there are at most six, else a signed varint.
 bool PutWide(BYTE*& p, INT& left, LONGLONG value, WORD& flags, WORD shift)
 {
@@ -87,12 +67,14 @@ bool PutWide(BYTE*& p, INT& left, LONGLONG value, WORD& flags, WORD shift)
     return EncodeVarInt64(p, left, value) >= 0;
 }
 
-bool GetWide(const BYTE*& p, UINT available, UINT& used, WORD flags, WORD shift, LONGLONG& value)
+// Inlined, the reader's field widths fold into the bar decoder: it then runs twice as fast.
+template <bool kChecked>
+[[gnu::always_inline]] inline bool GetWide(CRecordReader<kChecked>& in, WORD flags, WORD shift, LONGLONG& value)
 {
     const int field = (flags >> shift) & 7;
-    if (field == kKLineVarInt) return DecodeVarInt64(p, available, used, value) >= 0;
+    if (field == kKLineVarInt) return in.Var64(value);
     ULONGLONG raw = 0;
-    if (!GetRaw(p, available, used, field, raw)) return false;
+    if (!in.Raw(field, raw)) return false;
     value = LONGLONG(raw);
     return true;
 }
@@ -106,16 +88,17 @@ bool PutKey(BYTE*& p, INT& left, LONGLONG key, INT multiple)
     return (stored & kWholeKeyMark) && PutRaw(p, left, stored, kKeySize);
 }
 
-bool GetKey(const BYTE*& p, UINT available, UINT& used, LONGLONG step, LONGLONG previousKey, LONGLONG& key)
+template <bool kChecked>
+bool GetKey(CRecordReader<kChecked>& in, LONGLONG step, LONGLONG previousKey, LONGLONG& key)
 {
     BYTE first = 0;
-    if (!GetByte(p, available, used, first)) return false;
+    if (!in.Byte(first)) return false;
     if (!(first & kWholeKeyMark)) {
         key = KeyAfter(previousKey, first >> 1, step);
         return true;
     }
     ULONGLONG rest = 0;
-    if (!GetRaw(p, available, used, kKeySize - 1, rest)) return false;
+    if (!in.Raw(kKeySize - 1, rest)) return false;
     key = LONGLONG(((rest << 8) | first) - 1);
     return true;
 }
@@ -130,7 +113,12 @@ LONGLONG ReferenceBase(const struKLINE& bar)
 
 LONG ModeReference(LONGLONG base, WORD mode)
 {
-    return LONG(DWORD(ULONGLONG(base / kModeDivisor[mode])));
+    // Each divisor written out, so that the compiler divides by multiplying: exact for every base.
+    switch (mode) {
+    case 0: return LONG(DWORD(ULONGLONG(base)));
+    case 1: return LONG(DWORD(ULONGLONG(base / kModeDivisor[1])));
+    default: return LONG(DWORD(ULONGLONG(base / kModeDivisor[2])));
+    }
 }
 
 bool HasReference(const struKLINE& bar)
@@ -172,27 +160,70 @@ bool PutPrices(BYTE*& p, INT& left, const struKLINE& bar, WORD mode, LONG refere
            PutUnsigned(p, left, Minus(bar.close, bar.low));
 }
 
-bool GetPrices(const BYTE*& p, UINT available, UINT& used, WORD mode, struKLINE& bar)
+template <bool kChecked>
+bool GetPrices(CRecordReader<kChecked>& in, WORD mode, struKLINE& bar)
 {
     DWORD high = 0;
     if (mode == kKLineModeOwnLow) {
         DWORD low = 0;
-        if (!GetUnsigned(p, available, used, low) || !GetUnsigned(p, available, used, high)) return false;
+        if (!in.UVar32(low) || !in.UVar32(high)) return false;
         bar.low = LONG(low);
         bar.high = Plus(bar.low, high);
     } else {
         if (!HasReference(bar)) return false;  // no writer picks a reference mode without one
         const LONG reference = ModeReference(ReferenceBase(bar), mode);
         BYTE below = 0;
-        if (!GetByte(p, available, used, below) || !GetUnsigned(p, available, used, high)) return false;
+        if (!in.Byte(below) || !in.UVar32(high)) return false;
         bar.low = LONG(DWORD(reference) - below);
         bar.high = Plus(reference, high);
     }
     DWORD open = 0, close = 0;
-    if (!GetUnsigned(p, available, used, open) || !GetUnsigned(p, available, used, close)) return false;
+    if (!in.UVar32(open) || !in.UVar32(close)) return false;
     bar.open = Plus(bar.low, open);
     bar.close = Plus(bar.low, close);
     return true;
+}
+
+// Bytes read, or -1; bar is complete only then.
+template <bool kChecked>
+INT DecodeBar(const BYTE* input, UINT available, LONGLONG step, LONGLONG previousKey, struKLINE& bar)
+{
+    if (available < kFlagsSize) return -1;
+    const auto flags = LoadAt<WORD>(input);
+    CRecordReader<kChecked> in(input, available, kFlagsSize);
+    bar.format = BYTE(flags >> kKLineFormatShift);
+    if (bar.format == kKLineFormatInline && !in.Byte(bar.format)) return -1;
+    // The packed fields are read into locals: a reference to one may be misaligned.
+    LONGLONG key = KeyAfter(previousKey, 1, step), volume = 0, amount = 0;
+    if ((flags & kKLineKeyCoded) && !GetKey(in, step, previousKey, key)) return -1;
+    if (!GetWide(in, flags, kKLineVolumeShift, volume) || !GetWide(in, flags, kKLineAmountShift, amount)) return -1;
+    bar.key = key;
+    bar.volume = volume;
+    bar.amount = amount;
+    if (!GetPrices(in, flags & kKLineModeMask, bar)) return -1;
+    const int countBytes = (flags >> kKLineCountShift) & 7;
+    ULONGLONG count = 0;
+    if (countBytes > kMaxRawCountBytes || !in.Raw(countBytes, count)) return -1;
+    bar.count = LONG(DWORD(count));
+    DWORD extra1 = 0, extra2 = 0;
+    if ((flags & kKLineExtras) && (!in.UVar32(extra1) || !in.UVar32(extra2))) return -1;
+    bar.extra1 = LONG(extra1);
+    bar.extra2 = LONG(extra2);
+    return INT(in.Used());
+}
+
+// The bounds are checked once where the longest bar fits.
+INT DecodeOneBar(const BYTE* input, UINT available, LONGLONG step, LONGLONG previousKey, BYTE* record)
+{
+    struKLINE bar;
+    INT used = available >= kMaxCodedBar ? DecodeBar<false>(input, available, step, previousKey, bar) : -1;
+    if (used < 0) used = DecodeBar<true>(input, available, step, previousKey, bar);
+    if (used < 0) {
+        std::memset(record, 0, sizeof bar);
+        return -1;
+    }
+    std::memcpy(record, &bar, sizeof bar);
+    return used;
 }
 
 }  // namespace
@@ -235,36 +266,7 @@ INT CKLineCompress::EncodeRecord(const BYTE* record, INT multiple, BYTE* output,
 INT CKLineCompress::DecodeRecord(const BYTE* input, UINT available, LONGLONG step, LONGLONG previousKey,
                                  BYTE* record) const
 {
-    std::memset(record, 0, sizeof(struKLINE));
-    if (available < kFlagsSize) return -1;
-    const auto flags = LoadAt<WORD>(input);
-    const BYTE* p = input + kFlagsSize;
-    UINT used = kFlagsSize;
-    struKLINE bar{};
-    bar.format = BYTE(flags >> kKLineFormatShift);
-    if (bar.format == kKLineFormatInline && !GetByte(p, available, used, bar.format)) return -1;
-    // The packed fields are read into locals: a reference to one may be misaligned.
-    LONGLONG key = KeyAfter(previousKey, 1, step), volume = 0, amount = 0;
-    if ((flags & kKLineKeyCoded) && !GetKey(p, available, used, step, previousKey, key)) return -1;
-    if (!GetWide(p, available, used, flags, kKLineVolumeShift, volume) ||
-        !GetWide(p, available, used, flags, kKLineAmountShift, amount))
-        return -1;
-    bar.key = key;
-    bar.volume = volume;
-    bar.amount = amount;
-    if (!GetPrices(p, available, used, flags & kKLineModeMask, bar)) return -1;
-    const int countBytes = (flags >> kKLineCountShift) & 7;
-    ULONGLONG count = 0;
-    if (countBytes > kMaxRawCountBytes || !GetRaw(p, available, used, countBytes, count)) return -1;
-    bar.count = LONG(DWORD(count));
-    if (flags & kKLineExtras) {
-        DWORD extra1 = 0, extra2 = 0;
-        if (!GetUnsigned(p, available, used, extra1) || !GetUnsigned(p, available, used, extra2)) return -1;
-        bar.extra1 = LONG(extra1);
-        bar.extra2 = LONG(extra2);
-    }
-    std::memcpy(record, &bar, sizeof bar);
-    return INT(used);
+    return DecodeOneBar(input, available, step, previousKey, record);
 }
 
 INT CKLineCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
@@ -276,7 +278,19 @@ INT CKLineCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* ou
 INT CKLineCompress::DecompressBlock(const BYTE* block, UINT blockLength, BYTE* records, UINT& outputLength,
                                     INT& /*reserved*/) const
 {
-    return DecompressFramedBlock(*this, kFrame, block, blockLength, records, outputLength);
+    return DecompressFramedBlockWith(kFrame, block, blockLength, records, outputLength, DecodeOneBar);
+}
+
+bool CKLineCompress::OpenBlock(const BYTE* block, UINT blockLength, const BYTE* records, UINT count,
+                               tagBlockCursor& cursor) const
+{
+    return OpenFramedBlock(kFrame, block, blockLength, records, count, cursor);
+}
+
+INT CKLineCompress::ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
+                                BYTE* readBack, tagBlockCursor& cursor) const
+{
+    return ExtendFramedBlock(*this, kFrame, last, records, byteLength, block, capacity, readBack, cursor);
 }
 
 }  // namespace stg

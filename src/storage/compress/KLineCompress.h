@@ -30,6 +30,10 @@ public:
                      BYTE* record) const override;
     INT DecompressBlock(const BYTE* block, UINT blockLength, BYTE* records, UINT& outputLength,
                         INT& reserved) const override;
+    bool OpenBlock(const BYTE* block, UINT blockLength, const BYTE* records, UINT count,
+                   tagBlockCursor& cursor) const override;
+    INT ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
+                    BYTE* readBack, tagBlockCursor& cursor) const override;
 };
 
 }  // namespace stg

@@ -7,35 +7,6 @@ namespace stg {
 namespace {
 
 template <class Signed>
-INT EncodeVarInt(BYTE*& cursor, INT& capacity, Signed value)
-{
-    using Unsigned = std::make_unsigned_t<Signed>;
-    if (value == std::numeric_limits<Signed>::min()) return -1;
-    const bool negative = value < 0;
-    Unsigned magnitude = negative ? Unsigned(0) - Unsigned(value) : Unsigned(value);
-    BYTE* p = cursor;
-    INT left = capacity;
-    BYTE* last = nullptr;
-    do {
-        if (left <= 0) return -1;
-        --left;
-        last = p;
-        *p++ = BYTE(magnitude & kVarIntGroupBits);
-        magnitude >>= 7;
-    } while (magnitude != 0);
-    if (*last & kVarIntNegative) {  // the top group needs bit 6 itself: the end mark gets a byte of its own
-        if (left <= 0) return -1;
-        --left;
-        last = p;
-        *p++ = 0;
-    }
-    *last |= BYTE(kVarIntEnd | (negative ? kVarIntNegative : 0));
-    cursor = p;
-    capacity = left;
-    return left;
-}
-
-template <class Signed>
 INT DecodeVarInt(const BYTE*& cursor, UINT available, UINT& used, Signed& value)
 {
     using Unsigned = std::make_unsigned_t<Signed>;
@@ -56,16 +27,6 @@ INT DecodeVarInt(const BYTE*& cursor, UINT available, UINT& used, Signed& value)
 
 }  // namespace
 
-INT EncodeVarInt32(BYTE*& cursor, INT& capacity, INT value)
-{
-    return EncodeVarInt(cursor, capacity, value);
-}
-
-INT EncodeVarInt64(BYTE*& cursor, INT& capacity, LONGLONG value)
-{
-    return EncodeVarInt(cursor, capacity, value);
-}
-
 INT DecodeVarInt32(const BYTE*& cursor, UINT available, UINT& used, INT& value)
 {
     return DecodeVarInt(cursor, available, used, value);
@@ -74,23 +35,6 @@ INT DecodeVarInt32(const BYTE*& cursor, UINT available, UINT& used, INT& value)
 INT DecodeVarInt64(const BYTE*& cursor, UINT available, UINT& used, LONGLONG& value)
 {
     return DecodeVarInt(cursor, available, used, value);
-}
-
-INT EncodeUVarInt32(BYTE*& cursor, INT& capacity, DWORD value)
-{
-    BYTE* p = cursor;
-    INT left = capacity;
-    do {
-        if (left <= 0) return -1;
-        --left;
-        BYTE group = BYTE(value & kVarIntGroupBits);
-        value >>= 7;
-        if (value == 0) group |= kVarIntEnd;
-        *p++ = group;
-    } while (value != 0);
-    cursor = p;
-    capacity = left;
-    return left;
 }
 
 INT DecodeUVarInt32(const BYTE*& cursor, UINT available, UINT& used, DWORD& value)

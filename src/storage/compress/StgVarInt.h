@@ -3,6 +3,9 @@
 // the step. Pure functions.
 #pragma once
 
+#include <limits>
+#include <type_traits>
+
 #include "platform/base/WinTypes.h"
 
 namespace stg {
@@ -39,6 +42,68 @@ LONGLONG GcdInt64(LONGLONG a, LONGLONG b);
 inline LONGLONG KeyAfter(LONGLONG previous, LONGLONG multiple, LONGLONG step)
 {
     return LONGLONG(ULONGLONG(previous) + ULONGLONG(multiple) * ULONGLONG(step));
+}
+
+
+// The writers are inline: the codecs write several varints a record.
+namespace varint_detail {
+
+template <class Signed>
+inline INT EncodeVarInt(BYTE*& cursor, INT& capacity, Signed value)
+{
+    using Unsigned = std::make_unsigned_t<Signed>;
+    if (value == std::numeric_limits<Signed>::min()) return -1;
+    const bool negative = value < 0;
+    Unsigned magnitude = negative ? Unsigned(0) - Unsigned(value) : Unsigned(value);
+    BYTE* p = cursor;
+    INT left = capacity;
+    BYTE* last = nullptr;
+    do {
+        if (left <= 0) return -1;
+        --left;
+        last = p;
+        *p++ = BYTE(magnitude & kVarIntGroupBits);
+        magnitude >>= 7;
+    } while (magnitude != 0);
+    if (*last & kVarIntNegative) {  // the top group needs bit 6 itself: the end mark gets a byte of its own
+        if (left <= 0) return -1;
+        --left;
+        last = p;
+        *p++ = 0;
+    }
+    *last |= BYTE(kVarIntEnd | (negative ? kVarIntNegative : 0));
+    cursor = p;
+    capacity = left;
+    return left;
+}
+
+}  // namespace varint_detail
+
+inline INT EncodeVarInt32(BYTE*& cursor, INT& capacity, INT value)
+{
+    return varint_detail::EncodeVarInt(cursor, capacity, value);
+}
+
+inline INT EncodeVarInt64(BYTE*& cursor, INT& capacity, LONGLONG value)
+{
+    return varint_detail::EncodeVarInt(cursor, capacity, value);
+}
+
+inline INT EncodeUVarInt32(BYTE*& cursor, INT& capacity, DWORD value)
+{
+    BYTE* p = cursor;
+    INT left = capacity;
+    do {
+        if (left <= 0) return -1;
+        --left;
+        BYTE group = BYTE(value & kVarIntGroupBits);
+        value >>= 7;
+        if (value == 0) group |= kVarIntEnd;
+        *p++ = group;
+    } while (value != 0);
+    cursor = p;
+    capacity = left;
+    return left;
 }
 
 }  // namespace stg

@@ -33,6 +33,16 @@ public:
     {
         return DecompressFramedBlock(*this, layout, block, blockLength, records, outputLength);
     }
+    bool OpenBlock(const BYTE* block, UINT blockLength, const BYTE* records, UINT count,
+                   tagBlockCursor& cursor) const override
+    {
+        return OpenFramedBlock(layout, block, blockLength, records, count, cursor);
+    }
+    INT ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
+                    BYTE* readBack, tagBlockCursor& cursor) const override
+    {
+        return ExtendFramedBlock(*this, layout, last, records, byteLength, block, capacity, readBack, cursor);
+    }
 };
 
 }  // namespace stg

@@ -7,6 +7,7 @@
 
 #include "storage/QdbLayout.h"
 #include "storage/compress/BlockFrame.h"
+#include "storage/compress/RecordReader.h"
 #include "storage/compress/StgVarInt.h"
 
 namespace stg {
@@ -29,6 +30,14 @@ constexpr int kLevels = 5;
 constexpr LONGLONG kPowerOfTen[kMaxPredictedFormat + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 constexpr LONGLONG kMultiplier[] = {0, 1, 100, 1000};
 constexpr BYTE kPredict1 = 1, kPredict100 = 2, kPredict1000 = 3;
+// The longest codings of a tick's parts, for reading them with the bounds checked once a part:
+// flags, multiple, format, price, volume and residual; the book area without a book; a side of a
+// first tick; a side's prefix; one book item.
+constexpr UINT kMaxTickHeadBytes = 1 + 5 + 1 + 5 + 10 + 10;
+constexpr UINT kMaxNoBookBytes = 5 + 5 + 10 + 10;
+constexpr UINT kMaxFirstSideBytes = 5 * (5 + 5) + 2;
+constexpr UINT kMaxPrefixBytes = 5 + 5;
+constexpr UINT kMaxItemBytes = 1 + 5 + 5;
 
 // Differences wrap in the width of their field.
 LONG Add32(LONG a, LONG b) { return LONG(DWORD(a) + DWORD(b)); }
@@ -91,9 +100,23 @@ void EndSidesAtTheirEndMark(struTICK& tick)
 
 // ---- the amount prediction
 
+// Each power of ten written out, so that the compiler divides by multiplying: exact for every value.
+LONGLONG DivideByPowerOfTen(LONGLONG value, BYTE format)
+{
+    switch (format) {
+    case 0: return value;
+    case 1: return value / kPowerOfTen[1];
+    case 2: return value / kPowerOfTen[2];
+    case 3: return value / kPowerOfTen[3];
+    case 4: return value / kPowerOfTen[4];
+    case 5: return value / kPowerOfTen[5];
+    default: return value / kPowerOfTen[6];
+    }
+}
+
 LONGLONG Predicted(LONGLONG volumeDiff, BYTE prediction, LONG price, BYTE format)
 {
-    return Mul64(Mul64(volumeDiff, kMultiplier[prediction]), price) / kPowerOfTen[format];
+    return DivideByPowerOfTen(Mul64(Mul64(volumeDiff, kMultiplier[prediction]), price), format);
 }
 
 BYTE ChoosePrediction(LONGLONG volumeDiff, LONGLONG amountDiff, LONG price, BYTE format)
@@ -102,7 +125,7 @@ BYTE ChoosePrediction(LONGLONG volumeDiff, LONGLONG amountDiff, LONG price, BYTE
     const LONGLONG lo = Mul64(amountDiff, 9) / 10;
     const LONGLONG hi = Mul64(amountDiff, 11) / 10;
     const auto within = [&](LONGLONG p) { return lo < p && p <= hi; };
-    LONGLONG p = Mul64(Mul64(volumeDiff, 1000), price) / kPowerOfTen[format];
+    LONGLONG p = DivideByPowerOfTen(Mul64(Mul64(volumeDiff, 1000), price), format);
     if (within(p)) return kPredict1000;
     p /= 10;
     if (within(p)) return kPredict100;
@@ -250,60 +273,45 @@ bool EncodeFullSide(const Levels& cur, const Levels& prev, bool bid, BYTE*& p, I
 
 // ---- reading
 
-bool GetByte(const BYTE*& p, UINT available, UINT& used, BYTE& value)
-{
-    if (used >= available) return false;
-    ++used;
-    value = *p++;
-    return true;
-}
-
-bool GetSigned(const BYTE*& p, UINT available, UINT& used, LONG& value)
-{
-    return DecodeVarInt32(p, available, used, value) >= 0;
-}
-
-bool GetSigned64(const BYTE*& p, UINT available, UINT& used, LONGLONG& value)
-{
-    return DecodeVarInt64(p, available, used, value) >= 0;
-}
-
-bool GetUnsigned(const BYTE*& p, UINT available, UINT& used, LONG& value)
-{
-    DWORD read = 0;
-    if (DecodeUVarInt32(p, available, used, read) < 0) return false;
-    value = LONG(read);
-    return true;
-}
-
-bool DecodeNoBook(const struTICK* previous, const BYTE*& p, UINT available, UINT& used, struTICK& tick)
+template <bool kChecked>
+bool DecodeNoBook(const struTICK* previous, CRecordReader<kChecked>& in, struTICK& tick)
 {
     LONG word1 = 0, word2 = 0;
-    if (!GetSigned(p, available, used, word1) || !GetSigned(p, available, used, word2)) return false;
+    if (!in.Room(kMaxNoBookBytes) || !in.Var32(word1) || !in.Var32(word2)) return false;
     word2 = Add32(word2, ValueAt<LONG>(previous, kNoBookWord2));
     StoreAt(BytesOf(tick) + kNoBookWord1, Add32(word1, ValueAt<LONG>(previous, kNoBookWord1)));
     StoreAt(BytesOf(tick) + kNoBookWord2, word2);
     if (word2 != 0) return true;
     LONGLONG wide1 = 0, wide2 = 0;
-    if (!GetSigned64(p, available, used, wide1) || !GetSigned64(p, available, used, wide2)) return false;
+    if (!in.Var64(wide1) || !in.Var64(wide2)) return false;
     StoreAt(BytesOf(tick) + kNoBookWide1, Add64(wide1, ValueAt<LONGLONG>(previous, kNoBookWide1)));
     StoreAt(BytesOf(tick) + kNoBookWide2, Add64(wide2, ValueAt<LONGLONG>(previous, kNoBookWide2)));
     return true;
 }
 
-bool DecodeFirstBook(const BYTE*& p, UINT available, UINT& used, struTICK& tick)
+template <bool kChecked>
+bool GetUnsigned(CRecordReader<kChecked>& in, LONG& value)
+{
+    DWORD read = 0;
+    if (!in.UVar32(read)) return false;
+    value = LONG(read);
+    return true;
+}
+
+template <bool kChecked>
+bool DecodeFirstBook(CRecordReader<kChecked>& in, struTICK& tick)
 {
     for (const bool bid : {false, true}) {
         Levels side{};
+        if (!in.Room(kMaxFirstSideBytes)) return false;
         for (int k = 0; k < kLevels; ++k) {
-            if (available - used < 2) return false;
-            if (p[0] == kSideEnd && p[1] == kSideEnd) {
-                p += 2;
-                used += 2;
+            if (in.Left() < 2) return false;
+            if (in.Peek(0) == kSideEnd && in.Peek(1) == kSideEnd) {
+                in.Skip(2);
                 break;
             }
             LONG value = 0, volume = 0;
-            if (!GetSigned(p, available, used, value) || !GetUnsigned(p, available, used, volume)) return false;
+            if (!in.Var32(value) || !GetUnsigned(in, volume)) return false;
             const LONG before = k > 0 ? side[k - 1].price : 0;
             side[k] = {k == 0 ? value : bid ? Sub32(before, value) : Add32(before, value), volume};
         }
@@ -312,37 +320,99 @@ bool DecodeFirstBook(const BYTE*& p, UINT available, UINT& used, struTICK& tick)
     return true;
 }
 
-bool DecodeSide(const Levels& prev, BYTE mode, const BYTE*& p, UINT available, UINT& used, Levels& cur)
+template <bool kChecked>
+bool DecodeSide(const Levels& prev, BYTE mode, CRecordReader<kChecked>& in, Levels& cur)
 {
     cur = prev;
     if (mode == kBookShiftedDown || mode == kBookShiftedUp) {
         LONG priceDiff = 0, volume = 0;
-        if (!GetSigned(p, available, used, priceDiff) || !GetSigned(p, available, used, volume)) return false;
+        if (!in.Room(kMaxPrefixBytes) || !in.Var32(priceDiff) || !in.Var32(volume)) return false;
         const bool down = mode == kBookShiftedDown;
         const int fresh = down ? 0 : kLevels - 1;
         std::memcpy(cur.data() + (down ? 1 : 0), prev.data() + (down ? 0 : 1), sizeof(struTICKLEVEL) * (kLevels - 1));
         cur[fresh] = {Add32(prev[fresh].price, priceDiff), volume};
     }
     for (BYTE item = 0; !(item & kItemLast);) {
-        if (!GetByte(p, available, used, item)) return false;
+        if (!in.Room(kMaxItemBytes) || !in.Byte(item)) return false;
         const int k = item & kItemLevelMask;
         if (k >= kLevels) return false;
         if (mode != kBookFull) {
             LONG change = 0;
-            if ((item & kItemChanged) && !GetUnsigned(p, available, used, change)) return false;
+            if ((item & kItemChanged) && !GetUnsigned(in, change)) return false;
             cur[k].volume = (item & kItemDecrease) ? Sub32(cur[k].volume, change) : Add32(cur[k].volume, change);
         } else if (item & kItemChanged) {
             LONG priceDiff = 0, volume = 0;
-            if (!GetSigned(p, available, used, priceDiff) || !GetUnsigned(p, available, used, volume)) return false;
+            if (!in.Var32(priceDiff) || !GetUnsigned(in, volume)) return false;
             cur[k] = {Add32(prev[k].price, priceDiff), volume};
         } else {
             LONG j = 0, volumeDiff = 0;
-            if (!GetUnsigned(p, available, used, j) || DWORD(j) >= kLevels) return false;
-            if ((item & kItemDecrease) && !GetSigned(p, available, used, volumeDiff)) return false;
+            if (!GetUnsigned(in, j) || DWORD(j) >= kLevels) return false;
+            if ((item & kItemDecrease) && !in.Var32(volumeDiff)) return false;
             cur[k] = {prev[j].price, Add32(prev[j].volume, volumeDiff)};
         }
     }
     return true;
+}
+
+template <bool kChecked>
+bool DecodeBook(const struTICK& previous, CRecordReader<kChecked>& in, struTICK& tick)
+{
+    BYTE modes = 0;
+    if (!in.Room(1) || !in.Byte(modes)) return false;
+    for (const bool bid : {false, true}) {
+        const BYTE mode = (modes >> (bid ? kBookBidModeShift : kBookAskModeShift)) & 3;
+        Levels side;
+        if (!DecodeSide(SideOf(previous, bid), mode, in, side)) return false;
+        SetSide(tick, bid, side);
+    }
+    return true;
+}
+
+// Bytes read, or -1; tick is complete only then.
+template <bool kChecked>
+INT Decode(const struTICK* previous, const BYTE* input, UINT available, LONGLONG step, LONGLONG previousKey,
+           struTICK& t)
+{
+    CRecordReader<kChecked> in(input, available, 0);
+    if (!in.Room(kMaxTickHeadBytes)) return -1;
+    BYTE flags = 0;
+    if (!in.Byte(flags)) return -1;
+    t = struTICK{};
+    t.side = flags & kTickSideMask;
+    LONG multiple = (flags >> kTickMultipleShift) & kTickMultipleCoded;
+    if (multiple == kTickMultipleCoded && !in.Var32(multiple)) return -1;
+    t.key = KeyAfter(previousKey, multiple, step);
+    if (previous) {
+        t.format = previous->format;
+    } else if (!in.Byte(t.format)) {
+        return -1;
+    }
+    LONG priceDiff = 0;
+    LONGLONG volumeDiff = 0, residual = 0;
+    if (!in.Var32(priceDiff) || !in.Var64(volumeDiff) || (!(flags & kTickNoResidual) && !in.Var64(residual)))
+        return -1;
+    if (!previous) {
+        t.price = priceDiff;
+        t.volume = ULONGLONG(volumeDiff);
+        t.amount = ULONGLONG(residual);
+    } else {
+        t.price = Add32(previous->price, priceDiff);
+        t.volume = ULONGLONG(Add64(LONGLONG(previous->volume), volumeDiff));
+        const BYTE prediction = (flags >> kTickPredictionShift) & 3;
+        if (prediction != 0) {
+            // No writer predicts without a power of ten for the price format.
+            if (t.format > kMaxPredictedFormat) return -1;
+            residual = Add64(residual, Predicted(volumeDiff, prediction, t.price, t.format));
+        }
+        t.amount = ULONGLONG(Add64(LONGLONG(previous->amount), residual));
+    }
+    bool ok = false;
+    if (!(flags & kTickBook)) {
+        ok = DecodeNoBook(previous, in, t);
+    } else {
+        ok = previous ? DecodeBook(*previous, in, t) : DecodeFirstBook(in, t);
+    }
+    return ok ? INT(in.Used()) : -1;
 }
 
 }  // namespace
@@ -419,69 +489,99 @@ bool CTickCompress::EncodeBookDelta(const struTICK& tick, const struTICK& previo
 bool CTickCompress::DecodeBookDelta(const struTICK& previous, const BYTE*& cursor, UINT available, UINT& used,
                                     struTICK& tick)
 {
-    BYTE modes = 0;
-    if (!GetByte(cursor, available, used, modes)) return false;
-    for (const bool bid : {false, true}) {
-        const BYTE mode = (modes >> (bid ? kBookBidModeShift : kBookAskModeShift)) & 3;
-        Levels side;
-        if (!DecodeSide(SideOf(previous, bid), mode, cursor, available, used, side)) return false;
-        SetSide(tick, bid, side);
+    CRecordReader<true> in(cursor - used, available, used);
+    if (!DecodeBook(previous, in, tick)) return false;
+    cursor += in.Used() - used;
+    used = in.Used();
+    return true;
+}
+
+// The bounds are checked once a part where the longest of the part fits.
+INT CTickCompress::DecodeTick(const struTICK* previous, const BYTE* input, UINT available, LONGLONG step,
+                              LONGLONG previousKey, struTICK& tick)
+{
+    struTICK t;
+    INT used = available >= kMaxTickHeadBytes ? Decode<false>(previous, input, available, step, previousKey, t) : -1;
+    if (used < 0) used = Decode<true>(previous, input, available, step, previousKey, t);
+    if (used >= 0) tick = t;
+    return used;
+}
+
+namespace {
+
+struct tagTickRun {
+    ULONGLONG step;
+    BYTE* output;
+    UINT written;   // bytes of the block so far
+    UINT capacity;
+    BYTE* readBack;  // null, or room for the ticks, which get them as they read back
+};
+
+// Codes count ticks from written on, each against the one before it as a reader will see it:
+// previous on entry (hasPrevious false: the first tick opens the block), and the last one coded
+// on return. A tick that does not fit or cannot be coded ends the block. Returns the ticks coded.
+UINT CodeTicks(const BYTE* records, UINT count, struTICK& previous, bool hasPrevious, tagTickRun& run)
+{
+    for (UINT i = 0; i < count; ++i) {
+        struTICK tick;
+        std::memcpy(&tick, records + size_t(i) * kTickSize, kTickSize);
+        EndSidesAtTheirEndMark(tick);
+        const ULONGLONG key = ULONGLONG(tick.key);
+        const ULONGLONG multiple = !hasPrevious || run.step == 0 ? 0 : (key - ULONGLONG(previous.key)) / run.step;
+        // A multiple travels in 32 signed bits: a larger gap opens the next block.
+        const INT length = multiple > ULONGLONG(INT_MAX) ? -1
+                           : CTickCompress::EncodeTick(tick, hasPrevious ? &previous : nullptr, INT(multiple),
+                                                       run.output + run.written, INT(run.capacity - run.written));
+        if (length <= 0) return i;
+        // Read back over the block's room, so that the bounds are checked once a part; it must read
+        // back as long as it was coded.
+        struTICK read;
+        if (CTickCompress::DecodeTick(hasPrevious ? &previous : nullptr, run.output + run.written,
+                                      run.capacity - run.written, LONGLONG(run.step),
+                                      hasPrevious ? previous.key : LONGLONG(key), read) != length)
+            return i;
+        previous = read;
+        if (run.readBack) std::memcpy(run.readBack + size_t(i) * kTickSize, &previous, kTickSize);
+        run.written += UINT(length);
+        hasPrevious = true;
+    }
+    return count;
+}
+
+// The greatest common divisor of the key differences after previous; false when a key decreases.
+bool NextTickStep(ULONGLONG previous, const BYTE* records, UINT count, ULONGLONG& gcd)
+{
+    for (UINT i = 0; i < count; ++i) {
+        const ULONGLONG key = ULONGLONG(RecordKey(records + size_t(i) * kTickSize));
+        if (key < previous) return false;
+        const ULONGLONG difference = key - previous;
+        if (gcd == 0 || difference % gcd != 0) gcd = std::gcd(gcd, difference);  // most gaps keep the divisor
+        previous = key;
     }
     return true;
 }
 
-INT CTickCompress::DecodeTick(const struTICK* previous, const BYTE* input, UINT available, LONGLONG step,
-                              LONGLONG previousKey, struTICK& tick)
+// The step a block's head holds: the greatest common divisor, or the first key when it is 0.
+ULONGLONG HeadStep(ULONGLONG gcd, ULONGLONG firstKey)
 {
-    const BYTE* p = input;
-    UINT used = 0;
-    BYTE flags = 0;
-    if (!GetByte(p, available, used, flags)) return -1;
-    struTICK t{};
-    t.side = flags & kTickSideMask;
-    LONG multiple = (flags >> kTickMultipleShift) & kTickMultipleCoded;
-    if (multiple == kTickMultipleCoded && !GetSigned(p, available, used, multiple)) return -1;
-    t.key = KeyAfter(previousKey, multiple, step);
-    if (previous) {
-        t.format = previous->format;
-    } else if (!GetByte(p, available, used, t.format)) {
-        return -1;
-    }
-    LONG priceDiff = 0;
-    LONGLONG volumeDiff = 0, residual = 0;
-    if (!GetSigned(p, available, used, priceDiff) || !GetSigned64(p, available, used, volumeDiff) ||
-        (!(flags & kTickNoResidual) && !GetSigned64(p, available, used, residual)))
-        return -1;
-    if (!previous) {
-        t.price = priceDiff;
-        t.volume = ULONGLONG(volumeDiff);
-        t.amount = ULONGLONG(residual);
-    } else {
-        t.price = Add32(previous->price, priceDiff);
-        t.volume = ULONGLONG(Add64(LONGLONG(previous->volume), volumeDiff));
-        const BYTE prediction = (flags >> kTickPredictionShift) & 3;
-        if (prediction != 0) {
-            // No writer predicts without a power of ten for the price format.
-            if (t.format > kMaxPredictedFormat) return -1;
-            residual = Add64(residual, Predicted(volumeDiff, prediction, t.price, t.format));
-        }
-        t.amount = ULONGLONG(Add64(LONGLONG(previous->amount), residual));
-    }
-    bool ok = false;
-    if (!(flags & kTickBook)) {
-        ok = DecodeNoBook(previous, p, available, used, t);
-    } else {
-        ok = previous ? DecodeBookDelta(*previous, p, available, used, t) : DecodeFirstBook(p, available, used, t);
-    }
-    if (!ok) return -1;
-    tick = t;
-    return INT(used);
+    return gcd == 0 ? firstKey : gcd;
 }
+
+}  // namespace
 
 INT CTickCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
                                  INT& skipped) const
 {
+    tagBlockCursor cursor;
+    bool readsBack = false;
+    return CompressKeptBlock(records, byteLength, output, outputLength, skipped, nullptr, cursor, readsBack);
+}
+
+INT CTickCompress::CompressKeptBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength,
+                                     INT& skipped, BYTE* readBack, tagBlockCursor& cursor, bool& readsBack) const
+{
     skipped = 0;
+    readsBack = false;
     const UINT capacity = outputLength;
     outputLength = 0;
     if (capacity < kBlockHeadSize) return 0;
@@ -489,50 +589,72 @@ INT CTickCompress::CompressBlock(const BYTE* records, UINT byteLength, BYTE* out
     const UINT count = byteLength / kTickSize;
     if (count == 0) return 0;
 
-    const auto keyOf = [&](UINT i) { return ULONGLONG(RecordKey(records + size_t(i) * kTickSize)); };
-    ULONGLONG step = 0;
-    for (UINT i = 1; i < count; ++i) {
-        if (keyOf(i) < keyOf(i - 1)) return 0;
-        step = std::gcd(step, keyOf(i) - keyOf(i - 1));
-    }
-    if (step == 0) step = keyOf(0);
-    StoreAt(output + kBlockFirstKeyOffset, LONGLONG(keyOf(0)));
+    const ULONGLONG firstKey = ULONGLONG(RecordKey(records));
+    ULONGLONG gcd = 0;
+    if (!NextTickStep(firstKey, records + kTickSize, count - 1, gcd)) return 0;
+    const ULONGLONG step = HeadStep(gcd, firstKey);
+    StoreAt(output + kBlockFirstKeyOffset, LONGLONG(firstKey));
     StoreAt(output + kBlockStepOffset, LONGLONG(step));
 
-    // Each tick is coded against the one before it as a reader will see it.
     struTICK previous{};
-    UINT written = kBlockHeadSize;
-    for (UINT i = 0; i < count; ++i) {
-        struTICK tick;
-        std::memcpy(&tick, records + size_t(i) * kTickSize, kTickSize);
-        EndSidesAtTheirEndMark(tick);
-        const ULONGLONG multiple = i == 0 || step == 0 ? 0 : (keyOf(i) - ULONGLONG(previous.key)) / step;
-        // A multiple travels in 32 signed bits: a larger gap opens the next block.
-        INT length = multiple > ULONGLONG(INT_MAX) ? -1
-                     : EncodeTick(tick, i ? &previous : nullptr, INT(multiple), output + written,
-                                  INT(capacity - written));
-        if (length > 0) {
-            length = DecodeTick(i ? &previous : nullptr, output + written, UINT(length), LONGLONG(step),
-                                i ? previous.key : LONGLONG(keyOf(0)), previous);
-        }
-        if (length <= 0) {
-            if (i == 0) std::memset(output, 0, kBlockHeadSize);
-            outputLength = i == 0 ? 0 : written;
-            return INT(i * kTickSize);
-        }
-        written += UINT(length);
+    tagTickRun run{step, output, kBlockHeadSize, capacity, readBack};
+    const UINT coded = CodeTicks(records, count, previous, false, run);
+    if (coded == 0) {
+        std::memset(output, 0, kBlockHeadSize);
+        return 0;
     }
-    outputLength = written;
-    return INT(count * kTickSize);
+    outputLength = run.written;
+    if (readBack) {
+        // As OpenBlock finds the block: the step of the ticks taken must be the one in its head.
+        ULONGLONG taken = 0;
+        NextTickStep(firstKey, records + kTickSize, coded - 1, taken);
+        cursor = HeadStep(taken, firstKey) == step ? tagBlockCursor{LONGLONG(taken), run.written, coded} : tagBlockCursor{};
+        readsBack = true;
+    }
+    return INT(coded * kTickSize);
+}
+
+bool CTickCompress::OpenBlock(const BYTE* block, UINT blockLength, const BYTE* records, UINT count,
+                              tagBlockCursor& cursor) const
+{
+    if (blockLength < kBlockHeadSize || count == 0) return false;
+    const ULONGLONG firstKey = ULONGLONG(RecordKey(records));
+    ULONGLONG gcd = 0;
+    if (!NextTickStep(firstKey, records + kTickSize, count - 1, gcd) ||
+        HeadStep(gcd, firstKey) != ULONGLONG(LoadAt<LONGLONG>(block + kBlockStepOffset)))
+        return false;
+    cursor = tagBlockCursor{LONGLONG(gcd), blockLength, count};
+    return true;
+}
+
+INT CTickCompress::ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
+                               BYTE* readBack, tagBlockCursor& cursor) const
+{
+    const UINT count = byteLength / kTickSize;
+    ULONGLONG gcd = ULONGLONG(cursor.llStepState);
+    const ULONGLONG step = ULONGLONG(LoadAt<LONGLONG>(block + kBlockStepOffset));
+    // CompressBlock takes the step of every tick offered: the block's bytes stand only when the
+    // new ticks leave it as it is.
+    if (!NextTickStep(ULONGLONG(RecordKey(last)), records, count, gcd) ||
+        HeadStep(gcd, ULONGLONG(LoadAt<LONGLONG>(block + kBlockFirstKeyOffset))) != step || capacity < cursor.nLength)
+        return -1;
+    struTICK previous;
+    std::memcpy(&previous, last, kTickSize);
+    tagTickRun run{step, block, cursor.nLength, capacity, readBack};
+    const UINT coded = CodeTicks(records, count, previous, true, run);
+    cursor = tagBlockCursor{LONGLONG(gcd), run.written, cursor.nCount + coded};
+    return INT(coded * kTickSize);
 }
 
 INT CTickCompress::DecompressBlock(const BYTE* block, UINT blockLength, BYTE* records, UINT& outputLength,
                                    INT&) const
 {
     const UINT capacity = outputLength;
-    std::memset(records, 0, capacity);
     outputLength = 0;
-    if (blockLength < kBlockHeadSize) return 0;
+    if (blockLength < kBlockHeadSize) {
+        std::memset(records, 0, capacity);
+        return 0;
+    }
     const LONGLONG step = LoadAt<LONGLONG>(block + kBlockStepOffset);
     LONGLONG previousKey = LoadAt<LONGLONG>(block + kBlockFirstKeyOffset);
     struTICK previous{};
@@ -550,6 +672,7 @@ INT CTickCompress::DecompressBlock(const BYTE* block, UINT blockLength, BYTE* re
         ++count;
     }
     outputLength = count * kTickSize;
+    if (capacity > outputLength) std::memset(records + outputLength, 0, capacity - outputLength);  // only the room left
     return INT(offset);
 }
 

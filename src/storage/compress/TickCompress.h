@@ -46,6 +46,13 @@ public:
                       INT& skipped) const override;
     INT DecompressBlock(const BYTE* block, UINT blockLength, BYTE* records, UINT& outputLength,
                         INT& reserved) const override;
+    bool OpenBlock(const BYTE* block, UINT blockLength, const BYTE* records, UINT count,
+                   tagBlockCursor& cursor) const override;
+    INT ExtendBlock(const BYTE* last, const BYTE* records, UINT byteLength, BYTE* block, UINT capacity,
+                    BYTE* readBack, tagBlockCursor& cursor) const override;
+    // Each tick is read back as it is coded, so the block is never decoded again.
+    INT CompressKeptBlock(const BYTE* records, UINT byteLength, BYTE* output, UINT& outputLength, INT& skipped,
+                          BYTE* readBack, tagBlockCursor& cursor, bool& readsBack) const override;
 
     // Codes tick against previous (none for a block's first tick), which must be the previous tick
     // as it reads back. Bytes written, or -1 (nothing written) when it does not fit or cannot be coded.

@@ -262,3 +262,13 @@ TEST(CodecRoundTripTest, RandomRecordsOfEveryCodecComeBackPageByPage)
         }
     }
 }
+
+TEST(CodecRoundTripTest, RecordsAddedToABlockOfEveryCodecCodeAsOnePass)
+{
+    for (const tagCODECCASE& c : AllCodecs()) {
+        SCOPED_TRACE(c.name);
+        Random random(4);
+        ExpectAddedRecordsCodeAsOnePass(*c.codec, RandomRecords(c, random, 400), c.recordSize, c.pageBody);
+    }
+}
+

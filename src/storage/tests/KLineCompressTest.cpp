@@ -2,10 +2,13 @@
 
 #include <climits>
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include "CodecTestSupport.h"
 #include "storage/compress/KLineCompress.h"
 #include "storage/compress/StgRecords.h"
+#include "storage/compress/StgVarInt.h"
 
 using namespace codec_test;
 using stg::CKLineCompress;
@@ -283,4 +286,81 @@ TEST(KLineCompressTest, GapBeyondThirtyTwoBitsOfStepsEndsTheBlock)
     EXPECT_EQ(result.consumed, 2 * 53);
     const auto decoded = Decompress(codec, result.block, 3 * 53);
     EXPECT_EQ(decoded.records, BytesOf(std::vector<struKLINE>(bars.begin(), bars.begin() + 2)));
+}
+
+namespace {
+
+// A bar of price format 1 (factor 1) and volume 1, so that its reference base is its amount, in
+// price mode mode with low at the reference; padding after it, so that the decoder takes the
+// path that checks the bounds once.
+Bytes ReferenceBar(LONGLONG amount, WORD mode, size_t padding)
+{
+    const WORD flags = WORD(1 << stg::kKLineFormatShift | 1 << stg::kKLineVolumeShift |
+                            stg::kKLineVarInt << stg::kKLineAmountShift | mode);
+    Bytes coded(2 + 1 + 10);
+    std::memcpy(coded.data(), &flags, 2);
+    coded[2] = 1;
+    BYTE* p = coded.data() + 3;
+    INT left = 10;
+    EXPECT_GE(stg::EncodeVarInt64(p, left, amount), 0);
+    coded.resize(size_t(p - coded.data()));
+    return Concat(coded, Concat(Hex("00 80 80 80"), Bytes(padding, 0xEE)));
+}
+
+}  // namespace
+
+// The reference of price modes 1 and 2 is the base divided by 100 and 1000, which the decoder does
+// by multiplying: the same low as a division for the values round every edge of the 64 bits and
+// of the 32-bit price, with the bounds checked once and at every byte.
+TEST(KLineCompressTest, ReferenceDivisionsMatchAPlainDivisionAtEveryEdge)
+{
+    const CKLineCompress codec;
+    std::vector<LONGLONG> bases{LLONG_MIN + 1, LLONG_MIN + 2, LLONG_MAX, LLONG_MAX - 1, 1, -1};  // 0: no reference
+    for (const LONGLONG divisor : {LONGLONG(100), LONGLONG(1000)}) {
+        for (const LONGLONG edge : std::initializer_list<LONGLONG>{divisor, divisor * (LONGLONG(1) << 31), divisor * (LONGLONG(1) << 32),
+                                    LLONG_MAX / divisor * divisor, LONGLONG(1) << 62}) {
+            for (const LONGLONG around : std::initializer_list<LONGLONG>{-2, -1, 0, 1, 2}) {
+                bases.push_back(edge + around);
+                bases.push_back(-edge + around);
+            }
+        }
+    }
+    volatile LONGLONG divisors[] = {1, 100, 1000};  // a true division, nothing folded
+    for (const WORD mode : {WORD(0), WORD(1), WORD(2)}) {
+        for (const LONGLONG base : bases) {
+            const LONG expected = LONG(DWORD(ULONGLONG(base / divisors[mode])));
+            for (const size_t padding : {size_t(0), size_t(80)}) {
+                const Bytes coded = ReferenceBar(base, mode, padding);
+                struKLINE bar{};
+                const INT used = codec.DecodeRecord(coded.data(), UINT(coded.size()), 1, 0, reinterpret_cast<BYTE*>(&bar));
+                EXPECT_EQ(used, INT(coded.size() - padding)) << mode << " " << base;
+                EXPECT_EQ(LONG{bar.low}, expected) << mode << " " << base << " padding " << padding;
+                EXPECT_EQ(LONG{bar.high}, expected) << mode << " " << base;
+            }
+        }
+    }
+}
+
+// Whatever the bytes, a bar read with the bounds checked once is the bar read checking every byte.
+TEST(KLineCompressTest, BoundsCheckedOnceReadWhatEveryByteCheckedReads)
+{
+    const CKLineCompress codec;
+    std::mt19937 random(65);
+    int decoded = 0;
+    for (int i = 0; i < 20000; ++i) {
+        Bytes input(96);
+        for (BYTE& b : input) b = BYTE(random());
+        if (i % 2) {  // mostly short fields, as writers make them
+            for (size_t j = 2; j < input.size(); ++j) input[j] |= random() % 3 ? 0x80 : 0;
+        }
+        struKLINE once{}, everyByte{};
+        const INT used = codec.DecodeRecord(input.data(), UINT(input.size()), 60, 1000, reinterpret_cast<BYTE*>(&once));
+        if (used < 1 || used >= 65) continue;
+        ++decoded;
+        const Bytes exact(input.begin(), input.begin() + used);  // too short for the checked-once path
+        EXPECT_EQ(codec.DecodeRecord(exact.data(), UINT(exact.size()), 60, 1000, reinterpret_cast<BYTE*>(&everyByte)), used);
+        EXPECT_EQ(std::memcmp(&once, &everyByte, sizeof once), 0) << i;
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(decoded, 1000);
 }

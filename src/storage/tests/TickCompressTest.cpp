@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -10,6 +11,7 @@
 #include "TestTable.h"
 #include "storage/compress/CompressorFactory.h"
 #include "storage/compress/StgRecords.h"
+#include "storage/compress/StgVarInt.h"
 #include "storage/compress/TickCompress.h"
 
 using namespace codec_test;
@@ -286,6 +288,73 @@ TEST(TickCompressTest, AmountPrediction)
     }
 }
 
+// A tick after one of price 0 and format format: price 1, volumeDiff more traded, the amount
+// predicted alone (x1, no residual), no book; padding after it, so that the decoder takes the path
+// that checks the bounds once a part.
+Bytes PredictedTick(LONGLONG volumeDiff, size_t padding)
+{
+    Bytes coded(32, 0);
+    coded[0] = BYTE(1 | 1 << stg::kTickMultipleShift | 1 << stg::kTickPredictionShift | stg::kTickNoResidual);
+    BYTE* p = coded.data() + 1;
+    INT left = 31;
+    EXPECT_GE(stg::EncodeVarInt32(p, left, 1), 0);
+    EXPECT_GE(stg::EncodeVarInt64(p, left, volumeDiff), 0);
+    coded.resize(size_t(p - coded.data()));
+    return Concat(coded, Concat(Hex("80 80 80 80"), Bytes(padding, 0xEE)));
+}
+
+// The prediction divides by the price format's power of ten, which the codec does by multiplying:
+// the same amount as a division for the values round every edge, for every format.
+TEST(TickCompressTest, PredictionDivisionsMatchAPlainDivisionAtEveryEdge)
+{
+    std::vector<LONGLONG> values{LLONG_MIN + 1, LLONG_MAX, LLONG_MAX - 1, 0, 1, -1};
+    volatile LONGLONG powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};  // a true division
+    for (const LONGLONG power : {10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL}) {
+        for (const LONGLONG edge : std::initializer_list<LONGLONG>{power, LLONG_MAX / power * power, LONGLONG(1) << 40})
+            for (const LONGLONG around : std::initializer_list<LONGLONG>{-1, 0, 1}) {
+                values.push_back(edge + around);
+                values.push_back(-edge + around);
+            }
+    }
+    for (BYTE format = 0; format <= stg::kMaxPredictedFormat; ++format) {
+        struTICK previous = Tick(kBase, 0, 0, 0, 1, format);
+        for (const LONGLONG value : values) {
+            for (const size_t padding : {size_t(0), size_t(300)}) {
+                const Bytes coded = PredictedTick(value, padding);
+                struTICK back{};
+                ASSERT_EQ(CTickCompress::DecodeTick(&previous, coded.data(), UINT(coded.size()), kSecond, kBase, back),
+                          INT(coded.size() - padding));
+                EXPECT_EQ(LONGLONG(back.amount), value / powers[format]) << int(format) << " " << value << " " << padding;
+            }
+        }
+    }
+}
+
+// Whatever the bytes, a tick read with the bounds checked once a part is the tick read checking
+// every byte.
+TEST(TickCompressTest, BoundsCheckedOnceReadWhatEveryByteCheckedReads)
+{
+    const struTICK previous = FirstExample();
+    std::mt19937 random(110);
+    int decoded = 0;
+    for (int i = 0; i < 40000; ++i) {
+        Bytes input(320);
+        for (BYTE& b : input) b = BYTE(random());
+        for (size_t j = 1; j < input.size(); ++j) input[j] |= random() % 3 ? 0x80 : 0;  // mostly short fields
+        for (const struTICK* before : {&previous, static_cast<const struTICK*>(nullptr)}) {
+            struTICK once{}, everyByte{};
+            const INT used = CTickCompress::DecodeTick(before, input.data(), UINT(input.size()), kSecond, kBase, once);
+            if (used < 1) continue;
+            ++decoded;
+            const Bytes exact(input.begin(), input.begin() + used);
+            EXPECT_EQ(CTickCompress::DecodeTick(before, exact.data(), UINT(exact.size()), kSecond, kBase, everyByte), used);
+            EXPECT_TRUE(Same(once, everyByte)) << i;
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(decoded, 1000);
+}
+
 TEST(TickCompressTest, WhatATickDoesNotKeep)
 {
     // A price format change inside a block, side bits 2-7, and the book of a tick whose best ask has a
@@ -377,6 +446,19 @@ TEST(TickCompressTest, SeededRandomTicksRoundTrip)
             size_t bytes = 0;
             EXPECT_TRUE(Same(ThroughBlocks(ticks, capacity, &bytes), ticks)) << seed << " " << capacity;
             EXPECT_LT(bytes, ticks.size() * 20) << seed;
+        }
+    }
+}
+
+// The tick writer's block: ticks added to it as they come, each coded once, against the block
+// coded from the same ticks in one pass.
+TEST(TickCompressTest, TicksAddedToABlockCodeAsOnePass)
+{
+    const stg::CTickCompress codec;
+    for (const unsigned seed : {1u, 2u}) {
+        for (const UINT capacity : {4084u, 500u}) {
+            SCOPED_TRACE(std::to_string(seed) + " " + std::to_string(capacity));
+            ExpectAddedRecordsCodeAsOnePass(codec, BytesOf(RandomTicks(seed, 600)), kTick, capacity);
         }
     }
 }

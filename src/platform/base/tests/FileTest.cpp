@@ -137,6 +137,27 @@ TEST_F(FileTest, SeekPastFourGigabytesInASparseFile)
     EXPECT_EQ(file.GetPosition(), kFar - 1);
 }
 
+TEST_F(FileTest, ReadAtAndWriteAtLeaveThePositionAlone)
+{
+    const std::string path = m_dir / "at.dat";
+    CFile file(path, CFile::modeCreate | CFile::modeReadWrite);
+    file.Write("0123456789", 10);
+    file.Seek(3, CFile::begin);
+    file.WriteAt("ab", 2, 8);
+    file.WriteAt("xyz", 3, 12);  // past the end: the gap reads as zeros
+    EXPECT_EQ(file.GetPosition(), 3u);
+    char buf[16] = {};
+    EXPECT_EQ(file.ReadAt(buf, sizeof buf, 6), 9u);  // fewer at the end of the file
+    EXPECT_EQ(std::string(buf, 9), std::string("67ab\0\0xyz", 9));
+    EXPECT_EQ(file.ReadAt(buf, 4, 40), 0u);
+    EXPECT_EQ(file.GetPosition(), 3u);
+    EXPECT_EQ(file.Read(buf, 2), 2u);
+    EXPECT_EQ(std::string(buf, 2), "34");
+
+    CFile readOnly(path, CFile::modeRead);
+    EXPECT_THROW(readOnly.WriteAt("x", 1, 0), CFileException);
+}
+
 TEST_F(FileTest, PathsInAnotherCaseAndWithBackslashesFindTheFile)
 {
     std::filesystem::create_directories(m_dir / "Data/TW");

@@ -1,0 +1,16 @@
+// Messages the chart view receives beyond those of the shell (ShellMessages.h). A security in a
+// posted message travels as a ticket (CStkTickets); the sent ones may pass addresses valid for
+// the call.
+#pragma once
+
+#include "app/ShellMessages.h"
+#include "screening/ScreeningMessages.h"  // WM_SET_GROUP_PARAMS
+
+// Lay down simulated bars: wParam their count, lParam the template bar (const tagHISDATA*), sent.
+constexpr UINT WM_SIMULATED_KLINES = WM_USER + 113;
+// The view's own deferred data request: wParam the request kind, lParam a ticket, posted.
+constexpr UINT WM_REQUEST_STK_DATA = WM_USER + 126;
+// Apply a formula: wParam 0, lParam the formula's library number (m_nMenuId), posted.
+constexpr UINT WM_APPLY_FORMULA = WM_USER + 179;
+// Drawings were removed, imported or reloaded: wParam, lParam 0.
+constexpr UINT WM_DRAWINGS_CHANGED = WM_USER + 192;

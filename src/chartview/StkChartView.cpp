@@ -1,0 +1,328 @@
+#include "chartview/StkChartView.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Wfl/PublishedValues.h"
+#include "app/GlobalSettings.h"
+#include "chart/ChartAxis.h"
+#include "chart/DateTimeAxis.h"
+#include "chart/StkDynaChart.h"
+#include "chart/StkMainChart.h"
+#include "chartview/ChartViewDefaults.h"
+#include "chartview/ChartViewMessages.h"
+#include "formulas/FormulaKind.h"
+#include "formulas/FormulaTree.h"
+#include "foundation/ProgramObject.h"
+#include "foundation/TextHelpers.h"
+#include "platform/base/Clock.h"
+#include "platform/ui/AfxIds.h"
+#include "platform/ui/ClientDC.h"
+#include "quotedriver/STKDRV.h"
+#include "settings/DisplayFonts.h"
+#include "settings/OptionSlots.h"
+
+IMPLEMENT_DYNCREATE(CStkChartView, CMyView)
+
+BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_TIMER()
+    ON_WM_SETFOCUS()
+    ON_WM_DESTROY()
+    ON_WM_ERASEBKGND()
+    ON_MESSAGE(WM_STK_CHANGED, OnStkChanged)
+    ON_MESSAGE(WM_QUOTE_UPDATE, OnQuoteUpdate)
+    ON_MESSAGE(WM_STK_DATA_CHANGED, OnStkDataChanged)
+    ON_MESSAGE(WM_SYNC_STOCK, OnSyncStock)
+    ON_MESSAGE(WM_SIMULATED_KLINES, OnSimulatedKLines)
+    ON_MESSAGE(WM_APPLY_OPTIONS, OnApplyOptions)
+    ON_MESSAGE(WM_SET_GROUP_PARAMS, OnSetGroupParams)
+    ON_MESSAGE(WM_REQUEST_STK_DATA, OnRequestStkData)
+    ON_MESSAGE(WM_STK_RELOAD, OnStkReload)
+    ON_MESSAGE(WM_FORMULAS_CHANGED, OnFormulasChanged)
+    ON_MESSAGE(WM_RECALL_TIME, OnRecallTime)
+    ON_MESSAGE(WM_DRAWINGS_CHANGED, OnDrawingsChanged)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+END_MESSAGE_MAP()
+
+CStkChartView* CStkChartView::s_pCurrent = nullptr;
+CStkChartView* CStkChartView::s_pLastFocused = nullptr;
+BOOL CStkChartView::s_bPrinting = FALSE;
+
+namespace {
+
+constexpr int kQueueHeightMin = 30;
+constexpr int kQueueHeightMax = 400;
+constexpr const char* kNoFormula = "K";
+constexpr const char* kFallbackIndicator = "VOL";
+
+CGlobalSettings* Settings() { return CProgramObject<CGlobalSettings>::Get(); }
+
+CFormula* FindFormula(const std::string& name, int kind)
+{
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    return library && !name.empty() ? library->FindFormula(name, kind) : nullptr;
+}
+
+}  // namespace
+
+CStkChartView::CStkChartView()
+{
+    const CChartViewDefaults& defaults = CChartViewDefaults::Get();
+    m_pageList.reserve(100);
+    m_history.reserve(100);
+    if (const CGlobalSettings* settings = Settings()) {
+        m_strCharts = settings->Charts;
+        m_nChartCount = settings->NumCharts;
+    } else {
+        m_strCharts = CGlobalSettings::kDefaultCharts;
+        m_nChartCount = 3;
+    }
+    m_nPeriod = defaults.nPeriod;
+    m_nInfoWidth = CChartViewDefaults::InfoWidth();
+    m_nSideWidth = CChartViewDefaults::SideWidth();
+    m_nRightSpace = std::clamp(static_cast<int>(GetOptionValue(EOption::RightMargin)), 1, 300);
+    m_nMinBars = std::max(10, m_nRightSpace + 1);
+    if (defaults.nLayoutBarCount > 0 && defaults.nLayoutBarCount > m_nRightSpace)
+        m_nPrefBarCount = defaults.nLayoutBarCount;
+    else
+        m_nPrefBarCount = std::clamp(static_cast<int>(GetOptionValue(EOption::InitialBars)), 20, 500) + m_nRightSpace;
+    m_pDynaChart = std::make_unique<CStkDynaChart>(&m_owner);
+    m_bAdjust = !IsOptionOn(EOption::ChartSplitOff);
+    m_nQueueHeight = CChartViewDefaults::QueueHeight();
+    if (m_nQueueHeight < kQueueHeightMin || m_nQueueHeight > kQueueHeightMax)
+        m_nQueueHeight = CChartViewDefaults::kDefaultQueueHeight;
+    m_dwLastRefresh = m_pClock();
+}
+
+CStkChartView::~CStkChartView()
+{
+    if (s_pCurrent == this)
+        s_pCurrent = nullptr;
+    if (s_pLastFocused == this)
+        s_pLastFocused = nullptr;
+    RemovePublishedValues(GetChartOwner());
+    m_pDynaChart.reset();
+    DeleteCharts();
+    m_stock.reset();
+    if (CSTKDRV* pDriver = CProgramObject<CSTKDRV>::Get())
+        pDriver->DropUnchartedStocks();
+}
+
+int CStkChartView::OnCreate(LPCREATESTRUCT lpcs)
+{
+    return CView::OnCreate(lpcs);
+}
+
+void CStkChartView::OnInitialUpdate()
+{
+    CMyView::OnInitialUpdate();
+    CalcTextMetrics();
+    CreateCharts();
+    if (m_tip.Create(this)) {
+        m_tip.SetOffset(20, 20);
+        CMyTipWnd::SetShowDelay(500);
+    }
+    m_bInited = TRUE;
+    RecalcLayout();
+}
+
+void CStkChartView::OnUpdate(CView*, LPARAM, CObject*) {}
+
+
+void CStkChartView::CalcTextMetrics()
+{
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(&ChartTextFont());
+    const CSize digit = dc.GetTextExtent("8");
+    m_nAxisWidthBase = m_nAxisWidth = 7 * digit.cx + 3;
+    m_nTitleHeight = digit.cy + 2;
+    m_nTimeAxisHeight = digit.cy + 3;
+    m_nLabelInset = 4 * digit.cy / 5;
+    m_nTimeLabelWidth = dc.GetTextExtent("99/08/24,四").cx + 5;
+    m_nRowHeight = digit.cy + 2;
+    dc.SelectObject(pOld);
+    MakeLabelBitmaps();
+}
+
+void CStkChartView::MakeLabelBitmaps()
+{
+    CClientDC dc(this);
+    m_pbmTimeLabel = std::make_unique<CBitmap>();
+    m_pbmTimeLabel->CreateCompatibleBitmap(&dc, m_nTimeLabelWidth, m_nTimeAxisHeight);
+    m_pbmValueLabel = std::make_unique<CBitmap>();
+    m_pbmValueLabel->CreateCompatibleBitmap(&dc, m_nAxisWidth, 2 * m_nTimeAxisHeight);
+}
+
+void CStkChartView::CreateCharts()
+{
+    CChartViewDefaults& defaults = CChartViewDefaults::Get();
+    m_bInfoPanelWanted = m_bInfoPanel = defaults.bInfoPanel;
+    m_bQueueWanted = m_bQueue = defaults.bQueue;
+    m_bRelatedWanted = m_bRelated = defaults.bRelated;
+    m_bSideWanted = defaults.bSideArea;
+    if (defaults.nPeriod < 1)
+        defaults.nPeriod = 1;
+    else if (defaults.nPeriod > 14)
+        defaults.nPeriod = 8;
+    m_nPeriod = defaults.nPeriod;
+    m_bDyna = m_nPeriod == 1;
+
+    std::vector<std::string> entries;
+    SplitString(m_strCharts, entries, ";");
+    // The height table has rows for up to nine charts.
+    m_nChartCount = std::clamp(m_nChartCount, 1, kMaxCharts);
+    if (static_cast<int>(entries.size()) < m_nChartCount) {
+        m_nChartCount = 1;
+        m_strCharts = kNoFormula;
+        entries.assign(1, kNoFormula);
+    }
+    SetupMainChart();
+    ApplyMainEntry(entries[0]);
+    SetChartMargins(*m_pMainChart);
+    m_pDynaChart->SetLinkedChart(m_pMainChart);
+    for (int j = 1; j < m_nChartCount; ++j)
+        if (CStkChart* pChart = MakeSubChart(j < static_cast<int>(entries.size()) ? entries[j] : std::string()))
+            m_charts.push_back(pChart);
+    m_nChartCount = static_cast<int>(m_charts.size());
+    m_nActiveChart = m_nChartCount >= 2 ? m_nChartCount - 1 : 0;
+    if (m_nChartCount >= 2)
+        m_charts.back()->m_bSelected = TRUE;
+    ApplyChartRatios();
+    if (GetSafeHwnd())
+        SetTimer(kRefreshTimer, kRefreshTimerMs, nullptr);
+}
+
+void CStkChartView::SetupMainChart()
+{
+    const CChartViewDefaults& defaults = CChartViewDefaults::Get();
+    m_pMainChart = new CStkMainChart(&m_owner);
+    m_pDrawChart = m_pMainChart;
+    m_pMainChart->m_bOneLineTitle = IsOptionOn(EOption::CrosshairQuoteWindow);
+    m_pMainChart->SetCandleStyle(defaults.nCandleStyle);
+    if (m_nPeriod != 1)
+        m_pMainChart->m_nPeriod = m_nPeriod;
+    m_pXAxis = m_pMainChart->GetTimeAxis();
+    m_pXAxis->m_nCoordType = defaults.nCalendar;
+    m_pXAxis->m_nScale = defaults.nDayAxis;
+    m_pMainChart->m_pYAxis->SetCoordType(defaults.nCoordType, defaults.nScale);
+    m_pYAxis = m_pMainChart->m_pYAxis;
+    m_charts.push_back(m_pMainChart);
+    m_pDynaChart->SetMargins(m_nTitleHeight, m_nAxisWidth, m_nTimeAxisHeight, 0);
+    m_pMainChart->SetLinkedChart(m_pMainChart);
+}
+
+// "name,layer|type,...": the main chart's own indicator ("K" for none), then its layers.
+void CStkChartView::ApplyMainEntry(const std::string& entry)
+{
+    std::vector<std::string> fields;
+    SplitString(entry, fields, ",");
+    if (fields.empty())
+        return;
+    if (fields[0] != kNoFormula)
+        ApplyFormulaLayer(FindFormula(fields[0], FML_INDICATOR));
+    for (size_t i = 1; i < fields.size(); ++i) {
+        const size_t bar = fields[i].find('|');
+        const std::string name = fields[i].substr(0, bar);
+        const int kind = bar == std::string::npos ? FML_INDICATOR : std::atoi(fields[i].c_str() + bar + 1);
+        if (IsFormulaKind(kind))
+            ApplyFormulaLayer(FindFormula(name, kind));
+    }
+}
+
+void CStkChartView::ApplyFormulaLayer(CFormula* pFormula)
+{
+    if (!pFormula)
+        return;
+    if (pFormula->m_nType == FML_INDICATOR)
+        m_pMainChart->AddSeriesGroup(pFormula, nullptr);
+    else if (IsFormulaKind(pFormula->m_nType))
+        m_pLayers[static_cast<size_t>(pFormula->m_nType - 1)] = pFormula;
+}
+
+CStkChart* CStkChartView::MakeSubChart(const std::string& name)
+{
+    CFormula* pFormula = FindFormula(name, FML_INDICATOR);
+    if (!pFormula)
+        pFormula = FindFormula(kFallbackIndicator, FML_INDICATOR);
+    if (!pFormula)
+        return nullptr;
+    auto* pChart = new CStkChart(&m_owner);
+    pChart->SetLinkedChart(m_pMainChart);
+    pChart->m_pXAxis = m_pXAxis;
+    pChart->AddSeriesGroup(pFormula, nullptr);
+    SetChartMargins(*pChart);
+    return pChart;
+}
+
+void CStkChartView::SetChartMargins(CStkChart& chart) const
+{
+    chart.SetMargins(m_nTitleHeight, m_nAxisWidth, m_nTimeAxisHeight, m_nLabelInset);
+}
+
+std::string CStkChartView::LayerEntries() const
+{
+    std::string text;
+    for (const CFormula* pFormula : m_pLayers) {
+        if (!pFormula)
+            continue;
+        char field[160];
+        std::snprintf(field, sizeof field, ",%s|%d", pFormula->m_strName.c_str(), pFormula->m_nType);
+        text += field;
+    }
+    return text;
+}
+
+void CStkChartView::SaveChartLayout()
+{
+    m_nChartCount = static_cast<int>(m_charts.size());
+    std::string layout;
+    for (size_t i = 0; i < m_charts.size(); ++i) {
+        const std::string name = m_charts[i]->GetFirstGroupName();
+        if (i > 0)
+            layout += ";";
+        layout += name.empty() ? kNoFormula : name;
+        if (i == 0)
+            layout += LayerEntries();
+    }
+    m_strCharts = layout;
+    StoreLayoutSettings();
+}
+
+void CStkChartView::StoreLayoutSettings() const
+{
+    if (CGlobalSettings* settings = Settings()) {
+        settings->Charts = m_strCharts;
+        settings->NumCharts = m_nChartCount;
+    }
+}
+
+void CStkChartView::DeleteCharts()
+{
+    // The indicator charts share the main chart's time axis: they go first.
+    for (auto it = m_charts.rbegin(); it != m_charts.rend(); ++it)
+        delete *it;
+    m_charts.clear();
+    m_pMainChart = nullptr;
+    m_pLayers = {};  // they belong to the main chart
+    m_pDrawChart = nullptr;
+    m_pCurChart = nullptr;
+    m_pXAxis = nullptr;
+    m_pYAxis = nullptr;
+}
+
+void CStkChartView::SetViewStock(StkHandle stk)
+{
+    m_stock = std::move(stk);
+    m_bStockSet = m_bStockSet || m_stock != nullptr;
+    for (CStkChart* pChart : m_charts)
+        pChart->SetStock(m_stock);
+    m_pDynaChart->SetStock(m_stock);
+}
+
+void CStkChartView::RepaintCharts()
+{
+    if (GetSafeHwnd() && m_stock)
+        PaintCharts(nullptr);
+}

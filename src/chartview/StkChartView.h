@@ -1,0 +1,331 @@
+// CStkChartView: the view of a chart window: one security in one period as a column of K-line
+// charts (the main chart on top, indicator charts below) or, in intraday mode, the intraday
+// chart; beside them the rectangles of the information panel (right), the queue strip and the
+// common-indicator bar (bottom). It owns its charts, gives them their rectangles and margins,
+// paints them through one off-screen context and finds the chart, axis or splitter under a
+// point. Its charts read the window through its CChartViewOwner; the main frame's dispatch through
+// CStkChartViewBase. Made by the chart window's document template (DECLARE_DYNCREATE).
+// User-interface thread only.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseObject/dialogs/StkChartViewBase.h"
+#include "chartview/ChartViewOwner.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Rect.h"
+#include "platform/gdi/Bitmap.h"
+#include "widgets/MyTipWnd.h"
+#include "widgets/MyView.h"
+
+class CChartAxis;
+class CDateTimeAxis;
+class CFormula;
+class CStkChart;
+class CStkDynaChart;
+class CStkHisData;
+class CStkMainChart;
+class CStkMarket;
+
+class CStkChartView : public CMyView, public CStkChartViewBase {
+    DECLARE_DYNCREATE(CStkChartView)
+
+public:
+    static constexpr UINT_PTR kAutoPageTimer = 2;
+    static constexpr UINT_PTR kRefreshTimer = 4;
+    static constexpr UINT kRefreshTimerMs = 100;
+    static constexpr int kMaxCharts = 9;
+    static constexpr int kMinChartsWidth = 80;    // kept for the charts beside the panel
+    static constexpr int kMinChartsHeight = 30;   // kept for the charts above the queue strip
+    static constexpr int kMinSideRoom = 50;
+    static constexpr int kMainAxisEndGap = 20;    // the main axis's ends belong to its drags
+    static constexpr float kMinHeightWeight = 0.2f;
+    // The main chart's three formula layers in their order of the layout string.
+    enum : int { LAYER_EXPLORATION = 0, LAYER_TRADE, LAYER_COLORK, LAYER_COUNT };
+
+    CStkChartView();
+    ~CStkChartView() override;
+
+    // The runtime class by which other windows recognise chart views.
+    static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(CStkChartView); }
+    // The application's current and last focused chart views (the frame sets them).
+    static CStkChartView* s_pCurrent;
+    static CStkChartView* s_pLastFocused;
+    // A print job paints a chart view.
+    static BOOL s_bPrinting;
+
+    // ---- CView
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnDraw(CDC* pDC) override;
+
+    // ---- setup
+    void CalcTextMetrics();
+    void CreateCharts();
+    void SaveChartLayout();
+    void DeleteCharts();
+    // Applies a formula of the layout string to the main chart: an indicator becomes a group,
+    // the other kinds fill their layer.
+    void ApplyFormulaLayer(CFormula* pFormula);
+    CFormula* GetLayerFormula(int nLayer) const { return m_pLayers[static_cast<size_t>(nLayer)]; }
+    // The view's security (ChangeStock loads its bars).
+    void SetViewStock(StkHandle stk);
+
+    // ---- layout
+    void ApplyChartRatios();
+    void RecalcLayout();
+    void LayoutCharts(CRect rc);
+    void FitAxisWidth(float fPrice);
+
+    // ---- painting
+    void Redraw(CDC* pDC, BOOL bAll);
+    void PaintCharts(CDC* pDC);
+    void PaintIndiBar(CDC* pDC);
+    void PaintChart(CStkChart* pChart, CDC* pDC);
+
+    // ---- the bar window (every K-line chart shows the same stretch of bars)
+    // Places the window after new bars: a new history shows its newest bars at the right.
+    void PlaceBarWindow(BOOL bReset);
+    void ScrollBars(int nBars, BOOL bAutoScale, BOOL bRepaint);
+    // One step of a scroll or zoom drag, or of a value drag.
+    void DragWindow(int x, int y, BOOL bScroll, BOOL bValueOnly);
+    void ZoomToRange(BOOL bRepaint);
+    void RangeFromPoints();
+    void SetCursorBar(int nBar);
+    void AutoScale(BOOL bAll);
+
+    // ---- security and period
+    // Makes stk the view's security (bFindInList: look it up in the paging list first; bForce:
+    // even while a drawing is being placed).
+    void ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce);
+    // The securities paged through: those of the list that have a quote or no class binding.
+    void SetPageList(const void* pSource, const StkArray& list);
+    int FindInPageList(const StkHandle& stk) const;
+    // The next (nStep 1) or previous security of the paging list.
+    void PageStock(int nStep);
+    void SetPeriod(int nPeriod, BOOL bReload);
+    void ReloadCharts(BOOL bPeriodChanged, BOOL bReload);
+    void ReloadData(BOOL bReset, BOOL bIncremental);
+    // Loads the bars of the current period (or takes pData) and hands them to the charts.
+    void LoadHistory(std::unique_ptr<CStkHisData> pData, BOOL bLoad, BOOL bReset, BOOL bIncremental);
+    void ApplyHistory(BOOL bReset);
+    void PublishViewValues();
+    // Prices for display: 5 decimals below 10, 4 below 100, 3 below 1000, else 2.
+    static float RoundForDisplay(float fValue);
+
+    // ---- live updates
+    // The recalculation throttle: FALSE while the interval since the last let-through
+    // recalculation has not passed (bMark: the refused one is owed to timer 4).
+    BOOL CanRecalcNow(BOOL bMark);
+    // The data kinds (posted to the view as 0x47E) that the period needs from the driver.
+    std::vector<int> MissingDataKinds() const;
+    void RequestMissingData();
+    void SetAutoPage(BOOL bOn);
+    // The driver request of a data kind for a security (tests record them instead).
+    void RequestStkData(const StkHandle& stk, int nKind);
+    std::function<void(const StkHandle&, int)> m_requestData;
+    // The milliseconds between two automatic page turns.
+    static UINT AutoPageInterval();
+    // The clock of the throttle and the key timings (milliseconds); tests set their own.
+    DWORD (*m_pClock)() = &GetTickCount;
+
+    // ---- hit tests (client coordinates)
+    CStkChart* ChartFromPoint(CPoint pt) const;
+    int ChartIndexFromPoint(CPoint pt, int nWhole) const;
+    int YAxisFromPoint(CPoint pt) const;
+    BOOL RowSplitterFromPoint(CPoint pt, BOOL bQueue);
+    BOOL ColumnSplitterHit(CPoint pt, BOOL bInner) const;
+
+    // A chart changed its ranges or layout.
+    void RepaintCharts();
+    // What the charts read of the view.
+    CChartOwner* GetChartOwner() { return &m_owner; }
+
+    // ---- CStkChartViewBase
+    StkHandle GetViewStk() const override { return m_stock; }
+    bool IsBrowseMode() const override { return m_bBrowse != FALSE; }
+    bool IsChangingStk() const override { return m_bChanging != FALSE; }
+    bool IsIntradayMode() const override { return m_bDyna != FALSE; }
+    void UpdateBrowseStk(const StkHandle&, bool) override {}
+    void FlushBrowse() override {}
+    bool IsInfoPanelOn() const override { return m_bInfoPanel != FALSE; }
+    int GetInfoPanelPage() const override { return m_nInfoPage; }
+    StkHandle GetInfoPanelStk() const override { return m_stock; }
+    void RefreshRelatedPage() override {}
+
+    // ---- the data model
+    BOOL m_bSyncRecall = FALSE;
+    BOOL m_bCrossLines = FALSE;
+    CPoint m_ptCross;
+    StkHandle m_stock;
+    CStkMarket* m_pMarket = nullptr;
+    CStkHisData* m_pHisData = nullptr;  // the charts' bars; not owned
+    std::vector<CStkChart*> m_charts;   // owned; element 0 is the main chart
+    CStkMainChart* m_pMainChart = nullptr;
+    std::unique_ptr<CStkDynaChart> m_pDynaChart;
+    int m_nPeriod = 8;
+    BOOL m_bDyna = FALSE;
+    BOOL m_bBrowse = FALSE;
+    BOOL m_bAdjust = TRUE;
+    BOOL m_bAdvAdjust = FALSE;
+    int m_nPageIndex = -1;
+    int m_nChartCount = 1;
+    std::string m_strCharts;
+    BOOL m_bChanging = FALSE;
+    BOOL m_bCanReturn = FALSE;
+    StkHandle m_prevStock;
+    BOOL m_bLocked = FALSE;
+    BOOL m_bTodayMinutes = FALSE;
+    BOOL m_bMouseIn = FALSE;
+    int m_nInfoBar = -1;
+    BOOL m_bInited = FALSE;
+    BOOL m_bInfoPanelWanted = TRUE;
+    BOOL m_bInfoPanel = TRUE;
+    int m_nInfoPage = 0;
+    int m_nInfoWidth = 200;
+    BOOL m_bSideWanted = FALSE;
+    BOOL m_bSide = FALSE;
+    int m_nSideWidth = 200;
+    BOOL m_bStockSet = FALSE;
+    int m_nSubPeriod = -1;
+    std::vector<StkHandle> m_pageList;
+    std::vector<StkHandle> m_history;
+    int m_nHistoryPos = 0;
+    CDateTimeAxis* m_pXAxis = nullptr;
+    CChartAxis* m_pYAxis = nullptr;
+    int m_nBarCount = 0;
+    int m_nPrefBarCount = 0;
+    int m_nDragBarCount = 0;
+    int m_nRightSpace = 3;
+    int m_nMinBars = 10;
+    int m_nFirstFloor = 0;
+    int m_nLastIndex = 0;
+    int m_nFirstBar = 0;
+    int m_nLastBar = 0;
+    int m_nAxisWidth = 0;
+    int m_nAxisWidthBase = 0;
+    int m_nTitleHeight = 0;
+    int m_nTimeAxisHeight = 0;
+    int m_nLabelInset = 0;
+    int m_nTimeLabelWidth = 0;
+    int m_nRowHeight = 0;               // rows of the panel and the queue strip
+    CRect m_rcClient;
+    CRect m_rcInfo;
+    CRect m_rcSide;
+    CRect m_rcCharts;
+    CRect m_rcIndiBar;
+    int m_nIndiTabWidth = 0;
+    int m_nCursorBar = 0;
+    int m_nCursorField = 3;
+    float m_fCursorValue = 0.0f;
+    std::unique_ptr<CBitmap> m_pbmTimeLabel;
+    std::unique_ptr<CBitmap> m_pbmValueLabel;
+    BOOL m_bCrossLabels = FALSE;
+    BOOL m_bPainted = FALSE;
+    int m_nChartsWidth = 0;
+    int m_nClientHeight = 0;
+    int m_nSplitRow = 0;
+    int m_nActiveChart = 0;
+    int m_nCommonFormula = 0;
+    int m_nCurChart = 0;
+    CStkChart* m_pCurChart = nullptr;
+    CStkChart* m_pDrawChart = nullptr;
+    BOOL m_bHasHistory = FALSE;
+    CMyTipWnd m_tip;
+    CPoint m_ptCrossAnchor;
+    CPoint m_ptMouse;
+    BOOL m_bMaxChart = FALSE;
+    int m_nMaxChart = 0;
+    CRect m_rcQueue;
+    BOOL m_bQueueWanted = FALSE;
+    BOOL m_bQueue = FALSE;
+    int m_nQueueHeight = 100;
+    BOOL m_bRelated = FALSE;
+    BOOL m_bRelatedWanted = FALSE;
+    BOOL m_bRefreshPending = FALSE;
+    DWORD m_dwLastRefresh = 0;
+    int m_nDynaCursor = -1;
+    int m_nLayoutPasses = 0;            // LayoutCharts runs, for the axis fitting's one pass
+    // The bar window.
+    BOOL m_bZoomed = FALSE;
+    int m_nSavedFirst = 0;
+    int m_nSavedLast = 0;
+    int m_nRangeFirst = 0;
+    int m_nRangeLast = 0;
+    CPoint m_ptPress;
+    CPoint m_ptDragNow;
+    CPoint m_ptDragStart;
+    CPoint m_ptScroll;
+    BOOL m_bDragZoomed = FALSE;
+    BOOL m_bPanMode = FALSE;
+    BOOL m_bLockRange = FALSE;
+    time32_t m_tLockFrom = 0;
+    time32_t m_tLockTo = 0;
+    BOOL m_bAutoPage = FALSE;
+    BOOL m_bSyncSending = FALSE;
+    BOOL m_bRecalling = FALSE;
+    int m_nRecalcs = 0;                 // recalculations of the charts' formulas that ran
+    int m_nQuoteRepaints = 0;           // quote refreshes (WM_STK_CHANGED) handled
+    int m_nFullLoads = 0;               // histories loaded whole
+    float m_fSeenLast = 0.0f;           // the quote's last price and volume at the last reload
+    float m_fSeenVolume = 0.0f;
+    const void* m_pPageSource = nullptr;  // the list m_pageList was taken from
+    int m_nParamGroup = 0;
+    int m_nDrawTool = 0;                // drawing tool: command id minus 33830, 0 none
+    BOOL m_bDrawArmed = FALSE;          // a drawing is being placed
+    BOOL m_bMeasuring = FALSE;
+    BOOL m_bRangeSelect = FALSE;
+    // The crosshair is on (application-wide).
+    static BOOL s_bCrossOn;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpcs);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnDestroy();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    LRESULT OnStkChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQuoteUpdate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStkDataChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSyncStock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSimulatedKLines(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyOptions(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetGroupParams(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRequestStkData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStkReload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFormulasChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRecallTime(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawingsChanged(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SetupMainChart();
+    void ApplyMainEntry(const std::string& entry);
+    CStkChart* MakeSubChart(const std::string& name);
+    void SetChartMargins(CStkChart& chart) const;
+    std::string LayerEntries() const;
+    void ApplyHeightRow(float* row, int n);
+    void StackCharts();
+    std::vector<int> NormalHeights() const;
+    int PrintAxisWidth();
+    void MakeLabelBitmaps();
+    // Settings changes of the chart count and layout string go here.
+    void StoreLayoutSettings() const;
+    void SetCategoryPageList(const StkHandle& stk);
+    BOOL IsDrawingUnfinished(BOOL bForce) const;
+    void UpdateAxes();
+    void LoadIntradayBars();
+    BOOL CanUpdateInPlace() const;
+    void MergeQuoteIntoLastBar();
+    void HandleQuoteUpdate(const StkHandle& stk);
+    void ReloadStk();
+    void PostStkRequest(int nKind);
+
+    CChartViewOwner m_owner{*this};
+    std::array<CFormula*, LAYER_COUNT> m_pLayers{};  // the library's; not owned
+};

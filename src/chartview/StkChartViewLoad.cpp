@@ -1,0 +1,329 @@
+// Taking a security and a period, loading their bars and handing them to the charts.
+#include <algorithm>
+#include <cmath>
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkHisData.h"
+#include "BaseObject/StkMarket.h"
+#include "BaseObject/StkReport.h"
+#include "BaseObject/dialogs/StkDoc.h"
+#include "Wfl/PublishedValues.h"
+#include "chart/CandleSeries.h"
+#include "app/GlobalSettings.h"
+#include "chart/ChartAxis.h"
+#include "chart/DateTimeAxis.h"
+#include "chart/StkDynaChart.h"
+#include "chart/StkMainChart.h"
+#include "chartview/ChartViewDefaults.h"
+#include "chartview/StkChartView.h"
+#include "foundation/ProgramObject.h"
+#include "platform/sys/UiService.h"
+#include "platform/ui/FrameWnd.h"
+#include "settings/OptionSlots.h"
+#include "trading/orderlink/PlugAutoTrade.h"
+
+namespace {
+
+constexpr const char* kDrawingUnfinished = "畫線操作未完成";
+
+enum : int { PERIOD_DYNA = 1, PERIOD_TICKS = 2, PERIOD_MIN1 = 3, PERIOD_DAY = 8, PERIOD_MULTIDAY = 12,
+             PERIOD_MULTIMIN = 13, PERIOD_MULTISEC = 14 };
+
+tagMULTIDAY_OPTION MultiPeriodSettings()
+{
+    if (const CGlobalSettings* settings = CProgramObject<CGlobalSettings>::Get())
+        return settings->MultiDayOption;
+    return CGlobalSettings().MultiDayOption;
+}
+
+}  // namespace
+
+float CStkChartView::RoundForDisplay(float fValue)
+{
+    const double magnitude = std::fabs(fValue);
+    const int decimals = magnitude < 10 ? 5 : magnitude < 100 ? 4 : magnitude < 1000 ? 3 : 2;
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::trunc(std::fabs(static_cast<double>(fValue)) * scale + 0.5) / scale;
+    return static_cast<float>(fValue < 0 ? -scaled : scaled);
+}
+
+int CStkChartView::FindInPageList(const StkHandle& stk) const
+{
+    const auto it = std::find(m_pageList.begin(), m_pageList.end(), stk);
+    return it == m_pageList.end() ? -1 : static_cast<int>(it - m_pageList.begin());
+}
+
+void CStkChartView::SetPageList(const void* pSource, const StkArray& list)
+{
+    if (m_bLocked)
+        return;
+    m_pPageSource = pSource;
+    m_pageList.clear();
+    for (const StkHandle& stk : list)
+        if (stk && (stk->GetReport().time != 0 || !stk->HasClassBinding()))
+            m_pageList.push_back(stk);
+}
+
+// The securities of the security's market in its category.
+void CStkChartView::SetCategoryPageList(const StkHandle& stk)
+{
+    StkArray list;
+    const auto* pMarket = dynamic_cast<const CStkMarket*>(stk->GetMarket());
+    if (pMarket)
+        for (const StkHandle& other : pMarket->GetStks())
+            if (other && other->GetCategoryKey() == stk->GetCategoryKey())
+                list.push_back(other);
+    if (list.empty())
+        list.push_back(stk);
+    SetPageList(pMarket, list);
+}
+
+BOOL CStkChartView::IsDrawingUnfinished(BOOL bForce) const
+{
+    if (m_nDrawTool == 0 || !m_bDrawArmed || bForce)
+        return FALSE;
+    AfxMessageBox(kDrawingUnfinished);
+    return TRUE;
+}
+
+void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
+{
+    m_dwLastRefresh = 0;
+    if (m_bLocked || !stk)
+        return;
+    m_bCanReturn = FALSE;
+    if (IsDrawingUnfinished(bForce))
+        return;
+    m_bChanging = TRUE;
+    SetViewStock(stk);
+    m_pMarket = dynamic_cast<CStkMarket*>(stk->GetMarket());
+    if (auto* pDoc = dynamic_cast<CStkDoc*>(GetDocument()))
+        pDoc->SetCurStk(stk);
+    const int decimals = stk->GetPriceDecimals();
+    for (CChartAxis* pAxis : {m_pYAxis, m_pMainChart->m_pYAxis, m_pDynaChart->m_pYAxis})
+        if (pAxis)
+            pAxis->m_nDecimals = decimals;
+    if (m_pXAxis)
+        m_pXAxis->m_spStk = stk;
+    m_pMainChart->GetTimeAxis()->m_spStk = stk;
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->SetWindowText((stk->GetName() + " " + stk->GetStkLabel()).c_str());
+    if (bFindInList) {
+        m_nPageIndex = FindInPageList(stk);
+        if (m_nPageIndex < 0)
+            m_pPageSource = nullptr;
+    }
+    if (!m_pPageSource) {
+        SetCategoryPageList(stk);
+        m_nPageIndex = FindInPageList(stk);
+    }
+    if (!m_bBrowse)
+        ReloadCharts(FALSE, TRUE);
+    m_bStockSet = TRUE;
+    m_bChanging = FALSE;
+    if (!m_bDyna)
+        PostStkRequest(1);
+    if (!m_bBrowse)
+        RequestMissingData();
+    RequestStkData(stk, 23);
+    if (!stk->HasFlag(2))
+        PostStkRequest(0);
+}
+
+void CStkChartView::SetPeriod(int nPeriod, BOOL bReload)
+{
+    m_dwLastRefresh = 0;
+    if (nPeriod < PERIOD_DYNA || nPeriod > PERIOD_MULTISEC || IsDrawingUnfinished(FALSE))
+        return;
+    const bool modeChanged = (m_bDyna != FALSE) != (nPeriod == PERIOD_DYNA);
+    m_nSubPeriod = -1;
+    const tagMULTIDAY_OPTION multi = MultiPeriodSettings();
+    if (nPeriod == PERIOD_MULTIDAY) {
+        m_pMainChart->m_nPeriodMul = multi.nSolarCount;
+        if (multi.nCalendar == 0 && multi.nSolarKind <= 1)
+            m_nSubPeriod = multi.nSolarKind;
+        else if (multi.nCalendar == 1 && multi.nLunarKind == 4)
+            m_nSubPeriod = 2;
+    } else if (nPeriod == PERIOD_MULTIMIN) {
+        m_pMainChart->m_nPeriodMul = multi.nMultiMinutes;
+        if (multi.nMinuteUnit == 1 && (multi.nMultiMinutes == 2 || multi.nMultiMinutes == 4))
+            m_nSubPeriod = multi.nMultiMinutes == 2 ? 3 : 4;
+    } else if (nPeriod == PERIOD_MULTISEC) {
+        m_pMainChart->m_nPeriodMul = multi.nMultiSeconds;
+    }
+    m_nPeriod = nPeriod;
+    m_bDyna = nPeriod == PERIOD_DYNA;
+    if (!m_bDyna)
+        m_pMainChart->m_nPeriod = nPeriod;
+    if (modeChanged)
+        RecalcLayout();
+    CChartViewDefaults::Get().nPeriod = m_nPeriod;
+    if (m_bBrowse)
+        return;
+    UpdateAxes();
+    if (nPeriod == PERIOD_DYNA || nPeriod == PERIOD_TICKS)
+        m_pMainChart->RemoveAddedCandles();
+    if (!m_bDyna) {
+        ReloadCharts(TRUE, bReload);
+    } else if (bReload && m_stock) {
+        LoadIntradayBars();
+        Redraw(nullptr, TRUE);
+    }
+    RequestMissingData();
+}
+
+void CStkChartView::UpdateAxes()
+{
+    // Every K-line chart keeps the main chart's time axis, in intraday mode too.
+    m_pXAxis = m_pMainChart->GetTimeAxis();
+    m_pYAxis = m_bDyna ? m_pDynaChart->m_pYAxis : m_pMainChart->m_pYAxis;
+}
+
+// Indicator templates bound to periods and securities join with the template library.
+void CStkChartView::ReloadCharts(BOOL bPeriodChanged, BOOL bReload)
+{
+    if (bPeriodChanged) {
+        if (bReload)
+            LoadHistory(nullptr, TRUE, TRUE, FALSE);
+        return;
+    }
+    ReloadData(TRUE, FALSE);
+}
+
+void CStkChartView::ReloadData(BOOL bReset, BOOL bIncremental)
+{
+    const int rightSpace = std::clamp(static_cast<int>(GetOptionValue(EOption::RightMargin)), 1, 300);
+    if (rightSpace != m_nRightSpace) {
+        m_nRightSpace = rightSpace;
+        m_nMinBars = std::max(10, m_nRightSpace + 1);
+    }
+    UpdateAxes();
+    if (!m_stock)
+        return;
+    // Nothing traded since the last look: only the quote is shown again.
+    const tagSTK_REPORT& quote = m_stock->GetReport();
+    const bool quoteChanged = quote.fLast != m_fSeenLast || quote.fVolume != m_fSeenVolume;
+    m_fSeenLast = quote.fLast;
+    m_fSeenVolume = quote.fVolume;
+    if (bIncremental && !quoteChanged && m_dwLastRefresh != 0) {
+        OnStkChanged(0, 0);
+        return;
+    }
+    if (m_bDyna) {
+        LoadIntradayBars();
+        Redraw(nullptr, TRUE);
+        return;
+    }
+    LoadHistory(nullptr, TRUE, bReset, bIncremental);
+}
+
+// Today's minute bars from the security's ticks.
+void CStkChartView::LoadIntradayBars()
+{
+    m_pDynaChart->SetStock(m_stock);
+    std::unique_ptr<CStkHisData> bars;
+    if (CStkMarketBase* pMarket = m_stock->GetMarket())
+        bars = pMarket->BuildTickBars(m_stock, PERIOD_DYNA, 0);
+    m_pDynaChart->m_bRecalcFormula = CanRecalcNow(TRUE);
+    m_pDynaChart->SetHisData(std::move(bars));
+    m_pHisData = m_pDynaChart->GetHisData();
+}
+
+// Bars adjusted backwards over ex-rights, and simulated bars, are always loaded whole.
+BOOL CStkChartView::CanUpdateInPlace() const
+{
+    if (!m_stock || !m_pHisData || m_pHisData->GetCount() == 0 || m_nPeriod != PERIOD_DAY)
+        return FALSE;
+    const CStk::SplitList splits = m_stock->GetSplits();
+    const bool hasSplits = splits && !splits->empty();
+    if ((m_bAdvAdjust || IsOptionOn(EOption::SplitBackward)) && hasSplits)
+        return FALSE;
+    return m_stock->GetSimulatedBars().empty();
+}
+
+// The day's quote in the last day bar.
+void CStkChartView::MergeQuoteIntoLastBar()
+{
+    const tagSTK_REPORT& quote = m_stock->GetReport();
+    if (quote.fLast <= 0.0f)
+        return;
+    tagHISDATA& bar = (*m_pHisData)[m_pHisData->GetCount() - 1];
+    bar.fClose = quote.fLast;
+    bar.fHigh = std::max({bar.fHigh, quote.fHigh, quote.fLast});
+    bar.fLow = std::min({bar.fLow, quote.fLow > 0.0f ? quote.fLow : quote.fLast, quote.fLast});
+    if (quote.fVolume > 0.0f)
+        bar.fVolume = quote.fVolume;
+}
+
+void CStkChartView::LoadHistory(std::unique_ptr<CStkHisData> pData, BOOL bLoad, BOOL bReset, BOOL bIncremental)
+{
+    m_bZoomed = FALSE;
+    if (bIncremental && !pData && CanUpdateInPlace()) {
+        MergeQuoteIntoLastBar();
+    } else {
+        m_dwLastRefresh = 0;
+        if (!pData && bLoad && m_stock) {
+            const int adjust = m_bAdjust ? (m_bAdvAdjust ? 2 : 1) : 0;
+            const bool naturalDays = m_pXAxis && m_pXAxis->m_nScale != 0 && m_nPeriod >= PERIOD_DAY;
+            pData = m_stock->GetPeriodData(m_nPeriod, m_nPeriod == PERIOD_MIN1 && m_bTodayMinutes ? -1 : 0, adjust, 0,
+                                           0, true, naturalDays, true, m_pMainChart->m_nPeriodMul, 0);
+        }
+        m_bHasHistory = pData != nullptr && pData->GetCount() > 0;
+        const int oldCount = m_pHisData ? m_pHisData->GetCount() : -1;
+        m_pMainChart->m_nTrainSplit = m_nPeriod > PERIOD_TICKS && m_bHasHistory && m_stock
+                                          ? static_cast<int>(m_stock->GetSimulatedBars().size())
+                                          : 0;
+        m_pMainChart->SetHisData(std::move(pData));
+        m_pHisData = m_pMainChart->GetHisData();
+        if (!m_pHisData || m_pHisData->GetCount() != oldCount)
+            bReset = TRUE;
+        ++m_nFullLoads;
+    }
+    if (m_bHasHistory) {
+        const float close = m_pHisData->Last().fClose;
+        if (m_pYAxis)
+            m_pYAxis->m_fMarkPrice = close;
+        FitAxisWidth(close);
+    } else if (m_pYAxis) {
+        m_pYAxis->m_fMarkPrice = 0.0f;
+    }
+    ApplyHistory(bReset);
+    Redraw(nullptr, TRUE);
+}
+
+// What SYSPARAM reads of the view: the cursor and the visible bars (counted from 1), and the
+// visible candles' range and the cursor bar's close.
+void CStkChartView::PublishViewValues()
+{
+    PublishedValueMap values{{0, static_cast<float>(m_nCursorBar + 1)},
+                             {1, static_cast<float>(m_nFirstBar + 1)},
+                             {2, static_cast<float>(m_nLastBar + 1)}};
+    CCandleSeries& candles = *m_pMainChart->m_pCandles;
+    candles.CalcVisibleRange();
+    float lo = 0.0f;
+    float hi = 0.0f;
+    if (candles.m_nFirstVisible >= 0 && candles.GetVisibleExtremes(&lo, &hi, FALSE)) {
+        const bool inBars = m_pHisData && m_nCursorBar >= 0 && m_nCursorBar < m_pHisData->GetCount();
+        values[3] = RoundForDisplay(lo);
+        values[4] = RoundForDisplay(hi);
+        values[5] = inBars ? RoundForDisplay((*m_pHisData)[m_nCursorBar].fClose) : 0.0f;
+    }
+    PublishValues(GetChartOwner(), values);
+}
+
+void CStkChartView::ApplyHistory(BOOL bReset)
+{
+    PlaceBarWindow(bReset);
+    PublishViewValues();
+    const BOOL recalc = CanRecalcNow(TRUE);
+    for (CStkChart* pChart : m_charts) {
+        if (recalc)
+            pChart->RecalcAll();
+        else if (m_pHisData && pChart != m_pMainChart)
+            pChart->PassHisData(m_pHisData);
+    }
+    if (recalc)
+        ++m_nRecalcs;
+    PLUG_AUTOTRADE::SendChartPositions(this);
+    AutoScale(TRUE);
+}
