@@ -416,20 +416,20 @@ constexpr auto kFncEditItems = [] {
         {WC_BUTTON, IDC_EDIT_STOPS, "止損條件", 250, 23, 46, 14, WS_TABSTOP | BS_PUSHBUTTON, 0},
         {WC_BUTTON, IDC_EDIT_APPLY, "套用於圖", 300, 23, 46, 14, kPush, 0},
         {WC_BUTTON, IDC_EDIT_FAST_CALC, "快速計算", 350, 23, 46, 14, kPush, 0},
-        {WC_TABCONTROL, IDC_EDIT_PARAM_TABS, nullptr, 7, 42, 300, 80, kVisTab, 0},
+        {WC_TABCONTROL, IDC_EDIT_PARAM_TABS, nullptr, 7, 42, 286, 80, kVisTab, 0},
         {WC_STATIC, IDC_STATIC, "參數名", 30, 60, 60, 8, kLabel, 0},
-        {WC_STATIC, IDC_STATIC, "預設", 100, 60, 40, 8, kLabel, 0},
-        {WC_STATIC, IDC_STATIC, "最小", 150, 60, 40, 8, kLabel, 0},
-        {WC_STATIC, IDC_STATIC, "最大", 200, 60, 40, 8, kLabel, 0},
-        {WC_STATIC, IDC_EDIT_STEP_LABEL, "測試間隔", 250, 60, 40, 8, SS_LEFT, 0},
-        {WC_STATIC, IDC_EDIT_AXIS_LABEL, "坐標線(最多7個,分號分隔)", 315, 46, 140, 8, SS_LEFT, 0},
-        {WC_EDIT, IDC_EDIT_AXIS_LINES, nullptr, 315, 58, 140, 12, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0},
-        {WC_BUTTON, IDC_EDIT_LIMIT_COORDS, "限制坐標", 315, 76, 50, 10, WS_TABSTOP | BS_AUTOCHECKBOX, 0},
-        {WC_TABCONTROL, IDC_EDIT_SIGNAL_TABS, nullptr, 315, 42, 141, 80, WS_TABSTOP, 0},
-        {WC_STATIC, IDC_EDIT_PRICE_LABEL, "介入點", 320, 64, 34, 8, SS_LEFT, 0},
-        {WC_COMBOBOX, IDC_EDIT_PRICE_RULE, nullptr, 356, 62, 94, 150, kDropList & ~WS_VISIBLE, 0},
-        {WC_STATIC, IDC_EDIT_COLOR_LABEL, "指示顏色", 320, 84, 34, 8, SS_LEFT, 0},
-        {WC_COMBOBOX, IDC_EDIT_SIGNAL_COLOR, nullptr, 356, 82, 94, 150,
+        {WC_STATIC, IDC_STATIC, "預設", 95, 60, 40, 8, kLabel, 0},
+        {WC_STATIC, IDC_STATIC, "最小", 143, 60, 40, 8, kLabel, 0},
+        {WC_STATIC, IDC_STATIC, "最大", 191, 60, 40, 8, kLabel, 0},
+        {WC_STATIC, IDC_EDIT_STEP_LABEL, "測試間隔", 239, 60, 40, 8, SS_LEFT, 0},
+        {WC_STATIC, IDC_EDIT_AXIS_LABEL, "坐標線(最多7個,分號分隔)", 298, 46, 158, 8, SS_LEFT, 0},
+        {WC_EDIT, IDC_EDIT_AXIS_LINES, nullptr, 298, 58, 158, 12, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0},
+        {WC_BUTTON, IDC_EDIT_LIMIT_COORDS, "限制坐標", 298, 76, 50, 10, WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+        {WC_TABCONTROL, IDC_EDIT_SIGNAL_TABS, nullptr, 298, 42, 158, 80, WS_TABSTOP, 0},
+        {WC_STATIC, IDC_EDIT_PRICE_LABEL, "介入點", 304, 64, 34, 8, SS_LEFT, 0},
+        {WC_COMBOBOX, IDC_EDIT_PRICE_RULE, nullptr, 340, 62, 110, 150, kDropList & ~WS_VISIBLE, 0},
+        {WC_STATIC, IDC_EDIT_COLOR_LABEL, "指示顏色", 304, 84, 34, 8, SS_LEFT, 0},
+        {WC_COMBOBOX, IDC_EDIT_SIGNAL_COLOR, nullptr, 340, 82, 110, 150,
          (kDropList & ~WS_VISIBLE) | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0},
         {WC_BUTTON, IDC_EDIT_USAGE, "用法註釋", 7, 128, 50, 14, kPush, 0},
         {WC_BUTTON, IDC_EDIT_PARAM_GUIDE, "參數精靈", 63, 128, 50, 14, kPush, 0},
@@ -453,11 +453,11 @@ constexpr auto kFncEditItems = [] {
         const short y = static_cast<short>(72 + 12 * r);
         tagDLGITEM_RES* row = &items[kFixed + 6 * static_cast<size_t>(r)];
         row[0] = {WC_STATIC, IDC_EDIT_ROW_LABEL + r, kRowNumbers[r], 15, static_cast<short>(y + 2), 12, 8, kLabel, 0};
-        row[1] = {WC_EDIT, IDC_EDIT_PARAM_NAME + r, nullptr, 30, y, 65, 12, kCell | ES_AUTOHSCROLL, 0};
-        row[2] = {WC_EDIT, IDC_EDIT_PARAM_DEFAULT + r, nullptr, 100, y, 45, 12, kCell, 0};
-        row[3] = {WC_EDIT, IDC_EDIT_PARAM_MIN + r, nullptr, 150, y, 45, 12, kCell, 0};
-        row[4] = {WC_EDIT, IDC_EDIT_PARAM_MAX + r, nullptr, 200, y, 45, 12, kCell, 0};
-        row[5] = {WC_EDIT, IDC_EDIT_PARAM_STEP + r, nullptr, 250, y, 45, 12, kCell & ~WS_VISIBLE, 0};
+        row[1] = {WC_EDIT, IDC_EDIT_PARAM_NAME + r, nullptr, 30, y, 60, 12, kCell, 0};
+        row[2] = {WC_EDIT, IDC_EDIT_PARAM_DEFAULT + r, nullptr, 95, y, 44, 12, kCell, 0};
+        row[3] = {WC_EDIT, IDC_EDIT_PARAM_MIN + r, nullptr, 143, y, 44, 12, kCell, 0};
+        row[4] = {WC_EDIT, IDC_EDIT_PARAM_MAX + r, nullptr, 191, y, 44, 12, kCell, 0};
+        row[5] = {WC_EDIT, IDC_EDIT_PARAM_STEP + r, nullptr, 239, y, 44, 12, kCell & ~WS_VISIBLE, 0};
     }
     return items;
 }();
