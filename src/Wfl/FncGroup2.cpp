@@ -17,6 +17,7 @@
 #include "Wfl/SeriesKernels.h"
 #include "Wfl/SeriesNumKernel.h"
 #include "Wfl/TwoSeriesKernel.h"
+#include "foundation/StdStringHelpers.h"
 
 namespace {
 
@@ -79,15 +80,6 @@ float NumberForm(int id, float a, float b, CStk* stk, int period)
     case FNC_WXSS: return static_cast<float>(GetBranchOfStage(x, y));
     default: return static_cast<float>(GetBranchRelation(x, y));  // DZGX
     }
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t from = text.find_first_not_of(" \t\r\n");
-    if (from == std::string::npos)
-        return {};
-    const size_t to = text.find_last_not_of(" \t\r\n");
-    return text.substr(from, to - from + 1);
 }
 
 // VALUEWHEN: DATA where the condition holds, else the previous result (0 before the first).
@@ -163,7 +155,7 @@ void CFncRunner::CallFuncGroup2()
     if (id == FNC_DYNAINFO2 || id == FNC_FINANCE2) {
         float value = 0.0f;
         if (a.nKind == VT_NUMBER && b.nKind == VT_TEXT) {
-            const std::string label = Trimmed(b.strText);
+            const std::string label = TrimWhiteStd(b.strText);
             CFncDataProvider* data = Data();
             std::shared_ptr<CStk> stk = label.empty() ? m_spStk : (data != nullptr ? data->FindStk(label, true) : nullptr);
             if (stk != nullptr)

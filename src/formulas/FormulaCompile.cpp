@@ -79,7 +79,7 @@ std::vector<tagFNC_INSTR> CodeOf(const CFormula& f)
 
 }  // namespace
 
-int CompileFormula(CFormula& formula, const CFormulaTree* library)
+int CompileFormula(CFormula& formula, const CFormulaTree* library, tagFML_ERROR_PLACE* place)
 {
     CCompileUnit unit;
     unit.m_nType = formula.m_nType;
@@ -95,6 +95,8 @@ int CompileFormula(CFormula& formula, const CFormulaTree* library)
     parser.SetFormulaLookup(&lookup);
     parser.SetSource(&unit);
     const int error = parser.Compile();
+    if (place != nullptr)
+        *place = {parser.GetErrLine(), parser.GetLineStart(), parser.GetPos()};
 
     CopyParamsOut(unit, formula);
     if (indicator != nullptr)

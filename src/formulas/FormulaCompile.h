@@ -9,10 +9,18 @@ class CCompileUnit;
 class CFormula;
 class CFormulaTree;
 
+// Where a compilation failed: the line (from 0) and the erroneous text as UTF-8 byte offsets
+// into the source, from the start of the line being read to the lexer's position.
+struct tagFML_ERROR_PLACE {
+    int nLine = 0;
+    int nStart = 0;
+    int nEnd = 0;
+};
+
 // Compiles the formula's source with the library for its references (none: every formula
 // reference is error 29) and stores the code, lines, references, texts and flags it produced;
 // an indicator also takes its REFLINE axis lines. Returns 0 or the compile error code.
-int CompileFormula(CFormula& formula, const CFormulaTree* library);
+int CompileFormula(CFormula& formula, const CFormulaTree* library, tagFML_ERROR_PLACE* place = nullptr);
 
 // What a runner needs of the formula: code (decompressed), parameters, symbol map, lines,
 // references, the three text lists, code flags and excluded periods. Code that cannot be

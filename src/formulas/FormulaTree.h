@@ -57,6 +57,7 @@ public:
     // The folders of SysFml.fal (system) and UserFml.fal (user), each ending with a separator.
     void SetFolders(const std::string& systemPath, const std::string& userPath);
     std::string GetSystemFilePath() const;
+    const std::string& GetSystemFolder() const { return m_strSystemPath; }
     std::string GetUserFilePath() const;
 
     // Start-up: SysFml.fal, UserFml.fal, then the hot list. A missing file is skipped; a

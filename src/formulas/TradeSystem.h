@@ -14,6 +14,10 @@ class CDataArray;
 class CFncRunner;
 class CStkHisData;
 
+// The names of the price rules of a signal in rule order, each ended by a line feed.
+constexpr const char* kPriceRuleNames = "本週期中價\n本週期開盤價\n本週期最高價\n本週期最低價\n本週期收盤價\n"
+                                        "次週期中價\n次週期開盤價\n次週期最高價\n次週期最低價\n次週期收盤價\n";
+
 class CTradeSystem : public CFormula {
     DECLARE_SERIAL(CTradeSystem)
 public:

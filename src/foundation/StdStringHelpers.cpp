@@ -1,5 +1,6 @@
 #include "foundation/StdStringHelpers.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,20 @@ std::string TrimStd(std::string& text)
 {
     TrimRightStd(text);
     return TrimLeftStd(text);
+}
+
+std::string TrimRightWhiteStd(std::string text)
+{
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    return text;
+}
+
+std::string TrimWhiteStd(std::string text)
+{
+    text = TrimRightWhiteStd(std::move(text));
+    text.erase(0, std::min(text.size(), text.find_first_not_of(" \t\r\n")));
+    return text;
 }
 
 int ReplaceAllStd(std::string& text, const std::string& replacement, const std::string& target)

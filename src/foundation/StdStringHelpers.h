@@ -15,6 +15,9 @@ int SplitStdString(const std::string& text, const std::string& delimiter, std::v
 std::string TrimStd(std::string& text);
 std::string TrimLeftStd(std::string& text);
 std::string TrimRightStd(std::string& text);
+// A copy without white space (space, tab, CR, LF) at both ends, or at the right end.
+std::string TrimWhiteStd(std::string text);
+std::string TrimRightWhiteStd(std::string text);
 
 // Replaces every occurrence of target, scanning on after each replacement; an empty target
 // replaces nothing. Returns -1, as callers expect.

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "foundation/StdStringHelpers.h"
 #include "foundation/TextHelpers.h"
 
 namespace {
@@ -104,11 +105,7 @@ bool ReadField(const std::string& text, size_t& pos, const char* separators, siz
 
 std::string TrimBlanks(const char* text)
 {
-    std::string s = text ? text : "";
-    const size_t first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+    return TrimWhiteStd(text ? text : "");
 }
 
 }  // namespace

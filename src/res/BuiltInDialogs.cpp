@@ -408,6 +408,98 @@ constexpr auto kListColumnItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 87, 129, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+// The formula editor: identity, checks and buttons on top, the parameter grid (four rows of a
+// page) with the indicator's axis lines or the trading system's signals beside it, the command
+// row, the message line and the source text.
+constexpr DWORD kCheck = kVisTab | BS_AUTOCHECKBOX;
+constexpr DWORD kPush = kVisTab | BS_PUSHBUTTON;
+constexpr auto kFncEditItems = [] {
+    constexpr tagDLGITEM_RES fixed[] = {
+        {WC_STATIC, IDC_STATIC, "名稱", 7, 9, 20, 8, kLabel, 0},
+        {WC_EDIT, IDC_EDIT_NAME, nullptr, 30, 7, 80, 12, kNumberEdit, 0},
+        {WC_STATIC, IDC_STATIC, "快捷碼", 115, 9, 28, 8, kLabel, 0},
+        {WC_EDIT, IDC_EDIT_SHORTCUT, nullptr, 145, 7, 40, 12, kNumberEdit, 0},
+        {WC_STATIC, IDC_STATIC, "說明", 190, 9, 18, 8, kLabel, 0},
+        {WC_EDIT, IDC_EDIT_DESCRIPTION, nullptr, 210, 7, 120, 12, kNumberEdit, 0},
+        {WC_BUTTON, IDC_EDIT_PASSWORD_ON, "密碼加密", 335, 8, 45, 10, WS_VISIBLE | WS_TABSTOP | BS_CHECKBOX, 0},
+        {WC_EDIT, IDC_EDIT_PASSWORD, nullptr, 382, 7, 74, 12, kNumberEdit | ES_PASSWORD | WS_DISABLED, 0},
+        {WC_BUTTON, IDC_EDIT_RECOMPUTE, "隨畫面重算", 7, 25, 55, 10, WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+        {WC_BUTTON, IDC_EDIT_HIDE_AXIS, "不顯示坐標線", 7, 25, 60, 10, WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+        {WC_BUTTON, IDC_EDIT_OVERLAY, "主圖疊加", 70, 25, 45, 10, WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+        {WC_BUTTON, IDC_EDIT_MAIN_CHART, "主圖", 120, 25, 30, 10, WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+        {WC_BUTTON, IDC_EDIT_CHINESE, "中文公式", 160, 25, 45, 10, kCheck, 0},
+        {WC_BUTTON, IDC_EDIT_STOPS, "止損條件", 250, 23, 46, 14, WS_TABSTOP | BS_PUSHBUTTON, 0},
+        {WC_BUTTON, IDC_EDIT_APPLY, "套用於圖", 300, 23, 46, 14, kPush, 0},
+        {WC_BUTTON, IDC_EDIT_FAST_CALC, "快速計算", 350, 23, 46, 14, kPush, 0},
+        {WC_TABCONTROL, IDC_EDIT_PARAM_TABS, nullptr, 7, 42, 286, 80, kVisTab, 0},
+        {WC_STATIC, IDC_STATIC, "參數名", 30, 60, 60, 8, kLabel, 0},
+        {WC_STATIC, IDC_STATIC, "預設", 95, 60, 40, 8, kLabel, 0},
+        {WC_STATIC, IDC_STATIC, "最小", 143, 60, 40, 8, kLabel, 0},
+        {WC_STATIC, IDC_STATIC, "最大", 191, 60, 40, 8, kLabel, 0},
+        {WC_STATIC, IDC_EDIT_STEP_LABEL, "測試間隔", 239, 60, 40, 8, SS_LEFT, 0},
+        {WC_STATIC, IDC_EDIT_AXIS_LABEL, "坐標線(最多7個,分號分隔)", 298, 46, 158, 8, SS_LEFT, 0},
+        {WC_EDIT, IDC_EDIT_AXIS_LINES, nullptr, 298, 58, 158, 12, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0},
+        {WC_BUTTON, IDC_EDIT_LIMIT_COORDS, "限制坐標", 298, 76, 50, 10, WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+        {WC_TABCONTROL, IDC_EDIT_SIGNAL_TABS, nullptr, 298, 42, 158, 80, WS_TABSTOP, 0},
+        {WC_STATIC, IDC_EDIT_PRICE_LABEL, "介入點", 304, 64, 34, 8, SS_LEFT, 0},
+        {WC_COMBOBOX, IDC_EDIT_PRICE_RULE, nullptr, 340, 62, 110, 150, kDropList & ~WS_VISIBLE, 0},
+        {WC_STATIC, IDC_EDIT_COLOR_LABEL, "指示顏色", 304, 84, 34, 8, SS_LEFT, 0},
+        {WC_COMBOBOX, IDC_EDIT_SIGNAL_COLOR, nullptr, 340, 82, 110, 150,
+         (kDropList & ~WS_VISIBLE) | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0},
+        {WC_BUTTON, IDC_EDIT_USAGE, "用法註釋", 7, 128, 50, 14, kPush, 0},
+        {WC_BUTTON, IDC_EDIT_PARAM_GUIDE, "參數精靈", 63, 128, 50, 14, kPush, 0},
+        {WC_BUTTON, IDC_EDIT_INSERT_FNC, "插入函數", 119, 128, 50, 14, kPush, 0},
+        {WC_BUTTON, IDC_EDIT_COMPILE, "編譯公式", 175, 128, 50, 14, kPush, 0},
+        {WC_BUTTON, IDC_EDIT_IMPORT, "匯入公式", 231, 128, 50, 14, kPush, 0},
+        {WC_BUTTON, IDC_EDIT_PERIODS, "禁用週期", 287, 128, 50, 14, kPush, 0},
+        {WC_BUTTON, IDOK, "確定", 350, 128, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+        {WC_BUTTON, IDCANCEL, "取消", 406, 128, 50, 14, kPush, 0},
+        {WC_STATIC, IDC_EDIT_MESSAGE, "調試訊息:", 7, 147, 449, 10, kLabel | SS_NOPREFIX, 0},
+        {RICHEDIT_CLASS, IDC_EDIT_SOURCE, nullptr, 7, 160, 449, 120,
+         kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 0},
+    };
+    constexpr size_t kFixed = std::size(fixed);
+    std::array<tagDLGITEM_RES, kFixed + 4 * 6> items{};
+    for (size_t i = 0; i < kFixed; ++i)
+        items[i] = fixed[i];
+    constexpr const char* kRowNumbers[] = {"1", "2", "3", "4"};
+    constexpr DWORD kCell = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
+    for (int r = 0; r < 4; ++r) {
+        const short y = static_cast<short>(72 + 12 * r);
+        tagDLGITEM_RES* row = &items[kFixed + 6 * static_cast<size_t>(r)];
+        row[0] = {WC_STATIC, IDC_EDIT_ROW_LABEL + r, kRowNumbers[r], 15, static_cast<short>(y + 2), 12, 8, kLabel, 0};
+        row[1] = {WC_EDIT, IDC_EDIT_PARAM_NAME + r, nullptr, 30, y, 60, 12, kCell, 0};
+        row[2] = {WC_EDIT, IDC_EDIT_PARAM_DEFAULT + r, nullptr, 95, y, 44, 12, kCell, 0};
+        row[3] = {WC_EDIT, IDC_EDIT_PARAM_MIN + r, nullptr, 143, y, 44, 12, kCell, 0};
+        row[4] = {WC_EDIT, IDC_EDIT_PARAM_MAX + r, nullptr, 191, y, 44, 12, kCell, 0};
+        row[5] = {WC_EDIT, IDC_EDIT_PARAM_STEP + r, nullptr, 239, y, 44, 12, kCell & ~WS_VISIBLE, 0};
+    }
+    return items;
+}();
+
+constexpr auto kFmlPeriodItems = [] {
+    constexpr const char* kPeriods[] = {"分筆成交", "1分鐘線", "5分鐘線", "15分鐘線", "30分鐘線", "60分鐘線", "日線",
+                                        "周線", "月線", "年線", "多日線", "多分鐘線", "多秒線"};
+    std::array<tagDLGITEM_RES, 13 + 5> items{};
+    items[0] = {WC_STATIC, IDC_STATIC, "勾選的週期不允許使用此公式:", 7, 7, 160, 8, kLabel, 0};
+    for (int i = 0; i < 13; ++i)
+        items[static_cast<size_t>(i + 1)] = {WC_BUTTON, IDC_PERIOD_FIRST_BOX + i, kPeriods[i],
+                                             static_cast<short>(14 + 70 * (i % 2)), static_cast<short>(20 + 13 * (i / 2)),
+                                             64, 10, kVisTab | BS_AUTOCHECKBOX, 0};
+    items[14] = {WC_STATIC, IDC_STATIC, "默認週期", 7, 116, 40, 8, kLabel, 0};
+    items[15] = {WC_COMBOBOX, IDC_PERIOD_DEFAULT, nullptr, 50, 114, 80, 150, kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL, 0};
+    items[16] = {WC_BUTTON, IDOK, "確定", 30, 136, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0};
+    items[17] = {WC_BUTTON, IDCANCEL, "取消", 86, 136, 50, 14, kVisTab | BS_PUSHBUTTON, 0};
+    return items;
+}();
+
+constexpr auto kInputTextsItems = std::to_array<tagDLGITEM_RES>({
+    {WC_EDIT, IDC_INPUT_TEXTS_EDIT, nullptr, 7, 7, 286, 150,
+     kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 0},
+    {WC_BUTTON, IDOK, "確定", 187, 164, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 243, 164, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -441,6 +533,9 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_PARAM_PANEL, nullptr, 9, "細明體", 0, 0, 200, 120, WS_CHILD | WS_VSCROLL | DS_SETFONT | DS_CONTROL, 0,
      kParamPanelItems},
     {IDD_LIST_COLUMN, "列表欄目管理", 9, "細明體", 0, 0, 224, 163, kModalStyle, 0, kListColumnItems},
+    {IDD_FNC_EDIT, nullptr, 9, "細明體", 0, 0, 463, 287, kModalStyle | WS_THICKFRAME, 0, kFncEditItems},
+    {IDD_FML_PERIOD, "公式禁用分析週期設定", 9, "細明體", 0, 0, 170, 157, kModalStyle, 0, kFmlPeriodItems},
+    {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 

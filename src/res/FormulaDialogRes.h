@@ -57,3 +57,52 @@ constexpr int IDC_SELE_DECIMALS_LABEL = 1936;
 constexpr int IDC_SELE_DECIMALS = 1712;
 constexpr int IDC_SELE_SIGN_COLOR = 1792;
 constexpr int IDC_SELE_PARAMS = 1268;          // the parameter panel's place; a combined condition's text
+
+// The formula editor (a caption of its own is set when it opens).
+constexpr UINT IDD_FNC_EDIT = 292;
+constexpr int IDC_EDIT_NAME = 1711;
+constexpr int IDC_EDIT_PASSWORD = 1712;
+constexpr int IDC_EDIT_DESCRIPTION = 1713;
+constexpr int IDC_EDIT_AXIS_LINES = 1714;
+constexpr int IDC_EDIT_SHORTCUT = 1715;
+constexpr int IDC_EDIT_USAGE = 1771;         // "用法註釋"
+constexpr int IDC_EDIT_PARAM_GUIDE = 1772;   // "參數精靈"
+constexpr int IDC_EDIT_INSERT_FNC = 1773;    // "插入函數"
+constexpr int IDC_EDIT_COMPILE = 1774;       // "編譯公式"
+constexpr int IDC_EDIT_IMPORT = 1775;        // "匯入公式" / "恢復預設"
+constexpr int IDC_EDIT_PERIODS = 1776;       // "禁用週期"
+constexpr int IDC_EDIT_STOPS = 1777;         // "止損條件" / "買入信號"
+constexpr int IDC_EDIT_FAST_CALC = 1778;     // "快速計算"
+constexpr int IDC_EDIT_APPLY = 1765;         // "套用於圖"
+constexpr int IDC_EDIT_PASSWORD_ON = 1791;
+constexpr int IDC_EDIT_OVERLAY = 1792;
+constexpr int IDC_EDIT_MAIN_CHART = 1793;
+constexpr int IDC_EDIT_HIDE_AXIS = 1794;
+constexpr int IDC_EDIT_RECOMPUTE = 1795;
+constexpr int IDC_EDIT_LIMIT_COORDS = 1796;
+constexpr int IDC_EDIT_CHINESE = 1797;
+constexpr int IDC_EDIT_PRICE_RULE = 1881;
+constexpr int IDC_EDIT_SIGNAL_COLOR = 1882;
+constexpr int IDC_EDIT_PARAM_TABS = 1897;
+constexpr int IDC_EDIT_SIGNAL_TABS = 1898;
+constexpr int IDC_EDIT_STEP_LABEL = 1901;
+constexpr int IDC_EDIT_AXIS_LABEL = 1902;
+constexpr int IDC_EDIT_PRICE_LABEL = 1903;
+constexpr int IDC_EDIT_COLOR_LABEL = 1904;
+constexpr int IDC_EDIT_ROW_LABEL = 1931;     // 1931-1934: the page's row numbers
+constexpr int IDC_EDIT_PARAM_NAME = 1221;    // 1221-1224
+constexpr int IDC_EDIT_PARAM_DEFAULT = 1227; // 1227-1230
+constexpr int IDC_EDIT_PARAM_MIN = 1231;     // 1231-1234
+constexpr int IDC_EDIT_PARAM_MAX = 1235;     // 1235-1238
+constexpr int IDC_EDIT_PARAM_STEP = 1239;    // 1239-1242
+constexpr int IDC_EDIT_MESSAGE = 1144;
+constexpr int IDC_EDIT_SOURCE = 1015;
+
+// The disabled periods of a formula: 13 boxes for the period kinds 2 to 14, and the default.
+constexpr UINT IDD_FML_PERIOD = 295;
+constexpr int IDC_PERIOD_FIRST_BOX = 1791;   // 1791-1803
+constexpr int IDC_PERIOD_DEFAULT = 1881;
+
+// The multi-line text dialog (usage notes, parameter guides).
+constexpr UINT IDD_INPUT_TEXTS = 302;
+constexpr int IDC_INPUT_TEXTS_EDIT = 1015;

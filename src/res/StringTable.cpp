@@ -339,6 +339,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64313, "圖形已複製到剪貼板"},
     // Ex-rights dialogs.
     {64314, "時間順序有誤"},
+    // The formula editor.
+    {64340, "密碼不一致"},
+    {64341, "數目有誤"},
+    {64342, "公式已被修改，是否不存檔離開?\r\n(若需存檔請選否，再按[確定])"},
     // A condition the buy-signal dialog cannot take.
     {64344, "條件設定有誤"},
     // The parameter value panel.
@@ -381,6 +385,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64848, "<疊加%s> "},
     {64849, "%d日走勢 "},
     {64850, "%m月%d日走勢"},
+    // The formula editor's caption and compile error line.
+    {64872, "%s算法編輯-(所屬公式組:%s)"},
+    {64873, "行%d: %s"},
     // The function reference's count of a category.
     {64874, "[%s]含 %d 個函數"},
     // Status window.
@@ -408,6 +415,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65050, "操作取消"},
     // The formula tree's time groups: a strftime format, its quotes part of the label.
     {65130, "\"%Y/%m/%d修改或匯入\""},
+    // Editing a system formula.
+    {65184, "系統指標, 建議不要隨便改動算法!\n是否繼續?"},
 });
 
 static_assert(std::is_sorted(kStringTable.begin(), kStringTable.end(),

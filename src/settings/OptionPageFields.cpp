@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "formulas/TradeSystem.h"
 #include "res/OptionSheetRes.h"
 
 namespace {
@@ -25,8 +26,6 @@ constexpr tagOPTION_FIELD Number(int id, EOption option, float low, float high, 
 constexpr const char* kMidPrices = "(高+低+收)/3\n(高+低+2*收)/4\n(開+高+低+收)/4\n收\n";
 constexpr const char* kOpenProfits = "不計收益\n收益減半\n計算收益\n";
 constexpr const char* kTotalProfits = "復利累計\n簡單相加\n";
-constexpr const char* kEntryPrices = "本週期中價\n本週期開盤價\n本週期最高價\n本週期最低價\n本週期收盤價\n"
-                                     "次週期中價\n次週期開盤價\n次週期最高價\n次週期最低價\n次週期收盤價\n";
 constexpr const char* kSolarUnits = "日\n周\n月\n年\n";
 constexpr const char* kLunarKinds = "月線\n年線\n季節線\n半年線\n節氣線\n節氣月線\n";
 constexpr const char* kMinuteUnits = "分鐘\n小時\n";
@@ -40,7 +39,7 @@ constexpr std::array kParamFields{
     Number(IDC_OPT_TARGET_PERIODS, E::TargetPeriods, 1, 1000),
     tagOPTION_FIELD{IDC_OPT_TARGET_PROFIT, C::Real, E::TargetProfit, 0.01f, 300},
     Number(IDC_OPT_SETTLEMENT_DAYS, E::SettlementDays, 0, 10),
-    tagOPTION_FIELD{IDC_OPT_ENTRY_PRICE, C::Choice, E::EntryPrice, 0, 9, 0, kEntryPrices},
+    tagOPTION_FIELD{IDC_OPT_ENTRY_PRICE, C::Choice, E::EntryPrice, 0, 9, 0, kPriceRuleNames},
     Number(IDC_OPT_ALERT_SECONDS, E::AlertSeconds, 0, 3600),
     Number(IDC_OPT_INDICATOR_SORT, E::IndicatorSortMinutes, 0, 240),
     Number(IDC_OPT_AUTO_PAGE, E::AutoPageSeconds, 0, 240),

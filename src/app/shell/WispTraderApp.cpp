@@ -28,12 +28,14 @@
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaTreeLookup.h"
 #include "formulas/StkIndiReport.h"
+#include "formulas/editor/FncEditDlg.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/LogThread1.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/SimpleLog.h"
+#include "foundation/StdStringHelpers.h"
 #include "foundation/VersionText.h"
 #include "history/HisFileSet.h"
 #include "history/HisStoreLink.h"
@@ -76,13 +78,6 @@ std::string FindAppDir(const std::vector<std::string>& args)
         if (args[i] == "--appdir") return fs::absolute(args[i + 1]).lexically_normal().string();
     const std::string own = CProcess::GetOwnPath();
     return own.empty() ? fs::current_path().string() : fs::path(own).parent_path().string();
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -165,7 +160,7 @@ bool CWispTraderApp::CheckDriver()
     // A driver that tells no version, or not within the wait, counts as too old.
     std::string version;
     if (!CProcess::ReadOutput({driver, "--version"}, version, kDriverSilenceMs) ||
-        CompareVersionText(Trimmed(version), kOldestDriver) <= 0) {
+        CompareVersionText(TrimWhiteStd(version), kOldestDriver) <= 0) {
         AfxMessageBox("行情驅動程式版本過低, 請升級!");
         return false;
     }
@@ -319,6 +314,7 @@ void CWispTraderApp::InstallLinks()
     m_pDriverHost->SetUncleanExit(m_bUncleanExit);
     link.SetHost(m_pDriverHost.get());
     link.SetV6Host(m_pDriverHost.get());
+    CFncEditDlg::SetFormulaChangeHook([this] { BroadcastReload(true, nullptr); });
 }
 
 void CWispTraderApp::StartRunTime()
@@ -386,6 +382,7 @@ int CWispTraderApp::ExitInstance()
     m_pDoc.reset();
     if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();
     CFncDataLink::Uninstall();
+    CFncEditDlg::SetFormulaChangeHook({});
     SetStkReloadBroadcast({});
     if (m_pHisLink) SetStkHisLink(nullptr);
     RemoveRunningMarker();
