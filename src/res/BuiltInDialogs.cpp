@@ -22,6 +22,7 @@
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
 #include "res/StatusWndRes.h"
+#include "res/TickListRes.h"
 #include "res/WidgetDialogRes.h"
 #include "res/StkDocRes.h"
 
@@ -264,6 +265,24 @@ constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
      kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
 });
 
+constexpr DWORD kTickListStyle = kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA;
+
+constexpr auto kTickListItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_TICK_COPY, "複製", 4, 4, 36, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_TICK_FILTER, "過濾出大單", 46, 6, 60, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_TICK_LOWER_LABEL, "大單量下限", 108, 7, 44, 8, WS_VISIBLE | SS_RIGHT, 0},
+    {WC_EDIT, IDC_TICK_LOWER, nullptr, 154, 4, 36, 13, kNumberEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_TICK_LOWER_UNIT, "張", 192, 7, 10, 8, kLabel, 0},
+    {WC_STATIC, IDC_TICK_UPPER_LABEL, "上限", 204, 7, 22, 8, WS_VISIBLE | SS_RIGHT, 0},
+    {WC_EDIT, IDC_TICK_UPPER, nullptr, 228, 4, 36, 13, kNumberEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_TICK_UPPER_UNIT, "張", 266, 7, 10, 8, kLabel, 0},
+    {WC_STATIC, IDC_TICK_BIG_TOTALS, nullptr, 280, 7, 170, 8, kLabel, 0},
+    {WC_STATIC, IDC_TICK_BIG_NOTE, nullptr, 280, 7, 170, 8, WS_VISIBLE | SS_RIGHT, 0},
+    {WC_STATIC, IDC_TICK_SUMMARY, nullptr, 46, 7, 404, 8, kLabel, 0},
+    {WC_LISTVIEW, IDC_TICK_LIST, nullptr, 0, 22, 459, 239, kTickListStyle, 0},
+    {WC_LISTVIEW, IDC_TICK_PRICE_VOL, nullptr, 0, 22, 459, 239, kTickListStyle, 0},
+});
+
 constexpr auto kFncInsertItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_FNC_CATEGORIES, nullptr, 7, 7, 90, 200,
      kVisTab | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
@@ -415,6 +434,9 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SET_STKS, "設定股票", 9, "細明體", 0, 0, 462, 224, kModalStyle, 0, kSetStksItems},
     {IDD_STATUS_INFO, "提示訊息", 9, "細明體", 0, 0, 209, 135,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
+    {IDD_TICK_LIST, "成交明細", 12, "Fixedsys", 0, 0, 459, 261,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT, 0,
+     kTickListItems},
     {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
     {IDD_FNC_INSERT, "插入函數", 9, "細明體", 0, 0, 360, 234, kModalStyle, 0, kFncInsertItems},
     {IDD_INDI_ENTER, "指標買入信號", 9, "細明體", 0, 0, 296, 116, kModalStyle, 0, kIndiEnterItems},
