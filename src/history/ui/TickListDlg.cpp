@@ -260,7 +260,7 @@ void CTickListDlg::SetCaption()
 {
     std::string caption = FormatStdString("%s-%s", LoadStringEx(m_nMode == kDetails ? IDS_TICK_DETAILS : IDS_TICK_PRICE_VOL).c_str(),
                                           m_stk->GetName().c_str());
-    if (!m_rows.empty()) caption += DateSuffix(*m_stk, m_rows.front().bar.time);
+    if (!m_rows.empty()) caption += DateSuffix(*m_stk, m_rows.front().time);
     SetWindowText(caption.c_str());
 }
 

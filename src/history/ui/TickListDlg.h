@@ -9,26 +9,34 @@
 // opening of the run. User-interface thread only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "BaseObject/HisData.h"
+#include "platform/base/Clock.h"
 #include "BaseObject/StkArray.h"
 #include "platform/ui/ListCtrl.h"
 #include "widgets/ModelessDialog.h"
 
 class CPriceVolData;
-class CStkHisData;
 class CStkTickData;
 
-// One row of the tick list: the tick's bar (open: the previous price; high: for a contract with
-// open interest the interest before the tick, else the price; amount: the tick's amount or the
-// interest after it), its book and side, and the running volume (an index: amount / 10000).
+// One row of the tick list: a trade with the price before it (the previous close for the first),
+// for a contract with open interest the interest before it, its volume, its amount (or the
+// interest after it), the running volume (an index: amount / 10000), the best bid and ask
+// after it and its side.
 struct tagTICK_ROW {
-    tagHISDATA bar;
-    tagHISDATA_EXT ext;
+    time32_t time;
+    float fOpen;   // the price before the trade
+    float fHigh;   // open interest before the trade (contracts with open interest), else the price
+    float fPrice;
+    float fVolume;
+    float fAmount;
     float fTotal;
+    float fBid;
+    float fAsk;
+    bool bBuyer;
 };
 
 class CTickListDlg : public CModelessDialog {
@@ -101,7 +109,8 @@ private:
 
     bool IsOpenInterest() const { return m_bOpenInterest; }
     bool ShowsOpenClose() const;
-    void MakeRows(const CStkHisData& bars);
+    // Fills the rows from the first on; the number of rows made.
+    size_t MakeRows(const CStkTickData& ticks);
     void ShowBigOrderTotals();
     void InsertColumns();
     void SetListCounts();
@@ -117,6 +126,7 @@ private:
     bool m_bOpenInterest = false;
     bool m_bIndex = false;
     std::vector<tagTICK_ROW> m_rows;
+    // Copies: a short day leaves them as they were.
     std::vector<tagTICK_ROW> m_bigRows;
     std::unique_ptr<CPriceVolData> m_pPriceVol;
     float m_fMaxLevelVolume = 0;

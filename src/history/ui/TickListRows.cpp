@@ -6,7 +6,6 @@
 #include <ctime>
 
 #include "BaseObject/Stk.h"
-#include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/ViewDay.h"
 #include "foundation/NumberText.h"
@@ -16,7 +15,7 @@
 #include "history/MarketStorage.h"
 #include "history/PriceVolData.h"
 #include "history/StkTickData.h"
-#include "history/TickBars.h"
+#include "history/TickBarWalk.h"
 #include "history/TickStore.h"
 #include "history/ui/TickListDlg.h"
 #include "settings/ColorEntries.h"
@@ -77,7 +76,8 @@ void CTickListDlg::SetStock(const StkHandle& stk)
 
 void CTickListDlg::LoadData()
 {
-    m_rows.clear();
+    // The rows keep their room from one load to the next; MakeRows sets their count.
+    size_t rows = 0;
     m_pPriceVol = std::make_unique<CPriceVolData>();
     m_fMaxLevelVolume = m_fMaxLevelPrice = 0;
     CStkMarket* market = m_stk ? GetStkMarketOf(*m_stk) : nullptr;
@@ -94,53 +94,62 @@ void CTickListDlg::LoadData()
                 m_fMaxLevelVolume = m_pPriceVol->GetMaxVolume();
                 m_fMaxLevelPrice = m_pPriceVol->GetMaxPrice();
             }
-            CStkHisData bars;
-            BuildBarsFromTicks(*m_stk, true, bars, ticks, kTickBarKind, false, false, 0);
-            MakeRows(bars);
+            rows = MakeRows(ticks);
         }
     }
+    m_rows.resize(rows);
     BuildBigOrderList();
 }
 
-void CTickListDlg::MakeRows(const CStkHisData& bars)
+// One row a trade, taken as the per-tick bars take them: a falling day volume and a time before
+// the last accepted one leave the tick out.
+size_t CTickListDlg::MakeRows(const CStkTickData& ticks)
 {
-    const tagSTK_REPORT& quote = m_stk->GetReport();
-    const tagHISDATA* data = bars.GetData();
-    const tagHISDATA_EXT* ext = bars.GetExtData();
-    m_rows.resize(static_cast<size_t>(std::max(bars.GetCount(), 0)));
-    float previousPrice = quote.fPrevClose;
-    float previousInterest = quote.fTotalValue;
+    const tagTICK_BAR_CONTEXT c = MakeTickBarContext(*m_stk, false, kTickBarKind, false);
+    tagTICK_WALK walk;
+    if (m_rows.size() < static_cast<size_t>(ticks.GetCount())) m_rows.resize(static_cast<size_t>(ticks.GetCount()));
+    size_t n = 0;
+    float previousPrice = c.quote.fPrevClose;
+    float previousInterest = c.quote.fTotalValue;
     float total = 0;
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        tagTICK_ROW& row = m_rows[i];
-        row.bar = data[i];
-        row.ext = ext ? ext[i] : tagHISDATA_EXT{};
-        total += m_bIndex ? row.bar.fAmount / 10000 : row.bar.fVolume;
+    for (int i = 0; i < ticks.GetCount(); ++i) {
+        const tagTICKDATA& tick = ticks[i];
+        if (!walk.Accept(tick, c)) continue;
+        tagTICK_ROW& row = m_rows[n++];
+        row.time = tick.time;
+        row.fPrice = tick.fPrice;
+        row.fOpen = previousPrice;
+        row.fHigh = m_bOpenInterest ? previousInterest : tick.fPrice;
+        row.fVolume = walk.VolumeOf(tick, c);
+        row.fAmount = walk.AmountOf(tick, c);
+        total += m_bIndex ? row.fAmount / 10000 : row.fVolume;
         row.fTotal = total;
-        row.bar.fOpen = previousPrice;
-        previousPrice = row.bar.fClose;
-        if (m_bOpenInterest) {
-            row.bar.fHigh = previousInterest;
-            previousInterest = row.bar.fAmount;
-        }
+        row.fBid = m_bIndex ? 0 : tick.fBidPrice[0];
+        row.fAsk = m_bIndex ? 0 : tick.fAskPrice[0];
+        row.bBuyer = (tick.nSide & 3) - 1 != 0;
+        previousPrice = tick.fPrice;
+        previousInterest = row.fAmount;
+        walk.Take(tick, c);
     }
+    return n;
 }
 
 void CTickListDlg::BuildBigOrderList()
 {
     if (m_rows.size() < 3) return;
-    m_bigRows.clear();
+    m_bigRows.resize(m_rows.size());
+    size_t n = 0;
     m_fBigBuy = m_fBigSell = m_fBuyVolume = m_fSellVolume = 0;
-    const UINT lower = LowerLimit();
+    const float lower = static_cast<float>(LowerLimit());
+    const float upper = m_nUpperLimit == 0 ? FLT_MAX : static_cast<float>(m_nUpperLimit);
     for (const tagTICK_ROW& row : m_rows) {
-        const bool buyer = row.ext.nSide != 0;
-        const float volume = row.bar.fVolume;
-        (buyer ? m_fBuyVolume : m_fSellVolume) += volume;
-        if (volume >= static_cast<float>(lower) && (m_nUpperLimit == 0 || volume <= static_cast<float>(m_nUpperLimit))) {
-            m_bigRows.push_back(row);
-            (buyer ? m_fBigBuy : m_fBigSell) += volume;
+        (row.bBuyer ? m_fBuyVolume : m_fSellVolume) += row.fVolume;
+        if (row.fVolume >= lower && row.fVolume <= upper) {
+            m_bigRows[n++] = row;
+            (row.bBuyer ? m_fBigBuy : m_fBigSell) += row.fVolume;
         }
     }
+    m_bigRows.resize(n);
     ShowBigOrderTotals();
 }
 
@@ -161,12 +170,12 @@ std::string CTickListDlg::FormatListPrice(float price) const
 
 std::string CTickListDlg::ContentText(const tagTICK_ROW& row) const
 {
-    const bool buyer = row.ext.nSide != 0;
+    const bool buyer = row.bBuyer;
     if (!ShowsOpenClose()) return buyer ? "主動性買單" : "主動性賣單";
-    const float d = row.bar.fAmount - row.bar.fHigh;
+    const float d = row.fAmount - row.fHigh;
     const int g = static_cast<int>(d + 0.1f);
-    const int l = static_cast<int>((row.bar.fVolume + d) / 2 + 0.3f);
-    const int m = static_cast<int>(row.bar.fVolume - static_cast<float>(l) + 0.3f);
+    const int l = static_cast<int>((row.fVolume + d) / 2 + 0.3f);
+    const int m = static_cast<int>(row.fVolume - static_cast<float>(l) + 0.3f);
     const char* word = nullptr;
     if (g == 0) word = "換手";
     else if (l == 0) word = "雙邊平倉";
@@ -180,18 +189,17 @@ std::string CTickListDlg::TickCellText(int nRow, int nCol) const
 {
     if (nRow < 0 || nRow >= GetTickRowCount()) return {};
     const tagTICK_ROW& row = GetTickRow(nRow);
-    const tagHISDATA& bar = row.bar;
     switch (nCol) {
-    case 0: return ClockText(bar.time);
+    case 0: return ClockText(row.time);
     case 1:
-        if (IsMarketBid(row.ext.fBuyPrice[0])) return "市價";
-        return row.ext.fBuyPrice[0] > FLT_MIN ? FormatListPrice(row.ext.fBuyPrice[0]) : std::string();
+        if (IsMarketBid(row.fBid)) return "市價";
+        return row.fBid > FLT_MIN ? FormatListPrice(row.fBid) : std::string();
     case 2:
-        if (IsMarketAsk(row.ext.fSellPrice[0])) return "市價";
-        return row.ext.fSellPrice[0] > FLT_MIN ? FormatListPrice(row.ext.fSellPrice[0]) : std::string();
-    case 3: return FormatListPrice(bar.fClose);
-    case 4: return bar.fClose > bar.fOpen ? "↑" : bar.fClose < bar.fOpen ? "↓" : "";
-    case 5: return FormatStdString("%7.0f", m_bIndex ? bar.fAmount / 10000 : bar.fVolume);
+        if (IsMarketAsk(row.fAsk)) return "市價";
+        return row.fAsk > FLT_MIN ? FormatListPrice(row.fAsk) : std::string();
+    case 3: return FormatListPrice(row.fPrice);
+    case 4: return row.fPrice > row.fOpen ? "↑" : row.fPrice < row.fOpen ? "↓" : "";
+    case 5: return FormatStdString("%7.0f", m_bIndex ? row.fAmount / 10000 : row.fVolume);
     case 6: return FormatStdString("%9.0f", row.fTotal);
     case 7: return m_bIndex ? std::string() : ContentText(row);
     default: return {};
@@ -239,8 +247,8 @@ COLORREF CTickListDlg::TickCellColor(int nRow, int nCol) const
 {
     if (nRow < 0 || nRow >= GetTickRowCount()) return ChartLookColor(CLR_LIST_FLAT);
     const tagTICK_ROW& row = GetTickRow(nRow);
-    if (nCol == 4) return ChartLookColor(row.bar.fClose < row.bar.fOpen ? CLR_LIST_FALL : CLR_LIST_RISE);
-    return ChartLookColor(row.ext.nSide != 0 ? CLR_LIST_RISE : CLR_LIST_FALL);
+    if (nCol == 4) return ChartLookColor(row.fPrice < row.fOpen ? CLR_LIST_FALL : CLR_LIST_RISE);
+    return ChartLookColor(row.bBuyer ? CLR_LIST_RISE : CLR_LIST_FALL);
 }
 
 COLORREF CTickListDlg::PriceVolCellColor(int nRow) const

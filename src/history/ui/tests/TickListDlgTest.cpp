@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BaseObject/ViewDay.h"
+#include "app/WindowRegistry.h"
 #include "foundation/ChartLookProvider.h"
 #include "history/PriceVolData.h"
 #include "history/tests/TickTestSupport.h"
@@ -285,12 +286,16 @@ TEST_F(TickListDlgTest, PressingTradeDetailsWhileOpenChangesNothing)
     EXPECT_EQ(dlg->GetMode(), CTickListDlg::kDetails);
     EXPECT_EQ(dlg->GetWindowText(), caption);
 
-    // The frame's batches refresh it only when they hold its security.
+    // The frame's batches refresh it only when they hold its security; its end releases it.
     Trade(m_stk, {{3, 10100, 300, 1}});
-    CTickListDlg::RefreshChanged({other});
+    CWindowRegistry::RefreshQuoteWindows({other});
     EXPECT_EQ(dlg->GetTickList().GetItemCount(), 2);
-    CTickListDlg::RefreshChanged({other, m_stk});
+    CWindowRegistry::RefreshQuoteWindows({other, m_stk});
     EXPECT_EQ(dlg->GetTickList().GetItemCount(), 3);
+    ASSERT_NE(CWindowRegistry::FindCommand(ID_TICK_DETAILS), nullptr);
+    ASSERT_NE(CWindowRegistry::FindCommand(ID_TICK_PRICE_VOL), nullptr);
+    CWindowRegistry::FindCommand(ID_TICK_DETAILS)->release();
+    EXPECT_EQ(CTickListDlg::GetInstance(), nullptr);
 }
 
 TEST_F(TickListDlgTest, InRecallTheListEndsAtTheRecallTime)
