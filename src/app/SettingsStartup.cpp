@@ -42,3 +42,11 @@ void SaveGlobalSettings(CRegistryStore& store)
     settings.SaveSettings(registry);
     store.Flush();
 }
+
+void SaveMarketSettings(CRegistryStore& store)
+{
+    CBCGPRegImpl registry(store);
+    CMarketSettings(*CProgramObject<CAppPaths>::Get(), *CProgramObject<CMarketInfos>::Get(), registry)
+        .SaveMarketDefinitions();
+    store.Flush();
+}

@@ -15,3 +15,6 @@ bool OpenSettingsStore(const std::string& appDir, CRegistryStore& store);
 void InitGlobalSettings(const std::string& appDir, CRegistryStore& store);
 // The options, the print settings and the chart and list settings; flushes the store.
 void SaveGlobalSettings(CRegistryStore& store);
+// The market definition table (and NumOtherMarkets) written to the store and, when it exists,
+// the XML mirror User\userMarket.xml (through a temporary file and a rename); flushes the store.
+void SaveMarketSettings(CRegistryStore& store);

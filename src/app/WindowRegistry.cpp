@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -10,6 +11,7 @@ struct tagREGISTRY {
     std::array<const CRuntimeClass*, static_cast<size_t>(EViewSlot::options) + 1> views{};
     std::map<UINT, tagREGISTERED_COMMAND> commands;
     CWindowRegistry::OptionSheet optionSheet;
+    std::vector<CWindowRegistry::QuoteWindow> quoteWindows;
 };
 
 // Made on first use, so that registrations from other files' static initialisation find it.
@@ -48,6 +50,17 @@ void CWindowRegistry::ReleaseCommandWindows()
         if (command.release) command.release();
         command.release = nullptr;
     }
+}
+
+void CWindowRegistry::RegisterQuoteWindow(QuoteWindow refresh)
+{
+    Registry().quoteWindows.push_back(std::move(refresh));
+}
+
+void CWindowRegistry::RefreshQuoteWindows(const StkArray& changed)
+{
+    for (const QuoteWindow& refresh : Registry().quoteWindows)
+        if (refresh) refresh(changed);
 }
 
 void CWindowRegistry::SetOptionSheet(OptionSheet sheet)

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "BaseObject/StkArray.h"
 #include "platform/base/WinTypes.h"
 
 struct CRuntimeClass;
@@ -57,6 +58,12 @@ public:
     static const tagREGISTERED_COMMAND* FindCommand(UINT id);
     // Every registered command's release, once (the frame's destruction).
     static void ReleaseCommandWindows();
+
+    // Windows that follow securities through the quote batches (the tick list): each hears
+    // every batch of changed securities the frame dispatches.
+    using QuoteWindow = std::function<void(const StkArray& changed)>;
+    static void RegisterQuoteWindow(QuoteWindow refresh);
+    static void RefreshQuoteWindows(const StkArray& changed);
 
     // The system option sheet (command 32783).
     static void SetOptionSheet(OptionSheet sheet);

@@ -26,13 +26,24 @@ CPriceVolData::~CPriceVolData() = default;
 
 int CPriceVolData::FindLevel(float price, int& at) const
 {
+    // Trade after trade the price mostly stays or moves a level: the last level found and its
+    // neighbours are tried before the search.
+    for (const int near : {m_nLastFound, m_nLastFound - 1, m_nLastFound + 1}) {
+        if (near >= 0 && near < m_nCount && std::fabs(price - m_levels[static_cast<size_t>(near)].fPrice) < kSamePrice) {
+            m_nLastFound = near;
+            return near;
+        }
+    }
     int low = 0;
     int high = m_nCount - 1;
     int mid = 0;
     while (low <= high) {
         mid = (low + high) / 2;
         const float levelPrice = m_levels[static_cast<size_t>(mid)].fPrice;
-        if (std::fabs(price - levelPrice) < kSamePrice) return mid;
+        if (std::fabs(price - levelPrice) < kSamePrice) {
+            m_nLastFound = mid;
+            return mid;
+        }
         if (levelPrice >= price) low = mid + 1;
         else high = mid - 1;
     }
@@ -54,6 +65,7 @@ bool CPriceVolData::InsertLevel(int at, float price)
     *position = tagPRICE_LEVEL{};
     position->fPrice = price;
     ++m_nCount;
+    m_nLastFound = at;
     return true;
 }
 

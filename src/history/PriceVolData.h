@@ -79,6 +79,7 @@ private:
 
     std::vector<tagPRICE_LEVEL> m_levels;  // the allocated records; m_nCount in use
     int m_nCount = 0;
+    mutable int m_nLastFound = 0;  // where FindLevel found a price last
     float m_fTotalVolume = 0;
     float m_fMaxVolume = 0;
     float m_fMaxPrice = 0;

@@ -18,10 +18,12 @@
 #include "platform/ui/WndStyles.h"
 #include "res/ChartPictureRes.h"
 #include "res/FormulaDialogRes.h"
+#include "res/MarketDialogRes.h"
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
 #include "res/SplitDialogRes.h"
 #include "res/StatusWndRes.h"
+#include "res/TickListRes.h"
 #include "res/WidgetDialogRes.h"
 #include "res/StkDocRes.h"
 
@@ -262,6 +264,98 @@ constexpr auto kStatusInfoItems = std::to_array<tagDLGITEM_RES>({
     {WC_TABCONTROL, IDC_STATUS_TABS, nullptr, 0, 0, 209, 135, WS_VISIBLE | TCS_BOTTOM, 0},
     {WC_LISTVIEW, IDC_STATUS_LIST, nullptr, 0, 0, 209, 121,
      kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
+});
+
+constexpr DWORD kTickListStyle = kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA;
+
+constexpr auto kTickListItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_TICK_COPY, "複製", 4, 4, 36, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_TICK_FILTER, "過濾出大單", 46, 6, 60, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_TICK_LOWER_LABEL, "大單量下限", 108, 7, 44, 8, WS_VISIBLE | SS_RIGHT, 0},
+    {WC_EDIT, IDC_TICK_LOWER, nullptr, 154, 4, 36, 13, kNumberEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_TICK_LOWER_UNIT, "張", 192, 7, 10, 8, kLabel, 0},
+    {WC_STATIC, IDC_TICK_UPPER_LABEL, "上限", 204, 7, 22, 8, WS_VISIBLE | SS_RIGHT, 0},
+    {WC_EDIT, IDC_TICK_UPPER, nullptr, 228, 4, 36, 13, kNumberEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_TICK_UPPER_UNIT, "張", 266, 7, 10, 8, kLabel, 0},
+    {WC_STATIC, IDC_TICK_BIG_TOTALS, nullptr, 280, 7, 170, 8, kLabel, 0},
+    {WC_STATIC, IDC_TICK_BIG_NOTE, nullptr, 280, 7, 170, 8, WS_VISIBLE | SS_RIGHT, 0},
+    {WC_STATIC, IDC_TICK_SUMMARY, nullptr, 46, 7, 404, 8, kLabel, 0},
+    {WC_LISTVIEW, IDC_TICK_LIST, nullptr, 0, 22, 459, 239, kTickListStyle, 0},
+    {WC_LISTVIEW, IDC_TICK_PRICE_VOL, nullptr, 0, 22, 459, 239, kTickListStyle, 0},
+});
+
+constexpr DWORD kMarketList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+constexpr DWORD kHiddenButton = WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON;
+
+constexpr auto kMarketManageItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_MARKET_WARNING, "更改市場參數務必慎重！！否則可能導致系統無法正常執行。\r\n更改後請按[存檔]並離開系統重新執行！",
+     7, 7, 236, 18, kLabel, 0},
+    {WC_LISTVIEW, IDC_MARKET_LIST, nullptr, 7, 30, 180, 138, kMarketList, 0},
+    {WC_BUTTON, IDC_MARKET_MODIFY, "修改", 193, 30, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_MARKET_ADD, "新增", 193, 50, 50, 14, kHiddenButton, 0},
+    {WC_BUTTON, IDC_MARKET_REMOVE, "移除", 193, 70, 50, 14, kHiddenButton, 0},
+    {WC_BUTTON, IDC_MARKET_UP, "上移", 193, 90, 50, 14, kHiddenButton, 0},
+    {WC_BUTTON, IDC_MARKET_DOWN, "下移", 193, 110, 50, 14, kHiddenButton, 0},
+    {WC_STATIC, IDC_STATIC, "後", 7, 177, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_MARKET_OTHERS, nullptr, 19, 175, 24, 12, kNumberEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "個歸類到其它市場中", 47, 177, 80, 8, kLabel, 0},
+    {WC_BUTTON, IDC_MARKET_SAVE, "存檔", 137, 174, 50, 14, kVisTab | WS_DISABLED | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "離開", 193, 174, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kMarketEditItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "市場序號", 7, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_INDEX, nullptr, 48, 7, 30, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "市場代碼", 84, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_CODE, nullptr, 125, 7, 30, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "市場名稱", 161, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_NAME, nullptr, 202, 7, 60, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "市場簡稱", 268, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_SHORT_NAME, nullptr, 309, 7, 44, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "代碼長度", 7, 27, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_LABEL_LEN, nullptr, 48, 25, 30, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "名稱長度", 84, 27, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_NAME_LEN, nullptr, 125, 25, 30, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "市場時區", 161, 27, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_TIME_ZONE, nullptr, 202, 25, 30, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "檔買賣盤", 268, 27, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_DEPTH, nullptr, 309, 25, 44, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "大盤指數代碼", 7, 45, 52, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_MAIN_INDEX, nullptr, 60, 43, 95, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "屏蔽代碼", 161, 45, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_FORBIDEN, nullptr, 202, 43, 151, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "分類識別掩碼(#通配數字,@配字母,*配任意[掩碼,券種序號])", 7, 61, 346, 8, kLabel, 0},
+    {WC_EDIT, IDC_MKT_TYPE_MASK, nullptr, 7, 71, 346, 12, kTextEdit, 0},
+    {WC_LISTVIEW, IDC_MKT_SESSIONS, nullptr, 7, 89, 110, 96, kMarketList | LVS_NOSORTHEADER, 0},
+    {WC_LISTVIEW, IDC_MKT_CATEGORIES, nullptr, 123, 89, 230, 96, kMarketList, 0},
+    {WC_BUTTON, IDC_MARKET_ADD, "新增", 123, 189, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_MARKET_REMOVE, "移除", 179, 189, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_MARKET_MODIFY, "修改", 235, 189, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_MKT_SPLIT_BY_HOUR, "15/30/60分鐘線按整點切分", 7, 211, 140, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDOK, "確定", 247, 208, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 303, 208, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kMarketSubTypeItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "序號", 7, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_SUBTYPE_INDEX, nullptr, 50, 7, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "名稱", 100, 9, 30, 8, kLabel, 0},
+    {WC_EDIT, IDC_SUBTYPE_NAME, nullptr, 132, 7, 80, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "小數位", 7, 27, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_SUBTYPE_DECIMALS, nullptr, 50, 25, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "每張單位", 100, 27, 32, 8, kLabel, 0},
+    {WC_EDIT, IDC_SUBTYPE_UNIT, nullptr, 132, 25, 80, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "類別", 7, 45, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SUBTYPE_KIND, nullptr, 50, 43, 62, 120, kKindCombo, 0},
+    {WC_STATIC, IDC_STATIC, "幣種", 118, 45, 20, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SUBTYPE_CURRENCY, nullptr, 142, 43, 70, 80, kKindCombo, 0},
+    {WC_STATIC, IDC_STATIC, "漲停限幅", 7, 63, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_SUBTYPE_LIMIT_UP, nullptr, 50, 61, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "跌停限幅", 100, 63, 32, 8, kLabel, 0},
+    {WC_EDIT, IDC_SUBTYPE_LIMIT_DOWN, nullptr, 132, 61, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "%", 176, 63, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "確定", 106, 82, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 162, 82, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
 constexpr auto kFncInsertItems = std::to_array<tagDLGITEM_RES>({
@@ -522,6 +616,12 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SET_STKS, "設定股票", 9, "細明體", 0, 0, 462, 224, kModalStyle, 0, kSetStksItems},
     {IDD_STATUS_INFO, "提示訊息", 9, "細明體", 0, 0, 209, 135,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT, 0, kStatusInfoItems},
+    {IDD_TICK_LIST, "成交明細", 12, "Fixedsys", 0, 0, 459, 261,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT, 0,
+     kTickListItems},
+    {IDD_MARKET_MANAGE, "市場管理", 9, "細明體", 0, 0, 250, 195, kModalStyle, 0, kMarketManageItems},
+    {IDD_MARKET_EDIT, "市場設定", 9, "細明體", 0, 0, 360, 229, kModalStyle, 0, kMarketEditItems},
+    {IDD_MARKET_SUBTYPE, "分類券種", 9, "細明體", 0, 0, 219, 103, kModalStyle, 0, kMarketSubTypeItems},
     {IDD_SAVE_CHART, "存檔圖形設定", 9, "細明體", 0, 0, 252, 121, kModalStyle, 0, kSaveChartItems},
     {IDD_FNC_INSERT, "插入函數", 9, "細明體", 0, 0, 360, 234, kModalStyle, 0, kFncInsertItems},
     {IDD_INDI_ENTER, "指標買入信號", 9, "細明體", 0, 0, 296, 116, kModalStyle, 0, kIndiEnterItems},

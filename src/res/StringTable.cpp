@@ -243,6 +243,14 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {62253, "應收帳款周轉率"},
     {62254, "存貨周轉率"},
     {62256, "總資產增長率"},
+    {62310, "成交價"},
+    {62311, "成交量"},
+    {62312, "時間"},
+    {62313, "分價分量"},
+    {62314, "成交明細"},
+    {62315, "總額"},
+    {62316, "總量"},
+    {62317, "成交額"},
     // Period kind names, 63110 + kind.
     {63111, "即時"},
     {63112, "分筆成交"},
@@ -345,6 +353,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64342, "公式已被修改，是否不存檔離開?\r\n(若需存檔請選否，再按[確定])"},
     // A condition the buy-signal dialog cannot take.
     {64344, "條件設定有誤"},
+    {64345, "歸類到其他市場的數量必須比實際市場數少"},
+    {64346, "需離開系統並重新執行使更改生效,\r\n是否立即離開系統?"},
     // The parameter value panel.
     {64348, "是否將當前參數設為指標預設參數?"},
     // Text-message alert settings.
@@ -366,6 +376,14 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Names typed in the input dialog.
     {64407, "請輸入一個字符串"},
     {64408, "名稱不合法"},
+    {64454, "名稱為空或已存在"},
+    {64472, "市場代碼必須為2個字符"},
+    {64473, "請設定分類券種"},
+    {64474, "市場名稱、市場簡稱、分類識別掩碼不可為空"},
+    {64475, "請設定開市時段"},
+    {64476, "請增加修改相應的掩碼"},
+    {64477, "請移除修改相應的掩碼"},
+    {64478, "若序號有變，請修改相應的掩碼"},
     // An output line without a name.
     {64803, "第%d條指標線"},
     // Window layouts.
@@ -417,6 +435,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65130, "\"%Y/%m/%d修改或匯入\""},
     // Editing a system formula.
     {65184, "系統指標, 建議不要隨便改動算法!\n是否繼續?"},
+    {65189, "是否確認移除?"},
 });
 
 static_assert(std::is_sorted(kStringTable.begin(), kStringTable.end(),

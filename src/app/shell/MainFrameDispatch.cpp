@@ -14,6 +14,7 @@
 #include "BaseObject/dialogs/StkDoc.h"
 #include "app/RuzoZidePlugin.h"
 #include "app/ShellMessages.h"
+#include "app/WindowRegistry.h"
 #include "app/shell/MainFrameCore.h"
 #include "foundation/ProgramObject.h"
 #include "history/TickWriter.h"
@@ -68,6 +69,7 @@ void CMainFrameCore::OnQuotesChanged(StkArray& changed)
             ServeOptionsBoard(view, *board, changed);
     });
     if (m_entries.refreshQuoteWindows) m_entries.refreshQuoteWindows(changed);
+    CWindowRegistry::RefreshQuoteWindows(changed);
     bool boardChanged = false;
     for (const StkHandle& stk : changed) boardChanged = boardChanged || IsBoardStk(stk);
     // The list is the producer's; emptying it releases what the batch held.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "BaseObject/dialogs/MarketEditDlg.h"
 #include "BaseObject/dialogs/SplitEditDlg.h"
 #include "BaseObject/dialogs/SplitExtDlg.h"
 #include "DialogTestSupport.h"
@@ -32,13 +33,18 @@ int CountInButton(CWnd& button, COLORREF c)
 
 }  // namespace
 
-TEST(ExRightsDialogs, OkAndCancelShowTheirPictures)
+TEST(ButtonPictures, OkAndCancelShowTheirPictures)
 {
     constexpr COLORREF kTick = RGB(0, 128, 0);
     constexpr COLORREF kCross = RGB(200, 0, 0);
+    CMarketInfos markets;
+    markets.Infos.resize(2);
+    markets.Infos[0].nSessionCount = 1;
+    markets.MarketCount = 1;
     const std::function<std::unique_ptr<CDialog>()> makers[] = {
         [] { return std::make_unique<CSplitEditDlg>(); },
         [] { return std::make_unique<CSplitExtDlg>(); },
+        [&] { return std::make_unique<CMarketEditDlg>(markets, 0); },
     };
     for (const auto& make : makers) {
         const std::unique_ptr<CDialog> dlg = make();
