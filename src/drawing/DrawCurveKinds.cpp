@@ -34,17 +34,23 @@ int CDrawObject::DrawSpiralKind(tagDRAW_PASS& pass)
     const float r0 = std::sqrt(dx * dx + dy * dy);
     if (r0 < 1)
         return 0;
-    const float a0 = std::atan2(dy, dx);
     const float rMax = static_cast<float>(m_rcPlot.right - m_rcPlot.left);
+    // Each step turns by the same angle and grows by the same factor: the point's offset from
+    // the centre is multiplied by one constant, in double so thousands of steps stay exact.
     // Angles grow clockwise on the screen, whose y runs down.
-    const float s = m_nIntParam[0] ? 1.0f : -1.0f;
+    const double turn = m_nIntParam[0] ? kSpiralStep : -kSpiralStep;
+    const double growth = std::exp(static_cast<double>(kSpiralStep) * k);
+    const double stepRe = growth * std::cos(turn), stepIm = growth * std::sin(turn);
+    double ox = dx, oy = dy, rho = r0;
     CPoint prev(static_cast<int>(m_fPixX[1]), static_cast<int>(m_fPixY[1]));
-    for (float t = kSpiralStep;; t += kSpiralStep) {
-        const float rho = std::exp(t * k) * r0;
+    for (;;) {
+        rho *= growth;
         if (rho > rMax)
             return 0;
-        const float a = s * t + a0;
-        const CPoint next(static_cast<int>(std::cos(a) * rho + cx), static_cast<int>(std::sin(a) * rho + cy));
+        const double nx = ox * stepRe - oy * stepIm;
+        oy = ox * stepIm + oy * stepRe;
+        ox = nx;
+        const CPoint next(static_cast<int>(ox + cx), static_cast<int>(oy + cy));
         if (DrawLine(pass, prev.x, prev.y, next.x, next.y, LINE_SEGMENT))
             return 1;
         prev = next;

@@ -352,3 +352,30 @@ TEST_F(CurveShapeTest, APictureOfTheShapesAndCurves)
     // Every shape left ink in its own part of the picture.
     EXPECT_GT(m_canvas.CountIf([&](int x, int y) { return m_canvas.At(x, y) != kBlack; }), 3000) << png;
 }
+
+TEST_F(CurveShapeTest, RubberBandsOfArcsAndThreePointCurvesSnapTheirAnchorsToBars)
+{
+    struct tagCASE {
+        int kind;
+        std::vector<CPoint> pixels;
+        bool pricesFromPixels;
+    };
+    const tagCASE cases[] = {
+        {16, {{103, 200}, {198, 150}}, false},
+        {17, {{103, 200}, {198, 150}}, false},
+        {61, {{103, 200}, {198, 150}, {252, 120}}, true},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto d = Band(c.kind, c.pixels);
+        CCanvas band(500, 400, kBlack);
+        d->DrawEx(&band.dc(), DRAW_MODE_XOR);
+        for (size_t i = 0; i < c.pixels.size(); ++i) {
+            const int bar = (c.pixels[i].x + kPixelsPerBar / 2) / kPixelsPerBar;
+            EXPECT_EQ(d->m_pt[i], CPoint(X(bar), c.pixels[i].y));
+            EXPECT_FLOAT_EQ(d->m_fPos[i], static_cast<float>(bar));
+            if (c.pricesFromPixels)
+                EXPECT_FLOAT_EQ(d->m_fPrice[i], 300.0f - c.pixels[i].y);
+        }
+    }
+}
