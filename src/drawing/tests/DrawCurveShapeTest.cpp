@@ -122,7 +122,7 @@ TEST_F(CurveShapeTest, TrianglesAndParallelogramsAreHitOnEveryEdgeAndNotInside)
     const CPoint onEdges[] = {{150, 150}, {250, 150}, {200, 200}};
     for (const CPoint& p : onEdges) {
         EXPECT_NE(triangle->HitTest(p.x, p.y), 0) << p.x << "," << p.y;
-        EXPECT_TRUE(Lit(p.x, p.y - (p.y == 200 ? 1 : 0)) || Lit(p.x, p.y)) << p.x << "," << p.y;
+        EXPECT_TRUE(Lit(p.x, p.y)) << p.x << "," << p.y;
     }
     EXPECT_EQ(triangle->HitTest(200, 170), 0);
     EXPECT_TRUE(Lit(250 - 1, 150 - 1));  // the mark beside the midpoint of edge 1-2
