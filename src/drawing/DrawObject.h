@@ -75,6 +75,8 @@ public:
     BOOL DrawRectShape(tagDRAW_PASS& pass, int x1, int y1, int x2, int y2, BOOL area);
     // The change per bar in price and percent beside anchor 0.
     void DrawSlopeLabel(tagDRAW_PASS& pass);
+    // The small filled square at the integer midpoint of a and b.
+    void DrawMidMark(tagDRAW_PASS& pass, CPoint a, CPoint b);
 
     BOOL IsRatioKind() const { return IsRatioDrawKind(m_nKind); }
     BOOL HasOptions() const { return HasDrawOptions(m_nKind); }
@@ -143,6 +145,27 @@ private:
     void DrawAreaRatio(tagDRAW_PASS& pass);
     int DrawWaveRuler(tagDRAW_PASS& pass);
     int DrawTurningTrend(tagDRAW_PASS& pass);
+    // Shapes and curves.
+    int DrawRectangleKind(tagDRAW_PASS& pass);
+    BOOL DrawMarkedEdge(tagDRAW_PASS& pass, CPoint a, CPoint b);
+    int DrawTriangleKind(tagDRAW_PASS& pass);
+    int DrawParallelogramKind(tagDRAW_PASS& pass);
+    void DrawWholeEllipse(tagDRAW_PASS& pass, const CRect& box, BOOL fill);
+    int DrawCircleKind(tagDRAW_PASS& pass);
+    int DrawEllipseKinds(tagDRAW_PASS& pass);
+    int DrawArcKind(tagDRAW_PASS& pass);
+    int DrawMultiArcKind(tagDRAW_PASS& pass);
+    int DrawSpiralKind(tagDRAW_PASS& pass);
+    int DrawSineKind(tagDRAW_PASS& pass);
+    int DrawParabolaKind(tagDRAW_PASS& pass);
+    int DrawThreePointCurve(tagDRAW_PASS& pass);
+    // One pixel step of a traced curve from q to (u, v); ended once it runs on outside the plot.
+    BOOL TraceCurveStep(tagDRAW_PASS& pass, CPoint& q, int u, int v, bool& ended);
+    int DrawVanishingPoint(tagDRAW_PASS& pass);
+    // Rubber band of the kinds that count bars: anchor i moves to its bar's pixel and position.
+    void SnapToBar(int i);
+    // A float pixel truncated, kept far inside the int range.
+    static int ClampToPixel(double v);
 
     CDateTimeAxis* TimeAxis() const;
     // The bar of the anchor's time; -1 before the first bar.

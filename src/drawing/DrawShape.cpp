@@ -137,6 +137,18 @@ int CDrawObject::RunRecipe(tagDRAW_PASS& pass)
     case 44: case 45: case 50: case 51: case 57: case 63: return DrawChain(pass);
     case 55: return DrawTurningTrend(pass);
     case 65: return DrawPriceLabel(pass);
+    case 15: return DrawRectangleKind(pass);
+    case 16: return DrawArcKind(pass);
+    case 17: return DrawMultiArcKind(pass);
+    case 22: return DrawSpiralKind(pass);
+    case 26: case 48: return DrawEllipseKinds(pass);
+    case 27: return DrawSineKind(pass);
+    case 31: return DrawCircleKind(pass);
+    case 37: return DrawTriangleKind(pass);
+    case 47: return DrawParallelogramKind(pass);
+    case 53: return DrawVanishingPoint(pass);
+    case 59: return DrawParabolaKind(pass);
+    case 61: return DrawThreePointCurve(pass);
     default: return 0;  // kinds 5 and 34 draw nothing; the others come with their tools
     }
 }
@@ -195,6 +207,12 @@ BOOL CDrawObject::DrawRectShape(tagDRAW_PASS& pass, int x1, int y1, int x2, int 
     }
     return DrawLine(pass, x1, y1, x1, y2, LINE_SEGMENT) || DrawLine(pass, x2, y2, x1, y2, LINE_SEGMENT)
         || DrawLine(pass, x2, y2, x2, y1, LINE_SEGMENT) || DrawLine(pass, x1, y1, x2, y1, LINE_SEGMENT);
+}
+
+void CDrawObject::DrawMidMark(tagDRAW_PASS& pass, CPoint a, CPoint b)
+{
+    const int mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    DrawRectFrame(pass.pDC, mx - 1, my - 1, mx + 1, my + 1, TRUE);
 }
 
 void CDrawObject::DrawSlopeLabel(tagDRAW_PASS& pass)
