@@ -10,6 +10,7 @@ struct tagREGISTRY {
     std::array<const CRuntimeClass*, static_cast<size_t>(EViewSlot::options) + 1> views{};
     std::map<UINT, tagREGISTERED_COMMAND> commands;
     CWindowRegistry::OptionSheet optionSheet;
+    CWindowRegistry::ChartLayoutDefaults chartLayoutDefaults;
 };
 
 // Made on first use, so that registrations from other files' static initialisation find it.
@@ -58,4 +59,14 @@ void CWindowRegistry::SetOptionSheet(OptionSheet sheet)
 const CWindowRegistry::OptionSheet& CWindowRegistry::GetOptionSheet()
 {
     return Registry().optionSheet;
+}
+
+void CWindowRegistry::SetChartLayoutDefaults(ChartLayoutDefaults defaults)
+{
+    Registry().chartLayoutDefaults = std::move(defaults);
+}
+
+const CWindowRegistry::ChartLayoutDefaults& CWindowRegistry::GetChartLayoutDefaults()
+{
+    return Registry().chartLayoutDefaults;
 }

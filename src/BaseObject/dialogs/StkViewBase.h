@@ -6,9 +6,10 @@
 #include <memory>
 #include <set>
 
+#include "BaseObject/StkArray.h"
 #include "platform/base/Clock.h"
 
-class CStk;
+class CLayoutItem;
 using StkSet = std::set<std::shared_ptr<CStk>>;
 
 enum class EStkViewRole { chart, quoteList, optionsBoard, companyText };
@@ -26,4 +27,13 @@ public:
     virtual bool CanCloseNow() { return true; }
     // The securities the view shows and those it uses otherwise, for the driver's subscriptions.
     virtual void CollectStks(StkSet& /*shown*/, StkSet& /*used*/) const {}
+
+    // Window layouts: the view's own fields into an item (the frame stored the placement and
+    // the application the kind) and back after its window was opened from one. The quote list
+    // keeps its sheet, columns and block; a chart its chart fields; the company text its
+    // security; an options board its three column sets.
+    virtual void SaveLayoutFields(CLayoutItem& /*item*/) const {}
+    virtual void ApplyLayoutFields(const CLayoutItem& /*item*/) {}
+    // The block and list the view pages through (null list: the block's own).
+    virtual void SetBlock(CStkBlock* /*block*/, const StkArray* /*list*/) {}
 };

@@ -24,6 +24,7 @@
 #include "app/shell/SharedImageLists.h"
 #include "app/shell/ShellShortcut.h"
 #include "app/shell/WorkspaceOptions.h"
+#include "drawing/StkDrawObjects.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaTreeLookup.h"
@@ -43,6 +44,7 @@
 #include "platform/base/FloatTraps.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/MessageApi.h"
+#include "platform/sys/ModuleLoader.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/sys/TermSignalWatch.h"
@@ -89,10 +91,6 @@ std::string Trimmed(const std::string& text)
 
 IMPLEMENT_DYNAMIC(CWispTraderApp, CWinAppEx)
 
-BEGIN_MESSAGE_MAP(CWispTraderApp, CWinAppEx)
-    ON_COMMAND(33011, OnOpenQuoteList)
-END_MESSAGE_MAP()
-
 CWispTraderApp::CWispTraderApp() : CWinAppEx("Lanwisp") {}
 
 CWispTraderApp::~CWispTraderApp() = default;
@@ -117,6 +115,8 @@ BOOL CWispTraderApp::InitInstance()
     CWinAppEx::InitInstance();
     m_strAppDir = FindAppDir(m_args);
     SetAppDir(m_strAppDir);
+    // Formula plug-ins and the time-pipe add-on load only from the installation.
+    CModuleLoader::SetInstallFolder(m_strAppDir);
     if (!CheckInstallation() || !LoadSettings() || !AskStartupPassword() || !StartStore() || !OpenMainFrame())
         return FALSE;
     StartRunTime();
@@ -276,11 +276,15 @@ bool CWispTraderApp::StartStore()
     // The link names securities by their market from now on (the status bar asks for its board's).
     GetStkDrv().SetStore(CProgramObject<CStkDataDriverStore>::Get());
     m_pFormulaLookup = std::make_unique<CFormulaTreeLookup>(formulas);
-    CFncDataLink::Install(store, m_pFormulaLookup.get());
+    CFncDataLink::Install(store, m_pFormulaLookup.get()).SetSettings(GetFncSettings());
     SetStkReloadBroadcast([this](const tagSTK_RELOAD& notice) {
-        BroadcastReload(false, notice.pStk ? notice.pStk->weak_from_this().lock() : StkHandle());
-        BroadcastListReload();
+        if (!m_pWindows) return;
+        m_pWindows->BroadcastReload(false, notice.pStk ? notice.pStk->weak_from_this().lock() : StkHandle());
+        m_pWindows->BroadcastListReload();
     });
+    m_pDrawings = std::make_unique<CInstalledObject<CStkDrawObjects>>();
+    (*m_pDrawings)->SetFolder(CProgramObject<CAppPaths>::Get()->UserDir);
+    (*m_pDrawings)->LoadAtStartup();
     RunStep(m_steps.loadUserStores, "user stores");
     m_pImages = std::make_unique<CSharedImageLists>();
     std::error_code ec;
@@ -299,8 +303,13 @@ bool CWispTraderApp::OpenMainFrame()
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return false;
     m_pMainWnd = frame;
     m_hMainFrame = frame->GetSafeHwnd();
-    m_pCore->SetCloseSteps({{}, [frame] { frame->DestroyWindow(); }});
-    m_pCore->Entries().broadcastReload = [this] { BroadcastReload(false, nullptr); };
+    m_pCore->SetCloseSteps({[this] {
+                                if (m_pWindows) m_pWindows->SaveLastLayout();
+                            },
+                            [frame] { frame->DestroyWindow(); }});
+    m_pCore->Entries().broadcastReload = [this] {
+        if (m_pWindows) m_pWindows->BroadcastReload(false, nullptr);
+    };
     frame->ShowWindow(SW_SHOWMAXIMIZED);
     frame->UpdateWindow();
     // A terminal's Ctrl+C or the session's end closes like an exit request: without questions.
@@ -329,6 +338,7 @@ void CWispTraderApp::StartRunTime()
     RunStep(m_steps.startPackageInstaller, "package installer");
     m_pDoc = std::make_unique<CStkDoc>();
     m_pCore->SetDocument(m_pDoc.get());
+    OpenDocWindows();
     GetLayoutList().LoadAll();
     CUpdateInstaller(*CProgramObject<CAppPaths>::Get(), CRegistryStore::CurrentUser()).InstallUpdateFiles();
     const CGlobalSettings& settings = *CProgramObject<CGlobalSettings>::Get();
@@ -341,7 +351,7 @@ void CWispTraderApp::StartRunTime()
     CTickWriter& writer = *CProgramObject<CTickWriter>::Get();
     writer.Enable(true);
     writer.Start();
-    OpenQuoteList();
+    m_pWindows->OpenQuoteList();
     if (IsOptionOn(EOption::RestoreLayout)) ::PostMessage(m_hMainFrame, WM_RESTORE_LAYOUT, 0, 0);
 }
 
@@ -383,7 +393,9 @@ int CWispTraderApp::ExitInstance()
         SaveSystemOptions();
     }
     if (m_pCore) m_pCore->SetDocument(nullptr);
+    m_pWindows.reset();
     m_pDoc.reset();
+    m_pDrawings.reset();
     if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();
     CFncDataLink::Uninstall();
     SetStkReloadBroadcast({});
