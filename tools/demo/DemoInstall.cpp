@@ -205,6 +205,10 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
         StkHandle stk = market ? store.AddStkEx(market, s.code, s.name, s.classText, s.name) : nullptr;
         if (stk && s.kind == SIM_INDEX && std::string(s.market) == "TW") index = stk;
     }
+    // The securities are on file before the first start, so that the layout's chart finds its
+    // security before the driver sends the lists.
+    for (int i = 0; i < store.GetMarketCount(); ++i)
+        if (CStkMarket* market = store.GetMarket(i); market && market->GetStkCount() > 0) market->SaveStkFiles();
     CLayout layout;
     layout.m_nClientWidth = 1200;
     layout.m_nClientHeight = 800;

@@ -83,7 +83,13 @@ BOOL CDocWindows::SaveLayout(const std::string& path)
         auto* item = new CLayoutItem;
         frame->SaveLayoutItem(*item);  // the options board's frame adds its column sets
         item->m_nKind = kind;
-        if (CStkViewBase* view = RoleViewOf(m_doc, child); view && kind != kLayoutOptionsBoard) view->SaveLayoutFields(*item);
+        CStkViewBase* view = RoleViewOf(m_doc, child);
+        if (auto* chart = dynamic_cast<CStkChartViewBase*>(view)) {
+            // What the role tells of every chart; the view adds the rest.
+            item->m_pStk = chart->GetViewStk();
+            if (chart->GetPeriod() >= 0) item->m_nPeriod = chart->GetPeriod();
+        }
+        if (view && kind != kLayoutOptionsBoard) view->SaveLayoutFields(*item);
         layout.AddItem(item);
     }
     return layout.SaveFile(path);
