@@ -2,6 +2,7 @@
 // the tests' own kinds go through the document templates as the program's views would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/shell/WorkspaceOptions.h"
 #include "foundation/Md5.h"
 #include "foundation/WholeFile.h"
+#include "platform/sys/SyncApi.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
@@ -27,6 +29,7 @@
 #include "quotedriver/DriverRecords.h"
 #include "res/FrameRes.h"
 #include "settings/OptionSlots.h"
+#include "settings/SystemOptions.h"
 
 namespace {
 
@@ -463,6 +466,30 @@ TEST(DocWindowsHistoryKind, PeriodsGiveTheDriversDataKinds)
     };
     for (const tagCASE& c : cases)
         EXPECT_EQ(CDocWindows::HistoryKindOf(c.period, c.multiple), c.kind) << c.period << " " << c.multiple;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocWindowsTest, TheOutsideCompanyTextViewerGetsTheLabelAsItsOneArgumentWithoutAShell)
+{
+    const StkHandle stk = AddStk("TW", "2330");
+    const std::string viewer = m_install.Path() + "/viewer dir/f10 viewer";
+    std::filesystem::create_directories(m_install.Path() + "/viewer dir");
+    // It writes its arguments, one a line, into its working folder.
+    ASSERT_TRUE(WriteWholeFile(viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n"));
+    std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+    tagSYSTEM_OPTIONS& options = g_Options.System;
+    const tagSYSTEM_OPTIONS kept = options;
+    options.bOtherF10Viewer = 1;
+    options.strOtherF10Viewer = viewer;
+    EXPECT_EQ(m_windows->OpenF10Window(stk, nullptr, nullptr), nullptr);
+    const std::string written = m_install.Path() + "/viewer dir/args.txt";
+    std::string args;
+    for (int i = 0; i < 500 && (!ReadWholeFile(written, args) || args.empty()); ++i) Sleep(10);
+    EXPECT_EQ(args, "TW2330\n");
+    options = kept;
 }
 
 }  // namespace
