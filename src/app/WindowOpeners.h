@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BaseObject/StkArray.h"
+#include "platform/base/WinTypes.h"
 
 class CFormula;
 class CStkBlock;
@@ -44,6 +45,9 @@ public:
     // An options board (a new one when asked) showing the security's series when one is given.
     virtual CWnd* OpenOptionsWindow(const StkHandle& stk, bool newWindow) = 0;
     virtual CView* FindQuoteListView() const = 0;
+    // A layout file applied (bListOnly: only the quote list's sheet, columns and block, as the
+    // list asks for User\default.lyt when it is first shown); FALSE when it did not load.
+    virtual BOOL LoadLayoutFile(const std::string& path, bool bListOnly) = 0;
 
     // Every view follows the security while the synchronised display is on.
     virtual void BroadcastStockSync(const StkHandle& stk) = 0;

@@ -71,7 +71,7 @@ public:
     // Window layouts: the open windows into a file; a file read into the scratch layout and
     // applied; a layout applied (bListOnly: only the quote list's content).
     BOOL SaveLayout(const std::string& path);
-    BOOL LoadLayoutFile(const std::string& path, bool bListOnly);
+    BOOL LoadLayoutFile(const std::string& path, bool bListOnly) override;
     void ApplyLayout(CLayout& layout, bool bListOnly);
     // The last exit's layout, User\default.lyt: applied (start-up) and written (the close).
     void RestoreLastLayout();

@@ -493,3 +493,28 @@ TEST_F(DocWindowsTest, TheOutsideCompanyTextViewerGetsTheLabelAsItsOneArgumentWi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocWindowsTest, AListOnlyApplyRestoresTheQuoteListAndTouchesNoOtherWindow)
+{
+    const StkHandle a = AddStk("TW", "2330"), b = AddStk("TW", "2317");
+    m_windows->OpenQuoteList();
+    auto* list = dynamic_cast<CTestListView*>(m_windows->FindQuoteListView());
+    ASSERT_NE(list, nullptr);
+    list->sheet = 5;
+    OpenChart(a);
+    const std::string path = m_install.Path() + "/list.lyt";
+    ASSERT_TRUE(m_windows->SaveLayout(path));
+    list->sheet = 0;
+    OpenChart(b);
+    CWindowOpeners::Install(m_windows.get());
+    ASSERT_TRUE(CWindowOpeners::Get()->LoadLayoutFile(path, true));
+    Settle();
+    EXPECT_EQ(list->sheet, 5);
+    ASSERT_EQ(Charts().size(), 2u);
+    EXPECT_EQ(Charts()[1]->stk, b);
+    EXPECT_TRUE(m_requests.empty());
+}
+
+}  // namespace
