@@ -21,7 +21,10 @@
 #include "app/shell/FrameDriverHost.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
+#include "app/shell/AboutDlg.h"
 #include "app/shell/SharedImageLists.h"
+#include "app/shell/SplashWnd.h"
+#include "app/shell/TipDlg.h"
 #include "app/shell/ShellShortcut.h"
 #include "app/shell/WorkspaceOptions.h"
 #include "drawing/StkDrawObjects.h"
@@ -49,6 +52,7 @@
 #include "platform/sys/RegistryStore.h"
 #include "platform/sys/TermSignalWatch.h"
 #include "platform/sys/UiService.h"
+#include "platform/ui/AfxIds.h"
 #include "platform/ui/InstanceChecker.h"
 #include "platform/ui/VisualLook.h"
 #include "quotedriver/STKDRV.h"
@@ -91,6 +95,11 @@ std::string Trimmed(const std::string& text)
 
 IMPLEMENT_DYNAMIC(CWispTraderApp, CWinAppEx)
 
+BEGIN_MESSAGE_MAP(CWispTraderApp, CWinAppEx)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_TIP_OF_DAY, OnTipOfTheDay)
+END_MESSAGE_MAP()
+
 CWispTraderApp::CWispTraderApp() : CWinAppEx("Lanwisp") {}
 
 CWispTraderApp::~CWispTraderApp() = default;
@@ -117,8 +126,13 @@ BOOL CWispTraderApp::InitInstance()
     SetAppDir(m_strAppDir);
     // Formula plug-ins and the time-pipe add-on load only from the installation.
     CModuleLoader::SetInstallFolder(m_strAppDir);
-    if (!CheckInstallation() || !LoadSettings() || !AskStartupPassword() || !StartStore() || !OpenMainFrame())
-        return FALSE;
+    if (!CheckInstallation() || !LoadSettings() || !AskStartupPassword()) return FALSE;
+    // "/nosplash" shows neither the splash nor the tip at start-up.
+    if (!HasArgument("/nosplash")) {
+        m_pSplash = std::make_unique<CSplashWnd>();
+        m_pSplash->Create(m_strAppDir);
+    }
+    if (!StartStore() || !OpenMainFrame()) return FALSE;
     StartRunTime();
     return TRUE;
 }
@@ -353,6 +367,25 @@ void CWispTraderApp::StartRunTime()
     writer.Start();
     m_pWindows->OpenQuoteList();
     if (IsOptionOn(EOption::RestoreLayout)) ::PostMessage(m_hMainFrame, WM_RESTORE_LAYOUT, 0, 0);
+    if (m_pSplash && ::IsWindow(m_pSplash->GetSafeHwnd())) m_pSplash->Dismiss([this] { ShowTipAtStartup(); });
+}
+
+void CWispTraderApp::OnAppAbout()
+{
+    CAboutDlg about(GetMainFrame());
+    about.DoModal();
+}
+
+void CWispTraderApp::OnTipOfTheDay()
+{
+    CTipDlg tip(GetMainFrame());
+    tip.DoModal();
+}
+
+void CWispTraderApp::ShowTipAtStartup()
+{
+    CTipDlg tip(GetMainFrame());
+    if (tip.IsShownAtStartup()) tip.DoModal();
 }
 
 void CWispTraderApp::RunStep(const std::function<void()>& step, const char* name)
@@ -394,6 +427,7 @@ int CWispTraderApp::ExitInstance()
     }
     if (m_pCore) m_pCore->SetDocument(nullptr);
     m_pWindows.reset();
+    m_pSplash.reset();
     m_pDoc.reset();
     m_pDrawings.reset();
     if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();

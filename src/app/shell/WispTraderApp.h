@@ -28,6 +28,7 @@ class CMainFrameCore;
 class CMultiDocTemplate;
 class COptionsData;
 class CSharedImageLists;
+class CSplashWnd;
 class CStkDoc;
 class CStkDrawObjects;
 class CTermSignalWatch;
@@ -73,6 +74,15 @@ public:
     // The window commands go to the document windows first.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
+    // Help: the about box (57664) and the tip of the day (118, whatever its start-up setting);
+    // at start-up the tip follows the splash when its setting asks for it.
+    void OnAppAbout();
+    void OnTipOfTheDay();
+    void ShowTipAtStartup();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
 private:
     // The steps of InitInstance in their order; each false ends the start-up.
     bool CheckInstallation();
@@ -109,6 +119,7 @@ private:
     std::unique_ptr<CSharedImageLists> m_pImages;
     std::unique_ptr<CTermSignalWatch> m_pSignals;
     std::unique_ptr<CStkDoc> m_pDoc;
+    std::unique_ptr<CSplashWnd> m_pSplash;  // from the password check to shortly after the frame shows
     std::unique_ptr<CInstalledObject<CStkDrawObjects>> m_pDrawings;  // the program's drawing store
     tagDOC_TEMPLATES m_templates;  // owned by the application, as every template
     std::unique_ptr<CDocWindows> m_pWindows;

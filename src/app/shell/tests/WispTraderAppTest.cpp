@@ -153,6 +153,8 @@ protected:
     {
         std::vector<std::string> args = {"lanwisp", "--appdir", m_dir.Path()};
         args.insert(args.end(), extra.begin(), extra.end());
+        // The splash and the start-up tip are the tests' own business.
+        args.push_back("/nosplash");
         m_argv.clear();
         m_args = std::move(args);
         for (std::string& a : m_args) m_argv.push_back(a.data());
