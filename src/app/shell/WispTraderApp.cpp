@@ -22,6 +22,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/AboutDlg.h"
+#include "app/shell/AddPlugDlg.h"
 #include "app/shell/SharedImageLists.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/TipDlg.h"
@@ -98,6 +99,7 @@ IMPLEMENT_DYNAMIC(CWispTraderApp, CWinAppEx)
 BEGIN_MESSAGE_MAP(CWispTraderApp, CWinAppEx)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
     ON_COMMAND(ID_TIP_OF_DAY, OnTipOfTheDay)
+    ON_COMMAND(CWispTraderApp::kPluginListCommand, OnPluginList)
 END_MESSAGE_MAP()
 
 CWispTraderApp::CWispTraderApp() : CWinAppEx("Lanwisp") {}
@@ -380,6 +382,12 @@ void CWispTraderApp::OnTipOfTheDay()
 {
     CTipDlg tip(GetMainFrame());
     tip.DoModal();
+}
+
+void CWispTraderApp::OnPluginList()
+{
+    CAddPlugDlg plugins(GetMainFrame());
+    plugins.DoModal();
 }
 
 void CWispTraderApp::ShowTipAtStartup()

@@ -79,6 +79,9 @@ public:
     void OnAppAbout();
     void OnTipOfTheDay();
     void ShowTipAtStartup();
+    // The plug-in list (33045).
+    void OnPluginList();
+    static constexpr UINT kPluginListCommand = 33045;
 
 protected:
     DECLARE_MESSAGE_MAP()
