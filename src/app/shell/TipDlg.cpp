@@ -31,6 +31,20 @@ bool IsUsable(const char* line)
     return line[0] != '\0' && line[0] != ' ' && line[0] != '\t' && line[0] != '\n' && line[0] != '\r' && line[0] != ';';
 }
 
+// Well-formed UTF-8 (a file of the older tools is in code page 950).
+bool IsUtf8(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : 9;
+        if (extra == 9 || (extra > 0 && i + extra >= text.size())) return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CTipDlg, CDialog)
@@ -89,10 +103,7 @@ bool CTipDlg::GetNextTipString()
             continue;
         }
         if (!IsUsable(line)) continue;
-        bool lossy = false;
-        const std::string utf8 = Cp950ToUtf8(line, &lossy);
-        // A file already in UTF-8 is shown as it is.
-        m_strTip = lossy ? std::string(line) : utf8;
+        m_strTip = IsUtf8(line) ? std::string(line) : Cp950ToUtf8(line);
         return true;
     }
     m_strTip = LoadResString(IDS_TIP_NO_FILE);

@@ -9,6 +9,7 @@
 #include "app/tests/TempFolder.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
+#include "platform/base/CodePage.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/ui/ButtonDefs.h"
 #include "res/ShellDialogRes.h"
@@ -75,6 +76,14 @@ TEST_F(TipDlgTest, TipsSkipCommentsAndBlanksWrapAndGoOnWhereTheLastOneStopped)
     // A new file starts over.
     PutTips("new tip\nother tip\n");
     EXPECT_EQ(Show(0), std::vector<std::string>{"new tip\n"});
+}
+
+TEST_F(TipDlgTest, AFileInCodePage950OrUtf8ShowsTheSameText)
+{
+    for (const std::string& text : {std::string("中文提示\n"), Utf8ToCp950("中文提示\n")}) {
+        PutTips(text);
+        EXPECT_EQ(Show(0), std::vector<std::string>{"中文提示\n"});
+    }
 }
 
 TEST_F(TipDlgTest, WithoutAUsableLineOrAFileTheNextButtonIsOff)

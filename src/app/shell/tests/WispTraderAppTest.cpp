@@ -26,6 +26,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/MyStatusBar.h"
+#include "app/shell/TipDlg.h"
 #include "app/shell/WispTraderApp.h"
 #include "app/tests/TempFolder.h"
 #include "drawing/StkDrawObjects.h"
@@ -154,7 +155,7 @@ protected:
         std::vector<std::string> args = {"lanwisp", "--appdir", m_dir.Path()};
         args.insert(args.end(), extra.begin(), extra.end());
         // The splash and the start-up tip are the tests' own business.
-        args.push_back("/nosplash");
+        if (!m_bSplash) args.push_back("/nosplash");
         m_argv.clear();
         m_args = std::move(args);
         for (std::string& a : m_args) m_argv.push_back(a.data());
@@ -202,6 +203,7 @@ protected:
     }
 
     CTempFolder m_dir;
+    bool m_bSplash = false;
     std::vector<std::string> m_args;
     std::vector<char*> m_argv;
     std::unique_ptr<CAppContext> m_context;
@@ -466,4 +468,19 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     EXPECT_EQ(written.GetItem(1)->m_nKind, kLayoutChart);
     CWindowRegistry::RegisterView(EViewSlot::quoteList, nullptr);
     CWindowRegistry::RegisterView(EViewSlot::chart, nullptr);
+}
+
+TEST_F(WispTraderAppTest, TheSplashGoesShortlyAfterTheFrameShowsAndTheTipOfTheDayFollows)
+{
+    MakeBare();
+    m_bSplash = true;
+    int tips = 0;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        tips += dynamic_cast<CTipDlg*>(&dialog) != nullptr;
+        dialog.EndDialog(IDCANCEL);
+    });
+    ASSERT_TRUE(Start({"/noreceive"}));
+    EXPECT_EQ(tips, 0);
+    EXPECT_TRUE(PumpUntil([&] { return tips == 1; }));
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
 }
