@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "BaseObject/tests/MarketTestSupport.h"
 #include "app/SettingsKeys.h"
 #include "app/shell/AddPlugDlg.h"
 #include "app/shell/PlugSt.h"
@@ -22,14 +23,6 @@
 namespace {
 
 const std::string kPluginsKey = std::string(kSystemKey) + "\\Plugins";
-
-std::vector<std::string> Messages()
-{
-    std::vector<std::string> texts;
-    for (const CRecordingUiSink::Call& call : GetRecordingUiSink().Calls())
-        if (call.kind == CRecordingUiSink::Kind::MessageBox) texts.push_back(call.text);
-    return texts;
-}
 
 class AddPlugDlgTest : public ::testing::Test {
 protected:
@@ -93,7 +86,7 @@ TEST_F(AddPlugDlgTest, AddingChecksTheFieldsAndWritesTheRegistryAndTheList)
             GetRecordingUiSink().Clear();
             Add(dialog, c.name, c.path, c.autorun);
             count += c.message ? 0 : 1;
-            EXPECT_EQ(Messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.name;
+            EXPECT_EQ(ShownMessages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.name;
             EXPECT_EQ(GetPlugins().size(), count) << c.name;
         }
         // The list shows the autorun mark at once.
@@ -129,7 +122,7 @@ TEST_F(AddPlugDlgTest, RemovingStopsAtTheBuiltInPlugIn)
         GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PLUG_REMOVE, BN_CLICKED), 0);
         GetRecordingUiSink().SetMessageBoxAnswer(0);
-        EXPECT_EQ(Messages(), (std::vector<std::string>{"是否確認移除選中的項目?", "不允許刪除系統自帶插件"}));
+        EXPECT_EQ(ShownMessages(), (std::vector<std::string>{"是否確認移除選中的項目?", "不允許刪除系統自帶插件"}));
         ASSERT_EQ(GetPlugins().size(), 2u);
         EXPECT_EQ(GetPlugins()[0].strName, "自動下單精靈");
         EXPECT_EQ(GetPlugins()[1].strName, "Four");
