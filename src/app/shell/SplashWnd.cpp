@@ -64,11 +64,13 @@ void CSplashWnd::MakeBuiltInPicture(CBitmap& picture)
     screen.SelectObject(old);
 }
 
-bool CSplashWnd::LoadPicture(const std::string& appDir, CBitmap& picture)
+bool CSplashWnd::LoadPicture(const std::string& appDir, CBitmap& picture, std::string* custom)
 {
     std::string bytes;
-    if (ReadCustomPicture(appDir + "\\cusSplash.bmp", bytes) && picture.LoadFromData(bytes.data(), bytes.size(), CLR_NONE))
+    if (ReadCustomPicture(appDir + "\\cusSplash.bmp", bytes) && picture.LoadFromData(bytes.data(), bytes.size(), CLR_NONE)) {
+        if (custom) *custom = std::move(bytes);
         return true;
+    }
     MakeBuiltInPicture(picture);
     return false;
 }
@@ -78,7 +80,8 @@ BOOL CSplashWnd::Create(const std::string& appDir)
     // An older run's plain copy of the custom picture does not stay beside the program.
     std::error_code ec;
     std::filesystem::remove(MapPath(appDir + "\\tmpSp.bmp"), ec);
-    LoadPicture(appDir, m_picture);
+    std::string custom;
+    const bool isCustom = LoadPicture(appDir, m_picture, &custom);
     BITMAP info{};
     m_picture.GetBitmap(&info);
     const int left = (GetSystemMetrics(SM_CXFULLSCREEN) - info.bmWidth) / 2;
@@ -86,6 +89,9 @@ BOOL CSplashWnd::Create(const std::string& appDir)
     if (!CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, left, top, info.bmWidth, info.bmHeight, nullptr, 0))
         return FALSE;
     SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (isCustom && m_animation.Load(custom.data(), custom.size()) && m_animation.IsAnimated() &&
+        m_animation.Create(CRect(0, 0, info.bmWidth, info.bmHeight), this, kPictureId))
+        m_animation.Draw();
     UpdateWindow();
     return TRUE;
 }

@@ -2,13 +2,14 @@
 // starts: the installation's own "cusSplash.bmp" (scrambled, CSimpleCrypFile), descrambled in
 // memory and never written out as a plain file, else the program's built-in picture. Once the
 // main frame shows, Dismiss takes it away 500 ms later on a one-shot timer and then calls what
-// the start-up gave it. User-interface thread only.
+// the start-up gave it. An animated custom picture plays. User-interface thread only.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/ui/PictureEx.h"
 #include "platform/ui/Wnd.h"
 
 class CSplashWnd : public CWnd {
@@ -16,6 +17,7 @@ public:
     static constexpr UINT kReadChunk = 512000;
     static constexpr UINT kDismissMs = 500;
     static constexpr UINT_PTR kDismissTimer = 1;
+    static constexpr UINT kPictureId = 101;
 
     CSplashWnd() = default;
 
@@ -27,12 +29,15 @@ public:
     // The custom picture's bytes, descrambled: read in chunks until a read returns fewer
     // bytes than asked. False when the file cannot be opened.
     static bool ReadCustomPicture(const std::string& path, std::string& bytes);
-    // The picture to show: the custom one when it loads (true), else the built-in one.
-    static bool LoadPicture(const std::string& appDir, CBitmap& picture);
+    // The picture to show: the custom one when it loads (true; its bytes in *custom), else the
+    // built-in one.
+    static bool LoadPicture(const std::string& appDir, CBitmap& picture, std::string* custom = nullptr);
     // The built-in picture (our own, drawn once).
     static void MakeBuiltInPicture(CBitmap& picture);
 
     const CBitmap& GetPicture() const { return m_picture; }
+    // An animated custom picture plays in this child; null for a still one.
+    const CPictureEx* GetAnimation() const { return m_animation.GetSafeHwnd() ? &m_animation : nullptr; }
 
 protected:
     void OnPaint();
@@ -42,5 +47,6 @@ protected:
 
 private:
     CBitmap m_picture;
+    CPictureEx m_animation;
     std::function<void()> m_gone;
 };

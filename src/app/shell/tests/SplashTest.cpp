@@ -131,4 +131,37 @@ TEST(SplashWnd, ACustomPictureShowsUnlessItIsBrokenAndNoPlainCopyIsLeft)
     EXPECT_FALSE(::IsWindow(splash.GetSafeHwnd()));
 }
 
+TEST(SplashWnd, AnAnimatedCustomPicturePlays)
+{
+    // A GIF of two 1 x 1 frames, black and white, 10 ms each, looping.
+    const unsigned char gif[] = {
+        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF,
+        0x21, 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0,
+        0x21, 0xF9, 4, 0, 1, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
+        0x21, 0xF9, 4, 0, 1, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4C, 0x01, 0,
+        0x3B};
+    CTempFolder dir;
+    PutCustomPicture(dir / "cusSplash.bmp", std::string(reinterpret_cast<const char*>(gif), sizeof(gif)));
+    CSplashWnd splash;
+    ASSERT_TRUE(splash.Create(dir.Path()));
+    ASSERT_NE(splash.GetAnimation(), nullptr);
+    EXPECT_TRUE(splash.GetAnimation()->IsAnimated());
+    EXPECT_GE(splash.GetAnimation()->GetShownFrames(), 1);
+    splash.DestroyWindow();
+
+    // A still custom picture is painted by the window itself.
+    CDC screen;
+    screen.CreateCompatibleDC(nullptr);
+    CBitmap still;
+    still.CreateCompatibleBitmap(&screen, 4, 4);
+    ASSERT_TRUE(still.SaveToFile((dir / "still.bmp").c_str()));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(dir / "still.bmp", bytes));
+    PutCustomPicture(dir / "cusSplash.bmp", bytes);
+    CSplashWnd plain;
+    ASSERT_TRUE(plain.Create(dir.Path()));
+    EXPECT_EQ(plain.GetAnimation(), nullptr);
+    plain.DestroyWindow();
+}
+
 }  // namespace
