@@ -114,7 +114,7 @@ constexpr auto kRecomPlatformItems = std::to_array<tagDLGITEM_RES>({
 
 // The application's small dialogs.
 constexpr auto kAboutItems = std::to_array<tagDLGITEM_RES>({
-    {WC_STATIC, IDC_ABOUT_LOGO, nullptr, 7, 7, 32, 32, kLabel, 0},
+    {WC_STATIC, IDC_ABOUT_LOGO, nullptr, 7, 7, 32, 32, WS_VISIBLE | SS_BITMAP, 0},
     {WC_STATIC, IDC_ABOUT_PRODUCT, "Lanwisp", 52, 12, 180, 12, kLabel | SS_NOPREFIX, 0},
     {WC_STATIC, IDC_ABOUT_VERSION, nullptr, 52, 32, 180, 9, kLabel | SS_NOPREFIX, 0},
     {WC_STATIC, IDC_ABOUT_RIGHTS, nullptr, 52, 46, 180, 9, kLabel | SS_NOPREFIX, 0},

@@ -15,6 +15,7 @@ constexpr UINT IDC_ABOUT_LOGO = 1207;
 constexpr UINT IDC_ABOUT_RIGHTS = 1935;
 constexpr UINT IDC_ABOUT_NOTICE = 1937;
 constexpr UINT IDC_ABOUT_HOME = 1938;
+constexpr UINT IDB_ABOUT_LOGO = 171;
 
 // The tip of the day.
 constexpr UINT IDC_TIP_STARTUP = 1001;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/IconApi.h"
+#include "platform/ui/Static.h"
 #include "platform/ui/VirtualKeys.h"
 #include "res/ShellDialogRes.h"
 #include "res/WidgetPictures.h"
@@ -53,6 +55,8 @@ BOOL CAboutDlg::OnInitDialog()
     place(IDC_ABOUT_RIGHTS, kRights, 78, 78);
     place(IDC_ABOUT_NOTICE, kNotice, -1, 0);
     place(IDC_ABOUT_HOME, "產品首頁: ", 78, 102);
+    if (auto* logo = dynamic_cast<CStatic*>(GetDlgItem(IDC_ABOUT_LOGO)); logo && AfxLoadBitmap(&m_logo, IDB_ABOUT_LOGO))
+        logo->SetBitmap(&m_logo);
     m_btnOk.SetImage(IDB_BUTTON_OK);
     m_btnOk.SetWindowText("關閉");
     return TRUE;

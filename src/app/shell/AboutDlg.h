@@ -3,6 +3,7 @@
 // close box (Escape and Enter are swallowed). User-interface thread.
 #pragma once
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Font.h"
 #include "platform/ui/Dialog.h"
 #include "widgets/MyButton.h"
@@ -23,4 +24,5 @@ protected:
 private:
     CMyButton m_btnOk;
     CFont m_productFont;
+    CBitmap m_logo;
 };

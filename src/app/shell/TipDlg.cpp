@@ -1,5 +1,6 @@
 #include "app/shell/TipDlg.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/SettingsKeys.h"
@@ -7,10 +8,13 @@
 #include "foundation/FileHelpers.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/PathMap.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/DC.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/ui/CtrlMessageMap.h"
+#include "platform/ui/IconApi.h"
 #include "platform/ui/PaintDC.h"
 #include "res/ShellDialogRes.h"
 
@@ -156,7 +160,18 @@ void CTipDlg::OnPaint()
     band->GetWindowRect(&rect);
     ScreenToClient(&rect);
     dc.FillSolidRect(&rect, RGB(255, 255, 255));
+    // The bulb at the band's top left, "你可以" beside it, centred on the bulb's height.
+    CBitmap bulb;
+    BITMAP info{};
+    if (AfxLoadBitmap(&bulb, IDB_TIP_BULB) && bulb.GetBitmap(&info)) {
+        CDC memory;
+        memory.CreateCompatibleDC(&dc);
+        CBitmap* old = memory.SelectObject(&bulb);
+        dc.BitBlt(rect.left, rect.top, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
+        memory.SelectObject(old);
+    }
+    CRect text(rect.left + info.bmWidth + 4, rect.top, rect.right, rect.top + std::max<LONG>(info.bmHeight, 16));
     const std::string youCan = LoadResString(IDS_TIP_YOU_CAN);
     dc.SetBkMode(TRANSPARENT);
-    dc.DrawText(youCan.c_str(), -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    dc.DrawText(youCan.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
 }

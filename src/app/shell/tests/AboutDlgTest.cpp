@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/shell/AboutDlg.h"
+#include "platform/ui/Static.h"
 #include "platform/ui/VirtualKeys.h"
 #include "res/ShellDialogRes.h"
 
@@ -12,11 +13,13 @@ namespace {
 TEST(AboutDlg, ShowsTheProductVersionAndBuildAndClosesOnlyThroughItsButton)
 {
     std::string product, version, button;
-    bool escapeTaken = false, enterTaken = false, otherTaken = true;
+    bool escapeTaken = false, enterTaken = false, otherTaken = true, logo = false;
     CDialog::SetModalHook([&](CDialog& dialog) {
         dialog.GetDlgItemText(IDC_ABOUT_PRODUCT, product);
         dialog.GetDlgItemText(IDC_ABOUT_VERSION, version);
         dialog.GetDlgItemText(IDOK, button);
+        auto* picture = dynamic_cast<CStatic*>(dialog.GetDlgItem(IDC_ABOUT_LOGO));
+        logo = picture && picture->GetBitmap() != nullptr;
         auto taken = [&](WPARAM key) {
             MSG msg{dialog.GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {}};
             return dialog.PreTranslateMessage(&msg) != FALSE;
@@ -35,6 +38,7 @@ TEST(AboutDlg, ShowsTheProductVersionAndBuildAndClosesOnlyThroughItsButton)
     EXPECT_TRUE(escapeTaken);
     EXPECT_TRUE(enterTaken);
     EXPECT_FALSE(otherTaken);
+    EXPECT_TRUE(logo);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/ui/ButtonDefs.h"
+#include "platform/ui/WindowGrab.h"
 #include "res/ShellDialogRes.h"
 
 namespace {
@@ -106,6 +107,25 @@ TEST_F(TipDlgTest, OnlyTheCloseButtonKeepsTheStartupBox)
     EXPECT_TRUE(CTipDlg().IsShownAtStartup());
     Show(0, IDOK, true);  // "關閉"
     EXPECT_FALSE(CTipDlg().IsShownAtStartup());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipDlgTest, TheBandShowsTheBulbOnWhite)
+{
+    PutTips("tip\n");
+    int bulb = 0;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        dialog.UpdateWindow();
+        const tagWINDOW_PICTURE picture = CWindowGrab::Grab(dialog);
+        for (const COLORREF pixel : picture.pixels) bulb += pixel == RGB(0xF8, 0xE0, 0x40);
+        dialog.EndDialog(IDCANCEL);
+    });
+    CTipDlg tip;
+    tip.DoModal();
+    EXPECT_GT(bulb, 50);
 }
 
 }  // namespace
