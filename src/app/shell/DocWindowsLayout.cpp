@@ -97,9 +97,12 @@ BOOL CDocWindows::SaveLayout(const std::string& path)
 
 BOOL CDocWindows::LoadLayoutFile(const std::string& path, bool bListOnly)
 {
-    static CLayout scratch;
-    if (!scratch.LoadFile(path)) return FALSE;
-    ApplyLayout(scratch, bListOnly);
+    // The program's layout in use; outside the program (tests) one of this file's own.
+    static CLayout own;
+    CLayout* scratch = CProgramObject<CLayout>::Get();
+    if (!scratch) scratch = &own;
+    if (!scratch->LoadFile(path)) return FALSE;
+    ApplyLayout(*scratch, bListOnly);
     return TRUE;
 }
 
