@@ -21,6 +21,7 @@
 #include "res/MarketDialogRes.h"
 #include "res/ProgramResources.h"
 #include "res/SettingsDialogRes.h"
+#include "res/ShellDialogRes.h"
 #include "res/SplitDialogRes.h"
 #include "res/StatusWndRes.h"
 #include "res/TickListRes.h"
@@ -111,6 +112,40 @@ constexpr auto kRecomPlatformItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_RECOM_MODIFY, "修改", 154, 54, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
     {WC_BUTTON, IDOK, "確定", 154, 136, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDCANCEL, "取消", 154, 154, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+// The application's small dialogs.
+constexpr auto kAboutItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_ABOUT_LOGO, nullptr, 7, 7, 32, 32, WS_VISIBLE | SS_BITMAP, 0},
+    {WC_STATIC, IDC_ABOUT_PRODUCT, "Lanwisp", 52, 12, 180, 12, kLabel | SS_NOPREFIX, 0},
+    {WC_STATIC, IDC_ABOUT_VERSION, nullptr, 52, 32, 180, 9, kLabel | SS_NOPREFIX, 0},
+    {WC_STATIC, IDC_ABOUT_RIGHTS, nullptr, 52, 46, 180, 9, kLabel | SS_NOPREFIX, 0},
+    {WC_STATIC, IDC_ABOUT_HOME, nullptr, 52, 60, 180, 9, kLabel | SS_NOPREFIX, 0},
+    {WC_STATIC, IDC_ABOUT_NOTICE, nullptr, 7, 76, 226, 40, kLabel | SS_NOPREFIX, 0},
+    {WC_BUTTON, IDOK, "確定", 183, 122, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+});
+
+constexpr auto kTipItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, nullptr, 7, 7, 216, 106, WS_VISIBLE | SS_ETCHEDFRAME, 0},
+    {WC_STATIC, IDC_TIP_BULB, nullptr, 12, 12, 206, 20, SS_LEFT, 0},
+    {WC_STATIC, IDC_TIP_TEXT, "Some String", 14, 36, 202, 72, kLabel | SS_NOPREFIX, 0},
+    {WC_BUTTON, IDC_TIP_STARTUP, "每次開始時顯示(&S)", 7, 120, 100, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_TIP_NEXT, "下一個(&N)", 117, 118, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "關閉(&C)", 173, 118, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+});
+
+constexpr auto kAddPlugItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_PLUG_LIST, nullptr, 7, 7, 266, 110,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_STATIC, "插件名稱", 7, 124, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PLUG_NAME, nullptr, 50, 122, 80, 12, kVisTab | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDC_PLUG_AUTORUN, "啟動時自動執行", 140, 123, 80, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_STATIC, "插件檔案", 7, 142, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PLUG_PATH, nullptr, 50, 140, 200, 12, kVisTab | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDC_PLUG_BROWSE, "...", 253, 140, 20, 12, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "新增", 111, 160, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PLUG_REMOVE, "移除", 167, 160, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 223, 160, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
 constexpr DWORD kTextEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
@@ -602,6 +637,9 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_MYMSGBOX, "消息框", 10, "System", 0, 0, 164, 126, kModalStyle, 0, kMsgBoxItems},
     {IDD_SPECIAL_CHAR, "選擇符號", 12, "System", 0, 0, 124, 110, kModalStyle, 0, {}},
     {IDD_STK_RECOM_PLATFORM, "薦股平台管理", 9, "細明體", 0, 0, 211, 175, kModalStyle, 0, kRecomPlatformItems},
+    {IDD_ABOUTBOX, "關於Lanwisp", 9, "細明體", 0, 0, 240, 143, kModalStyle, 0, kAboutItems},
+    {IDD_TIP, "今日提示", 9, "細明體", 0, 0, 230, 139, kModalStyle, 0, kTipItems},
+    {IDD_ADD_PLUG, "插件管理", 9, "細明體", 0, 0, 280, 181, kModalStyle, 0, kAddPlugItems},
     {IDD_TIMEOUT, "請確認", 9, "細明體", 0, 0, 180, 71, kModalStyle, 0, kTimeOutItems},
     {IDD_WARNING, "使用聲明", 9, "細明體", 0, 0, 220, 99, kModalStyle, 0, kWarningItems},
     {IDD_INPUT, "輸入", 9, "細明體", 0, 0, 214, 71, kModalStyle, 0, kInputItems},
