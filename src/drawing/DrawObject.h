@@ -143,6 +143,41 @@ private:
     void DrawAreaRatio(tagDRAW_PASS& pass);
     int DrawWaveRuler(tagDRAW_PASS& pass);
     int DrawTurningTrend(tagDRAW_PASS& pass);
+    // Ratio levels, fans and Gann tools.
+    int DrawSpeedFan(tagDRAW_PASS& pass);
+    int DrawRatioLevels(tagDRAW_PASS& pass);
+    int DrawGannBox(tagDRAW_PASS& pass);
+    void DrawGannBoxLabels(tagDRAW_PASS& pass);
+    int DrawGannGrid(tagDRAW_PASS& pass);
+    // Channels fitted to the bars and the three-anchor parallels.
+    int DrawRegression(tagDRAW_PASS& pass);
+    int DrawBarChannel(tagDRAW_PASS& pass);
+    int DrawWeightedAverage(tagDRAW_PASS& pass);
+    int DrawParallelGrid(tagDRAW_PASS& pass);
+    int DrawMultiChannel(tagDRAW_PASS& pass);
+    int DrawPitchfork(tagDRAW_PASS& pass);
+    // Time cycles and measuring rulers.
+    int DrawEqualCycles(tagDRAW_PASS& pass);
+    int DrawFibonacciCycle(tagDRAW_PASS& pass);
+    int DrawFreeCycle(tagDRAW_PASS& pass);
+    int DrawFibonacciTime(tagDRAW_PASS& pass);
+    int DrawFreeFibonacci(tagDRAW_PASS& pass);
+    int DrawSymmetricLine(tagDRAW_PASS& pass);
+    int DrawSymmetricAngles(tagDRAW_PASS& pass);
+    int DrawCycleRuler(tagDRAW_PASS& pass);
+    int DrawTimeRuler(tagDRAW_PASS& pass);
+    void DrawTimeRulerLabels(tagDRAW_PASS& pass, int b0, int b, int x0, int x, int h);
+    int DrawAmplitudeRuler(tagDRAW_PASS& pass);
+    int DrawTimeSpaceBox(tagDRAW_PASS& pass);
+    int DrawFreeRatio(tagDRAW_PASS& pass);
+    int DrawBoxLines(tagDRAW_PASS& pass);
+    // Helpers of the bar-counting tools.
+    bool RatioOn(int i) const { return m_nIntParam[kDrawSwitches + i] != 0; }
+    // XOR mode: the anchor's pixel x onto its bar, whose index becomes its position.
+    int SnapToBar(int i);
+    int BarPixel(int bar) const;
+    BOOL DrawFullHeight(tagDRAW_PASS& pass, int x);
+    void SelectMain(tagDRAW_PASS& pass) const;
 
     CDateTimeAxis* TimeAxis() const;
     // The bar of the anchor's time; -1 before the first bar.

@@ -137,6 +137,32 @@ int CDrawObject::RunRecipe(tagDRAW_PASS& pass)
     case 44: case 45: case 50: case 51: case 57: case 63: return DrawChain(pass);
     case 55: return DrawTurningTrend(pass);
     case 65: return DrawPriceLabel(pass);
+    // Ratio levels, fans and Gann tools.
+    case 1: case 2: return DrawSpeedFan(pass);
+    case DRAW_GOLDEN_A: case 7: case 8: case 24: case 52: return DrawRatioLevels(pass);
+    case 28: return DrawGannBox(pass);
+    case 38: return DrawGannGrid(pass);
+    // Channels and parallels.
+    case 9: case 10: case 11: case DRAW_STDDEV_CHANNEL: return DrawRegression(pass);
+    case 41: case 42: return DrawBarChannel(pass);
+    case 64: return DrawWeightedAverage(pass);
+    case 23: return DrawParallelGrid(pass);
+    case 33: return DrawMultiChannel(pass);
+    case 30: return DrawPitchfork(pass);
+    // Time cycles and rulers.
+    case DRAW_EQUAL_CYCLES: return DrawEqualCycles(pass);
+    case 13: return DrawFibonacciCycle(pass);
+    case 54: return DrawFreeCycle(pass);
+    case 29: return DrawFibonacciTime(pass);
+    case 62: return DrawFreeFibonacci(pass);
+    case 32: return DrawSymmetricLine(pass);
+    case 49: return DrawSymmetricAngles(pass);
+    case 58: return DrawCycleRuler(pass);
+    case DRAW_TIME_RULER: return DrawTimeRuler(pass);
+    case 46: return DrawAmplitudeRuler(pass);
+    case 60: return DrawTimeSpaceBox(pass);
+    case 56: return DrawFreeRatio(pass);
+    case DRAW_BOX: return DrawBoxLines(pass);
     default: return 0;  // kinds 5 and 34 draw nothing; the others come with their tools
     }
 }
