@@ -9,9 +9,11 @@
 
 #include <cfloat>
 #include <string>
+#include <vector>
 
 #include "BaseObject/StkArray.h"
 #include "chart/ChartObject.h"
+#include "drawing/DrawGeometry.h"
 #include "drawing/DrawKinds.h"
 #include "drawing/DrawPass.h"
 #include "platform/base/Clock.h"
@@ -109,6 +111,8 @@ public:
     float m_fPixX[kMaxDrawPoints] = {};
     float m_fPixY[kMaxDrawPoints] = {};
     CPoint m_ptHit;
+    // While set, every segment a hit test looks at is appended (the benchmark's anchor).
+    std::vector<tagLINE_ENDS>* m_pHitTrace = nullptr;
 
 protected:
     // Writes one label, text or mark of a recipe; the tests see what is written where.
@@ -178,6 +182,9 @@ private:
     int BarPixel(int bar) const;
     BOOL DrawFullHeight(tagDRAW_PASS& pass, int x);
     void SelectMain(tagDRAW_PASS& pass) const;
+
+    // The label line of the last paint: hit tests find the levels stacked by it where they were drawn.
+    int m_nPaintLineHeight = 0;
 
     CDateTimeAxis* TimeAxis() const;
     // The bar of the anchor's time; -1 before the first bar.

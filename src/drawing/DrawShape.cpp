@@ -57,6 +57,7 @@ int CDrawObject::DrawShape(CDC* pDC, BOOL draw, int mode)
     pass.nMode = mode;
     if (!draw) {
         // A hit test runs on every mouse move over every drawing: no pens, no texts.
+        pass.cy = m_nPaintLineHeight;
         ComputeFloatPixels(pass);
         const int result = RunRecipe(pass);
         if (result)
@@ -70,6 +71,7 @@ int CDrawObject::DrawShape(CDC* pDC, BOOL draw, int mode)
     CPen mainPen, dotPen;
     const int saved = pDC->SaveDC();
     BeginPass(pass, mainPen, dotPen);
+    m_nPaintLineHeight = pass.cy;
     ComputeFloatPixels(pass);
     RunRecipe(pass);
     pDC->RestoreDC(saved);
@@ -197,8 +199,12 @@ BOOL CDrawObject::DrawLine(tagDRAW_PASS& pass, int x1, int y1, int x2, int y2, i
     if (extend != LINE_SEGMENT)
         return DrawLineF(pass, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                          static_cast<float>(y2), extend);
-    if (!pass.bDraw)
+    if (!pass.bDraw) {
+        if (m_pHitTrace)
+            m_pHitTrace->push_back({static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                                    static_cast<float>(y2)});
         return PointNearSegment(m_ptHit.x, m_ptHit.y, x1, y1, x2, y2, kLineTolerance);
+    }
     pass.pDC->MoveTo(x1, y1);
     pass.pDC->LineTo(x2, y2);
     return FALSE;

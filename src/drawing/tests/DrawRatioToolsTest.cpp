@@ -418,6 +418,16 @@ TEST_F(DrawRatioToolsTest, CycleLinesStandAtTheirBarsWithTheirCounts)
     EXPECT_EQ(LitInColumn(X(70), 20, 300), 0);
 }
 
+TEST_F(DrawRatioToolsTest, TheFibonacciCycleEndsOnAnAxisThatPutsEveryBarOnOnePixel)
+{
+    // Both sides' next lines stay inside the plot for ever: the count would overflow.
+    m_axes->x.SetRect(0, 300, 0, 320);
+    auto d = Make(13, {{10, 100}, {20, 100}});
+    d->m_nIntParam[0] = 1;
+    Paint(*d);
+    EXPECT_GT(LitInColumn(0, 20, 300), 0);
+}
+
 TEST_F(DrawRatioToolsTest, RulersLabelTheirSpansAndChanges)
 {
     // Kind 40 over 20 bars with 1.618: the span and a 32-bar level three label lines higher.
@@ -430,6 +440,8 @@ TEST_F(DrawRatioToolsTest, RulersLabelTheirSpansAndChanges)
     const int h = Y(250) - 3 * cy;
     EXPECT_EQ(LitInRow(h, X(50) + 1, X(82)), X(82) - X(50) - 1);
     EXPECT_EQ(LitInRow(h, X(82) + 2, X(90)), 0);
+    EXPECT_NE(ruler->HitTest(X(66), h), 0);  // the upper level, where it was painted
+    EXPECT_EQ(ruler->HitTest(X(66), h + 3 * cy / 2), 0);
 
     // Percentages need a price to start from (kinds 46, 60 and 56).
     struct tagCASE {
