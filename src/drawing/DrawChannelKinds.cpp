@@ -116,7 +116,8 @@ int CDrawObject::DrawBarChannel(tagDRAW_PASS& pass)
         m_fPos[0] = static_cast<float>(b0);
         m_fPos[1] = static_cast<float>(b1);
     }
-    if (b1 - b0 + 1 < 2)
+    // A range left of the bars (a drag off the plot) has no bar end to touch.
+    if (b1 - b0 + 1 < 2 || b1 < 0)
         return 0;
     auto X = [&](int i) { return m_pXAxis->IndexToPos(static_cast<float>(i)); };
     const float x0 = X(b0), x1 = X(b1);
