@@ -418,6 +418,37 @@ TEST_F(DrawRatioToolsTest, CycleLinesStandAtTheirBarsWithTheirCounts)
     EXPECT_EQ(LitInColumn(X(70), 20, 300), 0);
 }
 
+TEST_F(DrawRatioToolsTest, FreeCyclesRulersAndAnglesCountTheirBars)
+{
+    struct tagCASE {
+        int kind;
+        std::vector<tagANCHOR> anchors;
+        std::vector<std::string> texts;
+        std::vector<int> lines;  // bars with a full-height line
+    };
+    const tagCASE cases[] = {
+        // The squares from bar 100 up to the right edge (bar 200).
+        {54, {{100, 100}, {100, 100}}, {"4", "9", "16", "25", "36", "49", "64", "81", "100"}, {100, 104, 181, 200}},
+        // Fibonacci sums of the two spans 10 and 10 from bar 10, counted from it.
+        {62, {{10, 100}, {20, 100}, {30, 100}}, {"11", "20", "30", "50", "80", "130"}, {10, 20, 29, 39, 59, 89, 139}},
+        // The first cycle's ratios laid off from anchor 2.
+        {58, {{10, 100}, {20, 150}, {25, 120}}, {"10", "5", "4", "6", "10", "14", "16", "20", "24", "26"}, {}},
+        {49, {{50, 100}, {60, 120}}, {"2.00/D"}, {}},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Clear();
+        auto d = Make(c.kind, c.anchors);
+        Paint(*d);
+        EXPECT_EQ(d->Texts(), c.texts);
+        for (int bar : c.lines)
+            EXPECT_EQ(LitInColumn(X(bar), 20, 300), 280) << bar;
+    }
+    // Kind 49's mirror ray runs on through the mirrored bar to the plot's edge.
+    EXPECT_TRUE(LitNear(X(40), Y(120), 1));
+    EXPECT_TRUE(LitNear(X(30), Y(140), 1));
+}
+
 TEST_F(DrawRatioToolsTest, TheFibonacciCycleEndsOnAnAxisThatPutsEveryBarOnOnePixel)
 {
     // Both sides' next lines stay inside the plot for ever: the count would overflow.
