@@ -1,11 +1,14 @@
-// A mouse move over a chart with 500 drawings: the hit test of every drawing in list order at a
-// point that hits none (the worst case, as every drawing is asked), on a 1600 x 900 plot over
-// 2,000 day bars, beside an anchor that tests the same point with PointNearSegment against
-// every segment those drawings draw, computed beforehand, in the same run.
+// A mouse move over a chart with 500 drawings (half of them line, wave and pattern tools, half
+// ratio, channel and cycle tools): the hit test of every drawing in list order at a point that
+// hits none (the worst case, as every drawing is asked), on a 1600 x 900 plot over 2,000 day
+// bars, beside an anchor that tests the same point with PointNearSegment against every segment
+// those drawings draw, computed beforehand (for the ratio tools, traced from their hit test), in
+// the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <vector>
@@ -28,6 +31,14 @@ constexpr int kDrawings = 500;
 constexpr time32_t kFirstBar = 1104537600;  // 2005-01-01
 constexpr int kKinds[] = {3, 4, 36, 43, 20, 44, 45, 50, 51, 57, 63, 55, 35, 65,
                           15, 16, 17, 22, 26, 27, 31, 37, 47, 48, 53, 59, 61};
+// The ratio, channel and cycle tools: their anchor takes the segments their hit test looks at.
+constexpr int kTracedKinds[] = {1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 21, 23, 24, 28, 29, 30, 32, 33, 38, 39, 40, 41,
+                                42, 46, 49, 52, 54, 56, 58, 60, 62, 64};
+
+bool IsTraced(int kind)
+{
+    return std::find(std::begin(kTracedKinds), std::end(kTracedKinds), kind) != std::end(kTracedKinds);
+}
 
 struct tagSEGMENT {
     int x1, y1, x2, y2;
@@ -78,7 +89,7 @@ struct tagSCENE {
         std::uniform_int_distribution<int> bar(0, kBars - 40);
         std::uniform_real_distribution<float> price(55, 145);
         for (int i = 0; i < kDrawings; ++i) {
-            const int kind = kKinds[i % std::size(kKinds)];
+            const int kind = i % 2 ? kKinds[i / 2 % std::size(kKinds)] : kTracedKinds[i / 2 % std::size(kTracedKinds)];
             auto d = std::make_unique<CDrawObject>(kind);
             d->m_pXAxis = &x;
             d->m_pYAxis = &y;
@@ -94,12 +105,27 @@ struct tagSCENE {
             drawings.push_back(std::move(d));
         }
         miss = FindMiss();
+        for (const auto& d : drawings)
+            if (IsTraced(d->m_nKind))
+                AddTracedSegments(*d);
+    }
+
+    void AddTracedSegments(CDrawObject& d)
+    {
+        std::vector<tagLINE_ENDS> traced;
+        d.m_pHitTrace = &traced;
+        d.HitTest(miss.x, miss.y);
+        d.m_pHitTrace = nullptr;
+        for (const tagLINE_ENDS& e : traced)
+            segments.push_back({static_cast<int>(e.x1), static_cast<int>(e.y1), static_cast<int>(e.x2), static_cast<int>(e.y2)});
     }
 
     void AddSegments(const CDrawObject& d)
     {
         const CPoint* p = d.m_pt;
         const CRect plot = d.m_rcPlot;
+        if (IsTraced(d.m_nKind))
+            return;  // after the miss is found
         switch (d.m_nKind) {
         case 4:
         case 36: {

@@ -233,16 +233,6 @@ int CDrawObject::DrawMultiArcKind(tagDRAW_PASS& pass)
     return 0;
 }
 
-void CDrawObject::SnapToBar(int i)
-{
-    if (!m_pXAxis)
-        return;
-    const int bar = m_pXAxis->PixelToIndex(m_pt[i].x);
-    m_pt[i].x = m_pXAxis->LinearValueToPixel(bar);
-    m_fPos[i] = static_cast<float>(bar);
-    m_fPixX[i] = static_cast<float>(m_pt[i].x);
-}
-
 int CDrawObject::ClampToPixel(double v)
 {
     // Far beyond any screen, yet safe to add and subtract.

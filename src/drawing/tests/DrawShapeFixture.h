@@ -1,5 +1,5 @@
-// The fixture of the painting tests: a drawing that records its texts, and a black canvas with a
-// plot over day bars, so anchors are given as (bar, price).
+// The fixture of the painting tests: a black canvas with a plot over day bars, so anchors are
+// given as (bar, price); the drawings record their texts (CRecordingDrawing).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,32 +14,6 @@
 
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kRed = RGB(255, 0, 0);
-
-// A drawing that keeps the texts it writes.
-class CRecordingDrawing : public CDrawObject {
-public:
-    struct tagTEXT {
-        int x, y;
-        std::string text;
-        bool operator==(const tagTEXT&) const = default;
-    };
-    explicit CRecordingDrawing(int kind) : CDrawObject(kind) { m_crColor = kRed; }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const tagTEXT& t : m_texts)
-            texts.push_back(t.text);
-        return texts;
-    }
-    mutable std::vector<tagTEXT> m_texts;
-
-protected:
-    void TextAt(tagDRAW_PASS& pass, int x, int y, const std::string& text) const override
-    {
-        m_texts.push_back({x, y, text});
-        CDrawObject::TextAt(pass, x, y, text);
-    }
-};
 
 // A 500 x 400 black canvas with the plot (0, 0, 400, 300) and 41 day bars 10 pixels apart.
 class DrawShapeTest : public ::testing::Test {

@@ -268,8 +268,11 @@ TEST_F(DrawShapeTest, AreaRatiosWaveRulerAndTurningTrend)
 
 TEST_F(DrawShapeTest, EveryKindPaintsThroughThePublicPathAndKindsFiveAndThirtyFourNeverShow)
 {
-    const std::vector<int> painted{3, 4, 14, 18, 19, 20, 25, 35, 36, 43, 44, 45, 50, 51, 55, 57, 63, 65,
-                                   15, 16, 17, 22, 26, 27, 31, 37, 47, 48, 53, 59, 61};
+    std::vector<int> painted{3, 4, 14, 18, 19, 20, 25, 35, 36, 43, 44, 45, 50, 51, 55, 57, 63, 65,
+                             15, 16, 17, 22, 26, 27, 31, 37, 47, 48, 53, 59, 61};
+    // Ratio, channel and cycle tools.
+    painted.insert(painted.end(), {1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 21, 23, 24, 28, 29, 30, 32, 33, 38, 39, 40, 41,
+                                   42, 46, 49, 52, 54, 56, 58, 60, 62, 64});
     std::vector<std::pair<int, float>> anchors;
     for (int i = 0; i < kMaxDrawPoints; ++i)
         anchors.emplace_back(5 + 3 * i, i % 2 ? 180.0f : 120.0f);
