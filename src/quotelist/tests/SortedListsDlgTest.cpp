@@ -14,6 +14,7 @@
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowGrab.h"
+#include "quotelist/RankingLink.h"
 #include "quotelist/tests/QuoteListTestSupport.h"
 #include "settings/ColorEntries.h"
 #include "settings/SystemOptions.h"
@@ -271,6 +272,7 @@ TEST_F(SortedListsDlgTest, AClickSelectsTheSecurityInEveryListOnlyUnderSynchroni
 TEST_F(SortedListsDlgTest, LabelsShowTheirNumbersUntilTheFirstSortThatKeepsTheSelection)
 {
     CSortedListsDlg& dlg = Open();
+    EXPECT_EQ(GetRankingLink(), &dlg) << "the quote table's list tick reaches the window";
     for (int i = 0; i < kSortedLists; ++i) EXPECT_EQ(LabelText(dlg.GetLabel(i)), std::to_string(i + 1));
     SendBatch({3});
     EXPECT_EQ(LabelText(dlg.GetLabel(0)), "當日漲幅排名(%)↓");
@@ -335,4 +337,32 @@ TEST_F(SortedListsDlgTest, RowsAreColouredByTheSignOfTheirMove)
     for (int x = rowRect.left; x < std::min<int>(rowRect.right, picture.cx); ++x)
         if (picture.At(x, rowRect.CenterPoint().y) == ChartLookColor(CLR_HIGHLIGHT_BACK)) ++highlighted;
     EXPECT_GT(highlighted, rowRect.Width() / 2);
+}
+
+// A scripted wizard: each character chooses what the table says; '?' is left to the dialog.
+TEST_F(SortedListsDlgTest, TypedCharactersGoToTheKeyboardWizard)
+{
+    std::vector<int> asked;
+    CSortedListsDlg::SetKeyboardWizard([&](CWnd&, UINT ch, int kinds, tagRANKING_WIZARD_CHOICE& choice) {
+        asked.push_back(kinds);
+        switch (ch) {
+        case 's': choice = {CSortedListsDlg::kWizardStk, stks[2], nullptr, 0}; return true;
+        case 'b': choice = {CSortedListsDlg::kWizardBlock, nullptr, smallFirms, 0}; return true;
+        case 'r': choice = {CSortedListsDlg::kWizardRanking, nullptr, nullptr, 4}; return true;
+        default: return false;
+        }
+    });
+    CSortedListsDlg& dlg = Open();
+    const auto type = [&dlg](char ch) {
+        MSG msg{dlg.GetList(0).GetSafeHwnd(), WM_CHAR, static_cast<WPARAM>(ch), 1, 0, POINT{0, 0}};
+        return CWnd::WalkPreTranslateTree(nullptr, &msg) != FALSE;
+    };
+    EXPECT_TRUE(type('s'));
+    EXPECT_EQ(SelectedCodes(dlg), std::vector<std::string>(kSortedLists, "S3"));
+    EXPECT_TRUE(type('b'));
+    EXPECT_EQ(dlg.GetBlock(), smallFirms);
+    EXPECT_TRUE(type('r'));
+    EXPECT_EQ(dlg.GetBlock(), blocks[5]);
+    EXPECT_FALSE(type('?'));
+    EXPECT_EQ(asked, std::vector<int>(4, 0x31));
 }
