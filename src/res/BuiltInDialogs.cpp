@@ -20,6 +20,7 @@
 #include "res/FormulaDialogRes.h"
 #include "res/MarketDialogRes.h"
 #include "res/ProgramResources.h"
+#include "res/RankingRes.h"
 #include "res/SettingsDialogRes.h"
 #include "res/ShellDialogRes.h"
 #include "res/SplitDialogRes.h"
@@ -317,6 +318,28 @@ constexpr auto kTickListItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_TICK_SUMMARY, nullptr, 46, 7, 404, 8, kLabel, 0},
     {WC_LISTVIEW, IDC_TICK_LIST, nullptr, 0, 22, 459, 239, kTickListStyle, 0},
     {WC_LISTVIEW, IDC_TICK_PRICE_VOL, nullptr, 0, 22, 459, 239, kTickListStyle, 0},
+});
+
+// Nine lists, three by three, each under its label; the window lays them out on every resize.
+constexpr const char* kRankingLabelTexts[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+constexpr DWORD kRankingList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA
+                               | LVS_NOCOLUMNHEADER | LVS_NOSORTHEADER;
+
+constexpr tagDLGITEM_RES RankingLabel(int i)
+{
+    return {WC_STATIC, IDC_SORTED_LABEL_FIRST + i, kRankingLabelTexts[i], 2 + (i / 3) * 150, 4 + (i % 3) * 100, 146, 10,
+            kLabel, 0};
+}
+constexpr tagDLGITEM_RES RankingList(int i)
+{
+    return {WC_LISTVIEW, IDC_SORTED_LIST_FIRST + i, nullptr, 2 + (i / 3) * 150, 16 + (i % 3) * 100, 146, 84,
+            kRankingList, 0};
+}
+
+constexpr auto kSortedListsItems = std::to_array<tagDLGITEM_RES>({
+    RankingLabel(0), RankingList(0), RankingLabel(1), RankingList(1), RankingLabel(2), RankingList(2),
+    RankingLabel(3), RankingList(3), RankingLabel(4), RankingList(4), RankingLabel(5), RankingList(5),
+    RankingLabel(6), RankingList(6), RankingLabel(7), RankingList(7), RankingLabel(8), RankingList(8),
 });
 
 constexpr DWORD kMarketList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
@@ -657,6 +680,9 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_TICK_LIST, "成交明細", 12, "Fixedsys", 0, 0, 459, 261,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT, 0,
      kTickListItems},
+    {IDD_SORTED_LISTS, "綜合排行榜", 12, "細明體", 0, 0, 452, 302,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT | DS_CENTER, 0,
+     kSortedListsItems},
     {IDD_MARKET_MANAGE, "市場管理", 9, "細明體", 0, 0, 250, 195, kModalStyle, 0, kMarketManageItems},
     {IDD_MARKET_EDIT, "市場設定", 9, "細明體", 0, 0, 360, 229, kModalStyle, 0, kMarketEditItems},
     {IDD_MARKET_SUBTYPE, "分類券種", 9, "細明體", 0, 0, 219, 103, kModalStyle, 0, kMarketSubTypeItems},
