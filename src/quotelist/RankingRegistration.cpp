@@ -1,8 +1,9 @@
 // The ranking window's place in the shell: the main frame's commands open it on the shared
-// document's block or on markets 1 to 4, every quote batch refreshes it, and the frame's end
-// deletes it. The program keeps this object through the symbol below (this folder's
+// document's block or on markets 1 to 4, every quote batch refreshes it, its Enter opens the
+// chart through the window openers, and the frame's end deletes it. The program keeps this object through the symbol below (this folder's
 // CMakeLists.txt).
 #include "BaseObject/dialogs/StkDoc.h"
+#include "app/WindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/FrameWnd.h"
 #include "quotelist/SortedListsDlg.h"
@@ -32,6 +33,14 @@ bool RegisterRanking()
     for (int code = 1; code <= 4; ++code)
         CWindowRegistry::RegisterCommand(
             markets[code - 1], {[code](CWnd& frame) { CSortedListsDlg::Instance(&frame).SelectMarket(code); }, {}, release});
+    CSortedListsDlg::SetChartOpener([](const StkHandle& stk, CStkBlock* block) {
+        if (CWindowOpeners* openers = CWindowOpeners::Get()) {
+            tagCHART_REQUEST request;
+            request.pStk = stk;
+            request.pBlock = block;
+            openers->OpenChartWindow(request);
+        }
+    });
     CWindowRegistry::RegisterQuoteWindow([](const StkArray& changed) { CSortedListsDlg::RefreshChanged(changed); });
     return true;
 }
