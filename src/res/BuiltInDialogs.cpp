@@ -10,6 +10,7 @@
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/ProgressDefs.h"
 #include "platform/ui/SpinButtonDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/TabCtrlDefs.h"
@@ -408,6 +409,11 @@ constexpr auto kListColumnItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 87, 129, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kCalcWaitItems = std::to_array<tagDLGITEM_RES>({
+    {PROGRESS_CLASS, IDC_CALC_PROGRESS, nullptr, 3, 6, 74, 7, WS_VISIBLE | WS_BORDER | PBS_SMOOTH, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 80, 3, 21, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -441,6 +447,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_PARAM_PANEL, nullptr, 9, "細明體", 0, 0, 200, 120, WS_CHILD | WS_VSCROLL | DS_SETFONT | DS_CONTROL, 0,
      kParamPanelItems},
     {IDD_LIST_COLUMN, "列表欄目管理", 9, "細明體", 0, 0, 224, 163, kModalStyle, 0, kListColumnItems},
+    {IDD_CALC_WAIT, "正在計算,請稍等...", 9, "細明體", 0, 0, 101, 19, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
+     kCalcWaitItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 
