@@ -338,6 +338,10 @@ void CFormulaColumns::OnCalcProgress(LPARAM lParam)
 void CFormulaColumns::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == CQuoteTable::TIMER_SORT_REFRESH) {
+        if (GetOptionInt(EOption::IndicatorSortMinutes) <= 0) {  // the period was switched off
+            m_table.KillTimer(CQuoteTable::TIMER_SORT_REFRESH);
+            return;
+        }
         const CStkData* store = GetStkData();
         if (store != nullptr && m_tSortRunQuotes < store->GetLatestQuoteTime()) {
             m_nRunningSlot = 0;
@@ -345,6 +349,7 @@ void CFormulaColumns::OnTimer(UINT_PTR nIDEvent)
         }
     } else if (nIDEvent == CQuoteTable::TIMER_CUSTOM_REFRESH) {
         m_table.KillTimer(CQuoteTable::TIMER_CUSTOM_REFRESH);
+        if (RefreshPeriod() == 0) return;
         ComputeShownCustom(true);
         if (RefreshPeriod() != 0) m_table.SetTimer(CQuoteTable::TIMER_CUSTOM_REFRESH, RefreshPeriod() * 1000);
     }
