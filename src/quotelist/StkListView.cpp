@@ -197,6 +197,7 @@ BOOL CStkListView::OnEraseBkgnd(CDC*)
 
 void CStkListView::OnDestroy()
 {
+    RequestCalcStop();
     if (m_list.GetSafeHwnd() != nullptr) m_list.SaveColumnLayout();
     CMyView::OnDestroy();
 }

@@ -304,3 +304,32 @@ TEST_F(CustomColumnsTest, TheRefreshPeriodIsAtLeastTenSecondsAndZeroStopsTimerFi
         EXPECT_EQ(Value(first, 1), -1.0f);
     }
 }
+
+TEST_F(FormulaColumnsTest, ARunOnAHeldRunnerChangesNoValueAndClosesTheWaitDialog)
+{
+    NewSortColumn(m_last);
+    const COptionScope minutes(EOption::IndicatorSortMinutes, 5);
+    view->SendMessage(ID_UPDATE_INDICATOR, 3, 0);
+    FinishCalc();
+    SendQuotesAt(kTenOClock + 60);
+    TakeChanged();
+    const StkHandle first = Table().GetRowStks().front();
+    first->SetSortValue(0, -1.0f);
+    ASSERT_TRUE(m_runner->TryAcquire());  // a screening worker's
+
+    bool pickerOpened = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        pickerOpened = true;
+        dlgtest::Click(dialog, IDCANCEL);
+    });
+    view->SendMessage(WM_COMMAND, ID_INDICATOR_SORT, 0);
+    EXPECT_FALSE(pickerOpened);  // F6 is refused while the runner is held
+
+    Table().SendMessage(WM_TIMER, CQuoteTable::TIMER_SORT_REFRESH, 0);  // the worker finds it held
+    EXPECT_TRUE(Formulas().GetWaitDlg().HasWindow());  // it was started; its answer is still on the way
+    FinishCalc();
+    m_runner->Release();
+    EXPECT_EQ(first->GetSortValue(0), -1.0f);
+    EXPECT_EQ(FixedCount(), 4);
+    EXPECT_EQ(List().GetColumnId(3), kColFirstSortValue);
+}
