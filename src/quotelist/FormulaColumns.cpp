@@ -1,6 +1,7 @@
 #include "quotelist/FormulaColumns.h"
 
-#include <cfloat>
+#include <algorithm>
+#include <iterator>
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
@@ -10,13 +11,10 @@
 #include "formulas/FormulaCompile.h"
 #include "formulas/IndiRefreshSettingDlg.h"
 #include "formulas/StkIndiReport.h"
-#include "platform/sys/MsgWnd.h"
 #include "platform/ui/AfxIds.h"
-#include "platform/ui/WndStyles.h"
 #include "quotelist/CalcWaitDlg.h"
 #include "quotelist/EvalFormulaForStock.h"
 #include "quotelist/IndicatorSortWorker.h"
-#include "quotelist/QuoteColumnIds.h"
 #include "quotelist/QuoteColumnTable.h"
 #include "quotelist/QuoteTable.h"
 #include "quotelist/SpListCtrl.h"
