@@ -193,8 +193,7 @@ void CFormulaColumns::OnOtherIndicator(int p)
     m_nClickedColumn = p;
     const int id = m_list.GetColumnId(p);
     if (!IsCustomId(id)) {
-        m_nRunningSlot = p - kFixedColumns;
-        if (ChooseCondition(m_nRunningSlot, false)) StartCalc(m_nRunningSlot, false);
+        if (ChooseCondition(p - kFixedColumns, false)) StartCalc(p - kFixedColumns, false);
         return;
     }
     m_nCustomInHand = id - kColFirstCustom;
@@ -208,8 +207,7 @@ void CFormulaColumns::OnUpdateIndicator(int p)
     if (IsRunnerBusy()) return;
     const int id = m_list.GetColumnId(p);
     if (!IsCustomId(id)) {
-        m_nRunningSlot = p - kFixedColumns;
-        StartCalc(m_nRunningSlot, false);
+        StartCalc(p - kFixedColumns, false);
     } else if (StartCalc(id - kColFirstCustom, true) && m_list.GetColumnManager()->GetSortColumnId() == id) {
         m_list.Resort(FALSE);
     }
@@ -299,32 +297,30 @@ void CFormulaColumns::OnAutoUpdate(int p)
         m_table.SetTimer(CQuoteTable::TIMER_CUSTOM_REFRESH, RefreshPeriod() * 1000);
 }
 
+// The slot's column is pinned after the first three plus the slot (its old place dropped first;
+// with eight pinned the last one goes) and the list sorts by it, descending.
 void CFormulaColumns::OnCalcDone(WPARAM wParam)
 {
     m_pWait->DestroyModeless();
-    const int jobSlot = m_nJobSlot;
+    const int slot = m_nJobSlot;
     m_nJobSlot = -1;
-    if (wParam != 0 || jobSlot < 0) {  // the runner was busy, or the custom-index job
-        m_nRunningSlot = -1;
-        return;
-    }
-    int s = m_nRunningSlot;
+    if (wParam != 0 || slot < 0) return;  // the runner was busy, or the custom-index job
     CSpListColumnManager& manager = *m_list.GetColumnManager();
-    if (s < 0) {
-        s = manager.GetFixedCount() - kFixedColumns;
-    } else {
-        m_list.RemoveFixedColumn(s + kFixedColumns);
-    }
-    if (s >= kSortSlots) {
+    const int id = kColFirstSortValue + slot;
+    const int pinned = manager.GetFixedCount() - kFixedColumns;
+    int at = -1;
+    for (int p = kFixedColumns; p < manager.GetFixedCount() && at < 0; ++p)
+        if (m_list.GetColumnId(p) == id) at = p;
+    if (at >= 0)
+        m_list.RemoveFixedColumn(at);
+    else if (pinned >= kSortSlots)
         m_list.RemoveFixedColumn(manager.GetFixedCount() - 1);
-        s = kSortSlots - 1;
-    }
-    SetCaption(kColFirstSortValue + s, m_strJobLine);
-    m_list.InsertFixedColumn(s, kColFirstSortValue + s);
+    const int n = std::min(slot, manager.GetFixedCount() - kFixedColumns);
+    SetCaption(id, m_strJobLine);
+    m_list.InsertFixedColumn(n, id);
     manager.ApplyToList(m_list);
-    m_list.SortByColumnIndex(s + kFixedColumns, 0, TRUE);
+    m_list.SortByColumnIndex(n + kFixedColumns, 0, TRUE);
     m_list.Invalidate(FALSE);
-    m_nRunningSlot = -1;
 }
 
 void CFormulaColumns::OnCalcProgress(LPARAM lParam)
@@ -342,7 +338,6 @@ void CFormulaColumns::OnTimer(UINT_PTR nIDEvent)
         }
         const CStkData* store = GetStkData();
         if (store != nullptr && m_tSortRunQuotes < store->GetLatestQuoteTime()) {
-            m_nRunningSlot = 0;
             StartCalc(0, false);
         }
     } else if (nIDEvent == CQuoteTable::TIMER_CUSTOM_REFRESH) {

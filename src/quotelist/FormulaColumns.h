@@ -71,7 +71,6 @@ private:
     CQuoteTable& m_table;
     std::unique_ptr<CCondition> m_conditions[kSortSlots];
     CFormula* m_pLastFormula = nullptr;
-    int m_nRunningSlot = -1;
     int m_nClickedColumn = -1;
     int m_nCustomInHand = -1;
     time32_t m_tLastSortRun = 0;

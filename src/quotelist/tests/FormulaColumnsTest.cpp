@@ -333,3 +333,20 @@ TEST_F(FormulaColumnsTest, ARunOnAHeldRunnerChangesNoValueAndClosesTheWaitDialog
     EXPECT_EQ(FixedCount(), 4);
     EXPECT_EQ(List().GetColumnId(3), kColFirstSortValue);
 }
+
+TEST_F(FormulaColumnsTest, ARecomputedSlotWhoseColumnWasDroppedIsPinnedAgainWithoutLosingAColumn)
+{
+    NewSortColumn(m_last);
+    List().TrimFixedColumns();  // as a restored layout drops the indicator-sort columns
+    List().GetColumnManager()->ApplyToList(List());
+    const std::vector<int> before = Order();
+    const COptionScope minutes(EOption::IndicatorSortMinutes, 5);
+    SendQuotesAt(kTenOClock + 60);
+    TakeChanged();
+    Table().SendMessage(WM_TIMER, CQuoteTable::TIMER_SORT_REFRESH, 0);
+    FinishCalc();
+    std::vector<int> expected = before;
+    expected.insert(expected.begin() + 3, kColFirstSortValue);
+    EXPECT_EQ(Order(), expected);
+    EXPECT_EQ(FixedCount(), 4);
+}
