@@ -10,6 +10,7 @@
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/ProgressDefs.h"
 #include "platform/ui/SpinButtonDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/TabCtrlDefs.h"
@@ -652,6 +653,11 @@ constexpr auto kInputTextsItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 243, 164, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kCalcWaitItems = std::to_array<tagDLGITEM_RES>({
+    {PROGRESS_CLASS, IDC_CALC_PROGRESS, nullptr, 3, 6, 74, 7, WS_VISIBLE | WS_BORDER | PBS_SMOOTH, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 80, 3, 21, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -700,6 +706,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_FNC_EDIT, nullptr, 9, "細明體", 0, 0, 463, 287, kModalStyle | WS_THICKFRAME, 0, kFncEditItems},
     {IDD_FML_PERIOD, "公式禁用分析週期設定", 9, "細明體", 0, 0, 170, 157, kModalStyle, 0, kFmlPeriodItems},
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},
+    {IDD_CALC_WAIT, "正在計算,請稍等...", 9, "細明體", 0, 0, 101, 19, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
+     kCalcWaitItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 
