@@ -8,7 +8,6 @@
 // User-interface thread only.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +22,7 @@
 #include "widgets/MyView.h"
 
 class CChartAxis;
+class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
 class CStkChart;
@@ -71,7 +71,15 @@ public:
     // Applies a formula of the layout string to the main chart: an indicator becomes a group,
     // the other kinds fill their layer.
     void ApplyFormulaLayer(CFormula* pFormula);
-    CFormula* GetLayerFormula(int nLayer) const { return m_pLayers[static_cast<size_t>(nLayer)]; }
+    // The formula of one of the main chart's layers (LAYER_...); null when it shows none.
+    CFormula* GetLayerFormula(int nLayer) const;
+    // A formula for a chart (null: the main chart for the main chart's indicators and the
+    // layers, else the active indicator chart); bToggle takes it away when it is there already,
+    // bKeep adds a group instead of replacing group 0. FALSE when it went nowhere.
+    BOOL ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bToggle, BOOL bKeep, const float* pParams,
+                      BOOL bRedraw);
+    // A condition set as the main chart's screening layer; FALSE for a set without conditions.
+    BOOL AddExplSeries(const CCombineCondition& conditions);
     // The view's security (ChangeStock loads its bars).
     void SetViewStock(StkHandle stk);
 
@@ -275,6 +283,9 @@ public:
     float m_fSeenVolume = 0.0f;
     const void* m_pPageSource = nullptr;  // the list m_pageList was taken from
     int m_nParamGroup = 0;
+    // What the selected series belongs to: 0 a group of m_pDrawChart, 1 the screening layer, 2
+    // the trade-signal layer, 3 the colour K-line layer.
+    int m_nSelKind = 0;
     int m_nDrawTool = 0;                // drawing tool: command id minus 33830, 0 none
     BOOL m_bDrawArmed = FALSE;          // a drawing is being placed
     BOOL m_bMeasuring = FALSE;
@@ -301,6 +312,7 @@ protected:
     LRESULT OnFormulasChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnRecallTime(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawingsChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyFormula(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -325,7 +337,9 @@ private:
     void HandleQuoteUpdate(const StkHandle& stk);
     void ReloadStk();
     void PostStkRequest(int nKind);
+    BOOL ApplyIntradayFormula(CFormula* pFormula, BOOL bRedraw);
+    void ApplyGroupFormula(CStkChart& chart, CFormula* pFormula, BOOL bToggle, BOOL bKeep, const float* pParams);
+    void ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const float* pParams);
 
     CChartViewOwner m_owner{*this};
-    std::array<CFormula*, LAYER_COUNT> m_pLayers{};  // the library's; not owned
 };
