@@ -22,6 +22,8 @@
 #include "widgets/MyView.h"
 
 class CChartAxis;
+class CChartSeries;
+class CSeriesGroup;
 class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
@@ -140,6 +142,39 @@ public:
     static UINT AutoPageInterval();
     // The clock of the throttle and the key timings (milliseconds); tests set their own.
     DWORD (*m_pClock)() = &GetTickCount;
+
+    // ---- the crosshair (StkChartViewCross.cpp); pDC null: through a client context
+    // At (x, y) over chart nChart; nBar >= 0 names the bar, else the bar under x.
+    void CrossAt(int nChart, int x, int y, int nBar, CDC* pDC);
+    // On bar nBar's value of m_nCursorField (the close in intraday mode).
+    void CrossAtBar(int nBar, CDC* pDC);
+    void RedrawCross(CDC* pDC);
+    void EraseCross(CDC* pDC);
+    // XOR lines: drawing them twice puts the picture back.
+    void DrawCrossLines(int x, int y, BOOL bShow, CDC* pDC);
+    // fValue FLT_MIN: the value under y; nBar < 0: the bar under x.
+    void DrawCrossLabels(int x, int y, CDC* pDC, float fValue, int nBar);
+    void EraseCrossLabels(CDC* pDC);
+    void ShowCursorBar(int nBar, CDC* pDC);
+    void UpdateCursorValues(CDC* pDC);
+    void UpdateDataWindow(int nBar, float fValue, float fCursorValue);
+    std::string CrossTimeText(int x, int nBar) const;
+
+    // ---- hover (StkChartViewMouse.cpp)
+    // The cursor kinds 1..16 and the resource of each (kind 9: the system I-beam).
+    enum : int { CURSOR_NONE = 0, CURSOR_ROW_SPLIT, CURSOR_COLUMN_SPLIT, CURSOR_TIME_AXIS, CURSOR_DRAW,
+                 CURSOR_BROWSE_BUTTON, CURSOR_OVER_DRAWING, CURSOR_UP_ARROW, CURSOR_DOWN_ARROW, CURSOR_TEXT,
+                 CURSOR_KIND_10, CURSOR_PAN, CURSOR_PRICE_AXIS, CURSOR_COPY_DRAWING, CURSOR_MEASURE,
+                 CURSOR_KIND_15, CURSOR_KIND_16 };
+    static UINT CursorResource(int nKind);
+    void ApplyCursor();
+    void TrackCrosshair(int x, int y, CDC* pDC);
+    // 0 (browse button), 1, 2 (period box on day bars) or -1.
+    int HitTestTitleButton(CPoint pt) const;
+    CChartSeries* HitTestSeries(CPoint pt);
+    CSeriesGroup* HitTestFormulaTitle(CPoint pt) const;
+    // The cursor kind for the pointer at pt outside gestures; -1 leaves it as it is.
+    int CursorKindAt(CPoint pt);
 
     // ---- hit tests (client coordinates)
     CStkChart* ChartFromPoint(CPoint pt) const;
@@ -292,6 +327,17 @@ public:
     BOOL m_bRangeSelect = FALSE;
     // The crosshair is on (application-wide).
     static BOOL s_bCrossOn;
+    // Hover.
+    int m_nCursor = CURSOR_NONE;
+    CPoint m_ptCursor;
+    CChartSeries* m_pSelSeries = nullptr;
+    int m_nSelPoint = -1;
+    int m_nCrossAxisLeft = 0;           // the value label's axis left at its last drawing
+    int m_nPanelBar = -1;               // the bar the panel was last given, and the value
+    float m_fPanelValue = 0.0f;
+    BOOL m_bSplitterDrag = FALSE;       // a row or column splitter is being dragged
+    std::string m_strHint;              // the tip's text since the last move; empty for none
+    BOOL m_bInfoSplitDrag = FALSE;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpcs);
@@ -313,6 +359,10 @@ protected:
     LRESULT OnRecallTime(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawingsChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyFormula(WPARAM wParam, LPARAM lParam);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnMouseLeave();
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -338,6 +388,11 @@ private:
     void ReloadStk();
     void PostStkRequest(int nKind);
     BOOL ApplyIntradayFormula(CFormula* pFormula, BOOL bRedraw);
+    CChartAxis* CrossValueAxis(int nChart, int y, BOOL* pbPrice) const;
+    std::string CrossValueText(float v, const CChartAxis& axis, BOOL bPrice) const;
+    CRect TimeAxisRect() const;
+    void ShowHoverHints(CPoint pt);
+    void ShowTip(CPoint pt, const std::string& text);
     void ApplyGroupFormula(CStkChart& chart, CFormula* pFormula, BOOL bToggle, BOOL bKeep, const float* pParams);
     void ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const float* pParams);
 
