@@ -23,6 +23,7 @@
 
 class CChartAxis;
 class CChartSeries;
+class CInfoMineSeries;
 class CSeriesGroup;
 class CCombineCondition;
 class CDateTimeAxis;
@@ -173,6 +174,9 @@ public:
     int HitTestTitleButton(CPoint pt) const;
     CChartSeries* HitTestSeries(CPoint pt);
     CSeriesGroup* HitTestFormulaTitle(CPoint pt) const;
+    // The information mark under pt shows its hint (bOpen: opens it); FALSE when none is there.
+    BOOL HitInfoMine(CPoint pt, BOOL bOpen);
+    void ShowInfoMine(const CInfoMineSeries& series, int nItem, BOOL bOpen, CPoint pt);
     // The cursor kind for the pointer at pt outside gestures; -1 leaves it as it is.
     int CursorKindAt(CPoint pt);
 

@@ -2,10 +2,13 @@
 // the cursor takes the kind of what lies under it, hints show for bars, series and formula
 // titles, the wheel pages through the securities and leaving takes the crosshair away.
 #include <cfloat>
+#include <cstring>
 
 #include "BaseObject/StkHisData.h"
 #include "chart/CandleSeries.h"
+#include "chart/BarTimeText.h"
 #include "chart/ChartAxis.h"
+#include "chart/InfoMineSeries.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/SplitSeries.h"
 #include "chart/StkDynaChart.h"
@@ -13,6 +16,7 @@
 #include "chart/KMemDC.h"
 #include "chartview/ChartHints.h"
 #include "chartview/StkChartView.h"
+#include "net/InfoMine.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/CursorApi.h"
 #include "platform/ui/InputApi.h"
@@ -235,6 +239,8 @@ void CStkChartView::ShowHoverHints(CPoint pt)
             }
         }
     }
+    if (m_pMainChart && Holds(m_pMainChart->GetRect(), pt) && HitInfoMine(pt, FALSE))
+        return;
     m_pCurChart = ChartFromPoint(pt);
     if (!m_pCurChart)
         return;
@@ -265,6 +271,29 @@ void CStkChartView::ShowHoverHints(CPoint pt)
     }
     if (!text.empty())
         ShowTip(pt, text);
+}
+
+BOOL CStkChartView::HitInfoMine(CPoint pt, BOOL bOpen)
+{
+    CInfoMineSeries* pSeries = m_pMainChart ? m_pMainChart->m_pInfoMine.get() : nullptr;
+    const int item = pSeries ? pSeries->HitTest(pt.x, pt.y) : -1;
+    if (item < 0)
+        return FALSE;
+    ShowInfoMine(*pSeries, item, bOpen, pt);
+    return TRUE;
+}
+
+void CStkChartView::ShowInfoMine(const CInfoMineSeries& series, int nItem, BOOL bOpen, CPoint pt)
+{
+    // The information browser opens the item once it joins the program.
+    if (bOpen || !series.m_pMine || nItem >= series.m_pMine->GetCount())
+        return;
+    const tagINFO_MINE_ITEM& item = series.m_pMine->GetItem(nItem);
+    auto field = [](const char* text, size_t size) { return std::string(text, strnlen(text, size)); };
+    const std::string text = FormatBarTime(item.tTime, "%Y/%m/%d") + " " + field(item.szSource, sizeof item.szSource) +
+                             " " + field(item.szSource2, sizeof item.szSource2) + "\r\n" +
+                             field(item.szTitle, sizeof item.szTitle);
+    ShowTip(pt, text);
 }
 
 void CStkChartView::ShowTip(CPoint pt, const std::string& text)

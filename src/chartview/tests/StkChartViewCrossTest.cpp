@@ -11,6 +11,7 @@
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "platform/sys/WinMessages.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/CursorApi.h"
 
 namespace {
 
@@ -181,8 +182,12 @@ TEST(StkChartViewHover, CursorKindsByRegion)
         EXPECT_EQ(view.m_nCursor, c.kind) << c.where;
     }
     // Each kind has its own cursor; 9 is the system's.
-    for (int kind = 1; kind <= CStkChartView::CURSOR_KIND_16; ++kind)
-        EXPECT_EQ(CStkChartView::CursorResource(kind) == 0, kind == CStkChartView::CURSOR_TEXT) << kind;
+    for (int kind = 1; kind <= CStkChartView::CURSOR_KIND_16; ++kind) {
+        const UINT id = CStkChartView::CursorResource(kind);
+        EXPECT_EQ(id == 0, kind == CStkChartView::CURSOR_TEXT) << kind;
+        if (id != 0)
+            EXPECT_NE(::LoadCursor(nullptr, id), nullptr) << "the program's art for kind " << kind;
+    }
 }
 
 TEST(StkChartViewHover, UsageNoteCuts)
