@@ -61,10 +61,12 @@ void DrawLabelBox(CDC* pDC, const CRect& box)
     pDC->SelectObject(pOldPen);
 }
 
-void WriteCentred(CDC* pDC, const std::string& text, CRect box)
+// Centred in the box when it fits, else from its left; one measurement.
+void WriteCentred(CDC* pDC, const std::string& text, const CRect& box)
 {
-    const bool fits = pDC->GetTextExtent(text).cx <= box.Width();
-    pDC->DrawText(text, &box, DT_SINGLELINE | DT_VCENTER | (fits ? DT_CENTER : DT_LEFT));
+    const CSize size = pDC->GetTextExtent(text);
+    const int x = size.cx <= box.Width() ? box.left + (box.Width() - size.cx) / 2 : box.left;
+    pDC->TextOut(x, box.top + (box.Height() - size.cy) / 2, text);
 }
 
 }  // namespace
@@ -151,15 +153,13 @@ void CStkChartView::DrawCrossLines(int x, int y, BOOL bShow, CDC* pDC)
         DrawCrossLines(x, y, bShow, &dc);
         return;
     }
-    CPen pen(PS_SOLID, 1, kCrossColour);
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    const int oldRop = pDC->SetROP2(R2_XORPEN);
-    pDC->MoveTo(x, m_rcCharts.bottom - 1);
-    pDC->LineTo(x, m_rcCharts.top + 1);
-    pDC->MoveTo(m_rcCharts.right - 1, y);
-    pDC->LineTo(m_rcCharts.left + 1, y);
-    pDC->SetROP2(oldRop);
-    pDC->SelectObject(pOldPen);
+    // XOR of the line colour (a pen line from the edge inwards, its last pixel left out), as two
+    // one-pixel pattern blits: the same pixels as R2_XORPEN lines at a fraction of the cost.
+    CBrush brush(kCrossColour);
+    CBrush* pOldBrush = pDC->SelectObject(&brush);
+    pDC->PatBlt(x, m_rcCharts.top + 2, 1, m_rcCharts.Height() - 2, PATINVERT);
+    pDC->PatBlt(m_rcCharts.left + 2, y, m_rcCharts.Width() - 2, 1, PATINVERT);
+    pDC->SelectObject(pOldBrush);
     m_bCrossLines = bShow;
     if (bShow)
         m_ptCrossAnchor = CPoint(x, y);
@@ -291,7 +291,11 @@ CRect CStkChartView::TimeAxisRect() const
 
 void CStkChartView::ShowCursorBar(int nBar, CDC* pDC)
 {
+    // A title that shows the bar already stays as it is: writing it again costs the most of a move.
+    const BOOL bSameBar = !m_bDyna && !m_charts.empty() && m_charts[0]->m_nTitleBar == nBar && BarCount(m_pHisData) > 0;
     SetCursorBar(nBar);
+    if (bSameBar)
+        return;
     if (m_bDyna) {
         const int count = BarCount(m_pDynaChart->GetHisData());
         m_nDynaCursor = nBar >= 0 && m_nCursorBar < count ? m_nCursorBar : nBar;

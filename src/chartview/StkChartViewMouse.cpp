@@ -13,7 +13,6 @@
 #include "chart/SplitSeries.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
-#include "chart/KMemDC.h"
 #include "chartview/ChartHints.h"
 #include "chartview/StkChartView.h"
 #include "net/InfoMine.h"
@@ -203,14 +202,13 @@ void CStkChartView::OnMouseMove(UINT nFlags, CPoint point)
     m_tip.HideTip();
     m_strHint.clear();
     if (!CrosshairFixed() && !m_charts.empty()) {
+        // The client context draws into the window's backing image, which reaches the screen in
+        // one piece: no off-screen copy of the whole chart area is needed against flicker.
         CClientDC dc(this);
         dc.IntersectClipRect(&m_rcCharts);
-        CKMemDC mem(&dc);
-        const CRect& area = mem.GetArea();
-        mem.BitBlt(area.left, area.top, area.Width(), area.Height(), &dc, area.left, area.top, SRCCOPY);
-        EraseCross(&mem);
+        EraseCross(&dc);
         if (!m_bSplitterDrag)
-            TrackCrosshair(point.x, point.y, &mem);
+            TrackCrosshair(point.x, point.y, &dc);
     }
     if (!m_bMouseIn) {
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};

@@ -64,6 +64,8 @@ TEST(StkChartViewCross, MovingAndErasingLeavesThePictureAsItWas)
     EXPECT_TRUE(view.m_bCrossLines);
     EXPECT_TRUE(view.m_bCrossLabels);
     EXPECT_NE(bed.Picture(), before);
+    const int lineY = view.m_charts[1]->m_rcPlot.top + 5;  // on the vertical line, far from the labels
+    EXPECT_EQ(bed.Picture().pixel(mid.x, lineY) & 0xFFFFFF, (before.pixel(mid.x, lineY) ^ 0xC0C0C0) & 0xFFFFFF);
     bed.Move(mid.x, mid.y);
     view.SendMessage(WM_MOUSELEAVE, 0, 0);
     EXPECT_FALSE(view.m_bCrossLines);
