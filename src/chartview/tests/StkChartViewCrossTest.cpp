@@ -313,3 +313,32 @@ TEST(StkChartViewHover, TheWheelPagesThroughTheSecurities)
     view.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(screen.x, screen.y));
     EXPECT_EQ(view.m_stock, bed.stk);
 }
+
+// A formula's title names its values and description, its group and its usage note.
+TEST(StkChartViewHover, FormulaTitleHints)
+{
+    CCrossBed bed;
+    CStkChartView& view = bed.View();
+    CFormula* ma = bed.world.Library().FindFormula("MA", FML_INDICATOR);
+    ma->m_nParamCount = 2;
+    ma->m_strDescription = "均線";
+    ma->m_strGroup = "趨勢";
+    ma->m_strUsage = std::string(120, 'u');
+    CSeriesGroup& group = *view.m_pMainChart->m_groups[0];
+    group.m_nParams = 2;
+    group.m_params[0] = 5.0f;
+    group.m_params[1] = 2.5f;
+    const std::string expected =
+        "MA(5,2.5)-均線\r\n所屬公式組:趨勢\r\n" + std::string(100, 'u') + CChartHints::kCutMark;
+    EXPECT_EQ(CChartHints::FormulaTitleHint(group), expected);
+    ma->m_strGroup.clear();
+    ma->m_strUsage.clear();
+    group.m_nParams = 0;
+    EXPECT_EQ(CChartHints::FormulaTitleHint(group), "MA-均線\r\n所屬公式組:其它\r\n");
+
+    bed.Paint();  // the title records where the name stands
+    const CRect name = group.m_rcName;
+    ASSERT_FALSE(name.IsRectEmpty());
+    bed.Move(name.left + 1, name.top + 1);
+    EXPECT_EQ(view.m_strHint, CChartHints::FormulaTitleHint(group));
+}
