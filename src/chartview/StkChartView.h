@@ -160,6 +160,11 @@ public:
     void UpdateCursorValues(CDC* pDC);
     void UpdateDataWindow(int nBar, float fValue, float fCursorValue);
     std::string CrossTimeText(int x, int nBar) const;
+    // Above the value: the bar number, or in intraday mode the change against the reference on
+    // the price axis (nothing on the volume axis).
+    std::string CrossUpperText(int x, int nBar, float v, BOOL bPrice) const;
+    // The value axis under (nChart, y): the intraday volume axis in its area; bPrice: a price axis.
+    CChartAxis* CrossValueAxis(int nChart, int y, BOOL* pbPrice) const;
 
     // ---- hover (StkChartViewMouse.cpp)
     // The cursor kinds 1..16 and the resource of each (kind 9: the system I-beam).
@@ -392,7 +397,6 @@ private:
     void ReloadStk();
     void PostStkRequest(int nKind);
     BOOL ApplyIntradayFormula(CFormula* pFormula, BOOL bRedraw);
-    CChartAxis* CrossValueAxis(int nChart, int y, BOOL* pbPrice) const;
     std::string CrossValueText(float v, const CChartAxis& axis, BOOL bPrice) const;
     CRect TimeAxisRect() const;
     void ShowHoverHints(CPoint pt);

@@ -192,6 +192,16 @@ std::string CStkChartView::CrossValueText(float v, const CChartAxis& axis, BOOL 
     return bPrice ? m_stock->FormatPrice(v, 0) : FormatStdString("%.2f", v);
 }
 
+std::string CStkChartView::CrossUpperText(int x, int nBar, float v, BOOL bPrice) const
+{
+    if (!m_bDyna)
+        return FormatStdString("(%d)", (nBar >= 0 ? nBar : m_pXAxis->PixelToIndex(x)) + 1);
+    const float ref = m_pDynaChart->m_fRefPrice;
+    if (!bPrice || ref == 0.0f || m_stock->HasFlag(0x40000))
+        return {};
+    return FormatStdString("%.2f%%", 100 * (v - ref) / ref);
+}
+
 void CStkChartView::DrawCrossLabels(int x, int y, CDC* pDC, float fValue, int nBar)
 {
     if (!m_stock || m_charts.empty())
@@ -206,13 +216,7 @@ void CStkChartView::DrawCrossLabels(int x, int y, CDC* pDC, float fValue, int nB
             }
     const CChartAxis& axis = *CrossValueAxis(nChart, y, &bPrice);
     const float v = fValue == FLT_MIN ? axis.PixelToValue(y) : fValue;
-    std::string upper;
-    if (!m_bDyna) {
-        upper = FormatStdString("(%d)", (nBar >= 0 ? nBar : m_pXAxis->PixelToIndex(x)) + 1);
-    } else if (bPrice && m_pDynaChart->m_fRefPrice != 0.0f && !m_stock->HasFlag(0x40000)) {
-        const float ref = m_pDynaChart->m_fRefPrice;
-        upper = FormatStdString("%.2f%%", 100 * (v - ref) / ref);
-    }
+    const std::string upper = CrossUpperText(x, nBar, v, bPrice);
     const std::string timeText = CrossTimeText(x, nBar);
     const std::string valueText = CrossValueText(v, axis, bPrice);
 

@@ -6,6 +6,7 @@
 #include "chart/CandleSeries.h"
 #include "chart/ChartAxis.h"
 #include "chart/DateTimeAxis.h"
+#include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartHints.h"
 #include "chartview/tests/ChartViewTestSupport.h"
@@ -341,4 +342,27 @@ TEST(StkChartViewHover, FormulaTitleHints)
     ASSERT_FALSE(name.IsRectEmpty());
     bed.Move(name.left + 1, name.top + 1);
     EXPECT_EQ(view.m_strHint, CChartHints::FormulaTitleHint(group));
+}
+
+// In intraday mode the price area shows the change against the reference above the value, the
+// volume area its volume alone.
+TEST(StkChartViewCross, IntradayVolumeLabelsHaveNoPercentage)
+{
+    CCrossBed bed;
+    CStkChartView& view = bed.View();
+    EXPECT_EQ(view.CrossUpperText(0, 4, 0.0f, TRUE), "(5)");
+    view.SetPeriod(1, TRUE);
+    ASSERT_TRUE(view.m_bDyna);
+    view.m_pDynaChart->m_fRefPrice = 50.0f;
+    const CRect volume = view.m_pDynaChart->m_rcVolPlot;
+    const CRect price = view.m_pDynaChart->m_rcPricePlot;
+    BOOL bPrice = TRUE;
+    EXPECT_EQ(view.CrossValueAxis(0, volume.top + 1, &bPrice), view.m_pDynaChart->m_pVolAxis);
+    EXPECT_FALSE(bPrice);
+    EXPECT_EQ(view.CrossUpperText(volume.left + 5, -1, 1200.0f, bPrice), "");
+    EXPECT_EQ(view.CrossValueAxis(0, price.top + 1, &bPrice), view.m_pDynaChart->m_pYAxis);
+    EXPECT_TRUE(bPrice);
+    EXPECT_EQ(view.CrossUpperText(price.left + 5, -1, 51.0f, bPrice), "2.00%");
+    view.m_pDynaChart->m_fRefPrice = 0.0f;
+    EXPECT_EQ(view.CrossUpperText(price.left + 5, -1, 51.0f, bPrice), "") << "no reference";
 }
