@@ -159,6 +159,10 @@ public:
     void ShowCursorBar(int nBar, CDC* pDC);
     void UpdateCursorValues(CDC* pDC);
     void UpdateDataWindow(int nBar, float fValue, float fCursorValue);
+    // XOR drag feedback: the box from m_ptPress to m_ptDragNow (nothing when pt is the press
+    // point), a splitter line across the charts (bHorizontal) or the client height.
+    void DrawRangeRect(CPoint pt);
+    void DrawSplitLine(int nPos, BOOL bHorizontal);
     std::string CrossTimeText(int x, int nBar) const;
     // Above the value: the bar number, or in intraday mode the change against the reference on
     // the price axis (nothing on the volume axis).

@@ -26,6 +26,7 @@
 namespace {
 
 constexpr COLORREF kCrossColour = RGB(192, 192, 192);
+constexpr COLORREF kDragColour = RGB(255, 255, 255);  // rubber band and splitter lines
 constexpr int kEntryText = 1;
 constexpr int kEntryAxisLine = 2;
 constexpr int kEntryHighlight = 20;
@@ -357,4 +358,32 @@ void CStkChartView::UpdateDataWindow(int nBar, float fValue, float fCursorValue)
         m_nPanelBar = nBar;
         m_fPanelValue = fCursorValue;
     }
+}
+
+void CStkChartView::DrawRangeRect(CPoint pt)
+{
+    if (pt == m_ptPress)
+        return;
+    CClientDC dc(this);
+    CPen pen(PS_SOLID, 1, kDragColour);
+    CPen* pOldPen = dc.SelectObject(&pen);
+    CBrush* pOldBrush = static_cast<CBrush*>(dc.SelectStockObject(NULL_BRUSH));
+    const int oldRop = dc.SetROP2(R2_XORPEN);
+    dc.Rectangle(std::min(m_ptPress.x, m_ptDragNow.x), std::min(m_ptPress.y, m_ptDragNow.y),
+                 std::max(m_ptPress.x, m_ptDragNow.x), std::max(m_ptPress.y, m_ptDragNow.y));
+    dc.SetROP2(oldRop);
+    dc.SelectObject(pOldBrush);
+    dc.SelectObject(pOldPen);
+}
+
+void CStkChartView::DrawSplitLine(int nPos, BOOL bHorizontal)
+{
+    CClientDC dc(this);
+    CBrush brush(kDragColour);
+    CBrush* pOldBrush = dc.SelectObject(&brush);
+    if (bHorizontal)
+        dc.PatBlt(0, nPos, m_nChartsWidth, 1, PATINVERT);
+    else
+        dc.PatBlt(nPos, 0, 1, m_nClientHeight, PATINVERT);
+    dc.SelectObject(pOldBrush);
 }

@@ -366,3 +366,25 @@ TEST(StkChartViewCross, IntradayVolumeLabelsHaveNoPercentage)
     view.m_pDynaChart->m_fRefPrice = 0.0f;
     EXPECT_EQ(view.CrossUpperText(price.left + 5, -1, 51.0f, bPrice), "") << "no reference";
 }
+
+// The drag feedback is XOR: drawn twice, the picture is back.
+TEST(StkChartViewCross, RubberBandAndSplitterLinesComeOffByDrawingAgain)
+{
+    CCrossBed bed;
+    CStkChartView& view = bed.View();
+    const QImage before = bed.Picture();
+    view.m_ptPress = bed.PlotPoint(0.2, 0.2);
+    view.m_ptDragNow = bed.PlotPoint(0.6, 0.7);
+    view.DrawRangeRect(view.m_ptDragNow);
+    EXPECT_NE(bed.Picture(), before);
+    view.DrawRangeRect(view.m_ptDragNow);
+    EXPECT_EQ(bed.Picture(), before);
+    view.DrawRangeRect(view.m_ptPress);
+    EXPECT_EQ(bed.Picture(), before) << "nothing at the press point";
+    for (const BOOL horizontal : {TRUE, FALSE}) {
+        view.DrawSplitLine(100, horizontal);
+        EXPECT_NE(bed.Picture(), before) << horizontal;
+        view.DrawSplitLine(100, horizontal);
+        EXPECT_EQ(bed.Picture(), before) << horizontal;
+    }
+}
