@@ -201,7 +201,7 @@ void CStkChartView::OnMouseMove(UINT nFlags, CPoint point)
     m_ptMouse = point;
     m_tip.HideTip();
     m_strHint.clear();
-    if (!CrosshairFixed() && !m_charts.empty()) {
+    if (!CrosshairFixed() && !m_charts.empty() && m_stock) {  // an empty window shows nothing to follow
         // The client context draws into the window's backing image, which reaches the screen in
         // one piece: no off-screen copy of the whole chart area is needed against flicker.
         CClientDC dc(this);
