@@ -46,6 +46,8 @@ public:
     virtual void Release() = 0;
     // Clears the runner's code, keeping it taken (after a formula-layer run).
     virtual void ResetCode() {}
+    // Bit n - 1: the last run read SYSPARAM(n).
+    virtual int GetCrossMask() const { return 0; }
 
     // The one installed (CProgramObject<CChartRunner>), else the program's display runner.
     static CChartRunner& Get();

@@ -34,6 +34,11 @@ int CDisplayRunner::Run(const tagCHART_RUN& run)
     return error;
 }
 
+int CDisplayRunner::GetCrossMask() const
+{
+    return Runner()->GetCrossMask();
+}
+
 int CDisplayRunner::GetLineCount() const
 {
     return Runner()->GetResultCount();

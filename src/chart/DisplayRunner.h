@@ -10,6 +10,7 @@ public:
     bool Acquire() override;
     int Run(const tagCHART_RUN& run) override;
     int GetLineCount() const override;
+    int GetCrossMask() const override;
     const CFncResultItem& GetLine(int i) const override;
     const CFncDrawItem* GetDrawItem(const CFncResultItem& line) const override;
     void Release() override;

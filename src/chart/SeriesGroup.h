@@ -43,6 +43,10 @@ public:
     float m_fLevelMax = 0.0f;
     CFormula* m_pFormula = nullptr;
     int m_nError = 0;                   // of the last run
+    int m_nCrossMask = 0;               // the SYSPARAM values the last run read (bit n - 1: n)
+    // The last run read the cursor bar or the cursor value: it follows the crosshair.
+    bool ReadsCursor() const { return (m_nCrossMask & kCursorParams) != 0; }
+    static constexpr int kCursorParams = 1 | 1 << 5;
     int m_nParams = 0;
     float m_params[kMaxFormulaParams] = {};
     CChartAxis* m_pYAxis = nullptr;     // its chart's

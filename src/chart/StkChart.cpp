@@ -256,6 +256,7 @@ void CStkChart::RunGroup(CSeriesGroup& group, CChartRunner& runner)
     run.pParams = group.m_params;
     run.pOwner = m_pOwner;
     group.m_nError = runner.Run(run);
+    group.m_nCrossMask = runner.GetCrossMask();
     if (group.m_nError != 0)
         return;
     group.m_bExplain = FALSE;

@@ -103,6 +103,8 @@ void CStkMainChart::DrawBarLine(CDC* pDC, int b)
 {
     const int h = m_nTitleHeight;
     CRect cursor(m_rcTitle.left + 2, m_rcTitle.top + h, m_rcPlot.right - 1, m_rcTitle.top + 2 * h);
+    // The line runs a row past the title strip's fill; a title drawn again must not write over itself.
+    pDC->FillSolidRect(m_rcTitle.left, cursor.top, m_rcTitle.Width(), h, ChartColor(CLR_CHART_BACK));
     const COLORREF text = ChartColor(CLR_CHART_TEXT);
     const CStkHisData& bars = *m_pHisData;
     const tagHISDATA& bar = bars[b];

@@ -27,6 +27,13 @@ BOOL CChartViewOwner::IsReplayOrRecall() const
 }
 
 BOOL CChartViewOwner::HidesDates() const { return RecallState().bTraining; }
+BOOL CChartViewOwner::IsTimeTunnelOn() const { return RecallState().bReplay; }
+
+BOOL CChartViewOwner::HidesIdentity() const
+{
+    const tagRECALL_STATE state = RecallState();
+    return state.bReplay && state.bTraining;
+}
 
 void CChartViewOwner::RequestDataRefresh()
 {

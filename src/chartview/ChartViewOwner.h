@@ -22,6 +22,9 @@ public:
     BOOL IsReplayOrRecall() const override;
     BOOL HidesDates() const override;
     void RequestDataRefresh() override;
+    // The time tunnel is the program's replay of history; its training form hides the identity.
+    BOOL IsTimeTunnelOn() const override;
+    BOOL HidesIdentity() const override;
     int GetIntradayCursor() const override;
     BOOL IsRightsAdjusted() const override;
     void RepaintCharts() override;

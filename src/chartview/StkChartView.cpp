@@ -7,6 +7,7 @@
 #include "app/GlobalSettings.h"
 #include "chart/ChartAxis.h"
 #include "chart/DateTimeAxis.h"
+#include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewDefaults.h"
@@ -15,6 +16,7 @@
 #include "formulas/FormulaTree.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/TextHelpers.h"
+#include "screening/ExplSeries.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/ClientDC.h"
@@ -43,6 +45,11 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_MESSAGE(WM_FORMULAS_CHANGED, OnFormulasChanged)
     ON_MESSAGE(WM_RECALL_TIME, OnRecallTime)
     ON_MESSAGE(WM_DRAWINGS_CHANGED, OnDrawingsChanged)
+    ON_MESSAGE(WM_APPLY_FORMULA, OnApplyFormula)
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_MOUSELEAVE()
+    ON_WM_SETCURSOR()
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
@@ -237,8 +244,25 @@ void CStkChartView::ApplyFormulaLayer(CFormula* pFormula)
         return;
     if (pFormula->m_nType == FML_INDICATOR)
         m_pMainChart->AddSeriesGroup(pFormula, nullptr);
-    else if (IsFormulaKind(pFormula->m_nType))
-        m_pLayers[static_cast<size_t>(pFormula->m_nType - 1)] = pFormula;
+    else
+        m_pMainChart->ApplyFormulaLayer(pFormula, nullptr);
+}
+
+CFormula* CStkChartView::GetLayerFormula(int nLayer) const
+{
+    if (!m_pMainChart)
+        return nullptr;
+    const CStkMainChart& chart = *m_pMainChart;
+    switch (nLayer) {
+    case LAYER_EXPLORATION: {
+        const CCondition* pCondition = chart.m_pExpl ? chart.m_pExpl->m_condition.GetFirstCondition() : nullptr;
+        // A combined condition set is no formula of the layout.
+        return pCondition && chart.m_pExpl->m_nMode != CExplSeries::kModeCombined ? pCondition->m_pFormula : nullptr;
+    }
+    case LAYER_TRADE: return chart.m_pTradeGroup ? chart.m_pTradeGroup->m_pFormula : nullptr;
+    case LAYER_COLORK: return chart.m_pColorKGroup ? chart.m_pColorKGroup->m_pFormula : nullptr;
+    default: return nullptr;
+    }
 }
 
 CStkChart* CStkChartView::MakeSubChart(const std::string& name)
@@ -264,7 +288,8 @@ void CStkChartView::SetChartMargins(CStkChart& chart) const
 std::string CStkChartView::LayerEntries() const
 {
     std::string text;
-    for (const CFormula* pFormula : m_pLayers) {
+    for (int layer = 0; layer < LAYER_COUNT; ++layer) {
+        const CFormula* pFormula = GetLayerFormula(layer);
         if (!pFormula)
             continue;
         char field[160];
@@ -305,7 +330,6 @@ void CStkChartView::DeleteCharts()
         delete *it;
     m_charts.clear();
     m_pMainChart = nullptr;
-    m_pLayers = {};  // they belong to the main chart
     m_pDrawChart = nullptr;
     m_pCurChart = nullptr;
     m_pXAxis = nullptr;

@@ -8,7 +8,6 @@
 // User-interface thread only.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +22,10 @@
 #include "widgets/MyView.h"
 
 class CChartAxis;
+class CChartSeries;
+class CInfoMineSeries;
+class CSeriesGroup;
+class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
 class CStkChart;
@@ -71,7 +74,15 @@ public:
     // Applies a formula of the layout string to the main chart: an indicator becomes a group,
     // the other kinds fill their layer.
     void ApplyFormulaLayer(CFormula* pFormula);
-    CFormula* GetLayerFormula(int nLayer) const { return m_pLayers[static_cast<size_t>(nLayer)]; }
+    // The formula of one of the main chart's layers (LAYER_...); null when it shows none.
+    CFormula* GetLayerFormula(int nLayer) const;
+    // A formula for a chart (null: the main chart for the main chart's indicators and the
+    // layers, else the active indicator chart); bToggle takes it away when it is there already,
+    // bKeep adds a group instead of replacing group 0. FALSE when it went nowhere.
+    BOOL ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bToggle, BOOL bKeep, const float* pParams,
+                      BOOL bRedraw);
+    // A condition set as the main chart's screening layer; FALSE for a set without conditions.
+    BOOL AddExplSeries(const CCombineCondition& conditions);
     // The view's security (ChangeStock loads its bars).
     void SetViewStock(StkHandle stk);
 
@@ -132,6 +143,51 @@ public:
     static UINT AutoPageInterval();
     // The clock of the throttle and the key timings (milliseconds); tests set their own.
     DWORD (*m_pClock)() = &GetTickCount;
+
+    // ---- the crosshair (StkChartViewCross.cpp); pDC null: through a client context
+    // At (x, y) over chart nChart; nBar >= 0 names the bar, else the bar under x.
+    void CrossAt(int nChart, int x, int y, int nBar, CDC* pDC);
+    // On bar nBar's value of m_nCursorField (the close in intraday mode).
+    void CrossAtBar(int nBar, CDC* pDC);
+    void RedrawCross(CDC* pDC);
+    void EraseCross(CDC* pDC);
+    // XOR lines: drawing them twice puts the picture back.
+    void DrawCrossLines(int x, int y, BOOL bShow, CDC* pDC);
+    // fValue FLT_MIN: the value under y; nBar < 0: the bar under x.
+    void DrawCrossLabels(int x, int y, CDC* pDC, float fValue, int nBar);
+    void EraseCrossLabels(CDC* pDC);
+    void ShowCursorBar(int nBar, CDC* pDC);
+    void UpdateCursorValues(CDC* pDC);
+    void UpdateDataWindow(int nBar, float fValue, float fCursorValue);
+    // XOR drag feedback: the box from m_ptPress to m_ptDragNow (nothing when pt is the press
+    // point), a splitter line across the charts (bHorizontal) or the client height.
+    void DrawRangeRect(CPoint pt);
+    void DrawSplitLine(int nPos, BOOL bHorizontal);
+    std::string CrossTimeText(int x, int nBar) const;
+    // Above the value: the bar number, or in intraday mode the change against the reference on
+    // the price axis (nothing on the volume axis).
+    std::string CrossUpperText(int x, int nBar, float v, BOOL bPrice) const;
+    // The value axis under (nChart, y): the intraday volume axis in its area; bPrice: a price axis.
+    CChartAxis* CrossValueAxis(int nChart, int y, BOOL* pbPrice) const;
+
+    // ---- hover (StkChartViewMouse.cpp)
+    // The cursor kinds 1..16 and the resource of each (kind 9: the system I-beam).
+    enum : int { CURSOR_NONE = 0, CURSOR_ROW_SPLIT, CURSOR_COLUMN_SPLIT, CURSOR_TIME_AXIS, CURSOR_DRAW,
+                 CURSOR_BROWSE_BUTTON, CURSOR_OVER_DRAWING, CURSOR_UP_ARROW, CURSOR_DOWN_ARROW, CURSOR_TEXT,
+                 CURSOR_KIND_10, CURSOR_PAN, CURSOR_PRICE_AXIS, CURSOR_COPY_DRAWING, CURSOR_MEASURE,
+                 CURSOR_KIND_15, CURSOR_KIND_16 };
+    static UINT CursorResource(int nKind);
+    void ApplyCursor();
+    void TrackCrosshair(int x, int y, CDC* pDC);
+    // 0 (browse button), 1, 2 (period box on day bars) or -1.
+    int HitTestTitleButton(CPoint pt) const;
+    CChartSeries* HitTestSeries(CPoint pt);
+    CSeriesGroup* HitTestFormulaTitle(CPoint pt) const;
+    // The information mark under pt shows its hint (bOpen: opens it); FALSE when none is there.
+    BOOL HitInfoMine(CPoint pt, BOOL bOpen);
+    void ShowInfoMine(const CInfoMineSeries& series, int nItem, BOOL bOpen, CPoint pt);
+    // The cursor kind for the pointer at pt outside gestures; -1 leaves it as it is.
+    int CursorKindAt(CPoint pt);
 
     // ---- hit tests (client coordinates)
     CStkChart* ChartFromPoint(CPoint pt) const;
@@ -275,12 +331,26 @@ public:
     float m_fSeenVolume = 0.0f;
     const void* m_pPageSource = nullptr;  // the list m_pageList was taken from
     int m_nParamGroup = 0;
+    // What the selected series belongs to: 0 a group of m_pDrawChart, 1 the screening layer, 2
+    // the trade-signal layer, 3 the colour K-line layer.
+    int m_nSelKind = 0;
     int m_nDrawTool = 0;                // drawing tool: command id minus 33830, 0 none
     BOOL m_bDrawArmed = FALSE;          // a drawing is being placed
     BOOL m_bMeasuring = FALSE;
     BOOL m_bRangeSelect = FALSE;
     // The crosshair is on (application-wide).
     static BOOL s_bCrossOn;
+    // Hover.
+    int m_nCursor = CURSOR_NONE;
+    CPoint m_ptCursor;
+    CChartSeries* m_pSelSeries = nullptr;
+    int m_nSelPoint = -1;
+    int m_nCrossAxisLeft = 0;           // the value label's axis left at its last drawing
+    int m_nPanelBar = -1;               // the bar the panel was last given, and the value
+    float m_fPanelValue = 0.0f;
+    BOOL m_bSplitterDrag = FALSE;       // a row or column splitter is being dragged
+    std::string m_strHint;              // the tip's text since the last move; empty for none
+    BOOL m_bInfoSplitDrag = FALSE;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpcs);
@@ -301,6 +371,11 @@ protected:
     LRESULT OnFormulasChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnRecallTime(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawingsChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyFormula(WPARAM wParam, LPARAM lParam);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnMouseLeave();
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -325,7 +400,13 @@ private:
     void HandleQuoteUpdate(const StkHandle& stk);
     void ReloadStk();
     void PostStkRequest(int nKind);
+    BOOL ApplyIntradayFormula(CFormula* pFormula, BOOL bRedraw);
+    std::string CrossValueText(float v, const CChartAxis& axis, BOOL bPrice) const;
+    CRect TimeAxisRect() const;
+    void ShowHoverHints(CPoint pt);
+    void ShowTip(CPoint pt, const std::string& text);
+    void ApplyGroupFormula(CStkChart& chart, CFormula* pFormula, BOOL bToggle, BOOL bKeep, const float* pParams);
+    void ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const float* pParams);
 
     CChartViewOwner m_owner{*this};
-    std::array<CFormula*, LAYER_COUNT> m_pLayers{};  // the library's; not owned
 };

@@ -6,6 +6,7 @@
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkReport.h"
+#include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "Wfl/PublishedValues.h"
 #include "chart/CandleSeries.h"
@@ -15,10 +16,12 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewDefaults.h"
+#include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
 #include "foundation/ProgramObject.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/WinApp.h"
 #include "settings/OptionSlots.h"
 #include "trading/orderlink/PlugAutoTrade.h"
 
@@ -128,6 +131,8 @@ void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
     RequestStkData(stk, 23);
     if (!stk->HasFlag(2))
         PostStkRequest(0);
+    if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
+        PostStkMessage(main->GetSafeHwnd(), WM_STK_SHOWN, 0, stk);
 }
 
 void CStkChartView::SetPeriod(int nPeriod, BOOL bReload)

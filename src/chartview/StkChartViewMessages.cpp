@@ -253,21 +253,40 @@ LRESULT CStkChartView::OnSetGroupParams(WPARAM wParam, LPARAM lParam)
     auto* pGroup = reinterpret_cast<CSeriesGroup*>(wParam);
     CStkChart* pChart = m_pDrawChart ? m_pDrawChart : m_pMainChart;
     int index = m_nParamGroup;
+    int kind = m_nSelKind;
     if (pGroup) {
-        index = -1;
+        kind = -1;
         for (CStkChart* p : m_charts)
             for (size_t i = 0; i < p->m_groups.size(); ++i)
                 if (p->m_groups[i].get() == pGroup) {
                     pChart = p;
                     index = static_cast<int>(i);
+                    kind = 0;
                 }
+        if (m_pMainChart && pGroup == m_pMainChart->m_pTradeGroup.get())
+            kind = 2;
+        if (m_pMainChart && pGroup == m_pMainChart->m_pColorKGroup.get())
+            kind = 3;
     }
-    if (!pChart || index < 0 || index >= static_cast<int>(pChart->m_groups.size()) || lParam == 0)
+    if (!pChart || lParam == 0)
         return 0;
-    pChart->m_groups[static_cast<size_t>(index)]->SetParams(reinterpret_cast<const float*>(lParam));
-    pChart->RecalcGroup(index);
-    pChart->AssignSeriesColors();
-    pChart->AutoScale(TRUE);
+    const auto* pValues = reinterpret_cast<const float*>(lParam);
+    if (kind == 0) {
+        if (index < 0 || index >= static_cast<int>(pChart->m_groups.size()))
+            return 0;
+        pChart->m_groups[static_cast<size_t>(index)]->SetParams(pValues);
+        pChart->RecalcGroup(index);
+        pChart->AssignSeriesColors();
+        pChart->AutoScale(TRUE);
+    } else if (kind == 2 && m_pMainChart && m_pMainChart->m_pTradeGroup) {
+        m_pMainChart->m_pTradeGroup->SetParams(pValues);
+        m_pMainChart->BuildTradeLayer();
+    } else if (kind == 3 && m_pMainChart && m_pMainChart->m_pColorKGroup) {
+        m_pMainChart->m_pColorKGroup->SetParams(pValues);
+        m_pMainChart->BuildColorKLayer();
+    } else {
+        return 0;
+    }
     if (GetSafeHwnd())
         PaintChart(pChart, nullptr);
     // Every display run takes the runner's busy flag, this one too.
@@ -277,8 +296,10 @@ LRESULT CStkChartView::OnSetGroupParams(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT CStkChartView::OnFormulasChanged(WPARAM, LPARAM)
+LRESULT CStkChartView::OnFormulasChanged(WPARAM, LPARAM lParam)
 {
+    if (lParam != 0 && CStkTickets::Take(lParam) != m_stock)
+        return 0;  // another security's formulas
     const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
     for (CStkChart* pChart : m_charts) {
         std::vector<CFormula*> kept;

@@ -64,6 +64,8 @@ void CStkChartView::PaintCharts(CDC*)
     mem.SelectClipRgn(nullptr);
     if (!m_bDyna)
         PaintIndiBar(&mem);
+    // The charts' new picture is the crosshair's new background.
+    RedrawCross(&mem);
     m_bPainted = TRUE;
 }
 

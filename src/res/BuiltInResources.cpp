@@ -63,7 +63,7 @@ constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
 const tagRES_MODULE& ProgramModule()
 {
     static const tagRES_MODULE module{"program", GetStringTable(), GetProgramMenus(), {}, GetProgramToolbars(),
-                                      GetProgramBitmaps(), kIcons, {}};
+                                      GetProgramBitmaps(), kIcons, GetProgramCursors()};
     return module;
 }
 

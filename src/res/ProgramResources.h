@@ -1,6 +1,6 @@
 // The program's own resources, which this folder hands to the window layer's loader before main()
 // runs (BuiltInResources.cpp): the string table, the dialog templates, the menus, the bitmaps, the
-// icons.
+// icons, the cursors.
 #pragma once
 
 #include <span>
@@ -18,3 +18,5 @@ std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus
 std::span<const tagTOOLBAR_RES> GetProgramToolbars();
+// The chart window's cursors, under the numbers its cursor kinds name.
+std::span<const tagCURSOR_RES> GetProgramCursors();

@@ -410,6 +410,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64848, "<疊加%s> "},
     {64849, "%d日走勢 "},
     {64850, "%m月%d日走勢"},
+    // The chart window's hints: a formula title's, a candle's (the decimals filled in first).
+    {64851, "%s\r\n所屬公式組:%s\r\n%s"},
+    {64852, "%%s\r\n%%s\r\n開:%%.%df\r\n高:%%.%df\r\n低:%%.%df\r\n收:%%.%df"},
     // The formula editor's caption and compile error line.
     {64872, "%s算法編輯-(所屬公式組:%s)"},
     {64873, "行%d: %s"},

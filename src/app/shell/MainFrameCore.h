@@ -215,6 +215,7 @@ protected:
     LRESULT OnBarsInstalled(WPARAM market, LPARAM periodKind);
     LRESULT OnReloadPeriodData(WPARAM kind, LPARAM label);
     LRESULT OnRedrawCharts(WPARAM, LPARAM);
+    LRESULT OnStkShown(WPARAM, LPARAM ticket);
     LRESULT OnListTick(WPARAM, LPARAM);
     void OnTimer(UINT_PTR nIDEvent);
 

@@ -262,6 +262,12 @@ LRESULT CMainFrameCore::OnRedrawCharts(WPARAM, LPARAM)
     return 0;
 }
 
+LRESULT CMainFrameCore::OnStkShown(WPARAM, LPARAM ticket)
+{
+    CStkTickets::Take(ticket);  // nothing more to do; the ticket must not linger
+    return 0;
+}
+
 LRESULT CMainFrameCore::OnListTick(WPARAM, LPARAM)
 {
     ForEachView([](CView& view, CStkViewBase& role) {

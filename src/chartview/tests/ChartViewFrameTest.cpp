@@ -1,6 +1,8 @@
 // A chart view on the shared document follows the quotes that the main frame's dispatch hands it.
 #include <gtest/gtest.h>
 
+#include "BaseObject/StkTickets.h"
+#include "app/ShellMessages.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/tests/FrameTestSupport.h"
 #include "chart/StkMainChart.h"
@@ -67,6 +69,15 @@ TEST_F(ChartViewFrameTest, TheDispatchedQuoteReachesTheShownSecurityOnly)
     ASSERT_NE(view.m_pHisData, nullptr);
     EXPECT_EQ(view.m_pHisData->Last().fClose, 103.5f);
     EXPECT_EQ(view.m_pMainChart->GetHisData(), view.m_pHisData);
+}
+
+// The frame takes the ticket of a view's change of security, so that none is left waiting.
+TEST_F(ChartViewFrameTest, TheFrameTakesTheShownSecuritysTicket)
+{
+    const StkHandle stk = AddStk("TW", "2330");
+    const std::size_t waiting = CStkTickets::GetWaitingCount();
+    EXPECT_EQ(Send(WM_STK_SHOWN, 0, CStkTickets::Issue(stk)), 0);
+    EXPECT_EQ(CStkTickets::GetWaitingCount(), waiting);
 }
 
 // A program linking the chart view has it in the chart template's frame (the registering object

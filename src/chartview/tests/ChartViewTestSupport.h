@@ -91,6 +91,15 @@ inline CFormula* NewFormula(int kind, const std::string& name)
     return formula;
 }
 
+// The view's charts made again from a layout string and a chart count.
+inline void Rebuild(CStkChartView& view, const std::string& layout, int count)
+{
+    view.DeleteCharts();
+    view.m_strCharts = layout;
+    view.m_nChartCount = count;
+    view.CreateCharts();
+}
+
 // The program's settings (defaults), fonts and a library holding the named formulas of each kind.
 class CViewTestWorld {
 public:

@@ -511,7 +511,10 @@ TEST(StkChartViewMessages, ADeletedFormulaLeavesTheOtherGroupsInOrder)
     ASSERT_EQ(chart.m_groups.size(), 3u);
     CFormula* ma = library.FindFormula("MA", FML_INDICATOR);
     ASSERT_TRUE(library.RemoveFormula(ma, FML_INDICATOR));
-    view.SendMessage(WM_FORMULAS_CHANGED, 0, 0);
+    // Another security's change leaves the groups as they are.
+    bed.Post(WM_FORMULAS_CHANGED, 0, MakeStk("2317"));
+    EXPECT_EQ(chart.m_groups.size(), 3u);
+    bed.Post(WM_FORMULAS_CHANGED, 0, bed.stk);
     std::vector<std::string> names;
     for (const auto& group : chart.m_groups)
         names.push_back(group->m_pFormula->m_strName);

@@ -24,15 +24,6 @@ std::vector<std::string> GroupNames(const CStkChartView& view)
     return names;
 }
 
-// The view's charts made again from a layout string and a chart count.
-void Rebuild(CStkChartView& view, const std::string& layout, int count)
-{
-    view.DeleteCharts();
-    view.m_strCharts = layout;
-    view.m_nChartCount = count;
-    view.CreateCharts();
-}
-
 void SetRow(int n, const std::vector<float>& weights)
 {
     float* row = CChartViewDefaults::HeightRow(n);

@@ -1,0 +1,146 @@
+// The crosshair moved across a 1600 x 900 chart window of three charts over 300 day bars (its
+// lines and labels erased and drawn again, the titles rewritten for the bar under it), beside a
+// full paint of the same window's chart area (the anchor), in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkHisData.h"
+#include "app/GlobalSettings.h"
+#include "chart/StkChart.h"
+#include "chartview/ChartViewDefaults.h"
+#include "chartview/StkChartView.h"
+#include "formulas/FormulaKind.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/Indicator.h"
+#include "foundation/ProgramObject.h"
+#include "platform/ui/CreateContext.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiPump.h"
+#include "platform/ui/WinApp.h"
+#include "settings/ColorFontSchemes.h"
+#include "settings/DisplayFonts.h"
+#include "RatioReporter.h"
+
+namespace {
+
+constexpr int kBars = 300;
+
+std::unique_ptr<CStkHisData> DayBars()
+{
+    auto bars = std::make_unique<CStkHisData>(kBars, 8);
+    time32_t t = 1704182400;
+    float close = 50.0f;
+    for (int i = 0; i < kBars; ++i) {
+        tagHISDATA& bar = (*bars)[i];
+        const float next = 50.0f + 5.0f * std::sin(i / 6.0f) + (i % 3) * 0.4f;
+        bar = tagHISDATA{};
+        bar.time = t;
+        bar.fOpen = close;
+        bar.fClose = next;
+        bar.fHigh = std::max(close, next) + 0.5f;
+        bar.fLow = std::min(close, next) - 0.5f;
+        bar.fVolume = 1000.0f + 10.0f * i;
+        close = next;
+        t += 86400;
+    }
+    return bars;
+}
+
+class CBenchApp : public CWinApp {
+public:
+    CBenchApp() : CWinApp("crosshair") {}
+};
+
+struct tagWINDOW {
+    CInstalledObject<CGlobalSettings> settings;
+    CInstalledObject<CFormulaTree> library;
+    CBenchApp app;
+    CMDIFrameWnd* frame = new CMDIFrameWnd;  // deletes itself
+    CStkChartView* view = nullptr;
+
+    tagWINDOW()
+    {
+        g_ColorFontSchemes.SetBuiltIn();
+        CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
+        for (const char* name : {"MA", "MACD", "KDJ", "VOL"}) {
+            auto* formula = new CIndicator;
+            formula->m_strName = name;
+            formula->m_nType = FML_INDICATOR;
+            (*library).AddFormula(formula, FML_INDICATOR, FALSE);
+        }
+        settings->Charts = "MA;MACD;KDJ";
+        settings->NumCharts = 3;
+        frame->Create(nullptr, "Lanwisp", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1800, 1100));
+        app.m_pMainWnd = frame;
+        frame->ShowWindow(SW_SHOW);
+        CCreateContext context;
+        context.m_pNewViewClass = CStkChartView::GetThisClass();
+        auto* child = new CMDIChildWnd;
+        child->Create(nullptr, "2330", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 1600, 900), frame,
+                      &context);
+        child->InitialUpdateFrame(nullptr, TRUE);
+        PumpUiEvents();
+        view = dynamic_cast<CStkChartView*>(child->GetActiveView());
+        auto stk = std::make_shared<CStk>();
+        stk->SetCode("2330");
+        view->SetViewStock(stk);
+        view->m_bStockSet = TRUE;
+        view->LoadHistory(DayBars(), FALSE, TRUE, FALSE);
+        view->PaintCharts(nullptr);
+        CStkChartView::s_bCrossOn = TRUE;
+    }
+    ~tagWINDOW()
+    {
+        app.m_pMainWnd = nullptr;
+        frame->DestroyWindow();
+        PumpUiEvents();
+    }
+};
+
+std::unique_ptr<tagWINDOW> g_window;
+
+void BM_CrosshairMove(benchmark::State& state)
+{
+    CStkChartView& view = *g_window->view;
+    const CRect plot = view.m_charts[0]->m_rcPlot;
+    int i = 0;
+    for (auto _ : state) {
+        const int x = plot.left + 1 + (i * 7) % (plot.Width() - 2);
+        const int y = plot.top + 1 + (i * 5) % (plot.Height() - 2);
+        view.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        ++i;
+    }
+    if (!view.m_bCrossLines)
+        state.SkipWithError("no crosshair drawn");
+}
+
+void BM_FullChartPaint(benchmark::State& state)
+{
+    CStkChartView& view = *g_window->view;
+    for (auto _ : state)
+        view.PaintCharts(nullptr);
+}
+
+BENCHMARK(BM_CrosshairMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullChartPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CUiApplication app(argc, argv, true);
+    benchmark::Initialize(&argc, argv);
+    g_window = std::make_unique<tagWINDOW>();
+    CRatioReporter reporter("BM_CrosshairMove", "BM_FullChartPaint",
+                            "crosshair move %.1f us, full chart paint %.1f us, ratio %.3f (goal at most 0.1)\n");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    g_window.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,136 @@
+// Formulas handed to the view: by their kind a series group of a chart or one of the main chart's
+// layers; condition sets become the screening layer.
+#include <memory>
+
+#include "chart/SeriesGroup.h"
+#include "chart/StkDynaChart.h"
+#include "chart/StkMainChart.h"
+#include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartView.h"
+#include "formulas/FormulaKind.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/Indicator.h"
+#include "foundation/ProgramObject.h"
+#include "screening/CombineCondition.h"
+#include "screening/ExplSeries.h"
+
+namespace {
+
+BOOL IsMainChartIndicator(const CFormula& formula)
+{
+    const auto* pIndicator = dynamic_cast<const CIndicator*>(&formula);
+    return pIndicator && pIndicator->m_bMainChart;
+}
+
+}  // namespace
+
+BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bToggle, BOOL bKeep,
+                                 const float* pParams, BOOL bRedraw)
+{
+    m_dwLastRefresh = 0;
+    if (!pFormula || m_bBrowse)  // the browse grid takes no formula until it lands
+        return FALSE;
+    const BOOL bIndicator = pFormula->m_nType == FML_INDICATOR;
+    if (m_bDyna)
+        return ApplyIntradayFormula(pFormula, bRedraw);
+    if (!pChart) {
+        pChart = m_pMainChart;
+        if (bIndicator && IsMainChartIndicator(*pFormula))
+            bToggle = TRUE;
+        else if (bIndicator) {
+            if (m_charts.size() < 2)
+                return FALSE;
+            pChart = m_charts[static_cast<size_t>(std::clamp(m_nActiveChart, 1, static_cast<int>(m_charts.size()) - 1))];
+        }
+    }
+    if (!pChart)
+        return FALSE;
+    const BOOL bOnMain = pChart == m_pMainChart;
+    if (bIndicator || (!bOnMain && (pFormula->m_nType == FML_EXPLORATION || pFormula->m_nType == FML_TRADESYSTEM))) {
+        if (bIndicator && bOnMain && !IsMainChartIndicator(*pFormula))
+            return FALSE;
+        ApplyGroupFormula(*pChart, pFormula, bToggle && bOnMain, bKeep, pParams);
+    } else {
+        ApplyLayerFormula(pFormula, bToggle, pParams);
+    }
+    SaveChartLayout();
+    if (bRedraw && GetSafeHwnd())
+        Redraw(nullptr, TRUE);
+    return TRUE;
+}
+
+BOOL CStkChartView::ApplyIntradayFormula(CFormula* pFormula, BOOL bRedraw)
+{
+    if (pFormula->m_nType != FML_INDICATOR || !m_pDynaChart)
+        return TRUE;
+    if (IsMainChartIndicator(*pFormula)) {
+        m_pDynaChart->m_pFormula = m_pDynaChart->m_pFormula == pFormula ? nullptr : pFormula;
+        m_pDynaChart->Recalc();
+        if (bRedraw && GetSafeHwnd())
+            Redraw(nullptr, TRUE);
+    }
+    return TRUE;
+}
+
+void CStkChartView::ApplyGroupFormula(CStkChart& chart, CFormula* pFormula, BOOL bToggle, BOOL bKeep, const float* pParams)
+{
+    BOOL bThere = FALSE;
+    if (!bKeep && !chart.m_groups.empty()) {
+        // A repeated toggle of the main chart's own indicator takes it away.
+        bThere = bToggle && chart.m_groups[0]->m_pFormula == pFormula;
+        chart.RemoveGroup(0);
+    }
+    if (!bThere) {
+        chart.AddSeriesGroup(pFormula, pParams);
+        chart.RecalcAll();
+    }
+    chart.AutoScale(TRUE);
+}
+
+void CStkChartView::ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const float* pParams)
+{
+    const int layer = pFormula->m_nType - 1;
+    if (layer < LAYER_EXPLORATION || layer >= LAYER_COUNT)
+        return;
+    if (bToggle && GetLayerFormula(layer) == pFormula) {
+        m_pMainChart->RemoveLayer(pFormula->m_nType);
+        return;
+    }
+    m_pMainChart->ApplyFormulaLayer(pFormula, pParams);
+    switch (pFormula->m_nType) {
+    case FML_EXPLORATION: m_pMainChart->BuildExplLayer(); break;
+    case FML_TRADESYSTEM: m_pMainChart->BuildTradeLayer(); break;
+    default: m_pMainChart->BuildColorKLayer(); break;
+    }
+}
+
+BOOL CStkChartView::AddExplSeries(const CCombineCondition& conditions)
+{
+    if (!m_pMainChart)
+        return FALSE;
+    auto pExpl = std::make_unique<CExplSeries>(conditions);
+    if (pExpl->m_nMode != CExplSeries::kModeCombined)
+        if (CCondition* pFirst = pExpl->m_condition.GetFirstCondition())
+            pFirst->m_nPeriod = m_nPeriod;
+    if (!m_pMainChart->SetExplLayer(std::move(pExpl)))
+        return FALSE;
+    m_pMainChart->BuildExplLayer();
+    if (GetSafeHwnd())
+        PaintChart(m_pMainChart, nullptr);
+    return TRUE;
+}
+
+LRESULT CStkChartView::OnApplyFormula(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == kApplyConditions) {
+        // The sender gave up the copy with the post.
+        std::unique_ptr<CCombineCondition> conditions(reinterpret_cast<CCombineCondition*>(lParam));
+        if (conditions)
+            AddExplSeries(*conditions);
+        return 0;
+    }
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    if (wParam == kApplyFormula && lParam != 0 && library)
+        ApplyFormula(library->FindByMenuId(static_cast<int>(lParam)), nullptr, FALSE, FALSE, nullptr, TRUE);
+    return 0;
+}

@@ -1,0 +1,191 @@
+// Formulas and condition sets handed to a chart window, the parameters of its layers, and what
+// its charts read of the history replay.
+#include <gtest/gtest.h>
+
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkTickets.h"
+#include "BaseObject/tests/MarketTestSupport.h"
+#include "platform/sys/MessageApi.h"
+#include "chart/SeriesGroup.h"
+#include "chart/StkMainChart.h"
+#include "chartview/ChartViewMessages.h"
+#include "chartview/tests/ChartViewTestSupport.h"
+#include "screening/CombineCondition.h"
+#include "screening/ExplSeries.h"
+
+namespace {
+
+// A library numbered as the program's: MA drawn in the main chart, KDJ and VOL in their own, a
+// screening formula X, a trading system T and a candle pattern C with two parameters each.
+class CFormulaBed {
+public:
+    CFormulaBed()
+    {
+        int id = 1;
+        for (const auto& [kind, name] : kFormulas) {
+            CFormula* formula = world.Library().FindFormula(name, kind);
+            formula->m_nMenuId = id++;
+            formula->m_nParamCount = 2;
+        }
+        static_cast<CIndicator*>(Find("MA"))->m_bMainChart = 1;
+    }
+    CStkChartView& View() { return window.View(); }
+    CFormula* Find(const std::string& name) const
+    {
+        for (const auto& [kind, n] : kFormulas)
+            if (n == name)
+                return world.Library().FindFormula(name, kind);
+        return nullptr;
+    }
+    void Rebuild(const std::string& layout, int count) { ::Rebuild(View(), layout, count); }
+    void Post(WPARAM wParam, LPARAM lParam)
+    {
+        View().PostMessage(WM_APPLY_FORMULA, wParam, lParam);
+        PumpUiEvents();
+    }
+    std::string GroupName(int chart) { return View().m_charts[static_cast<size_t>(chart)]->GetFirstGroupName(); }
+
+    static inline const std::vector<std::pair<int, std::string>> kFormulas = {
+        {FML_INDICATOR, "MA"}, {FML_INDICATOR, "KDJ"}, {FML_INDICATOR, "VOL"},
+        {FML_EXPLORATION, "X"}, {FML_TRADESYSTEM, "T"}, {FML_CANDLESFORM, "C"}};
+    mutable CViewTestWorld world{kFormulas};
+    CChartWindow window;
+};
+
+}  // namespace
+
+// Every kind posted by its library number goes where its kind belongs; the layout follows.
+TEST(StkChartViewFormulas, APostedFormulaGoesByItsKind)
+{
+    struct tagCASE {
+        const char* name;      // null: a number the library does not hold
+        int charts;
+        const char* mainGroup;
+        const char* subGroup;  // chart 1's first group
+        int layer;             // the layer that holds the formula, -1 none
+        const char* saved;
+    };
+    const tagCASE cases[] = {
+        {"MA", 2, "MA", "VOL", -1, "MA;VOL"},
+        {"KDJ", 2, "", "KDJ", -1, "K;KDJ"},   // into the active indicator chart
+        {"KDJ", 1, "", nullptr, -1, "K"},     // none to go into
+        {"X", 2, "", "VOL", CStkChartView::LAYER_EXPLORATION, "K,X|1;VOL"},
+        {"T", 2, "", "VOL", CStkChartView::LAYER_TRADE, "K,T|2;VOL"},
+        {"C", 1, "", nullptr, CStkChartView::LAYER_COLORK, "K,C|3"},
+        {nullptr, 2, "", "VOL", -1, "K;VOL"},
+    };
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    for (const tagCASE& c : cases) {
+        const std::string label = c.name ? c.name : "unknown";
+        bed.Rebuild("K;VOL", c.charts);
+        view.SaveChartLayout();
+        bed.Post(kApplyFormula, c.name ? bed.Find(c.name)->m_nMenuId : 99);
+        EXPECT_EQ(bed.GroupName(0), c.mainGroup) << label;
+        if (c.subGroup)
+            EXPECT_EQ(bed.GroupName(1), c.subGroup) << label;
+        for (int layer = 0; layer < CStkChartView::LAYER_COUNT; ++layer)
+            EXPECT_EQ(view.GetLayerFormula(layer), layer == c.layer ? bed.Find(c.name) : nullptr) << label << layer;
+        EXPECT_EQ(view.m_strCharts, c.saved) << label;
+    }
+}
+
+TEST(StkChartViewFormulas, AMainChartIndicatorPostedTwiceIsTakenAway)
+{
+    CFormulaBed bed;
+    bed.Rebuild("K;VOL", 2);
+    const LPARAM ma = bed.Find("MA")->m_nMenuId;
+    bed.Post(kApplyFormula, ma);
+    EXPECT_EQ(bed.GroupName(0), "MA");
+    bed.Post(kApplyFormula, ma);
+    EXPECT_TRUE(bed.View().m_pMainChart->m_groups.empty());
+    EXPECT_EQ(bed.View().m_strCharts, "K;VOL");
+}
+
+// The view owns the posted copy of a condition set: it takes the one with a condition as the
+// screening layer and deletes both (the sanitizer run sees a leak otherwise).
+TEST(StkChartViewFormulas, APostedConditionSetBecomesTheScreeningLayer)
+{
+    CFormulaBed bed;
+    bed.Rebuild("K", 1);
+    CStkChartView& view = bed.View();
+    bed.Post(kApplyConditions, reinterpret_cast<LPARAM>(new CCombineCondition));
+    EXPECT_EQ(view.m_pMainChart->m_pExpl, nullptr) << "a set without conditions";
+
+    auto* conditions = new CCombineCondition;
+    conditions->SetFormula(bed.Find("X"), 3);
+    conditions->m_strName = "突破";
+    bed.Post(kApplyConditions, reinterpret_cast<LPARAM>(conditions));
+    ASSERT_NE(view.m_pMainChart->m_pExpl, nullptr);
+    EXPECT_EQ(view.m_pMainChart->m_pExpl->m_strName, "突破");
+    EXPECT_EQ(view.m_pMainChart->m_pExpl->m_condition.GetFirstCondition()->m_nPeriod, view.m_nPeriod);
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_EXPLORATION), bed.Find("X"));
+
+    bed.Post(kApplyConditions, 0);
+    bed.Post(7, bed.Find("T")->m_nMenuId);  // neither formula nor set
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_TRADE), nullptr);
+}
+
+// Without a group named, the selected series' kind picks it: a group of the chart, the trade or
+// the colour K-line layer; the screening layer has no values of its own.
+TEST(StkChartViewFormulas, GroupParametersReachTheSelectedKindsGroup)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    struct tagCASE {
+        int selKind;
+        BOOL named;  // the group given in wParam, the selection kind left at 0
+    };
+    const tagCASE cases[] = {{0, FALSE}, {2, FALSE}, {3, FALSE}, {1, FALSE}, {2, TRUE}, {3, TRUE}};
+    for (const tagCASE& c : cases) {
+        bed.Rebuild("MA,X|1,T|2,C|3", 1);
+        CStkMainChart& chart = *view.m_pMainChart;
+        CSeriesGroup* groups[] = {chart.m_groups[0].get(), chart.m_pExplGroup.get(), chart.m_pTradeGroup.get(),
+                                  chart.m_pColorKGroup.get()};
+        view.m_pDrawChart = &chart;
+        view.m_nParamGroup = 0;
+        view.m_nSelKind = c.named ? 0 : c.selKind;
+        const float values[] = {7.0f, 9.0f};
+        view.SendMessage(WM_SET_GROUP_PARAMS, c.named ? reinterpret_cast<WPARAM>(groups[c.selKind]) : 0,
+                         reinterpret_cast<LPARAM>(values));
+        for (int kind = 0; kind < 4; ++kind) {
+            const bool changed = kind == c.selKind && kind != 1;
+            EXPECT_EQ(groups[kind]->m_params[1] == 9.0f, changed) << c.selKind << " named " << c.named << " kind " << kind;
+        }
+    }
+}
+
+// The time tunnel is the replay; its training form hides the dates, and with them the identity.
+TEST(StkChartViewOwner, TheTimeTunnelFollowsTheReplay)
+{
+    struct tagCASE {
+        bool replay, training;
+        BOOL tunnel, hidden;
+    };
+    const tagCASE cases[] = {{false, false, FALSE, FALSE}, {true, false, TRUE, FALSE}, {true, true, TRUE, TRUE},
+                             {false, true, FALSE, FALSE}};
+    CTempInstall install;
+    CTestStore store(install);
+    CFormulaBed bed;
+    const CChartOwner& owner = *bed.View().GetChartOwner();
+    for (const tagCASE& c : cases) {
+        store->GetRecallState().SetReplay(c.replay, c.training, 1.0f);
+        EXPECT_EQ(owner.IsTimeTunnelOn(), c.tunnel) << c.replay << c.training;
+        EXPECT_EQ(owner.HidesIdentity(), c.hidden) << c.replay << c.training;
+    }
+    store->GetRecallState().SetReplay(false, false, 1.0f);
+}
+
+// A view that took a security tells the main window, with a ticket for it.
+TEST(StkChartViewStock, ChangeStockTellsTheMainWindow)
+{
+    CFormulaBed bed;
+    const StkHandle stk = MakeStk("2330");
+    CWnd* main = AfxGetMainWnd();
+    ASSERT_NE(main, nullptr);
+    bed.View().ChangeStock(stk, FALSE, FALSE);
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, main->GetSafeHwnd(), WM_STK_SHOWN, WM_STK_SHOWN, PM_REMOVE));
+    EXPECT_EQ(CStkTickets::Take(msg.lParam), stk);
+    PumpUiEvents();
+}
