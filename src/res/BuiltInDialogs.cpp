@@ -587,6 +587,25 @@ constexpr auto kFmlPeriodItems = [] {
     return items;
 }();
 
+constexpr auto kFmlModifyItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "公式組:", 7, 9, 30, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_FML_MODIFY_GROUP, nullptr, 40, 7, 110, 150, kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL, 0},
+    {WC_BUTTON, IDOK, "確定", 30, 28, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 86, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kFmlManageItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_FML_MANAGE_TREE, nullptr, 7, 7, 180, 230,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+    {WC_BUTTON, IDC_FML_MANAGE_NEW, "新建", 195, 7, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_FML_MANAGE_MODIFY, "修改", 195, 25, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_FML_MANAGE_REMOVE, "移除", 195, 43, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_FML_MANAGE_EXPORT, "匯出", 195, 69, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_FML_MANAGE_IMPORT, "匯入", 195, 87, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 195, 223, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_STATIC, IDC_FML_MANAGE_NOTE, "公式樹各節點右鍵選單可進行更多功能操作", 7, 242, 240, 8, kLabel, 0},
+});
+
 constexpr auto kInputTextsItems = std::to_array<tagDLGITEM_RES>({
     {WC_EDIT, IDC_INPUT_TEXTS_EDIT, nullptr, 7, 7, 286, 150,
      kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 0},
@@ -635,6 +654,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_LIST_COLUMN, "列表欄目管理", 9, "細明體", 0, 0, 224, 163, kModalStyle, 0, kListColumnItems},
     {IDD_FNC_EDIT, nullptr, 9, "細明體", 0, 0, 463, 287, kModalStyle | WS_THICKFRAME, 0, kFncEditItems},
     {IDD_FML_PERIOD, "公式禁用分析週期設定", 9, "細明體", 0, 0, 170, 157, kModalStyle, 0, kFmlPeriodItems},
+    {IDD_FML_MODIFY, "轉移到公式組", 9, "細明體", 0, 0, 160, 49, kModalStyle, 0, kFmlModifyItems},
+    {IDD_FML_MANAGE, " 公式管理", 9, "細明體", 0, 0, 252, 256, kModalStyle, 0, kFmlManageItems},
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });

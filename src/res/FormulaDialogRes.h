@@ -103,6 +103,20 @@ constexpr UINT IDD_FML_PERIOD = 295;
 constexpr int IDC_PERIOD_FIRST_BOX = 1791;   // 1791-1803
 constexpr int IDC_PERIOD_DEFAULT = 1881;
 
+// Moving a formula to another group.
+constexpr UINT IDD_FML_MODIFY = 1518;
+constexpr int IDC_FML_MODIFY_GROUP = 1881;
+
+// The formula manager: the tree and the buttons that forward to its commands.
+constexpr UINT IDD_FML_MANAGE = 2064;
+constexpr int IDC_FML_MANAGE_TREE = 1589;
+constexpr int IDC_FML_MANAGE_NEW = 1172;
+constexpr int IDC_FML_MANAGE_MODIFY = 1174;
+constexpr int IDC_FML_MANAGE_REMOVE = 1057;
+constexpr int IDC_FML_MANAGE_EXPORT = 1771;
+constexpr int IDC_FML_MANAGE_IMPORT = 1772;
+constexpr int IDC_FML_MANAGE_NOTE = 1455;
+
 // The multi-line text dialog (usage notes, parameter guides).
 constexpr UINT IDD_INPUT_TEXTS = 302;
 constexpr int IDC_INPUT_TEXTS_EDIT = 1015;

@@ -29,6 +29,7 @@
 #include "formulas/FormulaTreeLookup.h"
 #include "formulas/StkIndiReport.h"
 #include "formulas/editor/FncEditDlg.h"
+#include "formulas/editor/FormulaTreeDialogs.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/FileHelpers.h"
@@ -315,6 +316,7 @@ void CWispTraderApp::InstallLinks()
     link.SetHost(m_pDriverHost.get());
     link.SetV6Host(m_pDriverHost.get());
     CFncEditDlg::SetFormulaChangeHook([this] { BroadcastReload(true, nullptr); });
+    InstallFormulaTreeDialogs([this] { BroadcastReload(true, nullptr); });
 }
 
 void CWispTraderApp::StartRunTime()
@@ -383,6 +385,7 @@ int CWispTraderApp::ExitInstance()
     if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();
     CFncDataLink::Uninstall();
     CFncEditDlg::SetFormulaChangeHook({});
+    RemoveFormulaTreeDialogs();
     SetStkReloadBroadcast({});
     if (m_pHisLink) SetStkHisLink(nullptr);
     RemoveRunningMarker();
