@@ -587,6 +587,28 @@ constexpr auto kFmlPeriodItems = [] {
     return items;
 }();
 
+constexpr auto kFncPortItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_PORT_LABEL, nullptr, 7, 7, 150, 8, kLabel, 0},
+    {WC_TREEVIEW, IDC_PORT_TREE, nullptr, 7, 18, 150, 200,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_CHECKBOXES |
+         TVS_EDITLABELS, 0},
+    {WC_STATIC, IDC_STATIC, "說明:", 165, 7, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PORT_DESCRIPTION, nullptr, 165, 18, 200, 14, kVisTab | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL, 0},
+    {WC_STATIC, IDC_STATIC, "用法註釋:", 165, 36, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PORT_USAGE, nullptr, 165, 47, 200, 60,
+     kVisTab | WS_BORDER | ES_READONLY | ES_MULTILINE | WS_VSCROLL, 0},
+    {WC_STATIC, IDC_STATIC, "公式:", 165, 111, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PORT_SOURCE, nullptr, 165, 122, 200, 96,
+     kVisTab | WS_BORDER | ES_READONLY | ES_MULTILINE | WS_VSCROLL, 0},
+    {WC_BUTTON, IDC_PORT_FULL_ENCRYPT, "完全加密", 7, 224, 80, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_PORT_SAME_NAME, "同名公式內容", 165, 224, 70, 12, kVisTab | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0},
+    {WC_BUTTON, IDC_PORT_INTO_GROUP, "所有公式匯入到公式組:", 7, 240, 100, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_EDIT, IDC_PORT_GROUP, nullptr, 110, 238, 60, 12, kVisTab | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDOK, "確定", 259, 238, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 315, 238, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PORT_AS_SYSTEM, "&S", 0, 0, 1, 1, WS_CHILD | BS_PUSHBUTTON, 0},
+});
+
 constexpr auto kFmlModifyItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "公式組:", 7, 9, 30, 8, kLabel, 0},
     {WC_COMBOBOX, IDC_FML_MODIFY_GROUP, nullptr, 40, 7, 110, 150, kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL, 0},
@@ -654,6 +676,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_LIST_COLUMN, "列表欄目管理", 9, "細明體", 0, 0, 224, 163, kModalStyle, 0, kListColumnItems},
     {IDD_FNC_EDIT, nullptr, 9, "細明體", 0, 0, 463, 287, kModalStyle | WS_THICKFRAME, 0, kFncEditItems},
     {IDD_FML_PERIOD, "公式禁用分析週期設定", 9, "細明體", 0, 0, 170, 157, kModalStyle, 0, kFmlPeriodItems},
+    {IDD_FNC_PORT, "匯入公式", 9, "細明體", 0, 0, 372, 258, kModalStyle, 0, kFncPortItems},
     {IDD_FML_MODIFY, "轉移到公式組", 9, "細明體", 0, 0, 160, 49, kModalStyle, 0, kFmlModifyItems},
     {IDD_FML_MANAGE, " 公式管理", 9, "細明體", 0, 0, 252, 256, kModalStyle, 0, kFmlManageItems},
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},

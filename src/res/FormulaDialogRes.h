@@ -103,6 +103,19 @@ constexpr UINT IDD_FML_PERIOD = 295;
 constexpr int IDC_PERIOD_FIRST_BOX = 1791;   // 1791-1803
 constexpr int IDC_PERIOD_DEFAULT = 1881;
 
+// Formula import and export: the checked formula tree and the texts of the selected formula.
+constexpr UINT IDD_FNC_PORT = 291;
+constexpr int IDC_PORT_TREE = 1589;
+constexpr int IDC_PORT_LABEL = 1931;
+constexpr int IDC_PORT_DESCRIPTION = 1932;
+constexpr int IDC_PORT_USAGE = 1712;
+constexpr int IDC_PORT_SOURCE = 1713;
+constexpr int IDC_PORT_FULL_ENCRYPT = 1791;
+constexpr int IDC_PORT_SAME_NAME = 1772;
+constexpr int IDC_PORT_INTO_GROUP = 1795;
+constexpr int IDC_PORT_GROUP = 1714;
+constexpr int IDC_PORT_AS_SYSTEM = 1773;
+
 // Moving a formula to another group.
 constexpr UINT IDD_FML_MODIFY = 1518;
 constexpr int IDC_FML_MODIFY_GROUP = 1881;

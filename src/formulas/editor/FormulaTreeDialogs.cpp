@@ -5,6 +5,7 @@
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/editor/EditFormula.h"
 #include "formulas/editor/FncEditDlg.h"
+#include "formulas/editor/FncPortDlg.h"
 #include "settings/InputDlg.h"
 
 void InstallFormulaTreeDialogs(std::function<void()> formulasChanged)
@@ -39,6 +40,20 @@ void InstallFormulaTreeDialogs(std::function<void()> formulasChanged)
         notes.ShowFormulaUsage(formula);
         notes.DoModal();
     };
+    hooks.importDialog = [](CFormulaTree& source, BOOL forThisRun, CWnd* parent) {
+        CFncPortDlg port(CFncPortDlg::Import, source, parent);
+        port.m_bForThisRun = forThisRun;
+        return port.DoModal() == IDOK && port.m_bImported ? TRUE : FALSE;
+    };
+    hooks.exportDialog = [](CFormulaTree& source, const std::string& fileName, BOOL selection, int viewMode,
+                            CWnd* parent) {
+        CFncPortDlg port(CFncPortDlg::Export, source, parent);
+        if (!fileName.empty())
+            port.m_strFileName = fileName;
+        port.m_bCheckAll = selection;
+        port.m_nViewFilter = viewMode;
+        port.DoModal();
+    };
     hooks.formulasChanged = std::move(formulasChanged);
     CFmlTreeWnd::SetHooks(std::move(hooks));
 }
@@ -51,6 +66,8 @@ void RemoveFormulaTreeDialogs()
     hooks.askText = nullptr;
     hooks.chooseGroup = nullptr;
     hooks.showUsage = nullptr;
+    hooks.importDialog = nullptr;
+    hooks.exportDialog = nullptr;
     hooks.formulasChanged = nullptr;
     CFmlTreeWnd::SetHooks(std::move(hooks));
 }
