@@ -609,6 +609,21 @@ constexpr auto kFncPortItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_PORT_AS_SYSTEM, "&S", 0, 0, 1, 1, WS_CHILD | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kFmlPlayerItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_PLAYER_PREV, "前一個", 4, 4, 30, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PLAYER_PLAY, "播放", 36, 4, 30, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PLAYER_NEXT, "後一個", 68, 4, 30, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PLAYER_SIZE, "<<", 100, 4, 16, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_STATIC, IDC_PLAYER_NAME, nullptr, 4, 21, 112, 8, kLabel, 0},
+    {WC_BUTTON, IDC_PLAYER_LOOP, "循環播放", 4, 32, 50, 10, WS_CHILD | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_PLAYER_ALL, "所有", 4, 34, 34, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PLAYER_TYPE, "類別", 40, 34, 34, 10, kVisTab | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PLAYER_GROUP, "公式組", 76, 34, 40, 10, kVisTab | BS_AUTORADIOBUTTON, 0},
+    {TRACKBAR_CLASS, IDC_PLAYER_SPEED, nullptr, 4, 46, 112, 14, kVisTab, 0},
+    {WC_TREEVIEW, IDC_PLAYER_TREE, nullptr, 4, 62, 112, 160,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+});
+
 constexpr auto kFmlModifyItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "公式組:", 7, 9, 30, 8, kLabel, 0},
     {WC_COMBOBOX, IDC_FML_MODIFY_GROUP, nullptr, 40, 7, 110, 150, kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL, 0},
@@ -677,6 +692,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_FNC_EDIT, nullptr, 9, "細明體", 0, 0, 463, 287, kModalStyle | WS_THICKFRAME, 0, kFncEditItems},
     {IDD_FML_PERIOD, "公式禁用分析週期設定", 9, "細明體", 0, 0, 170, 157, kModalStyle, 0, kFmlPeriodItems},
     {IDD_FNC_PORT, "匯入公式", 9, "細明體", 0, 0, 372, 258, kModalStyle, 0, kFncPortItems},
+    {IDD_FML_PLAYER, "播放公式", 9, "細明體", 0, 0, 120, 226, kModalStyle | WS_THICKFRAME, 0, kFmlPlayerItems},
     {IDD_FML_MODIFY, "轉移到公式組", 9, "細明體", 0, 0, 160, 49, kModalStyle, 0, kFmlModifyItems},
     {IDD_FML_MANAGE, " 公式管理", 9, "細明體", 0, 0, 252, 256, kModalStyle, 0, kFmlManageItems},
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},

@@ -130,6 +130,20 @@ constexpr int IDC_FML_MANAGE_EXPORT = 1771;
 constexpr int IDC_FML_MANAGE_IMPORT = 1772;
 constexpr int IDC_FML_MANAGE_NOTE = 1455;
 
+// The formula player.
+constexpr UINT IDD_FML_PLAYER = 1517;
+constexpr int IDC_PLAYER_PLAY = 1771;
+constexpr int IDC_PLAYER_NEXT = 1772;
+constexpr int IDC_PLAYER_PREV = 1773;
+constexpr int IDC_PLAYER_SIZE = 1075;
+constexpr int IDC_PLAYER_TREE = 1589;
+constexpr int IDC_PLAYER_NAME = 1931;
+constexpr int IDC_PLAYER_ALL = 1851;
+constexpr int IDC_PLAYER_TYPE = 1852;
+constexpr int IDC_PLAYER_GROUP = 1853;
+constexpr int IDC_PLAYER_LOOP = 1791;
+constexpr int IDC_PLAYER_SPEED = 1250;
+
 // The multi-line text dialog (usage notes, parameter guides).
 constexpr UINT IDD_INPUT_TEXTS = 302;
 constexpr int IDC_INPUT_TEXTS_EDIT = 1015;
