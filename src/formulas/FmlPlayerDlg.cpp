@@ -60,11 +60,6 @@ BOOL CFmlPlayerDlg::OnInitDialog()
     m_speed.SetPos(kInitialSpeed);
     m_bPlaying = FALSE;
     m_bCompact = FALSE;
-    GetWindowRect(&m_rcFull);
-    CRect loop;
-    GetDlgItem(IDC_PLAYER_LOOP)->GetWindowRect(&loop);
-    m_rcCompact = m_rcFull;
-    m_rcCompact.bottom = loop.top - 2;
     return TRUE;
 }
 
@@ -237,6 +232,14 @@ void CFmlPlayerDlg::OnToggleSize()
     m_bCompact = !m_bCompact;
     CRect now;
     GetWindowRect(&now);
+    if (m_bCompact) {
+        // Measured on the shown window: its frame is known only then.
+        m_rcFull = now;
+        CRect loop;
+        GetDlgItem(IDC_PLAYER_LOOP)->GetWindowRect(&loop);
+        m_rcCompact = now;
+        m_rcCompact.bottom = loop.top - 2;
+    }
     const CRect& size = m_bCompact ? m_rcCompact : m_rcFull;
     SetWindowPos(nullptr, now.left, now.top, size.Width(), size.Height(), SWP_NOZORDER | SWP_NOMOVE);
     SetDlgItemText(IDC_PLAYER_SIZE, m_bCompact ? ">>" : "<<");

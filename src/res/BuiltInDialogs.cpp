@@ -692,7 +692,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_FNC_EDIT, nullptr, 9, "細明體", 0, 0, 463, 287, kModalStyle | WS_THICKFRAME, 0, kFncEditItems},
     {IDD_FML_PERIOD, "公式禁用分析週期設定", 9, "細明體", 0, 0, 170, 157, kModalStyle, 0, kFmlPeriodItems},
     {IDD_FNC_PORT, "匯入公式", 9, "細明體", 0, 0, 372, 258, kModalStyle, 0, kFncPortItems},
-    {IDD_FML_PLAYER, "播放公式", 9, "細明體", 0, 0, 120, 226, kModalStyle | WS_THICKFRAME, 0, kFmlPlayerItems},
+    {IDD_FML_PLAYER, "播放公式", 9, "細明體", 0, 0, 120, 226, kModalStyle, 0, kFmlPlayerItems},
     {IDD_FML_MODIFY, "轉移到公式組", 9, "細明體", 0, 0, 160, 49, kModalStyle, 0, kFmlModifyItems},
     {IDD_FML_MANAGE, " 公式管理", 9, "細明體", 0, 0, 252, 256, kModalStyle, 0, kFmlManageItems},
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},
