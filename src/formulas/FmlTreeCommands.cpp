@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "formulas/FmlSearchDlg.h"
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/FormulaKind.h"
 #include "formulas/FormulaLibrary.h"
@@ -458,6 +459,13 @@ HTREEITEM CFmlTreeWnd::CopyItem(HTREEITEM hItem, HTREEITEM hParent, HTREEITEM hA
 }
 
 // --- search ------------------------------------------------------------------------------------------
+
+void CFmlTreeWnd::OnFindFormula()
+{
+    CFmlSearchDlg search(this);
+    search.m_pTree = this;
+    search.DoModal();
+}
 
 void CFmlTreeWnd::FindNext(const std::string& text)
 {

@@ -90,6 +90,7 @@ BEGIN_MESSAGE_MAP(CFmlTreeWnd, CTreeCtrl)
     ON_COMMAND(32939, OnTempImport)
     ON_COMMAND(32976, OnScreening)
     ON_COMMAND(33098, OnIndicatorSort)
+    ON_COMMAND(33263, OnFindFormula)
 END_MESSAGE_MAP()
 
 CFmlTreeWnd::CFmlTreeWnd() = default;

@@ -200,6 +200,7 @@ protected:
     void OnTempImport();
     void OnScreening();
     void OnIndicatorSort();
+    void OnFindFormula();
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnRButtonUp(UINT nFlags, CPoint point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -624,6 +624,13 @@ constexpr auto kFmlPlayerItems = std::to_array<tagDLGITEM_RES>({
      kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
 });
 
+constexpr auto kFmlSearchItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "請輸入公式全部或部分名稱:", 7, 7, 150, 8, kLabel, 0},
+    {WC_EDIT, IDC_FML_SEARCH_TEXT, nullptr, 7, 18, 150, 12, kVisTab | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDOK, "尋找", 51, 36, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 107, 36, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr auto kFmlModifyItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "公式組:", 7, 9, 30, 8, kLabel, 0},
     {WC_COMBOBOX, IDC_FML_MODIFY_GROUP, nullptr, 40, 7, 110, 150, kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL, 0},
@@ -693,6 +700,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_FML_PERIOD, "公式禁用分析週期設定", 9, "細明體", 0, 0, 170, 157, kModalStyle, 0, kFmlPeriodItems},
     {IDD_FNC_PORT, "匯入公式", 9, "細明體", 0, 0, 372, 258, kModalStyle, 0, kFncPortItems},
     {IDD_FML_PLAYER, "播放公式", 9, "細明體", 0, 0, 120, 226, kModalStyle, 0, kFmlPlayerItems},
+    {IDD_FML_SEARCH, "尋找公式", 9, "細明體", 0, 0, 164, 57, kModalStyle, 0, kFmlSearchItems},
     {IDD_FML_MODIFY, "轉移到公式組", 9, "細明體", 0, 0, 160, 49, kModalStyle, 0, kFmlModifyItems},
     {IDD_FML_MANAGE, " 公式管理", 9, "細明體", 0, 0, 252, 256, kModalStyle, 0, kFmlManageItems},
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},

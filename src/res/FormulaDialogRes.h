@@ -130,6 +130,10 @@ constexpr int IDC_FML_MANAGE_EXPORT = 1771;
 constexpr int IDC_FML_MANAGE_IMPORT = 1772;
 constexpr int IDC_FML_MANAGE_NOTE = 1455;
 
+// The formula search.
+constexpr UINT IDD_FML_SEARCH = 1519;
+constexpr int IDC_FML_SEARCH_TEXT = 1711;
+
 // The formula player.
 constexpr UINT IDD_FML_PLAYER = 1517;
 constexpr int IDC_PLAYER_PLAY = 1771;

@@ -239,18 +239,29 @@ TEST_F(FmlTreeCommandsTest, FindNextWalksFormulaItemsAndWraps)
 {
     CFmlTreeWnd& tree = Tree();
     tree.SetViewMode(FML_VIEW_ALL);
-    // Texts hold the descriptions: "說明" matches every formula, in tree order, then wraps.
     std::vector<std::string> found;
-    for (int i = 0; i < 9; ++i) {
-        tree.FindNext("說明");
-        found.push_back(tree.GetItemText(tree.GetSelectedItem()).substr(0, 4));
-    }
+    std::string button;
+    Command(33263, [&](CDialog& d) {
+        // Texts hold the descriptions: "說明" matches every formula, in tree order, then wraps.
+        d.SetDlgItemText(IDC_FML_SEARCH_TEXT, "說明");
+        for (int i = 0; i < 9; ++i) {
+            Click(d, IDOK);
+            found.push_back(tree.GetItemText(tree.GetSelectedItem()).substr(0, 4));
+        }
+        button = dlgtest::Text(d, IDOK);
+        // Typed in lower case, searched upper-cased; nothing matches.
+        GetRecordingUiSink().Clear();
+        d.SetDlgItemText(IDC_FML_SEARCH_TEXT, "zzz");
+        Click(d, IDOK);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"未找到"});
+        d.SetDlgItemText(IDC_FML_SEARCH_TEXT, "macd");
+        Click(d, IDOK);
+        Click(d, IDCANCEL);
+    });
     EXPECT_EQ(found, (std::vector<std::string>{"KDJ ", "MA  ", "MACD", "PWD ", "E1  ", "T1  ", "K1  ", "KDJ ",
                                                "MA  "}));
-    GetRecordingUiSink().Clear();
-    tree.FindNext("ZZZ");
-    EXPECT_EQ(Messages(), std::vector<std::string>{"未找到"});
-    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()).substr(0, 4), "MA  ");
+    EXPECT_EQ(button, "下一個");
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()).substr(0, 4), "MACD");
 }
 
 TEST_F(FmlTreeCommandsTest, ContextMenusGreyByKindAndMode)
