@@ -9,7 +9,9 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/UiMessageMap.h"
 #include "res/FormulaDialogRes.h"
-#include "screening/CombineCondition.h"
+#include "formulas/Formula.h"
+#include "foundation/ProgramObject.h"
+#include "screening/ConditionTree.h"
 
 namespace {
 
@@ -189,10 +191,14 @@ void CFmlPlayerDlg::ApplyToChart()
     const HWND hView = Target() ? Target()(multiChart) : nullptr;
     if (hView == nullptr || multiChart)
         return;
-    if (m_pFormula != nullptr)
-        ::PostMessage(hView, WM_CHART_APPLY_FORMULA, 0, reinterpret_cast<LPARAM>(m_pFormula));
-    else if (m_condition != nullptr)
-        ::PostMessage(hView, WM_CHART_APPLY_FORMULA, 1, reinterpret_cast<LPARAM>(m_condition.get()));
+    if (m_pFormula != nullptr) {
+        ::PostMessage(hView, WM_CHART_APPLY_FORMULA, 0, m_pFormula->m_nMenuId);
+    } else if (m_condition != nullptr) {
+        const CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
+        for (int i = 0; conditions != nullptr && i < conditions->GetSize(); ++i)
+            if (conditions->GetAt(i) == m_condition)
+                ::PostMessage(hView, WM_CHART_APPLY_FORMULA, 1, i);
+    }
 }
 
 void CFmlPlayerDlg::ShowPlaying(BOOL playing)

@@ -137,7 +137,7 @@ TEST_F(FmlPlayerDlgTest, TheChartGetsEachStepUnlessItShowsItsGrid)
     Pump();
     ASSERT_EQ(m_chart.posted.size(), 1u);
     EXPECT_EQ(m_chart.posted[0].first, 0u);
-    EXPECT_EQ(m_chart.posted[0].second, reinterpret_cast<LPARAM>(m_library.Formula("PWD")));
+    EXPECT_EQ(m_chart.posted[0].second, m_library.Formula("PWD")->m_nMenuId);
     m_multiChart = TRUE;
     Click(IDC_PLAYER_NEXT);
     Pump();
@@ -151,7 +151,8 @@ TEST_F(FmlPlayerDlgTest, TheChartGetsEachStepUnlessItShowsItsGrid)
     Pump();
     ASSERT_EQ(m_chart.posted.size(), 2u);
     EXPECT_EQ(m_chart.posted[1].first, 1u);
-    EXPECT_EQ(m_chart.posted[1].second, reinterpret_cast<LPARAM>(m_player.GetCurrentCondition().get()));
+    ASSERT_NE(m_player.GetCurrentCondition(), nullptr);
+    EXPECT_EQ(m_library.Conditions().GetAt(static_cast<int>(m_chart.posted[1].second)), m_player.GetCurrentCondition());
 }
 
 TEST_F(FmlPlayerDlgTest, ATimerStepThatFindsNothingStopsPlaying)
