@@ -225,3 +225,28 @@ TEST_F(FncPortDlgTest, FullyEncryptedExportReimportsCodeOnlyAndPasswordsAreAsked
     }
     EXPECT_EQ(back.FindFormula("E1", FML_EXPLORATION), nullptr);  // only the first kind was checked
 }
+
+TEST_F(FncPortDlgTest, RenamingABoldItemToAFreeNameImportsItWithoutAQuestion)
+{
+    const std::string path = ExportFile({{"KDJ", "K:1;"}});
+    GetRecordingUiSink().Clear();
+    EXPECT_EQ(Import(FALSE, path, [](CDialog& d) {
+                  auto& port = dynamic_cast<CFncPortDlg&>(d);
+                  CTreeCtrl& tree = port.GetTree();
+                  const HTREEITEM hItem = tree.GetChildItem(tree.GetRootItem());
+                  ASSERT_NE(hItem, nullptr);
+                  EXPECT_TRUE(tree.GetItemState(hItem, TVIS_BOLD) & TVIS_BOLD);
+                  CEdit* edit = tree.EditLabel(hItem);
+                  ASSERT_NE(edit, nullptr);
+                  edit->SetWindowText("kdj2");  // typed in lower case
+                  tree.EndEditLabelNow(FALSE);
+                  EXPECT_EQ(tree.GetItemText(hItem), "KDJ2");
+                  EXPECT_FALSE(tree.GetItemState(hItem, TVIS_BOLD) & TVIS_BOLD);
+                  Click(d, IDOK);
+              }),
+              1);
+    EXPECT_EQ(Questions(), 0);
+    ASSERT_NE(m_library.Formula("KDJ2"), nullptr);
+    EXPECT_EQ(m_library.Formula("KDJ2")->m_strSource, "K:1;");
+    EXPECT_EQ(m_library.Formula("KDJ")->m_strSource, "X:C;");
+}
