@@ -163,6 +163,29 @@ TEST_F(FmlTreeCommandsTest, CreateUnderAGroupAndRemoveWithTheQuestion)
     EXPECT_NE(m_library.Formula("KDJ"), nullptr);
 }
 
+TEST_F(FmlTreeCommandsTest, ANewGroupIsShownAndListedButNotSaved)
+{
+    CFmlTreeWnd& tree = Tree();
+    const HTREEITEM hType = Item("技術指標");
+    for (const char* name : {"新組A", "趨勢", ""}) {  // a new name, one in use, none
+        SCOPED_TRACE(name);
+        tree.SelectItem(hType);
+        Command(ID_NEW, [&](CDialog& d) {
+            EXPECT_EQ(dlgtest::Text(d, IDC_INPUT_PROMPT), "在 [技術指標] 下新建公式組:");
+            EXPECT_EQ(dlgtest::Text(d, IDC_INPUT_TEXT), "新組");
+            d.SetDlgItemText(IDC_INPUT_TEXT, name);
+            Click(d, IDOK);
+        });
+    }
+    int groups = 0;
+    for (HTREEITEM h = tree.GetChildItem(hType); h != nullptr; h = tree.GetNextSiblingItem(h))
+        groups += tree.GetItemText(h) == "新組A" || tree.GetItemText(h) == "趨勢" || tree.GetItemText(h).empty() ? 1 : 0;
+    EXPECT_EQ(groups, 2);  // 新組A once, 趨勢 once, no empty group
+    const auto& list = m_library.Library().GetType(FML_INDICATOR)->m_aGroups;
+    EXPECT_EQ(std::count(list.begin(), list.end(), "新組A"), 1);
+    EXPECT_FALSE(fs::exists(m_user / kFileUserFormula));
+}
+
 TEST_F(FmlTreeCommandsTest, DraggingMovesOnlyOntoAnotherGroupOfItsType)
 {
     struct {
