@@ -69,11 +69,11 @@ void BM_BareMainWindow(benchmark::State& state)
 // One run of the program: true when the first quote came and the close ended the loop with 0.
 bool StartToFirstQuoteAndClose(const std::string& folder)
 {
-    std::string a0 = "lanwisp", a1 = "--appdir", a2 = folder;
-    char* argv[] = {a0.data(), a1.data(), a2.data()};
+    std::string a0 = "lanwisp", a1 = "--appdir", a2 = folder, a3 = "/nosplash";
+    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data()};
     CAppContext context;
     CWispTraderApp app;
-    app.SetCommandLine(3, argv);
+    app.SetCommandLine(4, argv);
     if (!app.InitInstance()) {
         app.ExitInstance();
         return false;

@@ -77,6 +77,8 @@ public:
     void SetRefStock(const tagREF_STOCK& ref);
     void SetContext(int value, const std::string& name);
     void ResetRunState();
+    // The intraday bar limit of references for one run (0 off); ResetRunState restores it.
+    void SetBatchMode(int mode) { m_nBatchMode = mode; }
     void SetChartMode(BYTE on) { m_bChartMode = on; }
     bool IsChartMode() const { return m_bChartMode != 0; }
 

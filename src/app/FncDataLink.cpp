@@ -124,6 +124,11 @@ void CFncDataLink::Uninstall()
     Installed().reset();
 }
 
+CFncDataLink* CFncDataLink::GetInstalled()
+{
+    return Installed().get();
+}
+
 void CFncDataLink::SetSettings(const tagFNC_SETTINGS& settings)
 {
     std::lock_guard<std::mutex> guard(m_lock);

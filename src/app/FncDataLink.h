@@ -28,6 +28,8 @@ public:
     // calling thread the user-interface thread. Returns the link (owned here).
     static CFncDataLink& Install(CStkData& store, const CFormulaLookup* formulas);
     static void Uninstall();
+    // The installed link; null outside Install and Uninstall.
+    static CFncDataLink* GetInstalled();
 
     // The option-store values runs read; the settings dialog hands them over when they change.
     void SetSettings(const tagFNC_SETTINGS& settings);

@@ -12,6 +12,7 @@ struct tagREGISTRY {
     std::map<UINT, tagREGISTERED_COMMAND> commands;
     CWindowRegistry::OptionSheet optionSheet;
     std::vector<CWindowRegistry::QuoteWindow> quoteWindows;
+    CWindowRegistry::ChartLayoutDefaults chartLayoutDefaults;
 };
 
 // Made on first use, so that registrations from other files' static initialisation find it.
@@ -71,4 +72,14 @@ void CWindowRegistry::SetOptionSheet(OptionSheet sheet)
 const CWindowRegistry::OptionSheet& CWindowRegistry::GetOptionSheet()
 {
     return Registry().optionSheet;
+}
+
+void CWindowRegistry::SetChartLayoutDefaults(ChartLayoutDefaults defaults)
+{
+    Registry().chartLayoutDefaults = std::move(defaults);
+}
+
+const CWindowRegistry::ChartLayoutDefaults& CWindowRegistry::GetChartLayoutDefaults()
+{
+    return Registry().chartLayoutDefaults;
 }

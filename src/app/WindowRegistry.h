@@ -14,6 +14,7 @@
 #include "platform/base/WinTypes.h"
 
 struct CRuntimeClass;
+class CLayoutItem;
 class CWnd;
 
 // The panes of the six child frames: the main view of each template and the views beside it.
@@ -68,4 +69,11 @@ public:
     // The system option sheet (command 32783).
     static void SetOptionSheet(OptionSheet sheet);
     static const OptionSheet& GetOptionSheet();
+
+    // The chart views' creation defaults around a chart window opened from a layout item: given
+    // the item before the window is made, null after it (the chart keeps the panel values and
+    // puts the rest back).
+    using ChartLayoutDefaults = std::function<void(const CLayoutItem* item)>;
+    static void SetChartLayoutDefaults(ChartLayoutDefaults defaults);
+    static const ChartLayoutDefaults& GetChartLayoutDefaults();
 };

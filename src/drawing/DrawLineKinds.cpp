@@ -11,7 +11,6 @@
 #include "chart/SeriesPointer.h"
 #include "drawing/DrawGeometry.h"
 #include "drawing/DrawObject.h"
-#include "foundation/DrawHelpers.h"
 #include "foundation/HitTests.h"
 #include "foundation/SharedImages.h"
 #include "foundation/StdStringHelpers.h"
@@ -45,10 +44,8 @@ int CDrawObject::DrawSegmentKind(tagDRAW_PASS& pass)
         return 0;
     if (m_nIntParam[0])
         DrawSlopeLabel(pass);
-    if (m_nIntParam[1]) {
-        const int mx = (m_pt[0].x + m_pt[1].x) / 2, my = (m_pt[0].y + m_pt[1].y) / 2;
-        DrawRectFrame(pass.pDC, mx - 1, my - 1, mx + 1, my + 1, TRUE);
-    }
+    if (m_nIntParam[1])
+        DrawMidMark(pass, m_pt[0], m_pt[1]);
     return 0;
 }
 

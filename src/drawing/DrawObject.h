@@ -9,9 +9,11 @@
 
 #include <cfloat>
 #include <string>
+#include <vector>
 
 #include "BaseObject/StkArray.h"
 #include "chart/ChartObject.h"
+#include "drawing/DrawGeometry.h"
 #include "drawing/DrawKinds.h"
 #include "drawing/DrawPass.h"
 #include "platform/base/Clock.h"
@@ -75,6 +77,8 @@ public:
     BOOL DrawRectShape(tagDRAW_PASS& pass, int x1, int y1, int x2, int y2, BOOL area);
     // The change per bar in price and percent beside anchor 0.
     void DrawSlopeLabel(tagDRAW_PASS& pass);
+    // The small filled square at the integer midpoint of a and b.
+    void DrawMidMark(tagDRAW_PASS& pass, CPoint a, CPoint b);
 
     BOOL IsRatioKind() const { return IsRatioDrawKind(m_nKind); }
     BOOL HasOptions() const { return HasDrawOptions(m_nKind); }
@@ -109,6 +113,8 @@ public:
     float m_fPixX[kMaxDrawPoints] = {};
     float m_fPixY[kMaxDrawPoints] = {};
     CPoint m_ptHit;
+    // While set, every segment a hit test looks at is appended (the benchmark's anchor).
+    std::vector<tagLINE_ENDS>* m_pHitTrace = nullptr;
 
 protected:
     // Writes one label, text or mark of a recipe; the tests see what is written where.
@@ -143,6 +149,63 @@ private:
     void DrawAreaRatio(tagDRAW_PASS& pass);
     int DrawWaveRuler(tagDRAW_PASS& pass);
     int DrawTurningTrend(tagDRAW_PASS& pass);
+    // Shapes and curves.
+    int DrawRectangleKind(tagDRAW_PASS& pass);
+    BOOL DrawMarkedEdge(tagDRAW_PASS& pass, CPoint a, CPoint b);
+    int DrawTriangleKind(tagDRAW_PASS& pass);
+    int DrawParallelogramKind(tagDRAW_PASS& pass);
+    void DrawWholeEllipse(tagDRAW_PASS& pass, const CRect& box, BOOL fill);
+    int DrawCircleKind(tagDRAW_PASS& pass);
+    int DrawEllipseKinds(tagDRAW_PASS& pass);
+    int DrawArcKind(tagDRAW_PASS& pass);
+    int DrawMultiArcKind(tagDRAW_PASS& pass);
+    int DrawSpiralKind(tagDRAW_PASS& pass);
+    int DrawSineKind(tagDRAW_PASS& pass);
+    int DrawParabolaKind(tagDRAW_PASS& pass);
+    int DrawThreePointCurve(tagDRAW_PASS& pass);
+    // One pixel step of a traced curve from q to (u, v); ended once it runs on outside the plot.
+    BOOL TraceCurveStep(tagDRAW_PASS& pass, CPoint& q, int u, int v, bool& ended);
+    int DrawVanishingPoint(tagDRAW_PASS& pass);
+    // A float pixel truncated, kept far inside the int range.
+    static int ClampToPixel(double v);
+    // Ratio levels, fans and Gann tools.
+    int DrawSpeedFan(tagDRAW_PASS& pass);
+    int DrawRatioLevels(tagDRAW_PASS& pass);
+    int DrawGannBox(tagDRAW_PASS& pass);
+    void DrawGannBoxLabels(tagDRAW_PASS& pass);
+    int DrawGannGrid(tagDRAW_PASS& pass);
+    // Channels fitted to the bars and the three-anchor parallels.
+    int DrawRegression(tagDRAW_PASS& pass);
+    int DrawBarChannel(tagDRAW_PASS& pass);
+    int DrawWeightedAverage(tagDRAW_PASS& pass);
+    int DrawParallelGrid(tagDRAW_PASS& pass);
+    int DrawMultiChannel(tagDRAW_PASS& pass);
+    int DrawPitchfork(tagDRAW_PASS& pass);
+    // Time cycles and measuring rulers.
+    int DrawEqualCycles(tagDRAW_PASS& pass);
+    int DrawFibonacciCycle(tagDRAW_PASS& pass);
+    int DrawFreeCycle(tagDRAW_PASS& pass);
+    int DrawFibonacciTime(tagDRAW_PASS& pass);
+    int DrawFreeFibonacci(tagDRAW_PASS& pass);
+    int DrawSymmetricLine(tagDRAW_PASS& pass);
+    int DrawSymmetricAngles(tagDRAW_PASS& pass);
+    int DrawCycleRuler(tagDRAW_PASS& pass);
+    int DrawTimeRuler(tagDRAW_PASS& pass);
+    void DrawTimeRulerLabels(tagDRAW_PASS& pass, int b0, int b, int x0, int x, int h);
+    int DrawAmplitudeRuler(tagDRAW_PASS& pass);
+    int DrawTimeSpaceBox(tagDRAW_PASS& pass);
+    int DrawFreeRatio(tagDRAW_PASS& pass);
+    int DrawBoxLines(tagDRAW_PASS& pass);
+    // Helpers of the bar-counting tools.
+    bool RatioOn(int i) const { return m_nIntParam[kDrawSwitches + i] != 0; }
+    // Rubber band of the kinds that count bars: anchor i moves onto its bar, whose index becomes its position.
+    int SnapToBar(int i);  // returns the bar
+    int BarPixel(int bar) const;
+    BOOL DrawFullHeight(tagDRAW_PASS& pass, int x);
+    void SelectMain(tagDRAW_PASS& pass) const;
+
+    // The label line of the last paint: hit tests find the levels stacked by it where they were drawn.
+    int m_nPaintLineHeight = 0;
 
     CDateTimeAxis* TimeAxis() const;
     // The bar of the anchor's time; -1 before the first bar.

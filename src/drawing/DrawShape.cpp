@@ -57,6 +57,7 @@ int CDrawObject::DrawShape(CDC* pDC, BOOL draw, int mode)
     pass.nMode = mode;
     if (!draw) {
         // A hit test runs on every mouse move over every drawing: no pens, no texts.
+        pass.cy = m_nPaintLineHeight;
         ComputeFloatPixels(pass);
         const int result = RunRecipe(pass);
         if (result)
@@ -70,6 +71,7 @@ int CDrawObject::DrawShape(CDC* pDC, BOOL draw, int mode)
     CPen mainPen, dotPen;
     const int saved = pDC->SaveDC();
     BeginPass(pass, mainPen, dotPen);
+    m_nPaintLineHeight = pass.cy;
     ComputeFloatPixels(pass);
     RunRecipe(pass);
     pDC->RestoreDC(saved);
@@ -137,6 +139,44 @@ int CDrawObject::RunRecipe(tagDRAW_PASS& pass)
     case 44: case 45: case 50: case 51: case 57: case 63: return DrawChain(pass);
     case 55: return DrawTurningTrend(pass);
     case 65: return DrawPriceLabel(pass);
+    case 15: return DrawRectangleKind(pass);
+    case 16: return DrawArcKind(pass);
+    case 17: return DrawMultiArcKind(pass);
+    case 22: return DrawSpiralKind(pass);
+    case 26: case 48: return DrawEllipseKinds(pass);
+    case 27: return DrawSineKind(pass);
+    case 31: return DrawCircleKind(pass);
+    case 37: return DrawTriangleKind(pass);
+    case 47: return DrawParallelogramKind(pass);
+    case 53: return DrawVanishingPoint(pass);
+    case 59: return DrawParabolaKind(pass);
+    case 61: return DrawThreePointCurve(pass);
+    // Ratio levels, fans and Gann tools.
+    case 1: case 2: return DrawSpeedFan(pass);
+    case DRAW_GOLDEN_A: case 7: case 8: case 24: case 52: return DrawRatioLevels(pass);
+    case 28: return DrawGannBox(pass);
+    case 38: return DrawGannGrid(pass);
+    // Channels and parallels.
+    case 9: case 10: case 11: case DRAW_STDDEV_CHANNEL: return DrawRegression(pass);
+    case 41: case 42: return DrawBarChannel(pass);
+    case 64: return DrawWeightedAverage(pass);
+    case 23: return DrawParallelGrid(pass);
+    case 33: return DrawMultiChannel(pass);
+    case 30: return DrawPitchfork(pass);
+    // Time cycles and rulers.
+    case DRAW_EQUAL_CYCLES: return DrawEqualCycles(pass);
+    case 13: return DrawFibonacciCycle(pass);
+    case 54: return DrawFreeCycle(pass);
+    case 29: return DrawFibonacciTime(pass);
+    case 62: return DrawFreeFibonacci(pass);
+    case 32: return DrawSymmetricLine(pass);
+    case 49: return DrawSymmetricAngles(pass);
+    case 58: return DrawCycleRuler(pass);
+    case DRAW_TIME_RULER: return DrawTimeRuler(pass);
+    case 46: return DrawAmplitudeRuler(pass);
+    case 60: return DrawTimeSpaceBox(pass);
+    case 56: return DrawFreeRatio(pass);
+    case DRAW_BOX: return DrawBoxLines(pass);
     default: return 0;  // kinds 5 and 34 draw nothing; the others come with their tools
     }
 }
@@ -171,8 +211,12 @@ BOOL CDrawObject::DrawLine(tagDRAW_PASS& pass, int x1, int y1, int x2, int y2, i
     if (extend != LINE_SEGMENT)
         return DrawLineF(pass, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                          static_cast<float>(y2), extend);
-    if (!pass.bDraw)
+    if (!pass.bDraw) {
+        if (m_pHitTrace)
+            m_pHitTrace->push_back({static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                                    static_cast<float>(y2)});
         return PointNearSegment(m_ptHit.x, m_ptHit.y, x1, y1, x2, y2, kLineTolerance);
+    }
     pass.pDC->MoveTo(x1, y1);
     pass.pDC->LineTo(x2, y2);
     return FALSE;
@@ -195,6 +239,12 @@ BOOL CDrawObject::DrawRectShape(tagDRAW_PASS& pass, int x1, int y1, int x2, int 
     }
     return DrawLine(pass, x1, y1, x1, y2, LINE_SEGMENT) || DrawLine(pass, x2, y2, x1, y2, LINE_SEGMENT)
         || DrawLine(pass, x2, y2, x2, y1, LINE_SEGMENT) || DrawLine(pass, x1, y1, x2, y1, LINE_SEGMENT);
+}
+
+void CDrawObject::DrawMidMark(tagDRAW_PASS& pass, CPoint a, CPoint b)
+{
+    const int mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    DrawRectFrame(pass.pDC, mx - 1, my - 1, mx + 1, my + 1, TRUE);
 }
 
 void CDrawObject::DrawSlopeLabel(tagDRAW_PASS& pass)

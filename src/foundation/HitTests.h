@@ -28,8 +28,9 @@ bool PointNearPoint(int px, int py, int x, int y, int tolerance);
 // Near the outline of the ellipse inscribed in the rectangle; a rectangle without width or height
 // is the segment it has become.
 bool PointNearEllipse(int px, int py, int left, int top, int right, int bottom);
-// The same for the half that a and b choose: with ax = bx the left half when ay < by, the right one
-// when by < ay; with ay = by the top half when ax < bx, the bottom one when bx < ax.
+// The same for the half that an arc drawn counter-clockwise from a to b covers: with ax = bx the
+// left half when ay < by, the right one when by < ay; with ay = by the bottom half when ax < bx,
+// the top one when bx < ax; otherwise the whole ellipse.
 bool PointNearHalfEllipse(int px, int py, int left, int top, int right, int bottom, int ax, int ay, int bx,
                           int by);
 // Inside the four-pointed star with concave sides that fills the rectangle.

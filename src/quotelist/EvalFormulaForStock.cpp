@@ -29,12 +29,22 @@ bool LineValue(const CFncRunner& runner, int line, int bar, float& value)
     return value != FLT_MIN;
 }
 
+// No last price: in the quote of the period for a dated run, in the real-time quote for the
+// latest data; a negative date never counts a security as suspended.
+bool IsSuspended(const CStk& stk, time32_t asOf)
+{
+    if (asOf < 0)
+        return false;
+    const tagSTK_REPORT& quote = asOf > 0 ? stk.GetReport2() : stk.GetReport();
+    return !(quote.fLast > FLT_MIN);
+}
+
 }  // namespace
 
 int EvalFormulaForStock(CFncRunner& runner, const StkHandle& stk, float& target, bool history, int period, int line,
                         time32_t asOf)
 {
-    if (stk == nullptr || (IsOptionOn(EOption::SkipSuspended) && !(stk->GetReport().fLast > FLT_MIN)))
+    if (stk == nullptr || (IsOptionOn(EOption::SkipSuspended) && IsSuspended(*stk, asOf)))
         return 0;
     std::unique_ptr<CStkHisData> bars;
     if (history) {

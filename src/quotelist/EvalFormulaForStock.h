@@ -13,7 +13,9 @@ class CStkIndiReport;
 // set: all of them for day and longer periods, else the minute bars that the option sets) and
 // takes output line `line` at the bar of the as-of time (0: the last bar). 1 when that line
 // has a valid value there, which goes to target; 0 otherwise, and without running when the
-// option to leave out securities without a price is on and the security has none.
+// option to leave out securities without a price is on and the security has none (in the
+// period's quote for a dated run; a negative as-of time skips that test). Any thread with its
+// own runner: the indicator-sort worker runs it too.
 int EvalFormulaForStock(CFncRunner& runner, const StkHandle& stk, float& target, bool history, int period, int line,
                         time32_t asOf);
 

@@ -63,16 +63,8 @@ void AddIndicatorColumns(CSpListColumnManager& manager)
     const std::string sortCaption = LoadStringEx(kSortValueCaption);
     for (int id = kColFirstSortValue; id <= kColLastSortValue; ++id)
         AddRightColumn(manager, id, FormatStdString(sortCaption.c_str(), id - kColFirstSortValue + 1), 64, kQuoteFlags);
-    const std::string customCaption = LoadStringEx(kCustomCaption);
-    const CStkIndiReport* report = CProgramObject<CStkIndiReport>::Get();
-    for (int id = kColFirstCustom; id <= kColLastCustom; ++id) {
-        const int k = id - kColFirstCustom;
-        const CStkIndiDefine* column = report != nullptr ? report->GetColumn(k) : nullptr;
-        const std::string caption = column != nullptr && !column->m_strTitle.empty()
-                                        ? column->m_strTitle
-                                        : FormatStdString(customCaption.c_str(), k + 1);
-        AddRightColumn(manager, id, caption, 64, kQuoteFlags);
-    }
+    for (int id = kColFirstCustom; id <= kColLastCustom; ++id)
+        AddRightColumn(manager, id, GetCustomColumnCaption(id - kColFirstCustom), 64, kQuoteFlags);
 }
 
 void AppendRange(std::vector<int>& order, int first, int last)
@@ -81,6 +73,14 @@ void AppendRange(std::vector<int>& order, int first, int last)
 }
 
 }  // namespace
+
+std::string GetCustomColumnCaption(int k)
+{
+    const CStkIndiReport* report = CProgramObject<CStkIndiReport>::Get();
+    const CStkIndiDefine* column = report != nullptr ? report->GetColumn(k) : nullptr;
+    if (column != nullptr && !column->m_strTitle.empty()) return column->m_strTitle;
+    return FormatStdString(LoadStringEx(kCustomCaption).c_str(), k + 1);
+}
 
 void AddQuoteColumns(CSpListColumnManager& manager)
 {

@@ -11,6 +11,9 @@ class CSpListColumnManager;
 // Adds every column record in id order; the custom columns take the names of the indicator
 // report's columns that have one.
 void AddQuoteColumns(CSpListColumnManager& manager);
+// The caption of custom column k (0..29): the report column's title, else "自設指標%d".
+std::string GetCustomColumnCaption(int k);
+
 // The default visible order of column set 0..6 (empty outside). Set 5 names finance values
 // that have no column record.
 std::vector<int> GetDefaultColumnOrder(int set);

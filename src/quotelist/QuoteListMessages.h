@@ -15,6 +15,12 @@ constexpr UINT WM_SHEET_BLOCK_SELECT = WM_USER + 100;
 // Show this block: wParam 0, lParam a CStkBlock*; sent by the analysis, screening, alert and
 // account-book windows.
 constexpr UINT WM_SHOW_BLOCK = WM_USER + 111;
+// From a formula-column worker, through its wait dialog, to the quote list's view: the column
+// is computed (not sent after a stop; wParam 1 when the shared runner was busy and nothing ran),
+// and one security is done (lParam its index in the job). The worker posts them; never sent.
+constexpr UINT WM_CALC_DONE = WM_USER + 135;
+constexpr UINT WM_CALC_PROGRESS = WM_USER + 136;
+
 // One step of the changed-field fade of a quote list (also its timer 4). wParam, lParam 0.
 constexpr UINT WM_LIST_FLASH_STEP = WM_USER + 137;
 

@@ -301,6 +301,10 @@ void CQuoteTable::OnTimer(UINT_PTR nIDEvent)
     case TIMER_REPAINT: RepaintMarkedRows(); break;
     case TIMER_FLASH: OnFlashStep(0, 0); break;
     case TIMER_AUTO_PAGE: AutoPage(); break;
+    case TIMER_SORT_REFRESH:
+    case TIMER_CUSTOM_REFRESH:
+        if (m_formulaTimer) m_formulaTimer(nIDEvent);
+        break;
     default: break;
     }
     Default();

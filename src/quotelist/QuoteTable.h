@@ -35,7 +35,7 @@ class CQuoteTable : public CMsgWnd, public CSpListRowSource, public CStkViewBase
 
 public:
     // Timers.
-    enum : UINT_PTR { TIMER_AUTO_PAGE = 3, TIMER_FLASH = 4, TIMER_REPAINT = 6 };
+    enum : UINT_PTR { TIMER_SORT_REFRESH = 2, TIMER_AUTO_PAGE = 3, TIMER_FLASH = 4, TIMER_CUSTOM_REFRESH = 5, TIMER_REPAINT = 6 };
     static constexpr UINT kMinRepaintMs = 250;
 
     CQuoteTable(CQuoteTableList& list, CStkDoc& doc);
@@ -91,6 +91,9 @@ public:
     // ---- the row source and the document's role
     StkArray& GetRowStks() override { return m_rows; }
     bool IsHistoryPeriod() const override { return m_bHistory; }
+    time32_t GetPeriodEnd() const { return m_tPeriodEnd; }
+    // Who handles the formula columns' timers 2 and 5 (the view's formula columns); none by default.
+    void SetFormulaTimerHandler(std::function<void(UINT_PTR)> handler) { m_formulaTimer = std::move(handler); }
     bool ShowsCustomColumnSet() const override { return m_nColumnSet == kCustomColumnSet; }
     EStkViewRole GetStkViewRole() const override { return EStkViewRole::quoteList; }
 
@@ -150,6 +153,7 @@ private:
     std::string m_strCaption = "數據列表";
     std::string m_strTitle;
     std::function<void(const std::string&)> m_titleHandler;
+    std::function<void(UINT_PTR)> m_formulaTimer;
     bool m_bFlashRunning = false;
     ColumnLayout m_layouts[kColumnSets];
     time32_t m_tLastFlash = 0;

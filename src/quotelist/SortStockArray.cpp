@@ -173,7 +173,44 @@ void SortByName(StkArray& stks, bool ascending)
               [ascending](const std::string& a, const std::string& b) { return ascending ? a < b : b < a; });
 }
 
+constexpr int kRankingFields[kRankingKinds] = {14, 14, 13, 10, 8, 37, 17, 15, 16, -1, -1, 24, 24};
+
+// 0 when the security has what the kind ranks; higher ranks go further down.
+int RankingMissing(const tagSTK_REPORT& r, int kind)
+{
+    if (kind == 9 || kind == 10) return r.fVolume <= 0 ? 2 : kind == 9 && r.fInnerVolume <= 0 ? 1 : 0;
+    return r.fLast <= 0 ? 1 : 0;
+}
+
 }  // namespace
+
+int RankingField(int kind)
+{
+    return kind >= 0 && kind < kRankingKinds ? kRankingFields[kind] : -1;
+}
+
+float RankingValue(const CStk& stk, int kind)
+{
+    const tagSTK_REPORT& r = stk.GetReport();
+    if (kind == 9) return r.fInnerVolume > 0 ? r.fOuterVolume / r.fInnerVolume : 0;
+    if (kind == 10) return r.fOuterVolume - r.fInnerVolume;
+    const int field = RankingField(kind);
+    return field < 0 ? 0 : GetReportFloat(r, field);
+}
+
+void SortRankingArray(StkArray& stks, int kind, bool ascending)
+{
+    if (kind < 0 || kind >= kRankingKinds || stks.size() < 2) return;
+    std::sort(stks.begin(), stks.end(), [kind, ascending](const StkHandle& a, const StkHandle& b) {
+        const int missingA = RankingMissing(a->GetReport(), kind);
+        const int missingB = RankingMissing(b->GetReport(), kind);
+        if (missingA != missingB) return missingA < missingB;
+        int order = missingA != 0 ? 0 : CompareFloats(RankingValue(*a, kind), RankingValue(*b, kind));
+        if (!ascending) order = -order;
+        if (order == 0) order = CompareCodes(*a, *b);
+        return order < 0;
+    });
+}
 
 void SortStockArray(StkArray& stks, int kind, int ascending, int index, int useSecondQuote)
 {

@@ -6,6 +6,8 @@
 
 #include "BaseObject/StkArray.h"
 
+class CStk;
+
 enum : int {
     SORT_BY_CODE = 0,
     SORT_BY_NAME = 1,
@@ -20,6 +22,18 @@ enum : int {
 // ascending non-zero for ascending order; useSecondQuote makes SORT_BY_QUOTE read the history-
 // period quote. Another kind, or fewer than two entries, changes nothing.
 void SortStockArray(StkArray& stks, int kind, int ascending, int index, int useSecondQuote);
+
+// The ranking window's kinds 0..12: 0 and 1 change percent, 2 amplitude, 3 amount, 4 volume,
+// 5 turnover, 6 volume ratio, 7 bid/ask ratio, 8 bid/ask difference, 9 outer / inner volume,
+// 10 outer - inner volume, 11 and 12 rise speed.
+constexpr int kRankingKinds = 13;
+// The quote field a ranking kind ranks (kinds 9 and 10: -1, they rank outer against inner).
+int RankingField(int kind);
+// The value a ranking kind ranks the security by.
+float RankingValue(const CStk& stk, int kind);
+// Securities without a last price (kinds 9 and 10: without volume; kind 9 also without inner
+// volume) go last in both orders. A kind outside 0..12 changes nothing.
+void SortRankingArray(StkArray& stks, int kind, bool ascending);
 
 // Three-way comparison of two ints for qsort: negative, 0 or positive as *a is below, equal to
 // or above *b.

@@ -12,6 +12,7 @@
 #include "BaseObject/dialogs/StkDoc.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/DebugOutput.h"
+#include "platform/sys/CmdUI.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/CommCtrlDefs.h"
@@ -23,6 +24,8 @@
 #include "quotelist/LXHDREX.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/QuoteTable.h"
+#include "formulas/StkIndiReport.h"
+#include "quotelist/FormulaColumns.h"
 
 namespace {
 
@@ -35,6 +38,13 @@ enum : UINT {
     ID_UPDATE_ALL_CUSTOM = 33177,
     ID_AUTO_UPDATE_SETTINGS = 33305,
     ID_AUTO_UPDATE = 33306,
+};
+
+// The view's own commands of the formula columns.
+enum : UINT {
+    ID_INDICATOR_SORT = 32715,
+    ID_LOAD_INDI_REPORT = 33176,
+    ID_SAVE_INDI_REPORT = 33266,
 };
 
 constexpr DWORD kDoubleBuffer = 0x10000;
@@ -66,12 +76,20 @@ BEGIN_MESSAGE_MAP(CStkListView, CMyView)
     ON_MESSAGE(WM_LIST_RELOAD, OnListReload)
     ON_MESSAGE(WM_LIST_TICK, OnListTick)
     ON_MESSAGE(WM_LIST_FLASH_STEP, OnListFlashStep)
-    ON_MESSAGE(ID_REMOVE_COLUMN, OnIndicatorColumnCommand)
-    ON_MESSAGE(ID_OTHER_INDICATOR, OnIndicatorColumnCommand)
-    ON_MESSAGE(ID_UPDATE_INDICATOR, OnIndicatorColumnCommand)
-    ON_MESSAGE(ID_UPDATE_ALL_CUSTOM, OnIndicatorColumnCommand)
-    ON_MESSAGE(ID_AUTO_UPDATE_SETTINGS, OnIndicatorColumnCommand)
-    ON_MESSAGE(ID_AUTO_UPDATE, OnIndicatorColumnCommand)
+    ON_MESSAGE(ID_REMOVE_COLUMN, OnRemoveColumn)
+    ON_MESSAGE(ID_OTHER_INDICATOR, OnOtherIndicator)
+    ON_MESSAGE(ID_UPDATE_INDICATOR, OnUpdateIndicator)
+    ON_MESSAGE(ID_UPDATE_ALL_CUSTOM, OnUpdateAllCustom)
+    ON_MESSAGE(ID_AUTO_UPDATE_SETTINGS, OnAutoUpdateSettings)
+    ON_MESSAGE(ID_AUTO_UPDATE, OnAutoUpdate)
+    ON_MESSAGE(WM_CALC_DONE, OnCalcDone)
+    ON_MESSAGE(WM_CALC_PROGRESS, OnCalcProgress)
+    ON_COMMAND(ID_INDICATOR_SORT, OnIndicatorSort)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_SORT, OnUpdateIndicatorSort)
+    ON_COMMAND(ID_LOAD_INDI_REPORT, OnLoadIndiReport)
+    ON_UPDATE_COMMAND_UI(ID_LOAD_INDI_REPORT, OnUpdateIndiReportFile)
+    ON_COMMAND(ID_SAVE_INDI_REPORT, OnSaveIndiReport)
+    ON_UPDATE_COMMAND_UI(ID_SAVE_INDI_REPORT, OnUpdateIndiReportFile)
     ON_NOTIFY(NM_DBLCLK, CStkListView::kListId, OnListDblClk)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
@@ -95,6 +113,8 @@ int CStkListView::OnCreate(LPCREATESTRUCT lpcs)
     m_list.CreateColumnManager();
     m_pCells = std::make_unique<CQuoteTableCells>(*m_pTable);
     m_pTable->SetTitleHandler([this](const std::string& title) { ShowTitle(title); });
+    m_pFormulas = std::make_unique<CFormulaColumns>(*this, m_list, *m_pTable);
+    m_pTable->SetFormulaTimerHandler([this](UINT_PTR id) { m_pFormulas->OnTimer(id); });
     return 0;
 }
 
@@ -177,6 +197,7 @@ BOOL CStkListView::OnEraseBkgnd(CDC*)
 
 void CStkListView::OnDestroy()
 {
+    RequestCalcStop();
     if (m_list.GetSafeHwnd() != nullptr) m_list.SaveColumnLayout();
     CMyView::OnDestroy();
 }
@@ -217,12 +238,86 @@ LRESULT CStkListView::OnApplyOptions(WPARAM, LPARAM)
     return 0;
 }
 
-// The indicator-sort and custom indicator columns' commands wait for those columns' computing;
-// until then the menu offers them only on such columns, and they do nothing.
-LRESULT CStkListView::OnIndicatorColumnCommand(WPARAM wParam, LPARAM)
+bool CStkListView::RequestCalcStop()
 {
-    OutputDebugLine("quote list: indicator column command for column " + std::to_string(wParam) + " not available yet");
+    return m_pFormulas ? m_pFormulas->RequestCalcStop() : !CFormulaColumns::IsRunnerBusy();
+}
+
+LRESULT CStkListView::OnRemoveColumn(WPARAM wParam, LPARAM)
+{
+    if (m_pFormulas) m_pFormulas->OnRemoveColumn(static_cast<int>(wParam));
     return 0;
+}
+
+LRESULT CStkListView::OnOtherIndicator(WPARAM wParam, LPARAM)
+{
+    if (m_pFormulas) m_pFormulas->OnOtherIndicator(static_cast<int>(wParam));
+    return 0;
+}
+
+LRESULT CStkListView::OnUpdateIndicator(WPARAM wParam, LPARAM)
+{
+    if (m_pFormulas) m_pFormulas->OnUpdateIndicator(static_cast<int>(wParam));
+    return 0;
+}
+
+LRESULT CStkListView::OnUpdateAllCustom(WPARAM, LPARAM)
+{
+    if (m_pFormulas) m_pFormulas->OnUpdateAllCustom();
+    return 0;
+}
+
+LRESULT CStkListView::OnAutoUpdateSettings(WPARAM, LPARAM)
+{
+    if (m_pFormulas) m_pFormulas->OnAutoUpdateSettings();
+    return 0;
+}
+
+LRESULT CStkListView::OnAutoUpdate(WPARAM wParam, LPARAM)
+{
+    if (m_pFormulas) m_pFormulas->OnAutoUpdate(static_cast<int>(wParam));
+    return 0;
+}
+
+LRESULT CStkListView::OnCalcDone(WPARAM wParam, LPARAM)
+{
+    if (m_pFormulas) m_pFormulas->OnCalcDone(wParam);
+    return 0;
+}
+
+LRESULT CStkListView::OnCalcProgress(WPARAM, LPARAM lParam)
+{
+    if (m_pFormulas) m_pFormulas->OnCalcProgress(lParam);
+    return 0;
+}
+
+void CStkListView::OnIndicatorSort()
+{
+    if (m_pFormulas) m_pFormulas->OnNewSortColumn();
+}
+
+void CStkListView::OnUpdateIndicatorSort(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!CFormulaColumns::IsRunnerBusy());
+}
+
+void CStkListView::OnLoadIndiReport()
+{
+    CStkIndiReport* report = CProgramObject<CStkIndiReport>::Get();
+    if (report == nullptr || !m_pTable || m_pTable->GetColumnSet() != kCustomColumnSet || report->OpenFileAs() == 0) return;
+    if (m_pFormulas) m_pFormulas->RefreshCustomCaptions();
+    m_pTable->SwitchColumnSet(kCustomColumnSet);
+}
+
+void CStkListView::OnSaveIndiReport()
+{
+    CStkIndiReport* report = CProgramObject<CStkIndiReport>::Get();
+    if (report != nullptr && m_pTable && m_pTable->GetColumnSet() == kCustomColumnSet) report->SaveFileAs();
+}
+
+void CStkListView::OnUpdateIndiReportFile(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pTable && m_pTable->GetColumnSet() == kCustomColumnSet);
 }
 
 void CStkListView::OnListDblClk(NMHDR*, LRESULT* pResult)

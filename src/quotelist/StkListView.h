@@ -14,6 +14,8 @@
 #include "quotelist/SpListCtrl.h"
 #include "widgets/MyView.h"
 
+class CCmdUI;
+class CFormulaColumns;
 class CQuoteTable;
 
 class CStkListView : public CMyView, public CStkViewBase {
@@ -28,6 +30,10 @@ public:
     CSpListCtrl& GetListCtrl() { return m_list; }
     // Null before the window is made.
     CQuoteTable* GetTable() const { return m_pTable.get(); }
+    CFormulaColumns* GetFormulaColumns() const { return m_pFormulas.get(); }
+    // Asked by the main frame before it closes: stops a running formula worker after the
+    // security in hand; true when no formula computation runs.
+    bool RequestCalcStop();
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
@@ -51,7 +57,20 @@ protected:
     LRESULT OnQuoteUpdate(WPARAM wParam, LPARAM lParam);
     LRESULT OnSyncStock(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyOptions(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIndicatorColumnCommand(WPARAM wParam, LPARAM lParam);
+    // The formula columns' header-menu commands (wParam the clicked column) and worker reports.
+    LRESULT OnRemoveColumn(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOtherIndicator(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateIndicator(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateAllCustom(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAutoUpdateSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAutoUpdate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCalcDone(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCalcProgress(WPARAM wParam, LPARAM lParam);
+    void OnIndicatorSort();
+    void OnUpdateIndicatorSort(CCmdUI* pCmdUI);
+    void OnLoadIndiReport();
+    void OnSaveIndiReport();
+    void OnUpdateIndiReportFile(CCmdUI* pCmdUI);
     void OnListDblClk(NMHDR* pNMHDR, LRESULT* pResult);
     // The table's handlers, reached through the view's message map.
     LRESULT OnSheetBlockSelect(WPARAM wParam, LPARAM lParam);
@@ -71,4 +90,5 @@ private:
     CSpListCtrl m_list;
     std::unique_ptr<CQuoteTable> m_pTable;  // before the list goes
     std::unique_ptr<CQuoteTableCells> m_pCells;
+    std::unique_ptr<CFormulaColumns> m_pFormulas;  // before the table goes
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/ProgressDefs.h"
 #include "platform/ui/SpinButtonDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/TabCtrlDefs.h"
@@ -20,7 +21,9 @@
 #include "res/FormulaDialogRes.h"
 #include "res/MarketDialogRes.h"
 #include "res/ProgramResources.h"
+#include "res/RankingRes.h"
 #include "res/SettingsDialogRes.h"
+#include "res/ShellDialogRes.h"
 #include "res/SplitDialogRes.h"
 #include "res/StatusWndRes.h"
 #include "res/TickListRes.h"
@@ -111,6 +114,40 @@ constexpr auto kRecomPlatformItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_RECOM_MODIFY, "修改", 154, 54, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
     {WC_BUTTON, IDOK, "確定", 154, 136, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDCANCEL, "取消", 154, 154, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+// The application's small dialogs.
+constexpr auto kAboutItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_ABOUT_LOGO, nullptr, 7, 7, 32, 32, WS_VISIBLE | SS_BITMAP, 0},
+    {WC_STATIC, IDC_ABOUT_PRODUCT, "Lanwisp", 52, 12, 180, 12, kLabel | SS_NOPREFIX, 0},
+    {WC_STATIC, IDC_ABOUT_VERSION, nullptr, 52, 32, 180, 9, kLabel | SS_NOPREFIX, 0},
+    {WC_STATIC, IDC_ABOUT_RIGHTS, nullptr, 52, 46, 180, 9, kLabel | SS_NOPREFIX, 0},
+    {WC_STATIC, IDC_ABOUT_HOME, nullptr, 52, 60, 180, 9, kLabel | SS_NOPREFIX, 0},
+    {WC_STATIC, IDC_ABOUT_NOTICE, nullptr, 7, 76, 226, 40, kLabel | SS_NOPREFIX, 0},
+    {WC_BUTTON, IDOK, "確定", 183, 122, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+});
+
+constexpr auto kTipItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, nullptr, 7, 7, 216, 106, WS_VISIBLE | SS_ETCHEDFRAME, 0},
+    {WC_STATIC, IDC_TIP_BULB, nullptr, 12, 12, 206, 20, SS_LEFT, 0},
+    {WC_STATIC, IDC_TIP_TEXT, "Some String", 14, 36, 202, 72, kLabel | SS_NOPREFIX, 0},
+    {WC_BUTTON, IDC_TIP_STARTUP, "每次開始時顯示(&S)", 7, 120, 100, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_TIP_NEXT, "下一個(&N)", 117, 118, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "關閉(&C)", 173, 118, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+});
+
+constexpr auto kAddPlugItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_PLUG_LIST, nullptr, 7, 7, 266, 110,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_STATIC, "插件名稱", 7, 124, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PLUG_NAME, nullptr, 50, 122, 80, 12, kVisTab | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDC_PLUG_AUTORUN, "啟動時自動執行", 140, 123, 80, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_STATIC, "插件檔案", 7, 142, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PLUG_PATH, nullptr, 50, 140, 200, 12, kVisTab | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDC_PLUG_BROWSE, "...", 253, 140, 20, 12, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "新增", 111, 160, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PLUG_REMOVE, "移除", 167, 160, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 223, 160, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
 constexpr DWORD kTextEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
@@ -282,6 +319,28 @@ constexpr auto kTickListItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_TICK_SUMMARY, nullptr, 46, 7, 404, 8, kLabel, 0},
     {WC_LISTVIEW, IDC_TICK_LIST, nullptr, 0, 22, 459, 239, kTickListStyle, 0},
     {WC_LISTVIEW, IDC_TICK_PRICE_VOL, nullptr, 0, 22, 459, 239, kTickListStyle, 0},
+});
+
+// Nine lists, three by three, each under its label; the window lays them out on every resize.
+constexpr const char* kRankingLabelTexts[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+constexpr DWORD kRankingList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA
+                               | LVS_NOCOLUMNHEADER | LVS_NOSORTHEADER;
+
+constexpr tagDLGITEM_RES RankingLabel(int i)
+{
+    return {WC_STATIC, IDC_SORTED_LABEL_FIRST + i, kRankingLabelTexts[i], 2 + (i / 3) * 150, 4 + (i % 3) * 100, 146, 10,
+            kLabel, 0};
+}
+constexpr tagDLGITEM_RES RankingList(int i)
+{
+    return {WC_LISTVIEW, IDC_SORTED_LIST_FIRST + i, nullptr, 2 + (i / 3) * 150, 16 + (i % 3) * 100, 146, 84,
+            kRankingList, 0};
+}
+
+constexpr auto kSortedListsItems = std::to_array<tagDLGITEM_RES>({
+    RankingLabel(0), RankingList(0), RankingLabel(1), RankingList(1), RankingLabel(2), RankingList(2),
+    RankingLabel(3), RankingList(3), RankingLabel(4), RankingList(4), RankingLabel(5), RankingList(5),
+    RankingLabel(6), RankingList(6), RankingLabel(7), RankingList(7), RankingLabel(8), RankingList(8),
 });
 
 constexpr DWORD kMarketList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
@@ -657,6 +716,11 @@ constexpr auto kInputTextsItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 243, 164, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kCalcWaitItems = std::to_array<tagDLGITEM_RES>({
+    {PROGRESS_CLASS, IDC_CALC_PROGRESS, nullptr, 3, 6, 74, 7, WS_VISIBLE | WS_BORDER | PBS_SMOOTH, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 80, 3, 21, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -665,6 +729,9 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_MYMSGBOX, "消息框", 10, "System", 0, 0, 164, 126, kModalStyle, 0, kMsgBoxItems},
     {IDD_SPECIAL_CHAR, "選擇符號", 12, "System", 0, 0, 124, 110, kModalStyle, 0, {}},
     {IDD_STK_RECOM_PLATFORM, "薦股平台管理", 9, "細明體", 0, 0, 211, 175, kModalStyle, 0, kRecomPlatformItems},
+    {IDD_ABOUTBOX, "關於Lanwisp", 9, "細明體", 0, 0, 240, 143, kModalStyle, 0, kAboutItems},
+    {IDD_TIP, "今日提示", 9, "細明體", 0, 0, 230, 139, kModalStyle, 0, kTipItems},
+    {IDD_ADD_PLUG, "插件管理", 9, "細明體", 0, 0, 280, 181, kModalStyle, 0, kAddPlugItems},
     {IDD_TIMEOUT, "請確認", 9, "細明體", 0, 0, 180, 71, kModalStyle, 0, kTimeOutItems},
     {IDD_WARNING, "使用聲明", 9, "細明體", 0, 0, 220, 99, kModalStyle, 0, kWarningItems},
     {IDD_INPUT, "輸入", 9, "細明體", 0, 0, 214, 71, kModalStyle, 0, kInputItems},
@@ -682,6 +749,9 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_TICK_LIST, "成交明細", 12, "Fixedsys", 0, 0, 459, 261,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT, 0,
      kTickListItems},
+    {IDD_SORTED_LISTS, "綜合排行榜", 12, "細明體", 0, 0, 452, 302,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT | DS_CENTER, 0,
+     kSortedListsItems},
     {IDD_MARKET_MANAGE, "市場管理", 9, "細明體", 0, 0, 250, 195, kModalStyle, 0, kMarketManageItems},
     {IDD_MARKET_EDIT, "市場設定", 9, "細明體", 0, 0, 360, 229, kModalStyle, 0, kMarketEditItems},
     {IDD_MARKET_SUBTYPE, "分類券種", 9, "細明體", 0, 0, 219, 103, kModalStyle, 0, kMarketSubTypeItems},
@@ -704,6 +774,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_FML_MODIFY, "轉移到公式組", 9, "細明體", 0, 0, 160, 49, kModalStyle, 0, kFmlModifyItems},
     {IDD_FML_MANAGE, " 公式管理", 9, "細明體", 0, 0, 252, 256, kModalStyle, 0, kFmlManageItems},
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},
+    {IDD_CALC_WAIT, "正在計算,請稍等...", 9, "細明體", 0, 0, 101, 19, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
+     kCalcWaitItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 

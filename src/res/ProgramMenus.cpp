@@ -127,10 +127,37 @@ constexpr auto kFormulaTreeMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 32976, "條件選股"},
 });
 
+// A ranking list's context menu (CSortedStkListCtrl); the list checks its kind, its order and
+// the window-wide switches that are on.
+constexpr auto kRankingMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "排行"},
+    {1, 0, 37121, "當日漲幅排名"},
+    {1, 0, 37122, "當日跌幅排名"},
+    {1, 0, 37123, "當日振幅排名"},
+    {1, 0, 37124, "當日成交額排名"},
+    {1, 0, 37125, "當日成交量排名"},
+    {1, 0, 37126, "當日換手率排名"},
+    {1, 0, 37127, "當日量比排名"},
+    {1, 0, 37128, "當日委比排名"},
+    {1, 0, 37129, "當日委差排名"},
+    {1, 0, 37130, "外內盤比值排名"},
+    {1, 0, 37131, "外內盤差值排名"},
+    {1, 0, 37132, "漲速正序排名"},
+    {1, 0, 37133, "漲速逆序排名"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, 32983, "升序"},
+    {1, 0, 32984, "降序"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, 32968, "同步鎖定"},
+    {1, 0, 33186, "顯示股票代碼"},
+    {1, 0, 32936, "更新"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
     {276, kFormulaTreeMenu},
+    {279, kRankingMenu},
     {328, kQuoteHeaderMenu},
 });
 

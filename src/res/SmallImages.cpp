@@ -11,6 +11,7 @@
 #include "res/ProgramResources.h"
 #include "res/QuoteListPictures.h"
 #include "res/FramePictures.h"
+#include "res/ShellPictures.h"
 #include "res/SpritePictures.h"
 #include "res/WidgetPictures.h"
 
@@ -612,6 +613,8 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
      "RE03030 OF08020 YD0B000 G20A040 C10A0B0 B2050D0 P8040C0 KE050A0 N906030 A707070 WFFFFFF D303030", kCells},
     kButtonOkBitmap,
     kButtonCancelBitmap,
+    shellpictures::kBulbBitmap,
+    shellpictures::kLogoBitmap,
     kSortArrowsBitmap,
     kSortAscendingBitmap,
     kSortDescendingBitmap,

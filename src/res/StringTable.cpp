@@ -11,6 +11,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // and the shared document's.
     {118, "顯示今日提示\n今日提示"},
     {119, "今日提示(&p)..."},
+    // The tip of the day.
+    {129, "你可以"},
+    {130, "提示文字檔案不存在"},
+    {138, "讀提示文字檔案錯"},
     {139, "說明(&H)"},
     {32711, "設定/取消子視窗個股同步顯示"},
     {32783, "設定系統選項\n系統選項"},
@@ -381,6 +385,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Names typed in the input dialog.
     {64407, "請輸入一個字符串"},
     {64408, "名稱不合法"},
+    // The plug-in list.
+    {64409, "請輸入插件名稱和對應檔案路徑!"},
+    {64410, "已存在同名插件"},
     {64454, "名稱為空或已存在"},
     {64472, "市場代碼必須為2個字符"},
     {64473, "請設定分類券種"},
@@ -454,6 +461,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Editing a system formula.
     {65184, "系統指標, 建議不要隨便改動算法!\n是否繼續?"},
     {65189, "是否確認移除?"},
+    // The built-in trade plug-in.
+    {65304, "自動下單精靈"},
 });
 
 static_assert(std::is_sorted(kStringTable.begin(), kStringTable.end(),

@@ -1,7 +1,8 @@
 // The widgets' own dialogs, with their control ids: the program's message box (IDD_MYMSGBOX),
 // the question that answers yes by itself (IDD_TIMEOUT), the consent to the quote terms
 // (IDD_WARNING), the symbol picker (IDD_SPECIAL_CHAR, no controls) and the monitored blocks
-// (IDD_STK_RECOM_PLATFORM), the list column chooser (IDD_LIST_COLUMN).
+// (IDD_STK_RECOM_PLATFORM), the list column chooser (IDD_LIST_COLUMN) and the wait dialog of the
+// quote list's formula columns (IDD_CALC_WAIT).
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -12,6 +13,9 @@ constexpr UINT IDD_WARNING = 597;
 constexpr UINT IDD_SPECIAL_CHAR = 1485;
 constexpr UINT IDD_STK_RECOM_PLATFORM = 535;
 constexpr UINT IDD_LIST_COLUMN = 132;
+constexpr UINT IDD_CALC_WAIT = 365;
+
+constexpr int IDC_CALC_PROGRESS = 1034;
 
 constexpr int IDC_MSGBOX_TEXT = 1165;
 constexpr int IDC_MSGBOX_ICON = 1248;

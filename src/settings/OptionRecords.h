@@ -71,10 +71,12 @@ struct tagDATA_ARCHIVE_OPTIONS {
 
 // [SortedLists]: the ranking window.
 struct tagSORTED_LISTS_OPTIONS {
-    static constexpr int kLists = 9;
+    static constexpr size_t kListBytes = 255;
 
-    int nDataType[kLists] = {0, 1, 2, 11, 12, 6, 7, 5, 3};  // "DataType": the kind of each list
-    int nSortAsc[kLists] = {};  // "SortAsc"
+    // "DataType" and "SortAsc": the kind and the order of each of the nine lists as integers
+    // joined by ";". Kept as text: the window takes them only when they have all nine parts.
+    std::string strDataType;
+    std::string strSortAsc;
     int bNoSyncLock = 0;        // "NoSyncLock": synchronised selection is its negation
     int bMaximize = 0;          // "Maximize"
     int bShowStkLabel = 0;      // "ShowStkLabel": the extra column shows the code

@@ -84,8 +84,8 @@ void Exchange(COptionExchange& x, tagDATA_ARCHIVE_OPTIONS& o)
 
 void Exchange(COptionExchange& x, tagSORTED_LISTS_OPTIONS& o)
 {
-    x.IntList("DataType", o.nDataType, tagSORTED_LISTS_OPTIONS::kLists, Within(0, INT_MAX));
-    x.IntList("SortAsc", o.nSortAsc, tagSORTED_LISTS_OPTIONS::kLists, Within(0, 1));
+    x.Text("DataType", o.strDataType, tagSORTED_LISTS_OPTIONS::kListBytes);
+    x.Text("SortAsc", o.strSortAsc, tagSORTED_LISTS_OPTIONS::kListBytes);
     x.Int("NoSyncLock", o.bNoSyncLock, Within(0, 1));
     x.Int("Maximize", o.bMaximize, Within(0, 1));
     x.Int("ShowStkLabel", o.bShowStkLabel, Within(0, 1));

@@ -129,13 +129,30 @@ bool CDemoInstall::Make(std::string& error)
     LoadSystemOptions();
     CProgramObject<CGlobalSettings>::Get()->AutoStkDrv = 1;
     SetOptionValue(EOption::RestoreLayout, 1);
-    const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error);
+    const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
         return false;
     }
     return made;
+}
+
+bool CDemoInstall::WriteTips(std::string& error) const
+{
+    // The tip of the day's file: one tip a line; lines starting with ";" are comments.
+    const char* kTips =
+        "; 今日提示\n"
+        "按F5可在即時走勢圖與K線圖之間切換。\n"
+        "在報價表中直接輸入股票代碼或名稱的拼音首字母，即可快速找到股票。\n"
+        "「視窗」選單的「窄視窗模式」去掉子視窗的標題列，可多放一些圖表。\n"
+        "程式結束時會記住開啟的視窗，下次啟動時自動恢復。\n";
+    const std::string path = m_strFolder + "/tips.txt";
+    if (!WriteWholeFile(path, kTips)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const
@@ -205,6 +222,10 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
         StkHandle stk = market ? store.AddStkEx(market, s.code, s.name, s.classText, s.name) : nullptr;
         if (stk && s.kind == SIM_INDEX && std::string(s.market) == "TW") index = stk;
     }
+    // The securities are on file before the first start, so that the layout's chart finds its
+    // security before the driver sends the lists.
+    for (int i = 0; i < store.GetMarketCount(); ++i)
+        if (CStkMarket* market = store.GetMarket(i); market && market->GetStkCount() > 0) market->SaveStkFiles();
     CLayout layout;
     layout.m_nClientWidth = 1200;
     layout.m_nClientHeight = 800;

@@ -23,6 +23,7 @@ private:
     bool WriteMarketConfigs(std::string& error) const;
     bool WriteFormulaLibrary(std::string& error) const;
     bool WriteSecuritiesAndLayout(std::string& error) const;
+    bool WriteTips(std::string& error) const;
     std::string MarkerPath() const;
 
     std::string m_strFolder;

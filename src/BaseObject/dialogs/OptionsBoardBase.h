@@ -6,7 +6,6 @@
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "platform/base/WinTypes.h"
 
-class CLayoutItem;
 class CStk;
 
 class COptionsBoardBase : public CStkViewBase {
@@ -19,6 +18,5 @@ public:
     virtual bool IsReferenceStock(const CStk& stk) const = 0;
     virtual bool IsSelectedContract(const CStk& stk) const = 0;
     virtual bool IsBoardContract(const CStk& stk) const = 0;
-    // Its three column sets into a window layout item (column sets 7 to 9).
-    virtual void SaveLayoutColumns(CLayoutItem& /*item*/) const {}
+    // SaveLayoutFields and ApplyLayoutFields carry its three column sets (sets 7 to 9).
 };

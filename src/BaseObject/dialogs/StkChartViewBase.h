@@ -3,8 +3,12 @@
 // A chart view on the shared document derives from it (role chart). User-interface thread only.
 #pragma once
 
+#include <string>
+
 #include "BaseObject/StkArray.h"
 #include "BaseObject/dialogs/StkViewBase.h"
+
+class CFormula;
 
 class CStkChartViewBase : public CStkViewBase {
 public:
@@ -36,4 +40,30 @@ public:
     virtual int GetInfoPanelPage() const = 0;
     virtual StkHandle GetInfoPanelStk() const = 0;
     virtual void RefreshRelatedPage() = 0;
+
+    // The window openers: the period kind shown (-1 none), a switch to another and another
+    // security (both reload), the bar of a date (yyyymmdd) marked with a text, the charts laid
+    // out again when the view was marked for it, and a formula applied to the active chart
+    // (false when it was not).
+    virtual int GetPeriod() const { return -1; }
+    virtual void SetPeriod(int /*period*/) {}
+    virtual void ChangeStock(const StkHandle& /*stk*/) {}
+    virtual void MarkBarAt(int /*date*/, const std::string& /*text*/) {}
+    virtual void RelayoutIfMarked() {}
+    virtual bool ApplyFormula(CFormula* /*formula*/) { return false; }
+
+    // What the openers and the chart views share: the view that had the input focus last (a
+    // view sets it when it gets the focus), the one the last opening served, the period kind a
+    // new view starts with, and whether a chart window is being made. A view that goes is
+    // no longer either of the first two.
+    static inline CStkChartViewBase* s_pLastFocusView = nullptr;
+    static inline CStkChartViewBase* s_pCurView = nullptr;
+    static inline int s_nDefaultPeriod = 8;
+    static inline bool s_bCreating = false;
+
+    ~CStkChartViewBase() override
+    {
+        if (s_pLastFocusView == this) s_pLastFocusView = nullptr;
+        if (s_pCurView == this) s_pCurView = nullptr;
+    }
 };

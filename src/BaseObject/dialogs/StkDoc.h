@@ -54,6 +54,12 @@ public:
     const StkHandle& GetCurStk() const { return m_curStk; }
     void SetCurStk(StkHandle stk) { m_curStk = std::move(stk); }
     bool IsStkSync() const { return m_bStkSync; }
+    // As command 32711 sets it (a layout brings its own back).
+    void SetStkSync(bool sync)
+    {
+        m_bStkSync = sync;
+        SetStkSyncDefault(sync);
+    }
     // What a new document starts with; command 32711 keeps it equal to the document's flag.
     static bool GetStkSyncDefault();
     static void SetStkSyncDefault(bool sync);

@@ -7,9 +7,10 @@
 #include <set>
 
 #include "BaseObject/ShownHistory.h"
+#include "BaseObject/StkArray.h"
 #include "platform/base/Clock.h"
 
-class CStk;
+class CLayoutItem;
 using StkSet = std::set<std::shared_ptr<CStk>>;
 
 enum class EStkViewRole { chart, quoteList, optionsBoard, companyText };
@@ -30,4 +31,13 @@ public:
     // What the view needs asked for again after a market reset (afterClose false), or the
     // history pairs of the post-close refresh (afterClose true: only `history` is read).
     virtual void CollectShownHistory(bool /*afterClose*/, tagSHOWN_HISTORY& /*needs*/) const {}
+
+    // Window layouts: the view's own fields into an item (the frame stored the placement and
+    // the application the kind) and back after its window was opened from one. The quote list
+    // keeps its sheet, columns and block; a chart its chart fields; the company text its
+    // security; an options board its three column sets.
+    virtual void SaveLayoutFields(CLayoutItem& /*item*/) const {}
+    virtual void ApplyLayoutFields(const CLayoutItem& /*item*/) {}
+    // The block and list the view pages through (null list: the block's own).
+    virtual void SetBlock(CStkBlock* /*block*/, const StkArray* /*list*/) {}
 };

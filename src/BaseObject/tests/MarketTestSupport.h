@@ -23,6 +23,7 @@
 #include "app/MarketInfo.h"
 #include "history/Entrust.h"
 #include "foundation/tests/FixedClock.h"
+#include "foundation/tests/TestFolder.h"
 #include "history/EntrustLink.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/RecordingUiSink.h"
@@ -114,17 +115,6 @@ public:
 private:
     std::string m_path;
 };
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 inline bool FileExists(const std::string& path)
 {

@@ -35,7 +35,7 @@ void CChildOptionFrame::SaveLayoutItem(CLayoutItem& item)
 {
     CMyMDIChildWnd::SaveLayoutItem(item);
     if (auto* board = dynamic_cast<COptionsBoardBase*>(GetActiveView())) {
-        board->SaveLayoutColumns(item);
+        board->SaveLayoutFields(item);
         item.m_nKind = kLayoutOptionsBoard;
     }
 }

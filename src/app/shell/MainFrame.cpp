@@ -2,6 +2,7 @@
 
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkViewBase.h"
+#include "app/FncDataLink.h"
 #include "app/GlobalSettings.h"
 #include "app/SettingsKeys.h"
 #include "app/ShellMessages.h"
@@ -25,6 +26,7 @@
 #include "screening/BatchCalc.h"
 #include "formulas/FmlManageDlg.h"
 #include "settings/ColorFontSchemes.h"
+#include "settings/OptionHandOver.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
 #include "settings/pickers/SeleStkDlg.h"
@@ -334,6 +336,8 @@ void CMainFrame::OnSystemOptions()
     const float rightMargin = GetOptionValue(EOption::RightMargin);
     const tagOPTION_SHEET_RESULT result = sheet(this);
     if (!result.bOk) return;
+    // The sheet installed the changed options; the formula runs read the provider's copy.
+    if (CFncDataLink* link = CFncDataLink::GetInstalled()) link->SetSettings(GetFncSettings());
     if (const CGlobalSettings* settings = CProgramObject<CGlobalSettings>::Get()) {
         CBCGPRegImpl registry(CRegistryStore::CurrentUser());
         if (OpenSettingsKey(registry, kSystemKey, true)) settings->SaveOptionValues(registry);

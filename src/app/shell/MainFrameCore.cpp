@@ -8,6 +8,7 @@
 #include "settings/OptionSlots.h"
 
 BEGIN_MESSAGE_MAP(CMainFrameCore, CCmdTarget)
+    ON_MESSAGE(WM_RESTORE_LAYOUT, OnRestoreLayout)
     ON_MESSAGE(WM_STK_DATA_CHANGED, OnStkDataChanged)
     ON_MESSAGE(WM_QUOTE_UPDATE, OnQuoteUpdate)
     ON_MESSAGE(WM_STK_CHANGED, OnStkChanged)
@@ -46,6 +47,12 @@ END_MESSAGE_MAP()
 CMainFrameCore::CMainFrameCore(CStkData& store, CTickWriter& writer, CSTKDRV& link, CStkDrvData& packets)
     : m_store(store), m_writer(writer), m_link(link), m_packets(packets)
 {
+}
+
+LRESULT CMainFrameCore::OnRestoreLayout(WPARAM, LPARAM)
+{
+    if (m_restoreLayout) m_restoreLayout();
+    return 0;
 }
 
 BOOL CMainFrameCore::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -131,6 +131,8 @@ public:
     void SetStatusPanes(CStatusPanes* panes) { m_pPanes = panes; }
     tagFRAME_ENTRIES& Entries() { return m_entries; }
     void SetCloseSteps(tagCLOSE_STEPS steps) { m_closeSteps = std::move(steps); }
+    // What WM_RESTORE_LAYOUT (posted at the end of the start-up) does: the last exit's layout.
+    void SetLayoutRestore(std::function<void()> restore) { m_restoreLayout = std::move(restore); }
 
     // The window's messages: TRUE with *pResult set when one was handled here.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -202,6 +204,7 @@ public:
     int AskExit();
 
 protected:
+    LRESULT OnRestoreLayout(WPARAM, LPARAM);
     LRESULT OnStkDataChanged(WPARAM kind, LPARAM payload);
     LRESULT OnQuoteUpdate(WPARAM, LPARAM);
     LRESULT OnStkChanged(WPARAM, LPARAM ticket);
@@ -286,6 +289,7 @@ private:
     CStatusPanes* m_pPanes = nullptr;
     tagFRAME_ENTRIES m_entries;
     tagCLOSE_STEPS m_closeSteps;
+    std::function<void()> m_restoreLayout;
     std::set<std::pair<HWND, StkHandle>> m_pendingViewUpdates;
     std::array<StkHandle, 2> m_boardStks;
     bool m_bChartOpening = false;

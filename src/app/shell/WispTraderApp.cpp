@@ -21,9 +21,14 @@
 #include "app/shell/FrameDriverHost.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
+#include "app/shell/AboutDlg.h"
+#include "app/shell/AddPlugDlg.h"
 #include "app/shell/SharedImageLists.h"
+#include "app/shell/SplashWnd.h"
+#include "app/shell/TipDlg.h"
 #include "app/shell/ShellShortcut.h"
 #include "app/shell/WorkspaceOptions.h"
+#include "drawing/StkDrawObjects.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaTreeLookup.h"
@@ -46,10 +51,12 @@
 #include "platform/base/FloatTraps.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/MessageApi.h"
+#include "platform/sys/ModuleLoader.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/sys/TermSignalWatch.h"
 #include "platform/sys/UiService.h"
+#include "platform/ui/AfxIds.h"
 #include "platform/ui/InstanceChecker.h"
 #include "platform/ui/VisualLook.h"
 #include "quotedriver/STKDRV.h"
@@ -86,7 +93,9 @@ std::string FindAppDir(const std::vector<std::string>& args)
 IMPLEMENT_DYNAMIC(CWispTraderApp, CWinAppEx)
 
 BEGIN_MESSAGE_MAP(CWispTraderApp, CWinAppEx)
-    ON_COMMAND(33011, OnOpenQuoteList)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_TIP_OF_DAY, OnTipOfTheDay)
+    ON_COMMAND(CWispTraderApp::kPluginListCommand, OnPluginList)
 END_MESSAGE_MAP()
 
 CWispTraderApp::CWispTraderApp() : CWinAppEx("Lanwisp") {}
@@ -113,8 +122,15 @@ BOOL CWispTraderApp::InitInstance()
     CWinAppEx::InitInstance();
     m_strAppDir = FindAppDir(m_args);
     SetAppDir(m_strAppDir);
-    if (!CheckInstallation() || !LoadSettings() || !AskStartupPassword() || !StartStore() || !OpenMainFrame())
-        return FALSE;
+    // Formula plug-ins and the time-pipe add-on load only from the installation.
+    CModuleLoader::SetInstallFolder(m_strAppDir);
+    if (!CheckInstallation() || !LoadSettings() || !AskStartupPassword()) return FALSE;
+    // "/nosplash" shows neither the splash nor the tip at start-up.
+    if (!HasArgument("/nosplash")) {
+        m_pSplash = std::make_unique<CSplashWnd>();
+        m_pSplash->Create(m_strAppDir);
+    }
+    if (!StartStore() || !OpenMainFrame()) return FALSE;
     StartRunTime();
     return TRUE;
 }
@@ -272,11 +288,15 @@ bool CWispTraderApp::StartStore()
     // The link names securities by their market from now on (the status bar asks for its board's).
     GetStkDrv().SetStore(CProgramObject<CStkDataDriverStore>::Get());
     m_pFormulaLookup = std::make_unique<CFormulaTreeLookup>(formulas);
-    CFncDataLink::Install(store, m_pFormulaLookup.get());
+    CFncDataLink::Install(store, m_pFormulaLookup.get()).SetSettings(GetFncSettings());
     SetStkReloadBroadcast([this](const tagSTK_RELOAD& notice) {
-        BroadcastReload(false, notice.pStk ? notice.pStk->weak_from_this().lock() : StkHandle());
-        BroadcastListReload();
+        if (!m_pWindows) return;
+        m_pWindows->BroadcastReload(false, notice.pStk ? notice.pStk->weak_from_this().lock() : StkHandle());
+        m_pWindows->BroadcastListReload();
     });
+    m_pDrawings = std::make_unique<CInstalledObject<CStkDrawObjects>>();
+    (*m_pDrawings)->SetFolder(CProgramObject<CAppPaths>::Get()->UserDir);
+    (*m_pDrawings)->LoadAtStartup();
     RunStep(m_steps.loadUserStores, "user stores");
     m_pImages = std::make_unique<CSharedImageLists>();
     std::error_code ec;
@@ -295,8 +315,13 @@ bool CWispTraderApp::OpenMainFrame()
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return false;
     m_pMainWnd = frame;
     m_hMainFrame = frame->GetSafeHwnd();
-    m_pCore->SetCloseSteps({{}, [frame] { frame->DestroyWindow(); }});
-    m_pCore->Entries().broadcastReload = [this] { BroadcastReload(false, nullptr); };
+    m_pCore->SetCloseSteps({[this] {
+                                if (m_pWindows) m_pWindows->SaveLastLayout();
+                            },
+                            [frame] { frame->DestroyWindow(); }});
+    m_pCore->Entries().broadcastReload = [this] {
+        if (m_pWindows) m_pWindows->BroadcastReload(false, nullptr);
+    };
     frame->ShowWindow(SW_SHOWMAXIMIZED);
     frame->UpdateWindow();
     // A terminal's Ctrl+C or the session's end closes like an exit request: without questions.
@@ -315,8 +340,11 @@ void CWispTraderApp::InstallLinks()
     m_pDriverHost->SetUncleanExit(m_bUncleanExit);
     link.SetHost(m_pDriverHost.get());
     link.SetV6Host(m_pDriverHost.get());
-    CFncEditDlg::SetFormulaChangeHook([this] { BroadcastReload(true, nullptr); });
-    InstallFormulaTreeDialogs([this] { BroadcastReload(true, nullptr); });
+    auto formulasChanged = [] {
+        if (CWindowOpeners* openers = CWindowOpeners::Get()) openers->BroadcastReload(true, nullptr);
+    };
+    CFncEditDlg::SetFormulaChangeHook(formulasChanged);
+    InstallFormulaTreeDialogs(formulasChanged);
 }
 
 void CWispTraderApp::StartRunTime()
@@ -327,6 +355,7 @@ void CWispTraderApp::StartRunTime()
     RunStep(m_steps.startPackageInstaller, "package installer");
     m_pDoc = std::make_unique<CStkDoc>();
     m_pCore->SetDocument(m_pDoc.get());
+    OpenDocWindows();
     GetLayoutList().LoadAll();
     CUpdateInstaller(*CProgramObject<CAppPaths>::Get(), CRegistryStore::CurrentUser()).InstallUpdateFiles();
     const CGlobalSettings& settings = *CProgramObject<CGlobalSettings>::Get();
@@ -339,8 +368,33 @@ void CWispTraderApp::StartRunTime()
     CTickWriter& writer = *CProgramObject<CTickWriter>::Get();
     writer.Enable(true);
     writer.Start();
-    OpenQuoteList();
+    m_pWindows->OpenQuoteList();
     if (IsOptionOn(EOption::RestoreLayout)) ::PostMessage(m_hMainFrame, WM_RESTORE_LAYOUT, 0, 0);
+    if (m_pSplash && ::IsWindow(m_pSplash->GetSafeHwnd())) m_pSplash->Dismiss([this] { ShowTipAtStartup(); });
+}
+
+void CWispTraderApp::OnAppAbout()
+{
+    CAboutDlg about(GetMainFrame());
+    about.DoModal();
+}
+
+void CWispTraderApp::OnTipOfTheDay()
+{
+    CTipDlg tip(GetMainFrame());
+    tip.DoModal();
+}
+
+void CWispTraderApp::OnPluginList()
+{
+    CAddPlugDlg plugins(GetMainFrame());
+    plugins.DoModal();
+}
+
+void CWispTraderApp::ShowTipAtStartup()
+{
+    CTipDlg tip(GetMainFrame());
+    if (tip.IsShownAtStartup()) tip.DoModal();
 }
 
 void CWispTraderApp::RunStep(const std::function<void()>& step, const char* name)
@@ -381,7 +435,10 @@ int CWispTraderApp::ExitInstance()
         SaveSystemOptions();
     }
     if (m_pCore) m_pCore->SetDocument(nullptr);
+    m_pWindows.reset();
+    m_pSplash.reset();
     m_pDoc.reset();
+    m_pDrawings.reset();
     if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();
     CFncDataLink::Uninstall();
     CFncEditDlg::SetFormulaChangeHook({});

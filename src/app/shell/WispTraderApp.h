@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "BaseObject/StkArray.h"
+#include "app/shell/DocWindows.h"
+#include "foundation/ProgramObject.h"
 #include "platform/ui/WinAppEx.h"
 
-class CChildListFrame;
+class CDocWindows;
 class CFormulaTreeLookup;
 class CFrameDriverHost;
 class CHisStoreLink;
@@ -27,7 +28,9 @@ class CMainFrameCore;
 class CMultiDocTemplate;
 class COptionsData;
 class CSharedImageLists;
+class CSplashWnd;
 class CStkDoc;
+class CStkDrawObjects;
 class CTermSignalWatch;
 class CWorkspaceOptions;
 
@@ -65,18 +68,22 @@ public:
     CMainFrame* GetMainFrame() const;
     CStkDoc* GetDocument() const { return m_pDoc.get(); }
 
-    // Windows: the quote list (made once, then activated) and a child frame brought to the front.
-    CChildListFrame* OpenQuoteList();
-    void ActivateQuoteList();
-    void ActivateChildFrame(CWnd* pFrame);
-    // Tells the plug-ins and views that data changed: chart views reload the security (all of
-    // them for none), options boards refresh; and the quote list reloads.
-    void BroadcastReload(bool formulasChanged, const StkHandle& stk);
-    void BroadcastListReload();
+    // The document windows, their openers, broadcasts, commands and layouts; null until the
+    // main frame and the shared document exist.
+    CDocWindows* GetWindows() const { return m_pWindows.get(); }
+    // The window commands go to the document windows first.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    // Help: the about box (57664) and the tip of the day (118, whatever its start-up setting);
+    // at start-up the tip follows the splash when its setting asks for it.
+    void OnAppAbout();
+    void OnTipOfTheDay();
+    void ShowTipAtStartup();
+    // The plug-in list (33045).
+    void OnPluginList();
+    static constexpr UINT kPluginListCommand = 33045;
 
 protected:
-    void OnOpenQuoteList();
-
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -91,6 +98,7 @@ private:
     bool OpenMainFrame();
     void StartRunTime();
     void RegisterTemplates();
+    void OpenDocWindows();
     void InstallLinks();
     void RunStep(const std::function<void()>& step, const char* name);
     void RemoveRunningMarker();
@@ -114,7 +122,10 @@ private:
     std::unique_ptr<CSharedImageLists> m_pImages;
     std::unique_ptr<CTermSignalWatch> m_pSignals;
     std::unique_ptr<CStkDoc> m_pDoc;
-    CMultiDocTemplate* m_pListTemplate = nullptr;  // owned by the application, as every template
+    std::unique_ptr<CSplashWnd> m_pSplash;  // from the password check to shortly after the frame shows
+    std::unique_ptr<CInstalledObject<CStkDrawObjects>> m_pDrawings;  // the program's drawing store
+    tagDOC_TEMPLATES m_templates;  // owned by the application, as every template
+    std::unique_ptr<CDocWindows> m_pWindows;
     HWND m_hMainFrame = nullptr;
 };
 

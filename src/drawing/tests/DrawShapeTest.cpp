@@ -5,67 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "DrawingTestSupport.h"
+#include "DrawShapeFixture.h"
 #include "drawing/DrawGeometry.h"
 #include "platform/gdi/DC.h"
 #include "settings/DisplayFonts.h"
 
 namespace {
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-
-// A drawing that keeps the texts it writes.
-class CRecordingDrawing : public CDrawObject {
-public:
-    struct tagTEXT {
-        int x, y;
-        std::string text;
-        bool operator==(const tagTEXT&) const = default;
-    };
-    explicit CRecordingDrawing(int kind) : CDrawObject(kind) { m_crColor = kRed; }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const tagTEXT& t : m_texts)
-            texts.push_back(t.text);
-        return texts;
-    }
-    mutable std::vector<tagTEXT> m_texts;
-
-protected:
-    void TextAt(tagDRAW_PASS& pass, int x, int y, const std::string& text) const override
-    {
-        m_texts.push_back({x, y, text});
-        CDrawObject::TextAt(pass, x, y, text);
-    }
-};
-
-// A 500 x 400 black canvas with the plot (0, 0, 400, 300) and 41 day bars 10 pixels apart.
-class DrawShapeTest : public ::testing::Test {
-protected:
-    static constexpr int kPixelsPerBar = 10;
-
-    std::unique_ptr<CRecordingDrawing> Make(int kind, const std::vector<std::pair<int, float>>& anchors)
-    {
-        auto d = std::make_unique<CRecordingDrawing>(kind);
-        m_axes.Attach(*d);
-        d->m_rcPlot = CRect(0, 0, 400, 300);
-        d->m_pHisData = m_axes.x.GetHisData();
-        for (size_t i = 0; i < anchors.size(); ++i) {
-            d->m_tTime[i] = m_axes.Bar(anchors[i].first);
-            d->m_fPrice[i] = anchors[i].second;
-        }
-        return d;
-    }
-    // Pixel x of a bar, pixel y of a price.
-    static int X(int bar) { return bar * kPixelsPerBar; }
-    static int Y(float price) { return 300 - static_cast<int>(price); }
-    bool Lit(int x, int y) const { return m_canvas.At(x, y) != kBlack; }
-
-    tagTEST_AXES m_axes{41, kPixelsPerBar};
-    CCanvas m_canvas{500, 400, kBlack};
-};
 
 int LitInColumn(const CCanvas& canvas, int x, int from, int to)
 {
@@ -323,7 +268,11 @@ TEST_F(DrawShapeTest, AreaRatiosWaveRulerAndTurningTrend)
 
 TEST_F(DrawShapeTest, EveryKindPaintsThroughThePublicPathAndKindsFiveAndThirtyFourNeverShow)
 {
-    const std::vector<int> painted{3, 4, 14, 18, 19, 20, 25, 35, 36, 43, 44, 45, 50, 51, 55, 57, 63, 65};
+    std::vector<int> painted{3, 4, 14, 18, 19, 20, 25, 35, 36, 43, 44, 45, 50, 51, 55, 57, 63, 65,
+                             15, 16, 17, 22, 26, 27, 31, 37, 47, 48, 53, 59, 61};
+    // Ratio, channel and cycle tools.
+    painted.insert(painted.end(), {1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 21, 23, 24, 28, 29, 30, 32, 33, 38, 39, 40, 41,
+                                   42, 46, 49, 52, 54, 56, 58, 60, 62, 64});
     std::vector<std::pair<int, float>> anchors;
     for (int i = 0; i < kMaxDrawPoints; ++i)
         anchors.emplace_back(5 + 3 * i, i % 2 ? 180.0f : 120.0f);

@@ -14,6 +14,7 @@
 #include "BaseObject/StkMarket.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/tests/ChartTestSupport.h"
+#include "drawing/DrawObject.h"
 #include "drawing/StkDrawObjects.h"
 #include "foundation/tests/ByteWriter.h"
 #include "foundation/tests/TestFolder.h"
@@ -40,6 +41,34 @@ struct tagTEST_AXES {
 
     CDateTimeAxis x;
     CChartAxis y;
+};
+
+// A drawing that keeps the texts it writes.
+class CRecordingDrawing : public CDrawObject {
+public:
+    struct tagTEXT {
+        int x, y;
+        std::string text;
+        bool operator==(const tagTEXT&) const = default;
+    };
+    explicit CRecordingDrawing(int kind) : CDrawObject(kind) { m_crColor = RGB(255, 0, 0); }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const tagTEXT& t : m_texts)
+            texts.push_back(t.text);
+        return texts;
+    }
+    mutable std::vector<tagTEXT> m_texts;
+    bool m_bWriteTexts = true;  // false: recorded only, so the picture holds only the lines
+
+protected:
+    void TextAt(tagDRAW_PASS& pass, int x, int y, const std::string& text) const override
+    {
+        m_texts.push_back({x, y, text});
+        if (m_bWriteTexts)
+            CDrawObject::TextAt(pass, x, y, text);
+    }
 };
 
 // Drawing-file bytes by the layout: the head, lists and drawing records of the current versions.

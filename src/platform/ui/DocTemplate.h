@@ -39,6 +39,9 @@ public:
     virtual void CloseAllDocuments(BOOL bEndSession);
     virtual BOOL SaveAllModified();
 
+    // The view class its frames are made with; null when none was given.
+    const CRuntimeClass* GetViewClass() const { return m_pViewClass; }
+
     HMENU m_hMenuShared = nullptr;
     HACCEL m_hAccelTable = nullptr;
 

@@ -180,3 +180,73 @@ TEST(SortStockArrayTest, CompareIntOrdersExtremesWithoutOverflow)
     std::qsort(values, 5, sizeof(int), CompareInt);
     EXPECT_EQ(std::vector<int>(values, values + 5), (std::vector<int>{INT32_MIN, -5, 0, 7, INT32_MAX}));
 }
+
+namespace {
+
+// P1..P3 priced with change percent 3, -1, 2; N has no price; V none traded (no volume) but an
+// outer/inner ratio; I traded without inner volume.
+StkArray RankingFixture()
+{
+    StkArray stks = {MakeTradedStk("P1", 10.3f), MakeStk("N"), MakeTradedStk("P2", 9.9f), MakeTradedStk("P3", 10.2f)};
+    const float outer[] = {30, 50, 10, 40};
+    const float inner[] = {10, 5, 10, 10};
+    for (size_t i = 0; i < stks.size(); ++i) {
+        stks[i]->GetReport().fOuterVolume = outer[i];
+        stks[i]->GetReport().fInnerVolume = inner[i];
+    }
+    StkHandle noInner = MakeTradedStk("I", 10.1f);
+    noInner->GetReport().fOuterVolume = 90;
+    stks.push_back(noInner);
+    return stks;
+}
+
+}  // namespace
+
+// Each order both ways: the unpriced (kinds 9, 10: without volume, kind 9 also without inner
+// volume) stay last whichever way the values go.
+TEST(SortStockArrayTest, RankingKindsPutTheSecuritiesWithoutTheirValueLast)
+{
+    struct {
+        int kind;
+        bool ascending;
+        std::vector<std::string> expected;
+    } const cases[] = {
+        {0, false, {"P1", "P3", "I", "P2", "N"}}, {0, true, {"P2", "I", "P3", "P1", "N"}},
+        {9, false, {"P3", "P1", "P2", "I", "N"}}, {9, true, {"P2", "P1", "P3", "I", "N"}},
+        {10, false, {"I", "P3", "P1", "P2", "N"}}, {10, true, {"P2", "P1", "P3", "I", "N"}},
+    };
+    for (const auto& c : cases) {
+        StkArray stks = RankingFixture();
+        SortRankingArray(stks, c.kind, c.ascending);
+        EXPECT_EQ(Codes(stks), c.expected) << "kind " << c.kind << " ascending " << c.ascending;
+    }
+    StkArray stks = RankingFixture();
+    SortRankingArray(stks, 13, false);
+    EXPECT_EQ(Codes(stks), Codes(RankingFixture())) << "a kind outside 0..12 leaves the order";
+}
+
+// Half of a thousand without a price: a strict weak order, so the sort stays in the array and the
+// unpriced come after the priced, by code.
+TEST(SortStockArrayTest, RankingOfManyUnpricedSecuritiesIsConsistent)
+{
+    std::mt19937 random(11);
+    StkArray stks;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string code = "K" + std::to_string(1000 + (i * 379) % 1000);
+        stks.push_back(i % 2 ? MakeStk(code) : MakeTradedStk(code, 9.0f + static_cast<float>(random() % 5) / 2));
+    }
+    for (const bool ascending : {false, true}) {
+        SortRankingArray(stks, 0, ascending);
+        ASSERT_EQ(stks.size(), 1000u);
+        const auto unpriced = stks.begin() + 500;
+        EXPECT_TRUE(std::all_of(stks.begin(), unpriced, [](const StkHandle& s) { return s->GetReport().fLast > 0; }));
+        EXPECT_TRUE(std::is_sorted(unpriced, stks.end(), [](const StkHandle& a, const StkHandle& b) {
+            return a->GetCode() < b->GetCode();
+        }));
+        EXPECT_TRUE(std::is_sorted(stks.begin(), unpriced, [ascending](const StkHandle& a, const StkHandle& b) {
+            const float va = a->GetReport().fChangeRate;
+            const float vb = b->GetReport().fChangeRate;
+            return va != vb ? (ascending ? va < vb : va > vb) : a->GetCode() < b->GetCode();
+        }));
+    }
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FrameTestSupport.h"
+#include "app/FncDataLink.h"
 #include "app/LayoutItem.h"
 #include "app/SettingsKeys.h"
 #include "app/WindowRegistry.h"
@@ -33,6 +34,8 @@
 #include "res/FrameRes.h"
 #include "screening/BatchCalc.h"
 #include "settings/ColorFontSchemes.h"
+#include "settings/OptionHandOver.h"
+#include "settings/OptionSlots.h"
 #include "settings/pickers/SeleStkDlg.h"
 
 namespace {
@@ -327,3 +330,21 @@ TEST_F(MainFrameWindowTest, TheWindowLooksLikeATradingProgram)
 }
 
 }  // namespace
+
+TEST_F(MainFrameWindowTest, TheFormulaOptionsReachTheDataProviderWhenTheSheetChangesThem)
+{
+    MakeFrame();
+    CFncDataLink& link = CFncDataLink::Install(*m_store, nullptr);
+    const int before = GetOptionInt(EOption::BatchMinuteBars);
+    CWindowRegistry::SetOptionSheet([&](CWnd*) {
+        SetOptionValue(EOption::BatchMinuteBars, static_cast<float>(before + 7));
+        ApplySystemOptions();
+        return tagOPTION_SHEET_RESULT{true, false, false};
+    });
+    m_frame->SendMessage(WM_COMMAND, ID_SYSTEM_OPTIONS);
+    EXPECT_EQ(link.GetSettings().nBatchMinuteBars, before + 7);
+    CWindowRegistry::SetOptionSheet({});
+    SetOptionValue(EOption::BatchMinuteBars, static_cast<float>(before));
+    ApplySystemOptions();
+    CFncDataLink::Uninstall();
+}

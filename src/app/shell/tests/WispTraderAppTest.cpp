@@ -14,7 +14,13 @@
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/dialogs/StkViewBase.h"
+#include "FrameTestSupport.h"
 #include "app/AppContext.h"
+#include "app/AppPaths.h"
+#include "app/FncDataLink.h"
+#include "app/Layout.h"
+#include "app/LayoutItem.h"
+#include "app/WindowRegistry.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStartup.h"
 #include "app/ShellMessages.h"
@@ -23,14 +29,17 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/MyStatusBar.h"
+#include "app/shell/TipDlg.h"
 #include "app/shell/WispTraderApp.h"
 #include "app/tests/TempFolder.h"
+#include "drawing/StkDrawObjects.h"
 #include "formulas/EncryptXOR.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/WholeFile.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
+#include "platform/sys/ModuleLoader.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/RegistryStore.h"
@@ -44,6 +53,7 @@
 #include "quotedriver/STKDRV.h"
 #include "res/SettingsDialogRes.h"
 #include "settings/ColorFontSchemes.h"
+#include "settings/OptionHandOver.h"
 #include "widgets/TimeOutDlg.h"
 
 namespace {
@@ -84,6 +94,20 @@ bool HasMessage(const std::string& text)
         if (call.text.find(text) != std::string::npos) return true;
     return false;
 }
+
+// Views of the tests' own for the registry's slots: the program then makes these windows.
+class CRestoredChartView : public CFakeChartView {
+    DECLARE_DYNCREATE(CRestoredChartView)
+
+public:
+    void ChangeStock(const StkHandle& s) override { stk = s; }
+};
+IMPLEMENT_DYNCREATE(CRestoredChartView, CView)
+
+class CRestoredListView : public CFakeQuoteList {
+    DECLARE_DYNCREATE(CRestoredListView)
+};
+IMPLEMENT_DYNCREATE(CRestoredListView, CView)
 
 class WispTraderAppTest : public ::testing::Test {
 protected:
@@ -134,6 +158,8 @@ protected:
     {
         std::vector<std::string> args = {"lanwisp", "--appdir", m_dir.Path()};
         args.insert(args.end(), extra.begin(), extra.end());
+        // The splash and the start-up tip are the tests' own business.
+        if (!m_bSplash) args.push_back("/nosplash");
         m_argv.clear();
         m_args = std::move(args);
         for (std::string& a : m_args) m_argv.push_back(a.data());
@@ -181,6 +207,7 @@ protected:
     }
 
     CTempFolder m_dir;
+    bool m_bSplash = false;
     std::vector<std::string> m_args;
     std::vector<char*> m_argv;
     std::unique_ptr<CAppContext> m_context;
@@ -417,3 +444,63 @@ TEST_F(WispTraderAppTest, TheStartupPasswordIsAskedAndAWrongOneEndsWithOne)
 }
 
 }  // namespace
+
+TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtTheExit)
+{
+    MakeDemo();
+    CWindowRegistry::RegisterView(EViewSlot::quoteList, RUNTIME_CLASS(CRestoredListView));
+    CWindowRegistry::RegisterView(EViewSlot::chart, RUNTIME_CLASS(CRestoredChartView));
+    CLayout demo;
+    ASSERT_TRUE(Start({"/noreceive"}));
+    ASSERT_TRUE(demo.LoadFile(Path("User/default.lyt")));
+    ASSERT_EQ(demo.GetSize(), 2);
+    const StkHandle index = demo.GetItem(1)->m_pStk;
+    ASSERT_NE(index, nullptr);
+
+    // What start-up installed on the way: the drawing store on the user folder, the formula
+    // options in the data provider, the installation as the plug-ins' only folder.
+    CStkDrawObjects* drawings = CProgramObject<CStkDrawObjects>::Get();
+    ASSERT_NE(drawings, nullptr);
+    EXPECT_EQ(drawings->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "Draw.DRW");
+    ASSERT_NE(CFncDataLink::GetInstalled(), nullptr);
+    EXPECT_EQ(CFncDataLink::GetInstalled()->GetSettings().nOrderStatDays, GetFncSettings().nOrderStatDays);
+    fs::create_directories(Path("Plugins"));
+    PutFile(Path("Plugins/broken.so"), "not a module");
+    EXPECT_EQ(CModuleLoader::Load(Path("Plugins/broken.so")), nullptr);
+    EXPECT_EQ(CModuleLoader::LastError().find("outside the installation folder"), std::string::npos);
+
+    CRestoredChartView* chart = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        m_app->GetDocument()->ForEachView([&](CView& view, CStkViewBase&) {
+            if (!chart) chart = dynamic_cast<CRestoredChartView*>(&view);
+        });
+        return chart != nullptr;
+    }));
+    EXPECT_EQ(chart->stk, index);
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    m_app.reset();
+
+    // The exit wrote the windows it had: the quote list and the chart.
+    CLayout written;
+    ASSERT_TRUE(written.LoadFile(Path("User/default.lyt")));
+    ASSERT_EQ(written.GetSize(), 2);
+    EXPECT_EQ(written.GetItem(0)->m_nKind, kLayoutQuoteList);
+    EXPECT_EQ(written.GetItem(1)->m_nKind, kLayoutChart);
+    CWindowRegistry::RegisterView(EViewSlot::quoteList, nullptr);
+    CWindowRegistry::RegisterView(EViewSlot::chart, nullptr);
+}
+
+TEST_F(WispTraderAppTest, TheSplashGoesShortlyAfterTheFrameShowsAndTheTipOfTheDayFollows)
+{
+    MakeBare();
+    m_bSplash = true;
+    int tips = 0;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        tips += dynamic_cast<CTipDlg*>(&dialog) != nullptr;
+        dialog.EndDialog(IDCANCEL);
+    });
+    ASSERT_TRUE(Start({"/noreceive"}));
+    EXPECT_EQ(tips, 0);
+    EXPECT_TRUE(PumpUntil([&] { return tips == 1; }));
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+}
