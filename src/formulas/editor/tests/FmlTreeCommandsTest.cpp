@@ -222,6 +222,38 @@ TEST_F(FmlTreeCommandsTest, DraggingMovesOnlyOntoAnotherGroupOfItsType)
     }
 }
 
+TEST_F(FmlTreeCommandsTest, DraggingWithTheMouseMovesAFormula)
+{
+    CFmlTreeWnd& tree = Tree();
+    CFormula* pwd = m_library.Formula("PWD");
+    auto centre = [&](HTREEITEM h) {
+        CRect rc;
+        tree.GetItemRect(h, &rc, TRUE);
+        return MAKELPARAM(rc.left + 4, (rc.top + rc.bottom) / 2);
+    };
+    auto drag = [&](HTREEITEM hFrom, HTREEITEM hTo) {
+        tree.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, centre(hFrom));
+        tree.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, centre(hTo));  // starts the drag
+        tree.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, centre(hTo));  // marks the target
+        const HTREEITEM hMarked = tree.GetDropHilightItem();
+        tree.SendMessage(WM_LBUTTONUP, 0, centre(hTo));
+        EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+        return hMarked;
+    };
+    // Onto its own group: no target, nothing moves.
+    const HTREEITEM hOwn = Item("趨勢");
+    tree.Expand(hOwn, TVE_EXPAND);
+    EXPECT_EQ(drag(tree.FindFormulaItem(pwd), hOwn), nullptr);
+    EXPECT_EQ(pwd->m_strGroup, "趨勢");
+    EXPECT_FALSE(fs::exists(m_user / kFileUserFormula));
+    // Onto another group of its type: marked, moved and saved.
+    const HTREEITEM hOther = Item("均線");
+    EXPECT_EQ(drag(tree.FindFormulaItem(pwd), hOther), hOther);
+    EXPECT_EQ(pwd->m_strGroup, "均線");
+    EXPECT_EQ(tree.GetParentItem(tree.FindFormulaItem(pwd)), hOther);
+    EXPECT_EQ(StoredUser()["PWD"], "均線");
+}
+
 TEST_F(FmlTreeCommandsTest, ClearingTheHotFlagRemovesTheItemOnlyInTheHotView)
 {
     for (int mode : {FML_VIEW_HOT, FML_VIEW_GROUPS, FML_VIEW_ALL}) {
