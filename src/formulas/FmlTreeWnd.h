@@ -9,6 +9,7 @@
 // User-interface thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 class CCombineCondition;
 class CFormula;
 class CFormulaTree;
+class CMenu;
 class CPattern;
+class CWnd;
 
 enum FmlTreeViewMode : int {
     FML_VIEW_GROUPS = 0,  // "公式組": under their groups
@@ -47,6 +50,43 @@ enum FmlTreeItemKind : int {
 enum : WORD { FML_SHOW_COMBINED = 16, FML_SHOW_FUNDAMENTALS = 32, FML_SHOW_PATTERNS = 64 };
 // Selected type numbers beyond the formula types.
 enum : int { FML_SEL_COMBINED = 4, FML_SEL_FUNDAMENTALS = 5, FML_SEL_PATTERNS = 6 };
+
+
+// What the tree's commands need from dialogs and views built on top of the formula library:
+// the formula editor and the small dialogs (installed by InstallFormulaTreeDialogs of the
+// editor library), the chart view, the screening dialog and the quote list (installed by
+// their owners). A missing hook greys the menu items that need it; without the chart hook a
+// double click edits.
+struct tagFMLTREE_HOOKS {
+    // The formula editor on a new formula; TRUE on OK.
+    std::function<BOOL(CFormula& formula, CWnd* parent)> editNew;
+    // The guarded edit of a library formula (questions, password, editor, save); TRUE on OK.
+    std::function<BOOL(CFormula& formula, CWnd* parent)> edit;
+    // A one-line input; false on Cancel.
+    std::function<bool(const std::string& title, const std::string& prompt, std::string& text, CWnd* parent)>
+        askText;
+    // Another group for the formula; false on Cancel.
+    std::function<bool(CFormula& formula, std::string& group, CWnd* parent)> chooseGroup;
+    // The import dialog on a file's formulas; TRUE when at least one was merged.
+    std::function<BOOL(CFormulaTree& source, BOOL forThisRun, CWnd* parent)> importDialog;
+    // The export dialog on the library or a selection.
+    std::function<void(CFormulaTree& source, const std::string& fileName, BOOL selection, int viewMode,
+                       CWnd* parent)>
+        exportDialog;
+    // The usage notes, read-only.
+    std::function<void(const CFormula& formula, CWnd* parent)> showUsage;
+    // A formula (or a combined condition) onto the chart under the screen point, or with no
+    // point onto the active chart view's current chart; false when there is no chart.
+    std::function<bool(CFormula* formula, const std::shared_ptr<CCombineCondition>& condition,
+                       const POINT* screen)>
+        applyToChart;
+    std::function<void(CFormula* formula, const std::shared_ptr<CCombineCondition>& condition,
+                       const std::shared_ptr<CPattern>& pattern)>
+        screening;
+    std::function<void(CFormula& indicator)> sortQuoteList;
+    // The views after a formula change.
+    std::function<void()> formulasChanged;
+};
 
 class CFmlTreeWnd : public CTreeCtrl {
     DECLARE_DYNCREATE(CFmlTreeWnd)
@@ -79,6 +119,34 @@ public:
     int GetViewMode() const { return m_nViewMode; }
     bool IsGrouped() const { return m_bGrouped != 0; }
     void SetNotifyWnd(HWND hWnd) { m_hNotifyWnd = hWnd; }
+
+    // The hooks of every tree; reset them with an empty set.
+    static void SetHooks(tagFMLTREE_HOOKS hooks);
+    static const tagFMLTREE_HOOKS& GetHooks();
+
+    // Library operations, also called from outside the tree. NewFormula edits a new formula
+    // of the type in the group and, on OK, adds it and saves; null on Cancel.
+    CFormula* NewFormula(int type, const std::string& group);
+    // Reads the file (asks for one when path is empty), runs the import dialog and, when
+    // something was merged, refills and (unless temporary) saves; 1 when formulas came in.
+    int ImportFile(BOOL temporary, std::string path);
+    void ToggleHot(CFormula* formula);
+    // Walks the formula items after the selection, wrapping; "未找到" after the third pass
+    // over the root.
+    void FindNext(const std::string& text);
+    // The context menu's pop-up for an item kind, adjusted for this item, the mode and the
+    // hooks (menu 276 is loaded into menu); null for kinds without a menu.
+    CMenu* LoadContextMenu(HTREEITEM hItem, CMenu& menu);
+    // Whether the dragged formula item may be dropped on hTarget.
+    bool IsDropTarget(HTREEITEM hDragged, HTREEITEM hTarget);
+    // Moves the dragged formula item under the target group and saves; false when it is no
+    // valid target.
+    bool DropOnItem(HTREEITEM hDragged, HTREEITEM hTarget);
+    // A copy of the item (text, images, data, state) appended under hParent; no children.
+    HTREEITEM CopyItem(HTREEITEM hItem, HTREEITEM hParent, HTREEITEM hAfter);
+
+    void OnModifyFormula();
+    void OnUsageNotes();
 
     // The selection, as the last selection change left it; null for what is gone since.
     CFormula* GetSelFormula() const;
@@ -118,6 +186,28 @@ public:
 protected:
     void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
     void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnViewMode(UINT nID);
+    void OnNewItem();
+    void OnExpandAll();
+    void OnCollapseAll();
+    void OnRemoveItem();
+    void OnRenameGroup();
+    void OnHotFlag();
+    void OnCheckFormula();
+    void OnMoveToGroup();
+    void OnExport();
+    void OnImport();
+    void OnTempImport();
+    void OnScreening();
+    void OnIndicatorSort();
+    void OnFindFormula();
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnDblClk(NMHDR* pNMHDR, LRESULT* pResult);
 
 private:
     DECLARE_MESSAGE_MAP()
@@ -130,6 +220,14 @@ private:
         std::weak_ptr<CPattern> pattern;
         int nChanged = 0;              // a group holding a formula changed since load
     };
+
+    // The library changed flag that fits the formula.
+    static void MarkChanged(const CFormula& formula);
+    void RemoveFormulaItem(HTREEITEM hItem);
+    void ExpandAll(HTREEITEM hItem, UINT code);
+    void ExportSelection();
+    bool IsOverTree(CPoint point) const;
+    void FormulaChanged();
 
     const tagENTRY* EntryOf(HTREEITEM hItem) const;
     tagENTRY* EntryOf(HTREEITEM hItem);
@@ -166,5 +264,7 @@ private:
     int m_bManager = 0;
     int m_bGrouped = 1;
     std::string m_strLastItemText;
+    HTREEITEM m_hDragItem = nullptr;
+    bool m_bDragging = false;
     std::vector<tagENTRY> m_entries;
 };

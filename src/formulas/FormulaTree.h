@@ -59,6 +59,7 @@ public:
     std::string GetSystemFilePath() const;
     const std::string& GetSystemFolder() const { return m_strSystemPath; }
     std::string GetUserFilePath() const;
+    const std::string& GetUserFolder() const { return m_strUserPath; }
 
     // Start-up: SysFml.fal, UserFml.fal, then the hot list. A missing file is skipped; a
     // damaged one keeps what was read before the damage and is set aside as ".err" by the next

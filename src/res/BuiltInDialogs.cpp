@@ -646,6 +646,69 @@ constexpr auto kFmlPeriodItems = [] {
     return items;
 }();
 
+constexpr auto kFncPortItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_PORT_LABEL, nullptr, 7, 7, 150, 8, kLabel, 0},
+    {WC_TREEVIEW, IDC_PORT_TREE, nullptr, 7, 18, 150, 200,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_CHECKBOXES |
+         TVS_EDITLABELS, 0},
+    {WC_STATIC, IDC_STATIC, "說明:", 165, 7, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PORT_DESCRIPTION, nullptr, 165, 18, 200, 14, kVisTab | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL, 0},
+    {WC_STATIC, IDC_STATIC, "用法註釋:", 165, 36, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PORT_USAGE, nullptr, 165, 47, 200, 60,
+     kVisTab | WS_BORDER | ES_READONLY | ES_MULTILINE | WS_VSCROLL, 0},
+    {WC_STATIC, IDC_STATIC, "公式:", 165, 111, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PORT_SOURCE, nullptr, 165, 122, 200, 96,
+     kVisTab | WS_BORDER | ES_READONLY | ES_MULTILINE | WS_VSCROLL, 0},
+    {WC_BUTTON, IDC_PORT_FULL_ENCRYPT, "完全加密", 7, 224, 80, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_PORT_SAME_NAME, "同名公式內容", 165, 224, 70, 12, kVisTab | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0},
+    {WC_BUTTON, IDC_PORT_INTO_GROUP, "所有公式匯入到公式組:", 7, 240, 100, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_EDIT, IDC_PORT_GROUP, nullptr, 110, 238, 60, 12, kVisTab | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDOK, "確定", 259, 238, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 315, 238, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PORT_AS_SYSTEM, "&S", 0, 0, 1, 1, WS_CHILD | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kFmlPlayerItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_PLAYER_PREV, "前一個", 4, 4, 30, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PLAYER_PLAY, "播放", 36, 4, 30, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PLAYER_NEXT, "後一個", 68, 4, 30, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_PLAYER_SIZE, "<<", 100, 4, 16, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_STATIC, IDC_PLAYER_NAME, nullptr, 4, 21, 112, 8, kLabel, 0},
+    {WC_BUTTON, IDC_PLAYER_LOOP, "循環播放", 4, 32, 50, 10, WS_CHILD | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_PLAYER_ALL, "所有", 4, 34, 34, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PLAYER_TYPE, "類別", 40, 34, 34, 10, kVisTab | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_PLAYER_GROUP, "公式組", 76, 34, 40, 10, kVisTab | BS_AUTORADIOBUTTON, 0},
+    {TRACKBAR_CLASS, IDC_PLAYER_SPEED, nullptr, 4, 46, 112, 14, kVisTab, 0},
+    {WC_TREEVIEW, IDC_PLAYER_TREE, nullptr, 4, 62, 112, 160,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+});
+
+constexpr auto kFmlSearchItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "請輸入公式全部或部分名稱:", 7, 7, 150, 8, kLabel, 0},
+    {WC_EDIT, IDC_FML_SEARCH_TEXT, nullptr, 7, 18, 150, 12, kVisTab | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDOK, "尋找", 51, 36, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 107, 36, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kFmlModifyItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "公式組:", 7, 9, 30, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_FML_MODIFY_GROUP, nullptr, 40, 7, 110, 150, kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL, 0},
+    {WC_BUTTON, IDOK, "確定", 30, 28, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 86, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kFmlManageItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_FML_MANAGE_TREE, nullptr, 7, 7, 180, 230,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+    {WC_BUTTON, IDC_FML_MANAGE_NEW, "新建", 195, 7, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_FML_MANAGE_MODIFY, "修改", 195, 25, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_FML_MANAGE_REMOVE, "移除", 195, 43, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_FML_MANAGE_EXPORT, "匯出", 195, 69, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_FML_MANAGE_IMPORT, "匯入", 195, 87, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 195, 223, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_STATIC, IDC_FML_MANAGE_NOTE, "公式樹各節點右鍵選單可進行更多功能操作", 7, 242, 240, 8, kLabel, 0},
+});
+
 constexpr auto kInputTextsItems = std::to_array<tagDLGITEM_RES>({
     {WC_EDIT, IDC_INPUT_TEXTS_EDIT, nullptr, 7, 7, 286, 150,
      kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 0},
@@ -705,6 +768,11 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_LIST_COLUMN, "列表欄目管理", 9, "細明體", 0, 0, 224, 163, kModalStyle, 0, kListColumnItems},
     {IDD_FNC_EDIT, nullptr, 9, "細明體", 0, 0, 463, 287, kModalStyle | WS_THICKFRAME, 0, kFncEditItems},
     {IDD_FML_PERIOD, "公式禁用分析週期設定", 9, "細明體", 0, 0, 170, 157, kModalStyle, 0, kFmlPeriodItems},
+    {IDD_FNC_PORT, "匯入公式", 9, "細明體", 0, 0, 372, 258, kModalStyle, 0, kFncPortItems},
+    {IDD_FML_PLAYER, "播放公式", 9, "細明體", 0, 0, 120, 226, kModalStyle, 0, kFmlPlayerItems},
+    {IDD_FML_SEARCH, "尋找公式", 9, "細明體", 0, 0, 164, 57, kModalStyle, 0, kFmlSearchItems},
+    {IDD_FML_MODIFY, "轉移到公式組", 9, "細明體", 0, 0, 160, 49, kModalStyle, 0, kFmlModifyItems},
+    {IDD_FML_MANAGE, " 公式管理", 9, "細明體", 0, 0, 252, 256, kModalStyle, 0, kFmlManageItems},
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},
     {IDD_CALC_WAIT, "正在計算,請稍等...", 9, "細明體", 0, 0, 101, 19, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kCalcWaitItems},

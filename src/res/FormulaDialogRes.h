@@ -103,6 +103,51 @@ constexpr UINT IDD_FML_PERIOD = 295;
 constexpr int IDC_PERIOD_FIRST_BOX = 1791;   // 1791-1803
 constexpr int IDC_PERIOD_DEFAULT = 1881;
 
+// Formula import and export: the checked formula tree and the texts of the selected formula.
+constexpr UINT IDD_FNC_PORT = 291;
+constexpr int IDC_PORT_TREE = 1589;
+constexpr int IDC_PORT_LABEL = 1931;
+constexpr int IDC_PORT_DESCRIPTION = 1932;
+constexpr int IDC_PORT_USAGE = 1712;
+constexpr int IDC_PORT_SOURCE = 1713;
+constexpr int IDC_PORT_FULL_ENCRYPT = 1791;
+constexpr int IDC_PORT_SAME_NAME = 1772;
+constexpr int IDC_PORT_INTO_GROUP = 1795;
+constexpr int IDC_PORT_GROUP = 1714;
+constexpr int IDC_PORT_AS_SYSTEM = 1773;
+
+// Moving a formula to another group.
+constexpr UINT IDD_FML_MODIFY = 1518;
+constexpr int IDC_FML_MODIFY_GROUP = 1881;
+
+// The formula manager: the tree and the buttons that forward to its commands.
+constexpr UINT IDD_FML_MANAGE = 2064;
+constexpr int IDC_FML_MANAGE_TREE = 1589;
+constexpr int IDC_FML_MANAGE_NEW = 1172;
+constexpr int IDC_FML_MANAGE_MODIFY = 1174;
+constexpr int IDC_FML_MANAGE_REMOVE = 1057;
+constexpr int IDC_FML_MANAGE_EXPORT = 1771;
+constexpr int IDC_FML_MANAGE_IMPORT = 1772;
+constexpr int IDC_FML_MANAGE_NOTE = 1455;
+
+// The formula search.
+constexpr UINT IDD_FML_SEARCH = 1519;
+constexpr int IDC_FML_SEARCH_TEXT = 1711;
+
+// The formula player.
+constexpr UINT IDD_FML_PLAYER = 1517;
+constexpr int IDC_PLAYER_PLAY = 1771;
+constexpr int IDC_PLAYER_NEXT = 1772;
+constexpr int IDC_PLAYER_PREV = 1773;
+constexpr int IDC_PLAYER_SIZE = 1075;
+constexpr int IDC_PLAYER_TREE = 1589;
+constexpr int IDC_PLAYER_NAME = 1931;
+constexpr int IDC_PLAYER_ALL = 1851;
+constexpr int IDC_PLAYER_TYPE = 1852;
+constexpr int IDC_PLAYER_GROUP = 1853;
+constexpr int IDC_PLAYER_LOOP = 1791;
+constexpr int IDC_PLAYER_SPEED = 1250;
+
 // The multi-line text dialog (usage notes, parameter guides).
 constexpr UINT IDD_INPUT_TEXTS = 302;
 constexpr int IDC_INPUT_TEXTS_EDIT = 1015;

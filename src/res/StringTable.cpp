@@ -255,6 +255,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {62315, "總額"},
     {62316, "總量"},
     {62317, "成交額"},
+    // The formula tree's hot-flag command.
+    {63004, "設為常用"},
+    {63005, "取消常用"},
     // Period kind names, 63110 + kind.
     {63111, "即時"},
     {63112, "分筆成交"},
@@ -366,6 +369,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Ex-rights dialogs.
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
+    // Moving a formula to another group.
+    {64364, "與原來同公式組"},
     // The list column chooser.
     {64389, "至少需一個顯示列"},
     // Colour and font schemes.
@@ -443,6 +448,19 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65050, "操作取消"},
     // The formula tree's time groups: a strftime format, its quotes part of the label.
     {65130, "\"%Y/%m/%d修改或匯入\""},
+    // The formula tree's commands.
+    {65131, "在 [%s] 下新建公式組:"},
+    {65133, "是否確認移除公式[%s]%s?"},
+    {65134, "是否確認移除公式組[%s]及其下的所有公式?"},
+    {65135, "是否確認移除組合條件[%s]?"},
+    {65136, "是否確認移除模式匹配[%s]?"},
+    {65137, "修公式組名 [%s] 為:"},
+    {65138, "未找到"},
+    // Formula import and export.
+    {65162, "請在需%s的公式前打勾"},
+    {65165, "%s公式建議加入到[%s]公式組中,但系統中不存在該公式組,是否創建此公式組?\r\n若選擇否則將公式加入[其它]組中."},
+    {65166, "請選擇要輸出的公式"},
+    {65167, "共匯入 %d 個公式"},
     // Editing a system formula.
     {65184, "系統指標, 建議不要隨便改動算法!\n是否繼續?"},
     {65189, "是否確認移除?"},

@@ -24,6 +24,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "res/FrameRes.h"
 #include "screening/BatchCalc.h"
+#include "formulas/FmlManageDlg.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSlots.h"
@@ -31,6 +32,8 @@
 #include "settings/pickers/SeleStkDlg.h"
 
 namespace {
+
+constexpr UINT kFormulaManagerCommand = 33320;  // "公式管理器"
 
 constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 constexpr UINT kTickerCommand = 33126;
@@ -69,6 +72,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_COMMAND(ID_INFO_BAR, OnAcceptedCommand)
     ON_COMMAND(ID_SELECT_STOCK, OnSelectStock)
     ON_COMMAND(ID_SYSTEM_OPTIONS, OnSystemOptions)
+    ON_COMMAND(kFormulaManagerCommand, OnFormulaManager)
     ON_UPDATE_COMMAND_UI(ID_OPTIMIZER, OnUpdateBatchCommand)
     ON_UPDATE_COMMAND_UI(ID_SYSTEM_EVALUATION, OnUpdateBatchCommand)
     ON_UPDATE_COMMAND_UI(ID_BATCH_COMMAND, OnUpdateBatchCommand)
@@ -317,6 +321,12 @@ void CMainFrame::OnSelectStock()
     CMDIChildWnd* child = MDIGetActive();
     if (CView* view = child ? child->GetActiveView() : nullptr)
         PostStkMessage(view->GetSafeHwnd(), WM_SYNC_STOCK, 0, picker.GetSelectedStock());
+}
+
+void CMainFrame::OnFormulaManager()
+{
+    CFmlManageDlg manager(this);
+    manager.DoModal();
 }
 
 void CMainFrame::OnSystemOptions()

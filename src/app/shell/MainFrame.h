@@ -64,6 +64,7 @@ protected:
     void OnAcceptedCommand() {}
     void OnSelectStock();
     void OnSystemOptions();
+    void OnFormulaManager();
     void OnUpdateBatchCommand(CCmdUI* pCmdUI);
     void OnUpdateLeftAlone(CCmdUI*) {}
 

@@ -34,6 +34,7 @@
 #include "formulas/FormulaTreeLookup.h"
 #include "formulas/StkIndiReport.h"
 #include "formulas/editor/FncEditDlg.h"
+#include "formulas/editor/FormulaTreeDialogs.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/FileHelpers.h"
@@ -339,9 +340,11 @@ void CWispTraderApp::InstallLinks()
     m_pDriverHost->SetUncleanExit(m_bUncleanExit);
     link.SetHost(m_pDriverHost.get());
     link.SetV6Host(m_pDriverHost.get());
-    CFncEditDlg::SetFormulaChangeHook([] {
+    auto formulasChanged = [] {
         if (CWindowOpeners* openers = CWindowOpeners::Get()) openers->BroadcastReload(true, nullptr);
-    });
+    };
+    CFncEditDlg::SetFormulaChangeHook(formulasChanged);
+    InstallFormulaTreeDialogs(formulasChanged);
 }
 
 void CWispTraderApp::StartRunTime()
@@ -439,6 +442,7 @@ int CWispTraderApp::ExitInstance()
     if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();
     CFncDataLink::Uninstall();
     CFncEditDlg::SetFormulaChangeHook({});
+    RemoveFormulaTreeDialogs();
     SetStkReloadBroadcast({});
     if (m_pHisLink) SetStkHisLink(nullptr);
     RemoveRunningMarker();
