@@ -17,7 +17,7 @@
 
 #include "BaseObject/StkHisData.h"
 #include "BenchChartOwner.h"
-#include "RatioReporter.h"
+#include "ChartBenchMain.h"
 #include "Wfl/FncRunner.h"
 #include "app/GlobalSettings.h"
 #include "chart/CandleSeries.h"
@@ -145,15 +145,6 @@ BENCHMARK(BM_QPainterAnchor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CInstalledObject<CGlobalSettings> settings;
-    g_ColorFontSchemes.SetBuiltIn();
-    CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter("BM_MainChartPaint", "BM_QPainterAnchor", "chart paint %.2f ms, QPainter anchor %.2f ms, ratio %.2f\n");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunChartBenchmarks(argc, argv, "BM_MainChartPaint", "BM_QPainterAnchor",
+                              "chart paint %.2f ms, QPainter anchor %.2f ms, ratio %.2f\n");
 }

@@ -20,6 +20,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BenchChartOwner.h"
+#include "ChartBenchMain.h"
 #include "BaseObject/TradeHours.h"
 #include "BaseObject/tests/FakeStkMarket.h"
 #include "app/GlobalSettings.h"
@@ -219,41 +220,10 @@ void BM_QPainterAnchor(benchmark::State& state)
 BENCHMARK(BM_IntradayPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterAnchor)->Unit(benchmark::kMillisecond);
 
-// The console report, then the chart's time over the anchor's.
-class CRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double chart = m_times["BM_IntradayPaint"];
-        const double anchor = m_times["BM_QPainterAnchor"];
-        if (chart > 0 && anchor > 0)
-            std::printf("intraday paint %.3f ms, QPainter anchor %.3f ms, ratio %.2f\n", chart, anchor, chart / anchor);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CInstalledObject<CGlobalSettings> settings;
-    g_ColorFontSchemes.SetBuiltIn();
-    CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunChartBenchmarks(argc, argv, "BM_IntradayPaint", "BM_QPainterAnchor",
+                              "intraday paint %.3f ms, QPainter anchor %.3f ms, ratio %.2f\n");
 }
