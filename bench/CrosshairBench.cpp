@@ -26,31 +26,11 @@
 #include "settings/ColorFontSchemes.h"
 #include "settings/DisplayFonts.h"
 #include "RatioReporter.h"
+#include "chartview/tests/ChartViewTestSupport.h"  // the day bars of the chart view tests
 
 namespace {
 
 constexpr int kBars = 300;
-
-std::unique_ptr<CStkHisData> DayBars()
-{
-    auto bars = std::make_unique<CStkHisData>(kBars, 8);
-    time32_t t = 1704182400;
-    float close = 50.0f;
-    for (int i = 0; i < kBars; ++i) {
-        tagHISDATA& bar = (*bars)[i];
-        const float next = 50.0f + 5.0f * std::sin(i / 6.0f) + (i % 3) * 0.4f;
-        bar = tagHISDATA{};
-        bar.time = t;
-        bar.fOpen = close;
-        bar.fClose = next;
-        bar.fHigh = std::max(close, next) + 0.5f;
-        bar.fLow = std::min(close, next) - 0.5f;
-        bar.fVolume = 1000.0f + 10.0f * i;
-        close = next;
-        t += 86400;
-    }
-    return bars;
-}
 
 class CBenchApp : public CWinApp {
 public:
@@ -91,7 +71,7 @@ struct tagWINDOW {
         stk->SetCode("2330");
         view->SetViewStock(stk);
         view->m_bStockSet = TRUE;
-        view->LoadHistory(DayBars(), FALSE, TRUE, FALSE);
+        view->LoadHistory(DayBars(kBars), FALSE, TRUE, FALSE);
         view->PaintCharts(nullptr);
         CStkChartView::s_bCrossOn = TRUE;
     }
