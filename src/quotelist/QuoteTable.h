@@ -56,7 +56,7 @@ public:
     void ReloadList();
     void OnBlockChanged(CStkBlock* block) override;
     void ShowBlock(CStkBlock* block);
-    void SelectBlock(CStkType* node, CStkBlock* block);
+    void SelectBlock(CStkType* node, CStkBlock* block) override;
     void ReloadShownBlock();
     void SelectBlockTab();
     void SelectNextBlock();

@@ -1,8 +1,10 @@
 #include "quotelist/tree/StkTreeWnd.h"
 
+#include "BaseObject/BlockListLink.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkType.h"
+#include "app/WindowOpeners.h"
 #include "foundation/SharedImages.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/ui/CtrlMessageMap.h"
@@ -30,11 +32,29 @@ IMPLEMENT_DYNCREATE(CStkTreeWnd, CTreeCtrl)
 BEGIN_MESSAGE_MAP(CStkTreeWnd, CTreeCtrl)
     ON_NOTIFY_REFLECT(TVN_SELCHANGED, OnSelChanged)
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+CStkTreeWnd::~CStkTreeWnd()
+{
+    Forget();
+}
+
+void CStkTreeWnd::Forget()
+{
+    if (s_pWorkspaceTree == this) s_pWorkspaceTree = nullptr;
+}
+
+void CStkTreeWnd::OnDestroy()
+{
+    Forget();
+    Default();
+}
 
 void CStkTreeWnd::Init(int mode, int blockFilter)
 {
     m_nTreeMode = mode;
+    if (mode == kWorkspaceTree) s_pWorkspaceTree = this;
     m_nBlockFilter = blockFilter;
     if (CImageList* images = GetSharedSmallImages()) SetImageList(images, TVSIL_NORMAL);
     FillTree();
@@ -141,6 +161,7 @@ void CStkTreeWnd::HandleSelection(HTREEITEM hItem)
     if (kind >= kMarketBlock) {
         m_pSelType = TypeOf(GetParentItem(hItem));
         m_pSelBlock = reinterpret_cast<CStkBlock*>(GetItemData(hItem));
+        if (m_nTreeMode == kWorkspaceTree) ShowInList();
     } else if (kind >= kMarketType && kind <= kUserType) {
         m_pSelType = TypeOf(hItem);
     }
@@ -157,4 +178,11 @@ void CStkTreeWnd::OnLButtonDblClk(UINT, CPoint point)
 {
     if (const HTREEITEM hItem = HitTest(point)) HandleSelection(hItem);
     Default();
+}
+
+// The quote list comes to the front (opened when there is none) and shows the selected block.
+void CStkTreeWnd::ShowInList() const
+{
+    if (CWindowOpeners* openers = CWindowOpeners::Get()) openers->ActivateQuoteList();
+    if (CBlockListLink* list = GetBlockListLink()) list->SelectBlock(m_pSelType, m_pSelBlock);
 }

@@ -3,7 +3,9 @@
 // the block picker (mode 4, without the market categories and with the custom category open).
 // A block filter above 0 keeps only the custom category and, unless it is 1, the system category
 // with its blocks of kind 0 (filter 2) or 2 (filter 3). Every selection it handles is told to
-// the notify window (WM_STKTREE_SELCHANGE). Items hold the store's categories and blocks, so the
+// the notify window (WM_STKTREE_SELCHANGE); in mode 1 a block's selection also has the quote
+// list show it, and the tree is the program's workspace tree (GetWorkspaceTree) until it is
+// destroyed. Items hold the store's categories and blocks, so the
 // tree must be filled again when the store's lists change. User-interface thread only.
 #pragma once
 
@@ -36,6 +38,10 @@ public:
     };
 
     CStkTreeWnd() = default;
+    ~CStkTreeWnd() override;
+
+    // The workspace pane's tree (the last one initialised in mode 1); null when there is none.
+    static CStkTreeWnd* GetWorkspaceTree() { return s_pWorkspaceTree; }
 
     // Before Init: the block to select after filling, and the window told of selections.
     void SetPreselBlock(CStkBlock* block) { m_pPreselBlock = block; }
@@ -53,11 +59,14 @@ public:
 protected:
     void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnDestroy();
 
 private:
     DECLARE_MESSAGE_MAP()
 
     void HandleSelection(HTREEITEM hItem);
+    void ShowInList() const;
+    void Forget();
     bool ShowsType(const CStkType& type, int position) const;
     bool ShowsBlock(const CStkType& type, const CStkBlock& block) const;
     HTREEITEM Insert(const char* text, int image, LPARAM data, HTREEITEM hParent, bool bold);
@@ -73,4 +82,6 @@ private:
     HTREEITEM m_hUserRoot = nullptr;
     HTREEITEM m_hCustomItem = nullptr;
     HTREEITEM m_hToSelect = nullptr;  // found while filling
+
+    static inline CStkTreeWnd* s_pWorkspaceTree = nullptr;
 };
