@@ -255,6 +255,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {62315, "總額"},
     {62316, "總量"},
     {62317, "成交額"},
+    // The block tree's frequently used mark.
+    {63004, "設為常用"},
+    {63005, "取消常用"},
     // Period kind names, 63110 + kind.
     {63111, "即時"},
     {63112, "分筆成交"},
@@ -440,6 +443,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65050, "操作取消"},
     // The formula tree's time groups: a strftime format, its quotes part of the label.
     {65130, "\"%Y/%m/%d修改或匯入\""},
+    // The block tree's commands.
+    {65149, "該名稱已存在，請改名"},
+    {65150, "是否真的要移除[%s]分類及其下所有板塊?"},
+    {65151, "修改名稱[%s]為:"},
+    {65152, "在[%s]下建立新板塊:"},
+    {65153, "修改板塊[%s]快捷碼為:"},
+    {65154, "是否真的要移除[%s]板塊?"},
     // Editing a system formula.
     {65184, "系統指標, 建議不要隨便改動算法!\n是否繼續?"},
     {65189, "是否確認移除?"},
