@@ -12,6 +12,9 @@ public:
     virtual void OnBlockChanged(CStkBlock* block) = 0;
     // The list shows the block of the category (both given).
     virtual void SelectBlock(CStkType* node, CStkBlock* block) = 0;
+    // The block (or every block of the category) is about to be deleted: a list showing it
+    // moves to another block first.
+    virtual void OnBlockRemoving(const CStkType* node, const CStkBlock* block) = 0;
 };
 
 // Null until one is set; the caller keeps it alive while it is set.

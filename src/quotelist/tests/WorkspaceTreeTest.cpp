@@ -79,3 +79,23 @@ TEST_F(WorkspaceTreeTest, TheWorkspaceTreeIsForgottenWithItsWindow)
     tree->DestroyWindow();
     EXPECT_EQ(CStkTreeWnd::GetWorkspaceTree(), nullptr);
 }
+
+TEST_F(WorkspaceTreeTest, ClearingTheShownBlockReloadsTheListAndItsRemovalMovesTheListAway)
+{
+    GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
+    tree->SelectItem(ItemOf(watched));
+    ASSERT_EQ(Table().GetRowStks().size(), 1u);
+    tree->SendMessage(WM_COMMAND, 34007, 0);  // 清空板塊
+    EXPECT_EQ(watched->GetStkCount(), 0);
+    EXPECT_EQ(Table().GetRowStks().size(), 0u);
+    CStkType* market = (*store)->GetType(0);
+    // What the tree tells the list before a category or block goes: another category's block
+    // keeps it; the shown one moves it to the store's first block.
+    Table().OnBlockRemoving(market, nullptr);
+    Table().OnBlockRemoving(watch, market->GetBlock(0));
+    EXPECT_EQ(Table().GetShownBlock(), watched);
+    Table().OnBlockRemoving(watch, nullptr);
+    EXPECT_EQ(Table().GetShownNode(), market);
+    EXPECT_EQ(Table().GetShownBlock(), market->GetBlock(0));
+    GetRecordingUiSink().SetMessageBoxAnswer(0);
+}

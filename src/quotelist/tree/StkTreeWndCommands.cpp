@@ -80,7 +80,12 @@ void CStkTreeWnd::OnRemoveType()
     CStkType* type = GetTreeKind(m_hCurItem) == kUserType ? TypeOf(m_hCurItem) : nullptr;
     if (type == nullptr || !AskYes(Formatted(IDS_TREE_REMOVE_TYPE, GetItemText(m_hCurItem)))) return;
     const HTREEITEM hItem = m_hCurItem;
+    if (CBlockListLink* link = GetBlockListLink()) link->OnBlockRemoving(type, nullptr);
     if (!GetStkData()->DeleteUserType(type)) return;
+    if (m_pSelType == type) {
+        m_pSelType = nullptr;
+        m_pSelBlock = nullptr;
+    }
     m_hCurItem = nullptr;
     DeleteItem(hItem);
 }
@@ -145,7 +150,9 @@ void CStkTreeWnd::OnRemoveBlock()
     if (block == nullptr || !AskYes(Formatted(IDS_TREE_REMOVE_BLOCK, GetItemText(m_hCurItem)))) return;
     CStkType* type = TypeOf(GetParentItem(m_hCurItem));
     const bool current = type->GetCurrentBlock() == block;
+    if (CBlockListLink* link = GetBlockListLink()) link->OnBlockRemoving(type, block);
     if (!type->DeleteBlock(block)) return;
+    if (m_pSelBlock == block) m_pSelBlock = nullptr;
     if (current) type->SetCurrentBlock(nullptr);
     const HTREEITEM hItem = m_hCurItem;
     m_hCurItem = nullptr;
