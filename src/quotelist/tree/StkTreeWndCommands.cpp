@@ -66,7 +66,7 @@ CStkBlock* CStkTreeWnd::CurrentBlock() const
 void CStkTreeWnd::OnNewType()
 {
     std::string name = "新分類";
-    if (m_hCurItem == nullptr || !AskText("分類名稱", "新建分類:", name, false)) return;
+    if (m_hCurItem == nullptr || !AskText("分類名稱", "新建分類:", name, true)) return;
     CStkType* type = GetStkData()->NewUserType(name);
     if (type == nullptr) {
         AfxMessageBox(LoadResString(IDS_TREE_NAME_EXISTS));
@@ -95,7 +95,7 @@ void CStkTreeWnd::OnRenameType()
     CStkType* type = GetTreeKind(m_hCurItem) == kUserType ? TypeOf(m_hCurItem) : nullptr;
     if (type == nullptr) return;
     std::string name = type->GetName();
-    if (!AskText("分類名稱", Formatted(IDS_TREE_RENAME_PROMPT, name), name, false)) return;
+    if (!AskText("分類名稱", Formatted(IDS_TREE_RENAME_PROMPT, name), name, true)) return;
     if (GetStkData()->RenameUserType(type, name)) SetItemText(m_hCurItem, type->GetName().c_str());
 }
 
