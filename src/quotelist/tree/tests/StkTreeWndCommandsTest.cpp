@@ -227,3 +227,19 @@ TEST_F(StkTreeWndCommandsTest, ScreeningBlocksAreBlueAndFrequentlyUsedOnesRed)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StkTreeWndCommandsTest, TheHotMarkTogglesAndAShortCodeIsStoredInUpperCase)
+{
+    CStkBlock* mine = store.Block("自選股", "自選一");
+    Run("自選股/自選一", ID_TREE_TOGGLE_HOT);
+    EXPECT_TRUE(mine->IsHot());
+    Run("自選股/自選一", ID_TREE_TOGGLE_HOT);
+    EXPECT_FALSE(mine->IsHot());
+    Run("自選股/自選一", ID_TREE_SHORT_CODE, {"zx1"});
+    EXPECT_EQ(mine->GetShortCode(), "ZX1");
+    EXPECT_EQ(prompts, std::vector<std::string>{"修改板塊[自選一]快捷碼為:"});
+}
+
+}  // namespace
