@@ -13,6 +13,7 @@ struct tagREGISTRY {
     CWindowRegistry::OptionSheet optionSheet;
     std::vector<CWindowRegistry::QuoteWindow> quoteWindows;
     CWindowRegistry::ChartLayoutDefaults chartLayoutDefaults;
+    CWindowRegistry::WorkspaceWindow workspaceWindow;
 };
 
 // Made on first use, so that registrations from other files' static initialisation find it.
@@ -82,4 +83,14 @@ void CWindowRegistry::SetChartLayoutDefaults(ChartLayoutDefaults defaults)
 const CWindowRegistry::ChartLayoutDefaults& CWindowRegistry::GetChartLayoutDefaults()
 {
     return Registry().chartLayoutDefaults;
+}
+
+void CWindowRegistry::SetWorkspaceWindow(WorkspaceWindow create)
+{
+    Registry().workspaceWindow = std::move(create);
+}
+
+const CWindowRegistry::WorkspaceWindow& CWindowRegistry::GetWorkspaceWindow()
+{
+    return Registry().workspaceWindow;
 }

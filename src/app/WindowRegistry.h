@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "BaseObject/StkArray.h"
 #include "platform/base/WinTypes.h"
@@ -76,4 +77,10 @@ public:
     using ChartLayoutDefaults = std::function<void(const CLayoutItem* item)>;
     static void SetChartLayoutDefaults(ChartLayoutDefaults defaults);
     static const ChartLayoutDefaults& GetChartLayoutDefaults();
+
+    // The management pane's window (the block tree): made as a child of the pane when the pane
+    // is created, which then keeps it and fits it to its client area; null when it failed.
+    using WorkspaceWindow = std::function<std::unique_ptr<CWnd>(CWnd& pane)>;
+    static void SetWorkspaceWindow(WorkspaceWindow create);
+    static const WorkspaceWindow& GetWorkspaceWindow();
 };

@@ -129,6 +129,16 @@ void CQuoteTable::OnBlockChanged(CStkBlock* block)
     if (block != nullptr && block == m_doc.GetCurBlock()) ReloadList();
 }
 
+// The store's first block takes the place of one about to go, so no row or title outlives it.
+void CQuoteTable::OnBlockRemoving(const CStkType* node, const CStkBlock* block)
+{
+    const bool shown = block != nullptr ? block == m_doc.GetCurBlock() : node != nullptr && node == m_doc.GetCurType();
+    CStkData* store = GetStkData();
+    if (!shown || store == nullptr || store->GetTypeCount() == 0) return;
+    CStkType* first = store->GetType(0);
+    if (first != node && first->GetBlockCount() > 0) SelectBlock(first, first->GetBlock(0));
+}
+
 // The block gained or lost quoted members, or members, since the rows were loaded.
 bool CQuoteTable::RowsMissQuotes() const
 {

@@ -55,8 +55,9 @@ public:
     // ---- rows and blocks
     void ReloadList();
     void OnBlockChanged(CStkBlock* block) override;
+    void OnBlockRemoving(const CStkType* node, const CStkBlock* block) override;
     void ShowBlock(CStkBlock* block);
-    void SelectBlock(CStkType* node, CStkBlock* block);
+    void SelectBlock(CStkType* node, CStkBlock* block) override;
     void ReloadShownBlock();
     void SelectBlockTab();
     void SelectNextBlock();

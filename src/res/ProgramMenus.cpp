@@ -153,11 +153,41 @@ constexpr auto kRankingMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 32936, "更新"},
 });
 
+// The workspace block tree's context menus by item (CStkTreeWnd); the tree greys their items.
+constexpr auto kBlockTreeMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "MARKET"},
+    {1, 0, 34008, "設為常用"},
+    {1, 0, 34002, "移除"},
+    {0, MF_POPUP, 0, "CUSTOMINDEX"},
+    {1, 0, 1172, "新建板塊指數"},
+    {0, MF_POPUP, 0, "STKBLOCK"},
+    {1, 0, 34003, "更名"},
+    {1, 0, 33183, "設定快捷碼"},
+    {1, 0, 34002, "移除"},
+    {1, 0, 34008, "設為常用"},
+    {1, 0, 34010, "備忘錄"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, 34007, "清空板塊"},
+    {1, 0, 34004, "從文字檔案匯入"},
+    {1, 0, 33198, "匯出到文字檔案"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, 32976, "更新該自動板塊"},
+    {1, 0, 33065, "更新所有自動板塊"},
+    {0, MF_POPUP, 0, "BLOCKTYPE"},
+    {1, 0, 33004, "新建分類"},
+    {1, 0, 33006, "更名分類"},
+    {1, 0, 33005, "移除分類"},
+    {1, 0, 34001, "新建板塊"},
+    {0, MF_POPUP, 0, "ZXG"},
+    {1, 0, 34001, "新建自選板塊"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
     {276, kFormulaTreeMenu},
     {279, kRankingMenu},
+    {283, kBlockTreeMenu},
     {328, kQuoteHeaderMenu},
 });
 

@@ -255,7 +255,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {62315, "總額"},
     {62316, "總量"},
     {62317, "成交額"},
-    // The formula tree's hot-flag command.
+    // The frequently used mark of the formula tree and the block tree.
     {63004, "設為常用"},
     {63005, "取消常用"},
     // Period kind names, 63110 + kind.
@@ -456,6 +456,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65136, "是否確認移除模式匹配[%s]?"},
     {65137, "修公式組名 [%s] 為:"},
     {65138, "未找到"},
+    // The block tree's commands.
+    {65149, "該名稱已存在，請改名"},
+    {65150, "是否真的要移除[%s]分類及其下所有板塊?"},
+    {65151, "修改名稱[%s]為:"},
+    {65152, "在[%s]下建立新板塊:"},
+    {65153, "修改板塊[%s]快捷碼為:"},
+    {65154, "是否真的要移除[%s]板塊?"},
     // Formula import and export.
     {65162, "請在需%s的公式前打勾"},
     {65165, "%s公式建議加入到[%s]公式組中,但系統中不存在該公式組,是否創建此公式組?\r\n若選擇否則將公式加入[其它]組中."},

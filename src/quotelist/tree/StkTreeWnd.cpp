@@ -1,13 +1,16 @@
 #include "quotelist/tree/StkTreeWnd.h"
 
+#include "BaseObject/BlockListLink.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkType.h"
+#include "app/WindowOpeners.h"
 #include "foundation/SharedImages.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/UiMessageMap.h"
 #include "quotelist/QuoteListMessages.h"
+#include "res/BlockTreeRes.h"
 
 namespace {
 
@@ -29,12 +32,45 @@ IMPLEMENT_DYNCREATE(CStkTreeWnd, CTreeCtrl)
 
 BEGIN_MESSAGE_MAP(CStkTreeWnd, CTreeCtrl)
     ON_NOTIFY_REFLECT(TVN_SELCHANGED, OnSelChanged)
+    ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_DESTROY()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_COMMAND(ID_TREE_NEW_TYPE, OnNewType)
+    ON_COMMAND(ID_TREE_REMOVE_TYPE, OnRemoveType)
+    ON_COMMAND(ID_TREE_RENAME_TYPE, OnRenameType)
+    ON_COMMAND(ID_TREE_NEW_BLOCK, OnNewBlock)
+    ON_COMMAND(ID_TREE_RENAME_BLOCK, OnRenameBlock)
+    ON_COMMAND(ID_TREE_SHORT_CODE, OnShortCode)
+    ON_COMMAND(ID_TREE_REMOVE_BLOCK, OnRemoveBlock)
+    ON_COMMAND(ID_TREE_TOGGLE_HOT, OnToggleHot)
+    ON_COMMAND(ID_TREE_CLEAR_BLOCK, OnClearBlock)
+    ON_COMMAND(ID_TREE_IMPORT_TEXT, OnImportText)
+    ON_COMMAND(ID_TREE_EXPORT_TEXT, OnExportText)
+    ON_COMMAND(ID_TREE_REFILL, FillTree)
 END_MESSAGE_MAP()
+
+CStkTreeWnd::~CStkTreeWnd()
+{
+    Forget();
+}
+
+void CStkTreeWnd::Forget()
+{
+    if (s_pWorkspaceTree == this) s_pWorkspaceTree = nullptr;
+}
+
+void CStkTreeWnd::OnDestroy()
+{
+    Forget();
+    Default();
+}
 
 void CStkTreeWnd::Init(int mode, int blockFilter)
 {
     m_nTreeMode = mode;
+    if (mode == kWorkspaceTree) s_pWorkspaceTree = this;
     m_nBlockFilter = blockFilter;
     if (CImageList* images = GetSharedSmallImages()) SetImageList(images, TVSIL_NORMAL);
     FillTree();
@@ -61,7 +97,7 @@ void CStkTreeWnd::FillTree()
 {
     SetRedraw(FALSE);
     DeleteAllItems();
-    m_hUserRoot = m_hCustomItem = m_hToSelect = nullptr;
+    m_hUserRoot = m_hCustomItem = m_hToSelect = m_hCurItem = nullptr;
     const CStkData* store = GetStkData();
     for (int i = 0; store != nullptr && i < store->GetTypeCount(); ++i) {
         CStkType* type = store->GetType(i);
@@ -136,11 +172,13 @@ int CStkTreeWnd::GetTreeKind(HTREEITEM hItem) const
 void CStkTreeWnd::HandleSelection(HTREEITEM hItem)
 {
     const int kind = GetTreeKind(hItem);
+    m_hCurItem = hItem;
     m_pSelType = nullptr;
     m_pSelBlock = nullptr;
     if (kind >= kMarketBlock) {
         m_pSelType = TypeOf(GetParentItem(hItem));
         m_pSelBlock = reinterpret_cast<CStkBlock*>(GetItemData(hItem));
+        if (m_nTreeMode == kWorkspaceTree) ShowInList();
     } else if (kind >= kMarketType && kind <= kUserType) {
         m_pSelType = TypeOf(hItem);
     }
@@ -157,4 +195,55 @@ void CStkTreeWnd::OnLButtonDblClk(UINT, CPoint point)
 {
     if (const HTREEITEM hItem = HitTest(point)) HandleSelection(hItem);
     Default();
+}
+
+// The quote list comes to the front (opened when there is none) and shows the selected block.
+void CStkTreeWnd::ShowInList() const
+{
+    if (CWindowOpeners* openers = CWindowOpeners::Get()) openers->ActivateQuoteList();
+    if (CBlockListLink* list = GetBlockListLink()) list->SelectBlock(m_pSelType, m_pSelBlock);
+}
+
+HTREEITEM CStkTreeWnd::AddTypeItem(CStkType* type)
+{
+    const bool user = type->GetKind() == STK_TYPE_CATEGORY;
+    const int image = type->GetKind() == STK_TYPE_MARKET ? kMarketTypeImage : kOtherTypeImage;
+    const HTREEITEM hParent = user ? UserRoot() : TVI_ROOT;
+    const HTREEITEM hType = Insert(type->GetName().c_str(), image, reinterpret_cast<LPARAM>(type), hParent, true);
+    if (user) Expand(m_hUserRoot, TVE_EXPAND);
+    return hType;
+}
+
+HTREEITEM CStkTreeWnd::AddBlockItem(CStkType* type, CStkBlock* block)
+{
+    HTREEITEM hType = FindTypeItem(type);
+    if (hType == nullptr) hType = AddTypeItem(type);
+    return Insert(block->GetName().c_str(), kBlockImage, reinterpret_cast<LPARAM>(block), hType, false);
+}
+
+HTREEITEM CStkTreeWnd::InsertBlockUnder(CStkType* type, CStkBlock* block)
+{
+    const HTREEITEM hType = FindTypeItem(type);
+    return hType ? Insert(block->GetName().c_str(), kBlockImage, reinterpret_cast<LPARAM>(block), hType, false) : nullptr;
+}
+
+HTREEITEM CStkTreeWnd::FindTypeItem(const CStkType* type) const
+{
+    const HTREEITEM hFirst = type->GetKind() == STK_TYPE_CATEGORY ? (m_hUserRoot ? GetChildItem(m_hUserRoot) : nullptr) : GetRootItem();
+    for (HTREEITEM h = hFirst; h != nullptr; h = GetNextSiblingItem(h))
+        if (TypeOf(h) == type) return h;
+    return nullptr;
+}
+
+HTREEITEM CStkTreeWnd::FindBlockItem(const CStkType* type, const CStkBlock* block) const
+{
+    const HTREEITEM hType = FindTypeItem(type);
+    for (HTREEITEM h = hType ? GetChildItem(hType) : nullptr; h != nullptr; h = GetNextSiblingItem(h))
+        if (GetItemData(h) == reinterpret_cast<DWORD_PTR>(block)) return h;
+    return nullptr;
+}
+
+void CStkTreeWnd::SelectBlockItem(CStkType* type, CStkBlock* block)
+{
+    if (const HTREEITEM hItem = FindBlockItem(type, block)) SelectItem(hItem);
 }
