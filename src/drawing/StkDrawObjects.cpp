@@ -309,6 +309,16 @@ BOOL CStkDrawObjects::Save()
     return TRUE;
 }
 
+BOOL CStkDrawObjects::ExportLists(const std::string& path, const std::vector<CChartDrawObjects*>& lists) const
+{
+    CUserDataFile file(path, kFileTypeDraw, CUserDataFile::Options{.versionName = kDrawFileLabel, .noBackup = true});
+    return file.Save([&](CArchive& ar) {
+        ar << kVersion << m_nReserved << static_cast<int>(lists.size());
+        for (CChartDrawObjects* list : lists)
+            list->Serialize(ar);
+    }) ? TRUE : FALSE;
+}
+
 void CStkDrawObjects::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -107,6 +107,10 @@ public:
     BOOL SaveAs();
     BOOL LoadParams();
     BOOL SaveParams();
+    // Writes a drawing file of these lists (with the store's reserved int) through a temporary
+    // file and a rename; an existing file there is replaced without a backup. FALSE after the
+    // write-error message.
+    BOOL ExportLists(const std::string& path, const std::vector<CChartDrawObjects*>& lists) const;
 
     // The store part of Draw.DRW: version, reserved int, the lists.
     void Serialize(CArchive& ar) override;

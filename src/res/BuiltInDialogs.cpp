@@ -18,6 +18,7 @@
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
 #include "res/ChartPictureRes.h"
+#include "res/DrawingDialogRes.h"
 #include "res/FormulaDialogRes.h"
 #include "res/MarketDialogRes.h"
 #include "res/ProgramResources.h"
@@ -231,6 +232,19 @@ constexpr auto kInfoMineNoteItems = std::to_array<tagDLGITEM_RES>({
 
 constexpr DWORD kPickerTree = kVisTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
 constexpr DWORD kPickerList = kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS;
+
+constexpr auto kDrawPortItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_DRAW_PORT_NOTE, "請在選中的畫線前打勾", 7, 7, 160, 8, kLabel, 0},
+    {WC_TREEVIEW, IDC_DRAW_PORT_TREE, nullptr, 7, 18, 160, 170, kPickerTree | TVS_CHECKBOXES, 0},
+    {WC_STATIC, IDC_STATIC, "畫線明細", 173, 7, 80, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_PORT_DETAILS, nullptr, 173, 18, 150, 170,
+     kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0},
+    {WC_STATIC, IDC_DRAW_PORT_MODE_LABEL, "匯入方式:", 7, 197, 40, 8, kLabel, 0},
+    {WC_BUTTON, IDC_DRAW_PORT_APPEND, "添加", 50, 196, 36, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_DRAW_PORT_REPLACE, "覆蓋", 90, 196, 36, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 217, 194, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 273, 194, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
 
 constexpr auto kSeleStkItems = std::to_array<tagDLGITEM_RES>({
     {WC_TREEVIEW, IDC_PICKER_TREE, nullptr, 7, 7, 130, 190, kPickerTree, 0},
@@ -708,6 +722,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},
     {IDD_CALC_WAIT, "正在計算,請稍等...", 9, "細明體", 0, 0, 101, 19, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kCalcWaitItems},
+    {IDD_DRAW_PORT, "匯入畫線", 9, "細明體", 0, 0, 330, 215, kModalStyle, 0, kDrawPortItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 

@@ -366,6 +366,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Ex-rights dialogs.
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
+    // The drawing import and export dialog.
+    {64363, "請先選中至少1組畫線"},
     // The list column chooser.
     {64389, "至少需一個顯示列"},
     // Colour and font schemes.
@@ -419,6 +421,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64884, "預警總數:%d 新增:%d"},
     {64885, "尋找結果:(%d/%d)"},
     {64886, "日誌記錄:%d"},
+    // The drawing import and export dialog.
+    {64890, "請在需%s的畫線前打勾"},
+    {64891, "共匯入 %d 組畫線到[%s]中"},
     // Quote-table column captions.
     {64909, " 指標排序%d "},
     {64910, "自設指標%d"},
