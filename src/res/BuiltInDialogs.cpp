@@ -233,6 +233,23 @@ constexpr auto kInfoMineNoteItems = std::to_array<tagDLGITEM_RES>({
 constexpr DWORD kPickerTree = kVisTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
 constexpr DWORD kPickerList = kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS;
 
+constexpr auto kDrawParamItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_DRAW_PARAM_COUNT_LABEL, "分線數量", 7, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_PARAM_COUNT, nullptr, 50, 7, 30, 12, kNumberEdit, 0},
+    {WC_LISTVIEW, IDC_DRAW_PARAM_RATIOS, nullptr, 7, 23, 110, 150, kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_STATIC, "線型", 125, 9, 30, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_DRAW_PARAM_STYLE, nullptr, 158, 7, 75, 100, kKindCombo | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0},
+    {WC_STATIC, IDC_STATIC, "線寬", 125, 27, 30, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_DRAW_PARAM_WIDTH, nullptr, 158, 25, 75, 100, kKindCombo | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0},
+    {WC_BUTTON, IDC_DRAW_PARAM_COLOR, "設定顏色", 158, 43, 75, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_DRAW_PARAM_SWITCH0, "向右延長", 125, 63, 108, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_DRAW_PARAM_SWITCH1, "向左延長", 125, 77, 108, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_DRAW_PARAM_CYCLES_LABEL, "週期數", 125, 95, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_PARAM_CYCLES, nullptr, 168, 93, 40, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDC_DRAW_PARAM_SAVE_DEFAULT, "存為預設參數", 125, 113, 108, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_DRAW_PARAM_NOTE, "該線型尚無其他設定", 7, 178, 226, 8, kLabel, 0},
+});
+
 constexpr auto kDrawAnchorItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_DRAW_ANCHOR_BAR_LABEL + 0, "定點1 週期序號", 7, 9, 60, 8, kLabel, 0},
     {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 0, nullptr, 70, 7, 50, 12, kNumberEdit, 0},
@@ -764,6 +781,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},
     {IDD_CALC_WAIT, "正在計算,請稍等...", 9, "細明體", 0, 0, 101, 19, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kCalcWaitItems},
+    {IDD_DRAW_PROP_PARAMS, "參數/線型/顏色", 9, "細明體", 0, 0, 240, 190, WS_CHILD | WS_DISABLED | DS_SETFONT, 0,
+     kDrawParamItems},
     {IDD_DRAW_PROP_ANCHORS, "定位點", 9, "細明體", 0, 0, 240, 190, WS_CHILD | WS_DISABLED | DS_SETFONT, 0,
      kDrawAnchorItems},
     {IDD_DRAW_PORT, "匯入畫線", 9, "細明體", 0, 0, 330, 215, kModalStyle, 0, kDrawPortItems},

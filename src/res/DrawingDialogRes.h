@@ -24,3 +24,17 @@ constexpr int IDC_DRAW_ANCHOR_BAR_LABEL = 1741;
 constexpr int IDC_DRAW_ANCHOR_VALUE_LABEL = 1751;
 constexpr int IDC_DRAW_ANCHOR_TIME = 1931;
 constexpr int IDC_DRAW_ANCHOR_SLOPE_LABEL = 1932;
+
+// "參數/線型/顏色"
+constexpr int IDC_DRAW_PARAM_RATIOS = 1701;
+constexpr int IDC_DRAW_PARAM_COUNT = 1711;
+constexpr int IDC_DRAW_PARAM_CYCLES = 1713;
+constexpr int IDC_DRAW_PARAM_COLOR = 1771;
+constexpr int IDC_DRAW_PARAM_SWITCH0 = 1791;
+constexpr int IDC_DRAW_PARAM_SWITCH1 = 1792;
+constexpr int IDC_DRAW_PARAM_SAVE_DEFAULT = 1799;
+constexpr int IDC_DRAW_PARAM_WIDTH = 1882;
+constexpr int IDC_DRAW_PARAM_STYLE = 1883;
+constexpr int IDC_DRAW_PARAM_COUNT_LABEL = 1901;
+constexpr int IDC_DRAW_PARAM_NOTE = 1931;
+constexpr int IDC_DRAW_PARAM_CYCLES_LABEL = 1932;
