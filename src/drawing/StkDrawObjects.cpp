@@ -147,15 +147,23 @@ CChartDrawObjects* CStkDrawObjects::Import(const CChartDrawObjects& source, BOOL
 
 BOOL CStkDrawObjects::ImportFile(const std::string& path, BOOL replace, BOOL temporary)
 {
-    // A store of its own reads the file, so the user's file is never set aside or saved over.
-    CStkDrawObjects source;
-    source.SetStkData(StkData());
-    source.SetFileName(path);
-    if (!source.Load(TRUE))
+    const std::unique_ptr<CStkDrawObjects> source = OpenForImport(path);
+    if (!source)
         return FALSE;
-    for (const auto& list : source.m_arrCharts)
+    for (const auto& list : source->m_arrCharts)
         Import(*list, replace, temporary);
     return TRUE;
+}
+
+std::unique_ptr<CStkDrawObjects> CStkDrawObjects::OpenForImport(const std::string& path) const
+{
+    // A store of its own reads the file, so the user's file is never set aside or saved over.
+    auto source = std::make_unique<CStkDrawObjects>();
+    source->SetStkData(StkData());
+    source->SetFileName(path);
+    if (!source->Load(TRUE))
+        return nullptr;
+    return source;
 }
 
 // ---- defaults and use counts

@@ -351,6 +351,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64313, "圖形已複製到剪貼板"},
     // Ex-rights dialogs.
     {64314, "時間順序有誤"},
+    // The drawing tree, opening another drawing file.
+    {64326, "存在畫線預警，請先停止預警"},
     // The formula editor.
     {64340, "密碼不一致"},
     {64341, "數目有誤"},
@@ -412,6 +414,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64848, "<疊加%s> "},
     {64849, "%d日走勢 "},
     {64850, "%m月%d日走勢"},
+    // The drawing tree's question before removing a list.
+    {64859, "%s畫線[%s]"},
     // The formula editor's caption and compile error line.
     {64872, "%s算法編輯-(所屬公式組:%s)"},
     {64873, "行%d: %s"},
