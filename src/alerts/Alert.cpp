@@ -14,3 +14,33 @@ int CAlert::AddTrendLineAlert(CDrawObject* line, const StkHandle& stk, int perio
     Add(condition);
     return 1;
 }
+
+void CAlert::DetachTrendLines(const std::function<bool(const CDrawObject*)>& belongs)
+{
+    for (int i = 0; i < GetSize(); ++i) {
+        CAlertCondition* condition = GetCondition(i);
+        if (condition != nullptr && condition->m_nKind == ALERT_TREND_LINE && condition->m_pLine != nullptr &&
+            (!belongs || belongs(condition->m_pLine)))
+            condition->m_pLine = nullptr;
+    }
+}
+
+BOOL CAlert::DeleteTrendLineAlerts()
+{
+    DetachTrendLines();
+    if (m_bWatching)
+        return FALSE;
+    for (int i = GetSize() - 1; i >= 0; --i)
+        if (const CAlertCondition* condition = GetCondition(i); condition != nullptr && condition->m_nKind == ALERT_TREND_LINE)
+            DeleteAt(i);
+    return TRUE;
+}
+
+int CAlert::GetTrendLineAlertCount() const
+{
+    int count = 0;
+    for (int i = 0; i < GetSize(); ++i)
+        if (const CAlertCondition* condition = GetCondition(i); condition != nullptr && condition->m_nKind == ALERT_TREND_LINE)
+            ++count;
+    return count;
+}

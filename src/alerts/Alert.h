@@ -4,6 +4,8 @@
 // one is CProgramObject<CAlert>. User-interface thread.
 #pragma once
 
+#include <functional>
+
 #include "alerts/AlertCondition.h"
 #include "foundation/BaseArray.h"
 
@@ -20,5 +22,14 @@ public:
     // drawings carry the alert. Returns 1.
     int AddTrendLineAlert(CDrawObject* line, const StkHandle& stk, int period);
 
+    // Lets go of the trend lines that belongs says so (all lines when it is empty): their
+    // conditions stop watching, before the drawings are deleted.
+    void DetachTrendLines(const std::function<bool(const CDrawObject*)>& belongs = {});
+    // Detaches every trend-line alert and deletes them; FALSE, the alerts left detached, while
+    // alerts are being watched.
+    BOOL DeleteTrendLineAlerts();
+    int GetTrendLineAlertCount() const;
+
     int m_bModified = 0;
+    int m_bWatching = 0;  // alert watching is on
 };

@@ -147,15 +147,23 @@ CChartDrawObjects* CStkDrawObjects::Import(const CChartDrawObjects& source, BOOL
 
 BOOL CStkDrawObjects::ImportFile(const std::string& path, BOOL replace, BOOL temporary)
 {
-    // A store of its own reads the file, so the user's file is never set aside or saved over.
-    CStkDrawObjects source;
-    source.SetStkData(StkData());
-    source.SetFileName(path);
-    if (!source.Load(TRUE))
+    const std::unique_ptr<CStkDrawObjects> source = OpenForImport(path);
+    if (!source)
         return FALSE;
-    for (const auto& list : source.m_arrCharts)
+    for (const auto& list : source->m_arrCharts)
         Import(*list, replace, temporary);
     return TRUE;
+}
+
+std::unique_ptr<CStkDrawObjects> CStkDrawObjects::OpenForImport(const std::string& path) const
+{
+    // A store of its own reads the file, so the user's file is never set aside or saved over.
+    auto source = std::make_unique<CStkDrawObjects>();
+    source->SetStkData(StkData());
+    source->SetFileName(path);
+    if (!source->Load(TRUE))
+        return nullptr;
+    return source;
 }
 
 // ---- defaults and use counts
@@ -307,6 +315,16 @@ BOOL CStkDrawObjects::Save()
         return FALSE;
     m_bModified = 0;
     return TRUE;
+}
+
+BOOL CStkDrawObjects::ExportLists(const std::string& path, const std::vector<CChartDrawObjects*>& lists) const
+{
+    CUserDataFile file(path, kFileTypeDraw, CUserDataFile::Options{.versionName = kDrawFileLabel, .noBackup = true});
+    return file.Save([&](CArchive& ar) {
+        ar << kVersion << m_nReserved << static_cast<int>(lists.size());
+        for (CChartDrawObjects* list : lists)
+            list->Serialize(ar);
+    }) ? TRUE : FALSE;
 }
 
 void CStkDrawObjects::Serialize(CArchive& ar)

@@ -60,6 +60,11 @@ public:
     // Reads a drawing file and imports each of its lists; the file itself is only read (never
     // renamed or set aside). FALSE when it could not be read, after its message.
     BOOL ImportFile(const std::string& path, BOOL replace, BOOL temporary);
+    // A store of its own over the drawing file, read with this store's securities, for an
+    // import to choose from; null after the load's message when it could not be read.
+    std::unique_ptr<CStkDrawObjects> OpenForImport(const std::string& path) const;
+    // The user-data folder (ending with a separator).
+    const std::string& GetFolder() const { return m_strFolder; }
 
     // A new drawing of the kind with the kind's defaults and no trend-line alert; the caller
     // (the chart) adds it to a list.
@@ -107,6 +112,10 @@ public:
     BOOL SaveAs();
     BOOL LoadParams();
     BOOL SaveParams();
+    // Writes a drawing file of these lists (with the store's reserved int) through a temporary
+    // file and a rename; an existing file there is replaced without a backup. FALSE after the
+    // write-error message.
+    BOOL ExportLists(const std::string& path, const std::vector<CChartDrawObjects*>& lists) const;
 
     // The store part of Draw.DRW: version, reserved int, the lists.
     void Serialize(CArchive& ar) override;

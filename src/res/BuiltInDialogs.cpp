@@ -18,6 +18,7 @@
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
 #include "res/ChartPictureRes.h"
+#include "res/DrawingDialogRes.h"
 #include "res/FormulaDialogRes.h"
 #include "res/MarketDialogRes.h"
 #include "res/ProgramResources.h"
@@ -231,6 +232,78 @@ constexpr auto kInfoMineNoteItems = std::to_array<tagDLGITEM_RES>({
 
 constexpr DWORD kPickerTree = kVisTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
 constexpr DWORD kPickerList = kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS;
+
+constexpr auto kDrawParamItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_DRAW_PARAM_COUNT_LABEL, "分線數量", 7, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_PARAM_COUNT, nullptr, 50, 7, 30, 12, kNumberEdit, 0},
+    {WC_LISTVIEW, IDC_DRAW_PARAM_RATIOS, nullptr, 7, 23, 110, 150, kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_STATIC, "線型", 125, 9, 30, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_DRAW_PARAM_STYLE, nullptr, 158, 7, 75, 100, kKindCombo | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0},
+    {WC_STATIC, IDC_STATIC, "線寬", 125, 27, 30, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_DRAW_PARAM_WIDTH, nullptr, 158, 25, 75, 100, kKindCombo | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0},
+    {WC_BUTTON, IDC_DRAW_PARAM_COLOR, "設定顏色", 158, 43, 75, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_DRAW_PARAM_SWITCH0, "向右延長", 125, 63, 108, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_DRAW_PARAM_SWITCH1, "向左延長", 125, 77, 108, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_DRAW_PARAM_CYCLES_LABEL, "週期數", 125, 95, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_PARAM_CYCLES, nullptr, 168, 93, 40, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDC_DRAW_PARAM_SAVE_DEFAULT, "存為預設參數", 125, 113, 108, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_DRAW_PARAM_NOTE, "該線型尚無其他設定", 7, 178, 226, 8, kLabel, 0},
+});
+
+constexpr auto kDrawAnchorItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_DRAW_ANCHOR_BAR_LABEL + 0, "定點1 週期序號", 7, 9, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 0, nullptr, 70, 7, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_VALUE_LABEL + 0, "數值", 128, 9, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 1, nullptr, 150, 7, 70, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_BAR_LABEL + 1, "定點2 週期序號", 7, 25, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 2, nullptr, 70, 23, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_VALUE_LABEL + 1, "數值", 128, 25, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 3, nullptr, 150, 23, 70, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_BAR_LABEL + 2, "定點3 週期序號", 7, 41, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 4, nullptr, 70, 39, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_VALUE_LABEL + 2, "數值", 128, 41, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 5, nullptr, 150, 39, 70, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_BAR_LABEL + 3, "定點4 週期序號", 7, 57, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 6, nullptr, 70, 55, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_VALUE_LABEL + 3, "數值", 128, 57, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 7, nullptr, 150, 55, 70, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_BAR_LABEL + 4, "定點5 週期序號", 7, 73, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 8, nullptr, 70, 71, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_VALUE_LABEL + 4, "數值", 128, 73, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 9, nullptr, 150, 71, 70, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_BAR_LABEL + 5, "定點6 週期序號", 7, 89, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 10, nullptr, 70, 87, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_VALUE_LABEL + 5, "數值", 128, 89, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 11, nullptr, 150, 87, 70, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_BAR_LABEL + 6, "定點7 週期序號", 7, 105, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 12, nullptr, 70, 103, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_VALUE_LABEL + 6, "數值", 128, 105, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 13, nullptr, 150, 103, 70, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_BAR_LABEL + 7, "定點8 週期序號", 7, 121, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 14, nullptr, 70, 119, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_VALUE_LABEL + 7, "數值", 128, 121, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 15, nullptr, 150, 119, 70, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_BAR_LABEL + 8, "定點9 週期序號", 7, 137, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 16, nullptr, 70, 135, 50, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_VALUE_LABEL + 8, "數值", 128, 137, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_BAR + 17, nullptr, 150, 135, 70, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_TIME, "定位點對應時間: ", 7, 155, 220, 8, kLabel, 0},
+    {WC_STATIC, IDC_DRAW_ANCHOR_SLOPE_LABEL, "斜率: 相對每根K線變動數值", 7, 171, 110, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_ANCHOR_SLOPE, nullptr, 120, 169, 100, 12, kNumberEdit, 0},
+});
+
+constexpr auto kDrawPortItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_DRAW_PORT_NOTE, "請在選中的畫線前打勾", 7, 7, 160, 8, kLabel, 0},
+    {WC_TREEVIEW, IDC_DRAW_PORT_TREE, nullptr, 7, 18, 160, 170, kPickerTree | TVS_CHECKBOXES, 0},
+    {WC_STATIC, IDC_STATIC, "畫線明細", 173, 7, 80, 8, kLabel, 0},
+    {WC_EDIT, IDC_DRAW_PORT_DETAILS, nullptr, 173, 18, 150, 170,
+     kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0},
+    {WC_STATIC, IDC_DRAW_PORT_MODE_LABEL, "匯入方式:", 7, 197, 40, 8, kLabel, 0},
+    {WC_BUTTON, IDC_DRAW_PORT_APPEND, "添加", 50, 196, 36, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_DRAW_PORT_REPLACE, "覆蓋", 90, 196, 36, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 217, 194, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 273, 194, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
 
 constexpr auto kSeleStkItems = std::to_array<tagDLGITEM_RES>({
     {WC_TREEVIEW, IDC_PICKER_TREE, nullptr, 7, 7, 130, 190, kPickerTree, 0},
@@ -776,6 +849,11 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},
     {IDD_CALC_WAIT, "正在計算,請稍等...", 9, "細明體", 0, 0, 101, 19, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kCalcWaitItems},
+    {IDD_DRAW_PROP_PARAMS, "參數/線型/顏色", 9, "細明體", 0, 0, 240, 190, WS_CHILD | WS_DISABLED | DS_SETFONT, 0,
+     kDrawParamItems},
+    {IDD_DRAW_PROP_ANCHORS, "定位點", 9, "細明體", 0, 0, 240, 190, WS_CHILD | WS_DISABLED | DS_SETFONT, 0,
+     kDrawAnchorItems},
+    {IDD_DRAW_PORT, "匯入畫線", 9, "細明體", 0, 0, 330, 215, kModalStyle, 0, kDrawPortItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
 });
 

@@ -354,6 +354,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64313, "圖形已複製到剪貼板"},
     // Ex-rights dialogs.
     {64314, "時間順序有誤"},
+    // The drawing tree, opening another drawing file.
+    {64326, "存在畫線預警，請先停止預警"},
     // The formula editor.
     {64340, "密碼不一致"},
     {64341, "數目有誤"},
@@ -369,6 +371,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Ex-rights dialogs.
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
+    // The drawing import and export dialog.
+    {64363, "請先選中至少1組畫線"},
     // Moving a formula to another group.
     {64364, "與原來同公式組"},
     // The list column chooser.
@@ -418,6 +422,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The chart window's hints: a formula title's, a candle's (the decimals filled in first).
     {64851, "%s\r\n所屬公式組:%s\r\n%s"},
     {64852, "%%s\r\n%%s\r\n開:%%.%df\r\n高:%%.%df\r\n低:%%.%df\r\n收:%%.%df"},
+    // The drawing tree's question before removing a list.
+    {64859, "%s畫線[%s]"},
     // The formula editor's caption and compile error line.
     {64872, "%s算法編輯-(所屬公式組:%s)"},
     {64873, "行%d: %s"},
@@ -427,6 +433,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64884, "預警總數:%d 新增:%d"},
     {64885, "尋找結果:(%d/%d)"},
     {64886, "日誌記錄:%d"},
+    // The drawing import and export dialog.
+    {64890, "請在需%s的畫線前打勾"},
+    {64891, "共匯入 %d 組畫線到[%s]中"},
     // Quote-table column captions.
     {64909, " 指標排序%d "},
     {64910, "自設指標%d"},

@@ -1,0 +1,54 @@
+// CDrawTreeCtrl: the drawing tree of the workspace: the drawing file's name over one item per
+// drawing list (with a security), sorted by title, lists imported in this run on light cyan.
+// Its commands remove a list or all drawings (the alert set lets go of their trend lines first),
+// import drawings from a file (kept or temporary), export lists, save the drawings under another
+// name, open another drawing file or go back to the default one. Every change of the store's
+// lists is followed by Refresh, as the items point at them. User-interface thread only.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/TreeCtrl.h"
+
+class CAlert;
+class CChartDrawObjects;
+class CStkDrawObjects;
+class CStk;
+
+class CDrawTreeCtrl : public CTreeCtrl {
+public:
+    static constexpr COLORREF kImportedBack = RGB(224, 255, 255);
+    static constexpr COLORREF kStateBack = RGB(217, 217, 217);
+
+    CDrawTreeCtrl() = default;
+
+    // The store and alert set it works on; the program's when none are set.
+    void SetStore(CStkDrawObjects* store) { m_pStore = store; }
+    void SetAlerts(CAlert* alerts) { m_pAlerts = alerts; }
+
+    void Init();
+    void Refresh();
+    HTREEITEM InsertList(CChartDrawObjects* list, BOOL expand);
+
+    // Removes the selected list, or all drawings when the root is selected, after the question.
+    void OnRemove();
+    // The import command: without a path, the file dialog asks. TRUE when something was imported.
+    BOOL ImportFile(BOOL temporary, const std::string& path);
+    void Export(CChartDrawObjects* list, const std::shared_ptr<CStk>& stk, int period);
+    // Opens another drawing file (or the default one); refused while watched trend-line alerts exist.
+    BOOL OpenDrawFile(BOOL useDefault);
+    void SaveDrawFileAs();
+
+protected:
+    void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CStkDrawObjects* Store() const;
+    CAlert* Alerts() const;
+    void Changed() const;
+
+    CStkDrawObjects* m_pStore = nullptr;
+    CAlert* m_pAlerts = nullptr;
+};
