@@ -120,6 +120,20 @@ BOOL CStkChartView::AddExplSeries(const CCombineCondition& conditions)
     return TRUE;
 }
 
+void CStkChartView::CycleCommonFormula(BOOL bForward)
+{
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    if (!library || library->m_aHot.size() < 2)
+        return;
+    const int n = static_cast<int>(library->m_aHot.size());
+    m_nCommonFormula = ((m_nCommonFormula + (bForward ? 1 : -1)) % n + n) % n;
+    CFormula* pFormula = library->m_aHot[static_cast<size_t>(m_nCommonFormula)];
+    if (IsMainChartIndicator(*pFormula))
+        ApplyFormula(pFormula, m_pMainChart, FALSE, FALSE, nullptr, TRUE);
+    else if (m_nActiveChart > 0 && m_nActiveChart < static_cast<int>(m_charts.size()))
+        ApplyFormula(pFormula, m_charts[static_cast<size_t>(m_nActiveChart)], FALSE, FALSE, nullptr, TRUE);
+}
+
 LRESULT CStkChartView::OnApplyFormula(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == kApplyConditions) {

@@ -10,6 +10,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
+#include "formulas/IndiTmpl.h"
 #include "screening/CombineCondition.h"
 #include "screening/ExplSeries.h"
 
@@ -188,4 +189,74 @@ TEST(StkChartViewStock, ChangeStockTellsTheMainWindow)
     ASSERT_TRUE(PeekMessage(&msg, main->GetSafeHwnd(), WM_STK_SHOWN, WM_STK_SHOWN, PM_REMOVE));
     EXPECT_EQ(CStkTickets::Take(msg.lParam), stk);
     PumpUiEvents();
+}
+
+// The common-indicator list wraps at both ends; one entry leaves the charts alone.
+TEST(StkChartViewFormulas, CyclingTheCommonIndicatorsWraps)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    bed.Rebuild("K;VOL", 2);
+    std::vector<CFormula*>& hot = bed.world.Library().m_aHot;
+    hot = {bed.Find("KDJ")};
+    view.CycleCommonFormula(TRUE);
+    EXPECT_EQ(bed.GroupName(1), "VOL");
+    EXPECT_EQ(view.m_nCommonFormula, 0);
+    hot = {bed.Find("MA"), bed.Find("KDJ"), bed.Find("VOL")};
+    view.m_nCommonFormula = 1;
+    view.CycleCommonFormula(FALSE);  // to MA: the main chart
+    EXPECT_EQ(bed.GroupName(0), "MA");
+    view.CycleCommonFormula(FALSE);  // from the first to the last
+    EXPECT_EQ(view.m_nCommonFormula, 2);
+    EXPECT_EQ(bed.GroupName(1), "VOL");
+    view.CycleCommonFormula(TRUE);
+    EXPECT_EQ(view.m_nCommonFormula, 0);
+}
+
+// A template sets the chart count and each chart's formula; an item whose formula's parameters
+// changed starts from the defaults with its mark, items no chart can take are skipped, and the
+// template applied last is not applied again when only a new one should be.
+TEST(StkChartViewFormulas, ATemplateRebuildsTheCharts)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    bed.Find("MA")->m_aParam[0].fDefault = 5.0f;
+    bed.Find("MA")->m_aParam[1].fDefault = 10.0f;
+    bed.Rebuild("K,T|2", 1);
+    CIndiTmpl tmpl;
+    tmpl.m_nPaneCount = 3;
+    struct tagITEM {
+        int pane;
+        const char* name;
+        int count;
+    };
+    const tagITEM items[] = {{0, "MA", 1}, {1, "KDJ", 2}, {12, "VOL", 2}, {0, "C", 20}};
+    for (const tagITEM& it : items) {
+        auto* item = new CIndiTmplItem;
+        item->m_nPane = it.pane;
+        item->m_strName = it.name;
+        item->m_pFormula = bed.Find(it.name);
+        item->m_nCount = it.count;
+        item->m_fValues[0] = 7.0f;
+        tmpl.Add(item);
+    }
+    view.ApplyIndiTemplate(&tmpl, TRUE);
+    ASSERT_EQ(view.m_charts.size(), 3u);
+    EXPECT_EQ(bed.GroupName(0), "MA");
+    EXPECT_EQ(bed.GroupName(1), "KDJ");
+    EXPECT_EQ(view.m_charts[1]->m_groups[0]->m_params[0], 7.0f);
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_TRADE), nullptr);
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_COLORK), nullptr);
+    const CIndiTmplItem& ma = *tmpl.GetItem(0);
+    EXPECT_TRUE(ma.m_bReset);
+    EXPECT_EQ(ma.m_nCount, 2);
+    EXPECT_EQ(ma.m_fValues[0], 5.0f);
+    EXPECT_EQ(ma.m_fValues[1], 10.0f);
+    EXPECT_FALSE(tmpl.GetItem(1)->m_bReset);
+
+    view.SetChartCount(2);
+    view.ApplyIndiTemplate(&tmpl, TRUE);  // the one applied last: only a reload
+    EXPECT_EQ(view.m_charts.size(), 2u);
+    view.ApplyIndiTemplate(&tmpl, FALSE);
+    EXPECT_EQ(view.m_charts.size(), 3u);
 }
