@@ -10,7 +10,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
-#include "formulas/IndiTmpl.h"
+#include "formulas/IndiTmplArray.h"
 #include "screening/CombineCondition.h"
 #include "screening/ExplSeries.h"
 
@@ -259,4 +259,31 @@ TEST(StkChartViewFormulas, ATemplateRebuildsTheCharts)
     EXPECT_EQ(view.m_charts.size(), 2u);
     view.ApplyIndiTemplate(&tmpl, FALSE);
     EXPECT_EQ(view.m_charts.size(), 3u);
+}
+
+// With automatic binding on, the template bound to the period takes over the charts when the
+// period changes; with it off the charts stay.
+TEST(StkChartViewFormulas, APeriodBoundTemplateTakesOverTheCharts)
+{
+    constexpr int kDay = 8;
+    constexpr int kWeek = 9;
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    CInstalledObject<CIndiTmplArray> templates;
+    bed.Rebuild("K;VOL", 2);
+    view.ChangeStock(MakeStk("2330"), FALSE, FALSE);
+    PumpUiEvents();
+    CIndiTmpl* tmpl = templates->NewTemplate("Three");
+    ASSERT_NE(tmpl, nullptr);
+    tmpl->m_nPaneCount = 3;
+    tagINDI_TMPL_BINDINGS& bindings = templates->Bindings();
+    bindings.arrPeriodTemplates.assign(kTemplatePeriodBindings, std::string());
+    bindings.arrPeriodTemplates[kWeek] = "Three";
+    for (const int autoBind : {0, 1}) {
+        bindings.bAutoBind = autoBind;
+        view.SetPeriod(kDay, TRUE);
+        view.SetPeriod(kWeek, TRUE);
+        EXPECT_EQ(view.m_charts.size(), autoBind ? 3u : 2u) << autoBind;
+        EXPECT_EQ(view.m_pIndiTmpl, autoBind ? tmpl : nullptr) << autoBind;
+    }
 }
