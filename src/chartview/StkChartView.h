@@ -382,6 +382,8 @@ protected:
     LRESULT OnRecallTime(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawingsChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyFormula(WPARAM wParam, LPARAM lParam);
+    void OnFormulaCommand(UINT nID);
+    void OnRemoveFormula();
     void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnMouseLeave();

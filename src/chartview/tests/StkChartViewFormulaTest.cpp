@@ -7,6 +7,7 @@
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "platform/sys/MessageApi.h"
 #include "chart/SeriesGroup.h"
+#include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
@@ -286,4 +287,88 @@ TEST(StkChartViewFormulas, APeriodBoundTemplateTakesOverTheCharts)
         EXPECT_EQ(view.m_charts.size(), autoBind ? 3u : 2u) << autoBind;
         EXPECT_EQ(view.m_pIndiTmpl, autoBind ? tmpl : nullptr) << autoBind;
     }
+}
+
+// Where a formula goes, and what ApplyFormula answers, by the view's mode.
+TEST(StkChartViewFormulas, ApplyFormulaByMode)
+{
+    struct tagCASE {
+        const char* mode;
+        const char* name;
+        int charts;
+        BOOL answer;
+        const char* mainGroup;
+        const char* intraday;  // the intraday chart's formula afterwards
+    };
+    const tagCASE cases[] = {
+        {"kline", "KDJ", 1, FALSE, "", ""},  // no indicator chart to go to
+        {"kline", "MA", 2, TRUE, "MA", ""},
+        {"intraday", "MA", 2, TRUE, "", "MA"},
+        {"intraday", "KDJ", 2, TRUE, "", ""},
+        {"intraday", "T", 2, TRUE, "", ""},
+        {"browse", "T", 2, FALSE, "", ""},
+        {"browse", "KDJ", 2, FALSE, "", ""},
+    };
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    for (const tagCASE& c : cases) {
+        const std::string label = std::string(c.mode) + " " + c.name;
+        bed.Rebuild("K;VOL", c.charts);
+        view.m_pDynaChart->m_pFormula = nullptr;
+        view.m_bDyna = std::string(c.mode) == "intraday";
+        view.m_bBrowse = std::string(c.mode) == "browse";
+        EXPECT_EQ(view.ApplyFormula(bed.Find(c.name), nullptr, FALSE, FALSE, nullptr, TRUE), c.answer) << label;
+        EXPECT_EQ(bed.GroupName(0), c.mainGroup) << label;
+        const CFormula* intraday = view.m_pDynaChart->m_pFormula;
+        EXPECT_EQ(intraday ? intraday->m_strName : "", c.intraday) << label;
+        view.m_bDyna = view.m_bBrowse = FALSE;
+    }
+    // A second time in intraday mode takes the intraday chart's formula away.
+    view.m_bDyna = TRUE;
+    view.ApplyFormula(bed.Find("MA"), nullptr, FALSE, FALSE, nullptr, TRUE);
+    view.ApplyFormula(bed.Find("MA"), nullptr, FALSE, FALSE, nullptr, TRUE);
+    EXPECT_EQ(view.m_pDynaChart->m_pFormula, nullptr);
+    view.m_bDyna = FALSE;
+}
+
+// A formula's menu command puts a main-chart indicator onto an empty main chart without toggling.
+TEST(StkChartViewFormulas, AFormulaCommandAddsWithoutToggling)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    bed.Rebuild("K;VOL", 2);
+    const UINT ma = kFormulaMenuIdBase + static_cast<UINT>(bed.Find("MA")->m_nMenuId);
+    view.SendMessage(WM_COMMAND, ma, 0);
+    EXPECT_EQ(bed.GroupName(0), "MA");
+    EXPECT_EQ(view.m_strCharts, "MA;VOL");
+}
+
+// Removing an indicator chart asks first; Yes takes it away and the layout follows. On the
+// main chart the selected layer goes without a question.
+TEST(StkChartViewFormulas, RemovingTheSelectedFormula)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    for (const int answer : {IDNO, IDYES}) {
+        bed.Rebuild("K;VOL;KDJ", 3);
+        GetRecordingUiSink().Clear();
+        GetRecordingUiSink().SetMessageBoxAnswer(answer);
+        view.m_pDrawChart = view.m_charts[1];
+        view.SendMessage(WM_COMMAND, ID_REMOVE_FORMULA, 0);
+        EXPECT_EQ(ShownMessages(), std::vector<std::string>{"是否移除此副圖?"});
+        ASSERT_EQ(view.m_charts.size(), answer == IDYES ? 2u : 3u);
+        EXPECT_EQ(view.m_nChartCount, static_cast<int>(view.m_charts.size()));
+        EXPECT_EQ(bed.GroupName(static_cast<int>(view.m_charts.size()) - 1), "KDJ");
+        EXPECT_EQ(view.m_strCharts, answer == IDYES ? "K;KDJ" : "K;VOL;KDJ");
+    }
+    GetRecordingUiSink().SetMessageBoxAnswer(0);
+    GetRecordingUiSink().Clear();
+    bed.Rebuild("K,T|2", 1);
+    view.m_pDrawChart = view.m_pMainChart;
+    view.m_nSelKind = 2;
+    view.SendMessage(WM_COMMAND, ID_REMOVE_FORMULA, 0);
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_TRADE), nullptr);
+    EXPECT_EQ(view.m_strCharts, "K");
+    view.m_nSelKind = 0;
 }
