@@ -17,3 +17,9 @@ constexpr WPARAM kApplyFormula = 0;
 constexpr WPARAM kApplyConditions = 1;
 // Drawings were removed, imported or reloaded: wParam, lParam 0.
 constexpr UINT WM_DRAWINGS_CHANGED = WM_USER + 192;
+
+// Commands on the view's formulas: the library formula kFormulaMenuIdBase + its number, and the
+// removal of the selected formula, layer or indicator chart.
+constexpr UINT ID_FORMULA_FIRST = 60000;
+constexpr UINT ID_FORMULA_LAST = 61999;
+constexpr UINT ID_REMOVE_FORMULA = 34013;

@@ -51,6 +51,8 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_WM_MOUSELEAVE()
     ON_WM_SETCURSOR()
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_COMMAND_RANGE(ID_FORMULA_FIRST, ID_FORMULA_LAST, OnFormulaCommand)
+    ON_COMMAND(ID_REMOVE_FORMULA, OnRemoveFormula)
 END_MESSAGE_MAP()
 
 CStkChartView* CStkChartView::s_pCurrent = nullptr;

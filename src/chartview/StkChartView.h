@@ -28,6 +28,7 @@ class CSeriesGroup;
 class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
+class CIndiTmpl;
 class CStkChart;
 class CStkDynaChart;
 class CStkHisData;
@@ -83,6 +84,14 @@ public:
                       BOOL bRedraw);
     // A condition set as the main chart's screening layer; FALSE for a set without conditions.
     BOOL AddExplSeries(const CCombineCondition& conditions);
+    // The next (bForward) or previous formula of the common-indicator list, on the main chart
+    // or the active indicator chart; nothing with fewer than two entries.
+    void CycleCommonFormula(BOOL bForward);
+    // Rebuilds the charts from a template and reloads; bOnlyIfNew only reloads when the template
+    // is the one applied last.
+    void ApplyIndiTemplate(CIndiTmpl* pTmpl, BOOL bOnlyIfNew);
+    // Adds indicator charts (the fallback indicator) or takes the last ones away.
+    void SetChartCount(int nCount);
     // The view's security (ChangeStock loads its bars).
     void SetViewStock(StkHandle stk);
 
@@ -287,6 +296,7 @@ public:
     int m_nSplitRow = 0;
     int m_nActiveChart = 0;
     int m_nCommonFormula = 0;
+    CIndiTmpl* m_pIndiTmpl = nullptr;  // the template applied last, not owned
     int m_nCurChart = 0;
     CStkChart* m_pCurChart = nullptr;
     CStkChart* m_pDrawChart = nullptr;
@@ -372,6 +382,8 @@ protected:
     LRESULT OnRecallTime(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawingsChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyFormula(WPARAM wParam, LPARAM lParam);
+    void OnFormulaCommand(UINT nID);
+    void OnRemoveFormula();
     void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnMouseLeave();

@@ -1,5 +1,6 @@
 // Formulas handed to the view: by their kind a series group of a chart or one of the main chart's
 // layers; condition sets become the screening layer.
+#include <algorithm>
 #include <memory>
 
 #include "chart/SeriesGroup.h"
@@ -11,10 +12,13 @@
 #include "formulas/FormulaTree.h"
 #include "formulas/Indicator.h"
 #include "foundation/ProgramObject.h"
+#include "platform/sys/UiService.h"
 #include "screening/CombineCondition.h"
 #include "screening/ExplSeries.h"
 
 namespace {
+
+constexpr const char* kRemoveChartQuestion = "是否移除此副圖?";
 
 BOOL IsMainChartIndicator(const CFormula& formula)
 {
@@ -120,6 +124,20 @@ BOOL CStkChartView::AddExplSeries(const CCombineCondition& conditions)
     return TRUE;
 }
 
+void CStkChartView::CycleCommonFormula(BOOL bForward)
+{
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    if (!library || library->m_aHot.size() < 2)
+        return;
+    const int n = static_cast<int>(library->m_aHot.size());
+    m_nCommonFormula = ((m_nCommonFormula + (bForward ? 1 : -1)) % n + n) % n;
+    CFormula* pFormula = library->m_aHot[static_cast<size_t>(m_nCommonFormula)];
+    if (IsMainChartIndicator(*pFormula))
+        ApplyFormula(pFormula, m_pMainChart, FALSE, FALSE, nullptr, TRUE);
+    else if (m_nActiveChart > 0 && m_nActiveChart < static_cast<int>(m_charts.size()))
+        ApplyFormula(pFormula, m_charts[static_cast<size_t>(m_nActiveChart)], FALSE, FALSE, nullptr, TRUE);
+}
+
 LRESULT CStkChartView::OnApplyFormula(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == kApplyConditions) {
@@ -133,4 +151,53 @@ LRESULT CStkChartView::OnApplyFormula(WPARAM wParam, LPARAM lParam)
     if (wParam == kApplyFormula && lParam != 0 && library)
         ApplyFormula(library->FindByMenuId(static_cast<int>(lParam)), nullptr, FALSE, FALSE, nullptr, TRUE);
     return 0;
+}
+
+void CStkChartView::OnFormulaCommand(UINT nID)
+{
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    CFormula* pFormula = library ? library->FindByMenuId(static_cast<int>(nID - kFormulaMenuIdBase)) : nullptr;
+    if (!pFormula)
+        return;
+    m_pSelSeries = nullptr;
+    // A main-chart indicator goes onto an empty main chart as it is, not as a toggle.
+    CStkChart* pChart = nullptr;
+    if (pFormula->m_nType == FML_INDICATOR) {
+        if (IsMainChartIndicator(*pFormula) && m_pMainChart && m_pMainChart->m_groups.empty())
+            pChart = m_pMainChart;
+        else if (m_pCurChart != m_pMainChart)
+            pChart = m_pCurChart;
+    }
+    ApplyFormula(pFormula, pChart, FALSE, FALSE, nullptr, TRUE);
+}
+
+void CStkChartView::OnRemoveFormula()
+{
+    if (!m_pDrawChart || !m_pMainChart)
+        return;
+    if (m_pDrawChart == m_pMainChart) {
+        if (m_nSelKind != 0)
+            m_pMainChart->RemoveLayer(m_nSelKind);
+        else if (!m_pMainChart->m_groups.empty())
+            m_pMainChart->RemoveGroup(0);
+        m_pMainChart->AutoScale(TRUE);
+        m_pSelSeries = nullptr;
+        if (GetSafeHwnd())
+            PaintChart(m_pMainChart, nullptr);
+    } else {
+        const auto it = std::find(m_charts.begin(), m_charts.end(), m_pDrawChart);
+        if (it == m_charts.end() || AfxMessageBox(kRemoveChartQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        if (m_pCurChart == *it)
+            m_pCurChart = nullptr;
+        delete *it;
+        m_charts.erase(it);
+        m_pDrawChart = m_pMainChart;
+        m_pSelSeries = nullptr;
+        m_nActiveChart = std::min(m_nActiveChart, static_cast<int>(m_charts.size()) - 1);
+        ApplyChartRatios();
+        if (GetSafeHwnd())
+            Redraw(nullptr, TRUE);
+    }
+    SaveChartLayout();
 }

@@ -18,6 +18,7 @@
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/FrameWnd.h"
@@ -187,6 +188,13 @@ void CStkChartView::UpdateAxes()
 // Indicator templates bound to periods and securities join with the template library.
 void CStkChartView::ReloadCharts(BOOL bPeriodChanged, BOOL bReload)
 {
+    // A bound template takes over the charts; the one applied last only reloads.
+    const CIndiTmplArray* templates = CProgramObject<CIndiTmplArray>::Get();
+    if (!m_bDyna && m_stock && templates)
+        if (CIndiTmpl* pTmpl = templates->ChooseTemplate(*m_stock, m_nPeriod)) {
+            ApplyIndiTemplate(pTmpl, TRUE);
+            return;
+        }
     if (bPeriodChanged) {
         if (bReload)
             LoadHistory(nullptr, TRUE, TRUE, FALSE);

@@ -25,4 +25,6 @@ public:
     CFormula* m_pFormula = nullptr;
     int m_nCount = 0;
     float m_fValues[kParamValueSlots] = {};
+    // Set when applying found the formula's parameters changed and took its defaults (not stored).
+    bool m_bReset = false;
 };

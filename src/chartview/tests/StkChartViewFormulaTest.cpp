@@ -7,9 +7,11 @@
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "platform/sys/MessageApi.h"
 #include "chart/SeriesGroup.h"
+#include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
+#include "formulas/IndiTmplArray.h"
 #include "screening/CombineCondition.h"
 #include "screening/ExplSeries.h"
 
@@ -188,4 +190,185 @@ TEST(StkChartViewStock, ChangeStockTellsTheMainWindow)
     ASSERT_TRUE(PeekMessage(&msg, main->GetSafeHwnd(), WM_STK_SHOWN, WM_STK_SHOWN, PM_REMOVE));
     EXPECT_EQ(CStkTickets::Take(msg.lParam), stk);
     PumpUiEvents();
+}
+
+// The common-indicator list wraps at both ends; one entry leaves the charts alone.
+TEST(StkChartViewFormulas, CyclingTheCommonIndicatorsWraps)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    bed.Rebuild("K;VOL", 2);
+    std::vector<CFormula*>& hot = bed.world.Library().m_aHot;
+    hot = {bed.Find("KDJ")};
+    view.CycleCommonFormula(TRUE);
+    EXPECT_EQ(bed.GroupName(1), "VOL");
+    EXPECT_EQ(view.m_nCommonFormula, 0);
+    hot = {bed.Find("MA"), bed.Find("KDJ"), bed.Find("VOL")};
+    view.m_nCommonFormula = 1;
+    view.CycleCommonFormula(FALSE);  // to MA: the main chart
+    EXPECT_EQ(bed.GroupName(0), "MA");
+    view.CycleCommonFormula(FALSE);  // from the first to the last
+    EXPECT_EQ(view.m_nCommonFormula, 2);
+    EXPECT_EQ(bed.GroupName(1), "VOL");
+    view.CycleCommonFormula(TRUE);
+    EXPECT_EQ(view.m_nCommonFormula, 0);
+}
+
+// A template sets the chart count and each chart's formula; an item whose formula's parameters
+// changed starts from the defaults with its mark, items no chart can take are skipped, and the
+// template applied last is not applied again when only a new one should be.
+TEST(StkChartViewFormulas, ATemplateRebuildsTheCharts)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    bed.Find("MA")->m_aParam[0].fDefault = 5.0f;
+    bed.Find("MA")->m_aParam[1].fDefault = 10.0f;
+    bed.Rebuild("K,T|2", 1);
+    CIndiTmpl tmpl;
+    tmpl.m_nPaneCount = 3;
+    struct tagITEM {
+        int pane;
+        const char* name;
+        int count;
+    };
+    const tagITEM items[] = {{0, "MA", 1}, {1, "KDJ", 2}, {12, "VOL", 2}, {0, "C", 20}};
+    for (const tagITEM& it : items) {
+        auto* item = new CIndiTmplItem;
+        item->m_nPane = it.pane;
+        item->m_strName = it.name;
+        item->m_pFormula = bed.Find(it.name);
+        item->m_nCount = it.count;
+        item->m_fValues[0] = 7.0f;
+        tmpl.Add(item);
+    }
+    view.ApplyIndiTemplate(&tmpl, TRUE);
+    ASSERT_EQ(view.m_charts.size(), 3u);
+    EXPECT_EQ(bed.GroupName(0), "MA");
+    EXPECT_EQ(bed.GroupName(1), "KDJ");
+    EXPECT_EQ(view.m_charts[1]->m_groups[0]->m_params[0], 7.0f);
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_TRADE), nullptr);
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_COLORK), nullptr);
+    const CIndiTmplItem& ma = *tmpl.GetItem(0);
+    EXPECT_TRUE(ma.m_bReset);
+    EXPECT_EQ(ma.m_nCount, 2);
+    EXPECT_EQ(ma.m_fValues[0], 5.0f);
+    EXPECT_EQ(ma.m_fValues[1], 10.0f);
+    EXPECT_FALSE(tmpl.GetItem(1)->m_bReset);
+
+    view.SetChartCount(2);
+    view.ApplyIndiTemplate(&tmpl, TRUE);  // the one applied last: only a reload
+    EXPECT_EQ(view.m_charts.size(), 2u);
+    view.ApplyIndiTemplate(&tmpl, FALSE);
+    EXPECT_EQ(view.m_charts.size(), 3u);
+}
+
+// With automatic binding on, the template bound to the period takes over the charts when the
+// period changes; with it off the charts stay.
+TEST(StkChartViewFormulas, APeriodBoundTemplateTakesOverTheCharts)
+{
+    constexpr int kDay = 8;
+    constexpr int kWeek = 9;
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    CInstalledObject<CIndiTmplArray> templates;
+    bed.Rebuild("K;VOL", 2);
+    view.ChangeStock(MakeStk("2330"), FALSE, FALSE);
+    PumpUiEvents();
+    CIndiTmpl* tmpl = templates->NewTemplate("Three");
+    ASSERT_NE(tmpl, nullptr);
+    tmpl->m_nPaneCount = 3;
+    tagINDI_TMPL_BINDINGS& bindings = templates->Bindings();
+    bindings.arrPeriodTemplates.assign(kTemplatePeriodBindings, std::string());
+    bindings.arrPeriodTemplates[kWeek] = "Three";
+    for (const int autoBind : {0, 1}) {
+        bindings.bAutoBind = autoBind;
+        view.SetPeriod(kDay, TRUE);
+        view.SetPeriod(kWeek, TRUE);
+        EXPECT_EQ(view.m_charts.size(), autoBind ? 3u : 2u) << autoBind;
+        EXPECT_EQ(view.m_pIndiTmpl, autoBind ? tmpl : nullptr) << autoBind;
+    }
+}
+
+// Where a formula goes, and what ApplyFormula answers, by the view's mode.
+TEST(StkChartViewFormulas, ApplyFormulaByMode)
+{
+    struct tagCASE {
+        const char* mode;
+        const char* name;
+        int charts;
+        BOOL answer;
+        const char* mainGroup;
+        const char* intraday;  // the intraday chart's formula afterwards
+    };
+    const tagCASE cases[] = {
+        {"kline", "KDJ", 1, FALSE, "", ""},  // no indicator chart to go to
+        {"kline", "MA", 2, TRUE, "MA", ""},
+        {"intraday", "MA", 2, TRUE, "", "MA"},
+        {"intraday", "KDJ", 2, TRUE, "", ""},
+        {"intraday", "T", 2, TRUE, "", ""},
+        {"browse", "T", 2, FALSE, "", ""},
+        {"browse", "KDJ", 2, FALSE, "", ""},
+    };
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    for (const tagCASE& c : cases) {
+        const std::string label = std::string(c.mode) + " " + c.name;
+        bed.Rebuild("K;VOL", c.charts);
+        view.m_pDynaChart->m_pFormula = nullptr;
+        view.m_bDyna = std::string(c.mode) == "intraday";
+        view.m_bBrowse = std::string(c.mode) == "browse";
+        EXPECT_EQ(view.ApplyFormula(bed.Find(c.name), nullptr, FALSE, FALSE, nullptr, TRUE), c.answer) << label;
+        EXPECT_EQ(bed.GroupName(0), c.mainGroup) << label;
+        const CFormula* intraday = view.m_pDynaChart->m_pFormula;
+        EXPECT_EQ(intraday ? intraday->m_strName : "", c.intraday) << label;
+        view.m_bDyna = view.m_bBrowse = FALSE;
+    }
+    // A second time in intraday mode takes the intraday chart's formula away.
+    view.m_bDyna = TRUE;
+    view.ApplyFormula(bed.Find("MA"), nullptr, FALSE, FALSE, nullptr, TRUE);
+    view.ApplyFormula(bed.Find("MA"), nullptr, FALSE, FALSE, nullptr, TRUE);
+    EXPECT_EQ(view.m_pDynaChart->m_pFormula, nullptr);
+    view.m_bDyna = FALSE;
+}
+
+// A formula's menu command puts a main-chart indicator onto an empty main chart without toggling.
+TEST(StkChartViewFormulas, AFormulaCommandAddsWithoutToggling)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    bed.Rebuild("K;VOL", 2);
+    const UINT ma = kFormulaMenuIdBase + static_cast<UINT>(bed.Find("MA")->m_nMenuId);
+    view.SendMessage(WM_COMMAND, ma, 0);
+    EXPECT_EQ(bed.GroupName(0), "MA");
+    EXPECT_EQ(view.m_strCharts, "MA;VOL");
+}
+
+// Removing an indicator chart asks first; Yes takes it away and the layout follows. On the
+// main chart the selected layer goes without a question.
+TEST(StkChartViewFormulas, RemovingTheSelectedFormula)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    for (const int answer : {IDNO, IDYES}) {
+        bed.Rebuild("K;VOL;KDJ", 3);
+        GetRecordingUiSink().Clear();
+        GetRecordingUiSink().SetMessageBoxAnswer(answer);
+        view.m_pDrawChart = view.m_charts[1];
+        view.SendMessage(WM_COMMAND, ID_REMOVE_FORMULA, 0);
+        EXPECT_EQ(ShownMessages(), std::vector<std::string>{"是否移除此副圖?"});
+        ASSERT_EQ(view.m_charts.size(), answer == IDYES ? 2u : 3u);
+        EXPECT_EQ(view.m_nChartCount, static_cast<int>(view.m_charts.size()));
+        EXPECT_EQ(bed.GroupName(static_cast<int>(view.m_charts.size()) - 1), "KDJ");
+        EXPECT_EQ(view.m_strCharts, answer == IDYES ? "K;KDJ" : "K;VOL;KDJ");
+    }
+    GetRecordingUiSink().SetMessageBoxAnswer(0);
+    GetRecordingUiSink().Clear();
+    bed.Rebuild("K,T|2", 1);
+    view.m_pDrawChart = view.m_pMainChart;
+    view.m_nSelKind = 2;
+    view.SendMessage(WM_COMMAND, ID_REMOVE_FORMULA, 0);
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_TRADE), nullptr);
+    EXPECT_EQ(view.m_strCharts, "K");
+    view.m_nSelKind = 0;
 }
