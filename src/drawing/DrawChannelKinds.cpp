@@ -177,7 +177,9 @@ int CDrawObject::DrawWeightedAverage(tagDRAW_PASS& pass)
     return 0;
 }
 
-int CDrawObject::DrawParallelGrid(tagDRAW_PASS& pass)
+// The base line through anchors 0 and 1, and the offset from its middle to anchor 2: 1 when the
+// base line is hit, 0 without a third anchor, -1 to go on with the offset.
+int CDrawObject::DrawChannelBase(tagDRAW_PASS& pass, float& vx, float& vy)
 {
     const float* x = m_fPixX;
     const float* y = m_fPixY;
@@ -185,7 +187,18 @@ int CDrawObject::DrawParallelGrid(tagDRAW_PASS& pass)
         return 1;
     if (m_nPoints < 3 || !IsPlaced(2))
         return 0;
-    const float vx = x[2] - (x[0] + x[1]) / 2, vy = y[2] - (y[0] + y[1]) / 2;
+    vx = x[2] - (x[0] + x[1]) / 2;
+    vy = y[2] - (y[0] + y[1]) / 2;
+    return -1;
+}
+
+int CDrawObject::DrawParallelGrid(tagDRAW_PASS& pass)
+{
+    const float* x = m_fPixX;
+    const float* y = m_fPixY;
+    float vx = 0, vy = 0;
+    if (const int base = DrawChannelBase(pass, vx, vy); base >= 0)
+        return base;
     for (int k = 1; k <= kParallelCopies; ++k)
         for (int sign : {1, -1})
             if (DrawLineF(pass, x[0] + sign * k * vx, y[0] + sign * k * vy, x[1] + sign * k * vx,
@@ -198,11 +211,9 @@ int CDrawObject::DrawMultiChannel(tagDRAW_PASS& pass)
 {
     const float* x = m_fPixX;
     const float* y = m_fPixY;
-    if (DrawLineF(pass, x[0], y[0], x[1], y[1], LINE_WHOLE))
-        return 1;
-    if (m_nPoints < 3 || !IsPlaced(2))
-        return 0;
-    const float vx = x[2] - (x[0] + x[1]) / 2, vy = y[2] - (y[0] + y[1]) / 2;
+    float vx = 0, vy = 0;
+    if (const int base = DrawChannelBase(pass, vx, vy); base >= 0)
+        return base;
     if (DrawLineF(pass, x[0] + vx, y[0] + vy, x[1] + vx, y[1] + vy, LINE_WHOLE))
         return 1;
     for (int i = 0; i < m_nParams; ++i) {

@@ -178,6 +178,7 @@ private:
     int DrawRegression(tagDRAW_PASS& pass);
     int DrawBarChannel(tagDRAW_PASS& pass);
     int DrawWeightedAverage(tagDRAW_PASS& pass);
+    int DrawChannelBase(tagDRAW_PASS& pass, float& vx, float& vy);
     int DrawParallelGrid(tagDRAW_PASS& pass);
     int DrawMultiChannel(tagDRAW_PASS& pass);
     int DrawPitchfork(tagDRAW_PASS& pass);

@@ -1,5 +1,6 @@
-// The formula library's tests need the Qt application (offscreen) for its windows; message boxes
-// go to the recording sink. The shared small images are the program's bitmap 141.
+// The formula library's and the formula editor's tests need the Qt application (offscreen) for
+// their windows; message boxes go to the recording sink. The shared small images are the program's
+// bitmap 141.
 #include <gtest/gtest.h>
 
 #include "foundation/SharedImages.h"
