@@ -1,7 +1,6 @@
 #include "chartview/dialogs/VirtualKLineDlg.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/dialogs/DateExchange.h"
 #include "chartview/ChartViewMessages.h"
+#include "foundation/NumberText.h"
 #include "foundation/TimeHelpers.h"
 #include "history/HisBarStore.h"
 #include "history/HisClean.h"
@@ -40,13 +40,6 @@ constexpr const char* kNoSimulatedBarOnDay = "移除失敗:不存在該日期的
 bool IsDayOrLonger(int kind)
 {
     return kind >= PERIOD_DAY && kind <= PERIOD_MULTI_DAY;
-}
-
-std::string WholeNumber(float value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
-    return text;
 }
 
 time32_t NextDayBars(const CStk* stk, time32_t t, int count)
@@ -127,8 +120,8 @@ void CVirtualKLineDlg::SetKLine(const StkHandle& stk, const tagHISDATA& bar)
     m_bIndex = stk && stk->IsIndex();
     m_tDate = bar.time;
     m_fClose = bar.fClose;
-    m_strVolume = WholeNumber(bar.fVolume);
-    m_strAmount = WholeNumber(bar.fAmount);
+    m_strVolume = FormatFloatDec(bar.fVolume, 0);
+    m_strAmount = FormatFloatDec(bar.fAmount, 0);
     if (m_nMode == MODE_ADD) {
         m_tDate = NextDayBars(stk.get(), bar.time, 1);
         m_fOpen = m_fHigh = m_fLow = bar.fClose;

@@ -45,23 +45,12 @@ protected:
         ASSERT_EQ(SaveHisData(*m_stk, bars.data(), static_cast<int>(bars.size()), kind, HIS_SAVE_REPLACE, 32, 0, 0, 0),
                   static_cast<int>(bars.size()));
     }
-    std::vector<tagHISDATA> Stored(int kind)
-    {
-        std::unique_ptr<CStkHisData> bars;
-        const int n = LoadHisBars(*m_stk, bars, kind, 0);
-        return n > 0 ? std::vector<tagHISDATA>(bars->GetData(), bars->GetData() + n) : std::vector<tagHISDATA>{};
-    }
+    std::vector<tagHISDATA> Stored(int kind) { return StoredBars(*m_stk, kind); }
     // The stored bar as a chart shows it (true time).
     tagHISDATA Shown(int kind, int i)
     {
         const std::unique_ptr<CStkHisData> bars = LoadStoredHisData(m_stk, kind, 0);
         return (*bars)[i];
-    }
-    static std::vector<time32_t> Times(const std::vector<tagHISDATA>& bars)
-    {
-        std::vector<time32_t> times;
-        for (const tagHISDATA& b : bars) times.push_back(b.time);
-        return times;
     }
 
     klinetest::CRecordingParent parent;
@@ -101,7 +90,7 @@ TEST_F(VirtualKLineStoreTest, AStoredBarIsCorrectedAtItsOwnTime)
         EXPECT_EQ(result, IDOK);
         EXPECT_TRUE(BoxTexts().empty());
         const std::vector<tagHISDATA> stored = Stored(c.kind);
-        EXPECT_EQ(Times(stored), Times(c.bars));  // nothing moved to midnight, nothing of the day lost
+        EXPECT_EQ(BarTimes(stored), BarTimes(c.bars));  // nothing moved to midnight, nothing of the day lost
         for (size_t i = 0; i < stored.size() && i < c.bars.size(); ++i) {
             const bool edited = static_cast<int>(i) == c.edited;
             EXPECT_FLOAT_EQ(stored[i].fClose, edited ? 61.5f : c.bars[i].fClose) << i;
@@ -123,7 +112,7 @@ TEST_F(VirtualKLineStoreTest, ADayBarInsideItsDayIsWrittenAtTheDay)
         Click(d, IDOK);
     });
     const std::vector<tagHISDATA> stored = Stored(PERIOD_DAY);
-    EXPECT_EQ(Times(stored), Times(kDayBars));
+    EXPECT_EQ(BarTimes(stored), BarTimes(kDayBars));
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_FLOAT_EQ(stored[1].fClose, 51.5f);
 }
@@ -168,7 +157,7 @@ TEST_F(VirtualKLineStoreTest, RemovingAStoredBarTakesOnlyThatBar)
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{"是否確認移除該日K線?"});
         std::vector<tagHISDATA> left = c.bars;
         if (c.removed >= 0) left.erase(left.begin() + c.removed);
-        EXPECT_EQ(Times(Stored(c.kind)), Times(left));
+        EXPECT_EQ(BarTimes(Stored(c.kind)), BarTimes(left));
     }
 }
 
