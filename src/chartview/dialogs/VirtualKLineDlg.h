@@ -23,8 +23,6 @@ public:
     // Loads the security and a bar into the fields; add mode offers the next trading day with
     // the bar's close as every price.
     void SetKLine(const StkHandle& stk, const tagHISDATA& bar);
-    // The bar the last OK built.
-    const tagHISDATA& GetBar() const { return m_bar; }
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -48,7 +46,7 @@ private:
     void StoreBar();
     void RemoveStoredBars();
 
-    tagHISDATA m_bar{};
+    tagHISDATA m_bar{};  // the bar the last OK built
     CMyButton m_btnRemove;
     CMyButton m_btnExRights;
     CMyButton m_btnOK;
