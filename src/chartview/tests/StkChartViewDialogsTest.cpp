@@ -12,6 +12,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
+#include "platform/sys/CmdUI.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "res/ChartViewDialogRes.h"
@@ -84,6 +85,39 @@ TEST(StkChartViewDialogs, EditingABarOffersItAsStoredNotAsAdjusted)
     EXPECT_EQ(caption, "修改數據");
     ASSERT_FALSE(close.empty());
     EXPECT_NEAR(std::stof(close), (*stored)[cursor].fClose, 0.001);  // the shown one is half of it
+}
+
+TEST(StkChartViewDialogs, OnlyABarOfAStoredPeriodCanBeEdited)
+{
+    struct Case {
+        const char* name;
+        int period;
+        int bars;
+        BOOL intraday;
+        BOOL enabled;
+    };
+    const Case cases[] = {
+        {"day bars", PERIOD_DAY, 20, FALSE, TRUE},
+        {"five-minute bars", PERIOD_MIN5, 20, FALSE, TRUE},
+        {"weeks, built from the days", PERIOD_WEEK, 20, FALSE, FALSE},
+        {"no bars", PERIOD_DAY, 0, FALSE, FALSE},
+        {"the intraday chart", PERIOD_DAY, 20, TRUE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDialogBed bed;
+        bed.View().LoadHistory(c.bars ? DayBars(c.bars) : nullptr, FALSE, TRUE, FALSE);
+        bed.View().m_nPeriod = c.period;
+        bed.View().m_bDyna = c.intraday;
+        CCmdUI ui;
+        ui.m_nID = ID_EDIT_KLINE;
+        ui.DoUpdate(&bed.View(), FALSE);
+        EXPECT_EQ(ui.m_bEnabled, c.enabled);
+        int opened = 0;
+        bed.Command(ID_EDIT_KLINE, [&](CDialog&) { ++opened; });
+        EXPECT_EQ(opened, c.enabled ? 1 : 0);
+        bed.View().m_bDyna = FALSE;
+    }
 }
 
 TEST(StkChartViewDialogs, TheYAxisDialogSetsTheMainChartsScale)
