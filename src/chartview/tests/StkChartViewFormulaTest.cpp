@@ -11,6 +11,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
+#include "formulas/FmlTreeWnd.h"
 #include "formulas/IndiTmplArray.h"
 #include "screening/CombineCondition.h"
 #include "screening/ExplSeries.h"
@@ -371,4 +372,28 @@ TEST(StkChartViewFormulas, RemovingTheSelectedFormula)
     EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_TRADE), nullptr);
     EXPECT_EQ(view.m_strCharts, "K");
     view.m_nSelKind = 0;
+}
+
+// The formula tree's drops and double clicks: onto the chart under the pointer, else onto the
+// active window's current chart; nothing away from a chart window.
+TEST(StkChartViewFormulas, TheFormulaTreePutsFormulasOntoTheChartUnderThePointer)
+{
+    CFormulaBed bed;
+    bed.Rebuild("K;VOL;VOL", 3);
+    CStkChartView& view = bed.View();
+    const auto& apply = CFmlTreeWnd::GetHooks().applyToChart;
+    ASSERT_TRUE(apply);
+    CPoint onThird = view.m_charts[2]->m_rcPlot.CenterPoint();
+    view.ClientToScreen(&onThird);
+    EXPECT_TRUE(apply(bed.Find("KDJ"), nullptr, &onThird));
+    EXPECT_EQ(bed.GroupName(2), "KDJ");
+    EXPECT_EQ(bed.GroupName(1), "VOL");
+
+    const POINT nowhere{-5000, -5000};
+    EXPECT_FALSE(apply(bed.Find("KDJ"), nullptr, &nowhere));
+
+    auto conditions = std::make_shared<CCombineCondition>();
+    conditions->SetFormula(bed.Find("X"), 3);
+    EXPECT_TRUE(apply(nullptr, conditions, nullptr));
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_EXPLORATION), bed.Find("X"));
 }
