@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/dialogs/MarketCategories.h"
 #include "formulas/IndiTmplArray.h"
 #include "foundation/PinyinInitials.h"
 #include "foundation/ProgramObject.h"
 #include "platform/res/ResString.h"
+#include "platform/sys/UiService.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
