@@ -775,7 +775,7 @@ constexpr auto kTranFmlItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_TRAN_FILES, nullptr, 7, 54, 233, 110, kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, 0},
     {WC_STATIC, IDC_STATIC, "檔案所含公式：", 7, 168, 100, 8, kLabel, 0},
     {WC_LISTVIEW, IDC_TRAN_FORMULAS, nullptr, 7, 179, 233, 110,
-     kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL, 0},
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL, 0},
     {WC_EDIT, IDC_TRAN_HEADER, nullptr, 248, 8, 220, 48,
      kVisTab | WS_BORDER | ES_READONLY | ES_MULTILINE | WS_VSCROLL, 0},
     {WC_STATIC, IDC_STATIC, "公式源碼：", 248, 60, 60, 8, kLabel, 0},

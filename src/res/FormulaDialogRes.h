@@ -201,3 +201,7 @@ constexpr int IDC_HXTJ_DATE = 1146;
 constexpr int IDC_HXTJ_USE_PREVIOUS = 1851; // "取前一組數值"
 constexpr int IDC_HXTJ_LEAVE_OUT = 1852;    // "不統計在內"
 constexpr UINT IDS_TPL_NAME_REFUSED = 64454;  // "名稱為空或已存在", the text the market names use too
+constexpr UINT IDS_TRAN_SELECT_FILES = 64450;   // "請先選中公式檔案，可多選"
+constexpr UINT IDS_TRAN_ASK_REMOVE = 64451;     // "是否確認移除選中的公式檔案?"
+constexpr UINT IDS_HXTJ_SELECT_STOCKS = 64395;  // "請先選取若干股票"
+constexpr UINT IDS_HXTJ_BAND = 64939;          // the band's summary
