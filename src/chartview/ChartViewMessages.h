@@ -23,3 +23,6 @@ constexpr UINT WM_DRAWINGS_CHANGED = WM_USER + 192;
 constexpr UINT ID_FORMULA_FIRST = 60000;
 constexpr UINT ID_FORMULA_LAST = 61999;
 constexpr UINT ID_REMOVE_FORMULA = 34013;
+// The template manager and the distribution of the selected indicator over the list's block.
+constexpr UINT ID_TEMPLATE_MANAGER = 33157;
+constexpr UINT ID_INDICATOR_DISTRIBUTION = 33206;

@@ -53,6 +53,8 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
     ON_COMMAND_RANGE(ID_FORMULA_FIRST, ID_FORMULA_LAST, OnFormulaCommand)
     ON_COMMAND(ID_REMOVE_FORMULA, OnRemoveFormula)
+    ON_COMMAND(ID_TEMPLATE_MANAGER, OnTemplateManager)
+    ON_COMMAND(ID_INDICATOR_DISTRIBUTION, OnIndicatorDistribution)
 END_MESSAGE_MAP()
 
 CStkChartView* CStkChartView::s_pCurrent = nullptr;

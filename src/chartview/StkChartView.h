@@ -28,6 +28,7 @@ class CSeriesGroup;
 class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
+class CCondition;
 class CIndiTmpl;
 class CStkChart;
 class CStkDynaChart;
@@ -384,6 +385,11 @@ protected:
     LRESULT OnApplyFormula(WPARAM wParam, LPARAM lParam);
     void OnFormulaCommand(UINT nID);
     void OnRemoveFormula();
+    // 33157 "模組管理"; 33206 the selected indicator's distribution over the quote list's block.
+    void OnTemplateManager();
+    void OnIndicatorDistribution();
+    // The drawn chart's first indicator with its values and the selected series' line (0 without one).
+    CCondition SelectedIndicator() const;
     void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnMouseLeave();

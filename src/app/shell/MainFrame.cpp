@@ -25,6 +25,7 @@
 #include "res/FrameRes.h"
 #include "screening/BatchCalc.h"
 #include "formulas/FmlManageDlg.h"
+#include "formulas/editor/FmlHxtjDlg.h"
 #include "formulas/editor/TranFmlDlg.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
@@ -208,6 +209,8 @@ void CMainFrame::OnDestroy()
 {
     CMDIFrameWndEx::OnDestroy();
     CWindowRegistry::ReleaseCommandWindows();
+    CTranFmlDlg::ReleaseInstance();
+    CFmlHxtjDlg::ReleaseInstance();
     m_hAccelTable = nullptr;
     if (m_hAccel) DestroyAcceleratorTable(m_hAccel);
     m_hAccel = nullptr;

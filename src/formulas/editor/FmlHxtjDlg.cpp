@@ -101,6 +101,19 @@ CFmlHxtjDlg::CFmlHxtjDlg(CWnd* pParent) : CModelessDialog(IDD_FML_HXTJ, 0, pPare
 
 CFmlHxtjDlg::~CFmlHxtjDlg() = default;
 
+CFmlHxtjDlg* CFmlHxtjDlg::GetInstance()
+{
+    return Instance().get();
+}
+
+void CFmlHxtjDlg::ReleaseInstance()
+{
+    std::unique_ptr<CFmlHxtjDlg>& instance = Instance();
+    if (instance != nullptr)
+        instance->DestroyModeless();
+    instance.reset();
+}
+
 CFmlHxtjDlg* CFmlHxtjDlg::Open(CWnd* pParent, CStkBlock* block, const CCondition& condition, time32_t date)
 {
     std::unique_ptr<CFmlHxtjDlg>& instance = Instance();

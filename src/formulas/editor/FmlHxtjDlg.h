@@ -37,6 +37,10 @@ public:
     // The program's one (made with that parent on first use) on the block, the formula line with
     // its parameter values and the day; computed at once and shown restored.
     static CFmlHxtjDlg* Open(CWnd* pParent, CStkBlock* block, const CCondition& condition, time32_t date);
+    // The program's one, null before the first Open.
+    static CFmlHxtjDlg* GetInstance();
+    // Destroys the program's one with its window (the main frame's end).
+    static void ReleaseInstance();
 
     // Before the window is made (or followed by UpdateIndicator).
     void SetBlock(CStkBlock* block) { m_pBlock = block; }

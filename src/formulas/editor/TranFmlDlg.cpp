@@ -86,6 +86,19 @@ CTranFmlDlg::CTranFmlDlg(CWnd* pParent) : CModelessDialog(IDD_TRAN_FML, 0, pPare
 
 CTranFmlDlg::~CTranFmlDlg() = default;
 
+CTranFmlDlg* CTranFmlDlg::GetInstance()
+{
+    return Instance().get();
+}
+
+void CTranFmlDlg::ReleaseInstance()
+{
+    std::unique_ptr<CTranFmlDlg>& instance = Instance();
+    if (instance != nullptr)
+        instance->DestroyModeless();
+    instance.reset();
+}
+
 CTranFmlDlg* CTranFmlDlg::Open(CWnd* pParent)
 {
     std::unique_ptr<CTranFmlDlg>& instance = Instance();

@@ -30,6 +30,10 @@ public:
 
     // The program's one, made on first use with that parent, shown restored.
     static CTranFmlDlg* Open(CWnd* pParent);
+    // The program's one, null before the first Open.
+    static CTranFmlDlg* GetInstance();
+    // Destroys the program's one with its window (the main frame's end).
+    static void ReleaseInstance();
     // The formula-file folder (box 1711) and the conversion folder (box 1712) of the run.
     static std::string& SourceFolder();
     static std::string& TargetFolder();
