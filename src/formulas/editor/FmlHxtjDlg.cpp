@@ -120,6 +120,8 @@ CFmlHxtjDlg* CFmlHxtjDlg::Open(CWnd* pParent, CStkBlock* block, const CCondition
     if (instance == nullptr)
         instance = std::make_unique<CFmlHxtjDlg>(pParent);
     CFmlHxtjDlg& dialog = *instance;
+    if (dialog.m_distribution.IsRunning())
+        return &dialog;
     dialog.SetBlock(block);
     dialog.Condition() = condition;
     dialog.SetDate(date);
@@ -221,12 +223,17 @@ void CFmlHxtjDlg::WriteDate(time32_t date)
 
 void CFmlHxtjDlg::UpdateIndicator()
 {
+    // The run lets messages through: a second request waits for the first to end.
+    if (m_distribution.IsRunning())
+        return;
     m_pBlock = SelectedBlock();
     m_distribution.SetStocks(m_pBlock != nullptr ? m_pBlock->GetStks() : StkArray());
     m_distribution.m_pFormula = m_condition.m_pFormula;
     m_distribution.m_nLine = m_condition.m_CondParam.m_nLine;
     m_distribution.SetParams(m_condition.m_nParamCount, m_condition.m_fParams);
     m_distribution.RunAll(m_evaluate);
+    if (GetSafeHwnd() == nullptr)  // closed during the run
+        return;
     SetWindowText((kTitle + m_distribution.GetTitle()).c_str());
     ShowDay();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "foundation/ProgramObject.h"
+#include "formulas/FmlTreeWnd.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
 #include "formulas/tests/FncFileWriter.h"
@@ -206,4 +207,33 @@ TEST_F(TranFmlDlgTest, RemovingAsksFirstAndDeletesOnlyTheSelectedFiles)
     EXPECT_FALSE(fs::exists(Source("a.fnc")));
     EXPECT_TRUE(fs::exists(Source("b.fnc")));
     EXPECT_FALSE(fs::exists(Source("c.fnc")));
+}
+
+TEST_F(TranFmlDlgTest, ImportMergesTheSelectedFilesForTheImportDialog)
+{
+    WriteFileBytes(Source("a.fnc"), FncFile({Record("A1"), Record("A2")}));
+    WriteFileBytes(Source("b.fnc"), FncFile({Record("B1")}));
+    WriteFileBytes(Source("c.sav"), {1, 2, 3, 4, 5, 6, 7, 8});  // adds nothing
+    Open();
+    std::vector<std::string> offered;
+    tagFMLTREE_HOOKS hooks = CFmlTreeWnd::GetHooks();
+    const tagFMLTREE_HOOKS saved = hooks;
+    hooks.importDialog = [&](CFormulaTree& source, BOOL forThisRun, CWnd*) {
+        EXPECT_FALSE(forThisRun);
+        for (int i = 0; i < source.GetType(FML_INDICATOR)->GetSize(); ++i)
+            offered.push_back(source.GetType(FML_INDICATOR)->GetFormula(i)->m_strName);
+        return TRUE;
+    };
+    CFmlTreeWnd::SetHooks(hooks);
+
+    SelectFiles({});
+    m_dialog.OnImport();
+    EXPECT_EQ(RecordedMessages(), (std::vector<std::string>{"請先選中公式檔案，可多選"}));
+    EXPECT_TRUE(offered.empty());
+
+    SelectFiles({0, 1, 2});
+    m_dialog.OnImport();
+    EXPECT_EQ(offered, (std::vector<std::string>{"A1", "A2", "B1"}));
+    EXPECT_TRUE(m_library->m_bSysModified && m_library->m_bUserModified);
+    CFmlTreeWnd::SetHooks(saved);
 }
