@@ -40,10 +40,11 @@ protected:
         m_formula->m_strName = "RSI";
         m_dialog.Condition().m_pFormula = m_formula.get();
         m_dialog.SetBlock(&m_block);
-        // Every security has one value on each weekday of the first weeks of 2026.
+        // Every security has one value on each day of 2026 up to today.
         m_dialog.SetEvaluator([this](CFncRunner&, const StkHandle& stk, int, std::vector<tagDATED_VALUE>& values) {
             const auto at = std::find(m_stocks.begin(), m_stocks.end(), stk) - m_stocks.begin();
-            for (int day = 20260101; day <= kFriday; ++day)
+            const int last = at == 1 ? m_lastDayOfSecond : kFriday;
+            for (int day = 20260101; day <= last; ++day)
                 values.push_back({day, m_values[static_cast<size_t>(at)]});
             return true;
         });
@@ -82,6 +83,7 @@ protected:
     CStkBlock m_block;
     StkArray m_stocks;
     std::vector<float> m_values;
+    int m_lastDayOfSecond = kFriday;
     CFmlHxtjDlg m_dialog;
 };
 
@@ -108,6 +110,34 @@ TEST_F(FmlHxtjDlgTest, StepsOverWeekendsAndNeverPastToday)
         EXPECT_EQ(ShownYmd(), c.to) << c.from;
         EXPECT_EQ(m_dialog.GetShownDays(), shown + (c.recomputed ? 1 : 0)) << c.from;
     }
+}
+
+TEST_F(FmlHxtjDlgTest, AutoPlayStepsOnEachTickAndStopsAtToday)
+{
+    Open({1, 2}, 20260107);
+    Click(IDC_HXTJ_AUTO_PLAY);
+    ASSERT_TRUE(m_dialog.IsAutoPlay());
+    std::vector<int> days;
+    for (int tick = 0; tick < 3; ++tick) {
+        m_dialog.SendMessage(WM_TIMER, CFmlHxtjDlg::kPlayTimer, 0);
+        days.push_back(ShownYmd());
+    }
+    EXPECT_EQ(days, (std::vector<int>{20260108, kFriday, kFriday}));
+    EXPECT_TRUE(m_dialog.IsAutoPlay());  // it waits at today until switched off
+    Click(IDC_HXTJ_AUTO_PLAY);
+    EXPECT_FALSE(m_dialog.IsAutoPlay());
+}
+
+TEST_F(FmlHxtjDlgTest, TheGapRadiosChooseWhetherALastValueCounts)
+{
+    m_lastDayOfSecond = 20260105;  // the second security has no values after Monday
+    Open({1, 2}, 20260107);
+    EXPECT_EQ(m_dialog.Distribution().m_nValidCount, 1);  // "不統計在內" at first
+    Click(IDC_HXTJ_USE_PREVIOUS);
+    EXPECT_EQ(m_dialog.Distribution().m_nValidCount, 2);
+    EXPECT_EQ(m_dialog.Rows().size(), 2u);
+    Click(IDC_HXTJ_LEAVE_OUT);
+    EXPECT_EQ(m_dialog.Distribution().m_nValidCount, 1);
 }
 
 TEST_F(FmlHxtjDlgTest, TheRowsAreSortedAndABandDraggedOverTheHistogramSelects)
