@@ -58,6 +58,8 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_COMMAND(ID_EDIT_KLINE, OnEditKLine)
     ON_UPDATE_COMMAND_UI(ID_EDIT_KLINE, OnUpdateEditKLine)
     ON_COMMAND(ID_YAXIS_PROPERTIES, OnYAxisProperties)
+    ON_COMMAND(ID_TEMPLATE_MANAGER, OnTemplateManager)
+    ON_COMMAND(ID_INDICATOR_DISTRIBUTION, OnIndicatorDistribution)
 END_MESSAGE_MAP()
 
 CStkChartView* CStkChartView::s_pCurrent = nullptr;

@@ -29,6 +29,7 @@ class CSeriesGroup;
 class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
+class CCondition;
 class CIndiTmpl;
 class CStkChart;
 class CStkDynaChart;
@@ -392,6 +393,11 @@ protected:
     void OnEditKLine();
     void OnUpdateEditKLine(CCmdUI* pCmdUI);
     void OnYAxisProperties();
+    // 33157 "模組管理"; 33206 the selected indicator's distribution over the quote list's block.
+    void OnTemplateManager();
+    void OnIndicatorDistribution();
+    // The drawn chart's first indicator with its values and the selected series' line (0 without one).
+    CCondition SelectedIndicator() const;
     void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnMouseLeave();

@@ -13,6 +13,7 @@
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/IndiTmplArray.h"
+#include "formulas/editor/FmlHxtjDlg.h"
 #include "screening/CombineCondition.h"
 #include "screening/ExplSeries.h"
 
@@ -396,4 +397,22 @@ TEST(StkChartViewFormulas, TheFormulaTreePutsFormulasOntoTheChartUnderThePointer
     conditions->SetFormula(bed.Find("X"), 3);
     EXPECT_TRUE(apply(nullptr, conditions, nullptr));
     EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_EXPLORATION), bed.Find("X"));
+}
+
+// "指標橫向分佈" opens the distribution window on the drawn chart's first indicator and its
+// values; the line is the selected series' within that indicator.
+TEST(StkChartViewFormulas, TheDistributionTakesTheDrawnChartsIndicator)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    bed.Rebuild("K;KDJ", 2);
+    view.m_pDrawChart = view.m_charts[1];
+    view.m_pSelSeries = nullptr;
+    view.SendMessage(WM_COMMAND, ID_INDICATOR_DISTRIBUTION, 0);
+    CFmlHxtjDlg* dialog = CFmlHxtjDlg::GetInstance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Condition().m_pFormula, bed.Find("KDJ"));
+    EXPECT_EQ(dialog->Condition().m_CondParam.m_nLine, 0);
+    EXPECT_EQ(dialog->GetWindowText().rfind("指標橫向分佈-KDJ", 0), 0u);
+    CFmlHxtjDlg::ReleaseInstance();
 }
