@@ -103,10 +103,13 @@ time32_t Combine(time32_t date, time32_t clock)
     return MkTime32(&day);
 }
 
-CRect ItemScreenRect(const CWnd& dialog, int nID)
+CRect ItemClientRect(const CWnd& dialog, int nID)
 {
     CRect rc;
-    if (CWnd* item = dialog.GetDlgItem(nID)) item->GetWindowRect(&rc);
+    if (CWnd* item = dialog.GetDlgItem(nID)) {
+        item->GetWindowRect(&rc);
+        dialog.ScreenToClient(&rc);
+    }
     return rc;
 }
 
@@ -142,8 +145,24 @@ void CTimeTunnelDlg::Toggle(CWnd& frame, CStkDoc& doc, CStkData& store)
         return;
     }
     dlg->ReplayFlags(true);
-    if (dlg->CreateModeless(TRUE)) dlg->ShowWindow(SW_SHOW);
-    else dlg->ReplayFlags(false);
+    if (!dlg->CreateModeless(TRUE)) {
+        dlg->ReplayFlags(false);
+        return;
+    }
+    dlg->ShowWindow(SW_SHOW);
+    dlg->PlaceOnScreen();
+}
+
+// Placed once shown, when the window's frame is known.
+void CTimeTunnelDlg::PlaceOnScreen()
+{
+    CRect window;
+    GetWindowRect(&window);
+    const int x = m_bFirstPlacement ? ::GetSystemMetrics(SM_CXSCREEN) - window.Width() : m_x;
+    const int y = m_bFirstPlacement ? 0 : m_y;
+    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_bFirstPlacement = FALSE;
+    m_bTrackPosition = TRUE;
 }
 
 CTimeTunnelDlg* CTimeTunnelDlg::GetInstance()
@@ -188,22 +207,14 @@ BOOL CTimeTunnelDlg::OnInitDialog()
     m_spinInterval.SetRange32(1, 60);
     m_clockCtrl.CreateFromControl(this, IDC_TT_CLOCK);
 
-    GetWindowRect(&m_rcFull);
+    GetClientRect(&m_rcFull);
     m_rcShort = m_rcMiddle = m_rcFull;
-    m_rcShort.bottom = ItemScreenRect(*this, IDC_TT_TOGGLE_SIZE).bottom + kSizeGap;
-    m_rcMiddle.bottom = ItemScreenRect(*this, IDC_TT_TRADING).bottom + kSizeGap;
+    m_rcShort.bottom = ItemClientRect(*this, IDC_TT_TOGGLE_SIZE).bottom + kSizeGap;
+    m_rcMiddle.bottom = ItemClientRect(*this, IDC_TT_TRADING).bottom + kSizeGap;
     m_bExpanded = FALSE;
     OnToggleSize();
     SetAutoAdvance(m_bAutoAdvance);
     SetReplayTime(m_tReplay);
-
-    const int x = m_bFirstPlacement ? ::GetSystemMetrics(SM_CXSCREEN) - m_rcFull.Width() : m_x;
-    const int y = m_bFirstPlacement ? 0 : m_y;
-    CRect rc;
-    GetWindowRect(&rc);
-    SetWindowPos(nullptr, x, y, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    m_bFirstPlacement = FALSE;
-    m_bTrackPosition = TRUE;
 
     EnableMarketControls();
     EnableIntervalControls();
@@ -464,7 +475,13 @@ void CTimeTunnelDlg::ApplySize()
     ResizeTo(m_bTrading ? m_rcFull : m_bExpanded ? m_rcMiddle : m_rcShort);
 }
 
+// The rectangles are client areas: the frame is added as the window has it now.
 void CTimeTunnelDlg::ResizeTo(const CRect& rc)
 {
-    SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect window;
+    CRect client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    SetWindowPos(nullptr, 0, 0, rc.Width() + window.Width() - client.Width(), rc.Height() + window.Height() - client.Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

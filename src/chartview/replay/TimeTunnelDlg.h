@@ -55,6 +55,10 @@ public:
     void SetRandom(std::function<unsigned()> random) { m_random = std::move(random); }
     void SetActiveView(std::function<CStkChartViewBase*()> view) { m_activeView = std::move(view); }
 
+    // The first time at the screen's top right, later where the user left it; the window's
+    // moves are recorded from then on.
+    void PlaceOnScreen();
+
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -74,6 +78,7 @@ public:
     BOOL IsTrading() const { return m_bTrading; }
     UINT GetTimerMs() const { return m_nTimerMs; }
     const StkHandle& GetStock() const { return m_stk; }
+    // The client areas of the three window sizes.
     CRect GetFullRect() const { return m_rcFull; }
     CRect GetShortRect() const { return m_rcShort; }
     CRect GetMiddleRect() const { return m_rcMiddle; }

@@ -65,12 +65,16 @@ void CTimeTunnelDlg::RandomPick()
     const auto next = [&] { return m_random ? m_random() : static_cast<unsigned>(engine()); };
     StkHandle picked;
     std::unique_ptr<CStkHisData> bars;
+    // The whole histories: cut at the present replay time, picks would drift ever earlier.
+    const bool replaying = m_store.GetRecallState().Get().bReplay;
+    ReplayFlags(false);
     for (int tries = 0; tries < kPickTries && !picked; ++tries) {
         const StkHandle& stk = candidates[next() % candidates.size()];
         bars = stk->GetPeriodData(PERIOD_DAY);
         if (bars && bars->GetCount() > kPickMinBars) picked = stk;
         else WriteLog("\n pStkHisdata == NULL !!!\n");
     }
+    ReplayFlags(replaying);
     if (!picked) return;
     const tagHISDATA& bar = (*bars)[static_cast<int>(next() % static_cast<unsigned>(bars->GetCount()))];
     const float factor = m_bRandomFactor ? RandomPriceFactor(next()) : 1.0f;
