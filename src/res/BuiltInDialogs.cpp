@@ -800,6 +800,7 @@ constexpr auto kCalcWaitItems = std::to_array<tagDLGITEM_RES>({
 // window), then the simulated trading.
 constexpr DWORD kTunnelButton = kVisTab | BS_PUSHBUTTON;
 constexpr DWORD kTunnelCheck = kVisTab | BS_AUTOCHECKBOX;
+constexpr DWORD kTunnelSpin = WS_VISIBLE | UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_NOTHOUSANDS;
 constexpr auto kTimeTunnelItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_TT_FAST_BACK, "<<", 7, 7, 20, 14, kTunnelButton, 0},
     {WC_BUTTON, IDC_TT_BACK, "<", 29, 7, 20, 14, kTunnelButton, 0},
@@ -811,10 +812,10 @@ constexpr auto kTimeTunnelItems = std::to_array<tagDLGITEM_RES>({
     {DATETIMEPICK_CLASS, IDC_TT_TIME, nullptr, 72, 27, 56, 14, kVisTab | DTS_TIMEFORMAT, 0},
     {WC_STATIC, IDC_STATIC, "速度:", 7, 51, 22, 8, kLabel, 0},
     {WC_EDIT, IDC_TT_SPEED, nullptr, 30, 49, 26, 12, kNumberEdit | ES_NUMBER, 0},
-    {UPDOWN_CLASS, IDC_TT_SPEED_SPIN, nullptr, 56, 49, 10, 12, WS_VISIBLE | UDS_ARROWKEYS, 0},
+    {UPDOWN_CLASS, IDC_TT_SPEED_SPIN, nullptr, 56, 49, 10, 12, kTunnelSpin, 0},
     {WC_STATIC, IDC_TT_INTERVAL_LABEL, "間隔:", 72, 51, 22, 8, kLabel, 0},
     {WC_EDIT, IDC_TT_INTERVAL, nullptr, 95, 49, 26, 12, kNumberEdit | ES_NUMBER, 0},
-    {UPDOWN_CLASS, IDC_TT_INTERVAL_SPIN, nullptr, 121, 49, 10, 12, WS_VISIBLE | UDS_ARROWKEYS, 0},
+    {UPDOWN_CLASS, IDC_TT_INTERVAL_SPIN, nullptr, 121, 49, 10, 12, kTunnelSpin, 0},
     {WC_BUTTON, IDC_TT_SECONDS, "秒", 7, 66, 30, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
     {WC_BUTTON, IDC_TT_MINUTES, "分鐘", 40, 66, 36, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
     {WC_BUTTON, IDC_TT_DAYS, "天", 80, 66, 30, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
