@@ -802,11 +802,11 @@ constexpr DWORD kTunnelButton = kVisTab | BS_PUSHBUTTON;
 constexpr DWORD kTunnelCheck = kVisTab | BS_AUTOCHECKBOX;
 constexpr DWORD kTunnelSpin = WS_VISIBLE | UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_NOTHOUSANDS;
 constexpr auto kTimeTunnelItems = std::to_array<tagDLGITEM_RES>({
-    {WC_BUTTON, IDC_TT_FAST_BACK, "<<", 7, 7, 20, 14, kTunnelButton, 0},
-    {WC_BUTTON, IDC_TT_BACK, "<", 29, 7, 20, 14, kTunnelButton, 0},
-    {WC_BUTTON, IDC_TT_FORWARD, ">", 51, 7, 20, 14, kTunnelButton, 0},
-    {WC_BUTTON, IDC_TT_FAST_FORWARD, ">>", 73, 7, 20, 14, kTunnelButton, 0},
-    {WC_BUTTON, IDC_TT_AUTO, "自動", 95, 7, 30, 14, kVisTab | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0},
+    {WC_BUTTON, IDC_TT_FAST_BACK, nullptr, 7, 7, 20, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_BACK, nullptr, 29, 7, 20, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_FORWARD, nullptr, 51, 7, 20, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_FAST_FORWARD, nullptr, 73, 7, 20, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_AUTO, nullptr, 95, 7, 20, 14, kVisTab | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0},
     {WC_STATIC, IDC_TT_CLOCK, nullptr, 140, 4, 44, 44, WS_VISIBLE | SS_LEFT, 0},
     {DATETIMEPICK_CLASS, IDC_TT_DATE, nullptr, 7, 27, 62, 14, kVisTab | DTS_SHORTDATEFORMAT, 0},
     {DATETIMEPICK_CLASS, IDC_TT_TIME, nullptr, 72, 27, 56, 14, kVisTab | DTS_TIMEFORMAT, 0},

@@ -29,6 +29,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "res/ReplayDialogRes.h"
+#include "res/ReplayPictures.h"
 #include "settings/SystemOptions.h"
 
 BEGIN_MESSAGE_MAP(CTimeTunnelDlg, CModelessDialog)
@@ -62,6 +63,7 @@ namespace {
 constexpr int kSizeGap = 5;
 constexpr int kStepIds[] = {IDC_TT_FAST_BACK, IDC_TT_BACK, IDC_TT_FORWARD, IDC_TT_FAST_FORWARD, IDC_TT_AUTO};
 constexpr const char* kStepTips[] = {"快退", "後退", "前進", "快進", "自動前進"};
+constexpr UINT kStepPictures[] = {IDB_TT_FAST_BACK, IDB_TT_BACK, IDB_TT_FORWARD, IDB_TT_FAST_FORWARD, IDB_TT_AUTO_OFF};
 constexpr int kIntervalIds[] = {IDC_TT_INTERVAL_LABEL, IDC_TT_INTERVAL, IDC_TT_SECONDS, IDC_TT_MINUTES, IDC_TT_DAYS};
 
 std::unique_ptr<CTimeTunnelDlg>& Instance()
@@ -200,9 +202,12 @@ BOOL CTimeTunnelDlg::OnInitDialog()
     m_bAccount = false;
     const tagRECALL_STATE state = m_store.GetRecallState().Get();
     m_store.GetRecallState().SetReplay(state.bReplay, false, 1.0f);
-    for (size_t i = 0; i < m_stepButtons.size(); ++i) m_stepButtons[i].SetTooltip(kStepTips[i]);
+    for (size_t i = 0; i < m_stepButtons.size(); ++i) {
+        m_stepButtons[i].SetTooltip(kStepTips[i]);
+        m_stepButtons[i].SetImage(kStepPictures[i]);
+    }
+    // The time picker's range would hold its clock at the range's midnight.
     SetDatePickerRange(*this, IDC_TT_DATE);
-    SetDatePickerRange(*this, IDC_TT_TIME);
     m_spinSpeed.SetRange32(1, 60);
     m_spinInterval.SetRange32(1, 60);
     m_clockCtrl.CreateFromControl(this, IDC_TT_CLOCK);
@@ -413,7 +418,10 @@ void CTimeTunnelDlg::OnAuto()
 void CTimeTunnelDlg::SetAutoAdvance(BOOL bOn)
 {
     m_bAutoAdvance = bOn;
-    if (GetSafeHwnd()) CheckDlgButton(IDC_TT_AUTO, bOn ? BST_CHECKED : BST_UNCHECKED);
+    if (GetSafeHwnd()) {
+        CheckDlgButton(IDC_TT_AUTO, bOn ? BST_CHECKED : BST_UNCHECKED);
+        m_stepButtons.back().SetImage(bOn ? IDB_TT_AUTO_ON : IDB_TT_AUTO_OFF);
+    }
     if (bOn) StartTimer(kFirstAdvanceMs);
     else StopTimer();
 }

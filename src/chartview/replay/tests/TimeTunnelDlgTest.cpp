@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ReplayTestSupport.h"
+#include "platform/ui/DateTimeDefs.h"
 #include "platform/ui/InputApi.h"
 #include "res/ReplayDialogRes.h"
 
@@ -125,6 +126,28 @@ TEST_F(TimeTunnelTest, ARecordedDayMovesHistoryRecallThere)
     EXPECT_EQ(g_Options.Other.bReplayRecall, 0);
     m_dlg->SetReplayTime(MakeTime(20240312, 120000));
     EXPECT_EQ(Recall().nRecallDay, 0);
+}
+
+// The pickers: a new date keeps the replay's clock time, a new clock time keeps its date; both
+// are published.
+TEST_F(TimeTunnelTest, ThePickersMoveTheReplayTime)
+{
+    Open();
+    m_dlg->SetReplayTime(MakeTime(20240311, 93015));
+    const auto pick = [&](int id, int yyyymmdd, int hhmmss) {
+        SYSTEMTIME st{static_cast<WORD>(yyyymmdd / 10000), static_cast<WORD>(yyyymmdd / 100 % 100), 0,
+                      static_cast<WORD>(yyyymmdd % 100), static_cast<WORD>(hhmmss / 10000),
+                      static_cast<WORD>(hhmmss / 100 % 100), static_cast<WORD>(hhmmss % 100), 0};
+        m_dlg->SendDlgItemMessage(id, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+        NMHDR change{m_dlg->GetDlgItem(id)->GetSafeHwnd(), static_cast<UINT_PTR>(id), DTN_DATETIMECHANGE};
+        m_dlg->SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&change));
+    };
+    pick(IDC_TT_DATE, 20240105, 0);
+    EXPECT_EQ(m_dlg->GetReplayTime(), MakeTime(20240105, 93015));
+    pick(IDC_TT_TIME, 20240320, 131201);
+    EXPECT_EQ(m_dlg->GetReplayTime(), MakeTime(20240105, 131201));
+    EXPECT_EQ(Recall().tReplay, MakeTime(20240105, 131201));
+    EXPECT_EQ(TakePosted(m_chart->GetSafeHwnd(), WM_RECALL_TIME).back(), Message(0, MakeTime(20240105, 131201)));
 }
 
 TEST_F(TimeTunnelTest, SetQuoteShowsThePriceInTheSecuritysFormat)
