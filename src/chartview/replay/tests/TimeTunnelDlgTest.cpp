@@ -180,7 +180,8 @@ TEST_F(TimeTunnelTest, RandomPickSkipsWarrantsAndShortHistories)
     std::vector<unsigned> script;
     size_t next = 0;
     m_dlg->SetRandom([&] { return next < script.size() ? script[next++] : 0u; });
-    // The market's securities in code order: 2317, 2330, W12345.
+    // The market's securities in code order: 2317, 2330, W12345. Each pick leaves the replay
+    // before most bars; the next still chooses among whole histories.
     const struct {
         const char* name;
         bool fromMarket, noWarrants;
@@ -331,6 +332,13 @@ TEST_F(TimeTunnelTradingTest, TradesGoToTheAccountWithinCashAndHoldings)
         GetRecordingUiSink().Clear();
     }
     EXPECT_EQ(m_book.mode, 1);  // a short trade switched the account's mode
+
+    // A price that cannot be traded is only warned of by the exchange; no trade follows.
+    Type(IDC_TT_PRICE, "0");
+    Click(IDC_TT_LONG_BUY);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"股價過小或為負數, 無法訓練, 請將時間移至股價正常的位置."});
+    EXPECT_EQ(m_book.trades.size(), added);
+    GetRecordingUiSink().Clear();
 
     // With a holding the line tells its value and profits.
     m_book.holdings["TW2330"] = {1000, 8.0, 150.0};
