@@ -17,6 +17,7 @@
 #include "analysis/stats/RecallDateList.h"
 #include "chartview/replay/ReplayTimes.h"
 #include "foundation/TimeHelpers.h"
+#include "foundation/ui/ChildRect.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/ButtonDefs.h"
@@ -103,16 +104,6 @@ time32_t Combine(time32_t date, time32_t clock)
     day.tm_sec = hms.tm_sec;
     day.tm_isdst = -1;
     return MkTime32(&day);
-}
-
-CRect ItemClientRect(const CWnd& dialog, int nID)
-{
-    CRect rc;
-    if (CWnd* item = dialog.GetDlgItem(nID)) {
-        item->GetWindowRect(&rc);
-        dialog.ScreenToClient(&rc);
-    }
-    return rc;
 }
 
 }  // namespace
@@ -214,8 +205,8 @@ BOOL CTimeTunnelDlg::OnInitDialog()
 
     GetClientRect(&m_rcFull);
     m_rcShort = m_rcMiddle = m_rcFull;
-    m_rcShort.bottom = ItemClientRect(*this, IDC_TT_TOGGLE_SIZE).bottom + kSizeGap;
-    m_rcMiddle.bottom = ItemClientRect(*this, IDC_TT_TRADING).bottom + kSizeGap;
+    m_rcShort.bottom = ChildRect(*this, IDC_TT_TOGGLE_SIZE).bottom + kSizeGap;
+    m_rcMiddle.bottom = ChildRect(*this, IDC_TT_TRADING).bottom + kSizeGap;
     m_bExpanded = FALSE;
     OnToggleSize();
     SetAutoAdvance(m_bAutoAdvance);
