@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ReplayTestSupport.h"
+#include "app/WindowRegistry.h"
 #include "platform/ui/DateTimeDefs.h"
 #include "platform/ui/InputApi.h"
 #include "res/ReplayDialogRes.h"
@@ -174,6 +175,7 @@ TEST_F(TimeTunnelTest, RandomPickSkipsWarrantsAndShortHistories)
     const StkHandle shortOne = AddStk("TW", "2317", 20);
     const StkHandle future = AddStk("TF", "TXF", 30);
     Open();
+    CFakeOpeners openers(nullptr);
     const StkArray& all = m_store->GetAllStks();
     const unsigned futureAt = static_cast<unsigned>(std::find(all.begin(), all.end(), future) - all.begin());
     const unsigned longAt = static_cast<unsigned>(std::find(all.begin(), all.end(), warrant) - all.begin());
@@ -203,6 +205,10 @@ TEST_F(TimeTunnelTest, RandomPickSkipsWarrantsAndShortHistories)
         next = 0;
         Click(IDC_TT_RANDOM);
         EXPECT_EQ(m_dlg->GetStock(), c.picked);
+        // A day chart of it opens.
+        ASSERT_FALSE(openers.charts.empty());
+        EXPECT_EQ(openers.charts.back().pStk, c.picked);
+        EXPECT_EQ(openers.charts.back().nPeriod, 8);
         EXPECT_EQ(m_dlg->GetReplayTime(), MakeTime(20240105, 0));
         EXPECT_EQ(Recall().tReplay, MakeTime(20240105, 0));
         EXPECT_EQ(Recall().fTrainingFactor, 1.0f);
@@ -213,8 +219,10 @@ TEST_F(TimeTunnelTest, RandomPickSkipsWarrantsAndShortHistories)
     script.assign(40, 0);
     next = 0;
     m_dlg->SetReplayTime(MakeTime(20240301, 0));
+    const size_t opened = openers.charts.size();
     Click(IDC_TT_RANDOM);
     EXPECT_EQ(next, 20u);
+    EXPECT_EQ(openers.charts.size(), opened);
     EXPECT_EQ(m_dlg->GetReplayTime(), MakeTime(20240301, 0));
 
     // The factor: 1 + ((r mod 100) - 50) / 100.
@@ -382,6 +390,30 @@ TEST_F(TimeTunnelTradingTest, ClosingEndsTheReplayAndSavesAChangedAccount)
     Open();
     m_dlg->DestroyModeless();
     EXPECT_EQ(m_book.saves, 1);
+}
+
+// The frame runs the registered command on the quote list's document.
+TEST_F(TimeTunnelTest, TheFramesCommandReachesTheReplayWindow)
+{
+    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(ID_TIME_TUNNEL);
+    ASSERT_NE(command, nullptr);
+    CWnd frame;
+    frame.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0);
+    {
+        CFakeOpeners none(nullptr);
+        EXPECT_FALSE(command->enabled());
+    }
+    CFakeOpeners openers(m_other);
+    EXPECT_TRUE(command->enabled());
+    command->run(frame);
+    ASSERT_NE(CTimeTunnelDlg::GetInstance(), nullptr);
+    EXPECT_TRUE(::IsWindow(CTimeTunnelDlg::GetInstance()->GetSafeHwnd()));
+    EXPECT_TRUE(Recall().bReplay);
+    command->run(frame);
+    EXPECT_FALSE(Recall().bReplay);
+    command->release();
+    EXPECT_EQ(CTimeTunnelDlg::GetInstance(), nullptr);
+    frame.DestroyWindow();
 }
 
 // The main frame's command: the object made once, the window opened top right, replay on; the
