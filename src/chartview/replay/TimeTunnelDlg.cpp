@@ -287,7 +287,7 @@ void CTimeTunnelDlg::ReplayFlags(bool replay)
 
 void CTimeTunnelDlg::StepBy(int factor)
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;  // told once, by the exchange
     m_nStepCount = factor * m_nInterval;
     Step(std::abs(factor));
 }
@@ -425,9 +425,15 @@ void CTimeTunnelDlg::OnTimer(UINT_PTR nIDEvent)
     }
     StopTimer();
     if (!GetSafeHwnd() || m_bClosing) return;
-    m_nStepCount = m_nInterval;
-    if (Step(1)) StartTimer(static_cast<UINT>(AdvanceTimerMs(m_nSpeed)));
-    else SetAutoAdvance(FALSE);
+    // The interval as the dialog shows it now, not as the last step took it.
+    if (UpdateData(TRUE)) {
+        m_nStepCount = m_nInterval;
+        if (Step(1)) {
+            StartTimer(static_cast<UINT>(AdvanceTimerMs(m_nSpeed)));
+            return;
+        }
+    }
+    SetAutoAdvance(FALSE);
 }
 
 // Typing a speed takes it at once; a speed on its way to a valid one is left alone.

@@ -32,6 +32,13 @@ TEST_F(TimeTunnelTest, StepsMoveByTheUnitAndTheTimerFollowsTheSpeed)
         EXPECT_EQ(TakePosted(view->GetSafeHwnd(), WM_RECALL_TIME), (Messages{{0, start + 86400}}));
     Click(IDC_TT_FAST_BACK);
     EXPECT_EQ(m_dlg->GetReplayTime(), start + 86400 - 10 * 86400);
+    // An interval out of 1..500 is refused once and nothing moves.
+    Type(IDC_TT_INTERVAL, "501");
+    GetRecordingUiSink().Clear();
+    Click(IDC_TT_FORWARD);
+    EXPECT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(m_dlg->GetReplayTime(), start + 86400 - 10 * 86400);
+    Type(IDC_TT_INTERVAL, "1");
 
     SetCheck(IDC_TT_SECONDS, true);
     Click(IDC_TT_AUTO);
