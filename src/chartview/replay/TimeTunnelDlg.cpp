@@ -197,6 +197,7 @@ BOOL CTimeTunnelDlg::OnInitDialog()
         m_stepButtons[i].SetTooltip(kStepTips[i]);
         m_stepButtons[i].SetImage(kStepPictures[i]);
     }
+    m_stepButtons.back().SetCheckedImage(IDB_TT_AUTO_ON);
     // The time picker's range would hold its clock at the range's midnight.
     SetDatePickerRange(*this, IDC_TT_DATE);
     m_spinSpeed.SetRange32(1, 60);
@@ -409,10 +410,7 @@ void CTimeTunnelDlg::OnAuto()
 void CTimeTunnelDlg::SetAutoAdvance(BOOL bOn)
 {
     m_bAutoAdvance = bOn;
-    if (GetSafeHwnd()) {
-        CheckDlgButton(IDC_TT_AUTO, bOn ? BST_CHECKED : BST_UNCHECKED);
-        m_stepButtons.back().SetImage(bOn ? IDB_TT_AUTO_ON : IDB_TT_AUTO_OFF);
-    }
+    if (GetSafeHwnd()) CheckDlgButton(IDC_TT_AUTO, bOn ? BST_CHECKED : BST_UNCHECKED);
     if (bOn) StartTimer(kFirstAdvanceMs);
     else StopTimer();
 }

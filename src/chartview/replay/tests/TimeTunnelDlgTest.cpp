@@ -8,6 +8,7 @@
 #include "app/WindowRegistry.h"
 #include "platform/ui/DateTimeDefs.h"
 #include "platform/ui/InputApi.h"
+#include "platform/ui/WindowGrab.h"
 #include "res/ReplayDialogRes.h"
 
 namespace replaytest {
@@ -68,6 +69,35 @@ TEST_F(TimeTunnelTest, StepsMoveByTheUnitAndTheTimerFollowsTheSpeed)
     // Backwards still goes.
     Click(IDC_TT_BACK);
     EXPECT_EQ(m_dlg->GetReplayTime(), Time32Now());
+}
+
+// The automatic-advance button shows a play mark while off and a pause mark while on.
+TEST_F(TimeTunnelTest, TheAdvanceButtonPicturesItsState)
+{
+    Open();
+    CWnd& button = *m_dlg->GetDlgItem(IDC_TT_AUTO);
+    const auto markColumns = [&] {
+        // The columns of the button's middle row that hold the marks' colour.
+        const tagWINDOW_PICTURE picture = CWindowGrab::Grab(button);
+        std::vector<int> columns;
+        for (int x = 0; x < picture.cx; ++x)
+            if (picture.At(x, picture.cy / 2) == RGB(0x20, 0x30, 0x80)) columns.push_back(x);
+        return columns;
+    };
+    const std::vector<int> off = markColumns();
+    ASSERT_FALSE(off.empty());
+    // A play mark is one run of columns, a pause mark two.
+    const auto runs = [](const std::vector<int>& columns) {
+        int count = columns.empty() ? 0 : 1;
+        for (size_t i = 1; i < columns.size(); ++i) count += columns[i] != columns[i - 1] + 1;
+        return count;
+    };
+    EXPECT_EQ(runs(off), 1);
+    Click(IDC_TT_AUTO);
+    ASSERT_TRUE(m_dlg->IsAutoAdvance());
+    EXPECT_EQ(runs(markColumns()), 2);
+    Click(IDC_TT_AUTO);
+    EXPECT_EQ(markColumns(), off);
 }
 
 // Steps by bars of the active chart: back from the first bar and forward from the last stay
