@@ -19,15 +19,18 @@ CStkDoc* SharedDocument()
     return list ? dynamic_cast<CStkDoc*>(list->GetDocument()) : nullptr;
 }
 
+// The window on the shared document; nothing before the quote list and the store exist.
+void ToggleReplay(CWnd& frame)
+{
+    CStkDoc* doc = SharedDocument();
+    CStkData* store = GetStkData();
+    if (doc && store) CTimeTunnelDlg::Toggle(frame, *doc, *store);
+}
+
 bool RegisterReplay()
 {
-    CWindowRegistry::RegisterCommand(ID_TIME_TUNNEL, {[](CWnd& frame) {
-                                                           CStkDoc* doc = SharedDocument();
-                                                           CStkData* store = GetStkData();
-                                                           if (doc && store) CTimeTunnelDlg::Toggle(frame, *doc, *store);
-                                                       },
-                                                       [] { return SharedDocument() && GetStkData(); },
-                                                       [] { CTimeTunnelDlg::ReleaseInstance(); }});
+    CWindowRegistry::RegisterCommand(ID_TIME_TUNNEL, {ToggleReplay, [] { return SharedDocument() && GetStkData(); },
+                                                      [] { CTimeTunnelDlg::ReleaseInstance(); }});
     return true;
 }
 

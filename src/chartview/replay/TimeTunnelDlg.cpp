@@ -62,6 +62,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kSizeGap = 5;
+constexpr const char* kTooLowPrice = "股價過小或為負數, 無法訓練, 請將時間移至股價正常的位置.";
 constexpr int kStepIds[] = {IDC_TT_FAST_BACK, IDC_TT_BACK, IDC_TT_FORWARD, IDC_TT_FAST_FORWARD, IDC_TT_AUTO};
 constexpr const char* kStepTips[] = {"快退", "後退", "前進", "快進", "自動前進"};
 constexpr UINT kStepPictures[] = {IDB_TT_FAST_BACK, IDB_TT_BACK, IDB_TT_FORWARD, IDB_TT_FAST_FORWARD, IDB_TT_AUTO_OFF};
@@ -236,7 +237,7 @@ void CTimeTunnelDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_TT_SECONDS, m_nUnit);
     DDX_Text(pDX, IDC_TT_PRICE, m_fPrice);
     if (pDX->m_bSaveAndValidate && !m_bClosing && m_bTrading && m_fPrice <= 0.0001f)
-        AfxMessageBox("股價過小或為負數, 無法訓練, 請將時間移至股價正常的位置.", MB_OK | MB_ICONWARNING);
+        AfxMessageBox(kTooLowPrice, MB_OK | MB_ICONWARNING);
     else
         DDV_MinMaxFloat(pDX, m_fPrice, 0.0001f, 1e9f);
     DDX_Text(pDX, IDC_TT_VOLUME, m_nVolume);
@@ -485,6 +486,7 @@ void CTimeTunnelDlg::ResizeTo(const CRect& rc)
     CRect client;
     GetWindowRect(&window);
     GetClientRect(&client);
-    SetWindowPos(nullptr, 0, 0, rc.Width() + window.Width() - client.Width(), rc.Height() + window.Height() - client.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int cx = rc.Width() + window.Width() - client.Width();
+    const int cy = rc.Height() + window.Height() - client.Height();
+    SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -130,7 +130,6 @@ private:
     void StartTimer(UINT ms);
     void StopTimer();
     void ReplayFlags(bool replay);
-    bool HasAccount() const { return m_bAccount; }
 
     CStkDoc& m_doc;
     CStkData& m_store;

@@ -192,7 +192,8 @@ std::string CTimeTunnelDlg::GetStatusText() const
     const std::optional<tagTRAINING_HOLDING> held = book.holding(m_stk);
     if (!held) return text;
     const double floating = (m_fPrice - held->fAvgCost) * held->nQuantity;
-    text += FormatStdString(LoadString(IDS_TT_HOLDING).c_str(), held->nQuantity, held->nQuantity * static_cast<double>(m_fPrice));
+    const double value = held->nQuantity * static_cast<double>(m_fPrice);
+    text += FormatStdString(LoadString(IDS_TT_HOLDING).c_str(), held->nQuantity, value);
     text += FormatStdString(LoadString(IDS_TT_PROFIT).c_str(), held->fProfit, floating);
     return text;
 }
