@@ -223,6 +223,8 @@ public:
     bool IsInfoPanelOn() const override { return m_bInfoPanel != FALSE; }
     int GetInfoPanelPage() const override { return m_nInfoPage; }
     StkHandle GetInfoPanelStk() const override { return m_stock; }
+    int GetPeriod() const override { return m_nPeriod; }
+    const CStkHisData* GetViewBars() const override { return m_pHisData; }
     void RefreshRelatedPage() override {}
 
     // ---- the data model

@@ -371,6 +371,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Ex-rights dialogs.
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
+    // The history replay's simulated trading.
+    {64360, "資金餘額不足"},
     // The bar dialog of the chart view.
     {64362, "最高或最低價有誤"},
     // The drawing import and export dialog.
@@ -440,6 +442,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64884, "預警總數:%d 新增:%d"},
     {64885, "尋找結果:(%d/%d)"},
     {64886, "日誌記錄:%d"},
+    // The history replay's account line.
+    {64887, "資金餘額:%.2f 可買:%d\r\n"},
+    {64888, "持倉量: %d  市值:%.2f\r\n"},
+    {64889, "歷史盈虧: %.2f 浮盈:%.2f"},
     // The drawing import and export dialog.
     {64890, "請在需%s的畫線前打勾"},
     {64891, "共匯入 %d 組畫線到[%s]中"},
