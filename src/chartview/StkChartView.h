@@ -481,12 +481,14 @@ private:
     void OnUpDownKey(BOOL bUp, BOOL bCtrl, BOOL bShift);
     void TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl);
     // Gestures.
+    int MenuBoxAt(CPoint pt) const;
     BOOL PressOnPanels(CPoint pt);
     BOOL PressOnAxes(CPoint pt);
     void PressInPlot(UINT nFlags, CPoint pt, int nChart);
     BOOL EndSplitterDrag(CPoint pt);
     void EndRowSplit();
     void EndLeftGesture(CPoint pt);
+    void PanelFollowsLastBar();
     void ClipCursorTo(CRect rc);
     void DoubleClickPlot(CPoint pt);
     void DoubleClickElsewhere(CPoint pt);

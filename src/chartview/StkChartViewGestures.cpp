@@ -40,7 +40,7 @@ constexpr int kAxisTypes = 5;
 constexpr int kPanelPageRefresh = 4;           // the panel page that follows a double click on the plot
 constexpr WPARAM kReloadPanelData = 3;
 
-bool Holds(const CRect& rc, CPoint pt) { return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom; }
+constexpr int kErrorNeedsOverlay = 113;      // a formula that reads a second security's data
 
 }  // namespace
 
@@ -197,7 +197,7 @@ BOOL CStkChartView::PressOnPanels(CPoint pt)
             m_nSplitX = pt.x;
             return TRUE;
         }
-        if (Holds(m_rcInfo, pt))
+        if (m_rcInfo.PtInRect(pt))
             return TRUE;  // the panel's own press
     }
     if (m_bQueue) {
@@ -210,7 +210,7 @@ BOOL CStkChartView::PressOnPanels(CPoint pt)
             m_nSplitY = pt.y;
             return TRUE;
         }
-        if (Holds(m_rcQueue, pt))
+        if (m_rcQueue.PtInRect(pt))
             return TRUE;
     }
     return FALSE;
@@ -227,7 +227,7 @@ BOOL CStkChartView::PressOnAxes(CPoint pt)
     }
     if (!m_pHisData)
         return TRUE;
-    if (Holds(m_pXAxis->GetRect(), pt)) {
+    if (m_pXAxis->GetRect().PtInRect(pt)) {
         ClipCursorTo(m_pXAxis->GetRect());
         m_bDragXLeft = TRUE;
         return TRUE;
@@ -237,7 +237,7 @@ BOOL CStkChartView::PressOnAxes(CPoint pt)
         m_bDragY = TRUE;
         return TRUE;
     }
-    if (ChartIndexFromPoint(pt, 0) < 0 && Holds(m_rcIndiBar, pt) && m_nIndiTabWidth > 0) {
+    if (ChartIndexFromPoint(pt, 0) < 0 && m_rcIndiBar.PtInRect(pt) && m_nIndiTabWidth > 0) {
         const int tab = (pt.x - m_rcIndiBar.left) / m_nIndiTabWidth;
         const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
         if (library && tab < static_cast<int>(library->m_aHot.size())) {
@@ -255,6 +255,18 @@ void CStkChartView::PressInPlot(UINT nFlags, CPoint pt, int nChart)
 {
     m_nCurChart = nChart;
     m_pCurChart = m_pDrawChart = m_charts[static_cast<size_t>(nChart)];
+    if (m_pCurChart == m_pMainChart && m_pMainChart->m_bMarkBar && m_pMainChart->m_rcMark.PtInRect(pt)) {
+        m_pMainChart->m_bMarkBar = FALSE;
+        PaintChart(m_pMainChart, nullptr);
+        return;
+    }
+    if (!m_pDrawChart->m_groups.empty() && m_pDrawChart->m_groups[0]->m_nError == kErrorNeedsOverlay) {
+        // Its title asks for the overlay: the overlay dialog opens and overlays outlast the security.
+        if (!IsOptionOn(EOption::KeepOverlays))
+            SetOptionValue(EOption::KeepOverlays, 1.0f);
+        PostMessage(WM_COMMAND, ID_OVERLAY_DIALOG, 0);
+        return;
+    }
     if (m_nDrawTool > 0)
         return;  // the drawing input places its point
     m_ptMouse = pt;
@@ -267,32 +279,51 @@ void CStkChartView::PressInPlot(UINT nFlags, CPoint pt, int nChart)
         StartBoxSelection(pt);
 }
 
+// The period box right of the time axis and the box at the end of the main chart's title.
+int CStkChartView::MenuBoxAt(CPoint pt) const
+{
+    CRect period;
+    if (m_bDyna) {
+        period.SetRect(m_rcCharts.right - m_nAxisWidth, m_rcCharts.bottom - m_nTimeAxisHeight, m_rcCharts.right,
+                       m_rcCharts.bottom);
+    } else if (m_pXAxis) {
+        const CRect axis = m_pXAxis->GetRect();
+        period.SetRect(axis.right, axis.top, m_rcCharts.right, axis.bottom);
+    }
+    if (period.PtInRect(pt))
+        return MENU_PERIOD;
+    if (!m_bDyna && m_pMainChart && m_pMainChart->m_rcBox.PtInRect(pt))
+        return MENU_INFO_COLUMN;
+    return 0;
+}
+
 void CStkChartView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CMyView::OnLButtonUp(nFlags, point);
     ::ClipCursor(nullptr);
     if (m_bBrowse || EndSplitterDrag(point))
         return;
-    if ((m_bInfoPanel && Holds(m_rcInfo, point)) || (m_bQueue && Holds(m_rcQueue, point)))
+    if ((m_bInfoPanel && m_rcInfo.PtInRect(point)) || (m_bQueue && m_rcQueue.PtInRect(point)))
         return;  // the panel's and the strip's own release
-    if (m_bDyna) {
-        if (m_bRangeSelect) {
-            m_bRangeSelect = FALSE;
-            if (point != m_ptPress) {
-                DrawRangeRect(m_ptDragNow);
-                m_ptDragNow = point;
-                RangeFromPoints();
-                if (m_nRangeLast - m_nRangeFirst > 1)
-                    OpenContextMenu(MENU_RANGE, point);
-            }
+    const BOOL bEnded = m_bDyna || m_bDragRowSplit;
+    if (m_bDyna && m_bRangeSelect) {
+        m_bRangeSelect = FALSE;
+        if (point != m_ptPress) {
+            DrawRangeRect(m_ptDragNow);
+            m_ptDragNow = point;
+            RangeFromPoints();
+            if (m_nRangeLast - m_nRangeFirst > 1)
+                OpenContextMenu(MENU_RANGE, point);
         }
-        return;
-    }
-    if (m_bDragRowSplit) {
+    } else if (m_bDragRowSplit) {
         EndRowSplit();
+    }
+    if (const int menu = MenuBoxAt(point)) {
+        OpenContextMenu(menu, point);
         return;
     }
-    EndLeftGesture(point);
+    if (!bEnded)
+        EndLeftGesture(point);
 }
 
 BOOL CStkChartView::EndSplitterDrag(CPoint)
@@ -354,18 +385,20 @@ void CStkChartView::EndRowSplit()
     }
 }
 
+void CStkChartView::PanelFollowsLastBar()
+{
+    if (m_bInfoPanel && m_pPanelInput)
+        m_pPanelInput->SetCursorBar(m_nLastBar);
+}
+
 void CStkChartView::EndLeftGesture(CPoint pt)
 {
     if (!m_pHisData)
         return;
-    auto panelFollows = [this] {
-        if (m_bInfoPanel && m_pPanelInput)
-            m_pPanelInput->SetCursorBar(m_nLastBar);
-    };
     if (m_bRangeSelect) {
         m_bRangeSelect = FALSE;
         if (m_bPanMode)
-            panelFollows();
+            PanelFollowsLastBar();
         if (pt != m_ptPress && !m_bPanMode) {
             DrawRangeRect(m_ptDragNow);
             m_ptDragNow = pt;
@@ -377,7 +410,7 @@ void CStkChartView::EndLeftGesture(CPoint pt)
     if (m_bDragXLeft || m_bDragY) {
         if (m_bDragXLeft)
             UpdateCursorValues(nullptr);
-        panelFollows();
+        PanelFollowsLastBar();
         m_bDragXLeft = m_bDragY = FALSE;
     }
 }
@@ -390,7 +423,7 @@ void CStkChartView::OnRButtonDown(UINT nFlags, CPoint point)
     if (m_bBrowse)
         return;
     m_tip.HideTip();
-    if (m_bInfoPanel && Holds(m_rcInfo, point))
+    if (m_bInfoPanel && m_rcInfo.PtInRect(point))
         return;
     m_ptDragStart = point;
     ClearSelection();
@@ -406,7 +439,7 @@ void CStkChartView::OnRButtonDown(UINT nFlags, CPoint point)
         return;
     }
     m_nDragBarCount = m_nBarCount;
-    if (m_pXAxis && Holds(m_pXAxis->GetRect(), point)) {
+    if (m_pXAxis && m_pXAxis->GetRect().PtInRect(point)) {
         ClipCursorTo(m_pXAxis->GetRect());
         m_bDragXZoom = TRUE;
         m_ptPress = point;
@@ -433,26 +466,23 @@ void CStkChartView::OnRButtonUp(UINT nFlags, CPoint point)
         m_bNoMenu = FALSE;
         return;
     }
-    if (m_bBrowse || m_bDyna) {
-        OpenContextMenu(MENU_OBJECT, point);
+    if (!m_bBrowse && m_bInfoPanel && m_rcInfo.PtInRect(point))
+        return;  // the panel's own menu
+    const int menu = m_bBrowse ? MENU_OBJECT : MenuBoxAt(point) == MENU_PERIOD ? MENU_PERIOD : m_bDyna ? MENU_OBJECT : 0;
+    if (menu != 0) {
+        OpenContextMenu(menu, point);
         return;
     }
-    if (m_bInfoPanel && Holds(m_rcInfo, point))
-        return;  // the panel's own menu
-    auto panelFollows = [this] {
-        if (m_bInfoPanel && m_pPanelInput)
-            m_pPanelInput->SetCursorBar(m_nLastBar);
-    };
     if (m_bDragY && m_pHisData) {
         m_bDragY = FALSE;
         if (point.y != m_ptPress.y) {
-            panelFollows();
+            PanelFollowsLastBar();
             return;
         }
     }
     if (m_bDragZoomed) {
         m_bDragZoomed = FALSE;
-        panelFollows();
+        PanelFollowsLastBar();
     }
     if (m_bDragXZoom) {
         m_bDragXZoom = FALSE;
@@ -460,7 +490,7 @@ void CStkChartView::OnRButtonUp(UINT nFlags, CPoint point)
             return;
     }
     if (m_bPanMode && m_bRangeSelect && m_pHisData)
-        panelFollows();
+        PanelFollowsLastBar();
     if (m_bPanMode || !m_bRangeSelect) {
         m_bRangeSelect = FALSE;
         OpenContextMenu(MENU_OBJECT, point);
@@ -548,7 +578,7 @@ void CStkChartView::OnLButtonDblClk(UINT nFlags, CPoint point)
     CMyView::OnLButtonDblClk(nFlags, point);
     if (m_bBrowse)
         return;  // the browse grid opens its cell once it joins the view
-    if ((m_bInfoPanel && Holds(m_rcInfo, point)) || (m_bQueue && Holds(m_rcQueue, point)))
+    if ((m_bInfoPanel && m_rcInfo.PtInRect(point)) || (m_bQueue && m_rcQueue.PtInRect(point)))
         return;
     if (HitTestTitleButton(point) == 2) {
         Command(ID_INFO_MINE);
@@ -557,18 +587,18 @@ void CStkChartView::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (HitInfoMine(point, TRUE))
         return;
     const CRect& plot = m_bDyna ? m_pDynaChart->m_rcPlot : m_pMainChart->m_rcPlot;
-    if (Holds(plot, point)) {
+    if (plot.PtInRect(point)) {
         DoubleClickPlot(point);
         return;
     }
     if (m_bDyna)
         return;
-    if (m_pXAxis && Holds(m_pXAxis->GetRect(), point)) {
+    if (m_pXAxis && m_pXAxis->GetRect().PtInRect(point)) {
         if (m_pHisData && m_nPeriod >= PERIOD_DAY && m_nPeriod <= PERIOD_MULTI_DAY)
             Command(ID_SOLAR_DATES + (m_pXAxis->m_nCoordType == 1 ? 0 : 1));
         return;
     }
-    if (Holds(m_pMainChart->m_rcYAxis, point)) {
+    if (m_pMainChart->m_rcYAxis.PtInRect(point)) {
         const CChartAxis& axis = *m_pMainChart->m_pYAxis;
         SetMainAxisType((axis.m_nCoordType + 1) % kAxisTypes, axis.m_nScale);
         return;
@@ -614,7 +644,7 @@ void CStkChartView::DoubleClickElsewhere(CPoint pt)
         return;
     m_pCurChart = m_pDrawChart = m_charts[static_cast<size_t>(i)];
     if (CSeriesGroup* pGroup = HitTestFormulaTitle(pt)) {
-        if (Holds(pGroup->m_rcParams, pt)) {
+        if (pGroup->m_rcParams.PtInRect(pt)) {
             m_pSelSeries = nullptr;
             m_nSelKind = 0;
             m_nCurChart = i;
