@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BaseObject/PeriodKind.h"
+#include "BaseObject/StkBlock.h"
 #include "analysis/market/KeyboardWizard.h"
+#include "app/WindowOpeners.h"
 #include "chart/ChartAxis.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/StkMainChart.h"
@@ -17,6 +19,9 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/View.h"
+#include "quotelist/QuoteListMessages.h"
+#include "quotelist/SortedListsDlg.h"
 
 namespace {
 
@@ -593,4 +598,84 @@ TEST(StkChartViewGestures, SubChartAxisPicksTheActiveChartAndCtrlArrowsWrap)
     }
     EXPECT_EQ(active, (std::vector<int>{1, 2, 1, 2}));
     EXPECT_FALSE(view.m_charts[1]->m_bSelected);
+}
+
+namespace {
+
+// The quote list as the chart window's wizard results reach it: the messages it got.
+class CQuoteListSpy : public CView {
+public:
+    void OnDraw(CDC*) override {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SHOW_BLOCK || message == WM_COMMAND)
+            got.push_back({message, wParam, lParam});
+        return CView::WindowProc(message, wParam, lParam);
+    }
+    struct tagGOT {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::vector<tagGOT> got;
+};
+
+// The shell's window openers with only the quote list behind them.
+class COpenersSpy : public CWindowOpeners {
+public:
+    CWnd* OpenChartWindow(tagCHART_REQUEST) override { return nullptr; }
+    CWnd* OpenChartWithIndicator(CFormula*, bool) override { return nullptr; }
+    CWnd* OpenQuoteList() override { return nullptr; }
+    void ActivateQuoteList() override { ++activations; }
+    CWnd* OpenF10Window(const StkHandle&, CStkBlock*, const StkArray*) override { return nullptr; }
+    CWnd* OpenNewsWindow() override { return nullptr; }
+    CWnd* OpenOptionsWindow(const StkHandle&, bool) override { return nullptr; }
+    CView* FindQuoteListView() const override { return pList; }
+    BOOL LoadLayoutFile(const std::string&, bool) override { return FALSE; }
+    void BroadcastStockSync(const StkHandle&) override {}
+    void BroadcastReload(bool, const StkHandle&) override {}
+    void BroadcastListReload() override {}
+
+    CView* pList = nullptr;
+    int activations = 0;
+};
+
+}  // namespace
+
+TEST(StkChartViewKeys, WizardBlocksAndRankingsReachTheQuoteListAndTheRankingWindow)
+{
+    CInputBed bed(60);
+    auto& list = *new CQuoteListSpy;  // a view deletes itself with its window
+    ASSERT_TRUE(list.Create(nullptr, "list", WS_CHILD, CRect(0, 0, 50, 50), AfxGetMainWnd(), 1));
+    COpenersSpy openers;
+    openers.pList = &list;
+    CWindowOpeners::Install(&openers);
+    CStkBlock block("中小企業", 0);
+    constexpr int kRankingCommand = 33110;
+    const KeyboardWizardFn previous = SetKeyboardWizard(
+        [&](CWnd&, UINT ch, UINT, UINT, int, tagKBD_WIZARD_CHOICE& choice) {
+            switch (ch) {
+            case 'b': choice.nKind = KBD_BLOCK; choice.pBlock = &block; return true;
+            case 'r': choice.nKind = KBD_RANKING; choice.nCode = 3; return true;
+            case 'k': choice.nKind = KBD_RANKING_TYPE; choice.nCode = kRankingCommand; return true;
+            default: return false;
+            }
+        });
+    bed.Char('b');
+    ASSERT_EQ(list.got.size(), 1u);
+    EXPECT_EQ(list.got[0].message, WM_SHOW_BLOCK);
+    EXPECT_EQ(list.got[0].lParam, reinterpret_cast<LPARAM>(&block));
+    EXPECT_EQ(openers.activations, 1);
+    bed.Char('k');
+    ASSERT_EQ(list.got.size(), 2u);
+    EXPECT_EQ(list.got[1].message, WM_COMMAND);
+    EXPECT_EQ(list.got[1].wParam, static_cast<WPARAM>(kRankingCommand));
+    EXPECT_EQ(openers.activations, 2);
+    ASSERT_EQ(CSortedListsDlg::GetInstance(), nullptr);
+    bed.Char('r');  // the ranking window is made on first use; this store has no markets to show
+    EXPECT_NE(CSortedListsDlg::GetInstance(), nullptr);
+    CSortedListsDlg::ReleaseInstance();
+    CWindowOpeners::Install(nullptr);
+    SetKeyboardWizard(previous);
+    list.DestroyWindow();
 }
