@@ -2,12 +2,16 @@
 // WM_CHAR and the button messages.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/StkBlock.h"
 #include "analysis/market/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
+#include "chart/CandleSeries.h"
 #include "chart/ChartAxis.h"
 #include "chart/DateTimeAxis.h"
+#include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewMessages.h"
@@ -678,4 +682,104 @@ TEST(StkChartViewKeys, WizardBlocksAndRankingsReachTheQuoteListAndTheRankingWind
     CWindowOpeners::Install(nullptr);
     SetKeyboardWizard(previous);
     list.DestroyWindow();
+}
+
+// Minutes sharing a pixel column are stepped over: every step lands on another column, and the
+// ends wrap.
+TEST(StkChartViewKeys, IntradayCursorStepsByPixelColumnsAndWraps)
+{
+    CInputBed bed(60, 100, 300);
+    CStkChartView& view = bed.View();
+    view.SetPeriod(PERIOD_TREND, TRUE);
+    ASSERT_TRUE(view.m_bDyna);
+    view.m_pDynaChart->SetHisData(DayBars(270));
+    view.RecalcLayout();
+    const CChartAxis& axis = *view.m_pDynaChart->m_pXAxis;
+    ASSERT_LT(axis.IndexToPixel(269) - axis.IndexToPixel(0), 269) << "the minutes must share columns here";
+    bed.Key(VK_LEFT);  // the crosshair comes on at the last minute
+    EXPECT_TRUE(CStkChartView::s_bCrossOn);
+    EXPECT_EQ(view.m_nCursorBar, 269);
+    bed.Key(VK_RIGHT);
+    EXPECT_EQ(view.m_nCursorBar, 0);
+    // From one end to the other and over it: each step a new column the right way.
+    for (const auto& [key, start, wrapped] : {std::tuple{VK_RIGHT, 0, 0}, std::tuple{VK_LEFT, 269, 269}}) {
+        view.m_nCursorBar = start;
+        const int sign = key == VK_RIGHT ? 1 : -1;
+        int steps = 0;
+        for (int previous = start; steps < 300; ++steps) {
+            bed.Key(key);
+            if (view.m_nCursorBar == wrapped)
+                break;
+            EXPECT_GT(sign * (view.m_nCursorBar - previous), 0) << key;
+            EXPECT_NE(axis.IndexToPixel(static_cast<float>(view.m_nCursorBar)),
+                      axis.IndexToPixel(static_cast<float>(previous))) << key;
+            previous = view.m_nCursorBar;
+        }
+        EXPECT_LT(steps, 269) << key;
+    }
+    bed.Key(VK_HOME);
+    EXPECT_EQ(view.m_nCursorBar, 0);
+    bed.Key(VK_END);
+    EXPECT_EQ(view.m_nCursorBar, 269);
+}
+
+// The left button shifts the price scale (the base price on the percentage and ratio types),
+// the right one stretches it from its top; neither release opens a menu.
+TEST(StkChartViewGestures, PriceAxisDragsShiftAndStretchTheScale)
+{
+    CInputBed bed(200);
+    CStkChartView& view = bed.View();
+    CChartAxis& axis = *view.m_pMainChart->m_pYAxis;
+    const CRect& strip = view.m_pMainChart->m_rcYAxis;
+    const CPoint press(strip.CenterPoint());
+    struct tagCASE {
+        int type;
+        BOOL right;
+        bool minMoves, maxMoves, baseMoves;
+    };
+    const tagCASE cases[] = {
+        {AXIS_ARITHMETIC, FALSE, true, true, false},
+        {AXIS_ARITHMETIC, TRUE, false, true, false},
+        {AXIS_PERCENT, FALSE, false, false, true},
+        {AXIS_GEOMETRIC, FALSE, false, false, true},
+    };
+    for (const tagCASE& c : cases) {
+        view.SetMainAxisType(c.type, 0);
+        const float lo = axis.GetMin(), hi = axis.GetMax(), base = axis.m_fBasePrice;
+        const CPoint from(press.x, press.y + 5 * static_cast<int>(&c - cases));  // each drag moves anew
+        bed.Drag(from, CPoint(from.x, from.y + 30), c.right);
+        EXPECT_EQ(axis.GetMin() != lo, c.minMoves) << c.type << " " << c.right;
+        EXPECT_EQ(axis.GetMax() != hi, c.maxMoves) << c.type << " " << c.right;
+        EXPECT_EQ(axis.m_fBasePrice != base, c.baseMoves) << c.type << " " << c.right;
+        EXPECT_FALSE(view.m_bDragY);
+    }
+    EXPECT_TRUE(bed.menus.empty());
+}
+
+// Delete removes what a right click picked (the candles stand for the colour K-line layer);
+// with nothing picked the security leaves the block and the charts stay.
+TEST(StkChartViewKeys, DeleteRemovesWhatARightClickPicked)
+{
+    CInputBed bed(200);
+    CStkChartView& view = bed.View();
+    CFormula* colours = NewFormula(FML_CANDLESFORM, "CK");
+    bed.world.Library().AddFormula(colours, FML_CANDLESFORM, FALSE);
+    ASSERT_TRUE(view.ApplyFormula(colours, nullptr, FALSE, FALSE, nullptr, TRUE));
+    ASSERT_EQ(view.GetLayerFormula(CStkChartView::LAYER_COLORK), colours);
+    bed.Key(VK_DELETE);
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_COLORK), colours);
+    EXPECT_EQ(view.m_charts.size(), 3u);
+
+    const int bar = view.m_nLastBar - 3;
+    const tagHISDATA& data = (*view.m_pHisData)[bar];
+    const CPoint candle(bed.BarX(bar), view.m_pMainChart->m_pYAxis->ValueToPixel((data.fHigh + data.fLow) / 2));
+    bed.Mouse(WM_RBUTTONDOWN, candle, MK_RBUTTON);
+    EXPECT_EQ(view.m_pSelSeries, static_cast<CChartSeries*>(view.m_pMainChart->m_pCandles.get()));
+    EXPECT_EQ(view.m_nSelPoint, bar);
+    EXPECT_FALSE(view.m_bRangeSelect);
+    bed.Mouse(WM_RBUTTONUP, candle);
+    EXPECT_EQ(bed.menus, std::vector<int>{CStkChartView::MENU_OBJECT});
+    bed.Key(VK_DELETE);
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_COLORK), nullptr);
+    EXPECT_EQ(view.m_pSelSeries, nullptr);
 }
