@@ -399,6 +399,7 @@ public:
     int m_nSplitX = 0;                  // the XOR line of a column splitter drag
     int m_nSplitY = 0;                  // the XOR line of a row or queue splitter drag
     BOOL m_bNoMenu = FALSE;             // the next right release opens no menu
+    CRect m_rcDragClip;                 // the cursor clip of the drag (client coordinates)
 
 protected:
     int OnCreate(LPCREATESTRUCT lpcs);

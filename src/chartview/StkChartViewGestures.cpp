@@ -52,6 +52,7 @@ void CStkChartView::OpenContextMenu(int nMenu, CPoint pt)
 
 void CStkChartView::ClipCursorTo(CRect rc)
 {
+    m_rcDragClip = rc;
     if (GetSafeHwnd())
         ClientToScreen(&rc);
     ::ClipCursor(&rc);
@@ -238,13 +239,16 @@ BOOL CStkChartView::PressOnAxes(CPoint pt)
         return TRUE;
     }
     if (ChartIndexFromPoint(pt, 0) < 0 && m_rcIndiBar.PtInRect(pt) && m_nIndiTabWidth > 0) {
-        const int tab = (pt.x - m_rcIndiBar.left) / m_nIndiTabWidth;
+        // The tabs as the bar paints them: the list's entries in order, empty ones left out.
+        int tab = (pt.x - m_rcIndiBar.left) / m_nIndiTabWidth;
         const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
-        if (library && tab < static_cast<int>(library->m_aHot.size())) {
-            CFormula* pFormula = library->m_aHot[static_cast<size_t>(tab)];
+        for (CFormula* pFormula : library ? library->m_aHot : std::vector<CFormula*>()) {
+            if (!pFormula || tab-- > 0)
+                continue;
             if (m_charts.size() < 2 && pFormula->m_nType == FML_INDICATOR)
                 Command(ID_TWO_CHARTS);
             ApplyFormula(pFormula, nullptr, FALSE, FALSE, nullptr, TRUE);
+            break;
         }
         return TRUE;
     }
@@ -513,13 +517,15 @@ void CStkChartView::OnRButtonUp(UINT nFlags, CPoint point)
 BOOL CStkChartView::MoveDuringGesture(UINT nFlags, CPoint pt)
 {
     if (m_bSplitterDrag) {
+        // Points from outside the clip (a display that cannot hold the pointer) stop at its edge.
+        const CRect& clip = m_rcDragClip;
         if (m_bInfoSplitDrag) {
             DrawSplitLine(m_nSplitX, FALSE);
-            m_nSplitX = pt.x;
+            m_nSplitX = std::clamp<int>(pt.x, clip.left, std::max(clip.left, clip.right - 1));
             DrawSplitLine(m_nSplitX, FALSE);
         } else {
             DrawSplitLine(m_nSplitY, TRUE);
-            m_nSplitY = pt.y;
+            m_nSplitY = std::clamp<int>(pt.y, clip.top, std::max(clip.top, clip.bottom - 1));
             DrawSplitLine(m_nSplitY, TRUE);
         }
         return TRUE;

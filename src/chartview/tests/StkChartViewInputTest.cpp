@@ -487,10 +487,12 @@ TEST(StkChartViewGestures, ColumnAndQueueSplittersStoreTheirSizes)
     ASSERT_EQ(view.m_rcClient.Width(), 1000);
     struct tagCASE {
         BOOL side;
-        int x;
-        int info, sideWidth;
+        int x;      // released there
+        int info;   // the panel's width then
+        int left;   // and its left edge
     };
-    const tagCASE cases[] = {{FALSE, 600, 400, 200}, {TRUE, 500, 300, 200}};
+    // The last drag goes past the 50 pixels the splitter keeps from the panel's inner edge.
+    const tagCASE cases[] = {{FALSE, 600, 400, 600}, {TRUE, 500, 300, 500}, {FALSE, 990, 51, 949}};
     for (const tagCASE& c : cases) {
         view.m_bSideWanted = c.side;
         view.m_nInfoWidth = 200;
@@ -504,9 +506,12 @@ TEST(StkChartViewGestures, ColumnAndQueueSplittersStoreTheirSizes)
         bed.Mouse(WM_LBUTTONUP, CPoint(c.x, 100));
         EXPECT_EQ(view.m_nInfoWidth, c.info) << c.side;
         EXPECT_EQ(CChartViewDefaults::InfoWidth(), c.info);
-        EXPECT_EQ(view.m_rcInfo.left, c.x);
+        EXPECT_EQ(view.m_rcInfo.left, c.left);
         EXPECT_FALSE(view.m_bSplitterDrag);
     }
+    view.m_bSideWanted = TRUE;
+    view.m_nInfoWidth = 300;
+    view.RecalcLayout();
     const CPoint inner(view.m_rcSide.left, 100);
     bed.Mouse(WM_LBUTTONDOWN, inner, MK_LBUTTON);
     ASSERT_TRUE(view.m_bDragSideSplit);
@@ -782,4 +787,28 @@ TEST(StkChartViewKeys, DeleteRemovesWhatARightClickPicked)
     bed.Key(VK_DELETE);
     EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_COLORK), nullptr);
     EXPECT_EQ(view.m_pSelSeries, nullptr);
+}
+
+// A tab of the common-indicator bar applies its indicator to the active chart; the tabs count
+// the list's entries as the bar shows them.
+TEST(StkChartViewGestures, CommonIndicatorTabsApplyTheirFormula)
+{
+    CInputBed bed(200);
+    COptionScope bar(EOption::CommonIndicatorBar, 1.0f);
+    CStkChartView& view = bed.View();
+    CFormulaTree& library = bed.world.Library();
+    library.m_aHot = {library.FindFormula("VOL", FML_INDICATOR), nullptr, library.FindFormula("MACD", FML_INDICATOR)};
+    view.RecalcLayout();
+    bed.Paint();
+    ASSERT_FALSE(view.m_rcIndiBar.IsRectEmpty());
+    ASSERT_GT(view.m_nIndiTabWidth, 0);
+    view.SelectChart(2);
+    const int y = view.m_rcIndiBar.CenterPoint().y;
+    const int x = view.m_rcIndiBar.left + view.m_nIndiTabWidth + view.m_nIndiTabWidth / 2;  // the second tab
+    bed.Mouse(WM_LBUTTONDOWN, CPoint(x, y), MK_LBUTTON);
+    bed.Mouse(WM_LBUTTONUP, CPoint(x, y));
+    EXPECT_EQ(view.m_charts[2]->GetFirstGroupName(), "MACD");
+    bed.Mouse(WM_LBUTTONDOWN, CPoint(view.m_rcIndiBar.right - 2, y), MK_LBUTTON);  // past the last tab
+    EXPECT_EQ(view.m_charts[2]->GetFirstGroupName(), "MACD");
+    library.m_aHot.clear();
 }
