@@ -150,6 +150,16 @@ TEST(StkChartViewKeys, ArrowsMoveTheCursorBarAndScrollAtTheEdges)
     EXPECT_TRUE(view.m_bCrossLines);
     bed.Key(VK_LEFT);
     EXPECT_EQ(view.m_nCursorBar, view.m_nLastBar - 1);
+    // Space walks the crosshair over open, high, low and close.
+    const tagHISDATA& bar = (*view.m_pHisData)[view.m_nCursorBar];
+    std::vector<int> ys;
+    for (int i = 0; i < 4; ++i) {
+        bed.Key(VK_SPACE);
+        ys.push_back(view.m_ptCursor.y);
+    }
+    const CChartAxis& prices = *view.m_pMainChart->m_pYAxis;
+    EXPECT_EQ(ys, (std::vector<int>{prices.ValueToPixel(bar.fOpen), prices.ValueToPixel(bar.fHigh),
+                                    prices.ValueToPixel(bar.fLow), prices.ValueToPixel(bar.fClose)}));
 
     view.SendMessage(WM_COMMAND, ID_CROSS_MODE);
     ASSERT_FALSE(CStkChartView::s_bCrossOn);
@@ -811,4 +821,22 @@ TEST(StkChartViewGestures, CommonIndicatorTabsApplyTheirFormula)
     bed.Mouse(WM_LBUTTONDOWN, CPoint(view.m_rcIndiBar.right - 2, y), MK_LBUTTON);  // past the last tab
     EXPECT_EQ(view.m_charts[2]->GetFirstGroupName(), "MACD");
     library.m_aHot.clear();
+}
+
+// In pan mode a plot drag moves the window (and the value scale) instead of selecting bars.
+TEST(StkChartViewGestures, PanModeDragScrollsInsteadOfZooming)
+{
+    CInputBed bed(1000, 100);
+    CStkChartView& view = bed.View();
+    view.SendMessage(WM_COMMAND, ID_PAN_MODE);
+    ASSERT_TRUE(view.m_bPanMode);
+    const int first = view.m_nFirstBar, count = view.m_nBarCount;
+    const CPoint from = view.m_pMainChart->m_rcPlot.CenterPoint();
+    bed.Drag(from, CPoint(from.x + 60, from.y + 20));
+    EXPECT_LT(view.m_nFirstBar, first);
+    EXPECT_EQ(view.m_nBarCount, count);
+    EXPECT_FALSE(view.m_bZoomed);
+    EXPECT_FALSE(view.m_bRangeSelect);
+    view.SendMessage(WM_COMMAND, ID_PAN_MODE);
+    EXPECT_FALSE(view.m_bPanMode);
 }
