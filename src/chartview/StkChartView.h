@@ -21,6 +21,7 @@
 #include "widgets/MyTipWnd.h"
 #include "widgets/MyView.h"
 
+class CCmdUI;
 class CChartAxis;
 class CChartPanelInput;
 class CChartSeries;
@@ -35,6 +36,7 @@ class CStkDynaChart;
 class CStkHisData;
 class CStkMainChart;
 class CStkMarket;
+struct tagHISDATA;
 struct tagKBD_WIZARD_CHOICE;
 
 class CStkChartView : public CMyView, public CStkChartViewBase {
@@ -423,6 +425,12 @@ protected:
     LRESULT OnApplyFormula(WPARAM wParam, LPARAM lParam);
     void OnFormulaCommand(UINT nID);
     void OnRemoveFormula();
+    // The bar and axis dialogs (StkChartViewDialogs.cpp).
+    void OnAddSimulatedKLines();
+    void OnUpdateAddSimulatedKLines(CCmdUI* pCmdUI);
+    void OnEditKLine();
+    void OnUpdateEditKLine(CCmdUI* pCmdUI);
+    void OnYAxisProperties();
     void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnMouseLeave();
@@ -471,6 +479,12 @@ private:
     void ShowTip(CPoint pt, const std::string& text);
     void ApplyGroupFormula(CStkChart& chart, CFormula* pFormula, BOOL bToggle, BOOL bKeep, const float* pParams);
     void ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const float* pParams);
+    // The bar the add dialog follows: the last day bar shown or stored; FALSE when there is none.
+    BOOL LastDayBar(tagHISDATA& bar) const;
+    // A stored period's bar is under the cursor; the bar as the store or the simulated bars hold
+    // it (not adjusted for ex-rights), the shown one when neither has it.
+    BOOL CanEditCursorBar() const;
+    tagHISDATA CursorBarToEdit() const;
     // Keys.
     void Command(UINT nID);
     void MoveCursorKey(UINT nChar);
