@@ -37,6 +37,7 @@ constexpr int kSplitKeepOff = 30;              // a row splitter stays this far 
 constexpr int kColumnKeepOff = 50;             // a column splitter stays this far from its ends
 constexpr int kAxisEdgeScroll = 2;             // a time-axis drag this close to an end scrolls a third
 constexpr int kAxisTypes = 5;
+constexpr int kIntradayAxisModes = 3;
 constexpr int kPanelPageRefresh = 4;           // the panel page that follows a double click on the plot
 constexpr WPARAM kReloadPanelData = 3;
 
@@ -597,8 +598,14 @@ void CStkChartView::OnLButtonDblClk(UINT nFlags, CPoint point)
         DoubleClickPlot(point);
         return;
     }
-    if (m_bDyna)
+    if (m_bDyna) {
+        if (m_pDynaChart->m_rcYAxis.PtInRect(point)) {
+            SetOptionValue(EOption::IntradayAxisMode,
+                           static_cast<float>((GetOptionInt(EOption::IntradayAxisMode) + 1) % kIntradayAxisModes));
+            ReloadStk();
+        }
         return;
+    }
     if (m_pXAxis && m_pXAxis->GetRect().PtInRect(point)) {
         if (m_pHisData && m_nPeriod >= PERIOD_DAY && m_nPeriod <= PERIOD_MULTI_DAY)
             Command(ID_SOLAR_DATES + (m_pXAxis->m_nCoordType == 1 ? 0 : 1));

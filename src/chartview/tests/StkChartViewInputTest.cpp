@@ -840,3 +840,23 @@ TEST(StkChartViewGestures, PanModeDragScrollsInsteadOfZooming)
     view.SendMessage(WM_COMMAND, ID_PAN_MODE);
     EXPECT_FALSE(view.m_bPanMode);
 }
+
+// On the intraday chart's price axis a double click steps the axis mode, which the reload reads.
+TEST(StkChartViewGestures, IntradayAxisDoubleClickCyclesTheAxisMode)
+{
+    CInputBed bed(60);
+    COptionScope mode(EOption::IntradayAxisMode, 0.0f);
+    CStkChartView& view = bed.View();
+    view.SetPeriod(PERIOD_TREND, TRUE);
+    ASSERT_TRUE(view.m_bDyna);
+    const CPoint axis = view.m_pDynaChart->m_rcYAxis.CenterPoint();
+    std::vector<int> modes;
+    std::vector<bool> fixed;
+    for (int i = 0; i < 3; ++i) {
+        bed.Mouse(WM_LBUTTONDBLCLK, CPoint(axis.x, axis.y + i));
+        modes.push_back(GetOptionInt(EOption::IntradayAxisMode));
+        fixed.push_back(CStkDynaChart::IsFixedPercent() != FALSE);
+    }
+    EXPECT_EQ(modes, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(fixed, (std::vector<bool>{true, false, false}));
+}
