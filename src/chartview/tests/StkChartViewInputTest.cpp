@@ -263,6 +263,18 @@ TEST(StkChartViewKeys, PagingHistoryAndEscape)
     EXPECT_EQ(view.m_stock, b);
     bed.Key(VK_ESCAPE);
     EXPECT_EQ(view.m_stock, c);
+
+    // With nothing to return to, Esc moves to the next window.
+    auto* pMain = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    ASSERT_NE(pMain, nullptr);
+    auto* pOther = new CMDIChildWnd;
+    ASSERT_TRUE(pOther->Create(nullptr, "other", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 200), pMain));
+    pMain->MDIActivate(view.GetParentFrame());
+    PumpUiEvents();
+    ASSERT_EQ(pMain->MDIGetActive(), view.GetParentFrame());
+    bed.Key(VK_ESCAPE);
+    PumpUiEvents();
+    EXPECT_EQ(pMain->MDIGetActive(), pOther);
 }
 
 TEST(StkChartViewKeys, EnterSwitchesToIntradayAndBackToThePeriodBefore)
