@@ -486,7 +486,7 @@ private:
     BOOL CanEditCursorBar() const;
     tagHISDATA CursorBarToEdit() const;
     // Keys.
-    void Command(UINT nID);
+    void SendCommand(UINT nID);
     void MoveCursorKey(UINT nChar);
     void MoveIntradayCursor(UINT nChar);
     void ScrollKey(UINT nChar);

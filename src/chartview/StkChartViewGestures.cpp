@@ -155,7 +155,7 @@ void CStkChartView::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     const int button = HitTestTitleButton(point);
     if (button == 0)
-        Command(ID_BROWSE_MODE);
+        SendCommand(ID_BROWSE_MODE);
     if (button >= 0) {
         m_nCursor = CURSOR_NONE;
         return;
@@ -247,7 +247,7 @@ BOOL CStkChartView::PressOnAxes(CPoint pt)
             if (!pFormula || tab-- > 0)
                 continue;
             if (m_charts.size() < 2 && pFormula->m_nType == FML_INDICATOR)
-                Command(ID_TWO_CHARTS);
+                SendCommand(ID_TWO_CHARTS);
             ApplyFormula(pFormula, nullptr, FALSE, FALSE, nullptr, TRUE);
             break;
         }
@@ -277,7 +277,7 @@ void CStkChartView::PressInPlot(UINT nFlags, CPoint pt, int nChart)
     m_ptMouse = pt;
     if ((nFlags & MK_RBUTTON) != 0) {
         m_bNoMenu = TRUE;
-        Command(ID_PAN_MODE);
+        SendCommand(ID_PAN_MODE);
         return;
     }
     if (!m_bRangeSelect)
@@ -588,7 +588,7 @@ void CStkChartView::OnLButtonDblClk(UINT nFlags, CPoint point)
     if ((m_bInfoPanel && m_rcInfo.PtInRect(point)) || (m_bQueue && m_rcQueue.PtInRect(point)))
         return;
     if (HitTestTitleButton(point) == 2) {
-        Command(ID_INFO_MINE);
+        SendCommand(ID_INFO_MINE);
         return;
     }
     if (HitInfoMine(point, TRUE))
@@ -608,7 +608,7 @@ void CStkChartView::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
     if (m_pXAxis && m_pXAxis->GetRect().PtInRect(point)) {
         if (m_pHisData && m_nPeriod >= PERIOD_DAY && m_nPeriod <= PERIOD_MULTI_DAY)
-            Command(ID_SOLAR_DATES + (m_pXAxis->m_nCoordType == 1 ? 0 : 1));
+            SendCommand(ID_SOLAR_DATES + (m_pXAxis->m_nCoordType == 1 ? 0 : 1));
         return;
     }
     if (m_pMainChart->m_rcYAxis.PtInRect(point)) {
@@ -632,16 +632,16 @@ void CStkChartView::DoubleClickPlot(CPoint pt)
         if (HitTestSeries(pt) && m_nSelKind == 3 && m_nSelPoint >= 0) {
             if (m_nSelPoint == m_nLastIndex && m_nPeriod == PERIOD_DAY) {
                 if (m_bSyncRecall)
-                    Command(ID_SYNC_RECALL);
+                    SendCommand(ID_SYNC_RECALL);
             } else {
-                Command(m_bSyncRecall ? ID_HISTORY_RECALL : ID_SYNC_RECALL);
+                SendCommand(m_bSyncRecall ? ID_HISTORY_RECALL : ID_SYNC_RECALL);
             }
             return;
         }
     }
     if (m_bSyncRecall)
-        Command(ID_SYNC_RECALL);
-    Command(ID_CROSS_MODE);
+        SendCommand(ID_SYNC_RECALL);
+    SendCommand(ID_CROSS_MODE);
     if (s_bCrossOn && GetSafeHwnd()) {
         m_nInfoBar = -1;
         CClientDC dc(this);
@@ -661,7 +661,7 @@ void CStkChartView::DoubleClickElsewhere(CPoint pt)
             m_pSelSeries = nullptr;
             m_nSelKind = 0;
             m_nCurChart = i;
-            Command(ID_GROUP_PARAMS);
+            SendCommand(ID_GROUP_PARAMS);
         } else if (pGroup->m_pFormula && EditFormula(pGroup->m_pFormula, FALSE, TRUE, this)) {
             if (CWindowOpeners* pOpeners = CWindowOpeners::Get())
                 pOpeners->BroadcastReload(true, StkHandle());

@@ -36,7 +36,7 @@ BOOL KeyDown(int vk) { return GetKeyState(vk) < 0; }
 
 }  // namespace
 
-void CStkChartView::Command(UINT nID)
+void CStkChartView::SendCommand(UINT nID)
 {
     SendMessage(WM_COMMAND, nID, 0);
 }
@@ -46,7 +46,7 @@ void CStkChartView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (m_bBrowse) {
         // The browse grid takes the other keys once it joins the view.
         if (nChar == VK_ESCAPE)
-            Command(ID_BROWSE_MODE);
+            SendCommand(ID_BROWSE_MODE);
         return;
     }
     const BOOL bCtrl = KeyDown(VK_CONTROL);
@@ -54,11 +54,11 @@ void CStkChartView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     BOOL bDefault = FALSE;
     switch (nChar) {
     case VK_INSERT:
-        Command(ID_ADD_TO_FAVOURITES);
+        SendCommand(ID_ADD_TO_FAVOURITES);
         bDefault = TRUE;
         break;
     case VK_DELETE:
-        Command(m_pDrawChart && m_pSelSeries ? ID_REMOVE_FORMULA : ID_REMOVE_FROM_BLOCK);
+        SendCommand(m_pDrawChart && m_pSelSeries ? ID_REMOVE_FORMULA : ID_REMOVE_FROM_BLOCK);
         bDefault = TRUE;
         break;
     case VK_RETURN:
@@ -92,7 +92,7 @@ void CStkChartView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         else
             PageStock(nChar == VK_NEXT ? 1 : -1);
         break;
-    case VK_F8: Command(ID_NEXT_PERIOD); break;
+    case VK_F8: SendCommand(ID_NEXT_PERIOD); break;
     default: break;
     }
     if (bDefault)
@@ -106,7 +106,7 @@ void CStkChartView::OnEnterKey()
         return;
     }
     if (m_bHasHistory)
-        Command(ID_HISTORY_RECALL);
+        SendCommand(ID_HISTORY_RECALL);
 }
 
 void CStkChartView::OnUpDownKey(BOOL bUp, BOOL bCtrl, BOOL bShift)
@@ -170,7 +170,7 @@ void CStkChartView::MoveCursorKey(UINT nChar)
             UpdateCursorValues(nullptr);
     }
     if (!s_bCrossOn)
-        Command(ID_CROSS_MODE);
+        SendCommand(ID_CROSS_MODE);
     CrossAtBar(m_nCursorBar, nullptr);
 }
 
@@ -247,8 +247,8 @@ void CStkChartView::OnEscapeKey()
 {
     if (s_bCrossOn) {
         if (m_bSyncRecall)
-            Command(ID_SYNC_RECALL);
-        Command(ID_CROSS_MODE);
+            SendCommand(ID_SYNC_RECALL);
+        SendCommand(ID_CROSS_MODE);
         return;
     }
     if (m_bCanReturn && m_prevStock) {
@@ -345,10 +345,10 @@ void CStkChartView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     switch (nChar) {
     case '*':
-        m_bDyna ? Command(ID_INTRADAY_SUB_MODE) : CycleCommonFormula(TRUE);
+        m_bDyna ? SendCommand(ID_INTRADAY_SUB_MODE) : CycleCommonFormula(TRUE);
         return;
     case '/':
-        m_bDyna ? Command(ID_INTRADAY_MAIN_MODE) : CycleCommonFormula(FALSE);
+        m_bDyna ? SendCommand(ID_INTRADAY_MAIN_MODE) : CycleCommonFormula(FALSE);
         return;
     case '+':
     case '-':
@@ -396,7 +396,7 @@ void CStkChartView::TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl)
         return;
     case KBD_PERIOD:
         if (choice.nCode >= static_cast<int>(ID_PERIOD_FIRST) && choice.nCode <= static_cast<int>(ID_PERIOD_LAST))
-            Command(static_cast<UINT>(choice.nCode));
+            SendCommand(static_cast<UINT>(choice.nCode));
         return;
     case KBD_COMMAND:
     case KBD_COMMAND_ALT:
