@@ -518,7 +518,7 @@ void CStkChartView::OnRButtonUp(UINT nFlags, CPoint point)
 BOOL CStkChartView::MoveDuringGesture(UINT nFlags, CPoint pt)
 {
     if (m_bSplitterDrag) {
-        // Points from outside the clip (a display that cannot hold the pointer) stop at its edge.
+        // Moves sent to the view directly are held to the clip as the pointer's own are.
         const CRect& clip = m_rcDragClip;
         if (m_bInfoSplitDrag) {
             DrawSplitLine(m_nSplitX, FALSE);
