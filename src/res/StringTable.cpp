@@ -354,6 +354,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64313, "圖形已複製到剪貼板"},
     // Ex-rights dialogs.
     {64314, "時間順序有誤"},
+    // The chart window's row splitter while a sub-chart is maximised.
+    {64316, "請先取消副圖放大模式"},
     // The drawing tree, opening another drawing file.
     {64326, "存在畫線預警，請先停止預警"},
     // The formula editor.
