@@ -221,6 +221,11 @@ public:
     int GetInfoPanelPage() const override { return m_nInfoPage; }
     StkHandle GetInfoPanelStk() const override { return m_stock; }
     void RefreshRelatedPage() override {}
+    // The formula on the chart it belongs to (the main chart or the active indicator chart).
+    bool ApplyFormula(CFormula* pFormula) override
+    {
+        return pFormula && ApplyFormula(pFormula, nullptr, FALSE, FALSE, nullptr, TRUE) != FALSE;
+    }
 
     // ---- the data model
     BOOL m_bSyncRecall = FALSE;

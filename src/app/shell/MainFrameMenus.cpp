@@ -193,12 +193,16 @@ int CMainFrame::RebuildMenuBar()
         bar->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
         if (text.find("視窗") != std::string::npos) windows = bar->GetSubMenu(i);
     }
-    // The framework's list of open windows hangs below the pop-up's last separator.
+    // The framework's list of open windows hangs below the pop-up's last separator; that
+    // separator is the list's too (the framework adds it again with the next list).
+    bool removed = false;
     while (windows && windows->GetMenuItemCount() > 0) {
         const int last = windows->GetMenuItemCount() - 1;
         const UINT nID = windows->GetMenuItemID(last);
+        if (nID == 0 && removed) windows->DeleteMenu(static_cast<UINT>(last), MF_BYPOSITION);
         if (nID == 0 || nID == static_cast<UINT>(-1)) break;
         windows->DeleteMenu(static_cast<UINT>(last), MF_BYPOSITION);
+        removed = true;
     }
     if (bar) m_wndMenuBar.CreateFromMenu(bar->GetSafeHmenu(), TRUE, TRUE);
     if (CMDIChildWnd* child = MDIGetActive()) child->ActivateFrame();

@@ -1,0 +1,509 @@
+// The main frame's own commands and pop-up menus, offscreen, driven through WM_COMMAND and
+// WM_INITMENUPOPUP: the windows they open (through fake openers and registrations), the
+// menus by their items' ids and texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BaseObject/StkBlock.h"
+#include "BaseObject/StkType.h"
+#include "MainFrameFixture.h"
+#include "app/GlobalSettings.h"
+#include "app/Layout.h"
+#include "app/LayoutlArray.h"
+#include "app/SettingsKeys.h"
+#include "app/WindowOpeners.h"
+#include "app/WindowRegistry.h"
+#include "app/shell/MyStatusBar.h"
+#include "app/shell/PlugSt.h"
+#include "formulas/Formula.h"
+#include "formulas/FormulaTree.h"
+#include "foundation/BCGPRegImpl.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/RegistryStore.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MultiDocTemplate.h"
+#include "platform/ui/WndStyles.h"
+#include "settings/OptionSlots.h"
+#include "settings/SystemOptions.h"
+
+namespace {
+
+// Records the windows the frame asks for.
+class CFakeOpeners : public CWindowOpeners {
+public:
+    CWnd* OpenChartWindow(tagCHART_REQUEST request) override
+    {
+        charts.push_back(request.pStk ? request.pStk->GetStkLabel() : "");
+        return nullptr;
+    }
+    CWnd* OpenChartWithIndicator(CFormula*, bool) override { return nullptr; }
+    CWnd* OpenQuoteList() override { return nullptr; }
+    void ActivateQuoteList() override { ++quoteLists; }
+    CWnd* OpenF10Window(const StkHandle&, CStkBlock*, const StkArray*) override { return nullptr; }
+    CWnd* OpenNewsWindow() override { return nullptr; }
+    CWnd* OpenOptionsWindow(const StkHandle& stk, bool newWindow) override
+    {
+        boards.emplace_back(stk ? stk->GetStkLabel() : "", newWindow);
+        return nullptr;
+    }
+    CView* FindQuoteListView() const override { return nullptr; }
+    BOOL LoadLayoutFile(const std::string&, bool) override { return FALSE; }
+    void BroadcastStockSync(const StkHandle&) override {}
+    void BroadcastReload(bool, const StkHandle&) override {}
+    void BroadcastListReload() override { ++listReloads; }
+
+    std::vector<std::string> charts;
+    std::vector<std::pair<std::string, bool>> boards;
+    int quoteLists = 0, listReloads = 0;
+};
+
+// A chart view of an MDI child that records the formulas applied to it.
+class CFormulaChartView : public CFakeChartView {
+    DECLARE_DYNCREATE(CFormulaChartView)
+
+public:
+    bool ApplyFormula(CFormula* formula) override
+    {
+        applied.push_back(formula->m_strName);
+        return true;
+    }
+    std::vector<std::string> applied;
+};
+IMPLEMENT_DYNCREATE(CFormulaChartView, CView)
+
+// A command's state as a menu item shows it.
+class CItemCmdUI : public CTestCmdUI {
+public:
+    void SetCheck(int check) override { nCheck = check; }
+    void SetText(LPCSTR text) override { strText = text; }
+    int nCheck = -1;
+    std::string strText;
+};
+
+using MenuItems = std::vector<std::pair<UINT, std::string>>;
+
+MenuItems ItemsOf(const CMenu& menu)
+{
+    MenuItems items;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        std::string text;
+        menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        items.emplace_back(menu.GetMenuItemID(i), text);
+    }
+    return items;
+}
+
+bool Holds(const CMenu& menu, UINT nID)
+{
+    for (const auto& [id, text] : ItemsOf(menu))
+        if (id == nID) return true;
+    return false;
+}
+
+CMenu* PopupNamed(const CMenu& menu, const std::string& name)
+{
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        std::string text;
+        menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        if (text == name) return menu.GetSubMenu(i);
+    }
+    return nullptr;
+}
+
+class MainFrameCommandsTest : public MainFrameFixture {
+protected:
+    MainFrameCommandsTest()
+    {
+        CWindowOpeners::Install(&m_openers);
+        m_listAccess = CWindowRegistry::GetQuoteListAccess();
+        tagQUOTE_LIST_ACCESS access;
+        access.showSortedBlock = [this](CStkBlock* block, int column) { m_shown.emplace_back(block->GetName(), column); };
+        access.selectedStk = [this] { return m_selected; };
+        CWindowRegistry::SetQuoteListAccess(access);
+    }
+    ~MainFrameCommandsTest() override
+    {
+        DestroyFrame();
+        CWindowRegistry::SetQuoteListAccess(m_listAccess);
+        CWindowOpeners::Install(nullptr);
+    }
+    void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
+    // The pop-up as the user opens it.
+    void Open(CMenu& popup) { m_frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup.GetSafeHmenu()), 0); }
+    CMDIChildWnd* OpenChild(CMultiDocTemplate& kind)
+    {
+        auto* child = dynamic_cast<CMDIChildWnd*>(kind.CreateNewFrame(m_doc.get(), nullptr));
+        EXPECT_NE(child, nullptr);
+        if (child) kind.InitialUpdateFrame(child, m_doc.get(), TRUE);
+        Settle();
+        return child;
+    }
+    // A command registered for the test's length, as a subsystem registers it.
+    void Register(UINT id, std::function<void()> run)
+    {
+        if (const tagREGISTERED_COMMAND* own = CWindowRegistry::FindCommand(id)) m_replaced.emplace_back(id, *own);
+        else m_replaced.emplace_back(id, tagREGISTERED_COMMAND{});
+        CWindowRegistry::RegisterCommand(id, {[run = std::move(run)](CWnd&) { run(); }, {}, {}});
+    }
+    void RestoreRegistrations()
+    {
+        for (auto& [id, command] : m_replaced) CWindowRegistry::RegisterCommand(id, command);
+        m_replaced.clear();
+    }
+
+    CFakeOpeners m_openers;
+    tagQUOTE_LIST_ACCESS m_listAccess;
+    std::vector<std::pair<std::string, int>> m_shown;
+    StkHandle m_selected;
+    std::vector<std::pair<UINT, tagREGISTERED_COMMAND>> m_replaced;
+};
+
+TEST_F(MainFrameCommandsTest, F4VisitsTheMarketsWithAMainIndexInOrderAndFallsBackToTheFuturesIndex)
+{
+    const StkHandle listed = AddStk("TW", "1000");
+    const StkHandle futures = AddStk("TF", "TXI");
+    AddStk("TF", "FITX");
+    MakeFrame();
+    m_store.Market("TW").SetIndexStk(listed);
+    m_store.Market("TF").SetIndexStk(futures);
+    for (int i = 0; i < 5; ++i) Command(CMainFrame::kNextIndexCommand);
+    EXPECT_EQ(m_openers.charts, (std::vector<std::string>{"TW1000", "TFTXI", "TW1000", "TFTXI", "TW1000"}));
+
+    // A market without an index is stepped over; with none at all the futures index opens.
+    m_openers.charts.clear();
+    m_store.Market("TW").SetIndexStk(nullptr);
+    for (int i = 0; i < 2; ++i) Command(CMainFrame::kNextIndexCommand);
+    m_store.Market("TF").SetIndexStk(nullptr);
+    Command(CMainFrame::kNextIndexCommand);
+    EXPECT_EQ(m_openers.charts, (std::vector<std::string>{"TFTXI", "TFTXI", "TFFITX"}));
+}
+
+TEST_F(MainFrameCommandsTest, NamedBlockCommandsShowTheBlockSortedAndRankingPairsGoToTheRankingWindow)
+{
+    CStkType* type = m_store->AddType(std::make_unique<CStkType>("大陸", STK_TYPE_CUSTOM));
+    for (const char* name : {"上海A股", "上海B股", "上海基金", "上海權證", "深圳A股", "深圳B股", "深圳基金", "深圳權證"})
+        type->AddBlock(name);
+    MakeFrame();
+    std::vector<int> pairs;
+    const std::pair<UINT, int> ranking[] = {{33388, 1}, {33389, 2}, {33394, 3}, {33395, 4}};
+    for (const auto& [id, pair] : ranking) Register(id, [&pairs, pair = pair] { pairs.push_back(pair); });
+    struct tagCASE {
+        UINT nCommand;
+        const char* pszBlock;  // null: a ranking pair
+        int nPair;
+    };
+    const tagCASE cases[] = {
+        {33384, "上海A股", 0}, {33385, "上海B股", 0}, {33386, "上海基金", 0}, {33387, "上海權證", 0},
+        {33388, nullptr, 1},   {33389, nullptr, 2},   {33390, "深圳A股", 0},  {33391, "深圳B股", 0},
+        {33392, "深圳基金", 0}, {33393, "深圳權證", 0}, {33394, nullptr, 3},   {33395, nullptr, 4},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.nCommand);
+        m_shown.clear();
+        pairs.clear();
+        Command(c.nCommand);
+        if (c.pszBlock) {
+            EXPECT_EQ(m_shown, (std::vector<std::pair<std::string, int>>{{c.pszBlock, 14}}));
+            EXPECT_TRUE(pairs.empty());
+        } else {
+            EXPECT_TRUE(m_shown.empty());  // the ranking window is not the quote list's business
+            EXPECT_EQ(pairs, std::vector<int>{c.nPair});
+        }
+    }
+    RestoreRegistrations();
+}
+
+TEST_F(MainFrameCommandsTest, FullScreenNeedsAChildAndLeavingPutsTheChildAndTheToolbarsBack)
+{
+    CMainFrame& frame = MakeFrame();
+    Command(CMainFrame::kFullScreenCommand);
+    EXPECT_FALSE(frame.IsFullScreen());
+    EXPECT_TRUE(frame.GetStandardBar().IsVisible());
+
+    CMultiDocTemplate charts(IDR_CHART_TEMPLATE, RUNTIME_CLASS(CStkDoc), RUNTIME_CLASS(CMDIChildWnd),
+                             RUNTIME_CLASS(CFormulaChartView));
+    CMDIChildWnd* child = OpenChild(charts);
+    ASSERT_NE(child, nullptr);
+    frame.MDIMaximize(child);
+    Settle();
+    const bool drawShown = frame.GetDrawBar().IsVisible() != FALSE;
+    const bool periodShown = frame.GetPeriodBar().IsVisible() != FALSE;
+    Command(CMainFrame::kFullScreenCommand);
+    Settle();
+    EXPECT_TRUE(frame.IsFullScreen());
+    EXPECT_EQ(frame.GetStyle() & WS_CAPTION, 0u);
+    EXPECT_FALSE(frame.GetStandardBar().IsVisible());
+    EXPECT_FALSE(frame.GetDrawBar().IsVisible());
+    EXPECT_FALSE(frame.GetMenuBar().IsVisible());
+    CItemCmdUI item;
+    item.m_nID = CMainFrame::kFullScreenCommand;
+    item.DoUpdate(&frame, TRUE);
+    EXPECT_EQ(item.nCheck, 1);
+
+    Command(CMainFrame::kFullScreenCommand);
+    Settle();
+    EXPECT_FALSE(frame.IsFullScreen());
+    EXPECT_EQ(frame.GetStyle() & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+    BOOL maximized = FALSE;
+    EXPECT_EQ(frame.MDIGetActive(&maximized), child);
+    EXPECT_TRUE(maximized);
+    EXPECT_TRUE(frame.GetStandardBar().IsVisible());
+    EXPECT_EQ(frame.GetDrawBar().IsVisible() != FALSE, drawShown);
+    EXPECT_EQ(frame.GetPeriodBar().IsVisible() != FALSE, periodShown);
+    EXPECT_TRUE(frame.GetMenuBar().IsVisible());
+    child->DestroyWindow();
+    Settle();
+}
+
+TEST_F(MainFrameCommandsTest, TheHelpPopupOpensWithoutTheKeyMapAndTheInvestmentPlan)
+{
+    MakeFrame();
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    CMenu* help = PopupNamed(menu, "說明(&H)");
+    ASSERT_NE(help, nullptr);
+    Open(*help);
+    const MenuItems wanted = {
+        {ID_TIP_OF_DAY, "今日提示(&p)..."}, {0, ""},
+        {57667, "說明主題(&H)"}, {33420, "傳輸說明(&L)"}, {0, ""},
+        {32700, "產品主頁(&W)"}, {32702, "社區論壇(&F)"}, {33419, "服務公告(&D)"}, {0, ""},
+        {ID_APP_ABOUT, "關於Lanwisp(&A)..."},
+    };
+    EXPECT_EQ(ItemsOf(*help), wanted);
+    // Opened again it is the same.
+    Open(*help);
+    EXPECT_EQ(ItemsOf(*help), wanted);
+}
+
+TEST_F(MainFrameCommandsTest, TheLayoutAndPlugInPopupsListWhatIsSavedAndInstalledEachTimeTheyOpen)
+{
+    MakeFrame();
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    CMenu* layouts = PopupNamed(*PopupNamed(menu, "系統(&S)"), "版面配置(&L)");
+    ASSERT_NE(layouts, nullptr);
+    for (const char* title : {"盤中", "盤後"}) {
+        auto* layout = new CLayout;
+        layout->m_strTitle = title;
+        layout->m_strKeyCode = "1";
+        GetLayoutList().Add(layout);
+    }
+    Open(*layouts);
+    MenuItems items = ItemsOf(*layouts);
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].first, 32945u);
+    EXPECT_EQ(items[1].first, 32947u);
+    EXPECT_EQ(items[3].first, ID_LAYOUT_FIRST);
+    EXPECT_NE(items[3].second.find("盤中"), std::string::npos);
+    EXPECT_EQ(items[4].first, ID_LAYOUT_FIRST + 1);
+    GetLayoutList().DeleteAll();
+    Open(*layouts);
+    EXPECT_EQ(ItemsOf(*layouts).size(), 3u);
+
+    // The tools pop-up holds the plug-ins' pop-up; a plug-in without a name has no item.
+    CMenu* tools = PopupNamed(menu, "工具(&T)");
+    ASSERT_NE(tools, nullptr);
+    Open(*tools);
+    EXPECT_FALSE(Holds(*tools, 33022));
+    EXPECT_FALSE(Holds(*tools, 153));
+    EXPECT_TRUE(Holds(*tools, 32929));
+    CMenu* plugins = PopupNamed(*tools, "插件(&L)");
+    ASSERT_NE(plugins, nullptr);
+    GetPlugins().resize(3);
+    GetPlugins()[0].strName = "下單精靈";
+    GetPlugins()[2].strName = "籌碼分析";
+    Open(*plugins);
+    EXPECT_EQ(ItemsOf(*plugins), (MenuItems{{33045, "插件管理...(&P)"}, {0, ""}, {6000, "下單精靈"}, {6002, "籌碼分析"}}));
+    EXPECT_FALSE(IsEnabled(6001));  // nobody opens plug-ins until the plug-in manager lands
+    GetPlugins().clear();
+    Open(*plugins);
+    EXPECT_EQ(ItemsOf(*plugins).size(), 2u);
+}
+
+TEST_F(MainFrameCommandsTest, TheDataPopupNamesTheDriverCommandsAndLeavesOutWhatItDoesNotOffer)
+{
+    MakeFrame();
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    CMenu* data = PopupNamed(menu, "數據(&D)");
+    ASSERT_NE(data, nullptr);
+    Open(*data);
+    const MenuItems items = ItemsOf(*data);
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[0], (std::pair<UINT, std::string>{32949, "開啟行情驅動器(&G)"}));
+    EXPECT_EQ(items[1], (std::pair<UINT, std::string>{33178, "結束行情驅動器(&Q)"}));
+    for (UINT gone : {32913u, 33042u, 33439u, 33299u, 33212u, 33161u}) EXPECT_FALSE(Holds(*data, gone)) << gone;
+    EXPECT_TRUE(Holds(*data, 33107));
+}
+
+TEST_F(MainFrameCommandsTest, TheClockPaneWidensOnlyByWhatTheFrameHangsOverTheScreen)
+{
+    const struct {
+        int frame, screen, width;
+    } cases[] = {{800, 1024, 50}, {1024, 1024, 50}, {1032, 1024, 50}, {1044, 1024, 66}, {1064, 1024, 86}};
+    for (const auto& c : cases) EXPECT_EQ(CMainFrame::ClockPaneWidth(c.frame, c.screen), c.width) << c.frame;
+    MakeFrame(600, 400);
+    EXPECT_EQ(m_frame->GetStatusBar().GetPaneWidth(CMyStatusBar::kClockPane), 50);
+}
+
+TEST_F(MainFrameCommandsTest, InitialisingTheDataIsRefusedWhileReceivingAndOtherwiseRestartsTheTickWriter)
+{
+    MakeFrame();
+    m_writer->Enable(true);
+    ASSERT_TRUE(m_writer->IsStopped());
+    m_link->m_bReceiving = 1;
+    Command(CMainFrame::kInitDataCommand);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"請先結束行情驅動器\n  再做初始化數據\n"});
+    EXPECT_TRUE(m_writer->IsStopped());
+    EXPECT_EQ(m_openers.listReloads, 0);
+
+    m_link->m_bReceiving = 0;
+    GetRecordingUiSink().Clear();
+    GetRecordingUiSink().SetMessageBoxAnswer(IDNO);
+    Command(CMainFrame::kInitDataCommand);
+    EXPECT_TRUE(m_writer->IsStopped());
+
+    GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
+    const StkHandle stk = AddStk("TW", "2330");
+    stk->GetReport().fLast = 600;
+    Command(CMainFrame::kInitDataCommand);
+    EXPECT_FALSE(m_writer->IsStopped());
+    EXPECT_EQ(m_openers.listReloads, 1);
+    EXPECT_EQ(stk->GetReport().fLast, 0);
+    EXPECT_EQ(m_store->FindStkById("TW2330"), stk);  // the securities themselves stay
+    GetRecordingUiSink().SetMessageBoxAnswer(0);
+}
+
+TEST_F(MainFrameCommandsTest, RestoringTheDefaultsAsksThenResetsAndSavesTheOptions)
+{
+    MakeFrame();
+    const float standard = CGlobalSettings::DefaultOptionValues()[0];
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        m_settings->OptionValues[0] = standard + 3;
+        GetRecordingUiSink().Clear();
+        GetRecordingUiSink().SetMessageBoxAnswer(answer);
+        Command(CMainFrame::kRestoreDefaultsCommand);
+        const std::vector<std::string> shown = ShownMessages();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0], "您確定要恢復為系統預設狀態嗎");
+        EXPECT_EQ(m_settings->OptionValues[0], answer == IDYES ? standard : standard + 3);
+        EXPECT_EQ(shown.size(), answer == IDYES ? 2u : 1u);
+    }
+    // What was saved reads back as the defaults.
+    CGlobalSettings loaded;
+    loaded.OptionValues[0] = standard + 5;
+    CBCGPRegImpl registry(CRegistryStore::CurrentUser());
+    ASSERT_TRUE(OpenSettingsKey(registry, kSystemKey, false));
+    loaded.LoadSettings(registry);
+    EXPECT_EQ(loaded.OptionValues[0], standard);
+    GetRecordingUiSink().SetMessageBoxAnswer(0);
+}
+
+TEST_F(MainFrameCommandsTest, TheInterfaceModeItemNamesTheOtherMode)
+{
+    MakeFrame();
+    const int before = g_Options.System.nInterfaceMode;
+    for (const auto& [mode, text] : {std::pair{2, "切換到完整模式"}, std::pair{1, "切換到精粹模式"}}) {
+        g_Options.System.nInterfaceMode = mode;
+        CItemCmdUI item;
+        item.m_nID = CMainFrame::kInterfaceModeCommand;
+        item.DoUpdate(m_frame, TRUE);
+        EXPECT_EQ(item.strText, text);
+    }
+    GetRecordingUiSink().Clear();
+    Command(CMainFrame::kInterfaceModeCommand);
+    EXPECT_EQ(g_Options.System.nInterfaceMode, 2);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"新模式會在程式下一次啟動的時候生效"});
+    g_Options.System.nInterfaceMode = before;
+}
+
+TEST_F(MainFrameCommandsTest, EveryToolWindowCommandIsGreyUntilItsWindowRegistersAndThenRunsIt)
+{
+    MakeFrame();
+    // The tool windows and dialogs the frame opens for the other subsystems.
+    const UINT commands[] = {
+        32929, 59142, 33014, 32913, 32888, 33072, 33101, 32951, 33311, 33071, 33081, 33104, 33129,
+        33313, 33094, 33150, 33162, 33225, 33217, 33226, 33207, 33206, 33093, 59141, 33278, 33126,
+        33022, 33035, 33080, 33095, 33096, 33211, 33161, 33265, 32789, 33009, 33321, 33322, 33323,
+    };
+    for (UINT id : commands) {
+        SCOPED_TRACE(id);
+        const tagREGISTERED_COMMAND* own = CWindowRegistry::FindCommand(id);
+        const tagREGISTERED_COMMAND kept = own ? *own : tagREGISTERED_COMMAND{};
+        CWindowRegistry::RegisterCommand(id, {});
+        EXPECT_FALSE(IsEnabled(id));
+        int runs = 0;
+        CWindowRegistry::RegisterCommand(id, {[&runs](CWnd&) { ++runs; }, {}, {}});
+        EXPECT_TRUE(IsEnabled(id));
+        Command(id);
+        EXPECT_EQ(runs, 1);
+        CWindowRegistry::RegisterCommand(id, kept);
+    }
+}
+
+TEST_F(MainFrameCommandsTest, BuiltInIndicatorsGoOnTheActiveChartView)
+{
+    CInstalledObject<CFormulaTree> library;
+    for (const auto& [name, kind] : {std::pair{"MACD", 0}, std::pair{"KDJ", 0}, std::pair{"1.策略一", 2}}) {
+        auto* formula = new CFormula;
+        formula->m_strName = name;
+        library->AddFormula(formula, kind, FALSE);
+    }
+    CMainFrame& frame = MakeFrame();
+    Command(33413);  // no chart: nothing to apply it to
+    CMultiDocTemplate charts(IDR_CHART_TEMPLATE, RUNTIME_CLASS(CStkDoc), RUNTIME_CLASS(CMDIChildWnd),
+                             RUNTIME_CLASS(CFormulaChartView));
+    CMDIChildWnd* child = OpenChild(charts);
+    ASSERT_NE(child, nullptr);
+    frame.MDIActivate(child);
+    for (UINT id : {33413u, 33415u, 33414u, 154u, 156u}) Command(id);  // SAR and the third system are missing
+    auto* view = dynamic_cast<CFormulaChartView*>(child->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->applied, (std::vector<std::string>{"MACD", "KDJ", "1.策略一"}));
+    child->DestroyWindow();
+    Settle();
+}
+
+TEST_F(MainFrameCommandsTest, RebuildingTheMenuBarDropsTheWindowList)
+{
+    CMainFrame& frame = MakeFrame();
+    CMultiDocTemplate charts(IDR_CHART_TEMPLATE, RUNTIME_CLASS(CStkDoc), RUNTIME_CLASS(CMDIChildWnd),
+                             RUNTIME_CLASS(CFormulaChartView));
+    CMDIChildWnd* child = OpenChild(charts);
+    ASSERT_NE(child, nullptr);
+    CMenu* bar = CMenu::FromHandle(frame.GetMenuBar().GetHMenu());
+    ASSERT_NE(bar, nullptr);
+    CMenu* windows = PopupNamed(*bar, "視窗(&W)");
+    ASSERT_NE(windows, nullptr);
+    const MenuItems own = ItemsOf(*windows);
+    Open(*windows);
+    ASSERT_GT(ItemsOf(*windows).size(), own.size());  // the framework's list of open windows
+    EXPECT_EQ(frame.RebuildMenuBar(), 1);
+    EXPECT_EQ(ItemsOf(*windows), own);
+    EXPECT_EQ(frame.MDIGetActive(), child);
+    child->DestroyWindow();
+    Settle();
+}
+
+TEST_F(MainFrameCommandsTest, TheOptionsBoardsTakeTheSecurityTheirCommandNames)
+{
+    const StkHandle listed = AddStk("TW", "2330");
+    const StkHandle current = AddStk("TW", "2317");
+    MakeFrame();
+    m_selected = listed;
+    m_doc->SetCurStk(current);
+    Command(33465);  // no quote list active: the document's security
+    Command(33355);
+    m_doc->SetCurStk(nullptr);
+    Command(33355);
+    Command(33312);
+    EXPECT_EQ(m_openers.boards, (std::vector<std::pair<std::string, bool>>{
+                                    {"TW2317", false}, {"TW2317", true}, {"TW2330", true}, {"", false}}));
+}
+
+}  // namespace
