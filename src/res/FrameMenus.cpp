@@ -136,6 +136,69 @@ constexpr auto kChartMenu = std::to_array<tagMENU_RES_ITEM>({
 
 #undef LANWISP_COMMON_MENU
 
+// The drop-down menus of the toolbars: the ex-rights button and the indicator templates of the
+// standard toolbar, and the eleven drawing-tool groups (tool commands are 33830 + kind).
+constexpr auto kExRightsMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "權"},
+    {1, 0, ID_EX_RIGHTS, "除權調整(&A)\tF11"},
+});
+constexpr auto kDrawLinesMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "直線"},
+    {1, 0, 33833, "線段"}, {1, 0, 33834, "直線"}, {1, 0, 33866, "射線"}, {1, 0, 33873, "箭頭線段"},
+    {1, 0, 33850, "水平線"}, {1, 0, 33855, "垂直線"}, {1, 0, 33835, "平行線"}, {1, 0, 33831, "速阻線"},
+    {1, 0, 33862, "對稱線"}, {1, S, 0, nullptr}, {1, 0, 33874, "三浪線"}, {1, 0, 33875, "五浪線"},
+    {1, 0, 33881, "八浪線"}, {1, 0, 33885, "轉折趨勢"},
+});
+constexpr auto kDrawRatiosMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "百分比線"},
+    {1, 0, 33838, "百分比線"}, {1, 0, 33836, "黃金分割A"}, {1, 0, 33837, "黃金分割B"}, {1, 0, 33854, "黃金分割"},
+    {1, 0, 33853, "柵形線"}, {1, 0, 33892, "自由費氏線"}, {1, 0, 33886, "自由比例"}, {1, S, 0, nullptr},
+    {1, 0, 33865, "波浪尺"}, {1, 0, 33876, "幅度尺"}, {1, 0, 33882, "量度目標"}, {1, 0, 33883, "解消點(神秘黑洞)"},
+});
+constexpr auto kDrawCyclesMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "等週期線"},
+    {1, 0, 33842, "等週期線"}, {1, 0, 33843, "費波納契週期"}, {1, 0, 33859, "費波納契時間"},
+    {1, 0, 33884, "自由週期"}, {1, 0, 33888, "週期尺"}, {1, 0, 33870, "時間尺"},
+});
+constexpr auto kDrawGannMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "江恩角度線"},
+    {1, 0, 33832, "江恩角度線"}, {1, 0, 33858, "江恩箱"}, {1, 0, 33868, "江恩網格"},
+    {1, 0, 33879, "對稱角度線"}, {1, 0, 33852, "對數螺旋線"}, {1, 0, 33857, "正絃線"},
+});
+constexpr auto kDrawChannelsMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "回歸通道"},
+    {1, 0, 33841, "回歸通道"}, {1, 0, 33839, "線性回歸"}, {1, 0, 33840, "線性回歸帶"}, {1, 0, 33869, "標準差通道"},
+    {1, 0, 33871, "上升通道"}, {1, 0, 33872, "下降通道"}, {1, 0, 33863, "多通道線"},
+});
+constexpr auto kDrawForkMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "安德魯音叉線"},
+    {1, 0, 33860, "安德魯音叉線"},
+});
+constexpr auto kDrawShapesMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "矩形"},
+    {1, 0, 33845, "矩形"}, {1, 0, 33851, "箱體線"}, {1, 0, 33877, "平行四邊形"}, {1, 0, 33867, "三角形"},
+    {1, 0, 33890, "時空矩形"}, {1, 0, 33893, "面積比例"}, {1, S, 0, nullptr}, {1, 0, 33880, "M頭W底"},
+    {1, 0, 33887, "頭肩形"},
+});
+constexpr auto kDrawCurvesMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "圓"},
+    {1, 0, 33861, "圓"}, {1, 0, 33846, "圓弧"}, {1, 0, 33847, "多圓弧"}, {1, 0, 33856, "費氏圓"},
+    {1, 0, 33878, "橢圓"}, {1, 0, 33889, "拋物線"}, {1, 0, 33891, "三點曲線"},
+});
+constexpr auto kDrawMarksMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "文字"},
+    {1, 0, 33844, "文字工具"}, {1, 0, 33864, "符號"}, {1, 0, 33848, "上箭頭"}, {1, 0, 33849, "下箭頭"},
+    {1, 0, 33895, "價格籤條"}, {1, 0, 33894, "點石成金"},
+});
+constexpr auto kDrawColourMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "畫線顏色"},
+    {1, 0, 33903, "預設顏色"},
+});
+constexpr auto kDrawSaveMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "畫線存檔"},
+    {1, 0, 33904, "存檔畫線"},
+});
+
 // The placeholders' menus, each one pop-up whose items replace those of the pop-up that holds
 // the placeholder; the frame leaves out what this program does not offer and adds the lists.
 constexpr auto kInterfaceMenu = std::to_array<tagMENU_RES_ITEM>({
@@ -191,6 +254,9 @@ constexpr auto kToolsMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, S, 0, nullptr},
     {1, P, 0, "插件(&L)"},
     {2, 0, ID_PLACEHOLDER_PLUGINS, "插件"},
+    {1, S, 0, nullptr},
+    {1, 0, ID_TOOL_FILE_MANAGER, "檔案總管"},
+    {1, 0, ID_TOOL_PROGRAM_FOLDER, "程式資料夾"},
 });
 constexpr auto kDataMenu = std::to_array<tagMENU_RES_ITEM>({
     {0, P, 0, "數據管理"},
@@ -283,6 +349,18 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_LAYOUT_MENU, kLayoutMenu},
     {IDR_SHORT_HELP_MENU, kShortHelpMenu},
     {IDR_INFO_MENU, kInfoMenu},
+    {IDR_EX_RIGHTS_MENU, kExRightsMenu},
+    {IDR_DRAW_LINES_MENU, kDrawLinesMenu},
+    {IDR_DRAW_RATIOS_MENU, kDrawRatiosMenu},
+    {IDR_DRAW_CYCLES_MENU, kDrawCyclesMenu},
+    {IDR_DRAW_GANN_MENU, kDrawGannMenu},
+    {IDR_DRAW_CHANNELS_MENU, kDrawChannelsMenu},
+    {IDR_DRAW_FORK_MENU, kDrawForkMenu},
+    {IDR_DRAW_SHAPES_MENU, kDrawShapesMenu},
+    {IDR_DRAW_CURVES_MENU, kDrawCurvesMenu},
+    {IDR_DRAW_MARKS_MENU, kDrawMarksMenu},
+    {IDR_DRAW_COLOUR_MENU, kDrawColourMenu},
+    {IDR_DRAW_SAVE_MENU, kDrawSaveMenu},
 });
 
 // The standard toolbar: windows, receiving, analysis, settings.

@@ -91,3 +91,24 @@ constexpr UINT IDR_TEMPLATE_KIND_MENU = 1756;
 constexpr UINT IDR_LAYOUT_MENU = 1762;
 constexpr UINT IDR_SHORT_HELP_MENU = 501;
 constexpr UINT IDR_INFO_MENU = 505;
+
+// The toolbars' drop-down menus: ex-rights (standard toolbar) and the drawing-tool groups, in
+// the order of the drawing toolbar's buttons 33232 to 33242.
+constexpr UINT IDR_EX_RIGHTS_MENU = 400;
+constexpr UINT IDR_DRAW_LINES_MENU = 1751;
+constexpr UINT IDR_DRAW_RATIOS_MENU = 355;
+constexpr UINT IDR_DRAW_CYCLES_MENU = 1745;
+constexpr UINT IDR_DRAW_GANN_MENU = 1746;
+constexpr UINT IDR_DRAW_CHANNELS_MENU = 1747;
+constexpr UINT IDR_DRAW_FORK_MENU = 356;
+constexpr UINT IDR_DRAW_SHAPES_MENU = 1750;
+constexpr UINT IDR_DRAW_CURVES_MENU = 1748;
+constexpr UINT IDR_DRAW_MARKS_MENU = 1749;
+constexpr UINT IDR_DRAW_COLOUR_MENU = 1753;
+constexpr UINT IDR_DRAW_SAVE_MENU = 1752;
+constexpr UINT ID_TEMPLATE_BUTTON = 33131;
+constexpr UINT ID_DRAW_GROUP_FIRST = 33232;
+
+// The user tools that open the installation folder.
+constexpr UINT ID_TOOL_FILE_MANAGER = 30753;
+constexpr UINT ID_TOOL_PROGRAM_FOLDER = 30756;

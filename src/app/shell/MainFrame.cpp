@@ -122,6 +122,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_COMMAND(33419, OnServiceNotice)
     ON_COMMAND(33420, OnTransferHelp)
     ON_COMMAND(33288, OnStartupPassword)
+    ON_COMMAND(ID_TOOL_FILE_MANAGER, OnInstallFolder)
+    ON_COMMAND(ID_TOOL_PROGRAM_FOLDER, OnInstallFolder)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_PROGRAM_FOLDER, OnUpdateProgramFolder)
     ON_COMMAND_RANGE(kPluginFirst, kPluginLast, OnPlugin)
     ON_UPDATE_COMMAND_UI_RANGE(kPluginFirst, kPluginLast, OnUpdatePlugin)
 END_MESSAGE_MAP()
@@ -195,12 +198,14 @@ bool CMainFrame::CreateBars()
         m_wndToolBar.SetSizes(CSize(26, 26), CSize(20, 20));
         m_wndToolBar.SetWindowText("標準工具");
         m_wndToolBar.SetHeight(28);
+        OnResetToolbar(IDR_STANDARD_TOOLBAR);
     }
     if (m_wndDrawToolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle | CBRS_HIDE_INPLACE, CRect(), ID_VIEW_DRAWBAR) &&
         m_wndDrawToolBar.LoadToolBar(IDR_DRAW_TOOLBAR)) {
         m_wndDrawToolBar.SetSizes(CSize(26, 26), CSize(20, 20));
         m_wndDrawToolBar.SetWindowText("畫線工具");
         m_wndDrawToolBar.SetHeight(28);
+        OnResetToolbar(IDR_DRAW_TOOLBAR);
     }
     if (m_wndPeriodToolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle | CBRS_HIDE_INPLACE, CRect(), ID_VIEW_PERIODBAR) &&
         m_wndPeriodToolBar.LoadToolBar(IDR_PERIOD_TOOLBAR)) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BaseObject/StkArray.h"
 #include "app/shell/ToolBoxBar.h"
@@ -53,6 +54,8 @@ public:
     int RebuildMenuBar();
     // Before a pop-up opens: items that do not apply go, placeholders are replaced by their menu.
     void OnShowPopupMenu(CMenu& popup);
+    // The toolbar's drop-down buttons (standard 173, drawing 145), after the toolbar was loaded.
+    void OnResetToolbar(UINT nToolbarId);
     BOOL IsFullScreen() const { return m_bFullScreen; }
     // The width of status pane 4 for a frame W wide on a screen S wide.
     static int ClockPaneWidth(int frameWidth, int screenWidth);
@@ -133,6 +136,8 @@ protected:
     void OnServiceNotice();
     void OnTransferHelp();
     void OnStartupPassword();
+    void OnInstallFolder();
+    void OnUpdateProgramFolder(CCmdUI* pCmdUI);
     void OnPlugin(UINT nID);
     void OnUpdatePlugin(CCmdUI* pCmdUI);
 
@@ -156,6 +161,8 @@ private:
     void OpenChart(const StkHandle& stk);
     CFormula* BuiltInFormula(int index);
     void ReplacePlaceholder(CMenu& popup, UINT placeholder);
+    // The first pop-up of the menu as the button's drop-down; the frame keeps the menu.
+    void SetButtonMenu(CMFCToolBar& bar, UINT nButton, UINT nMenu, bool showImage);
 
     CMainFrameCore& m_core;
     tagWORKSPACE_OPTIONS& m_workspace;
@@ -180,4 +187,5 @@ private:
     std::array<CFormula*, 8> m_builtInFormulas{};
     std::array<bool, 8> m_builtInLooked{};
     std::map<HMENU, UINT> m_rebuiltPopups;  // and the placeholder each stood for
+    std::vector<std::unique_ptr<CMenu>> m_buttonMenus;
 };

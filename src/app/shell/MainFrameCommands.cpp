@@ -417,6 +417,16 @@ void CMainFrame::OnStartupPassword()
     SaveSystemOptions();
 }
 
+void CMainFrame::OnInstallFolder()
+{
+    if (const CAppPaths* paths = Paths()) ShellExecute(nullptr, "open", paths->AppDir.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+void CMainFrame::OnUpdateProgramFolder(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetText((g_Options.System.strAppTitle + "資料夾").c_str());
+}
+
 void CMainFrame::OnPlugin(UINT nID)
 {
     const auto index = static_cast<size_t>(nID - kPluginFirst);

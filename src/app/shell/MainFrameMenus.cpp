@@ -1,7 +1,9 @@
 // The main frame's menus: the pop-ups trimmed and their placeholders filled as they open, the
-// menu bar rebuilt after a chart window changed it.
+// menu bar rebuilt after a chart window changed it, and the toolbars' drop-down buttons.
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "BaseObject/dialogs/StkChartViewBase.h"
@@ -207,4 +209,28 @@ int CMainFrame::RebuildMenuBar()
     if (bar) m_wndMenuBar.CreateFromMenu(bar->GetSafeHmenu(), TRUE, TRUE);
     if (CMDIChildWnd* child = MDIGetActive()) child->ActivateFrame();
     return 1;
+}
+
+void CMainFrame::SetButtonMenu(CMFCToolBar& bar, UINT nButton, UINT nMenu, bool showImage)
+{
+    auto menu = std::make_unique<CMenu>();
+    const int index = bar.CommandToIndex(nButton);
+    if (index < 0 || !menu->LoadMenu(nMenu) || !menu->GetSubMenu(0)) return;
+    bar.SetButtonMenu(index, menu->GetSubMenu(0)->GetSafeHmenu(), showImage ? TRUE : FALSE);
+    m_buttonMenus.push_back(std::move(menu));
+}
+
+void CMainFrame::OnResetToolbar(UINT nToolbarId)
+{
+    if (nToolbarId == IDR_STANDARD_TOOLBAR) {
+        SetButtonMenu(m_wndToolBar, ID_EX_RIGHTS, IDR_EX_RIGHTS_MENU, true);
+        const int index = m_wndToolBar.CommandToIndex(ID_EX_RIGHTS);
+        if (index >= 0) m_wndToolBar.SetButtonText(index, "權");
+        SetButtonMenu(m_wndToolBar, ID_TEMPLATE_BUTTON, IDR_TEMPLATE_MENU, false);
+    } else if (nToolbarId == IDR_DRAW_TOOLBAR) {
+        const UINT groups[] = {IDR_DRAW_LINES_MENU,  IDR_DRAW_RATIOS_MENU, IDR_DRAW_CYCLES_MENU, IDR_DRAW_GANN_MENU,
+                               IDR_DRAW_CHANNELS_MENU, IDR_DRAW_FORK_MENU, IDR_DRAW_SHAPES_MENU, IDR_DRAW_CURVES_MENU,
+                               IDR_DRAW_MARKS_MENU,  IDR_DRAW_COLOUR_MENU, IDR_DRAW_SAVE_MENU};
+        for (UINT i = 0; i < std::size(groups); ++i) SetButtonMenu(m_wndDrawToolBar, ID_DRAW_GROUP_FIRST + i, groups[i], true);
+    }
 }

@@ -10,6 +10,10 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkType.h"
 #include "MainFrameFixture.h"
+#include <filesystem>
+#include <fstream>
+
+#include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
 #include "app/LayoutlArray.h"
@@ -23,6 +27,8 @@
 #include "foundation/BCGPRegImpl.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/RegistryStore.h"
+#include "platform/sys/Shell.h"
+#include "platform/base/PathMap.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MultiDocTemplate.h"
@@ -504,6 +510,204 @@ TEST_F(MainFrameCommandsTest, TheOptionsBoardsTakeTheSecurityTheirCommandNames)
     Command(33312);
     EXPECT_EQ(m_openers.boards, (std::vector<std::pair<std::string, bool>>{
                                     {"TW2317", false}, {"TW2317", true}, {"TW2330", true}, {"", false}}));
+}
+
+// The desktop's opener replaced for the test: every target handed to it, in order.
+class CRecordedOpens {
+public:
+    CRecordedOpens()
+    {
+        CShell::SetOpener([this](const std::string& target) {
+            opened.push_back(target);
+            return true;
+        });
+    }
+    ~CRecordedOpens() { CShell::SetOpener(nullptr); }
+    std::vector<std::string> Take() { return std::exchange(opened, {}); }
+    std::vector<std::string> opened;
+};
+
+void WriteFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(MapPath(path), std::ios::binary) << text;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST_F(MainFrameCommandsTest, PagesAndFilesOpenOnlyAsWebAddressesOrExistingFiles)
+{
+    CInstalledObject<CAppPaths> paths;
+    paths->BuildInstallPaths(m_install.Path());
+    CRecordedOpens opens;
+    MakeFrame();
+    WriteFile(paths->UserDir + "TradePlan.wri", "plan");
+    const tagSYSTEM_OPTIONS before = g_Options.System;
+    struct tagCASE {
+        UINT nCommand;
+        const char* pszHomePage;  // the configured addresses
+        const char* pszNotice;
+        const char* pszOpened;    // the tail of what opens; empty: nothing
+    } const cases[] = {
+        {32700, "", "", "https://www.morvane.com/lanwisp/"},
+        {32700, "https://lanwisp.example.tw/", "", "https://lanwisp.example.tw/"},
+        {32700, "file:///etc/passwd", "", ""},
+        {32700, "https://a.example/ x", "", ""},
+        {32701, "", "", "User/TradePlan.wri"},
+        {32702, "", "", "https://forum.morvane.com/"},
+        {33368, "", "", "https://www.twse.com.tw/"},
+        {33429, "", "", ""},
+        {172, "", "", ""},
+        {33419, "", "", "https://www.morvane.com/weblink.php?v=serviceNotice"},
+        {33419, "", "https://notice.example.tw/today", "https://notice.example.tw/today"},
+        {33419, "", "javascript:alert(1)", ""},
+        {33420, "", "", "https://www.morvane.com/weblink.php?v=transferHelp"},
+        {ID_TOOL_FILE_MANAGER, "", "", m_install.Path().c_str()},
+        {ID_TOOL_PROGRAM_FOLDER, "", "", m_install.Path().c_str()},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nCommand) + " " + c.pszHomePage + c.pszNotice);
+        g_Options.System.strHomePageUrl = c.pszHomePage;
+        g_Options.System.strNoticeUrl = c.pszNotice;
+        Command(c.nCommand);
+        const std::vector<std::string> opened = opens.Take();
+        if (!*c.pszOpened) {
+            EXPECT_TRUE(opened.empty());
+            continue;
+        }
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(EndsWith(opened[0], c.pszOpened) || EndsWith(opened[0], std::string(c.pszOpened) + "/")) << opened[0];
+    }
+    g_Options.System = before;
+
+    // The investment plan that is not there is told of.
+    std::filesystem::remove(MapPath(paths->UserDir + "TradePlan.wri"));
+    GetRecordingUiSink().Clear();
+    Command(32701);
+    EXPECT_TRUE(opens.Take().empty());
+    EXPECT_EQ(ShownMessages().size(), 1u);
+}
+
+TEST_F(MainFrameCommandsTest, HelpTakesTheIniAddressAndTheNoticeNeedsItsFile)
+{
+    CInstalledObject<CAppPaths> paths;
+    paths->BuildInstallPaths(m_install.Path());
+    CRecordedOpens opens;
+    MakeFrame();
+    Command(57667);
+    EXPECT_EQ(opens.Take(), std::vector<std::string>{CAppPaths::kHelpUrl});
+    WriteFile(paths->IniFilePath, "[HelpOnline]\nHelpUrl=https://help.example.tw/lanwisp\n");
+    Command(57667);
+    EXPECT_EQ(opens.Take(), std::vector<std::string>{"https://help.example.tw/lanwisp"});
+    WriteFile(paths->IniFilePath, "[HelpOnline]\nHelpUrl=file:///etc/passwd\n");
+    Command(57667);
+    EXPECT_TRUE(opens.Take().empty());
+
+    Command(33148);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"未發現主站通知!"});
+    EXPECT_TRUE(opens.Take().empty());
+    WriteFile(paths->NewsDir + "note.htm", "<p>通知</p>");
+    Command(33148);
+    const std::vector<std::string> opened = opens.Take();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(EndsWith(opened[0], "News/note.htm")) << opened[0];
+    // With the HTML window registered the notice is shown there.
+    int shown = 0;
+    Register(33148, [&shown] { ++shown; });
+    Command(33148);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(opens.Take().empty());
+    RestoreRegistrations();
+}
+
+TEST_F(MainFrameCommandsTest, TheOutsideAccountBookStartsOnlyAsAnExistingProgram)
+{
+    MakeFrame();
+    const tagSYSTEM_OPTIONS before = g_Options.System;
+    int books = 0;
+    Register(32706, [&books] { ++books; });
+    g_Options.System.bOtherInvestBook = 1;
+    g_Options.System.strOtherInvestBook = m_install.Path() + "/nothing-here; rm -rf /";
+    Command(32706);
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_NE(ShownMessages()[0].find("投資管理"), std::string::npos);
+    EXPECT_EQ(books, 0);
+    GetRecordingUiSink().Clear();
+    g_Options.System.strOtherInvestBook = "/bin/true";
+    Command(32706);
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_EQ(books, 0);
+    // Without one the program's own account book opens.
+    g_Options.System.bOtherInvestBook = 0;
+    Command(32706);
+    EXPECT_EQ(books, 1);
+    g_Options.System = before;
+    RestoreRegistrations();
+}
+
+TEST_F(MainFrameCommandsTest, ASecurityLabelAfterTheColonOpensItsChart)
+{
+    AddStk("TW", "2330");
+    MakeFrame();
+    for (const char* text : {"chart:TW2330", ":TW2330", "TW2330", "chart:TW9999", "a:b:TW2330"})
+        m_frame->SendMessage(WM_OPEN_STOCK_CHART, 0, reinterpret_cast<LPARAM>(text));
+    m_frame->SendMessage(WM_OPEN_STOCK_CHART, 0, 0);
+    EXPECT_EQ(m_openers.charts, std::vector<std::string>{"TW2330"});
+}
+
+TEST_F(MainFrameCommandsTest, ChartPopupsLoseWhatTheActiveChartCannotDo)
+{
+    const StkHandle stk = AddStk("TW", "2330");
+    MakeFrame();
+    CMultiDocTemplate charts(IDR_CHART_TEMPLATE, RUNTIME_CLASS(CStkDoc), RUNTIME_CLASS(CMDIChildWnd),
+                             RUNTIME_CLASS(CFormulaChartView));
+    CMDIChildWnd* child = OpenChild(charts);
+    ASSERT_NE(child, nullptr);
+    m_frame->MDIActivate(child);
+    auto* view = dynamic_cast<CFormulaChartView*>(child->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->stk = stk;
+    const UINT items[] = {33301, 33056, 33436, 32982, 33100, 33268, 33038, 33435, 32950};
+    struct tagCASE {
+        bool intraday, browse, index;
+        std::vector<UINT> kept;
+    } const cases[] = {
+        {true, false, true, {33301, 33056, 33436, 32982, 33100, 32950}},
+        {true, false, false, {33301, 33056, 32982, 33100, 32950}},
+        {false, false, true, {32950}},
+        {true, true, true, {32950}},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.intraday) + std::to_string(c.browse) + std::to_string(c.index));
+        view->intraday = c.intraday;
+        view->browse = c.browse;
+        m_store.Market("TW").SetIndexStk(c.index ? stk : nullptr);
+        CMenu popup;
+        popup.CreatePopupMenu();
+        for (UINT id : items) popup.AppendMenu(MF_STRING, id, "x");
+        Open(popup);
+        std::vector<UINT> kept;
+        for (const auto& [id, text] : ItemsOf(popup)) kept.push_back(id);
+        EXPECT_EQ(kept, c.kept);
+    }
+    child->DestroyWindow();
+    Settle();
+}
+
+TEST_F(MainFrameCommandsTest, TheToolbarsDropDownTheirMenus)
+{
+    CMainFrame& frame = MakeFrame();
+    EXPECT_EQ(frame.GetStandardBar().GetButtonText(frame.GetStandardBar().CommandToIndex(ID_EX_RIGHTS)), "權");
+    for (UINT i = 0; i < 11; ++i) {
+        CMenu menu;
+        const UINT groups[] = {1751, 355, 1745, 1746, 1747, 356, 1750, 1748, 1749, 1753, 1752};
+        ASSERT_TRUE(menu.LoadMenu(groups[i])) << groups[i];
+        // Each group's own tool (the button's picture) is in its menu.
+        const UINT pictured[] = {33834, 33838, 33842, 33832, 33841, 33860, 33845, 33861, 33844, 33903, 33904};
+        EXPECT_TRUE(Holds(*menu.GetSubMenu(0), pictured[i])) << groups[i];
+    }
 }
 
 }  // namespace
