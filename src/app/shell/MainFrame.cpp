@@ -389,7 +389,7 @@ void CMainFrame::OnSystemOptions()
     if (!result.bOk) return;
     // The sheet installed the changed options; the formula runs read the provider's copy.
     if (CFncDataLink* link = CFncDataLink::GetInstalled()) link->SetSettings(GetFncSettings());
-    SaveSystemOptions();
+    SaveOptionValues();
     if (result.bDataChanged && m_core.Entries().broadcastReload) m_core.Entries().broadcastReload();
     if (result.bLookChanged) {
         m_pStatusBar->SetPaneTextColor(CMyStatusBar::kClockPane, g_ColorFontSchemes.GetTextColor(), FALSE);

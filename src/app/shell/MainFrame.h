@@ -152,7 +152,7 @@ private:
     bool OnRegisteredCommand(UINT nID, int nCode, void* pExtra);
     // Runs a registered command as if its menu item was chosen; false when nobody registered it.
     bool RunRegisteredCommand(UINT nID);
-    void SaveSystemOptions() const;
+    void SaveOptionValues() const;
     void EnterFullScreen();
     void LeaveFullScreen();
     // The quote list's selected security, else the shared document's current one (and the

@@ -130,7 +130,7 @@ bool CMainFrame::RunRegisteredCommand(UINT nID)
     return true;
 }
 
-void CMainFrame::SaveSystemOptions() const
+void CMainFrame::SaveOptionValues() const
 {
     if (const CGlobalSettings* settings = CProgramObject<CGlobalSettings>::Get()) {
         CBCGPRegImpl registry(CRegistryStore::CurrentUser());
@@ -344,7 +344,7 @@ void CMainFrame::OnRestoreDefaults()
         CBCGPRegImpl registry(CRegistryStore::CurrentUser());
         CGlobalSettings::ClearWorkspaceSettings(registry);
     }
-    SaveSystemOptions();
+    SaveOptionValues();
     ::MessageBox(m_hWnd, kDefaultsDone, "通知", MB_OK | MB_ICONINFORMATION);
 }
 
@@ -414,7 +414,7 @@ void CMainFrame::OnStartupPassword()
     }
     g_Options.System.strStartupPasswordKey = key;
     g_Options.System.dwStartupPasswordHash = 0;
-    SaveSystemOptions();
+    if (!SaveSystemOptions()) AfxMessageBox("無法儲存啟動密碼。", MB_ICONERROR);
 }
 
 void CMainFrame::OnInstallFolder()

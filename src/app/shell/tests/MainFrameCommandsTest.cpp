@@ -12,12 +12,14 @@
 #include "MainFrameFixture.h"
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
 #include "app/LayoutlArray.h"
 #include "app/SettingsKeys.h"
+#include "app/StartupPassword.h"
 #include "app/WindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/MyStatusBar.h"
@@ -25,6 +27,7 @@
 #include "formulas/Formula.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/BCGPRegImpl.h"
+#include "foundation/FileTypes.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/sys/Shell.h"
@@ -33,7 +36,9 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MultiDocTemplate.h"
 #include "platform/ui/WndStyles.h"
+#include "res/SettingsDialogRes.h"
 #include "settings/OptionSlots.h"
+#include "settings/PwdEditDlg.h"
 #include "settings/SystemOptions.h"
 
 namespace {
@@ -708,6 +713,34 @@ TEST_F(MainFrameCommandsTest, TheToolbarsDropDownTheirMenus)
         const UINT pictured[] = {33834, 33838, 33842, 33832, 33841, 33860, 33845, 33861, 33844, 33903, 33904};
         EXPECT_TRUE(Holds(*menu.GetSubMenu(0), pictured[i])) << groups[i];
     }
+}
+
+TEST_F(MainFrameCommandsTest, TheStartUpPasswordIsStoredAsASaltedKeyOnly)
+{
+    CInstalledObject<CAppPaths> paths;
+    paths->BuildInstallPaths(m_install.Path());
+    const tagSYSTEM_OPTIONS before = g_Options.System;
+    LoadSystemOptions();
+    MakeFrame();
+    std::string prompt;
+    CDialog::SetModalHook([&prompt](CDialog& dialog) {
+        if (!dynamic_cast<CPwdEditDlg*>(&dialog)) return dialog.EndDialog(IDCANCEL);
+        dialog.GetDlgItemText(IDC_PWD_PROMPT, prompt);
+        dialog.SetDlgItemText(IDC_PWD_NEW, "Secret123");
+        dialog.SetDlgItemText(IDC_PWD_CONFIRM, "Secret123");
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    Command(33288);
+    EXPECT_EQ(prompt, "設定軟體執行密碼，軟體啟動須輸入該密碼");
+    EXPECT_TRUE(CheckStartupPasswordKey("Secret123", g_Options.System.strStartupPasswordKey));
+    EXPECT_FALSE(CheckStartupPasswordKey("Secret12", g_Options.System.strStartupPasswordKey));
+    EXPECT_EQ(g_Options.System.dwStartupPasswordHash, 0u);
+    std::ifstream file(MapPath(paths->SystemDir + kFileOption), std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("StartupPasswordKey=" + g_Options.System.strStartupPasswordKey), std::string::npos);
+    EXPECT_EQ(saved.find("Secret123"), std::string::npos);
+    EXPECT_TRUE(ShownMessages().empty());
+    g_Options.System = before;
 }
 
 }  // namespace
