@@ -720,6 +720,8 @@ TEST_F(MainFrameCommandsTest, TheStartUpPasswordIsStoredAsASaltedKeyOnly)
     CInstalledObject<CAppPaths> paths;
     paths->BuildInstallPaths(m_install.Path());
     const tagSYSTEM_OPTIONS before = g_Options.System;
+    // The mail and message passwords go to the user's store as the options are saved.
+    ASSERT_TRUE(CRegistryStore::CurrentUser().Open(MapPath(paths->UserDir)));
     LoadSystemOptions();
     MakeFrame();
     std::string prompt;
@@ -730,6 +732,7 @@ TEST_F(MainFrameCommandsTest, TheStartUpPasswordIsStoredAsASaltedKeyOnly)
         dialog.SetDlgItemText(IDC_PWD_CONFIRM, "Secret123");
         dialog.SendMessage(WM_COMMAND, IDOK, 0);
     });
+    GetRecordingUiSink().Clear();
     Command(33288);
     EXPECT_EQ(prompt, "設定軟體執行密碼，軟體啟動須輸入該密碼");
     EXPECT_TRUE(CheckStartupPasswordKey("Secret123", g_Options.System.strStartupPasswordKey));
@@ -739,8 +742,60 @@ TEST_F(MainFrameCommandsTest, TheStartUpPasswordIsStoredAsASaltedKeyOnly)
     const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(saved.find("StartupPasswordKey=" + g_Options.System.strStartupPasswordKey), std::string::npos);
     EXPECT_EQ(saved.find("Secret123"), std::string::npos);
-    EXPECT_TRUE(ShownMessages().empty());
+    for (const std::string& shown : ShownMessages()) ADD_FAILURE() << shown;
     g_Options.System = before;
+    CRegistryStore::CurrentUser().Close();
+}
+
+TEST_F(MainFrameCommandsTest, StatusPanesAndIndexCodesOpenTheirCharts)
+{
+    const StkHandle index = AddStk("TW", "1000");
+    AddStk("TW", "399001");
+    MakeFrame();
+    m_core.SetBoardStk(0, index);
+    int calendars = 0;
+    Register(32707, [&calendars] { ++calendars; });
+    Command(ID_INDICATOR_BOARD);
+    Command(33399);  // "399001"
+    Command(33396);  // "1A0001" is not in the store
+    Command(ID_INDICATOR_CLOCK);
+    EXPECT_EQ(m_openers.charts, (std::vector<std::string>{"TW1000", "TW399001"}));
+    EXPECT_EQ(calendars, 1);
+    RestoreRegistrations();
+}
+
+TEST_F(MainFrameCommandsTest, TheCaptionAutoHideAndListCommandsToggleAndPassOn)
+{
+    std::vector<UINT> listCommands;
+    tagQUOTE_LIST_ACCESS access = CWindowRegistry::GetQuoteListAccess();
+    access.postListCommand = [&listCommands](UINT id) { listCommands.push_back(id); };
+    CWindowRegistry::SetQuoteListAccess(access);
+    CMainFrame& frame = MakeFrame();
+    const auto checkOf = [&](UINT id) {
+        CItemCmdUI item;
+        item.m_nID = id;
+        item.DoUpdate(&frame, TRUE);
+        return item.nCheck;
+    };
+    EXPECT_EQ(checkOf(CMainFrame::kCaptionCommand), 1);
+    Command(CMainFrame::kCaptionCommand);
+    EXPECT_EQ(frame.GetStyle() & WS_CAPTION, 0u);
+    EXPECT_EQ(checkOf(CMainFrame::kCaptionCommand), 0);
+    EXPECT_EQ(m_workspace.bTitlebarShown, 0);
+    Command(CMainFrame::kCaptionCommand);
+    EXPECT_EQ(m_workspace.bTitlebarShown, 1);
+
+    m_workspace.bAutoHideWorkspace = 1;
+    Command(33133);
+    EXPECT_EQ(m_workspace.bAutoHideWorkspace, 0);
+    EXPECT_EQ(checkOf(33133), 0);
+    Command(33133);
+    EXPECT_EQ(checkOf(33133), 1);
+    m_workspace.bAutoHideToolbar = 1;
+    EXPECT_EQ(checkOf(33132), 1);
+
+    for (UINT id = 33376; id <= 33383; ++id) Command(id);
+    EXPECT_EQ(listCommands, (std::vector<UINT>{33376, 33377, 33378, 33379, 33380, 33381, 33382, 33383}));
 }
 
 }  // namespace
