@@ -20,7 +20,7 @@
 #include "app/LayoutlArray.h"
 #include "app/SettingsKeys.h"
 #include "app/StartupPassword.h"
-#include "app/WindowOpeners.h"
+#include "app/tests/FakeWindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/MyStatusBar.h"
 #include "app/shell/PlugSt.h"
@@ -42,35 +42,6 @@
 #include "settings/SystemOptions.h"
 
 namespace {
-
-// Records the windows the frame asks for.
-class CFakeOpeners : public CWindowOpeners {
-public:
-    CWnd* OpenChartWindow(tagCHART_REQUEST request) override
-    {
-        charts.push_back(request.pStk ? request.pStk->GetStkLabel() : "");
-        return nullptr;
-    }
-    CWnd* OpenChartWithIndicator(CFormula*, bool) override { return nullptr; }
-    CWnd* OpenQuoteList() override { return nullptr; }
-    void ActivateQuoteList() override { ++quoteLists; }
-    CWnd* OpenF10Window(const StkHandle&, CStkBlock*, const StkArray*) override { return nullptr; }
-    CWnd* OpenNewsWindow() override { return nullptr; }
-    CWnd* OpenOptionsWindow(const StkHandle& stk, bool newWindow) override
-    {
-        boards.emplace_back(stk ? stk->GetStkLabel() : "", newWindow);
-        return nullptr;
-    }
-    CView* FindQuoteListView() const override { return nullptr; }
-    BOOL LoadLayoutFile(const std::string&, bool) override { return FALSE; }
-    void BroadcastStockSync(const StkHandle&) override {}
-    void BroadcastReload(bool, const StkHandle&) override {}
-    void BroadcastListReload() override { ++listReloads; }
-
-    std::vector<std::string> charts;
-    std::vector<std::pair<std::string, bool>> boards;
-    int quoteLists = 0, listReloads = 0;
-};
 
 // A chart view of an MDI child that records the formulas applied to it.
 class CFormulaChartView : public CFakeChartView {
@@ -129,7 +100,6 @@ class MainFrameCommandsTest : public MainFrameFixture {
 protected:
     MainFrameCommandsTest()
     {
-        CWindowOpeners::Install(&m_openers);
         m_listAccess = CWindowRegistry::GetQuoteListAccess();
         tagQUOTE_LIST_ACCESS access;
         access.showSortedBlock = [this](CStkBlock* block, int column) { m_shown.emplace_back(block->GetName(), column); };
@@ -140,7 +110,6 @@ protected:
     {
         DestroyFrame();
         CWindowRegistry::SetQuoteListAccess(m_listAccess);
-        CWindowOpeners::Install(nullptr);
     }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
     // The pop-up as the user opens it.
@@ -166,7 +135,7 @@ protected:
         m_replaced.clear();
     }
 
-    CFakeOpeners m_openers;
+    CFakeWindowOpeners m_openers;
     tagQUOTE_LIST_ACCESS m_listAccess;
     std::vector<std::pair<std::string, int>> m_shown;
     StkHandle m_selected;
