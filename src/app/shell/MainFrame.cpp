@@ -30,6 +30,7 @@
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
 #include "settings/pickers/SeleStkDlg.h"
+#include "widgets/status/StatusInfoDlg.h"
 
 namespace {
 
@@ -122,6 +123,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_COMMAND(33419, OnServiceNotice)
     ON_COMMAND(33420, OnTransferHelp)
     ON_COMMAND(33288, OnStartupPassword)
+    ON_COMMAND(33022, OnRemoteAlert)
+    ON_COMMAND(33093, OnStatusInfo)
+    ON_COMMAND(ID_INDICATOR_RECEIVE, OnStatusInfo)
     ON_COMMAND(ID_TOOL_FILE_MANAGER, OnInstallFolder)
     ON_COMMAND(ID_TOOL_PROGRAM_FOLDER, OnInstallFolder)
     ON_UPDATE_COMMAND_UI(ID_TOOL_PROGRAM_FOLDER, OnUpdateProgramFolder)
@@ -174,6 +178,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     if (CMDIFrameWndEx::OnCreate(lpcs) == -1) return -1;
     if (!CreateBars() || !CreatePanes() || !m_pStatusBar->CreateBar(this)) return -1;
     m_core.SetStatusPanes(m_pStatusBar.get());
+    m_pStatusInfo = std::make_unique<CStatusInfoDlg>(this);
+    m_core.Entries().updateQuoteCount = [info = m_pStatusInfo.get()](bool newQuote) {
+        info->UpdateQuoteCount(newQuote ? FALSE : TRUE);
+    };
     m_core.Attach(m_hWnd);
     m_core.StartTimers();
     SetWindowText(g_Options.System.strAppTitle.c_str());
@@ -254,6 +262,8 @@ void CMainFrame::BuildAccelerators()
 
 void CMainFrame::OnDestroy()
 {
+    m_core.Entries().updateQuoteCount = nullptr;
+    if (m_pStatusInfo && ::IsWindow(m_pStatusInfo->GetSafeHwnd())) m_pStatusInfo->DestroyWindow();
     CMDIFrameWndEx::OnDestroy();
     CWindowRegistry::ReleaseCommandWindows();
     m_hAccelTable = nullptr;

@@ -24,6 +24,7 @@ class CCmdUI;
 class CFormula;
 class CMainFrameCore;
 class CMenu;
+class CStatusInfoDlg;
 class CMyStatusBar;
 struct tagWORKSPACE_OPTIONS;
 
@@ -44,6 +45,8 @@ public:
     CMFCToolBar& GetStandardBar() { return m_wndToolBar; }
     CMFCToolBar& GetDrawBar() { return m_wndDrawToolBar; }
     CMFCToolBar& GetPeriodBar() { return m_wndPeriodToolBar; }
+    // The status window (made with the frame; its window only when first shown).
+    CStatusInfoDlg* GetStatusInfo() const { return m_pStatusInfo.get(); }
     // Chart views leave their drawing mode when the drawing toolbar goes.
     BOOL IsDrawToolBarShown() const { return m_bDrawToolBarShown; }
 
@@ -136,6 +139,8 @@ protected:
     void OnServiceNotice();
     void OnTransferHelp();
     void OnStartupPassword();
+    void OnRemoteAlert();
+    void OnStatusInfo();
     void OnInstallFolder();
     void OnUpdateProgramFolder(CCmdUI* pCmdUI);
     void OnPlugin(UINT nID);
@@ -173,6 +178,7 @@ private:
     CWorkspaceBar m_wndWorkspace;
     CToolBoxBar m_wndToolBox;
     std::unique_ptr<CMyStatusBar> m_pStatusBar;
+    std::unique_ptr<CStatusInfoDlg> m_pStatusInfo;  // one for the run; its window on demand
     HACCEL m_hAccel = nullptr;
     BOOL m_bDrawToolBarShown = FALSE;
 

@@ -37,7 +37,9 @@
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvData.h"
 #include "settings/PwdEditDlg.h"
+#include "settings/SetRemoteAlertDlg.h"
 #include "settings/SystemOptions.h"
+#include "widgets/status/StatusInfoDlg.h"
 
 namespace {
 
@@ -425,6 +427,20 @@ void CMainFrame::OnInstallFolder()
 void CMainFrame::OnUpdateProgramFolder(CCmdUI* pCmdUI)
 {
     pCmdUI->SetText((g_Options.System.strAppTitle + "資料夾").c_str());
+}
+
+void CMainFrame::OnRemoteAlert()
+{
+    CSetRemoteAlertDlg dialog(g_Options.Sms);
+    if (dialog.DoModal() != IDOK) return;
+    g_Options.Sms = dialog.GetSettings();
+    // The gateway password goes to the user's store, never into the options file.
+    if (!SaveSystemOptions()) AfxMessageBox("無法儲存手機短信遠程報警設定。", MB_ICONERROR);
+}
+
+void CMainFrame::OnStatusInfo()
+{
+    if (m_pStatusInfo) m_pStatusInfo->ShowPage(m_pStatusInfo->GetCurrentPage());
 }
 
 void CMainFrame::OnPlugin(UINT nID)

@@ -39,6 +39,8 @@
 #include "res/SettingsDialogRes.h"
 #include "settings/OptionSlots.h"
 #include "settings/PwdEditDlg.h"
+#include "settings/SetRemoteAlertDlg.h"
+#include "widgets/status/StatusInfoDlg.h"
 #include "settings/SystemOptions.h"
 
 namespace {
@@ -408,8 +410,8 @@ TEST_F(MainFrameCommandsTest, EveryToolWindowCommandIsGreyUntilItsWindowRegister
     // The tool windows and dialogs the frame opens for the other subsystems.
     const UINT commands[] = {
         32929, 59142, 33014, 32913, 32888, 33072, 33101, 32951, 33311, 33071, 33081, 33104, 33129,
-        33313, 33094, 33150, 33162, 33225, 33217, 33226, 33207, 33206, 33093, 59141, 33278, 33126,
-        33022, 33035, 33080, 33095, 33096, 33211, 33161, 33265, 32789, 33009, 33321, 33322, 33323,
+        33313, 33094, 33150, 33162, 33225, 33217, 33226, 33207, 33206, 33278, 33126, 33035, 33080,
+        33095, 33096, 33211, 33161, 33265, 32789, 33009, 33321, 33322, 33323, 157, 158, 33209,
     };
     for (UINT id : commands) {
         SCOPED_TRACE(id);
@@ -765,6 +767,30 @@ TEST_F(MainFrameCommandsTest, TheCaptionAutoHideAndListCommandsToggleAndPassOn)
 
     for (UINT id = 33376; id <= 33383; ++id) Command(id);
     EXPECT_EQ(listCommands, (std::vector<UINT>{33376, 33377, 33378, 33379, 33380, 33381, 33382, 33383}));
+}
+
+TEST_F(MainFrameCommandsTest, TheStatusWindowAndTheTextMessageSettingsOpenFromTheFrame)
+{
+    MakeFrame();
+    for (UINT id : {33093u, static_cast<UINT>(ID_INDICATOR_RECEIVE)}) {
+        SCOPED_TRACE(id);
+        Command(id);
+        Settle();
+        CStatusInfoDlg* status = m_frame->GetStatusInfo();
+        ASSERT_NE(status, nullptr);
+        ASSERT_TRUE(::IsWindow(status->GetSafeHwnd()));
+        EXPECT_TRUE(status->IsWindowVisible());
+        status->ShowWindow(SW_HIDE);
+    }
+    int dialogs = 0;
+    CDialog::SetModalHook([&dialogs](CDialog& dialog) {
+        dialogs += dynamic_cast<CSetRemoteAlertDlg*>(&dialog) ? 1 : 0;
+        dialog.EndDialog(IDCANCEL);
+    });
+    const tagSMS_OPTIONS before = g_Options.Sms;
+    Command(33022);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(g_Options.Sms.strPhoneNumber, before.strPhoneNumber);
 }
 
 }  // namespace
