@@ -128,6 +128,7 @@ protected:
     void OnListCommand(UINT nID);
     void OnBuiltInFormula(UINT nID);
     void OnNewFormula(UINT nID);
+    void OnUpdateNewFormula(CCmdUI* pCmdUI);
     void OnOptionsForSelection();
     void OnOptionsNewWindow();
     void OnOptionsBoard();

@@ -23,6 +23,7 @@
 #include "app/shell/OutsideProgram.h"
 #include "app/shell/PlugSt.h"
 #include "app/shell/WorkspaceOptions.h"
+#include "formulas/FmlTreeWnd.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/ProgramObject.h"
@@ -297,6 +298,18 @@ void CMainFrame::OnBuiltInFormula(UINT nID)
         if (CFormula* formula = BuiltInFormula(i)) chart->ApplyFormula(formula);
         return;
     }
+}
+
+void CMainFrame::OnNewFormula(UINT nID)
+{
+    // The new formula goes into the library the management pane's tree shows.
+    CFmlTreeWnd* tree = CFmlTreeWnd::GetMainTree();
+    if (tree && tree->NewFormula(static_cast<int>(nID - 33320), std::string())) tree->Reload();
+}
+
+void CMainFrame::OnUpdateNewFormula(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CFmlTreeWnd::GetMainTree() ? TRUE : FALSE);
 }
 
 void CMainFrame::OnOptionsForSelection()

@@ -24,6 +24,7 @@
 #include "app/WindowRegistry.h"
 #include "app/shell/MyStatusBar.h"
 #include "app/shell/PlugSt.h"
+#include "formulas/FmlTreeWnd.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/BCGPRegImpl.h"
@@ -411,7 +412,7 @@ TEST_F(MainFrameCommandsTest, EveryToolWindowCommandIsGreyUntilItsWindowRegister
     const UINT commands[] = {
         32929, 59142, 33014, 32913, 32888, 33072, 33101, 32951, 33311, 33071, 33081, 33104, 33129,
         33313, 33094, 33150, 33162, 33225, 33217, 33226, 33207, 33206, 33278, 33126, 33035, 33080,
-        33095, 33096, 33211, 33161, 33265, 32789, 33009, 33321, 33322, 33323, 157, 158, 33209,
+        33095, 33096, 33211, 33161, 33265, 32789, 33009, 157, 158, 33209,
     };
     for (UINT id : commands) {
         SCOPED_TRACE(id);
@@ -791,6 +792,32 @@ TEST_F(MainFrameCommandsTest, TheStatusWindowAndTheTextMessageSettingsOpenFromTh
     Command(33022);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(g_Options.Sms.strPhoneNumber, before.strPhoneNumber);
+}
+
+TEST_F(MainFrameCommandsTest, NewFormulaCommandsEditANewFormulaOfTheirKindWhileTheFormulaTreeIsThere)
+{
+    CInstalledObject<CFormulaTree> library;
+    MakeFrame();
+    for (UINT id : {33321u, 33322u, 33323u}) EXPECT_FALSE(IsEnabled(id)) << id;
+    std::vector<int> edited;
+    tagFMLTREE_HOOKS hooks;
+    hooks.editNew = [&edited](CFormula& formula, CWnd*) {
+        edited.push_back(formula.m_nType);
+        return FALSE;  // cancelled: nothing is added
+    };
+    CFmlTreeWnd::SetHooks(hooks);
+    CFmlTreeWnd tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 300), m_frame, 1589));
+    CFmlTreeWnd::SetMainTree(&tree);
+    for (UINT id : {33321u, 33322u, 33323u}) {
+        EXPECT_TRUE(IsEnabled(id)) << id;
+        Command(id);
+    }
+    EXPECT_EQ(edited, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(library->GetFormulaCount(), 0);
+    CFmlTreeWnd::SetMainTree(nullptr);
+    CFmlTreeWnd::SetHooks({});
+    tree.DestroyWindow();
 }
 
 }  // namespace
