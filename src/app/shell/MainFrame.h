@@ -109,6 +109,7 @@ protected:
 
     // The frame's own commands.
     void OnAccountBook();
+    void OnUpdateAccountBook(CCmdUI* pCmdUI);
     void OnQuoteList();
     void OnNextWindow();
     void OnFullScreen();

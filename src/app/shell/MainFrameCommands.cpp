@@ -183,6 +183,15 @@ void CMainFrame::OnAccountBook()
     RunRegisteredCommand(kAccountBookCommand);
 }
 
+void CMainFrame::OnUpdateAccountBook(CCmdUI* pCmdUI)
+{
+    const tagSYSTEM_OPTIONS& options = g_Options.System;
+    const bool outside = options.bOtherInvestBook && !options.strOtherInvestBook.empty();
+    const tagREGISTERED_COMMAND* own = CWindowRegistry::FindCommand(kAccountBookCommand);
+    const bool registered = own && own->run && (!own->enabled || own->enabled());
+    pCmdUI->Enable(outside || CChildInvestFrame::Instance() || registered ? TRUE : FALSE);
+}
+
 void CMainFrame::OnQuoteList()
 {
     if (CWindowOpeners* openers = CWindowOpeners::Get()) openers->ActivateQuoteList();

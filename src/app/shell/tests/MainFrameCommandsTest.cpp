@@ -603,8 +603,11 @@ TEST_F(MainFrameCommandsTest, TheOutsideAccountBookStartsOnlyAsAnExistingProgram
 {
     MakeFrame();
     const tagSYSTEM_OPTIONS before = g_Options.System;
+    g_Options.System.bOtherInvestBook = 0;
+    EXPECT_FALSE(IsEnabled(32706));  // no account book of any kind yet
     int books = 0;
     Register(32706, [&books] { ++books; });
+    EXPECT_TRUE(IsEnabled(32706));
     g_Options.System.bOtherInvestBook = 1;
     g_Options.System.strOtherInvestBook = m_install.Path() + "/nothing-here; rm -rf /";
     Command(32706);
