@@ -57,6 +57,8 @@ public:
     int RebuildMenuBar();
     // Before a pop-up opens: items that do not apply go, placeholders are replaced by their menu.
     void OnShowPopupMenu(CMenu& popup);
+    // The toolbars' context menu at the screen point: the interface options.
+    void OnToolbarContextMenu(CPoint point);
     // The toolbar's drop-down buttons (standard 173, drawing 145), after the toolbar was loaded.
     void OnResetToolbar(UINT nToolbarId);
     BOOL IsFullScreen() const { return m_bFullScreen; }
@@ -103,6 +105,7 @@ protected:
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     void OnSize(UINT nType, int cx, int cy);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
     LRESULT OnOpenStockChart(WPARAM, LPARAM text);
     LRESULT OnPluginEvent(WPARAM wParam, LPARAM lParam);
     LRESULT OnIgnoredMessage(WPARAM, LPARAM) { return 0; }

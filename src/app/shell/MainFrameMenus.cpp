@@ -162,6 +162,7 @@ void CMainFrame::OnShowPopupMenu(CMenu& popup)
         if (!placeholder && FindItem(popup, entry.nPlaceholder) >= 0) placeholder = entry.nPlaceholder;
     if (placeholder) {
         ReplacePlaceholder(popup, placeholder);
+        std::erase_if(m_rebuiltPopups, [](const auto& entry) { return CMenu::FromHandle(entry.first) == nullptr; });
         m_rebuiltPopups[popup.GetSafeHmenu()] = placeholder;
     }
     if (FindItem(popup, kSaveLayout) >= 0) RemoveItem(popup, kSaveLayoutCompanion);
@@ -233,4 +234,20 @@ void CMainFrame::OnResetToolbar(UINT nToolbarId)
                                IDR_DRAW_MARKS_MENU,  IDR_DRAW_COLOUR_MENU, IDR_DRAW_SAVE_MENU};
         for (UINT i = 0; i < std::size(groups); ++i) SetButtonMenu(m_wndDrawToolBar, ID_DRAW_GROUP_FIRST + i, groups[i], true);
     }
+}
+
+void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    const CWnd* bars[] = {&m_wndMenuBar, &m_wndToolBar, &m_wndDrawToolBar, &m_wndPeriodToolBar};
+    if (pWnd && std::find(std::begin(bars), std::end(bars), pWnd) != std::end(bars)) OnToolbarContextMenu(point);
+    else Default();
+}
+
+void CMainFrame::OnToolbarContextMenu(CPoint point)
+{
+    // The placeholder fills the menu as it opens, as the interface options pop-up is filled.
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_PLACEHOLDER_INTERFACE, "介面選項");
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }

@@ -823,4 +823,24 @@ TEST_F(MainFrameCommandsTest, NewFormulaCommandsEditANewFormulaOfTheirKindWhileT
     tree.DestroyWindow();
 }
 
+TEST_F(MainFrameCommandsTest, TheInterfaceOptionsOfTheViewMenuAndTheToolbarsNameTheOtherMode)
+{
+    MakeFrame();
+    const int before = g_Options.System.nInterfaceMode;
+    g_Options.System.nInterfaceMode = 2;
+    // The toolbars' context menu is this placeholder alone.
+    CMenu popup;
+    popup.CreatePopupMenu();
+    popup.AppendMenu(MF_STRING, ID_PLACEHOLDER_INTERFACE, "介面選項");
+    Open(popup);
+    const MenuItems items = ItemsOf(popup);
+    EXPECT_FALSE(Holds(popup, ID_CHAT));
+    EXPECT_FALSE(Holds(popup, ID_INFO_BAR));
+    EXPECT_TRUE(Holds(popup, ID_VIEW_WORKSPACE));
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back(), (std::pair<UINT, std::string>{CMainFrame::kInterfaceModeCommand, "切換到完整模式"}));
+    EXPECT_NE(popup.GetMenuState(33009, MF_BYCOMMAND) & MF_GRAYED, 0u);  // no customisation here
+    g_Options.System.nInterfaceMode = before;
+}
+
 }  // namespace
