@@ -14,6 +14,7 @@ struct tagREGISTRY {
     std::vector<CWindowRegistry::QuoteWindow> quoteWindows;
     CWindowRegistry::ChartLayoutDefaults chartLayoutDefaults;
     CWindowRegistry::WorkspaceWindow workspaceWindow;
+    tagQUOTE_LIST_ACCESS quoteList;
 };
 
 // Made on first use, so that registrations from other files' static initialisation find it.
@@ -93,4 +94,14 @@ void CWindowRegistry::SetWorkspaceWindow(WorkspaceWindow create)
 const CWindowRegistry::WorkspaceWindow& CWindowRegistry::GetWorkspaceWindow()
 {
     return Registry().workspaceWindow;
+}
+
+void CWindowRegistry::SetQuoteListAccess(tagQUOTE_LIST_ACCESS access)
+{
+    Registry().quoteList = std::move(access);
+}
+
+const tagQUOTE_LIST_ACCESS& CWindowRegistry::GetQuoteListAccess()
+{
+    return Registry().quoteList;
 }

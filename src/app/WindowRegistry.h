@@ -16,6 +16,7 @@
 
 struct CRuntimeClass;
 class CLayoutItem;
+class CStkBlock;
 class CWnd;
 
 // The panes of the six child frames: the main view of each template and the views beside it.
@@ -48,6 +49,16 @@ struct tagOPTION_SHEET_RESULT {
     bool bLookChanged = false;
 };
 
+// What the frame asks of the quote list window; an entry is empty while the list has not
+// registered, and does nothing while the list has no window.
+struct tagQUOTE_LIST_ACCESS {
+    std::function<StkHandle()> selectedStk;
+    // Shows the block sorted by the column (descending, from the top).
+    std::function<void(CStkBlock* block, int sortColumn)> showSortedBlock;
+    // A command of the list control's own (its sort and page commands).
+    std::function<void(UINT command)> postListCommand;
+};
+
 class CWindowRegistry {
 public:
     using OptionSheet = std::function<tagOPTION_SHEET_RESULT(CWnd* parent)>;
@@ -66,6 +77,9 @@ public:
     using QuoteWindow = std::function<void(const StkArray& changed)>;
     static void RegisterQuoteWindow(QuoteWindow refresh);
     static void RefreshQuoteWindows(const StkArray& changed);
+
+    static void SetQuoteListAccess(tagQUOTE_LIST_ACCESS access);
+    static const tagQUOTE_LIST_ACCESS& GetQuoteListAccess();
 
     // The system option sheet (command 32783).
     static void SetOptionSheet(OptionSheet sheet);

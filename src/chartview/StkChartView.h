@@ -253,6 +253,11 @@ public:
     int GetPeriod() const override { return m_nPeriod; }
     const CStkHisData* GetViewBars() const override { return m_pHisData; }
     void RefreshRelatedPage() override {}
+    // The formula on the chart it belongs to (the main chart or the active indicator chart).
+    bool ApplyFormula(CFormula* pFormula) override
+    {
+        return pFormula && ApplyFormula(pFormula, nullptr, FALSE, FALSE, nullptr, TRUE) != FALSE;
+    }
 
     // ---- the data model
     BOOL m_bSyncRecall = FALSE;

@@ -8,6 +8,7 @@
 #include "app/AppPaths.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
+#include "app/WindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "foundation/ProgramObject.h"
@@ -54,9 +55,41 @@ constexpr DWORD kListBehaviour = SPLIST_FILL_CLIENT | SPLIST_VERT_LINES | SPLIST
 
 IMPLEMENT_DYNCREATE(CStkListView, CMyView)
 
+namespace {
+
+// The program's quote list with its table, null while it has no window.
+CStkListView* OpenListView()
+{
+    CWindowOpeners* openers = CWindowOpeners::Get();
+    auto* view = openers ? dynamic_cast<CStkListView*>(openers->FindQuoteListView()) : nullptr;
+    return view && view->GetTable() ? view : nullptr;
+}
+
+tagQUOTE_LIST_ACCESS MakeQuoteListAccess()
+{
+    tagQUOTE_LIST_ACCESS access;
+    access.selectedStk = [] {
+        CStkListView* view = OpenListView();
+        return view ? view->GetListCtrl().GetSelectedStock() : StkHandle();
+    };
+    access.showSortedBlock = [](CStkBlock* block, int column) {
+        if (CStkListView* view = OpenListView()) {
+            view->GetTable()->ShowBlock(block);
+            view->GetListCtrl().SortByColumn(column, 0, TRUE);
+        }
+    };
+    access.postListCommand = [](UINT command) {
+        if (CStkListView* view = OpenListView()) view->GetListCtrl().PostMessage(WM_COMMAND, command, 0);
+    };
+    return access;
+}
+
+}  // namespace
+
 // The program links this object in through the symbol (see CMakeLists.txt).
 extern "C" const bool lanwisp_quote_list_view = [] {
     CWindowRegistry::RegisterView(EViewSlot::quoteList, RUNTIME_CLASS(CStkListView));
+    CWindowRegistry::SetQuoteListAccess(MakeQuoteListAccess());
     return true;
 }();
 

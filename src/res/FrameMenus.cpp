@@ -26,6 +26,9 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, 33288, "設定啟動密碼(&P)"},                            \
     {1, 0, 33308, "回到系統預設狀態"},                            \
     {1, S, 0, nullptr},                                           \
+    {1, P, 0, "版面配置(&L)"},                                    \
+    {2, 0, ID_PLACEHOLDER_LAYOUTS, "版面配置"},                   \
+    {1, S, 0, nullptr},                                           \
     {1, 0, ID_APP_EXIT, "離開(&X)"},                              \
     {0, P, 0, "報價(&Q)"},                                        \
     {1, 0, ID_QUOTE_LIST, "行情報價表(&L)\tF2"},                  \
@@ -62,6 +65,9 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, 33225, "相關分析(&C)"},                                \
     {1, 0, 33101, "江恩分析(&G)"},                                \
     {1, 0, 32707, "陰陽日曆(&R)"},                                \
+    {1, S, 0, nullptr},                                           \
+    {1, P, 0, "特殊功能(&P)"},                                    \
+    {2, 0, ID_PLACEHOLDER_SPECIAL, "特殊功能"},                   \
     {0, P, 0, "數據(&D)"},                                        \
     {1, 0, 32913, "盤後電傳(&S)"},                                \
     {1, 0, 33207, "數據瀏覽器(&V)"},                              \
@@ -78,6 +84,7 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, ID_RECALL_NEXT, "回憶後一天(&N)"},                     \
     {1, 0, ID_RECALL_DISPLAY, "即時/歷史切換(&H)\tCtrl+H"},       \
     {1, 0, ID_RECALL_CLOSE, "關閉歷史回憶(&C)"},                  \
+    {1, 0, ID_PLACEHOLDER_DATA, "數據管理"},                      \
     {0, P, 0, "工具(&T)"},                                        \
     {1, 0, 32929, "預警系統(&Y)\tCtrl+A"},                        \
     {1, 0, 33080, "雷達設定(&Z)"},                                \
@@ -89,6 +96,7 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, 33093, "提示訊息(&Z)"},                                \
     {1, S, 0, nullptr},                                           \
     {1, 0, 33045, "插件管理...(&P)"},                             \
+    {1, 0, ID_PLACEHOLDER_TOOLS, "工具"},                         \
     {0, P, 0, "顯示(&V)"},                                        \
     {1, 0, ID_VIEW_WORKSPACE, "管理面板(&W)\tShift+W"},           \
     {1, 0, ID_VIEW_TOOLBOX, "工具箱(&B)"},                        \
@@ -98,6 +106,9 @@ constexpr UINT S = MF_SEPARATOR;
     {1, S, 0, nullptr},                                           \
     {1, 0, 32892, "全螢幕顯示(&U)\tShift+U"},                     \
     {1, 0, 33154, "標題欄(C)\tShift+C"},                          \
+    {1, S, 0, nullptr},                                           \
+    {1, P, 0, "介面選項(&I)"},                                    \
+    {2, 0, ID_PLACEHOLDER_INTERFACE, "介面選項"},                 \
     {0, P, 0, "視窗(&W)"},                                        \
     {1, 0, 32899, "關閉所有(&A)"},                                \
     {1, 0, 32961, "窄視窗模式(&S)"},                              \
@@ -113,7 +124,8 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, 57667, "說明主題(&H)"},                                \
     {1, 0, 32700, "產品主頁(&W)"},                                \
     {1, 0, 33419, "服務公告(&D)"},                                \
-    {1, 0, ID_APP_ABOUT, "關於Lanwisp(&A)..."}
+    {1, 0, ID_APP_ABOUT, "關於Lanwisp(&A)..."},                   \
+    {1, 0, ID_PLACEHOLDER_HELP, "說明"}
 
 constexpr auto kCommonMenu = std::to_array<tagMENU_RES_ITEM>({LANWISP_COMMON_MENU});
 constexpr auto kChartMenu = std::to_array<tagMENU_RES_ITEM>({
@@ -124,6 +136,199 @@ constexpr auto kChartMenu = std::to_array<tagMENU_RES_ITEM>({
 
 #undef LANWISP_COMMON_MENU
 
+// The drop-down menus of the toolbars: the ex-rights button and the indicator templates of the
+// standard toolbar, and the eleven drawing-tool groups (tool commands are 33830 + kind).
+constexpr auto kExRightsMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "權"},
+    {1, 0, ID_EX_RIGHTS, "除權調整(&A)\tF11"},
+});
+constexpr auto kDrawLinesMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "直線"},
+    {1, 0, 33833, "線段"}, {1, 0, 33834, "直線"}, {1, 0, 33866, "射線"}, {1, 0, 33873, "箭頭線段"},
+    {1, 0, 33850, "水平線"}, {1, 0, 33855, "垂直線"}, {1, 0, 33835, "平行線"}, {1, 0, 33831, "速阻線"},
+    {1, 0, 33862, "對稱線"}, {1, S, 0, nullptr}, {1, 0, 33874, "三浪線"}, {1, 0, 33875, "五浪線"},
+    {1, 0, 33881, "八浪線"}, {1, 0, 33885, "轉折趨勢"},
+});
+constexpr auto kDrawRatiosMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "百分比線"},
+    {1, 0, 33838, "百分比線"}, {1, 0, 33836, "黃金分割A"}, {1, 0, 33837, "黃金分割B"}, {1, 0, 33854, "黃金分割"},
+    {1, 0, 33853, "柵形線"}, {1, 0, 33892, "自由費氏線"}, {1, 0, 33886, "自由比例"}, {1, S, 0, nullptr},
+    {1, 0, 33865, "波浪尺"}, {1, 0, 33876, "幅度尺"}, {1, 0, 33882, "量度目標"}, {1, 0, 33883, "解消點(神秘黑洞)"},
+});
+constexpr auto kDrawCyclesMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "等週期線"},
+    {1, 0, 33842, "等週期線"}, {1, 0, 33843, "費波納契週期"}, {1, 0, 33859, "費波納契時間"},
+    {1, 0, 33884, "自由週期"}, {1, 0, 33888, "週期尺"}, {1, 0, 33870, "時間尺"},
+});
+constexpr auto kDrawGannMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "江恩角度線"},
+    {1, 0, 33832, "江恩角度線"}, {1, 0, 33858, "江恩箱"}, {1, 0, 33868, "江恩網格"},
+    {1, 0, 33879, "對稱角度線"}, {1, 0, 33852, "對數螺旋線"}, {1, 0, 33857, "正絃線"},
+});
+constexpr auto kDrawChannelsMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "回歸通道"},
+    {1, 0, 33841, "回歸通道"}, {1, 0, 33839, "線性回歸"}, {1, 0, 33840, "線性回歸帶"}, {1, 0, 33869, "標準差通道"},
+    {1, 0, 33871, "上升通道"}, {1, 0, 33872, "下降通道"}, {1, 0, 33863, "多通道線"},
+});
+constexpr auto kDrawForkMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "安德魯音叉線"},
+    {1, 0, 33860, "安德魯音叉線"},
+});
+constexpr auto kDrawShapesMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "矩形"},
+    {1, 0, 33845, "矩形"}, {1, 0, 33851, "箱體線"}, {1, 0, 33877, "平行四邊形"}, {1, 0, 33867, "三角形"},
+    {1, 0, 33890, "時空矩形"}, {1, 0, 33893, "面積比例"}, {1, S, 0, nullptr}, {1, 0, 33880, "M頭W底"},
+    {1, 0, 33887, "頭肩形"},
+});
+constexpr auto kDrawCurvesMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "圓"},
+    {1, 0, 33861, "圓"}, {1, 0, 33846, "圓弧"}, {1, 0, 33847, "多圓弧"}, {1, 0, 33856, "費氏圓"},
+    {1, 0, 33878, "橢圓"}, {1, 0, 33889, "拋物線"}, {1, 0, 33891, "三點曲線"},
+});
+constexpr auto kDrawMarksMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "文字"},
+    {1, 0, 33844, "文字工具"}, {1, 0, 33864, "符號"}, {1, 0, 33848, "上箭頭"}, {1, 0, 33849, "下箭頭"},
+    {1, 0, 33895, "價格籤條"}, {1, 0, 33894, "點石成金"},
+});
+constexpr auto kDrawColourMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "畫線顏色"},
+    {1, 0, 33903, "預設顏色"},
+});
+constexpr auto kDrawSaveMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "畫線存檔"},
+    {1, 0, 33904, "存檔畫線"},
+});
+
+// The placeholders' menus, each one pop-up whose items replace those of the pop-up that holds
+// the placeholder; the frame leaves out what this program does not offer and adds the lists.
+constexpr auto kInterfaceMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "介面選項"},
+    {1, 0, ID_VIEW_WORKSPACE, "管理面板(&W)\tShift+W"},
+    {1, 0, ID_VIEW_TOOLBOX, "工具箱(&B)"},
+    {1, 0, AFX_IDW_TOOLBAR, "標準工具列(&T)\tShift+T"},
+    {1, 0, ID_VIEW_DRAWBAR, "畫線工具列(&D)\tShift+X"},
+    {1, 0, ID_VIEW_PERIODBAR, "週期工具列(&P)"},
+    {1, 0, ID_CHAT, "聊天室"},
+    {1, 0, ID_INFO_BAR, "資訊列"},
+    {1, S, 0, nullptr},
+    {1, 0, 33132, "自動隱藏工具列"},
+    {1, 0, 33133, "自動隱藏管理面板"},
+    {1, 0, 33009, "自訂工具列和選單(&C)..."},
+    {1, S, 0, nullptr},
+    {1, 0, 33324, "切換到精粹模式"},
+});
+constexpr auto kHelpMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "說明"},
+    {1, 0, ID_TIP_OF_DAY, "今日提示(&p)..."},
+    {1, S, 0, nullptr},
+    {1, 0, 57667, "說明主題(&H)"},
+    {1, 0, 33265, "功能/快捷鍵(&M)"},
+    {1, 0, 33420, "傳輸說明(&L)"},
+    {1, S, 0, nullptr},
+    {1, 0, 32700, "產品主頁(&W)"},
+    {1, 0, 32701, "投資計劃書(&P)"},
+    {1, 0, 32702, "社區論壇(&F)"},
+    {1, 0, 32704, "期貨論壇"},
+    {1, 0, 33419, "服務公告(&D)"},
+    {1, 0, 33053, "軟體註冊(&R)"},
+    {1, 0, 33429, "線上客服"},
+    {1, S, 0, nullptr},
+    {1, 0, ID_APP_ABOUT, "關於Lanwisp(&A)..."},
+});
+constexpr auto kToolsMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "工具"},
+    {1, 0, 32929, "預警系統(&Y)\tCtrl+A"},
+    {1, 0, 33080, "雷達設定(&Z)"},
+    {1, 0, 33022, "手機短信遠程報警(&R)"},
+    {1, S, 0, nullptr},
+    {1, 0, 153, "閃電下單(&S)"},
+    {1, 0, 33267, "自動交易系統(&A)\tCtrl+F12"},
+    {1, 0, 33440, "券商下單(&O)"},
+    {1, 0, 33289, "交易帳戶設定"},
+    {1, S, 0, nullptr},
+    {1, 0, 32706, "投資管理(&T)\tCtrl+T"},
+    {1, 0, 32951, "投資小算盤(&J)"},
+    {1, 0, 33311, "期權小算盤(&Q)"},
+    {1, 0, 33093, "提示訊息(&Z)"},
+    {1, 0, 33278, "心理訓練(&X)"},
+    {1, S, 0, nullptr},
+    {1, P, 0, "插件(&L)"},
+    {2, 0, ID_PLACEHOLDER_PLUGINS, "插件"},
+    {1, S, 0, nullptr},
+    {1, 0, ID_TOOL_FILE_MANAGER, "檔案總管"},
+    {1, 0, ID_TOOL_PROGRAM_FOLDER, "程式資料夾"},
+});
+constexpr auto kDataMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "數據管理"},
+    {1, 0, 32949, "連接行情伺服器(&G)"},
+    {1, 0, 33178, "斷開行情伺服器(&Q)"},
+    {1, 0, 33042, "數據接收"},
+    {1, 0, 33439, "VIP行情驅動器"},
+    {1, 0, 32913, "盤後電傳(&S)"},
+    {1, 0, 33299, "下載歷史數據(&L)"},
+    {1, S, 0, nullptr},
+    {1, 0, 33207, "數據瀏覽器(&V)"},
+    {1, 0, 33206, "指標橫向分佈"},
+    {1, 0, 33035, "市場管理(&M)"},
+    {1, 0, 32789, "自定義指數和市場(&D)\tCtrl+D"},
+    {1, 0, 33095, "擴展數據管理(&X)"},
+    {1, 0, 33096, "橫向統計管理(&H)"},
+    {1, 0, 33211, "自定義數據管理(&U)"},
+    {1, 0, 33212, "自定義數據匯入"},
+    {1, 0, 33161, "數據備份(&B)"},
+    {1, 0, 33107, "初始化數據(&I)"},
+    {1, S, 0, nullptr},
+    {1, 0, ID_RECALL_OPEN, "開啟歷史回憶(&A)"},
+    {1, 0, ID_RECALL_PREV, "回憶前一天(&Q)"},
+    {1, 0, ID_RECALL_NEXT, "回憶後一天(&N)"},
+    {1, 0, ID_RECALL_DISPLAY, "即時/歷史切換(&H)\tCtrl+H"},
+    {1, 0, ID_RECALL_CLOSE, "關閉歷史回憶(&C)"},
+});
+// The formula pop-ups go in at positions 1 and 2, the two chart switches at 4 and 5.
+constexpr auto kSpecialMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "特殊功能"},
+    {1, 0, 33320, "公式管理器(&F)"},
+    {1, S, 0, nullptr},
+    {1, 0, 33129, "異動分析(&Y)"},
+    {1, 0, 33094, "形態分析(&T)"},
+});
+constexpr auto kPluginsMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "插件"},
+    {1, 0, 33045, "插件管理...(&P)"},
+    {1, S, 0, nullptr},
+});
+constexpr auto kSpecialIndicatorMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "特殊指標"},
+    {1, 0, ID_PLACEHOLDER_SPECIAL_INDICATORS, "特殊指標"},
+});
+constexpr auto kTemplateMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "指標模板"},
+    {1, 0, ID_PLACEHOLDER_TEMPLATES, "指標模板"},
+});
+constexpr auto kTemplateKindMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "模板"},
+    {1, 0, ID_PLACEHOLDER_TEMPLATES_3, "模板"},
+});
+constexpr auto kLayoutMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "版面配置"},
+    {1, 0, 32945, "儲存版面(&S)..."},
+    {1, 0, 32947, "開啟版面檔案(&O)..."},
+    {1, S, 0, nullptr},
+    {1, 0, ID_PLACEHOLDER_LAYOUTS, "版面配置"},
+});
+constexpr auto kShortHelpMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "說明"},
+    {1, 0, 57667, "說明主題(&H)"},
+    {1, 0, 32701, "投資計劃書(&P)"},
+    {1, 0, 32700, "產品主頁(&W)"},
+});
+constexpr auto kInfoMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "資訊"},
+    {1, 0, 33148, "主站公告"},
+    {1, 0, 33347, "資訊地雷"},
+    {1, 0, 33419, "服務公告(&D)"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_MAINFRAME, kCommonMenu},
     {IDR_LIST_TEMPLATE, kCommonMenu},
@@ -132,6 +337,30 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_INVEST_TEMPLATE, kCommonMenu},
     {IDR_NEWS_TEMPLATE, kCommonMenu},
     {IDR_OPTIONS_TEMPLATE, kCommonMenu},
+    {IDR_INTERFACE_MENU, kInterfaceMenu},
+    {IDR_HELP_MENU, kHelpMenu},
+    {IDR_TOOLS_MENU, kToolsMenu},
+    {IDR_DATA_MENU, kDataMenu},
+    {IDR_SPECIAL_MENU, kSpecialMenu},
+    {IDR_PLUGINS_MENU, kPluginsMenu},
+    {IDR_SPECIAL_INDICATOR_MENU, kSpecialIndicatorMenu},
+    {IDR_TEMPLATE_MENU, kTemplateMenu},
+    {IDR_TEMPLATE_KIND_MENU, kTemplateKindMenu},
+    {IDR_LAYOUT_MENU, kLayoutMenu},
+    {IDR_SHORT_HELP_MENU, kShortHelpMenu},
+    {IDR_INFO_MENU, kInfoMenu},
+    {IDR_EX_RIGHTS_MENU, kExRightsMenu},
+    {IDR_DRAW_LINES_MENU, kDrawLinesMenu},
+    {IDR_DRAW_RATIOS_MENU, kDrawRatiosMenu},
+    {IDR_DRAW_CYCLES_MENU, kDrawCyclesMenu},
+    {IDR_DRAW_GANN_MENU, kDrawGannMenu},
+    {IDR_DRAW_CHANNELS_MENU, kDrawChannelsMenu},
+    {IDR_DRAW_FORK_MENU, kDrawForkMenu},
+    {IDR_DRAW_SHAPES_MENU, kDrawShapesMenu},
+    {IDR_DRAW_CURVES_MENU, kDrawCurvesMenu},
+    {IDR_DRAW_MARKS_MENU, kDrawMarksMenu},
+    {IDR_DRAW_COLOUR_MENU, kDrawColourMenu},
+    {IDR_DRAW_SAVE_MENU, kDrawSaveMenu},
 });
 
 // The standard toolbar: windows, receiving, analysis, settings.

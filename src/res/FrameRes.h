@@ -62,3 +62,53 @@ constexpr UINT ID_SYSTEM_EVALUATION = 32798;
 constexpr UINT ID_BATCH_COMMAND = 32792;
 constexpr UINT ID_CHAT = 32790;
 constexpr UINT ID_INFO_BAR = 33427;
+
+// Placeholders: a pop-up holding one is rebuilt from its menu as it opens.
+constexpr UINT ID_PLACEHOLDER_INTERFACE = 32781;
+constexpr UINT ID_PLACEHOLDER_HELP = 32996;
+constexpr UINT ID_PLACEHOLDER_TOOLS = 32995;
+constexpr UINT ID_PLACEHOLDER_DATA = 33097;
+constexpr UINT ID_PLACEHOLDER_SPECIAL = 33201;
+constexpr UINT ID_PLACEHOLDER_PLUGINS = 32997;
+constexpr UINT ID_PLACEHOLDER_SPECIAL_INDICATORS = 33169;
+constexpr UINT ID_PLACEHOLDER_TEMPLATES = 33155;    // indicator templates of kind 0
+constexpr UINT ID_PLACEHOLDER_TEMPLATES_3 = 33156;
+constexpr UINT ID_PLACEHOLDER_TEMPLATES_1 = 33181;
+constexpr UINT ID_PLACEHOLDER_TEMPLATES_2 = 33182;
+constexpr UINT ID_PLACEHOLDER_LAYOUTS = 33230;
+constexpr UINT ID_PLACEHOLDER_SHORT_HELP = 501;
+constexpr UINT ID_PLACEHOLDER_INFO = 33332;
+// Their menus.
+constexpr UINT IDR_INTERFACE_MENU = 267;
+constexpr UINT IDR_HELP_MENU = 268;
+constexpr UINT IDR_TOOLS_MENU = 287;
+constexpr UINT IDR_DATA_MENU = 351;
+constexpr UINT IDR_SPECIAL_MENU = 1742;
+constexpr UINT IDR_PLUGINS_MENU = 322;
+constexpr UINT IDR_SPECIAL_INDICATOR_MENU = 1759;
+constexpr UINT IDR_TEMPLATE_MENU = 1755;
+constexpr UINT IDR_TEMPLATE_KIND_MENU = 1756;
+constexpr UINT IDR_LAYOUT_MENU = 1762;
+constexpr UINT IDR_SHORT_HELP_MENU = 501;
+constexpr UINT IDR_INFO_MENU = 505;
+
+// The toolbars' drop-down menus: ex-rights (standard toolbar) and the drawing-tool groups, in
+// the order of the drawing toolbar's buttons 33232 to 33242.
+constexpr UINT IDR_EX_RIGHTS_MENU = 400;
+constexpr UINT IDR_DRAW_LINES_MENU = 1751;
+constexpr UINT IDR_DRAW_RATIOS_MENU = 355;
+constexpr UINT IDR_DRAW_CYCLES_MENU = 1745;
+constexpr UINT IDR_DRAW_GANN_MENU = 1746;
+constexpr UINT IDR_DRAW_CHANNELS_MENU = 1747;
+constexpr UINT IDR_DRAW_FORK_MENU = 356;
+constexpr UINT IDR_DRAW_SHAPES_MENU = 1750;
+constexpr UINT IDR_DRAW_CURVES_MENU = 1748;
+constexpr UINT IDR_DRAW_MARKS_MENU = 1749;
+constexpr UINT IDR_DRAW_COLOUR_MENU = 1753;
+constexpr UINT IDR_DRAW_SAVE_MENU = 1752;
+constexpr UINT ID_TEMPLATE_BUTTON = 33131;
+constexpr UINT ID_DRAW_GROUP_FIRST = 33232;
+
+// The user tools that open the installation folder.
+constexpr UINT ID_TOOL_FILE_MANAGER = 30753;
+constexpr UINT ID_TOOL_PROGRAM_FOLDER = 30756;

@@ -2,8 +2,6 @@
 // broadcasts and the window commands.
 #include "app/shell/DocWindows.h"
 
-#include <filesystem>
-
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
@@ -17,8 +15,8 @@
 #include "app/shell/ChildOptionFrame.h"
 #include "app/shell/ChildStkTxtFrame.h"
 #include "app/shell/MainFrameCore.h"
+#include "app/shell/OutsideProgram.h"
 #include "platform/sys/CmdUI.h"
-#include "platform/sys/Process.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MultiDocTemplate.h"
@@ -141,13 +139,7 @@ bool CDocWindows::StartOutsideF10Viewer(const StkHandle& stk) const
 {
     const tagSYSTEM_OPTIONS& options = g_Options.System;
     if (!options.bOtherF10Viewer || options.strOtherF10Viewer.empty() || !stk) return false;
-    // Only an existing program file, started with the label as its one argument, never a shell.
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path program(options.strOtherF10Viewer);
-    if (!fs::is_regular_file(program, ec)) return false;
-    CProcess viewer;
-    return viewer.Start({program.string(), stk->GetStkLabel()}, program.parent_path().string());
+    return StartOutsideProgram(options.strOtherF10Viewer, {stk->GetStkLabel()});
 }
 
 CWnd* CDocWindows::OpenF10Window(const StkHandle& stk, CStkBlock* block, const StkArray* list)

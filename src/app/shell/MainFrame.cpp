@@ -25,18 +25,16 @@
 #include "res/FrameRes.h"
 #include "screening/BatchCalc.h"
 #include "formulas/FmlManageDlg.h"
-#include "formulas/editor/FmlHxtjDlg.h"
-#include "formulas/editor/TranFmlDlg.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
 #include "settings/pickers/SeleStkDlg.h"
+#include "widgets/status/StatusInfoDlg.h"
 
 namespace {
 
 constexpr UINT kFormulaManagerCommand = 33320;  // "公式管理器"
-constexpr UINT kFormulaBrowserCommand = 33014;  // "公式瀏覽器"
 
 constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 constexpr UINT kTickerCommand = 33126;
@@ -76,12 +74,67 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_COMMAND(ID_SELECT_STOCK, OnSelectStock)
     ON_COMMAND(ID_SYSTEM_OPTIONS, OnSystemOptions)
     ON_COMMAND(kFormulaManagerCommand, OnFormulaManager)
-    ON_COMMAND(kFormulaBrowserCommand, OnFormulaBrowser)
     ON_UPDATE_COMMAND_UI(ID_OPTIMIZER, OnUpdateBatchCommand)
     ON_UPDATE_COMMAND_UI(ID_SYSTEM_EVALUATION, OnUpdateBatchCommand)
     ON_UPDATE_COMMAND_UI(ID_BATCH_COMMAND, OnUpdateBatchCommand)
     ON_UPDATE_COMMAND_UI(33082, OnUpdateLeftAlone)
     ON_UPDATE_COMMAND_UI(33083, OnUpdateLeftAlone)
+    ON_WM_INITMENUPOPUP()
+    ON_WM_SIZE()
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_OPEN_STOCK_CHART, OnOpenStockChart)
+    ON_MESSAGE(WM_PLUGIN_EVENT, OnPluginEvent)
+    ON_MESSAGE(WM_USER + 187, OnIgnoredMessage)
+    ON_MESSAGE(WM_USER + 202, OnIgnoredMessage)
+    ON_MESSAGE(WM_USER + 311, OnIgnoredMessage)
+    ON_COMMAND(32706, OnAccountBook)
+    ON_UPDATE_COMMAND_UI(32706, OnUpdateAccountBook)
+    ON_COMMAND(ID_QUOTE_LIST, OnQuoteList)
+    ON_COMMAND(32900, OnNextWindow)
+    ON_COMMAND(kFullScreenCommand, OnFullScreen)
+    ON_UPDATE_COMMAND_UI(kFullScreenCommand, OnUpdateFullScreen)
+    ON_COMMAND(kCaptionCommand, OnCaption)
+    ON_UPDATE_COMMAND_UI(kCaptionCommand, OnUpdateCaption)
+    ON_COMMAND(33132, OnAcceptedCommand)
+    ON_UPDATE_COMMAND_UI(33132, OnUpdateAutoHideToolbar)
+    ON_COMMAND(33133, OnAutoHideWorkspace)
+    ON_UPDATE_COMMAND_UI(33133, OnUpdateAutoHideWorkspace)
+    ON_COMMAND(kInterfaceModeCommand, OnInterfaceMode)
+    ON_UPDATE_COMMAND_UI(kInterfaceModeCommand, OnUpdateInterfaceMode)
+    ON_COMMAND(kNextIndexCommand, OnNextIndex)
+    ON_COMMAND(ID_INDICATOR_BOARD, OnBoardIndex)
+    ON_COMMAND(ID_INDICATOR_CLOCK, OnClockPane)
+    ON_COMMAND_RANGE(33396, 33401, OnIndexCode)
+    ON_COMMAND_RANGE(33384, 33395, OnNamedBlock)
+    ON_COMMAND_RANGE(33376, 33383, OnListCommand)
+    ON_COMMAND_RANGE(33413, 33417, OnBuiltInFormula)
+    ON_COMMAND_RANGE(33321, 33323, OnNewFormula)
+    ON_UPDATE_COMMAND_UI_RANGE(33321, 33323, OnUpdateNewFormula)
+    ON_COMMAND_RANGE(154, 156, OnBuiltInFormula)
+    ON_COMMAND(33465, OnOptionsForSelection)
+    ON_COMMAND(33355, OnOptionsNewWindow)
+    ON_COMMAND(33312, OnOptionsBoard)
+    ON_COMMAND(kInitDataCommand, OnInitData)
+    ON_COMMAND(kRestoreDefaultsCommand, OnRestoreDefaults)
+    ON_COMMAND(33148, OnMasterNotice)
+    ON_COMMAND(57667, OnOnlineHelp)
+    ON_COMMAND_RANGE(32700, 32705, OnOpenLink)
+    ON_COMMAND_RANGE(33337, 33337, OnOpenLink)
+    ON_COMMAND_RANGE(33344, 33344, OnOpenLink)
+    ON_COMMAND_RANGE(33368, 33370, OnOpenLink)
+    ON_COMMAND_RANGE(33429, 33429, OnOpenLink)
+    ON_COMMAND_RANGE(172, 172, OnOpenLink)
+    ON_COMMAND(33419, OnServiceNotice)
+    ON_COMMAND(33420, OnTransferHelp)
+    ON_COMMAND(33288, OnStartupPassword)
+    ON_COMMAND(33022, OnRemoteAlert)
+    ON_COMMAND(33093, OnStatusInfo)
+    ON_COMMAND(ID_INDICATOR_RECEIVE, OnStatusInfo)
+    ON_COMMAND(ID_TOOL_FILE_MANAGER, OnInstallFolder)
+    ON_COMMAND(ID_TOOL_PROGRAM_FOLDER, OnInstallFolder)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_PROGRAM_FOLDER, OnUpdateProgramFolder)
+    ON_COMMAND_RANGE(kPluginFirst, kPluginLast, OnPlugin)
+    ON_UPDATE_COMMAND_UI_RANGE(kPluginFirst, kPluginLast, OnUpdatePlugin)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame(CMainFrameCore& core, tagWORKSPACE_OPTIONS& workspace)
@@ -129,6 +182,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     if (CMDIFrameWndEx::OnCreate(lpcs) == -1) return -1;
     if (!CreateBars() || !CreatePanes() || !m_pStatusBar->CreateBar(this)) return -1;
     m_core.SetStatusPanes(m_pStatusBar.get());
+    m_pStatusInfo = std::make_unique<CStatusInfoDlg>(this);
+    m_core.Entries().updateQuoteCount = [info = m_pStatusInfo.get()](bool newQuote) {
+        info->UpdateQuoteCount(newQuote ? FALSE : TRUE);
+    };
     m_core.Attach(m_hWnd);
     m_core.StartTimers();
     SetWindowText(g_Options.System.strAppTitle.c_str());
@@ -153,12 +210,14 @@ bool CMainFrame::CreateBars()
         m_wndToolBar.SetSizes(CSize(26, 26), CSize(20, 20));
         m_wndToolBar.SetWindowText("標準工具");
         m_wndToolBar.SetHeight(28);
+        OnResetToolbar(IDR_STANDARD_TOOLBAR);
     }
     if (m_wndDrawToolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle | CBRS_HIDE_INPLACE, CRect(), ID_VIEW_DRAWBAR) &&
         m_wndDrawToolBar.LoadToolBar(IDR_DRAW_TOOLBAR)) {
         m_wndDrawToolBar.SetSizes(CSize(26, 26), CSize(20, 20));
         m_wndDrawToolBar.SetWindowText("畫線工具");
         m_wndDrawToolBar.SetHeight(28);
+        OnResetToolbar(IDR_DRAW_TOOLBAR);
     }
     if (m_wndPeriodToolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle | CBRS_HIDE_INPLACE, CRect(), ID_VIEW_PERIODBAR) &&
         m_wndPeriodToolBar.LoadToolBar(IDR_PERIOD_TOOLBAR)) {
@@ -207,10 +266,10 @@ void CMainFrame::BuildAccelerators()
 
 void CMainFrame::OnDestroy()
 {
+    m_core.Entries().updateQuoteCount = nullptr;
+    if (m_pStatusInfo && ::IsWindow(m_pStatusInfo->GetSafeHwnd())) m_pStatusInfo->DestroyWindow();
     CMDIFrameWndEx::OnDestroy();
     CWindowRegistry::ReleaseCommandWindows();
-    CTranFmlDlg::ReleaseInstance();
-    CFmlHxtjDlg::ReleaseInstance();
     m_hAccelTable = nullptr;
     if (m_hAccel) DestroyAcceleratorTable(m_hAccel);
     m_hAccel = nullptr;
@@ -335,10 +394,6 @@ void CMainFrame::OnFormulaManager()
     manager.DoModal();
 }
 
-void CMainFrame::OnFormulaBrowser()
-{
-    CTranFmlDlg::Open(this);
-}
 
 void CMainFrame::OnSystemOptions()
 {
@@ -349,10 +404,7 @@ void CMainFrame::OnSystemOptions()
     if (!result.bOk) return;
     // The sheet installed the changed options; the formula runs read the provider's copy.
     if (CFncDataLink* link = CFncDataLink::GetInstalled()) link->SetSettings(GetFncSettings());
-    if (const CGlobalSettings* settings = CProgramObject<CGlobalSettings>::Get()) {
-        CBCGPRegImpl registry(CRegistryStore::CurrentUser());
-        if (OpenSettingsKey(registry, kSystemKey, true)) settings->SaveOptionValues(registry);
-    }
+    SaveOptionValues();
     if (result.bDataChanged && m_core.Entries().broadcastReload) m_core.Entries().broadcastReload();
     if (result.bLookChanged) {
         m_pStatusBar->SetPaneTextColor(CMyStatusBar::kClockPane, g_ColorFontSchemes.GetTextColor(), FALSE);

@@ -7,8 +7,13 @@
 // workspace options must outlive it. User-interface thread only.
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "BaseObject/StkArray.h"
 #include "app/shell/ToolBoxBar.h"
 #include "app/shell/WorkspaceBar.h"
 #include "platform/ui/MDIFrameWndEx.h"
@@ -16,7 +21,10 @@
 #include "platform/ui/MFCToolBar.h"
 
 class CCmdUI;
+class CFormula;
 class CMainFrameCore;
+class CMenu;
+class CStatusInfoDlg;
 class CMyStatusBar;
 struct tagWORKSPACE_OPTIONS;
 
@@ -37,10 +45,37 @@ public:
     CMFCToolBar& GetStandardBar() { return m_wndToolBar; }
     CMFCToolBar& GetDrawBar() { return m_wndDrawToolBar; }
     CMFCToolBar& GetPeriodBar() { return m_wndPeriodToolBar; }
+    // The status window (made with the frame; its window only when first shown).
+    CStatusInfoDlg* GetStatusInfo() const { return m_pStatusInfo.get(); }
     // Chart views leave their drawing mode when the drawing toolbar goes.
     BOOL IsDrawToolBarShown() const { return m_bDrawToolBarShown; }
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    // The chart-window opener changed the menu the bar holds: the window list the framework
+    // appended to "視窗" goes, the bar is rebuilt and the active child activated again. 1.
+    int RebuildMenuBar();
+    // Before a pop-up opens: items that do not apply go, placeholders are replaced by their menu.
+    void OnShowPopupMenu(CMenu& popup);
+    // The toolbars' context menu at the screen point: the interface options.
+    void OnToolbarContextMenu(CPoint point);
+    // The toolbar's drop-down buttons (standard 173, drawing 145), after the toolbar was loaded.
+    void OnResetToolbar(UINT nToolbarId);
+    BOOL IsFullScreen() const { return m_bFullScreen; }
+    // The width of status pane 4 for a frame W wide on a screen S wide.
+    static int ClockPaneWidth(int frameWidth, int screenWidth);
+
+    // Commands of the frame that the tests and the accelerators name.
+    static constexpr UINT kNextIndexCommand = 32797;
+    static constexpr UINT kFullScreenCommand = 32892;
+    static constexpr UINT kCaptionCommand = 33154;
+    static constexpr UINT kInitDataCommand = 33107;
+    static constexpr UINT kRestoreDefaultsCommand = 33308;
+    static constexpr UINT kInterfaceModeCommand = 33324;
+    static constexpr UINT kPluginFirst = 6000;
+    static constexpr UINT kPluginLast = 6199;
+    // The index security F4 falls back to when no market has a main index.
+    static constexpr const char* kFallbackIndexLabel = "TFFITX";
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -65,9 +100,56 @@ protected:
     void OnSelectStock();
     void OnSystemOptions();
     void OnFormulaManager();
-    void OnFormulaBrowser();
     void OnUpdateBatchCommand(CCmdUI* pCmdUI);
     void OnUpdateLeftAlone(CCmdUI*) {}
+    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    LRESULT OnOpenStockChart(WPARAM, LPARAM text);
+    LRESULT OnPluginEvent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIgnoredMessage(WPARAM, LPARAM) { return 0; }
+
+    // The frame's own commands.
+    void OnAccountBook();
+    void OnUpdateAccountBook(CCmdUI* pCmdUI);
+    void OnQuoteList();
+    void OnNextWindow();
+    void OnFullScreen();
+    void OnUpdateFullScreen(CCmdUI* pCmdUI);
+    void OnCaption();
+    void OnUpdateCaption(CCmdUI* pCmdUI);
+    void OnUpdateAutoHideToolbar(CCmdUI* pCmdUI);
+    void OnAutoHideWorkspace();
+    void OnUpdateAutoHideWorkspace(CCmdUI* pCmdUI);
+    void OnInterfaceMode();
+    void OnUpdateInterfaceMode(CCmdUI* pCmdUI);
+    void OnNextIndex();
+    void OnBoardIndex();
+    void OnClockPane();
+    void OnIndexCode(UINT nID);
+    void OnNamedBlock(UINT nID);
+    void OnListCommand(UINT nID);
+    void OnBuiltInFormula(UINT nID);
+    void OnNewFormula(UINT nID);
+    void OnUpdateNewFormula(CCmdUI* pCmdUI);
+    void OnOptionsForSelection();
+    void OnOptionsNewWindow();
+    void OnOptionsBoard();
+    void OnInitData();
+    void OnRestoreDefaults();
+    void OnMasterNotice();
+    void OnOnlineHelp();
+    void OnOpenLink(UINT nID);
+    void OnServiceNotice();
+    void OnTransferHelp();
+    void OnStartupPassword();
+    void OnRemoteAlert();
+    void OnStatusInfo();
+    void OnInstallFolder();
+    void OnUpdateProgramFolder(CCmdUI* pCmdUI);
+    void OnPlugin(UINT nID);
+    void OnUpdatePlugin(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
@@ -78,6 +160,19 @@ private:
     void ShowBar(CControlBar& bar, bool show);
     // A registered command run or asked for its state; false when nobody registered it.
     bool OnRegisteredCommand(UINT nID, int nCode, void* pExtra);
+    // Runs a registered command as if its menu item was chosen; false when nobody registered it.
+    bool RunRegisteredCommand(UINT nID);
+    void SaveOptionValues() const;
+    void EnterFullScreen();
+    void LeaveFullScreen();
+    // The quote list's selected security, else the shared document's current one (and the
+    // other way round when listFirst is false).
+    StkHandle PickStk(bool listFirst) const;
+    void OpenChart(const StkHandle& stk);
+    CFormula* BuiltInFormula(int index);
+    void ReplacePlaceholder(CMenu& popup, UINT placeholder);
+    // The first pop-up of the menu as the button's drop-down; the frame keeps the menu.
+    void SetButtonMenu(CMFCToolBar& bar, UINT nButton, UINT nMenu, bool showImage);
 
     CMainFrameCore& m_core;
     tagWORKSPACE_OPTIONS& m_workspace;
@@ -88,6 +183,20 @@ private:
     CWorkspaceBar m_wndWorkspace;
     CToolBoxBar m_wndToolBox;
     std::unique_ptr<CMyStatusBar> m_pStatusBar;
+    std::unique_ptr<CStatusInfoDlg> m_pStatusInfo;  // one for the run; its window on demand
     HACCEL m_hAccel = nullptr;
     BOOL m_bDrawToolBarShown = FALSE;
+
+    // Full screen and what it changed.
+    BOOL m_bFullScreen = FALSE;
+    CRect m_rcBeforeFullScreen;
+    HWND m_hFullScreenChild = nullptr;
+    bool m_bChildWasMaximized = false;
+    DWORD m_dwChildCaption = 0;
+    std::array<bool, 3> m_barsShown{};  // standard, drawing, period
+    int m_nIndexCycle = 0;
+    std::array<CFormula*, 8> m_builtInFormulas{};
+    std::array<bool, 8> m_builtInLooked{};
+    std::map<HMENU, UINT> m_rebuiltPopups;  // and the placeholder each stood for
+    std::vector<std::unique_ptr<CMenu>> m_buttonMenus;
 };

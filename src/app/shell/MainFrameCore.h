@@ -70,6 +70,9 @@ struct tagFRAME_ENTRIES {
     std::function<void()> saveModifiedStores;
     // The application's reload broadcast to the plug-ins and views (no security: all of them).
     std::function<void()> broadcastReload;
+    // The plug-in manager: the plug-in of the list index opened, and a plug-in's message.
+    std::function<void(int index)> openPlugin;
+    std::function<void(WPARAM, LPARAM)> handlePluginMessage;
 };
 
 // What the frame and the application do in the close sequence: the window layout saved as the
@@ -130,6 +133,10 @@ public:
     CStkDoc* GetDocument() const { return m_pDoc; }
     void SetStatusPanes(CStatusPanes* panes) { m_pPanes = panes; }
     tagFRAME_ENTRIES& Entries() { return m_entries; }
+    CStkData& GetStore() const { return m_store; }
+    CTickWriter& GetTickWriter() const { return m_writer; }
+    CSTKDRV& GetLink() const { return m_link; }
+    CStkDrvData& GetPackets() const { return m_packets; }
     void SetCloseSteps(tagCLOSE_STEPS steps) { m_closeSteps = std::move(steps); }
     // What WM_RESTORE_LAYOUT (posted at the end of the start-up) does: the last exit's layout.
     void SetLayoutRestore(std::function<void()> restore) { m_restoreLayout = std::move(restore); }

@@ -331,6 +331,13 @@ TEST(StkChartViewFormulas, ApplyFormulaByMode)
     view.ApplyFormula(bed.Find("MA"), nullptr, FALSE, FALSE, nullptr, TRUE);
     EXPECT_EQ(view.m_pDynaChart->m_pFormula, nullptr);
     view.m_bDyna = FALSE;
+
+    // What the frame and the window openers hand through the view's role goes the same way.
+    bed.Rebuild("K;VOL", 2);
+    CStkChartViewBase& role = view;
+    EXPECT_TRUE(role.ApplyFormula(bed.Find("MA")));
+    EXPECT_EQ(bed.GroupName(0), "MA");
+    EXPECT_FALSE(role.ApplyFormula(nullptr));
 }
 
 // A formula's menu command puts a main-chart indicator onto an empty main chart without toggling.

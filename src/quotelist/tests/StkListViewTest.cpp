@@ -6,8 +6,12 @@
 #include <fstream>
 #include <set>
 
+#include "BaseObject/StkBlock.h"
 #include "BaseObject/StkTickets.h"
+#include "BaseObject/StkType.h"
 #include "app/AppMessages.h"
+#include "app/WindowRegistry.h"
+#include "app/tests/FakeWindowOpeners.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/WindowGrab.h"
 #include "settings/ColorEntries.h"
@@ -121,4 +125,28 @@ TEST_F(StkListViewTest, TheTablePrintsIntoAPdfAndThePreviewShowsEveryPageWithRow
     for (int y = 0; y < pages.front().height(); ++y)
         for (int x = 0; x < pages.front().width(); ++x) ink += qGray(pages.front().pixel(x, y)) < 128;
     EXPECT_GT(ink, 1000);  // the header, the rows' texts and the lines
+}
+
+TEST_F(StkListViewTest, TheFrameShowsABlockSortedAndReadsTheSelection)
+{
+    CFakeWindowOpeners openers;
+    const tagQUOTE_LIST_ACCESS& access = CWindowRegistry::GetQuoteListAccess();
+    ASSERT_TRUE(access.showSortedBlock && access.selectedStk && access.postListCommand);
+    // Without a list window nothing happens.
+    access.showSortedBlock(StockBlock(), 14);
+    EXPECT_EQ(access.selectedStk(), nullptr);
+
+    openers.quoteListView = view;
+    CStkBlock* other = (*store)->AddType(std::make_unique<CStkType>("自選", STK_TYPE_CUSTOM))->AddBlock("深圳A股");
+    for (int i = 0; i < 3; ++i) other->AddStk(StockBlock()->GetStks()[static_cast<size_t>(i)], true);
+    access.showSortedBlock(other, 14);
+    Settle();
+    EXPECT_EQ(Table().GetShownBlock(), other);
+    int direction = -1;
+    EXPECT_EQ(List().GetSortState(&direction), 14);
+    EXPECT_EQ(direction, 0);
+    const StkArray& rows = Table().GetRowStks();
+    ASSERT_TRUE(PostStkMessage(view->GetSafeHwnd(), WM_SYNC_STOCK, 0, rows[1]));
+    Settle();
+    EXPECT_EQ(access.selectedStk(), rows[1]);
 }

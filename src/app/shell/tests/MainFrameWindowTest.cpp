@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "FrameTestSupport.h"
+#include "MainFrameFixture.h"
 #include "app/FncDataLink.h"
 #include "app/LayoutItem.h"
 #include "app/SettingsKeys.h"
@@ -54,12 +54,7 @@ public:
 };
 IMPLEMENT_DYNCREATE(CPlainListView, CView)
 
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) PumpUiEvents();
-}
-
-class MainFrameWindowTest : public FrameCoreTest {
+class MainFrameWindowTest : public MainFrameFixture {
 protected:
     MainFrameWindowTest()
     {
@@ -67,29 +62,6 @@ protected:
         m_store.Market("TW").SetIndexStk(m_index);
         m_index->AddFlags(STK_FLAG_INDEX);
         m_stk = AddStk("TW", "2330");
-    }
-    ~MainFrameWindowTest() override
-    {
-        DestroyFrame();
-        CDialog::SetModalHook({});
-    }
-    // No longer the main window first: the main window's end would end the thread's loop.
-    void DestroyFrame()
-    {
-        m_app.m_pMainWnd = nullptr;
-        if (m_frame) m_frame->DestroyWindow();
-        m_frame = nullptr;
-        Settle();
-    }
-    CMainFrame& MakeFrame(int cx = 1280, int cy = 800)
-    {
-        m_frame = new CMainFrame(m_core, m_workspace);
-        EXPECT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        m_app.m_pMainWnd = m_frame;
-        m_frame->MoveWindow(0, 0, cx, cy);
-        m_frame->ShowWindow(SW_SHOW);
-        Settle();
-        return *m_frame;
     }
     CMyStatusBar& Bar() { return m_frame->GetStatusBar(); }
     CMyStatusBar::tagBOARD Board()
@@ -99,18 +71,6 @@ protected:
         Bar().GetItemRect(CMyStatusBar::kBoardPane, &pane);
         return Bar().LayoutBoard(dc, pane);
     }
-    bool IsEnabled(UINT id)
-    {
-        CTestCmdUI ui;
-        ui.m_nID = id;
-        ui.DoUpdate(m_frame, TRUE);
-        return ui.m_bEnabled;
-    }
-
-    CWinApp m_app{"lwshell"};
-    CSharedImageLists m_images;
-    tagWORKSPACE_OPTIONS m_workspace;
-    CMainFrame* m_frame = nullptr;  // deletes itself
     StkHandle m_index, m_stk;
 };
 
