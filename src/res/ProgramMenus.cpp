@@ -182,6 +182,13 @@ constexpr auto kBlockTreeMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 34001, "新建自選板塊"},
 });
 
+// The ticker's context menu (CScrollWnd).
+constexpr auto kTickerMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "跑馬燈"},
+    {1, 0, 33079, "設定"},
+    {1, 0, 33127, "關閉"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
@@ -189,6 +196,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {279, kRankingMenu},
     {283, kBlockTreeMenu},
     {328, kQuoteHeaderMenu},
+    {1744, kTickerMenu},
 });
 
 }  // namespace
