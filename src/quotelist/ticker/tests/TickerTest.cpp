@@ -18,6 +18,7 @@
 #include "BaseObject/StkType.h"
 #include "app/NewsEntry.h"
 #include "app/WindowRegistry.h"
+#include "chart/ChartColors.h"
 #include "foundation/FileHelpers.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/PathMap.h"
@@ -37,7 +38,7 @@
 #include "settings/ColorEntries.h"
 #include "settings/OptionSecrets.h"
 #include "settings/SystemOptions.h"
-#include "chart/ChartColors.h"
+#include "widgets/tests/WidgetTestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -65,18 +66,6 @@ std::vector<int> RunStarts(const QImage& image, COLORREF color, bool alongRow, i
     }
     return starts;
 }
-
-// Runs the hook on every modal dialog while it lives.
-class CModalHookScope {
-public:
-    explicit CModalHookScope(CDialog::ModalHook hook) : m_previous(CDialog::SetModalHook(std::move(hook))) {}
-    ~CModalHookScope() { CDialog::SetModalHook(std::move(m_previous)); }
-    CModalHookScope(const CModalHookScope&) = delete;
-    CModalHookScope& operator=(const CModalHookScope&) = delete;
-
-private:
-    CDialog::ModalHook m_previous;
-};
 
 // A window that keeps the messages the ticker window posts to it.
 class CRecordingHost : public CWnd {
@@ -487,7 +476,7 @@ TEST_F(TickerTest, ARightClickOffersSettingsAndCloseAndCloseHidesTheWindow)
 TEST_F(TickerTest, TheSettingsDialogAppliesTheNewValues)
 {
     CScrollWnd& wnd = OpenWindow();
-    CModalHookScope hook([](CDialog& dlg) {
+    wtest::CModalHookScope hook([](CDialog& dlg) {
         dlg.SetDlgItemText(IDC_SCROLL_ELAPSE, "300");
         dlg.CheckRadioButton(IDC_SCROLL_KIND_NEWS, IDC_SCROLL_KIND_MOVERS, IDC_SCROLL_KIND_MOVERS);
         dlg.CheckRadioButton(IDC_SCROLL_HORIZONTAL, IDC_SCROLL_VERTICAL, IDC_SCROLL_VERTICAL);
