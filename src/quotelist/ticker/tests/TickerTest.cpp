@@ -25,6 +25,8 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/tests/GdiTestSupport.h"
 #include "platform/sys/MessageApi.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/sys/Shell.h"
 #include "platform/ui/ButtonDefs.h"
@@ -473,29 +475,45 @@ TEST_F(TickerTest, ARightClickOffersSettingsAndCloseAndCloseHidesTheWindow)
     EXPECT_EQ(g_Options.ScrollMsg.bShow, 0);
 }
 
-TEST_F(TickerTest, TheSettingsDialogAppliesTheNewValues)
+// OK writes the values and resizes the window; a value out of its range keeps the dialog open
+// with its message, and nothing changes.
+TEST_F(TickerTest, TheSettingsDialogAppliesValidValuesOnly)
 {
-    CScrollWnd& wnd = OpenWindow();
-    wtest::CModalHookScope hook([](CDialog& dlg) {
-        dlg.SetDlgItemText(IDC_SCROLL_ELAPSE, "300");
-        dlg.CheckRadioButton(IDC_SCROLL_KIND_NEWS, IDC_SCROLL_KIND_MOVERS, IDC_SCROLL_KIND_MOVERS);
-        dlg.CheckRadioButton(IDC_SCROLL_HORIZONTAL, IDC_SCROLL_VERTICAL, IDC_SCROLL_VERTICAL);
-        dlg.SetDlgItemText(IDC_SCROLL_LENGTH, "250");
-        dlg.SetDlgItemText(IDC_SCROLL_HEIGHT, "120");
-        dlg.SetDlgItemText(IDC_SCROLL_NEWS_SUB, "台股");
-        dlg.SendMessage(WM_COMMAND, IDOK, 0);
-    });
-    wnd.SendMessage(WM_COMMAND, ID_SCROLL_SETTINGS, 0);
-    const tagSCROLL_MSG_OPTIONS& options = g_Options.ScrollMsg;
-    EXPECT_EQ(options.nScrollElapse, 300);
-    EXPECT_EQ(options.nMsgType, CScrollCtrl::kMovers);
-    EXPECT_EQ(options.nScrollType, CScrollCtrl::kVertical);
-    EXPECT_EQ(options.strSubTypeNews, "台股");
-    CRect rect;
-    wnd.GetWindowRect(&rect);
-    EXPECT_EQ(rect.Width(), 250);
-    EXPECT_EQ(rect.Height(), 120);
-    EXPECT_EQ(::GetTimerElapse(wnd.GetTicker().GetSafeHwnd(), CScrollCtrl::kTimerId), 300u);
+    struct Case {
+        const char* elapse;
+        const char* height;
+        bool applied;
+    } cases[] = {{"300", "120", true}, {"30", "120", false}, {"300", "500", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.elapse << " ms, " << c.height << " high");
+        g_Options.ScrollMsg = {};
+        g_Options.ScrollMsg.nWndWidth = 300;
+        g_Options.ScrollMsg.nWndHeight = 60;
+        CScrollWnd& wnd = OpenWindow();
+        GetRecordingUiSink().Clear();
+        wtest::CModalHookScope hook([&c](CDialog& dlg) {
+            dlg.SetDlgItemText(IDC_SCROLL_ELAPSE, c.elapse);
+            dlg.CheckRadioButton(IDC_SCROLL_KIND_NEWS, IDC_SCROLL_KIND_MOVERS, IDC_SCROLL_KIND_MOVERS);
+            dlg.CheckRadioButton(IDC_SCROLL_HORIZONTAL, IDC_SCROLL_VERTICAL, IDC_SCROLL_VERTICAL);
+            dlg.SetDlgItemText(IDC_SCROLL_LENGTH, "250");
+            dlg.SetDlgItemText(IDC_SCROLL_HEIGHT, c.height);
+            dlg.SetDlgItemText(IDC_SCROLL_NEWS_SUB, "台股");
+            dlg.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        wnd.SendMessage(WM_COMMAND, ID_SCROLL_SETTINGS, 0);
+        const tagSCROLL_MSG_OPTIONS& options = g_Options.ScrollMsg;
+        EXPECT_EQ(options.nScrollElapse, c.applied ? 300 : 200);
+        EXPECT_EQ(options.nMsgType, c.applied ? CScrollCtrl::kMovers : CScrollCtrl::kNews);
+        EXPECT_EQ(options.nScrollType, c.applied ? CScrollCtrl::kVertical : CScrollCtrl::kHorizontal);
+        EXPECT_EQ(options.strSubTypeNews, c.applied ? "台股" : "");
+        EXPECT_EQ(GetRecordingUiSink().Calls().empty(), c.applied);
+        CRect rect;
+        wnd.GetWindowRect(&rect);
+        EXPECT_EQ(rect.Width(), c.applied ? 250 : 300);
+        EXPECT_EQ(rect.Height(), c.applied ? 120 : 60);
+        EXPECT_EQ(::GetTimerElapse(wnd.GetTicker().GetSafeHwnd(), CScrollCtrl::kTimerId), c.applied ? 300u : 200u);
+        RunTickerCommand();
+    }
 }
 
 // ---- double clicks
