@@ -357,6 +357,34 @@ TEST_F(TickerTest, TheStripMovesByItsStepAndTheNextItemFollowsTheLast)
     }
 }
 
+// A security scrolls by as its picture, code, name and quote fields, each in its own colour and
+// in that order.
+TEST_F(TickerTest, ASecurityShowsItsCodeNameAndQuotesInTheirColours)
+{
+    StkHandle stk = AddSelfSelected("2330", 10.5f);
+    stk->SetName("台積電");
+    constexpr int kWidth = 600, kHeight = 40;
+    CScrollCtrl& strip = StartStrip(CScrollCtrl::kStocks, CScrollCtrl::kHorizontal, kWidth, kHeight);
+    Ticks(strip, 70);
+    const QImage shown = strip.GetBackingImage()->copy(0, 0, kWidth, kHeight);
+    SavePicture(shown, "ticker-security");
+    // The leftmost column of each colour.
+    auto firstColumn = [&shown](COLORREF color) {
+        for (int x = 0; x < shown.width(); ++x)
+            for (int y = 0; y < shown.height(); ++y)
+                if (PixelAt(shown, x, y) == color) return x;
+        return -1;
+    };
+    const int picture = firstColumn(kStockIcon);
+    const int code = firstColumn(ChartColor(CLR_STK_CODE));
+    const int name = firstColumn(ChartColor(CLR_STK_NAME));
+    const int last = firstColumn(stk->GetFieldColor(7));
+    EXPECT_EQ(picture, kWidth - CScrollCtrl::kHorizontalStep * 70);
+    EXPECT_GT(code, picture);
+    EXPECT_GT(name, code);
+    EXPECT_GT(last, name);
+}
+
 TEST_F(TickerTest, TopMoversShowTheRisersThenTheFallersOfTheListBlock)
 {
     for (const auto& [code, last] : {std::pair{"UP", 10.5f}, {"DOWN", 9.7f}}) {
