@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,6 +32,7 @@
 #include "platform/sys/RegistryStore.h"
 #include "platform/sys/Shell.h"
 #include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
 #include "quotelist/QuoteListMessages.h"
@@ -542,6 +545,28 @@ TEST_F(TickerTest, TheSettingsDialogAppliesValidValuesOnly)
         EXPECT_EQ(::GetTimerElapse(wnd.GetTicker().GetSafeHwnd(), CScrollCtrl::kTimerId), c.applied ? 300u : 200u);
         RunTickerCommand();
     }
+}
+
+TEST_F(TickerTest, ChoosingATextFileFillsItsFieldAndOkKeepsIt)
+{
+    const std::string file = WriteFile("頭條.txt", "one\r\n");
+    CScrollWnd& wnd = OpenWindow();
+    std::string field;
+    wtest::CModalHookScope hook([&](CDialog& dlg) {
+        if (auto* chooser = dynamic_cast<CCommonDialog*>(&dlg)) {
+            auto* files = static_cast<QFileDialog*>(chooser->GetChooser());
+            files->setDirectory(m_dir.path());
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8("頭條.txt"));
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SCROLL_BROWSE, BN_CLICKED), 0);
+        dlg.GetDlgItemText(IDC_SCROLL_FILE, field);
+        dlg.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    wnd.SendMessage(WM_COMMAND, ID_SCROLL_SETTINGS, 0);
+    EXPECT_EQ(fs::path(field), fs::path(file));
+    EXPECT_EQ(g_Options.ScrollMsg.strFileName, field);
 }
 
 // ---- double clicks
