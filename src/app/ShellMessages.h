@@ -10,6 +10,7 @@
 #include "options/OptionMessages.h"
 #include "platform/sys/WinMessages.h"
 #include "quotedriver/DriverMessages.h"
+#include "quotelist/QuoteListMessages.h"
 
 // A child frame leaves (1) or returns to (0) narrow mode: wParam the mode.
 constexpr UINT WM_NARROW_MODE = WM_USER + 102;
@@ -22,7 +23,7 @@ constexpr UINT WM_OPEN_STOCK_CHART = WM_USER + 123;
 // WM_LIST_TICK (AppMessages.h) goes to the quote list and the frame.
 // To chart views: the formulas changed (lParam the security's ticket, 0 every security).
 constexpr UINT WM_FORMULAS_CHANGED = WM_USER + 134;
-constexpr UINT WM_TICKER_CLOSED = WM_USER + 166;
+// WM_TICKER_NOTIFY (quotelist/QuoteListMessages.h) comes from the ticker window.
 constexpr UINT WM_CLIPBOARD_WATCH = WM_USER + 170;
 constexpr UINT WM_FRAME_PROGRESS = WM_USER + 180;
 constexpr UINT WM_ALERT_INDICATOR_TOGGLE = WM_USER + 183;

@@ -34,11 +34,13 @@ enum class EViewSlot {
 };
 
 // A command a subsystem owns: what it does for the frame, whether it is enabled (empty: always),
-// and what goes when the frame is destroyed (the window it keeps for the run).
+// what goes when the frame is destroyed (the window it keeps for the run), and whether its menu
+// item carries a check mark (empty: never).
 struct tagREGISTERED_COMMAND {
     std::function<void(CWnd& frame)> run;
     std::function<bool()> enabled;
     std::function<void()> release;
+    std::function<bool()> checked;
 };
 
 // What the option sheet reports after OK: the pages whose changes the data depends on, and the

@@ -27,3 +27,7 @@ constexpr UINT WM_LIST_FLASH_STEP = WM_USER + 137;
 // Sent by a block tree to its notify window after every selection it handled; wParam and lParam
 // 0. The window asks the tree for the selected category and block.
 constexpr UINT WM_STKTREE_SELCHANGE = WM_USER + 106;
+
+// Posted by the ticker window to its parent (the main frame) when the user closes it: wParam 2.
+// The frame records the window as closed and destroys it.
+constexpr UINT WM_TICKER_NOTIFY = WM_USER + 166;

@@ -30,6 +30,7 @@
 #include "res/SplitDialogRes.h"
 #include "res/StatusWndRes.h"
 #include "res/TickListRes.h"
+#include "res/TickerRes.h"
 #include "res/WidgetDialogRes.h"
 #include "res/StkDocRes.h"
 
@@ -416,6 +417,34 @@ constexpr auto kSortedListsItems = std::to_array<tagDLGITEM_RES>({
     RankingLabel(0), RankingList(0), RankingLabel(1), RankingList(1), RankingLabel(2), RankingList(2),
     RankingLabel(3), RankingList(3), RankingLabel(4), RankingList(4), RankingLabel(5), RankingList(5),
     RankingLabel(6), RankingList(6), RankingLabel(7), RankingList(7), RankingLabel(8), RankingList(8),
+});
+
+// The ticker: the settings button at the left edge; the strip beside it is made by the window.
+constexpr auto kScrollWndItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_SCROLL_OPTIONS_BUTTON, nullptr, 0, 0, 15, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kScrollOptionItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STATIC, "顯示內容", 7, 4, 226, 74, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_SCROLL_KIND_NEWS, "新聞公告子類", 14, 16, 70, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_SCROLL_KIND_STOCKS, "顯示自選股訊息", 14, 30, 120, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_SCROLL_KIND_FILE, "顯示檔案", 14, 44, 50, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_SCROLL_KIND_MOVERS, "顯示當前板塊漲跌前三名(須設垂直滾動)", 14, 58, 200, 10,
+     WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_EDIT, IDC_SCROLL_NEWS_SUB, nullptr, 88, 14, 138, 13, kNumberEdit | WS_GROUP, 0},
+    {WC_EDIT, IDC_SCROLL_FILE, nullptr, 66, 42, 122, 13, kNumberEdit, 0},
+    {WC_BUTTON, IDC_SCROLL_BROWSE, "選擇", 192, 41, 34, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_SCROLL_HORIZONTAL, "水平滾動", 14, 84, 60, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_SCROLL_VERTICAL, "垂直滾動", 84, 84, 60, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_STATIC, IDC_STATIC, "滾動間隔係數", 7, 102, 56, 8, kLabel, 0},
+    {WC_EDIT, IDC_SCROLL_ELAPSE, nullptr, 66, 100, 40, 13, kNumberEdit | WS_GROUP | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "係數越大,滾動越慢", 112, 102, 100, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "卷軸長度", 7, 120, 56, 8, kLabel, 0},
+    {WC_EDIT, IDC_SCROLL_LENGTH, nullptr, 66, 118, 40, 13, kNumberEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "卷軸高度", 120, 120, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_SCROLL_HEIGHT, nullptr, 164, 118, 40, 13, kNumberEdit | ES_NUMBER, 0},
+    {WC_BUTTON, IDOK, "確定", 122, 140, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 180, 140, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
 constexpr DWORD kMarketList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
@@ -996,6 +1025,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SORTED_LISTS, "綜合排行榜", 12, "細明體", 0, 0, 452, 302,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT | DS_CENTER, 0,
      kSortedListsItems},
+    {IDD_SCROLL_WND, nullptr, 9, "細明體", 0, 0, 300, 14, WS_POPUP | WS_THICKFRAME | DS_SETFONT, 0, kScrollWndItems},
+    {IDD_SCROLL_OPTION, "跑馬燈設定", 9, "細明體", 0, 0, 240, 161, kModalStyle, 0, kScrollOptionItems},
     {IDD_MARKET_MANAGE, "市場管理", 9, "細明體", 0, 0, 250, 195, kModalStyle, 0, kMarketManageItems},
     {IDD_MARKET_EDIT, "市場設定", 9, "細明體", 0, 0, 360, 229, kModalStyle, 0, kMarketEditItems},
     {IDD_MARKET_SUBTYPE, "分類券種", 9, "細明體", 0, 0, 219, 103, kModalStyle, 0, kMarketSubTypeItems},

@@ -50,6 +50,25 @@ constexpr std::array<const char*, 1> kBoxOffTiles{
     "..KK....."
     "..K......"};
 
+// The ticker's settings button: a gear.
+constexpr std::array<const char*, 1> kTickerOptionsTiles{
+    "................"
+    ".......KK......."
+    "...KK.KKKK.KK..."
+    "...KKKKKKKKKK..."
+    "....KKKKKKKK...."
+    "...KKKK..KKKK..."
+    ".KKKKK....KKKKK."
+    ".KKKK......KKKK."
+    ".KKKK......KKKK."
+    ".KKKKK....KKKKK."
+    "...KKKK..KKKK..."
+    "....KKKKKKKK...."
+    "...KKKKKKKKKK..."
+    "...KK.KKKK.KK..."
+    ".......KK......."
+    "................"};
+
 constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {124, 16, 16, "B1F3A6E RE03030 G20A040 YF0C020", kAppIconTiles},
     {206, 9, 9, "K404040", kBoxOnTiles},
@@ -58,6 +77,7 @@ constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     kUnpinnedIcon,
     kGridUncheckedIcon,
     kGridCheckedIcon,
+    {401, 16, 16, "K505868", kTickerOptionsTiles},
 });
 
 const tagRES_MODULE& ProgramModule()

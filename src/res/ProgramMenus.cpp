@@ -199,6 +199,13 @@ constexpr auto kDrawTreeMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_DRAW_DEFAULT_FILE, "恢復預設"},
 });
 
+// The ticker's context menu (CScrollWnd).
+constexpr auto kTickerMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "跑馬燈"},
+    {1, 0, 33079, "設定"},
+    {1, 0, 33127, "關閉"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
@@ -207,6 +214,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {283, kBlockTreeMenu},
     {328, kQuoteHeaderMenu},
     {IDR_DRAW_TREE_MENU, kDrawTreeMenu},
+    {1744, kTickerMenu},
 });
 
 }  // namespace

@@ -578,6 +578,44 @@ constexpr const char* kPatternArt =
     "................"
     "................";
 
+// The ticker's pictures: a security (a rising chart) and a headline (a folded page).
+constexpr int kTickerStockCell = 0;
+constexpr int kTickerLineCell = 33;
+constexpr const char* kTickerStockArt =
+    "................"
+    "................"
+    ".A.............."
+    ".A..........RR.."
+    ".A.........RRR.."
+    ".A........RRRR.."
+    ".A.......RR.R..."
+    ".A..R...RR......"
+    ".A.RRR.RR......."
+    ".ARR.RRR........"
+    ".AR...R........."
+    ".A.............."
+    ".A.............."
+    ".AAAAAAAAAAAAAA."
+    "................"
+    "................";
+constexpr const char* kTickerLineArt =
+    "................"
+    "..WWWWWWWWW....."
+    "..WAAAAAAAWW...."
+    "..WWWWWWWWWWW..."
+    "..WAAAAAAAAAW..."
+    "..WWWWWWWWWWW..."
+    "..WAAAAAAAAAW..."
+    "..WWWWWWWWWWW..."
+    "..WAAAAAAAAAW..."
+    "..WWWWWWWWWWW..."
+    "..WAAAAAAAAAW..."
+    "..WWWWWWWWWWW..."
+    "..WAAAAAAWWWW..."
+    "..WWWWWWWWWWW..."
+    "................"
+    "................";
+
 constexpr auto kCells = [] {
     std::array<const char*, kCellCount> cells{};
     cells.fill(kBlankCell.data());
@@ -589,6 +627,8 @@ constexpr auto kCells = [] {
     cells[kLockEndCell] = kLockEnd;
     cells[kMineSwitchCell] = kMineSwitch;
     cells[kMarkedBarCell] = kMarkedBar;
+    cells[kTickerStockCell] = kTickerStockArt;
+    cells[kTickerLineCell] = kTickerLineArt;
     cells[kAlertImage] = framepictures::kPaneCell21;
     cells[kReceiveImage] = framepictures::kPaneCell55;
     cells[kReceiveImage + 1] = framepictures::kPaneCell56;

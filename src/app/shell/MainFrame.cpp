@@ -59,6 +59,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_WM_DESTROY()
     ON_WM_INITMENU()
     ON_MESSAGE(WM_STK_ADDED, OnStkAdded)
+    ON_MESSAGE(WM_TICKER_NOTIFY, OnTickerNotify)
     ON_COMMAND(ID_VIEW_WORKSPACE, OnViewWorkspace)
     ON_UPDATE_COMMAND_UI(ID_VIEW_WORKSPACE, OnUpdateViewWorkspace)
     ON_COMMAND(ID_VIEW_TOOLBOX, OnViewToolBox)
@@ -172,8 +173,11 @@ bool CMainFrame::OnRegisteredCommand(UINT nID, int nCode, void* pExtra)
 {
     const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(nID);
     if (!command || !command->run) return false;
-    if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI)) static_cast<CCmdUI*>(pExtra)->Enable(!command->enabled || command->enabled());
-    else if (nCode == static_cast<int>(CN_COMMAND)) command->run(*this);
+    if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI)) {
+        auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+        pCmdUI->Enable(!command->enabled || command->enabled());
+        if (command->checked) pCmdUI->SetCheck(command->checked() ? 1 : 0);
+    } else if (nCode == static_cast<int>(CN_COMMAND)) command->run(*this);
     return true;
 }
 
@@ -310,6 +314,15 @@ LRESULT CMainFrame::OnStkAdded(WPARAM, LPARAM)
     for (CMDIChildWnd* child : GetChildFrames())
         if (dynamic_cast<CChildOptionFrame*>(child)) child->SendMessage(WM_STK_ADDED, 0, 0);
     m_pStatusBar->RebindBoardStocks();
+    return 0;
+}
+
+// The ticker window was closed by the user: its command closes it and records it as hidden.
+LRESULT CMainFrame::OnTickerNotify(WPARAM, LPARAM)
+{
+    g_Options.ScrollMsg.bShow = 0;
+    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(kTickerCommand);
+    if (command && command->run && command->checked && command->checked()) command->run(*this);
     return 0;
 }
 

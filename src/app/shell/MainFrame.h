@@ -85,6 +85,7 @@ protected:
     void OnDestroy();
     void OnInitMenu(CMenu* pMenu);
     LRESULT OnStkAdded(WPARAM, LPARAM);
+    LRESULT OnTickerNotify(WPARAM, LPARAM);
 
     void OnViewWorkspace();
     void OnUpdateViewWorkspace(CCmdUI* pCmdUI);

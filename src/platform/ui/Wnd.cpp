@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "platform/ui/WndBridge.h"
 #include "platform/ui/WndClass.h"
 #include "platform/ui/WndScrollHost.h"
+#include "platform/ui/UiMessages.h"
 #include "platform/ui/WndState.h"
 #include "platform/ui/WndWidget.h"
 
@@ -402,6 +404,13 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEHWHEEL:
     case WM_CONTEXTMENU:
         return pParent != nullptr ? pParent->SendMessage(message, wParam, lParam) : 0;
+    case WM_NCLBUTTONDOWN:
+        // A press on the caption (or what a window declares its caption) moves the window: the
+        // window manager takes over until the button goes up.
+        if (QWidget* outer = m_pState->pOuter; outer != nullptr && wParam == HTCAPTION)
+            if (QWindow* window = outer->window()->windowHandle())
+                window->startSystemMove();
+        return 0;
     case WM_RBUTTONUP: {
         CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
         ClientToScreen(&pt);
