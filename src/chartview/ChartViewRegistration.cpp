@@ -1,13 +1,31 @@
-// The chart window's view goes into the chart template's child frame. The program keeps this
-// object through the symbol below (see this folder's CMakeLists.txt).
+// The chart window's view goes into the chart template's child frame, and the formula player
+// feeds the current chart view. The program keeps this object through the symbol below (see this
+// folder's CMakeLists.txt).
 #include "app/WindowRegistry.h"
 #include "chartview/StkChartView.h"
+#include "formulas/FmlPlayerDlg.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/WinApp.h"
 
 namespace {
+
+// The active MDI child's chart view; none when that child shows another kind of window.
+HWND CurrentChartView(BOOL& multiChart)
+{
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+    auto* view = child ? dynamic_cast<CStkChartView*>(child->GetActiveView()) : nullptr;
+    if (!view)
+        return nullptr;
+    multiChart = view->m_bBrowse;
+    return view->GetSafeHwnd();
+}
 
 bool RegisterChartView()
 {
     CWindowRegistry::RegisterView(EViewSlot::chart, RUNTIME_CLASS(CStkChartView));
+    CFmlPlayerDlg::SetChartTarget(&CurrentChartView);
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include "BaseObject/dialogs/StkChartViewBase.h"
 #include "chartview/ChartViewOwner.h"
+#include "formulas/IndiTmpl.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Rect.h"
 #include "platform/gdi/Bitmap.h"
@@ -22,13 +23,13 @@
 #include "widgets/MyView.h"
 
 class CChartAxis;
+class CCmdUI;
 class CChartSeries;
 class CInfoMineSeries;
 class CSeriesGroup;
 class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
-class CIndiTmpl;
 class CStkChart;
 class CStkDynaChart;
 class CStkHisData;
@@ -92,6 +93,17 @@ public:
     void ApplyIndiTemplate(CIndiTmpl* pTmpl, BOOL bOnlyIfNew);
     // Adds indicator charts (the fallback indicator) or takes the last ones away.
     void SetChartCount(int nCount);
+    // The view's display settings, charts, heights and formulas into the template (its items
+    // replaced).
+    void SaveIndiTemplate(CIndiTmpl& tmpl) const;
+    // With "自動記憶指標參數" on, every group takes the values saved for its formula and the
+    // period (the formula's own when none are).
+    void ApplySavedParams();
+    // The group of the selected series (m_nSelKind 0: of m_pDrawChart, its index into
+    // m_nParamGroup; 2, 3: the trade-signal or colour K-line layer's); null when none.
+    CSeriesGroup* GetSelectedGroup();
+    // The formula of the selected series' group or layer; the selection is forgotten.
+    CFormula* GetSelectedFormula();
     // The view's security (ChangeStock loads its bars).
     void SetViewStock(StkHandle stk);
 
@@ -297,6 +309,9 @@ public:
     int m_nActiveChart = 0;
     int m_nCommonFormula = 0;
     CIndiTmpl* m_pIndiTmpl = nullptr;  // the template applied last, not owned
+    // A bound template replaces the user's charts, which wait in the default template.
+    BOOL m_bPeriodTemplate = FALSE;
+    std::unique_ptr<CIndiTmpl> m_pDefaultTmpl;
     int m_nCurChart = 0;
     CStkChart* m_pCurChart = nullptr;
     CStkChart* m_pDrawChart = nullptr;
@@ -384,6 +399,26 @@ protected:
     LRESULT OnApplyFormula(WPARAM wParam, LPARAM lParam);
     void OnFormulaCommand(UINT nID);
     void OnRemoveFormula();
+    void OnCommonFormula(UINT nID);
+    void OnSpecialIndicator(UINT nID);
+    void OnChooseIndicator();
+    void OnShowTradeSignals();
+    void OnSetBrowseFormula();
+    void OnRemoveSignals();
+    void OnAdjustParams();
+    void OnEditFormula();
+    void OnExportFormula();
+    void OnFormulaUsage();
+    void OnMakeCommonFormula();
+    void OnSignalPrice();
+    void OnHorizontalDistribution();
+    void OnScreenWithFormula();
+    void OnUpdateFormulaCommand(CCmdUI* pCmdUI);
+    void OnSaveTemplate();
+    void OnTemplateCommand(UINT nID);
+    void OnAutoBindTemplate();
+    void OnUpdateAutoBindTemplate(CCmdUI* pCmdUI);
+    void OnManageTemplates();
     void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnMouseLeave();
@@ -419,6 +454,14 @@ private:
     void ShowTip(CPoint pt, const std::string& text);
     void ApplyGroupFormula(CStkChart& chart, CFormula* pFormula, BOOL bToggle, BOOL bKeep, const float* pParams);
     void ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const float* pParams);
+    CStkChart* ChosenFormulaChart(const CFormula& formula, BOOL bClickedChart) const;
+    CFormula* DrawChartFormula() const;
+    BOOL HasFormulaLayer() const;
+    void TakeDownCross();
+    void ApplyTemplateSettings(const CIndiTmpl& tmpl);
+    // Keeps the user's charts as the default template (once) and applies the bound one.
+    void TakeBoundTemplate(CIndiTmpl* pTmpl);
+    void RestoreDefaultTemplate();
 
     CChartViewOwner m_owner{*this};
 };

@@ -14,6 +14,7 @@
 #include "foundation/ProgramObject.h"
 #include "platform/sys/UiService.h"
 #include "screening/CombineCondition.h"
+#include "screening/ConditionTree.h"
 #include "screening/ExplSeries.h"
 
 namespace {
@@ -80,6 +81,8 @@ void CStkChartView::ApplyGroupFormula(CStkChart& chart, CFormula* pFormula, BOOL
 {
     BOOL bThere = FALSE;
     if (!bKeep && !chart.m_groups.empty()) {
+        if (m_pSelSeries && chart.m_groups[0]->HasSeries(m_pSelSeries))
+            m_pSelSeries = nullptr;
         // A repeated toggle of the main chart's own indicator takes it away.
         bThere = bToggle && chart.m_groups[0]->m_pFormula == pFormula;
         chart.RemoveGroup(0);
@@ -96,6 +99,10 @@ void CStkChartView::ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const fl
     const int layer = pFormula->m_nType - 1;
     if (layer < LAYER_EXPLORATION || layer >= LAYER_COUNT)
         return;
+    const CSeriesGroup* groups[] = {m_pMainChart->m_pExplGroup.get(), m_pMainChart->m_pTradeGroup.get(),
+                                    m_pMainChart->m_pColorKGroup.get()};
+    if (m_pSelSeries && groups[layer] && groups[layer]->HasSeries(m_pSelSeries))
+        m_pSelSeries = nullptr;
     if (bToggle && GetLayerFormula(layer) == pFormula) {
         m_pMainChart->RemoveLayer(pFormula->m_nType);
         return;
@@ -141,10 +148,9 @@ void CStkChartView::CycleCommonFormula(BOOL bForward)
 LRESULT CStkChartView::OnApplyFormula(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == kApplyConditions) {
-        // The sender gave up the copy with the post.
-        std::unique_ptr<CCombineCondition> conditions(reinterpret_cast<CCombineCondition*>(lParam));
-        if (conditions)
-            AddExplSeries(*conditions);
+        const CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
+        if (const auto set = conditions ? conditions->GetAt(static_cast<int>(lParam)) : nullptr)
+            AddExplSeries(*set);
         return 0;
     }
     const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();

@@ -13,6 +13,7 @@
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "formulas/IndiTmplArray.h"
 #include "screening/CombineCondition.h"
+#include "screening/ConditionTree.h"
 #include "screening/ExplSeries.h"
 
 namespace {
@@ -104,26 +105,31 @@ TEST(StkChartViewFormulas, AMainChartIndicatorPostedTwiceIsTakenAway)
     EXPECT_EQ(bed.View().m_strCharts, "K;VOL");
 }
 
-// The view owns the posted copy of a condition set: it takes the one with a condition as the
-// screening layer and deletes both (the sanitizer run sees a leak otherwise).
+// A condition set travels as its position in the program's condition tree: one with a condition
+// becomes the screening layer, one without, or a position the tree lacks, changes nothing.
 TEST(StkChartViewFormulas, APostedConditionSetBecomesTheScreeningLayer)
 {
     CFormulaBed bed;
     bed.Rebuild("K", 1);
     CStkChartView& view = bed.View();
-    bed.Post(kApplyConditions, reinterpret_cast<LPARAM>(new CCombineCondition));
-    EXPECT_EQ(view.m_pMainChart->m_pExpl, nullptr) << "a set without conditions";
-
-    auto* conditions = new CCombineCondition;
+    CInstalledObject<CConditionTree> tree;
+    tree->Add(std::make_shared<CCombineCondition>());
+    auto conditions = std::make_shared<CCombineCondition>();
     conditions->SetFormula(bed.Find("X"), 3);
     conditions->m_strName = "突破";
-    bed.Post(kApplyConditions, reinterpret_cast<LPARAM>(conditions));
+    tree->Add(conditions);
+
+    bed.Post(kApplyConditions, 0);
+    EXPECT_EQ(view.m_pMainChart->m_pExpl, nullptr) << "a set without conditions";
+    bed.Post(kApplyConditions, 1);
     ASSERT_NE(view.m_pMainChart->m_pExpl, nullptr);
     EXPECT_EQ(view.m_pMainChart->m_pExpl->m_strName, "突破");
     EXPECT_EQ(view.m_pMainChart->m_pExpl->m_condition.GetFirstCondition()->m_nPeriod, view.m_nPeriod);
     EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_EXPLORATION), bed.Find("X"));
+    EXPECT_EQ(conditions->GetFirstCondition()->m_nPeriod, 3) << "the stored set is the tree's own";
 
-    bed.Post(kApplyConditions, 0);
+    bed.Post(kApplyConditions, 7);
+    EXPECT_NE(view.m_pMainChart->m_pExpl, nullptr);
     bed.Post(7, bed.Find("T")->m_nMenuId);  // neither formula nor set
     EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_TRADE), nullptr);
 }
