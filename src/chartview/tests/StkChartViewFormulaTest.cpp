@@ -11,51 +11,12 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
+#include "chartview/tests/FormulaTestBed.h"
 #include "formulas/IndiTmplArray.h"
 #include "screening/CombineCondition.h"
 #include "screening/ConditionTree.h"
 #include "screening/ExplSeries.h"
 
-namespace {
-
-// A library numbered as the program's: MA drawn in the main chart, KDJ and VOL in their own, a
-// screening formula X, a trading system T and a candle pattern C with two parameters each.
-class CFormulaBed {
-public:
-    CFormulaBed()
-    {
-        int id = 1;
-        for (const auto& [kind, name] : kFormulas) {
-            CFormula* formula = world.Library().FindFormula(name, kind);
-            formula->m_nMenuId = id++;
-            formula->m_nParamCount = 2;
-        }
-        static_cast<CIndicator*>(Find("MA"))->m_bMainChart = 1;
-    }
-    CStkChartView& View() { return window.View(); }
-    CFormula* Find(const std::string& name) const
-    {
-        for (const auto& [kind, n] : kFormulas)
-            if (n == name)
-                return world.Library().FindFormula(name, kind);
-        return nullptr;
-    }
-    void Rebuild(const std::string& layout, int count) { ::Rebuild(View(), layout, count); }
-    void Post(WPARAM wParam, LPARAM lParam)
-    {
-        View().PostMessage(WM_APPLY_FORMULA, wParam, lParam);
-        PumpUiEvents();
-    }
-    std::string GroupName(int chart) { return View().m_charts[static_cast<size_t>(chart)]->GetFirstGroupName(); }
-
-    static inline const std::vector<std::pair<int, std::string>> kFormulas = {
-        {FML_INDICATOR, "MA"}, {FML_INDICATOR, "KDJ"}, {FML_INDICATOR, "VOL"},
-        {FML_EXPLORATION, "X"}, {FML_TRADESYSTEM, "T"}, {FML_CANDLESFORM, "C"}};
-    mutable CViewTestWorld world{kFormulas};
-    CChartWindow window;
-};
-
-}  // namespace
 
 // Every kind posted by its library number goes where its kind belongs; the layout follows.
 TEST(StkChartViewFormulas, APostedFormulaGoesByItsKind)
