@@ -457,7 +457,9 @@ private:
     CStkChart* ChosenFormulaChart(const CFormula& formula, BOOL bClickedChart) const;
     CFormula* DrawChartFormula() const;
     BOOL HasFormulaLayer() const;
+    BOOL IsOverlaySeries(const CChartSeries* pSeries) const;
     void TakeDownCross();
+    void OpenIndexChart();
     void ApplyTemplateSettings(const CIndiTmpl& tmpl);
     // Keeps the user's charts as the default template (once) and applies the bound one.
     void TakeBoundTemplate(CIndiTmpl* pTmpl);

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
+#include "BaseObject/StkMarket.h"
 #include "analysis/stats/SpecIndis.h"
+#include "app/WindowOpeners.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/SeriesGroup.h"
 #include "chart/StkMainChart.h"
@@ -133,8 +136,10 @@ void CStkChartView::OnSpecialIndicator(UINT nID)
 
 void CStkChartView::OnChooseIndicator()
 {
-    if (m_bBrowse || m_bDyna)
-        return;  // F4's index chart belongs to the frame's market commands
+    if (m_bBrowse || m_bDyna) {
+        OpenIndexChart();
+        return;
+    }
     TakeDownCross();
     const auto chooser = RunChooser(this, kChooseIndicators);
     CFormula* pFormula = chooser ? chooser->GetSelectedFormula() : nullptr;
@@ -146,6 +151,19 @@ void CStkChartView::OnChooseIndicator()
         ApplyFormula(pFormula, nullptr, FALSE, FALSE, values, TRUE);
     else if (m_nActiveChart > 0 && m_nActiveChart < static_cast<int>(m_charts.size()))
         ApplyFormula(pFormula, m_charts[static_cast<size_t>(m_nActiveChart)], FALSE, FALSE, values, TRUE);
+}
+
+// "大盤指數\tF4" of the browse and intraday modes: the first market's index in a chart window.
+void CStkChartView::OpenIndexChart()
+{
+    const CStkData* data = GetStkData();
+    const CStkMarket* market = data && data->GetMarketCount() > 0 ? data->GetMarket(0) : nullptr;
+    CWindowOpeners* openers = CWindowOpeners::Get();
+    if (!market || !market->GetIndexStk() || !openers)
+        return;
+    tagCHART_REQUEST request;
+    request.pStk = market->GetIndexStk();
+    openers->OpenChartWindow(request);
 }
 
 void CStkChartView::OnShowTradeSignals()

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "chart/AddedCandlesItem.h"
+#include "chart/CandleSeries.h"
+#include "chart/ChartAxis.h"
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
@@ -177,15 +180,29 @@ void CStkChartView::OnFormulaCommand(UINT nID)
     ApplyFormula(pFormula, pChart, FALSE, FALSE, nullptr, TRUE);
 }
 
+BOOL CStkChartView::IsOverlaySeries(const CChartSeries* pSeries) const
+{
+    if (!pSeries || !m_pMainChart)
+        return FALSE;
+    for (const auto& item : m_pMainChart->m_added)
+        if (item->m_pSeries.get() == pSeries)
+            return TRUE;
+    return FALSE;
+}
+
 void CStkChartView::OnRemoveFormula()
 {
     if (!m_pDrawChart || !m_pMainChart)
         return;
     if (m_pDrawChart == m_pMainChart) {
-        if (m_nSelKind != 0)
+        if (m_nSelKind == 3 && IsOverlaySeries(m_pSelSeries)) {
+            m_pMainChart->RemoveOverlay(m_pSelSeries);
+        } else if (m_nSelKind != 0) {
             m_pMainChart->RemoveLayer(m_nSelKind);
-        else if (!m_pMainChart->m_groups.empty())
+        } else if (!m_pMainChart->m_groups.empty()) {
             m_pMainChart->RemoveGroup(0);
+            m_pMainChart->m_pYAxis->m_bAutoTicks = TRUE;  // the indicator's levels fixed them
+        }
         m_pMainChart->AutoScale(TRUE);
         m_pSelSeries = nullptr;
         if (GetSafeHwnd())

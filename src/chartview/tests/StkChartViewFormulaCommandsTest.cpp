@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "BaseObject/StkMarket.h"
+#include "BaseObject/tests/MarketTestSupport.h"
 #include "analysis/stats/SpecIndis.h"
+#include "app/WindowOpeners.h"
 #include "chart/CandleSeries.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/SeriesGroup.h"
@@ -79,15 +82,6 @@ bool IsEnabled(CStkChartView& view, UINT id)
     return ui.m_bEnabled != FALSE;
 }
 
-std::vector<std::string> Messages()
-{
-    std::vector<std::string> texts;
-    for (const auto& call : GetRecordingUiSink().Calls())
-        if (call.kind == CRecordingUiSink::Kind::MessageBox)
-            texts.push_back(call.text);
-    return texts;
-}
-
 // The formula tree's hooks for one test.
 class CTreeHooksScope {
 public:
@@ -98,6 +92,31 @@ public:
 
 private:
     tagFMLTREE_HOOKS m_old;
+};
+
+// Records the chart windows asked for.
+class CRecordingOpeners : public CWindowOpeners {
+public:
+    CRecordingOpeners() { Install(this); }
+    ~CRecordingOpeners() override { Install(nullptr); }
+    CWnd* OpenChartWindow(tagCHART_REQUEST request) override
+    {
+        charts.push_back(request.pStk);
+        return nullptr;
+    }
+    CWnd* OpenChartWithIndicator(CFormula*, bool) override { return nullptr; }
+    CWnd* OpenQuoteList() override { return nullptr; }
+    void ActivateQuoteList() override {}
+    CWnd* OpenF10Window(const StkHandle&, CStkBlock*, const StkArray*) override { return nullptr; }
+    CWnd* OpenNewsWindow() override { return nullptr; }
+    CWnd* OpenOptionsWindow(const StkHandle&, bool) override { return nullptr; }
+    CView* FindQuoteListView() const override { return nullptr; }
+    BOOL LoadLayoutFile(const std::string&, bool) override { return FALSE; }
+    void BroadcastStockSync(const StkHandle&) override {}
+    void BroadcastReload(bool, const StkHandle&) override {}
+    void BroadcastListReload() override {}
+
+    std::vector<StkHandle> charts;
 };
 
 // The group of chart i holding its first formula selected as the click on it selects it.
@@ -135,6 +154,35 @@ TEST(StkChartViewFormulaCommands, TheIndicatorChooserTogglesTheMainChartsIndicat
     Command(view, ID_CHOOSE_INDICATOR, Choose(bed.Find("KDJ")));
     EXPECT_EQ(view.m_charts.size(), 1u);
     EXPECT_EQ(view.m_strCharts, "K");
+}
+
+// The same command is "大盤指數" in browse and intraday mode: a chart window of the first
+// market's index, and no chooser.
+TEST(StkChartViewFormulaCommands, InBrowseAndIntradayModeF3OpensTheIndexChart)
+{
+    CTempInstall install;
+    CTestStore store(install);
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    CRecordingOpeners openers;
+    const StkHandle index = MakeStk("TWSE");
+    store->GetMarket(0)->SetIndexStk(index);
+    bool chooserShown = false;
+    const CDialog::ModalHook watch = [&](CDialog& d) {
+        chooserShown = true;
+        d.EndDialog(IDCANCEL);
+    };
+    view.m_bBrowse = TRUE;
+    Command(view, ID_CHOOSE_INDICATOR, watch);
+    view.m_bBrowse = FALSE;
+    view.m_bDyna = TRUE;
+    Command(view, ID_CHOOSE_INDICATOR, watch);
+    view.m_bDyna = FALSE;
+    EXPECT_EQ(openers.charts, (std::vector<StkHandle>{index, index}));
+    EXPECT_FALSE(chooserShown);
+    Command(view, ID_CHOOSE_INDICATOR, watch);
+    EXPECT_TRUE(chooserShown);
+    EXPECT_EQ(openers.charts.size(), 2u);
 }
 
 // "顯示交易信號": trading systems and patterns fill their layers; a screening formula or a stored
@@ -226,7 +274,7 @@ TEST(StkChartViewFormulaCommands, CommonAndSpecialIndicatorCommands)
         GetRecordingUiSink().Clear();
         Command(view, c.id);
         EXPECT_EQ(view.m_strCharts, c.layout) << c.id;
-        EXPECT_EQ(Messages(), c.told ? std::vector<std::string>{"公式系統中無該指標"} : std::vector<std::string>{})
+        EXPECT_EQ(ShownMessages(), c.told ? std::vector<std::string>{"公式系統中無該指標"} : std::vector<std::string>{})
             << c.id;
     }
 }
@@ -451,7 +499,7 @@ TEST(StkChartViewFormulaCommands, SavingATemplateUnderATakenNameAsks)
             d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         });
         EXPECT_EQ(shown, "指標模組名稱");
-        EXPECT_EQ(Messages(), c.asked ? std::vector<std::string>{"已存在同名模組,是否覆蓋?"} : std::vector<std::string>{})
+        EXPECT_EQ(ShownMessages(), c.asked ? std::vector<std::string>{"已存在同名模組,是否覆蓋?"} : std::vector<std::string>{})
             << c.name << c.answer;
         EXPECT_EQ(templates->GetSize(), c.count) << c.name << c.answer;
         CIndiTmpl* tmpl = templates->FindByName(c.name);

@@ -6,6 +6,7 @@
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "platform/sys/MessageApi.h"
+#include "chart/ChartAxis.h"
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
@@ -325,11 +326,21 @@ TEST(StkChartViewFormulas, RemovingTheSelectedFormula)
         EXPECT_EQ(ShownMessages(), std::vector<std::string>{"是否移除此副圖?"});
         ASSERT_EQ(view.m_charts.size(), answer == IDYES ? 2u : 3u);
         EXPECT_EQ(view.m_nChartCount, static_cast<int>(view.m_charts.size()));
+        float heights = 0.0f;
+        for (const CStkChart* chart : view.m_charts)
+            heights += chart->m_fHeightRatio;
+        EXPECT_FLOAT_EQ(heights, 1.0f) << "the heights spread over the charts left";
         EXPECT_EQ(bed.GroupName(static_cast<int>(view.m_charts.size()) - 1), "KDJ");
         EXPECT_EQ(view.m_strCharts, answer == IDYES ? "K;KDJ" : "K;VOL;KDJ");
     }
     GetRecordingUiSink().SetMessageBoxAnswer(0);
     GetRecordingUiSink().Clear();
+    bed.Rebuild("MA", 1);
+    view.m_pDrawChart = view.m_pMainChart;
+    view.m_pMainChart->m_pYAxis->m_bAutoTicks = FALSE;
+    view.SendMessage(WM_COMMAND, ID_REMOVE_FORMULA, 0);
+    EXPECT_TRUE(view.m_pMainChart->m_groups.empty());
+    EXPECT_TRUE(view.m_pMainChart->m_pYAxis->m_bAutoTicks) << "the indicator's fixed ticks go with it";
     bed.Rebuild("K,T|2", 1);
     view.m_pDrawChart = view.m_pMainChart;
     view.m_nSelKind = 2;
