@@ -40,12 +40,6 @@ constexpr int kChooseSignals = 2;      // every formula kind and the combined co
 
 CFormulaTree* Library() { return CProgramObject<CFormulaTree>::Get(); }
 
-BOOL IsMainChartIndicator(const CFormula* formula)
-{
-    const auto* indicator = dynamic_cast<const CIndicator*>(formula);
-    return indicator && indicator->m_bMainChart;
-}
-
 const tagFMLTREE_HOOKS& TreeHooks() { return CFmlTreeWnd::GetHooks(); }
 
 // The chooser run modally over the tree; null on Cancel.

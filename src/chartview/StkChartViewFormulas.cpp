@@ -24,12 +24,6 @@ namespace {
 
 constexpr const char* kRemoveChartQuestion = "是否移除此副圖?";
 
-BOOL IsMainChartIndicator(const CFormula& formula)
-{
-    const auto* pIndicator = dynamic_cast<const CIndicator*>(&formula);
-    return pIndicator && pIndicator->m_bMainChart;
-}
-
 }  // namespace
 
 BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bToggle, BOOL bKeep,
@@ -43,7 +37,7 @@ BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bTo
         return ApplyIntradayFormula(pFormula, bRedraw);
     if (!pChart) {
         pChart = m_pMainChart;
-        if (bIndicator && IsMainChartIndicator(*pFormula))
+        if (bIndicator && IsMainChartIndicator(pFormula))
             bToggle = TRUE;
         else if (bIndicator) {
             if (m_charts.size() < 2)
@@ -55,7 +49,7 @@ BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bTo
         return FALSE;
     const BOOL bOnMain = pChart == m_pMainChart;
     if (bIndicator || (!bOnMain && (pFormula->m_nType == FML_EXPLORATION || pFormula->m_nType == FML_TRADESYSTEM))) {
-        if (bIndicator && bOnMain && !IsMainChartIndicator(*pFormula))
+        if (bIndicator && bOnMain && !IsMainChartIndicator(pFormula))
             return FALSE;
         ApplyGroupFormula(*pChart, pFormula, bToggle && bOnMain, bKeep, pParams);
     } else {
@@ -71,7 +65,7 @@ BOOL CStkChartView::ApplyIntradayFormula(CFormula* pFormula, BOOL bRedraw)
 {
     if (pFormula->m_nType != FML_INDICATOR || !m_pDynaChart)
         return TRUE;
-    if (IsMainChartIndicator(*pFormula)) {
+    if (IsMainChartIndicator(pFormula)) {
         m_pDynaChart->m_pFormula = m_pDynaChart->m_pFormula == pFormula ? nullptr : pFormula;
         m_pDynaChart->Recalc();
         if (bRedraw && GetSafeHwnd())
@@ -142,7 +136,7 @@ void CStkChartView::CycleCommonFormula(BOOL bForward)
     const int n = static_cast<int>(library->m_aHot.size());
     m_nCommonFormula = ((m_nCommonFormula + (bForward ? 1 : -1)) % n + n) % n;
     CFormula* pFormula = library->m_aHot[static_cast<size_t>(m_nCommonFormula)];
-    if (IsMainChartIndicator(*pFormula))
+    if (IsMainChartIndicator(pFormula))
         ApplyFormula(pFormula, m_pMainChart, FALSE, FALSE, nullptr, TRUE);
     else if (m_nActiveChart > 0 && m_nActiveChart < static_cast<int>(m_charts.size()))
         ApplyFormula(pFormula, m_charts[static_cast<size_t>(m_nActiveChart)], FALSE, FALSE, nullptr, TRUE);
@@ -172,7 +166,7 @@ void CStkChartView::OnFormulaCommand(UINT nID)
     // A main-chart indicator goes onto an empty main chart as it is, not as a toggle.
     CStkChart* pChart = nullptr;
     if (pFormula->m_nType == FML_INDICATOR) {
-        if (IsMainChartIndicator(*pFormula) && m_pMainChart && m_pMainChart->m_groups.empty())
+        if (IsMainChartIndicator(pFormula) && m_pMainChart && m_pMainChart->m_groups.empty())
             pChart = m_pMainChart;
         else if (m_pCurChart != m_pMainChart)
             pChart = m_pCurChart;
