@@ -597,3 +597,31 @@ TEST(StkChartViewFormulaCommands, ThePlayersStepReachesTheChartView)
     EXPECT_EQ(view.GetLayerFormula(played->m_nType - 1), played);
     player.DestroyModeless();
 }
+
+// The formula trees' double click and drop reach the active chart window: a drop goes into the
+// chart under the point, a double click where the formula belongs; a condition set becomes the
+// screening layer, and a drop outside the charts is no drop on them.
+TEST(StkChartViewFormulaCommands, TheFormulaTreesApplyToTheActiveChartView)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    const auto& apply = CFmlTreeWnd::GetHooks().applyToChart;
+    ASSERT_TRUE(apply);
+    bed.Rebuild("K;VOL;VOL", 3);
+    view.m_pCurChart = nullptr;
+    EXPECT_TRUE(apply(bed.Find("KDJ"), nullptr, nullptr));
+    EXPECT_EQ(view.m_strCharts, "K;VOL;KDJ");
+    const CRect rc = view.m_charts[1]->GetRect();
+    CPoint screen((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    view.ClientToScreen(&screen);
+    EXPECT_TRUE(apply(bed.Find("KDJ"), nullptr, &screen));
+    EXPECT_EQ(view.m_strCharts, "K;KDJ;KDJ");
+    CPoint outside(-5000, -5000);
+    EXPECT_FALSE(apply(bed.Find("MA"), nullptr, &outside));
+    EXPECT_EQ(view.m_strCharts, "K;KDJ;KDJ");
+
+    auto conditions = std::make_shared<CCombineCondition>();
+    conditions->SetFormula(bed.Find("X"), kDay);
+    EXPECT_TRUE(apply(nullptr, conditions, nullptr));
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_EXPLORATION), bed.Find("X"));
+}
