@@ -244,6 +244,14 @@ public:
     }
     CStkBlock* GetRememberedCategoryBlock() const { return m_pCategoryListBlock; }
     void SetRememberedCategoryBlock(CStkBlock* block) { m_pCategoryListBlock = block; }
+    // The category and block positions the block tree selects after filling.
+    int GetRememberedTypePos() const { return m_nRememberedTypePos; }
+    int GetRememberedBlockPos() const { return m_nRememberedBlockPos; }
+    void SetRememberedPositions(int type, int block)
+    {
+        m_nRememberedTypePos = type;
+        m_nRememberedBlockPos = block;
+    }
     CStkBlock* GetRememberedOtherMarketBlock() const { return m_pOtherMarketListBlock; }
     void SetRememberedOtherMarketBlock(CStkBlock* block) { m_pOtherMarketListBlock = block; }
     bool IsListMembershipChanged() const { return m_bListMembershipChanged; }
@@ -307,6 +315,8 @@ private:
     CStkMarket* m_pCustomIndexMarket = nullptr;
     std::string m_customIndexMasks[2];
     CStkType* m_pCustomType = nullptr;
+    int m_nRememberedTypePos = 0;
+    int m_nRememberedBlockPos = 1;
     CStkType* m_pSystemType = nullptr;
     std::vector<std::unique_ptr<CCustomIndexBase>> m_customIndices;
     std::vector<CStkBlock*> m_hotBlocks;  // not owned; a block may stand twice

@@ -19,3 +19,9 @@ constexpr UINT WM_DRAWINGS_CHANGED = WM_USER + 192;
 constexpr UINT ID_FORMULA_FIRST = 60000;
 constexpr UINT ID_FORMULA_LAST = 61999;
 constexpr UINT ID_REMOVE_FORMULA = 34013;
+
+// The bar and axis dialogs: add simulated day bars after the last one, edit or remove the bar
+// under the cursor, the main chart's Y-axis scale ("內容...").
+constexpr UINT ID_ADD_SIMULATED_KLINES = 32959;
+constexpr UINT ID_EDIT_KLINE = 33153;
+constexpr UINT ID_YAXIS_PROPERTIES = 33295;

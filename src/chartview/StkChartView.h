@@ -22,6 +22,7 @@
 #include "widgets/MyTipWnd.h"
 #include "widgets/MyView.h"
 
+class CCmdUI;
 class CChartAxis;
 class CCmdUI;
 class CChartSeries;
@@ -35,6 +36,7 @@ class CStkDynaChart;
 class CStkHisData;
 class CStkMainChart;
 class CStkMarket;
+struct tagHISDATA;
 
 class CStkChartView : public CMyView, public CStkChartViewBase {
     DECLARE_DYNCREATE(CStkChartView)
@@ -419,6 +421,12 @@ protected:
     void OnAutoBindTemplate();
     void OnUpdateAutoBindTemplate(CCmdUI* pCmdUI);
     void OnManageTemplates();
+    // The bar and axis dialogs (StkChartViewDialogs.cpp).
+    void OnAddSimulatedKLines();
+    void OnUpdateAddSimulatedKLines(CCmdUI* pCmdUI);
+    void OnEditKLine();
+    void OnUpdateEditKLine(CCmdUI* pCmdUI);
+    void OnYAxisProperties();
     void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnMouseLeave();
@@ -464,6 +472,12 @@ private:
     // Keeps the user's charts as the default template (once) and applies the bound one.
     void TakeBoundTemplate(CIndiTmpl* pTmpl);
     void RestoreDefaultTemplate();
+    // The bar the add dialog follows: the last day bar shown or stored; FALSE when there is none.
+    BOOL LastDayBar(tagHISDATA& bar) const;
+    // A stored period's bar is under the cursor; the bar as the store or the simulated bars hold
+    // it (not adjusted for ex-rights), the shown one when neither has it.
+    BOOL CanEditCursorBar() const;
+    tagHISDATA CursorBarToEdit() const;
 
     CChartViewOwner m_owner{*this};
 };

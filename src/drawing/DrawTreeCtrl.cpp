@@ -1,18 +1,29 @@
 #include "drawing/DrawTreeCtrl.h"
 
+#include "BaseObject/dialogs/StkChartViewBase.h"
 #include "alerts/Alert.h"
+#include "analysis/market/InputTextsDlg.h"
+#include "app/WindowOpeners.h"
 #include "chartview/ChartViewMessages.h"
 #include "drawing/DrawPortDlg.h"
 #include "drawing/StkDrawObjects.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
+#include "foundation/SharedImages.h"
+#include "formulas/FormulaKind.h"
+#include "formulas/FormulaTree.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/View.h"
+#include "platform/ui/UiMessageMap.h"
 #include "platform/ui/WinApp.h"
+#include "res/DrawTreeRes.h"
 
 namespace {
 
@@ -22,12 +33,25 @@ constexpr UINT kIdsRemoveList = 64859;
 constexpr UINT kIdsAlertsWatched = 64326;
 constexpr const char* kAskRemove = "是否確認移除";
 constexpr const char* kAllDrawings = "系統中的所有畫線?";
+constexpr const char* kDetailsTitle = "畫線統計";
+constexpr const char* kPlainChartName = "K";  // a list of the bare K-line chart: no indicator to apply
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDrawTreeCtrl, CTreeCtrl)
     ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
     ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblClk)
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_COMMAND(ID_DRAW_VIEW, OnView)
+    ON_COMMAND(ID_DRAW_DETAILS, OnDetails)
+    ON_COMMAND(ID_DRAW_REMOVE, OnRemove)
+    ON_COMMAND(ID_DRAW_IMPORT, OnImport)
+    ON_COMMAND(ID_DRAW_IMPORT_TEMP, OnImportTemporary)
+    ON_COMMAND(ID_DRAW_EXPORT, OnExport)
+    ON_COMMAND(ID_DRAW_SAVE_AS, SaveDrawFileAs)
+    ON_COMMAND(ID_DRAW_OPEN_FILE, OnOpenFile)
+    ON_COMMAND(ID_DRAW_DEFAULT_FILE, OnDefaultFile)
 END_MESSAGE_MAP()
 
 CStkDrawObjects* CDrawTreeCtrl::Store() const
@@ -48,6 +72,8 @@ void CDrawTreeCtrl::Changed() const
 
 void CDrawTreeCtrl::Init()
 {
+    if (CImageList* images = GetSharedSmallImages())
+        SetImageList(images, TVSIL_NORMAL);
     Refresh();
 }
 
@@ -98,10 +124,78 @@ void CDrawTreeCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
         cd.clrTextBk = kStateBack;
 }
 
-// Viewing a list opens its chart; the root and items without a list have none.
+CChartDrawObjects* CDrawTreeCtrl::SelectedList() const
+{
+    const HTREEITEM item = GetSelectedItem();
+    return item != nullptr ? reinterpret_cast<CChartDrawObjects*>(GetItemData(item)) : nullptr;
+}
+
 void CDrawTreeCtrl::OnDblClk(NMHDR*, LRESULT* pResult)
 {
+    OnView();
     *pResult = 0;
+}
+
+CMenu* CDrawTreeCtrl::PrepareItemMenu(CMenu& menu, HTREEITEM item)
+{
+    if (!menu.LoadMenu(IDR_DRAW_TREE_MENU))
+        return nullptr;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup != nullptr && item == GetRootItem())
+        popup->EnableMenuItem(ID_DRAW_VIEW, MF_BYCOMMAND | MF_GRAYED);
+    return popup;
+}
+
+void CDrawTreeCtrl::OnRButtonDown(UINT, CPoint point)
+{
+    if (const HTREEITEM item = HitTest(point))
+        SelectItem(item);
+    Default();
+}
+
+void CDrawTreeCtrl::OnRButtonUp(UINT, CPoint point)
+{
+    const HWND hWnd = m_hWnd;
+    if (const HTREEITEM item = HitTest(point)) {
+        CMenu menu;
+        if (CMenu* popup = PrepareItemMenu(menu, item)) {
+            CPoint screen = point;
+            ClientToScreen(&screen);
+            popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+        }
+    }
+    if (FromHandle(hWnd) == this)
+        Default();
+}
+
+void CDrawTreeCtrl::OnView()
+{
+    CChartDrawObjects* list = SelectedList();
+    CWindowOpeners* openers = CWindowOpeners::Get();
+    if (list == nullptr || !list->m_stk || openers == nullptr)
+        return;
+    tagCHART_REQUEST request;
+    request.pStk = list->m_stk;
+    request.nPeriod = list->m_nPeriod;
+    auto* frame = dynamic_cast<CFrameWnd*>(openers->OpenChartWindow(request));
+    if (frame == nullptr || list->m_strName == kPlainChartName)
+        return;
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    CFormula* formula = library != nullptr ? library->FindFormula(list->m_strName, FML_INDICATOR) : nullptr;
+    if (auto* view = dynamic_cast<CStkChartViewBase*>(frame->GetActiveView()); view != nullptr && formula != nullptr)
+        view->ApplyFormula(formula);
+}
+
+void CDrawTreeCtrl::OnDetails()
+{
+    const CChartDrawObjects* list = SelectedList();
+    if (list == nullptr)
+        return;
+    CInputTextsDlg dialog(this);
+    dialog.SetTitle(kDetailsTitle);
+    dialog.SetText(list->GetDetails());
+    dialog.SetViewOnly();
+    dialog.DoModal();
 }
 
 void CDrawTreeCtrl::OnRemove()

@@ -1,6 +1,7 @@
 // CDrawTreeCtrl: the drawing tree of the workspace: the drawing file's name over one item per
 // drawing list (with a security), sorted by title, lists imported in this run on light cyan.
-// Its commands remove a list or all drawings (the alert set lets go of their trend lines first),
+// Its commands (context menu 402, and the chart view's) view a list's chart with its indicator,
+// show a list's details, remove a list or all drawings (the alert set lets go of their trend lines first),
 // import drawings from a file (kept or temporary), export lists, save the drawings under another
 // name, open another drawing file or go back to the default one. Every change of the store's
 // lists is followed by Refresh, as the items point at them. User-interface thread only.
@@ -11,6 +12,7 @@
 #include "platform/ui/TreeCtrl.h"
 
 class CAlert;
+class CMenu;
 class CChartDrawObjects;
 class CStkDrawObjects;
 class CStk;
@@ -30,6 +32,13 @@ public:
     void Refresh();
     HTREEITEM InsertList(CChartDrawObjects* list, BOOL expand);
 
+    // Submenu 0 of menu 402 for the item, "檢視(雙擊)" greyed on the root; null when none loads.
+    CMenu* PrepareItemMenu(CMenu& menu, HTREEITEM item);
+
+    // Opens the selected list's chart in its period, with its indicator unless it is "K".
+    void OnView();
+    // The selected list's details, read-only, in "畫線統計".
+    void OnDetails();
     // Removes the selected list, or all drawings when the root is selected, after the question.
     void OnRemove();
     // The import command: without a path, the file dialog asks. TRUE when something was imported.
@@ -42,10 +51,18 @@ public:
 protected:
     void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnImport() { ImportFile(FALSE, {}); }
+    void OnImportTemporary() { ImportFile(TRUE, {}); }
+    void OnExport() { Export(SelectedList(), nullptr, 0); }
+    void OnOpenFile() { OpenDrawFile(FALSE); }
+    void OnDefaultFile() { OpenDrawFile(TRUE); }
     DECLARE_MESSAGE_MAP()
 
 private:
     CStkDrawObjects* Store() const;
+    CChartDrawObjects* SelectedList() const;
     CAlert* Alerts() const;
     void Changed() const;
 

@@ -9,6 +9,7 @@
 #include "foundation/ChartLookProvider.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/ui/ColorDialog.h"
+#include "platform/ui/InPlaceEdit.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "res/DrawingDialogRes.h"
 
@@ -49,6 +50,8 @@ std::string RatioText(float ratio)
 BEGIN_MESSAGE_MAP(CPageDrawProp2, CPropertyPage)
     ON_BN_CLICKED(IDC_DRAW_PARAM_COLOR, OnColor)
     ON_EN_CHANGE(IDC_DRAW_PARAM_COUNT, OnCountChange)
+    ON_NOTIFY(LVN_BEGINLABELEDIT, IDC_DRAW_PARAM_RATIOS, OnBeginLabelEdit)
+    ON_NOTIFY(LVN_ENDLABELEDIT, IDC_DRAW_PARAM_RATIOS, OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 CPageDrawProp2::CPageDrawProp2() : CPropertyPage(IDD_DRAW_PROP_PARAMS) {}
@@ -57,6 +60,7 @@ void CPageDrawProp2::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_DRAW_PARAM_RATIOS, m_listRatio);
+    DDX_Control(pDX, IDC_DRAW_PARAM_COLOR, m_btnColor);
     DDX_Control(pDX, IDC_DRAW_PARAM_STYLE, m_cbStyle);
     DDX_Control(pDX, IDC_DRAW_PARAM_WIDTH, m_cbWidth);
     DDX_Check(pDX, IDC_DRAW_PARAM_SWITCH0, m_bOption[0]);
@@ -174,10 +178,34 @@ void CPageDrawProp2::OnColor()
     FillCombos();
 }
 
+// The list never edits itself; the ratio column gets an editor of its own.
+void CPageDrawProp2::OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
+    *pResult = TRUE;
+    if (item.iSubItem != 1)
+        return;
+    m_pEdit = new CInPlaceEdit(item.iItem, item.iSubItem, item.pszText != nullptr ? item.pszText : "");
+    if (!m_listRatio.EditCell(m_pEdit))
+        m_pEdit = nullptr;
+}
+
+void CPageDrawProp2::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
+    if (item.pszText != nullptr)
+        m_listRatio.SetItemText(item.iItem, item.iSubItem, item.pszText);
+    m_pEdit = nullptr;
+    *pResult = FALSE;
+}
+
 BOOL CPageDrawProp2::OnApply()
 {
     if (m_pDraw == nullptr)
         return TRUE;
+    // A ratio still being typed counts.
+    if (m_pEdit != nullptr)
+        m_pEdit->End(false);
     if (!UpdateData(TRUE))
         return FALSE;
     CDrawObject& d = *m_pDraw;

@@ -18,6 +18,7 @@
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/WndStyles.h"
 #include "res/ChartPictureRes.h"
+#include "res/ChartViewDialogRes.h"
 #include "res/DrawingDialogRes.h"
 #include "res/FormulaDialogRes.h"
 #include "res/MarketDialogRes.h"
@@ -794,6 +795,49 @@ constexpr auto kCalcWaitItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 80, 3, 21, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kVirtualKLineItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "日期:", 7, 9, 40, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_KLINE_DATE, nullptr, 50, 7, 80, 14, kVisTab | WS_GROUP | DTS_SHORTDATEFORMAT, 0},
+    {DATETIMEPICK_CLASS, IDC_KLINE_DATE2, nullptr, 134, 7, 60, 14, WS_TABSTOP | DTS_TIMEFORMAT, 0},
+    {WC_STATIC, IDC_STATIC, "開盤價:", 7, 29, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_KLINE_OPEN, nullptr, 50, 27, 60, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "最高價:", 116, 29, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_KLINE_HIGH, nullptr, 159, 27, 60, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "最低價:", 7, 45, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_KLINE_LOW, nullptr, 50, 43, 60, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "收盤價:", 116, 45, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_KLINE_CLOSE, nullptr, 159, 43, 60, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "成交量", 7, 61, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_KLINE_VOLUME, nullptr, 50, 59, 60, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_KLINE_AMOUNT_LABEL, "成交額", 116, 61, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_KLINE_AMOUNT, nullptr, 159, 59, 60, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_KLINE_COUNT1_LABEL, "成交分筆", 7, 77, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_KLINE_COUNT1, nullptr, 50, 75, 60, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_KLINE_COUNT2_LABEL, "下跌數", 116, 77, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_KLINE_COUNT2, nullptr, 159, 75, 60, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_KLINE_ADD_COUNT_LABEL, "一次添加組數：", 7, 93, 60, 8, kLabel, 0},
+    {WC_EDIT, IDC_KLINE_ADD_COUNT, nullptr, 70, 91, 40, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDC_KLINE_EX_RIGHTS, "除權...", 7, 112, 50, 14, WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_KLINE_REMOVE, "移除", 60, 112, 56, 14, kVisTab | WS_GROUP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 119, 112, 48, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 171, 112, 48, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kYAxisPropItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STATIC, "坐標刻度", 7, 4, 170, 78, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_YAXIS_FIXED_MAX, "固定最大值", 15, 18, 70, 10, kVisTab | WS_GROUP | BS_AUTOCHECKBOX, 0},
+    {WC_EDIT, IDC_YAXIS_MAX, nullptr, 95, 17, 70, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDC_YAXIS_FIXED_MIN, "固定最小值", 15, 34, 70, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_EDIT, IDC_YAXIS_MIN, nullptr, 95, 33, 70, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDC_YAXIS_MAJOR_UNIT, "主要單位", 15, 50, 70, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_EDIT, IDC_YAXIS_MAJOR, nullptr, 95, 49, 70, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDC_YAXIS_MINOR_UNIT, "次要單位", 15, 66, 70, 10, WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+    {WC_EDIT, IDC_YAXIS_MINOR, nullptr, 95, 65, 70, 12, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDC_YAXIS_FOLLOW_BARS, "最大值最小值僅隨K線變動", 7, 88, 170, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDOK, "確定", 71, 106, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 127, 106, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -855,6 +899,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
      kDrawAnchorItems},
     {IDD_DRAW_PORT, "匯入畫線", 9, "細明體", 0, 0, 330, 215, kModalStyle, 0, kDrawPortItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
+    {IDD_VIRTUAL_KLINE, "修改數據", 9, "細明體", 0, 0, 226, 133, kModalStyle, 0, kVirtualKLineItems},
+    {IDD_YAXIS_PROP, "主圖坐標Y軸內容", 9, "細明體", 0, 0, 184, 127, kModalStyle, 0, kYAxisPropItems},
 });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/MenuDefs.h"
+#include "res/DrawTreeRes.h"
 #include "res/ProgramResources.h"
 
 namespace {
@@ -182,6 +183,22 @@ constexpr auto kBlockTreeMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 34001, "新建自選板塊"},
 });
 
+// The drawing tree's context menu (CDrawTreeCtrl).
+constexpr auto kDrawTreeMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "DRAW"},
+    {1, 0, ID_DRAW_VIEW, "檢視(雙擊)"},
+    {1, 0, ID_DRAW_DETAILS, "統計畫線"},
+    {1, 0, ID_DRAW_REMOVE, "移除畫線"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_DRAW_IMPORT, "匯入畫線"},
+    {1, 0, ID_DRAW_IMPORT_TEMP, "臨時匯入"},
+    {1, 0, ID_DRAW_EXPORT, "匯出畫線"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_DRAW_SAVE_AS, "另存為..."},
+    {1, 0, ID_DRAW_OPEN_FILE, "開啟檔案"},
+    {1, 0, ID_DRAW_DEFAULT_FILE, "恢復預設"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
@@ -189,6 +206,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {279, kRankingMenu},
     {283, kBlockTreeMenu},
     {328, kQuoteHeaderMenu},
+    {IDR_DRAW_TREE_MENU, kDrawTreeMenu},
 });
 
 }  // namespace

@@ -371,6 +371,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Ex-rights dialogs.
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
+    // The bar dialog of the chart view.
+    {64362, "最高或最低價有誤"},
     // The drawing import and export dialog.
     {64363, "請先選中至少1組畫線"},
     // Moving a formula to another group.
@@ -455,6 +457,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64919, "模式長度 %d 週期\r\n"},
     // Cancelled work.
     {65050, "操作取消"},
+    // The main chart's Y-axis dialog.
+    {65126, "數值設定不合理，請重新設定"},
     // The formula tree's time groups: a strftime format, its quotes part of the label.
     {65130, "\"%Y/%m/%d修改或匯入\""},
     // The formula tree's commands.

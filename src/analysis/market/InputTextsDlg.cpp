@@ -12,7 +12,7 @@ void CInputTextsDlg::ShowFormulaUsage(const CFormula& formula)
 {
     m_strText = formula.m_strUsage;
     m_strTitle = formula.m_strName + FormulaKindTitle(formula.m_nType) + "用法";
-    m_bViewOnly = true;
+    SetViewOnly();
 }
 
 void CInputTextsDlg::DoDataExchange(CDataExchange* pDX)

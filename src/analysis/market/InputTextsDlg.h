@@ -17,6 +17,8 @@ public:
     void SetText(const std::string& text) { m_strText = text; }
     void SetTitle(const std::string& title) { m_strTitle = title; }
     const std::string& GetText() const { return m_strText; }
+    // Shows the text without editing, with OK only.
+    void SetViewOnly() { m_bViewOnly = true; }
     // Shows the formula's m_strUsage, titled "<name><kind>用法", without editing.
     void ShowFormulaUsage(const CFormula& formula);
 

@@ -8,7 +8,9 @@
 #include "drawing/DrawPropSheet.h"
 #include "drawing/PageDrawProp1.h"
 #include "platform/ui/ColorDialog.h"
+#include "platform/ui/InPlaceEdit.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/VirtualKeys.h"
 #include "res/DrawingDialogRes.h"
 
 namespace {
@@ -113,6 +115,14 @@ TEST(DrawPropAnchorsTest, ABarPastTheBarsIsToldAndCutToAThousandBarsAhead)
     EXPECT_EQ(segment.m_fPos[1], 1029.0f);  // bar number 1030 = the last bar (30) + 1000
 }
 
+// A double click on a cell of the ratio list.
+void EditRatioCell(CPageDrawProp2& p, int row, int column)
+{
+    CRect cell;
+    ASSERT_TRUE(p.m_listRatio.GetSubItemRect(row, column, LVIR_LABEL, cell));
+    p.m_listRatio.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+}
+
 // The sheet opens on the parameters page; work runs on it, then the sheet's button is pressed.
 void RunParams(CDrawPropSheet& sheet, const std::function<void(CPageDrawProp2&)>& work, int button = PSBTN_OK)
 {
@@ -135,8 +145,17 @@ TEST(DrawPropParamsTest, FewerRatiosLeaveThatManyRowsAndOkStoresThemWithTheirFla
         EXPECT_EQ(p.m_listRatio.GetItemText(0, 0), "1");
         p.SetDlgItemText(IDC_DRAW_PARAM_COUNT, "5");
         EXPECT_EQ(p.m_listRatio.GetItemCount(), 5);
-        p.m_listRatio.SetItemText(1, 1, "abc");  // as the cell's editor leaves it
-        p.m_listRatio.SetItemText(2, 1, "0.75");
+        EditRatioCell(p, 1, 0);
+        EXPECT_EQ(p.m_pEdit, nullptr);  // the row number is not edited
+        EditRatioCell(p, 1, 1);
+        ASSERT_NE(p.m_pEdit, nullptr);
+        p.m_pEdit->SetWindowText("abc");
+        p.m_pEdit->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        EXPECT_EQ(p.m_pEdit, nullptr);
+        EXPECT_EQ(p.m_listRatio.GetItemText(1, 1), "abc");
+        EditRatioCell(p, 2, 1);
+        ASSERT_NE(p.m_pEdit, nullptr);
+        p.m_pEdit->SetWindowText("0.75");  // still being typed when OK is pressed
         p.m_listRatio.SetCheck(3, FALSE);
     });
     EXPECT_EQ(golden.m_nParams, 5);

@@ -1,11 +1,29 @@
-// The drawing tree, offscreen: its items, removing all drawings, the imported lists' colour and
-// the refused change of drawing file while trend-line alerts are watched.
+// The drawing tree, offscreen: its items, its context menu and commands, viewing a list's chart,
+// removing all drawings, the imported lists' colour and the refused change of drawing file while
+// trend-line alerts are watched.
+#include <QFileDialog>
 #include <gtest/gtest.h>
 
+#include "BaseObject/dialogs/StkChartViewBase.h"
+#include "BaseObject/dialogs/tests/DialogTestSupport.h"
 #include "DrawingTestSupport.h"
 #include "alerts/Alert.h"
+#include "analysis/market/InputTextsDlg.h"
+#include "app/WindowOpeners.h"
+#include "drawing/DrawPortDlg.h"
 #include "drawing/DrawTreeCtrl.h"
+#include "formulas/Formula.h"
+#include "formulas/FormulaKind.h"
+#include "formulas/FormulaTree.h"
+#include "foundation/ProgramObject.h"
+#include "platform/ui/EditDefs.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/TreeCtrlDefs.h"
+#include "platform/ui/View.h"
+#include "res/DrawTreeRes.h"
+#include "res/FormulaDialogRes.h"
 #include "widgets/tests/WidgetTestSupport.h"
 
 namespace {
@@ -43,10 +61,164 @@ protected:
         return titles;
     }
 
+    HTREEITEM ItemOf(const CChartDrawObjects* list)
+    {
+        for (HTREEITEM item = m_tree.GetChildItem(m_tree.GetRootItem()); item != nullptr;
+             item = m_tree.GetNextSiblingItem(item))
+            if (m_tree.GetItemData(item) == reinterpret_cast<DWORD_PTR>(list))
+                return item;
+        return nullptr;
+    }
+
     CWnd m_host;
     CDrawTreeCtrl m_tree;
     CAlert m_alerts;
 };
+
+// A chart view that keeps the formula it was given.
+class CAppliedChartView : public CView, public CStkChartViewBase {
+public:
+    CFormula* m_pApplied = nullptr;
+    StkHandle GetViewStk() const override { return {}; }
+    bool IsBrowseMode() const override { return false; }
+    bool IsChangingStk() const override { return false; }
+    bool IsIntradayMode() const override { return false; }
+    void UpdateBrowseStk(const StkHandle&, bool) override {}
+    void FlushBrowse() override {}
+    bool IsInfoPanelOn() const override { return false; }
+    int GetInfoPanelPage() const override { return 0; }
+    StkHandle GetInfoPanelStk() const override { return {}; }
+    void RefreshRelatedPage() override {}
+    bool ApplyFormula(CFormula* formula) override
+    {
+        m_pApplied = formula;
+        return true;
+    }
+    void OnDraw(CDC*) override {}
+};
+
+// The openers answer a chart request with one frame whose active view is the one above.
+class CChartOpeners : public CWindowOpeners {
+public:
+    CChartOpeners()
+    {
+        m_pFrame->Create(nullptr, "chart");
+        m_pFrame->SetActiveView(&m_view, FALSE);
+        Install(this);
+    }
+    ~CChartOpeners() override
+    {
+        Install(nullptr);
+        m_pFrame->SetActiveView(nullptr, FALSE);
+        m_pFrame->DestroyWindow();  // a frame frees itself
+    }
+    CWnd* OpenChartWindow(tagCHART_REQUEST request) override
+    {
+        m_requests.push_back(std::move(request));
+        return m_pFrame;
+    }
+    CWnd* OpenChartWithIndicator(CFormula*, bool) override { return nullptr; }
+    CWnd* OpenQuoteList() override { return nullptr; }
+    void ActivateQuoteList() override {}
+    CWnd* OpenF10Window(const StkHandle&, CStkBlock*, const StkArray*) override { return nullptr; }
+    CWnd* OpenNewsWindow() override { return nullptr; }
+    CWnd* OpenOptionsWindow(const StkHandle&, bool) override { return nullptr; }
+    CView* FindQuoteListView() const override { return nullptr; }
+    BOOL LoadLayoutFile(const std::string&, bool) override { return FALSE; }
+    void BroadcastStockSync(const StkHandle&) override {}
+    void BroadcastReload(bool, const StkHandle&) override {}
+    void BroadcastListReload() override {}
+
+    std::vector<tagCHART_REQUEST> m_requests;
+    CFrameWnd* m_pFrame = new CFrameWnd;
+    CAppliedChartView m_view;
+};
+
+TEST_F(DrawTreeCtrlTest, TheContextMenuListsTheFileCommandsAndGreysViewOnTheRoot)
+{
+    CChartDrawObjects* list = AddList("TW2330", "K");
+    m_tree.Init();
+    const std::vector<UINT> order = {ID_DRAW_VIEW,   ID_DRAW_DETAILS,     ID_DRAW_REMOVE,  0,
+                                     ID_DRAW_IMPORT, ID_DRAW_IMPORT_TEMP, ID_DRAW_EXPORT,  0,
+                                     ID_DRAW_SAVE_AS, ID_DRAW_OPEN_FILE,  ID_DRAW_DEFAULT_FILE};
+    for (const HTREEITEM item : {m_tree.GetRootItem(), ItemOf(list)}) {
+        CMenu menu;
+        CMenu* popup = m_tree.PrepareItemMenu(menu, item);
+        ASSERT_NE(popup, nullptr);
+        std::vector<UINT> ids;
+        for (int i = 0; i < popup->GetMenuItemCount(); ++i)
+            ids.push_back(popup->GetMenuItemID(i));
+        EXPECT_EQ(ids, order);
+        const bool greyed = (popup->GetMenuState(ID_DRAW_VIEW, MF_BYCOMMAND) & MF_GRAYED) != 0;
+        EXPECT_EQ(greyed, item == m_tree.GetRootItem());
+    }
+}
+
+TEST_F(DrawTreeCtrlTest, ViewingAListOpensItsChartInItsPeriodWithItsIndicator)
+{
+    CInstalledObject<CFormulaTree> library;
+    auto* macd = library->AddFormula(new CFormula, FML_INDICATOR, FALSE);
+    macd->m_strName = "MACD";
+    CChartOpeners openers;
+    const struct {
+        const char* name;      // the list's chart; null: the root is selected
+        bool opened;
+        bool applied;
+    } cases[] = {{"MACD", true, true}, {"K", true, false}, {"GONE", true, false}, {nullptr, false, false}};
+    for (const auto& c : cases) {
+        m_drawings.RemoveAll();
+        CChartDrawObjects* list = c.name != nullptr ? AddList("TW2330", c.name) : nullptr;
+        m_tree.Refresh();
+        m_tree.SelectItem(list != nullptr ? ItemOf(list) : m_tree.GetRootItem());
+        openers.m_requests.clear();
+        openers.m_view.m_pApplied = nullptr;
+        m_tree.SendMessage(WM_COMMAND, ID_DRAW_VIEW, 0);
+        ASSERT_EQ(openers.m_requests.size(), c.opened ? 1u : 0u) << (c.name ? c.name : "root");
+        if (c.opened) {
+            EXPECT_EQ(openers.m_requests[0].pStk, list->m_stk);
+            EXPECT_EQ(openers.m_requests[0].nPeriod, kDay);
+        }
+        EXPECT_EQ(openers.m_view.m_pApplied, c.applied ? macd : nullptr) << (c.name ? c.name : "root");
+    }
+}
+
+// Each command of the menu shows what it starts with; every dialog is cancelled.
+TEST_F(DrawTreeCtrlTest, EveryFileCommandStartsItsOwnDialog)
+{
+    CChartDrawObjects* list = AddList("TW2330", "K");
+    list->GetAt(0)->m_nPoints = 2;
+    const struct {
+        UINT id;
+        const char* shown;
+    } cases[] = {{ID_DRAW_DETAILS, "details:畫線統計"}, {ID_DRAW_IMPORT, "open"},  {ID_DRAW_IMPORT_TEMP, "open"},
+                 {ID_DRAW_EXPORT, "port:匯出畫線"},      {ID_DRAW_SAVE_AS, "save"}, {ID_DRAW_OPEN_FILE, "open"}};
+    for (const auto& c : cases) {
+        m_tree.Init();
+        m_tree.SelectItem(ItemOf(list));
+        std::string shown;
+        CDialog::SetModalHook([&](CDialog& d) {
+            if (auto* file = dynamic_cast<CFileDialog*>(&d)) {
+                auto* chooser = static_cast<QFileDialog*>(file->GetChooser());
+                shown = chooser->acceptMode() == QFileDialog::AcceptOpen ? "open" : "save";
+                chooser->reject();
+                return;
+            }
+            if (auto* details = dynamic_cast<CInputTextsDlg*>(&d)) {
+                shown = "details:" + details->GetWindowText();
+                EXPECT_EQ(details->GetDlgItem(IDCANCEL)->IsWindowVisible(), FALSE);
+                EXPECT_NE(details->GetDlgItem(IDC_INPUT_TEXTS_EDIT)->GetStyle() & ES_READONLY, 0u);
+                EXPECT_EQ(details->GetText(), list->GetDetails());
+            } else if (dynamic_cast<CDrawPortDlg*>(&d) != nullptr) {
+                shown = "port:" + d.GetWindowText();
+            }
+            d.EndDialog(IDCANCEL);
+        });
+        m_tree.SendMessage(WM_COMMAND, c.id, 0);
+        CDialog::SetModalHook({});
+        EXPECT_EQ(shown, c.shown) << c.id;
+        EXPECT_EQ(m_drawings.GetListCount(), 1) << c.id;
+    }
+}
 
 TEST_F(DrawTreeCtrlTest, TheRootNamesTheFileOverTheListsSortedAndRemovingItRemovesAll)
 {

@@ -37,18 +37,8 @@ protected:
                   static_cast<int>(bars.size()));
         ReplaceStoredRecords(stk, nullptr, 0, kDay, static_cast<int>(bars.size()), 32);
     }
-    std::vector<tagHISDATA> Stored(CStk& stk, int kind = kDay)
-    {
-        std::unique_ptr<CStkHisData> bars;
-        const int n = LoadHisBars(stk, bars, kind, 0);
-        return n > 0 ? std::vector<tagHISDATA>(bars->GetData(), bars->GetData() + n) : std::vector<tagHISDATA>{};
-    }
-    static std::vector<time32_t> Times(const std::vector<tagHISDATA>& bars)
-    {
-        std::vector<time32_t> times;
-        for (const tagHISDATA& b : bars) times.push_back(b.time);
-        return times;
-    }
+    std::vector<tagHISDATA> Stored(CStk& stk, int kind = kDay) { return StoredBars(stk, kind); }
+    static std::vector<time32_t> Times(const std::vector<tagHISDATA>& bars) { return BarTimes(bars); }
 };
 
 TEST_F(HisCleanTest, EachFlagRemovesOrMendsItsBars)

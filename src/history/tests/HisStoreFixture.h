@@ -18,6 +18,7 @@
 #include "ClassBinding.h"
 #include "HisTestSupport.h"
 #include "history/HisBarOptions.h"
+#include "history/HisBarStore.h"
 #include "history/HisFileSet.h"
 #include "history/HisMarketFiles.h"
 #include "platform/sys/RecordingUiSink.h"
@@ -63,6 +64,21 @@ inline tagHISDATA MakeBar(time32_t t, float close)
     bar.fOpen = bar.fHigh = bar.fLow = bar.fClose = close;
     bar.fVolume = 10;
     return bar;
+}
+
+// The bars of the kind as the security's entry holds them (wall-clock times).
+inline std::vector<tagHISDATA> StoredBars(CStk& stk, int kind)
+{
+    std::unique_ptr<CStkHisData> bars;
+    const int n = LoadHisBars(stk, bars, kind, 0);
+    return n > 0 ? std::vector<tagHISDATA>(bars->GetData(), bars->GetData() + n) : std::vector<tagHISDATA>{};
+}
+
+inline std::vector<time32_t> BarTimes(const std::vector<tagHISDATA>& bars)
+{
+    std::vector<time32_t> times;
+    for (const tagHISDATA& b : bars) times.push_back(b.time);
+    return times;
 }
 
 class HisStoreTest : public ::testing::Test {

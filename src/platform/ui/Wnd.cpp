@@ -762,7 +762,9 @@ DWORD CWnd::GetStyle() const
     DWORD style = s.dwStyle;
     if (const QWidget* outer = s.pOuter) {
         if (!outer->isHidden()) style |= WS_VISIBLE;
-        if (!outer->isEnabled()) style |= WS_DISABLED;
+        // The window's own state: a child of a disabled parent is not WS_DISABLED itself, or a
+        // control re-created from its style (subclassing) would stay disabled for good.
+        if (outer->testAttribute(Qt::WA_ForceDisabled)) style |= WS_DISABLED;
         if (outer->isMaximized()) style |= WS_MAXIMIZE;
         if (outer->isMinimized()) style |= WS_MINIMIZE;
     }

@@ -19,14 +19,14 @@ constexpr int kMarketTypeImage = 26;
 constexpr int kOtherTypeImage = 27;
 constexpr int kSelectionHandled = 1;
 
+}  // namespace
+
 // The market categories and the custom-index category end at the custom index market's
 // position; the block picker leaves them out.
-int MarketCategoryBound(const CStkData& store)
+int CStkTreeWnd::MarketCategoryBound(const CStkData& store)
 {
     return store.GetMarketCount();
 }
-
-}  // namespace
 
 IMPLEMENT_DYNCREATE(CStkTreeWnd, CTreeCtrl)
 
@@ -48,6 +48,10 @@ BEGIN_MESSAGE_MAP(CStkTreeWnd, CTreeCtrl)
     ON_COMMAND(ID_TREE_CLEAR_BLOCK, OnClearBlock)
     ON_COMMAND(ID_TREE_IMPORT_TEXT, OnImportText)
     ON_COMMAND(ID_TREE_EXPORT_TEXT, OnExportText)
+    ON_COMMAND(ID_TREE_BLOCK_MEMO, OnBlockMemo)
+    ON_COMMAND(ID_TREE_UPDATE_AUTO, OnUpdateAutoBlock)
+    ON_COMMAND(ID_TREE_UPDATE_ALL_AUTO, OnUpdateAllAutoBlocks)
+    ON_COMMAND(ID_TREE_NEW_CUSTOM_INDEX, OnNewCustomIndex)
     ON_COMMAND(ID_TREE_REFILL, FillTree)
 END_MESSAGE_MAP()
 
@@ -74,7 +78,7 @@ void CStkTreeWnd::Init(int mode, int blockFilter)
     m_nBlockFilter = blockFilter;
     if (CImageList* images = GetSharedSmallImages()) SetImageList(images, TVSIL_NORMAL);
     FillTree();
-    if (m_hToSelect == nullptr && GetRootItem() != nullptr) SelectItem(GetRootItem());
+    if (GetSelectedItem() == nullptr && GetRootItem() != nullptr) SelectItem(GetRootItem());
 }
 
 bool CStkTreeWnd::ShowsType(const CStkType& type, int position) const
@@ -111,7 +115,10 @@ void CStkTreeWnd::FillTree()
             CStkBlock* block = type->GetBlock(j);
             if (!ShowsBlock(*type, *block)) continue;
             const HTREEITEM hBlock = Insert(block->GetName().c_str(), kBlockImage, reinterpret_cast<LPARAM>(block), hType, false);
-            if (m_hToSelect == nullptr && block == m_pPreselBlock) m_hToSelect = hBlock;
+            if (i == store->GetRememberedTypePos() && j == store->GetRememberedBlockPos())
+                m_hToSelect = hBlock;
+            else if (m_hToSelect == nullptr && block == m_pPreselBlock)
+                m_hToSelect = hBlock;
         }
         if (m_nTreeMode == kBlockPickerTree && hType == m_hCustomItem) Expand(hType, TVE_EXPAND);
     }

@@ -16,6 +16,7 @@
 
 class CMenu;
 class CStkBlock;
+class CStkData;
 class CStkType;
 
 class CStkTreeWnd : public CTreeCtrl {
@@ -99,6 +100,11 @@ private:
     void OnClearBlock();
     void OnImportText();
     void OnExportText();
+    void OnBlockMemo();
+    void OnUpdateAutoBlock();
+    void OnUpdateAllAutoBlocks();
+    void OnNewCustomIndex();
+    static int MarketCategoryBound(const CStkData& store);
     CStkBlock* CurrentBlock() const;
     void Forget();
     bool ShowsType(const CStkType& type, int position) const;

@@ -1,13 +1,18 @@
 // The workspace tree's commands on the item last selected or right-clicked: user categories,
-// blocks, their names, short codes, frequently used marks, members and text files.
+// blocks, their names, short codes, memos, frequently used marks, members and text files,
+// automatic-block updates and new custom indices.
 #include <cctype>
 
+#include "BaseObject/AutoBlockUpdater.h"
 #include "BaseObject/BlockListLink.h"
+#include "BaseObject/CustomIndexEditor.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkType.h"
 #include "BaseObject/StkType_V6.h"
+#include "app/WindowOpeners.h"
+#include "analysis/market/InputTextsDlg.h"
 #include "foundation/FileMessages.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/base/File.h"
@@ -24,6 +29,8 @@ namespace {
 constexpr const char* kCustomTypeText = "自選股";
 constexpr const char* kCustomBlockPrefix = "自選";
 constexpr const char* kCustomBlockReminder = "注意:自選股板塊名稱必須以\"自選\"開頭";
+constexpr int kSystemBlockKind = 33;
+constexpr int kCustomBlockKind = 34;
 constexpr const char* kTextFilter = "文字格式檔案(*.TXT)|*.TXT||";
 
 // The text the user typed into the shared input dialog; false when cancelled.
@@ -196,6 +203,63 @@ void CStkTreeWnd::OnExportText()
     CFileDialog dlg(FALSE, "TXT", fileName.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, kTextFilter,
                     this);
     if (dlg.DoModal() == IDOK) ExportText(*block, dlg.GetPathName());
+}
+
+void CStkTreeWnd::OnBlockMemo()
+{
+    CStkBlock* block = CurrentBlock();
+    if (block == nullptr) return;
+    CInputTextsDlg dlg(this);
+    dlg.SetTitle("板塊備忘錄");
+    dlg.SetText(block->m_strMemo);
+    if (dlg.DoModal() != IDOK) return;
+    block->m_strMemo = dlg.GetText();
+    // The memo is stored with the list of the category that keeps the block.
+    CStkData* store = GetStkData();
+    CStkType* owner = block->GetKind() == kCustomBlockKind ? store->GetCustomType()
+                      : block->GetKind() == kSystemBlockKind ? store->GetSystemType()
+                                                             : nullptr;
+    if (auto* list = dynamic_cast<CStkType_V6*>(owner)) list->SaveList();
+}
+
+void CStkTreeWnd::OnUpdateAutoBlock()
+{
+    CAutoBlockUpdater* updater = CAutoBlockUpdater::Get();
+    CStkBlock* block = CurrentBlock();
+    if (updater == nullptr || block == nullptr || updater->IsBusy()) return;
+    updater->Queue(block);
+    updater->StartAutoBlockUpdate();
+}
+
+void CStkTreeWnd::OnUpdateAllAutoBlocks()
+{
+    CAutoBlockUpdater* updater = CAutoBlockUpdater::Get();
+    const CStkData* store = GetStkData();
+    if (updater == nullptr || store == nullptr || updater->IsBusy()) return;
+    bool queued = false;
+    for (int i = 0; i < store->GetTypeCount(); ++i) {
+        const CStkType* type = store->GetType(i);
+        if (type->GetKind() != STK_TYPE_CUSTOM && type->GetKind() != STK_TYPE_CATEGORY) continue;
+        for (int j = 0; j < type->GetBlockCount(); ++j) {
+            CStkBlock* block = type->GetBlock(j);
+            if (updater->GetAutoUpdateFlags(*block) == 0 || !updater->HasCondition(*block)) continue;
+            updater->Queue(block);
+            queued = true;
+        }
+    }
+    if (queued) updater->StartAutoBlockUpdate();
+}
+
+void CStkTreeWnd::OnNewCustomIndex()
+{
+    CCustomIndexEditor* editor = CCustomIndexEditor::Get();
+    CStkData* store = GetStkData();
+    if (editor == nullptr || store == nullptr || !editor->EditNewIndex()) return;
+    const int bound = MarketCategoryBound(*store);
+    CStkType* type = bound < store->GetTypeCount() ? store->GetType(bound) : nullptr;
+    if (type == nullptr || type->GetBlockCount() == 0) return;
+    if (CWindowOpeners* openers = CWindowOpeners::Get()) openers->ActivateQuoteList();
+    if (CBlockListLink* list = GetBlockListLink()) list->SelectBlock(type, type->GetBlock(0));
 }
 
 bool CStkTreeWnd::ExportText(const CStkBlock& block, const std::string& path)

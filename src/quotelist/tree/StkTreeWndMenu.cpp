@@ -1,5 +1,7 @@
 // The workspace tree's right button (the item's context menu, greyed and worded for the item) and
 // the colours of its blocks.
+#include "BaseObject/AutoBlockUpdater.h"
+#include "BaseObject/CustomIndexEditor.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkType.h"
 #include "platform/gdi/SysColor.h"
@@ -51,11 +53,14 @@ CMenu* CStkTreeWnd::PrepareItemMenu(CMenu& menu, HTREEITEM hItem)
             Grey(*popup, {ID_TREE_RENAME_BLOCK, ID_TREE_SHORT_CODE, ID_TREE_REMOVE_BLOCK, ID_TREE_BLOCK_MEMO});
             if (block->GetKind() != kCustomBlockKind) Grey(*popup, {ID_TREE_IMPORT_TEXT, ID_TREE_CLEAR_BLOCK});
         }
-        // Filled by screening once its update entry exists; the memo dialog has not landed.
-        Grey(*popup, {ID_TREE_UPDATE_AUTO, ID_TREE_UPDATE_ALL_AUTO, ID_TREE_BLOCK_MEMO});
+        // Screening refills automatic blocks; without its updater neither command can run.
+        const CAutoBlockUpdater* updater = CAutoBlockUpdater::Get();
+        if (updater == nullptr || updater->GetAutoUpdateFlags(*block) == 0) Grey(*popup, {ID_TREE_UPDATE_AUTO});
+        if (updater == nullptr) Grey(*popup, {ID_TREE_UPDATE_ALL_AUTO});
     }
     if (position == kBlockTreeTypeMenu) Grey(*popup, {ID_TREE_NEW_TYPE, ID_TREE_RENAME_TYPE, ID_TREE_REMOVE_TYPE, ID_TREE_NEW_BLOCK});
-    if (position == kBlockTreeCustomIndexMenu) Grey(*popup, {ID_TREE_NEW_CUSTOM_INDEX});
+    if (position == kBlockTreeCustomIndexMenu && CCustomIndexEditor::Get() == nullptr)
+        Grey(*popup, {ID_TREE_NEW_CUSTOM_INDEX});
     if (block != nullptr && (position == kBlockTreeMarketMenu || position == kBlockTreeBlockMenu))
         popup->ModifyMenu(ID_TREE_TOGGLE_HOT, MF_BYCOMMAND | MF_STRING, ID_TREE_TOGGLE_HOT,
                           LoadResString(block->IsHot() ? IDS_TREE_UNSET_HOT : IDS_TREE_SET_HOT).c_str());

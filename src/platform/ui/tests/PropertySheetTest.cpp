@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include <QAbstractButton>
+
 #include "UiTestSupport.h"
 #include "platform/res/DialogRes.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CtrlClassNames.h"
+#include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WndStyles.h"
 
@@ -15,9 +19,11 @@ namespace {
 constexpr UINT IDD_PAGE_ONE = 29101;
 constexpr UINT IDD_PAGE_TWO = 29102;
 constexpr int IDC_VALUE = 1711;
+constexpr int IDC_PICK = 1712;
 
 constexpr auto kOneItems = std::to_array<tagDLGITEM_RES>({
     {WC_EDIT, IDC_VALUE, "", 10, 10, 60, 12, WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0},
+    {WC_BUTTON, IDC_PICK, "...", 80, 10, 20, 12, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
 });
 constexpr auto kTwoItems = std::to_array<tagDLGITEM_RES>({
     {WC_EDIT, IDC_VALUE, "", 10, 10, 100, 12, WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0},
@@ -32,6 +38,8 @@ public:
     CCountPage() : CPropertyPage(IDD_PAGE_ONE) {}
     int m_count = 5;
     int m_applied = 0;
+    int m_picks = 0;
+    CButton m_pick;
     BOOL OnApply() override
     {
         ++m_applied;
@@ -41,10 +49,17 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
+        DDX_Control(pDX, IDC_PICK, m_pick);
         DDX_Text(pDX, IDC_VALUE, m_count);
         DDV_MinMaxInt(pDX, m_count, 1, 99);
     }
+    void OnPick() { ++m_picks; }
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CCountPage, CPropertyPage)
+    ON_BN_CLICKED(IDC_PICK, OnPick)
+END_MESSAGE_MAP()
 
 class CNamePage : public CPropertyPage {
 public:
@@ -140,6 +155,17 @@ TEST_F(PropertySheetTest, ApplyIsEnabledWhileAPageIsModified)
     });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     EXPECT_EQ(one.m_applied, 1);
+}
+
+TEST_F(PropertySheetTest, BoundButtonClickReachesItsPage)
+{
+    CDialog::SetModalHook([&](CDialog& d) {
+        ASSERT_NE(one.m_pick.GetSafeHwnd(), nullptr);
+        qobject_cast<QAbstractButton*>(one.m_pick.GetWidget())->click();
+        static_cast<CPropertySheet&>(d).PressButton(PSBTN_CANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(one.m_picks, 1);
 }
 
 }  // namespace

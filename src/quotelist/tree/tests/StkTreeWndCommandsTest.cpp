@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "BaseObject/AutoBlockUpdater.h"
+#include "BaseObject/BlockListLink.h"
+#include "BaseObject/CustomIndexEditor.h"
 #include "BaseObject/Stk.h"
+#include "analysis/market/InputTextsDlg.h"
 #include "BlockStoreFixture.h"
 #include "foundation/WholeFile.h"
 #include "platform/base/CodePage.h"
@@ -21,9 +26,64 @@
 #include "platform/ui/WndStyles.h"
 #include "quotelist/tree/StkTreeWnd.h"
 #include "res/BlockTreeRes.h"
+#include "res/FormulaDialogRes.h"
 #include "res/SettingsDialogRes.h"
 
 namespace {
+
+// Screening's updater as a script: which blocks are automatic, whether it is busy, what it was given.
+class CScriptedUpdater : public CAutoBlockUpdater {
+public:
+    std::set<const CStkBlock*> automatic;
+    std::set<const CStkBlock*> withCondition;
+    bool busy = false;
+    std::vector<std::string> queued;
+    int starts = 0;
+
+    DWORD GetAutoUpdateFlags(const CStkBlock& block) const override { return automatic.count(&block) != 0 ? 1 : 0; }
+    bool HasCondition(const CStkBlock& block) const override { return withCondition.count(&block) != 0; }
+    bool IsBusy() const override { return busy; }
+    void Queue(CStkBlock* block) override { queued.push_back(block->GetName()); }
+    void StartAutoBlockUpdate() override { ++starts; }
+};
+
+class CScriptedIndexEditor : public CCustomIndexEditor {
+public:
+    bool keep = false;
+    int runs = 0;
+    bool EditNewIndex() override
+    {
+        ++runs;
+        return keep;
+    }
+};
+
+// An object installed as the program's T for the guard's life.
+template <class T>
+class CInstalledFor {
+public:
+    explicit CInstalledFor(T* object) : m_pObject(object) { CProgramObject<T>::Install(object); }
+    ~CInstalledFor() { CProgramObject<T>::Remove(m_pObject); }
+
+private:
+    T* m_pObject;
+};
+
+// The quote list as far as the tree drives it: the block it was asked to show.
+class CShownBlock : public CBlockListLink {
+public:
+    CShownBlock() { SetBlockListLink(this); }
+    ~CShownBlock() override { SetBlockListLink(nullptr); }
+    void OnBlockChanged(CStkBlock*) override {}
+    void SelectBlock(CStkType* node, CStkBlock* block) override
+    {
+        m_pType = node;
+        m_pBlock = block;
+    }
+    void OnBlockRemoving(const CStkType*, const CStkBlock*) override {}
+    CStkType* m_pType = nullptr;
+    CStkBlock* m_pBlock = nullptr;
+};
 
 bool Near(COLORREF pixel, COLORREF color)
 {
@@ -85,8 +145,9 @@ TEST_F(StkTreeWndCommandsTest, EachKindOfItemGetsItsMenuWithItsGreyItems)
         const char* hotText;        // the text of 34008, when the menu has it
     };
     const std::vector<UINT> blockEditing = {ID_TREE_RENAME_BLOCK, ID_TREE_SHORT_CODE, ID_TREE_REMOVE_BLOCK, ID_TREE_TOGGLE_HOT,
-                                            ID_TREE_CLEAR_BLOCK, ID_TREE_IMPORT_TEXT, ID_TREE_EXPORT_TEXT};
-    const std::vector<UINT> autoAndMemo = {ID_TREE_BLOCK_MEMO, ID_TREE_UPDATE_AUTO, ID_TREE_UPDATE_ALL_AUTO};
+                                            ID_TREE_BLOCK_MEMO, ID_TREE_CLEAR_BLOCK, ID_TREE_IMPORT_TEXT, ID_TREE_EXPORT_TEXT};
+    // Grey while screening has installed no updater.
+    const std::vector<UINT> autoUpdates = {ID_TREE_UPDATE_AUTO, ID_TREE_UPDATE_ALL_AUTO};
     // A user category's blocks (kind 35) are kept as the category file says: only marked and exported.
     const std::vector<UINT> userBlockGrey = {ID_TREE_RENAME_BLOCK, ID_TREE_SHORT_CODE, ID_TREE_REMOVE_BLOCK, ID_TREE_BLOCK_MEMO,
                                              ID_TREE_CLEAR_BLOCK, ID_TREE_IMPORT_TEXT, ID_TREE_UPDATE_AUTO, ID_TREE_UPDATE_ALL_AUTO};
@@ -96,7 +157,7 @@ TEST_F(StkTreeWndCommandsTest, EachKindOfItemGetsItsMenuWithItsGreyItems)
         {"自選股", {ID_TREE_NEW_BLOCK}, {}, nullptr},
         {"分類板塊/觀察/半導體", {ID_TREE_TOGGLE_HOT, ID_TREE_EXPORT_TEXT}, userBlockGrey, "設為常用"},
         {"分類板塊/觀察/傳產", {ID_TREE_TOGGLE_HOT, ID_TREE_EXPORT_TEXT}, userBlockGrey, "取消常用"},
-        {"自選股/自選一", blockEditing, autoAndMemo, "設為常用"},
+        {"自選股/自選一", blockEditing, autoUpdates, "設為常用"},
         {"分類板塊/觀察", {}, {ID_TREE_NEW_TYPE, ID_TREE_RENAME_TYPE, ID_TREE_REMOVE_TYPE, ID_TREE_NEW_BLOCK}, nullptr},
     };
     for (const Case& c : cases) {
@@ -240,6 +301,100 @@ TEST_F(StkTreeWndCommandsTest, TheHotMarkTogglesAndAShortCodeIsStoredInUpperCase
     Run("自選股/自選一", ID_TREE_SHORT_CODE, {"zx1"});
     EXPECT_EQ(mine->GetShortCode(), "ZX1");
     EXPECT_EQ(prompts, std::vector<std::string>{"修改板塊[自選一]快捷碼為:"});
+}
+
+TEST_F(StkTreeWndCommandsTest, AMemoIsEditedInItsDialogAndStoredWithTheCustomBlocks)
+{
+    CStkBlock* block = store.Block("自選股", "自選一");
+    block->m_strMemo = "舊備忘";
+    tree.SelectItem(FindTreeItem(tree, "自選股/自選一"));
+    std::string title, shown;
+    CDialog::SetModalHook([&](CDialog& d) {
+        auto& memo = dynamic_cast<CInputTextsDlg&>(d);
+        title = memo.GetWindowText();
+        d.GetDlgItemText(IDC_INPUT_TEXTS_EDIT, shown);
+        d.SetDlgItemText(IDC_INPUT_TEXTS_EDIT, "逢低買進");
+        d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    tree.SendMessage(WM_COMMAND, ID_TREE_BLOCK_MEMO, 0);
+    EXPECT_EQ(title, "板塊備忘錄");
+    EXPECT_EQ(shown, "舊備忘");
+    EXPECT_EQ(block->m_strMemo, "逢低買進");
+    std::string file;
+    ASSERT_TRUE(ReadWholeFile(store.Store().GetBlockFolder() + "Custom.BLK", file));
+    EXPECT_NE(file.find(Utf8ToCp950("逢低買進")), std::string::npos);
+}
+
+TEST_F(StkTreeWndCommandsTest, AutomaticBlocksAreQueuedForScreeningUnlessItIsBusy)
+{
+    CScriptedUpdater updater;
+    const CInstalledFor<CAutoBlockUpdater> installed(&updater);
+    CStkBlock* mine = store.Block("自選股", "自選一");
+    CStkBlock* chips = store.Block("觀察", "半導體");
+    CStkBlock* noCondition = store.Block("觀察", "傳產");
+    updater.automatic = {mine, chips, noCondition};
+    updater.withCondition = {mine, chips};
+    struct Case {
+        UINT command;
+        bool busy;
+        std::vector<std::string> queued;
+        int starts;
+    };
+    const Case cases[] = {
+        {ID_TREE_UPDATE_AUTO, false, {"自選一"}, 1},
+        {ID_TREE_UPDATE_AUTO, true, {}, 0},
+        {ID_TREE_UPDATE_ALL_AUTO, false, {"自選一", "半導體"}, 1},
+        {ID_TREE_UPDATE_ALL_AUTO, true, {}, 0},
+    };
+    tree.SelectItem(FindTreeItem(tree, "自選股/自選一"));
+    for (const Case& c : cases) {
+        updater.busy = c.busy;
+        updater.queued.clear();
+        updater.starts = 0;
+        tree.SendMessage(WM_COMMAND, c.command, 0);
+        EXPECT_EQ(updater.queued, c.queued) << c.command << " busy " << c.busy;
+        EXPECT_EQ(updater.starts, c.starts) << c.command << " busy " << c.busy;
+    }
+    updater.withCondition.clear();
+    updater.busy = false;
+    tree.SendMessage(WM_COMMAND, ID_TREE_UPDATE_ALL_AUTO, 0);
+    EXPECT_EQ(updater.starts, 0);  // nothing to update: screening is not shown
+
+    // "更新該自動板塊" follows the block's flags, "更新所有自動板塊" only the updater.
+    for (const bool automatic : {true, false}) {
+        updater.automatic = automatic ? std::set<const CStkBlock*>{mine} : std::set<const CStkBlock*>{};
+        CMenu menu;
+        CMenu* popup = tree.PrepareItemMenu(menu, FindTreeItem(tree, "自選股/自選一"));
+        EXPECT_EQ((popup->GetMenuState(ID_TREE_UPDATE_AUTO, MF_BYCOMMAND) & MF_GRAYED) == 0, automatic);
+        EXPECT_EQ(popup->GetMenuState(ID_TREE_UPDATE_ALL_AUTO, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    }
+}
+
+TEST_F(StkTreeWndCommandsTest, AKeptCustomIndexShowsTheFirstBlockAfterTheMarkets)
+{
+    CScriptedIndexEditor editor;
+    CShownBlock list;
+    const char* path = "板塊指數/板塊指數";
+    CMenu greyMenu;
+    EXPECT_NE(tree.PrepareItemMenu(greyMenu, FindTreeItem(tree, path))->GetMenuState(ID_TREE_NEW_CUSTOM_INDEX, MF_BYCOMMAND) &
+                  MF_GRAYED,
+              0u);
+    const CInstalledFor<CCustomIndexEditor> installed(&editor);
+    CMenu menu;
+    EXPECT_EQ(tree.PrepareItemMenu(menu, FindTreeItem(tree, path))->GetMenuState(ID_TREE_NEW_CUSTOM_INDEX, MF_BYCOMMAND) &
+                  MF_GRAYED,
+              0u);
+    tree.SelectItem(FindTreeItem(tree, path));
+    list.m_pType = nullptr;
+    list.m_pBlock = nullptr;
+    tree.SendMessage(WM_COMMAND, ID_TREE_NEW_CUSTOM_INDEX, 0);
+    EXPECT_EQ(editor.runs, 1);
+    EXPECT_EQ(list.m_pBlock, nullptr);  // cancelled
+    editor.keep = true;
+    tree.SendMessage(WM_COMMAND, ID_TREE_NEW_CUSTOM_INDEX, 0);
+    ASSERT_NE(list.m_pType, nullptr);
+    EXPECT_EQ(list.m_pType->GetName(), "板塊指數");  // where the new index is listed
+    EXPECT_EQ(list.m_pBlock, list.m_pType->GetBlock(0));
 }
 
 }  // namespace

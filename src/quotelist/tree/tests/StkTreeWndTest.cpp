@@ -141,4 +141,22 @@ TEST_F(StkTreeWndTest, APreselectedBlockIsSelectedAfterFilling)
     EXPECT_EQ(owner.notices.size(), 1u);
 }
 
+TEST_F(StkTreeWndTest, TheRememberedPositionWinsOverThePreselectedBlock)
+{
+    CStkType* listed = store.Store().GetType(0);
+    ASSERT_GE(listed->GetBlockCount(), 2);
+    const std::string remembered = listed->GetName() + "/" + listed->GetBlock(1)->GetName();
+    const struct {
+        bool presel;
+        int type, block;  // the store's remembered positions
+        std::string selected;
+    } cases[] = {{true, 0, 1, remembered}, {true, 99, 0, "分類板塊/觀察/傳產"}, {false, 0, 1, listed->GetName()}};
+    for (const auto& c : cases) {
+        store.Store().SetRememberedPositions(c.type, c.block);
+        tree.SetPreselBlock(c.presel ? store.Block("觀察", "傳產") : nullptr);
+        tree.Init(CStkTreeWnd::kStockPickerTree, 0);
+        EXPECT_EQ(tree.GetSelectedItem(), FindTreeItem(tree, c.selected)) << c.selected;
+    }
+}
+
 }  // namespace
