@@ -235,6 +235,9 @@ public:
     int GetInfoPanelPage() const override { return m_nInfoPage; }
     StkHandle GetInfoPanelStk() const override { return m_stock; }
     void RefreshRelatedPage() override {}
+    // A formula from a window opener: where ApplyFormula puts it, with redraw. One that is not the
+    // library's (a copy) is the view's from then on, freed once no chart shows it.
+    bool ApplyFormula(CFormula* pFormula) override;
 
     // ---- the data model
     BOOL m_bSyncRecall = FALSE;
@@ -314,6 +317,8 @@ public:
     // A bound template replaces the user's charts, which wait in the default template.
     BOOL m_bPeriodTemplate = FALSE;
     std::unique_ptr<CIndiTmpl> m_pDefaultTmpl;
+    // Copies of formulas handed to the view (owned), while a chart or template still names them.
+    std::vector<std::unique_ptr<CFormula>> m_tempFormulas;
     int m_nCurChart = 0;
     CStkChart* m_pCurChart = nullptr;
     CStkChart* m_pDrawChart = nullptr;
@@ -466,6 +471,8 @@ private:
     CFormula* DrawChartFormula() const;
     BOOL HasFormulaLayer() const;
     BOOL IsOverlaySeries(const CChartSeries* pSeries) const;
+    BOOL IsFormulaShown(const CFormula* pFormula) const;
+    void DropUnusedTempFormulas();
     void TakeDownCross();
     void OpenIndexChart();
     void ApplyTemplateSettings(const CIndiTmpl& tmpl);

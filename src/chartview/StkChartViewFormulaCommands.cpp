@@ -198,6 +198,7 @@ void CStkChartView::OnRemoveSignals()
     if (GetSafeHwnd())
         PaintChart(m_pMainChart, nullptr);
     SaveChartLayout();
+    DropUnusedTempFormulas();
 }
 
 void CStkChartView::OnAdjustParams()

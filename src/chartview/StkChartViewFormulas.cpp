@@ -56,9 +56,46 @@ BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bTo
         ApplyLayerFormula(pFormula, bToggle, pParams);
     }
     SaveChartLayout();
+    DropUnusedTempFormulas();
     if (bRedraw && GetSafeHwnd())
         Redraw(nullptr, TRUE);
     return TRUE;
+}
+
+bool CStkChartView::ApplyFormula(CFormula* pFormula)
+{
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    const bool copy = pFormula && !(library && library->Contains(pFormula));
+    if (copy)
+        m_tempFormulas.emplace_back(pFormula);
+    const BOOL applied = ApplyFormula(pFormula, nullptr, FALSE, FALSE, nullptr, TRUE);
+    if (copy && !applied) {
+        m_tempFormulas.back().release();  // the caller keeps what went nowhere
+        m_tempFormulas.pop_back();
+    }
+    return applied != FALSE;
+}
+
+BOOL CStkChartView::IsFormulaShown(const CFormula* pFormula) const
+{
+    for (const CStkChart* pChart : m_charts)
+        for (const auto& group : pChart->m_groups)
+            if (group->m_pFormula == pFormula)
+                return TRUE;
+    for (int layer = 0; layer < LAYER_COUNT; ++layer)
+        if (GetLayerFormula(layer) == pFormula)
+            return TRUE;
+    if (m_pDynaChart && m_pDynaChart->m_pFormula == pFormula)
+        return TRUE;
+    for (int i = 0; m_pDefaultTmpl && i < m_pDefaultTmpl->GetSize(); ++i)
+        if (m_pDefaultTmpl->GetItem(i)->m_pFormula == pFormula)
+            return TRUE;
+    return FALSE;
+}
+
+void CStkChartView::DropUnusedTempFormulas()
+{
+    std::erase_if(m_tempFormulas, [this](const std::unique_ptr<CFormula>& f) { return !IsFormulaShown(f.get()); });
 }
 
 BOOL CStkChartView::ApplyIntradayFormula(CFormula* pFormula, BOOL bRedraw)
@@ -68,6 +105,7 @@ BOOL CStkChartView::ApplyIntradayFormula(CFormula* pFormula, BOOL bRedraw)
     if (IsMainChartIndicator(pFormula)) {
         m_pDynaChart->m_pFormula = m_pDynaChart->m_pFormula == pFormula ? nullptr : pFormula;
         m_pDynaChart->Recalc();
+        DropUnusedTempFormulas();
         if (bRedraw && GetSafeHwnd())
             Redraw(nullptr, TRUE);
     }
@@ -217,4 +255,5 @@ void CStkChartView::OnRemoveFormula()
             Redraw(nullptr, TRUE);
     }
     SaveChartLayout();
+    DropUnusedTempFormulas();
 }

@@ -13,6 +13,7 @@
 #include "chartview/StkChartView.h"
 #include "formulas/FmlParams.h"
 #include "formulas/FormulaKind.h"
+#include "formulas/FormulaTree.h"
 #include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/SimpleLog.h"
@@ -170,6 +171,7 @@ void CStkChartView::ApplyIndiTemplate(CIndiTmpl* pTmpl, BOOL bOnlyIfNew)
                          item.m_nCount > 0 ? item.m_fValues : nullptr, FALSE);
         }
         m_pIndiTmpl = pTmpl;
+        DropUnusedTempFormulas();
     }
     OnStkReload(0, 0);
 }
@@ -224,6 +226,11 @@ void CStkChartView::OnSaveTemplate()
     if (!pTmpl)
         return;
     SaveIndiTemplate(*pTmpl);
+    // The list outlives the view's own copies of formulas: its items name the library's.
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    for (int i = 0; i < pTmpl->GetSize(); ++i)
+        if (CIndiTmplItem& item = *pTmpl->GetItem(i); !library || !library->Contains(item.m_pFormula))
+            item.m_pFormula = library ? library->FindFormula(item.m_strName, item.m_nType) : nullptr;
     pTmpl->SaveFile();
 }
 

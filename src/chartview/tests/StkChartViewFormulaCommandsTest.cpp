@@ -625,3 +625,66 @@ TEST(StkChartViewFormulaCommands, TheFormulaTreesApplyToTheActiveChartView)
     EXPECT_TRUE(apply(nullptr, conditions, nullptr));
     EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_EXPLORATION), bed.Find("X"));
 }
+
+namespace {
+
+// An indicator that tells when it is freed.
+class CWatchedIndicator : public CIndicator {
+public:
+    explicit CWatchedIndicator(bool& freed) : m_freed(freed)
+    {
+        m_strName = "KDJ";
+        m_nParamCount = 0;
+    }
+    ~CWatchedIndicator() override { m_freed = true; }
+
+private:
+    bool& m_freed;
+};
+
+}  // namespace
+
+// A window opener's copy of a formula becomes the view's: it lives while a chart or the waiting
+// default template shows it and is freed once none does; a library formula is never the view's,
+// and a copy that went nowhere stays the caller's.
+TEST(StkChartViewFormulaCommands, ACopyHandedToTheViewLivesWhileAChartShowsIt)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    CStkChartViewBase& opener = view;
+    bed.Rebuild("K;VOL", 2);
+    bool freed = false;
+    auto* copy = new CWatchedIndicator(freed);
+    ASSERT_TRUE(opener.ApplyFormula(copy));
+    EXPECT_EQ(view.m_charts[1]->m_groups[0]->m_pFormula, copy);
+    {
+        QTemporaryDir dir;
+        CInstalledObject<CIndiTmplArray> templates;
+        templates->SetFolder(dir.path().toStdString() + "/");
+        Command(view, ID_SAVE_TEMPLATE, [](CDialog& d) { d.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+        ASSERT_EQ(templates->GetSize(), 1);
+        const CIndiTmpl& stored = *templates->GetTemplate(0);
+        ASSERT_EQ(stored.GetSize(), 1);
+        EXPECT_EQ(stored.GetItem(0)->m_pFormula, bed.Find("KDJ")) << "a stored template names the library's";
+    }
+    EXPECT_TRUE(opener.ApplyFormula(bed.Find("MA")));  // another chart's change keeps it
+    EXPECT_FALSE(freed);
+    view.m_pDefaultTmpl = std::make_unique<CIndiTmpl>();
+    view.SaveIndiTemplate(*view.m_pDefaultTmpl);
+    bed.Rebuild("K;VOL", 2);
+    EXPECT_TRUE(opener.ApplyFormula(bed.Find("KDJ")));
+    EXPECT_FALSE(freed) << "the default template still names it";
+
+    view.m_pDefaultTmpl.reset();
+    EXPECT_TRUE(opener.ApplyFormula(bed.Find("VOL")));
+    EXPECT_TRUE(freed);
+    EXPECT_TRUE(view.m_tempFormulas.empty());
+
+    bed.Rebuild("K", 1);
+    bool kept = false;
+    auto orphan = std::make_unique<CWatchedIndicator>(kept);
+    EXPECT_FALSE(opener.ApplyFormula(orphan.get())) << "no indicator chart to take it";
+    EXPECT_TRUE(view.m_tempFormulas.empty());
+    orphan.reset();
+    EXPECT_TRUE(kept);
+}
