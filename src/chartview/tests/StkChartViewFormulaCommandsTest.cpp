@@ -11,7 +11,7 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "analysis/stats/SpecIndis.h"
-#include "app/WindowOpeners.h"
+#include "app/tests/WindowOpenersStub.h"
 #include "chart/CandleSeries.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/SeriesGroup.h"
@@ -94,31 +94,6 @@ private:
     tagFMLTREE_HOOKS m_old;
 };
 
-// Records the chart windows asked for.
-class CRecordingOpeners : public CWindowOpeners {
-public:
-    CRecordingOpeners() { Install(this); }
-    ~CRecordingOpeners() override { Install(nullptr); }
-    CWnd* OpenChartWindow(tagCHART_REQUEST request) override
-    {
-        charts.push_back(request.pStk);
-        return nullptr;
-    }
-    CWnd* OpenChartWithIndicator(CFormula*, bool) override { return nullptr; }
-    CWnd* OpenQuoteList() override { return nullptr; }
-    void ActivateQuoteList() override {}
-    CWnd* OpenF10Window(const StkHandle&, CStkBlock*, const StkArray*) override { return nullptr; }
-    CWnd* OpenNewsWindow() override { return nullptr; }
-    CWnd* OpenOptionsWindow(const StkHandle&, bool) override { return nullptr; }
-    CView* FindQuoteListView() const override { return nullptr; }
-    BOOL LoadLayoutFile(const std::string&, bool) override { return FALSE; }
-    void BroadcastStockSync(const StkHandle&) override {}
-    void BroadcastReload(bool, const StkHandle&) override {}
-    void BroadcastListReload() override {}
-
-    std::vector<StkHandle> charts;
-};
-
 // The group of chart i holding its first formula selected as the click on it selects it.
 void SelectChart(CStkChartView& view, int chart)
 {
@@ -164,7 +139,7 @@ TEST(StkChartViewFormulaCommands, InBrowseAndIntradayModeF3OpensTheIndexChart)
     CTestStore store(install);
     CFormulaBed bed;
     CStkChartView& view = bed.View();
-    CRecordingOpeners openers;
+    CWindowOpenersStub openers;
     const StkHandle index = MakeStk("TWSE");
     store->GetMarket(0)->SetIndexStk(index);
     bool chooserShown = false;
@@ -178,11 +153,13 @@ TEST(StkChartViewFormulaCommands, InBrowseAndIntradayModeF3OpensTheIndexChart)
     view.m_bDyna = TRUE;
     Command(view, ID_CHOOSE_INDICATOR, watch);
     view.m_bDyna = FALSE;
-    EXPECT_EQ(openers.charts, (std::vector<StkHandle>{index, index}));
+    ASSERT_EQ(openers.m_requests.size(), 2u);
+    for (const tagCHART_REQUEST& request : openers.m_requests)
+        EXPECT_EQ(request.pStk, index);
     EXPECT_FALSE(chooserShown);
     Command(view, ID_CHOOSE_INDICATOR, watch);
     EXPECT_TRUE(chooserShown);
-    EXPECT_EQ(openers.charts.size(), 2u);
+    EXPECT_EQ(openers.m_requests.size(), 2u);
 }
 
 // "顯示交易信號": trading systems and patterns fill their layers; a screening formula or a stored
