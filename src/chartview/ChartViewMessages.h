@@ -25,3 +25,6 @@ constexpr UINT ID_REMOVE_FORMULA = 34013;
 constexpr UINT ID_ADD_SIMULATED_KLINES = 32959;
 constexpr UINT ID_EDIT_KLINE = 33153;
 constexpr UINT ID_YAXIS_PROPERTIES = 33295;
+// The template manager and the distribution of the selected indicator over the list's block.
+constexpr UINT ID_TEMPLATE_MANAGER = 33157;
+constexpr UINT ID_INDICATOR_DISTRIBUTION = 33206;

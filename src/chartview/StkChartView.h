@@ -31,6 +31,7 @@ class CSeriesGroup;
 class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
+class CCondition;
 class CStkChart;
 class CStkDynaChart;
 class CStkHisData;
@@ -418,20 +419,23 @@ protected:
     void OnFormulaUsage();
     void OnMakeCommonFormula();
     void OnSignalPrice();
-    void OnHorizontalDistribution();
     void OnScreenWithFormula();
     void OnUpdateFormulaCommand(CCmdUI* pCmdUI);
     void OnSaveTemplate();
     void OnTemplateCommand(UINT nID);
     void OnAutoBindTemplate();
     void OnUpdateAutoBindTemplate(CCmdUI* pCmdUI);
-    void OnManageTemplates();
     // The bar and axis dialogs (StkChartViewDialogs.cpp).
     void OnAddSimulatedKLines();
     void OnUpdateAddSimulatedKLines(CCmdUI* pCmdUI);
     void OnEditKLine();
     void OnUpdateEditKLine(CCmdUI* pCmdUI);
     void OnYAxisProperties();
+    // 33157 "模組管理"; 33206 the selected indicator's distribution over the quote list's block.
+    void OnTemplateManager();
+    void OnIndicatorDistribution();
+    // The drawn chart's first indicator with its values and the selected series' line (0 without one).
+    CCondition SelectedIndicator() const;
     void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnMouseLeave();

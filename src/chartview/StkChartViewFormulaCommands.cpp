@@ -281,24 +281,6 @@ void CStkChartView::OnSignalPrice()
     entry(m_stock, *m_pHisData, *pFormula, pGroup ? pGroup->m_params : nullptr);
 }
 
-void CStkChartView::OnHorizontalDistribution()
-{
-    const auto& entry = GetChartFormulaEntries().horizontalDistribution;
-    CFormula* pFormula = DrawChartFormula();
-    if (!entry || !pFormula)
-        return;
-    const CSeriesGroup& group = *m_pDrawChart->m_groups[0];
-    const auto line = std::find(group.m_arrSeries.begin(), group.m_arrSeries.end(), m_pSelSeries);
-    const int nLine = m_pSelSeries && line != group.m_arrSeries.end()
-                          ? static_cast<int>(line - group.m_arrSeries.begin()) : 0;
-    time32_t day = 0;
-    if (m_pHisData && m_pXAxis && m_pHisData->GetCount() > 0) {
-        const int bar = std::clamp(m_pXAxis->PixelToIndex(m_ptMouse.x), 0, m_pHisData->GetCount() - 1);
-        day = (*m_pHisData)[bar].time;
-    }
-    entry(m_pageList, *pFormula, group.m_params, m_nPeriod, nLine, day);
-}
-
 void CStkChartView::OnScreenWithFormula()
 {
     if (CFormula* pFormula = DrawChartFormula(); pFormula && TreeHooks().screening)
@@ -321,8 +303,6 @@ void CStkChartView::OnUpdateFormulaCommand(CCmdUI* pCmdUI)
     case ID_FORMULA_USAGE: enable = hooks.showUsage != nullptr; break;
     case ID_SCREEN_WITH_FORMULA: enable = hooks.screening != nullptr; break;
     case ID_SIGNAL_PRICE: enable = entries.signalPrice != nullptr; break;
-    case ID_HORIZONTAL_DISTRIBUTION: enable = entries.horizontalDistribution != nullptr; break;
-    case ID_MANAGE_TEMPLATES: enable = entries.manageTemplates != nullptr; break;
     default: break;
     }
     pCmdUI->Enable(enable);

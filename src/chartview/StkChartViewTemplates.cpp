@@ -8,7 +8,6 @@
 #include "chart/SeriesGroup.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartFormulaCommands.h"
-#include "chartview/ChartFormulaEntries.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/StkChartView.h"
 #include "formulas/FmlParams.h"
@@ -269,10 +268,4 @@ void CStkChartView::OnUpdateAutoBindTemplate(CCmdUI* pCmdUI)
     const CIndiTmplArray* templates = Templates();
     pCmdUI->Enable(templates != nullptr);
     pCmdUI->SetCheck(templates && templates->Bindings().bAutoBind ? 1 : 0);
-}
-
-void CStkChartView::OnManageTemplates()
-{
-    if (const auto& entry = GetChartFormulaEntries().manageTemplates)
-        entry(this);
 }

@@ -113,6 +113,26 @@ int ImportFormulaFile(CFormulaTree& tree, const std::string& path)
     return ImportFncFile(tree, std::move(data));
 }
 
+bool IsFormulaFileContent(const std::string& path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return false;
+    DWORD head[2] = {0, 0};
+    UINT got = 0;
+    try {
+        got = file.Read(head, sizeof(head));
+    } catch (const CFileException&) {
+        got = 0;
+    }
+    file.Abort();
+    if (got != sizeof(head))
+        return false;
+    const auto type = static_cast<int>(head[0]);
+    return (head[0] == static_cast<DWORD>(kFncHeaderSize) && (head[1] == kFncSignature || head[1] == kFncLaterSignature))
+        || type == kFileTypeFormulaLibrary.nCode || type == kFileTypeFormulaExport.nCode;
+}
+
 int ExportFormulas(const std::string& path, const std::vector<CFormula*>& formulas, BOOL fullEncrypt)
 {
     std::vector<CFormula*> chosen;

@@ -19,6 +19,9 @@ constexpr int kFncMaxRecords = 501;               // records of a file that are 
 // binary file 1 (0 when it is refused or damaged; formulas read before the damage stay).
 // 0 without a message when the file cannot be opened.
 int ImportFormulaFile(CFormulaTree& tree, const std::string& path);
+// Whether the file begins as a file ImportFormulaFile reads (a library, an export or an older
+// binary file); false also when it cannot be opened. Nothing is shown.
+bool IsFormulaFileContent(const std::string& path);
 
 // Writes the formulas as an export file: each persistent formula with source, with tag 1
 // cleared and, with fullEncrypt, without its source (a code-only formula). Formulas without

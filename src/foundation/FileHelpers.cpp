@@ -1,6 +1,7 @@
 #include "foundation/FileHelpers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
@@ -141,18 +142,33 @@ int CreateDirTree(const std::string& path)
     return created && !ec ? 1 : 0;
 }
 
-std::vector<std::string> ListFileTitles(const std::string& folder, const std::string& ext)
+std::vector<tagFOLDER_FILE> ListFolderFiles(const std::string& folder, const std::string& ext)
 {
     auto upper = [](std::string text) {
         std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
         return text;
     };
     const std::string wanted = "." + upper(ext);
-    std::vector<std::string> titles;
+    std::vector<tagFOLDER_FILE> files;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(MapPath(folder), ec))
-        if (!entry.is_directory(ec) && upper(entry.path().extension().string()) == wanted)
-            titles.push_back(entry.path().stem().string());
+    for (const auto& entry : fs::directory_iterator(MapPath(folder), ec)) {
+        if (entry.is_directory(ec) || upper(entry.path().extension().string()) != wanted)
+            continue;
+        const auto written = entry.last_write_time(ec);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::file_clock::to_sys(written).time_since_epoch());
+        files.push_back({entry.path().filename().string(), ec ? 0 : static_cast<long long>(seconds.count())});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const tagFOLDER_FILE& a, const tagFOLDER_FILE& b) { return a.strName < b.strName; });
+    return files;
+}
+
+std::vector<std::string> ListFileTitles(const std::string& folder, const std::string& ext)
+{
+    std::vector<std::string> titles;
+    for (const tagFOLDER_FILE& file : ListFolderFiles(folder, ext))
+        titles.push_back(fs::path(file.strName).stem().string());
     std::sort(titles.begin(), titles.end());
     return titles;
 }

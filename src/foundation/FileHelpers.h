@@ -32,6 +32,15 @@ int CreateDirTree(const std::string& path);
 // The titles of the folder's files whose extension (given without the dot) matches ext in any
 // letter case, in name order; none when the folder cannot be read.
 std::vector<std::string> ListFileTitles(const std::string& folder, const std::string& ext);
+// A file of a folder: its name with the extension as it stands, and its last write time
+// (seconds since 1970).
+struct tagFOLDER_FILE {
+    std::string strName;
+    long long tWrite = 0;
+};
+// The folder's files whose extension matches ext in any letter case, in name order; none when
+// the folder cannot be read.
+std::vector<tagFOLDER_FILE> ListFolderFiles(const std::string& folder, const std::string& ext);
 // Deletes the folder with everything in it; a path that is not a folder is left alone. Always 1.
 int DeleteDirTree(const std::string& path);
 // Replaces every byte 0x1A of the open file by a blank and positions it at its start; false

@@ -151,3 +151,57 @@ constexpr int IDC_PLAYER_SPEED = 1250;
 // The multi-line text dialog (usage notes, parameter guides).
 constexpr UINT IDD_INPUT_TEXTS = 302;
 constexpr int IDC_INPUT_TEXTS_EDIT = 1015;
+
+// The indicator template manager.
+constexpr UINT IDD_INDI_TPL_MANAGE = 1492;  // "模組管理"
+constexpr int IDC_TPL_TEMPLATES = 1701;
+constexpr int IDC_TPL_PERIODS = 1702;
+constexpr int IDC_TPL_STOCKS = 1703;
+constexpr int IDC_TPL_TYPES = 1704;
+constexpr int IDC_TPL_NAME = 1711;
+constexpr int IDC_TPL_SHORTCUT = 1712;
+constexpr int IDC_TPL_MODIFY = 1174;        // "修改"
+constexpr int IDC_TPL_REMOVE = 1057;        // "移除模組"
+constexpr int IDC_TPL_UNBIND_PERIOD = 1771;
+constexpr int IDC_TPL_UNBIND_STOCK = 1772;
+constexpr int IDC_TPL_UNBIND_TYPE = 1773;
+constexpr int IDC_TPL_STOCK_FIRST = 1851;   // "股票>券種>週期"
+constexpr int IDC_TPL_PERIOD_FIRST = 1852;  // "週期>股票>券種"
+
+// The formula browser, which converts folders of formula files.
+constexpr UINT IDD_TRAN_FML = 163;          // "公式瀏覽器"
+constexpr int IDC_TRAN_FILES = 1701;
+constexpr int IDC_TRAN_FORMULAS = 1702;
+constexpr int IDC_TRAN_SOURCE = 1711;       // the formula-file folder
+constexpr int IDC_TRAN_TARGET = 1712;       // the conversion folder
+constexpr int IDC_TRAN_HEADER = 1713;
+constexpr int IDC_TRAN_TEXT = 1714;         // "公式源碼："
+constexpr int IDC_TRAN_USAGE = 1715;
+constexpr int IDC_TRAN_USAGE_LABEL = 1931;
+constexpr int IDC_TRAN_STATUS = 1932;
+constexpr int IDC_TRAN_CONVERT = 1771;      // "轉換"
+constexpr int IDC_TRAN_SHOW = 1772;         // "顯示"
+constexpr int IDC_TRAN_CHOOSE_SOURCE = 1775;
+constexpr int IDC_TRAN_CHOOSE_TARGET = 1776;
+constexpr int IDC_TRAN_IMPORT = 1777;       // "匯入"
+constexpr int IDC_TRAN_REMOVE = 1778;       // "移除"
+
+// The distribution of an indicator over the securities of a block.
+constexpr UINT IDD_FML_HXTJ = 1502;         // "指標橫向分佈"
+constexpr int IDC_HXTJ_LIST = 1701;
+constexpr int IDC_HXTJ_CHOOSE = 1771;       // "選取指標"
+constexpr int IDC_HXTJ_UPDATE = 1772;       // "計算更新"
+constexpr int IDC_HXTJ_ADD_TO_BLOCK = 1773;
+constexpr int IDC_HXTJ_COPY = 1774;
+constexpr int IDC_HXTJ_PREV_DAY = 1775;
+constexpr int IDC_HXTJ_NEXT_DAY = 1776;
+constexpr int IDC_HXTJ_AUTO_PLAY = 1777;
+constexpr int IDC_HXTJ_RANGE = 1881;
+constexpr int IDC_HXTJ_DATE = 1146;
+constexpr int IDC_HXTJ_USE_PREVIOUS = 1851; // "取前一組數值"
+constexpr int IDC_HXTJ_LEAVE_OUT = 1852;    // "不統計在內"
+constexpr UINT IDS_TPL_NAME_REFUSED = 64454;  // "名稱為空或已存在", the text the market names use too
+constexpr UINT IDS_TRAN_SELECT_FILES = 64450;   // "請先選中公式檔案，可多選"
+constexpr UINT IDS_TRAN_ASK_REMOVE = 64451;     // "是否確認移除選中的公式檔案?"
+constexpr UINT IDS_HXTJ_SELECT_STOCKS = 64395;  // "請先選取若干股票"
+constexpr UINT IDS_HXTJ_BAND = 64939;          // the band's summary

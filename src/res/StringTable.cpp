@@ -379,6 +379,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64364, "與原來同公式組"},
     // The list column chooser.
     {64389, "至少需一個顯示列"},
+    // The indicator distribution.
+    {64395, "請先選取若干股票"},
     // Colour and font schemes.
     {64397, "ClrFnt.dat檔案錯亂，請移除"},
     // Update installer notices.
@@ -394,6 +396,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The plug-in list.
     {64409, "請輸入插件名稱和對應檔案路徑!"},
     {64410, "已存在同名插件"},
+    // The formula browser.
+    {64450, "請先選中公式檔案，可多選"},
+    {64451, "是否確認移除選中的公式檔案?"},
     {64454, "名稱為空或已存在"},
     {64472, "市場代碼必須為2個字符"},
     {64473, "請設定分類券種"},
@@ -455,6 +460,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
     // The pattern form of the parameter value panel.
     {64919, "模式長度 %d 週期\r\n"},
+    // The indicator distribution's band.
+    {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     // Cancelled work.
     {65050, "操作取消"},
     // The main chart's Y-axis dialog.

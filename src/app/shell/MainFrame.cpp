@@ -25,6 +25,8 @@
 #include "res/FrameRes.h"
 #include "screening/BatchCalc.h"
 #include "formulas/FmlManageDlg.h"
+#include "formulas/editor/FmlHxtjDlg.h"
+#include "formulas/editor/TranFmlDlg.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSlots.h"
@@ -34,6 +36,7 @@
 namespace {
 
 constexpr UINT kFormulaManagerCommand = 33320;  // "公式管理器"
+constexpr UINT kFormulaBrowserCommand = 33014;  // "公式瀏覽器"
 
 constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 constexpr UINT kTickerCommand = 33126;
@@ -73,6 +76,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_COMMAND(ID_SELECT_STOCK, OnSelectStock)
     ON_COMMAND(ID_SYSTEM_OPTIONS, OnSystemOptions)
     ON_COMMAND(kFormulaManagerCommand, OnFormulaManager)
+    ON_COMMAND(kFormulaBrowserCommand, OnFormulaBrowser)
     ON_UPDATE_COMMAND_UI(ID_OPTIMIZER, OnUpdateBatchCommand)
     ON_UPDATE_COMMAND_UI(ID_SYSTEM_EVALUATION, OnUpdateBatchCommand)
     ON_UPDATE_COMMAND_UI(ID_BATCH_COMMAND, OnUpdateBatchCommand)
@@ -205,6 +209,8 @@ void CMainFrame::OnDestroy()
 {
     CMDIFrameWndEx::OnDestroy();
     CWindowRegistry::ReleaseCommandWindows();
+    CTranFmlDlg::ReleaseInstance();
+    CFmlHxtjDlg::ReleaseInstance();
     m_hAccelTable = nullptr;
     if (m_hAccel) DestroyAcceleratorTable(m_hAccel);
     m_hAccel = nullptr;
@@ -327,6 +333,11 @@ void CMainFrame::OnFormulaManager()
 {
     CFmlManageDlg manager(this);
     manager.DoModal();
+}
+
+void CMainFrame::OnFormulaBrowser()
+{
+    CTranFmlDlg::Open(this);
 }
 
 void CMainFrame::OnSystemOptions()

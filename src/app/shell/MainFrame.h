@@ -65,6 +65,7 @@ protected:
     void OnSelectStock();
     void OnSystemOptions();
     void OnFormulaManager();
+    void OnFormulaBrowser();
     void OnUpdateBatchCommand(CCmdUI* pCmdUI);
     void OnUpdateLeftAlone(CCmdUI*) {}
 

@@ -281,7 +281,7 @@ TEST(StkChartViewFormulaCommands, UpdateRulesFollowTheModeAndTheEntries)
     CStkChartView& view = bed.View();
     bed.Rebuild("K", 1);
     const UINT entryCommands[] = {ID_EDIT_FORMULA, ID_EXPORT_FORMULA, ID_FORMULA_USAGE, ID_SCREEN_WITH_FORMULA,
-                                  ID_SIGNAL_PRICE, ID_HORIZONTAL_DISTRIBUTION, ID_MANAGE_TEMPLATES};
+                                  ID_SIGNAL_PRICE};
     {
         CTreeHooksScope none{tagFMLTREE_HOOKS{}};
         SetChartFormulaEntries({});
@@ -296,8 +296,6 @@ TEST(StkChartViewFormulaCommands, UpdateRulesFollowTheModeAndTheEntries)
     CTreeHooksScope installed(hooks);
     tagCHART_FORMULA_ENTRIES entries;
     entries.signalPrice = [](const StkHandle&, const CStkHisData&, CFormula&, const float*) {};
-    entries.horizontalDistribution = [](const StkArray&, CFormula&, const float*, int, int, time32_t) {};
-    entries.manageTemplates = [](CWnd*) {};
     SetChartFormulaEntries(entries);
     for (const UINT id : entryCommands)
         EXPECT_TRUE(IsEnabled(view, id)) << id;
@@ -573,34 +571,6 @@ TEST(StkChartViewFormulaCommands, ThePlayersStepReachesTheChartView)
     ASSERT_EQ(played->m_nType, FML_TRADESYSTEM) << "the walk stays among the trading systems";
     EXPECT_EQ(view.GetLayerFormula(played->m_nType - 1), played);
     player.DestroyModeless();
-}
-
-// The formula trees' double click and drop reach the active chart window: a drop goes into the
-// chart under the point, a double click where the formula belongs; a condition set becomes the
-// screening layer, and a drop outside the charts is no drop on them.
-TEST(StkChartViewFormulaCommands, TheFormulaTreesApplyToTheActiveChartView)
-{
-    CFormulaBed bed;
-    CStkChartView& view = bed.View();
-    const auto& apply = CFmlTreeWnd::GetHooks().applyToChart;
-    ASSERT_TRUE(apply);
-    bed.Rebuild("K;VOL;VOL", 3);
-    view.m_pCurChart = nullptr;
-    EXPECT_TRUE(apply(bed.Find("KDJ"), nullptr, nullptr));
-    EXPECT_EQ(view.m_strCharts, "K;VOL;KDJ");
-    const CRect rc = view.m_charts[1]->GetRect();
-    CPoint screen((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    view.ClientToScreen(&screen);
-    EXPECT_TRUE(apply(bed.Find("KDJ"), nullptr, &screen));
-    EXPECT_EQ(view.m_strCharts, "K;KDJ;KDJ");
-    CPoint outside(-5000, -5000);
-    EXPECT_FALSE(apply(bed.Find("MA"), nullptr, &outside));
-    EXPECT_EQ(view.m_strCharts, "K;KDJ;KDJ");
-
-    auto conditions = std::make_shared<CCombineCondition>();
-    conditions->SetFormula(bed.Find("X"), kDay);
-    EXPECT_TRUE(apply(nullptr, conditions, nullptr));
-    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_EXPLORATION), bed.Find("X"));
 }
 
 namespace {

@@ -13,7 +13,9 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "chartview/tests/FormulaTestBed.h"
+#include "formulas/FmlTreeWnd.h"
 #include "formulas/IndiTmplArray.h"
+#include "formulas/editor/FmlHxtjDlg.h"
 #include "screening/CombineCondition.h"
 #include "screening/ConditionTree.h"
 #include "screening/ExplSeries.h"
@@ -349,4 +351,46 @@ TEST(StkChartViewFormulas, RemovingTheSelectedFormula)
     EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_TRADE), nullptr);
     EXPECT_EQ(view.m_strCharts, "K");
     view.m_nSelKind = 0;
+}
+
+// The formula tree's drops and double clicks: onto the chart under the pointer, else onto the
+// active window's current chart; nothing away from a chart window.
+TEST(StkChartViewFormulas, TheFormulaTreePutsFormulasOntoTheChartUnderThePointer)
+{
+    CFormulaBed bed;
+    bed.Rebuild("K;VOL;VOL", 3);
+    CStkChartView& view = bed.View();
+    const auto& apply = CFmlTreeWnd::GetHooks().applyToChart;
+    ASSERT_TRUE(apply);
+    CPoint onThird = view.m_charts[2]->m_rcPlot.CenterPoint();
+    view.ClientToScreen(&onThird);
+    EXPECT_TRUE(apply(bed.Find("KDJ"), nullptr, &onThird));
+    EXPECT_EQ(bed.GroupName(2), "KDJ");
+    EXPECT_EQ(bed.GroupName(1), "VOL");
+
+    const POINT nowhere{-5000, -5000};
+    EXPECT_FALSE(apply(bed.Find("KDJ"), nullptr, &nowhere));
+
+    auto conditions = std::make_shared<CCombineCondition>();
+    conditions->SetFormula(bed.Find("X"), 3);
+    EXPECT_TRUE(apply(nullptr, conditions, nullptr));
+    EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_EXPLORATION), bed.Find("X"));
+}
+
+// "指標橫向分佈" opens the distribution window on the drawn chart's first indicator and its
+// values; the line is the selected series' within that indicator.
+TEST(StkChartViewFormulas, TheDistributionTakesTheDrawnChartsIndicator)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    bed.Rebuild("K;KDJ", 2);
+    view.m_pDrawChart = view.m_charts[1];
+    view.m_pSelSeries = nullptr;
+    view.SendMessage(WM_COMMAND, ID_INDICATOR_DISTRIBUTION, 0);
+    CFmlHxtjDlg* dialog = CFmlHxtjDlg::GetInstance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Condition().m_pFormula, bed.Find("KDJ"));
+    EXPECT_EQ(dialog->Condition().m_CondParam.m_nLine, 0);
+    EXPECT_EQ(dialog->GetWindowText().rfind("指標橫向分佈-KDJ", 0), 0u);
+    CFmlHxtjDlg::ReleaseInstance();
 }

@@ -1537,6 +1537,11 @@ CWnd* CWnd::GetCapture()
     return FromHandle(::GetCapture());
 }
 
+CWnd* CWnd::WindowFromPoint(POINT point)
+{
+    return FromWidget(QApplication::widgetAt(point.x, point.y));
+}
+
 // ---- scroll bars
 
 namespace {

@@ -191,6 +191,8 @@ public:
     // ---- mouse capture
     CWnd* SetCapture();
     static CWnd* GetCapture();
+    // The window under the screen point; null over none of the program's windows.
+    static CWnd* WindowFromPoint(POINT point);
 
     // ---- scroll bars (WS_HSCROLL / WS_VSCROLL)
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
