@@ -28,3 +28,25 @@ constexpr UINT ID_YAXIS_PROPERTIES = 33295;
 // The template manager and the distribution of the selected indicator over the list's block.
 constexpr UINT ID_TEMPLATE_MANAGER = 33157;
 constexpr UINT ID_INDICATOR_DISTRIBUTION = 33206;
+
+// Commands the keys and gestures give the view.
+constexpr UINT ID_CROSS_MODE = 32799;          // "十字游標(&C)(雙擊)"
+constexpr UINT ID_BROWSE_MODE = 32804;         // "多圖切換(&00)\tCtrl+M"
+constexpr UINT ID_OVERLAY_DIALOG = 32805;      // the main-chart overlay dialog
+constexpr UINT ID_MAIN_AXIS_FIRST = 32820;     // "等差坐標\tCtrl+Q" .. "等分坐標": coordinate types 0..4
+constexpr UINT ID_SOLAR_DATES = 32830;         // "陽曆時間坐標(&S)"; 32831 the lunar dates
+constexpr UINT ID_NEXT_PERIOD = 32867;         // "分析週期切換\tF8"
+constexpr UINT ID_REMOVE_DRAWING = 32870;      // "移除畫線"
+constexpr UINT ID_PERIOD_FIRST = 32871;        // "即時圖(&R)" .. "多秒線圖(&S)": period kinds 1..14
+constexpr UINT ID_PERIOD_LAST = 32884;
+constexpr UINT ID_REMOVE_FROM_BLOCK = 32886;   // "從板塊中移除"
+constexpr UINT ID_ADD_TO_FAVOURITES = 32890;   // "加入到自選(&Z)"
+constexpr UINT ID_TWO_CHARTS = 32902;          // "2圖組合\tAlt+2"
+constexpr UINT ID_INFO_MINE = 32955;           // "訊息地雷(&X)"
+constexpr UINT ID_CANCEL_ZOOM = 33015;         // "取消放大"
+constexpr UINT ID_PAN_MODE = 33031;            // "平移畫面(&Y)\tShift+P"
+constexpr UINT ID_SYNC_RECALL = 33046;         // "同步歷史回憶\tCtrl+R"
+constexpr UINT ID_INTRADAY_SUB_MODE = 33056;   // "即時副圖切換(*)"
+constexpr UINT ID_INTRADAY_MAIN_MODE = 33060;  // "切換即時主圖模式"
+constexpr UINT ID_HISTORY_RECALL = 33070;      // "歷史回憶(&Enter)"
+constexpr UINT ID_GROUP_PARAMS = 34101;        // the parameters of the selected formula

@@ -25,6 +25,7 @@
 class CCmdUI;
 class CChartAxis;
 class CCmdUI;
+class CChartPanelInput;
 class CChartSeries;
 class CInfoMineSeries;
 class CSeriesGroup;
@@ -38,6 +39,7 @@ class CStkHisData;
 class CStkMainChart;
 class CStkMarket;
 struct tagHISDATA;
+struct tagKBD_WIZARD_CHOICE;
 
 class CStkChartView : public CMyView, public CStkChartViewBase {
     DECLARE_DYNCREATE(CStkChartView)
@@ -213,6 +215,31 @@ public:
     // The cursor kind for the pointer at pt outside gestures; -1 leaves it as it is.
     int CursorKindAt(CPoint pt);
 
+    // ---- keys (StkChartViewKeys.cpp)
+    // One zoom step: fewer bars (ZoomIn) or more (ZoomOut); in intraday mode a day less or more.
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomBars(BOOL bMore);
+    void AfterZoom();
+
+    // ---- button gestures (StkChartViewGestures.cpp)
+    // The menus a release or click opens; they are the context menus' to build.
+    enum : int { MENU_OBJECT = 1, MENU_RANGE, MENU_PERIOD, MENU_INFO_COLUMN };
+    void OpenContextMenu(int nMenu, CPoint pt);
+    std::function<void(int, CPoint)> m_openMenu;
+    void ClipCursorToChart();
+    // Makes sub-chart i (wrapping to 1..last) the active one.
+    void SelectChart(int i);
+    // Sub-chart i takes the spare height, or gives it back when it has it.
+    void ToggleMaxChart(int i);
+    void ClearSelection();
+    // The series under pt (bSeries) becomes the selection; FALSE when nothing was picked.
+    BOOL SelectAtPoint(CPoint pt, BOOL bSeries, BOOL bAllowed);
+    // The main value axis's coordinate type (0..4) and scale (0 linear, 1 logarithmic).
+    void SetMainAxisType(int nType, int nScale);
+    // The information panel as the keys and gestures see it; null while the view shows none.
+    CChartPanelInput* m_pPanelInput = nullptr;
+
     // ---- hit tests (client coordinates)
     CStkChart* ChartFromPoint(CPoint pt) const;
     int ChartIndexFromPoint(CPoint pt, int nWhole) const;
@@ -235,6 +262,8 @@ public:
     bool IsInfoPanelOn() const override { return m_bInfoPanel != FALSE; }
     int GetInfoPanelPage() const override { return m_nInfoPage; }
     StkHandle GetInfoPanelStk() const override { return m_stock; }
+    int GetPeriod() const override { return m_nPeriod; }
+    const CStkHisData* GetViewBars() const override { return m_pHisData; }
     void RefreshRelatedPage() override {}
     // A formula from a window opener: where ApplyFormula puts it, with redraw. One that is not the
     // library's (a copy) is the view's from then on, freed once no chart shows it.
@@ -383,7 +412,19 @@ public:
     float m_fPanelValue = 0.0f;
     BOOL m_bSplitterDrag = FALSE;       // a row or column splitter is being dragged
     std::string m_strHint;              // the tip's text since the last move; empty for none
-    BOOL m_bInfoSplitDrag = FALSE;
+    BOOL m_bInfoSplitDrag = FALSE;      // the info panel's or its side area's splitter
+    // Keys and gestures.
+    DWORD m_dwLastArrow = 0;            // m_pClock() at the last Ctrl+Left or Ctrl+Right
+    BOOL m_bDragXLeft = FALSE;          // left button on the time axis: moves scroll
+    BOOL m_bDragXZoom = FALSE;          // right button on the time axis: moves zoom
+    BOOL m_bDragY = FALSE;              // a button on the inner part of the main price axis
+    BOOL m_bDragRowSplit = FALSE;
+    BOOL m_bDragQueueSplit = FALSE;
+    BOOL m_bDragSideSplit = FALSE;
+    int m_nSplitX = 0;                  // the XOR line of a column splitter drag
+    int m_nSplitY = 0;                  // the XOR line of a row or queue splitter drag
+    BOOL m_bNoMenu = FALSE;             // the next right release opens no menu
+    CRect m_rcDragClip;                 // the cursor clip of the drag (client coordinates)
 
 protected:
     int OnCreate(LPCREATESTRUCT lpcs);
@@ -440,6 +481,19 @@ protected:
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnMouseLeave();
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnCancelZoom();
+    void OnCrossMode();
+    void OnPanMode();
+    void OnSyncRecall();
+    void OnNextPeriod();
+    void OnPeriodCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -489,6 +543,30 @@ private:
     // it (not adjusted for ex-rights), the shown one when neither has it.
     BOOL CanEditCursorBar() const;
     tagHISDATA CursorBarToEdit() const;
+    // Keys.
+    void SendCommand(UINT nID);
+    void MoveCursorKey(UINT nChar);
+    void MoveIntradayCursor(UINT nChar);
+    void ScrollKey(UINT nChar);
+    void WalkHistory(BOOL bForward);
+    void OnEscapeKey();
+    void OnEnterKey();
+    void OnUpDownKey(BOOL bUp, BOOL bCtrl, BOOL bShift);
+    void TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl);
+    // Gestures.
+    int MenuBoxAt(CPoint pt) const;
+    BOOL PressOnPanels(CPoint pt);
+    BOOL PressOnAxes(CPoint pt);
+    void PressInPlot(UINT nFlags, CPoint pt, int nChart);
+    BOOL EndSplitterDrag(CPoint pt);
+    void EndRowSplit();
+    void EndLeftGesture(CPoint pt);
+    void PanelFollowsLastBar();
+    void ClipCursorTo(CRect rc);
+    void DoubleClickPlot(CPoint pt);
+    void DoubleClickElsewhere(CPoint pt);
+    BOOL MoveDuringGesture(UINT nFlags, CPoint pt);
+    void StartBoxSelection(CPoint pt);
 
     CChartViewOwner m_owner{*this};
 };

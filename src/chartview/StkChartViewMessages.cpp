@@ -12,6 +12,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "chartview/replay/TimeTunnelDlg.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/ProgramObject.h"
 #include "quotedriver/STKDRV.h"
@@ -324,6 +325,9 @@ LRESULT CStkChartView::OnRecallTime(WPARAM, LPARAM)
     m_bRecalling = TRUE;
     ReloadData(FALSE, FALSE);
     m_bRecalling = FALSE;
+    // The replay's next simulated trade takes the close the chart reached.
+    if (m_pHisData && !m_pHisData->IsEmpty())
+        CTimeTunnelDlg::ReportQuote(m_pHisData->Last().fClose, m_stock);
     return 0;
 }
 

@@ -214,11 +214,15 @@ void CStkChartView::OnMouseMove(UINT nFlags, CPoint point)
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
         m_bMouseIn = ::TrackMouseEvent(&track);
     }
-    if (m_bSplitterDrag)
+    if (m_bSplitterDrag) {
+        MoveDuringGesture(nFlags, point);
         return;
+    }
     const int kind = CursorKindAt(point);
     if (kind >= 0)
         m_nCursor = kind;
+    if (MoveDuringGesture(nFlags, point))
+        return;
     if (!m_bDyna && m_nDrawTool == 0 && !m_bDrawArmed)
         ShowHoverHints(point);
 }

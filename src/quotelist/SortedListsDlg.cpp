@@ -49,12 +49,6 @@ CSortedListsDlg::ChartOpener& Opener()
     return opener;
 }
 
-CSortedListsDlg::KeyboardWizard& Wizard()
-{
-    static CSortedListsDlg::KeyboardWizard wizard;
-    return wizard;
-}
-
 tagSORTED_LISTS_OPTIONS& Settings()
 {
     return g_Options.SortedLists;
@@ -143,11 +137,6 @@ void CSortedListsDlg::ReleaseInstance()
 void CSortedListsDlg::SetChartOpener(ChartOpener opener)
 {
     Opener() = std::move(opener);
-}
-
-void CSortedListsDlg::SetKeyboardWizard(KeyboardWizard wizard)
-{
-    Wizard() = std::move(wizard);
 }
 
 void CSortedListsDlg::RefreshChanged(const StkArray& changed)
@@ -397,7 +386,8 @@ bool CSortedListsDlg::HandleKeyDown(const MSG& msg)
 bool CSortedListsDlg::HandleChar(const MSG& msg)
 {
     tagRANKING_WIZARD_CHOICE choice;
-    if (!Wizard() || !Wizard()(*this, static_cast<UINT>(msg.wParam), kWizardStk | kWizardBlock | kWizardRanking, choice))
+    if (!KeyboardWizardOnChar(*this, static_cast<UINT>(msg.wParam), LOWORD(msg.lParam), HIWORD(msg.lParam),
+                              kWizardStk | kWizardBlock | kWizardRanking, choice))
         return false;
     if (choice.nKind == kWizardStk && choice.stk) SelectStockInAll(choice.stk);
     else if (choice.nKind == kWizardBlock && choice.pBlock) SetBlock(choice.pBlock);

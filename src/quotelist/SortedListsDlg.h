@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BaseObject/StkArray.h"
+#include "analysis/market/KeyboardWizard.h"
 #include "quotelist/RankingLink.h"
 #include "quotelist/SortedStkListCtrl.h"
 #include "res/RankingRes.h"
@@ -22,23 +23,15 @@
 
 class CStkBlock;
 
-// What the keyboard wizard chose for a typed character: a security (kind 1), a block (16) or a
-// ranking entry with its market code (32).
-struct tagRANKING_WIZARD_CHOICE {
-    int nKind = 0;
-    StkHandle stk;
-    CStkBlock* pBlock = nullptr;
-    int nCode = 0;
-};
+// What the keyboard wizard chose for a typed character: a security, a block or a ranking entry
+// with its market code.
+using tagRANKING_WIZARD_CHOICE = tagKBD_WIZARD_CHOICE;
 
 class CSortedListsDlg : public CModelessDialog, public CRankingLink {
 public:
-    enum : int { kWizardStk = 0x01, kWizardBlock = 0x10, kWizardRanking = 0x20 };
+    enum : int { kWizardStk = KBD_STK, kWizardBlock = KBD_BLOCK, kWizardRanking = KBD_RANKING };
     // Opens the chart window on the security, with the block it was chosen from.
     using ChartOpener = std::function<void(const StkHandle& stk, CStkBlock* pBlock)>;
-    // The keyboard wizard's entry point: true when it took the character (then choice holds
-    // what it chose, or nothing yet while the user types on).
-    using KeyboardWizard = std::function<bool(CWnd& owner, UINT nChar, int nAcceptedKinds, tagRANKING_WIZARD_CHOICE& choice)>;
 
     explicit CSortedListsDlg(CWnd* pParent);
     ~CSortedListsDlg() override;
@@ -48,7 +41,6 @@ public:
     static CSortedListsDlg& Instance(CWnd* pMainWnd);
     static void ReleaseInstance();
     static void SetChartOpener(ChartOpener opener);
-    static void SetKeyboardWizard(KeyboardWizard wizard);
     // A quote batch: re-sorts the open window when the batch holds a security it lists.
     static void RefreshChanged(const StkArray& changed);
 

@@ -24,6 +24,7 @@
 #include "res/MarketDialogRes.h"
 #include "res/ProgramResources.h"
 #include "res/RankingRes.h"
+#include "res/ReplayDialogRes.h"
 #include "res/SettingsDialogRes.h"
 #include "res/ShellDialogRes.h"
 #include "res/SplitDialogRes.h"
@@ -864,6 +865,63 @@ constexpr auto kCalcWaitItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 80, 3, 21, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+// The replay window: the step row and the clock, the pickers and the step settings down to
+// the size button (the short window), the random pick down to the trading switch (the middle
+// window), then the simulated trading.
+constexpr DWORD kTunnelButton = kVisTab | BS_PUSHBUTTON;
+constexpr DWORD kTunnelCheck = kVisTab | BS_AUTOCHECKBOX;
+constexpr DWORD kTunnelSpin = WS_VISIBLE | UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_NOTHOUSANDS;
+constexpr auto kTimeTunnelItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_TT_FAST_BACK, nullptr, 7, 7, 20, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_BACK, nullptr, 29, 7, 20, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_FORWARD, nullptr, 51, 7, 20, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_FAST_FORWARD, nullptr, 73, 7, 20, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_AUTO, nullptr, 95, 7, 20, 14, kVisTab | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0},
+    {WC_STATIC, IDC_TT_CLOCK, nullptr, 140, 4, 44, 44, WS_VISIBLE | SS_LEFT, 0},
+    {DATETIMEPICK_CLASS, IDC_TT_DATE, nullptr, 7, 27, 62, 14, kVisTab | DTS_SHORTDATEFORMAT, 0},
+    {DATETIMEPICK_CLASS, IDC_TT_TIME, nullptr, 72, 27, 56, 14, kVisTab | DTS_TIMEFORMAT, 0},
+    {WC_STATIC, IDC_STATIC, "速度:", 7, 51, 22, 8, kLabel, 0},
+    {WC_EDIT, IDC_TT_SPEED, nullptr, 30, 49, 26, 12, kNumberEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_TT_SPEED_SPIN, nullptr, 56, 49, 10, 12, kTunnelSpin, 0},
+    {WC_STATIC, IDC_TT_INTERVAL_LABEL, "間隔:", 72, 51, 22, 8, kLabel, 0},
+    {WC_EDIT, IDC_TT_INTERVAL, nullptr, 95, 49, 26, 12, kNumberEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_TT_INTERVAL_SPIN, nullptr, 121, 49, 10, 12, kTunnelSpin, 0},
+    {WC_BUTTON, IDC_TT_SECONDS, "秒", 7, 66, 30, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_TT_MINUTES, "分鐘", 40, 66, 36, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_TT_DAYS, "天", 80, 66, 30, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_TT_BY_BAR, "按K線步進", 7, 81, 60, 10, kTunnelCheck | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TT_RECALL, "動態行情歷史回憶", 70, 81, 90, 10, kTunnelCheck, 0},
+    {WC_BUTTON, IDC_TT_TOGGLE_SIZE, ">>", 164, 79, 20, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_RANDOM, "隨機選取股票/時間", 7, 100, 80, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_RANDOM_FACTOR, "價格乘隨機係數", 92, 102, 90, 10, kTunnelCheck, 0},
+    {WC_BUTTON, IDC_TT_FROM_MARKET, "從當前市場隨機選取", 7, 119, 84, 10, kTunnelCheck, 0},
+    {WC_STATIC, IDC_TT_WARRANT_NOTE, "(", 92, 120, 4, 8, kLabel, 0},
+    {WC_BUTTON, IDC_TT_NO_WARRANTS, "權證商品不納入)", 97, 119, 84, 10, kTunnelCheck, 0},
+    {WC_BUTTON, IDC_TT_TRADING, "模擬操盤", 7, 134, 60, 10, kTunnelCheck, 0},
+    {WC_STATIC, IDC_STATIC, "價:", 7, 153, 14, 8, kLabel, 0},
+    {WC_EDIT, IDC_TT_PRICE, nullptr, 22, 151, 60, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "量:", 92, 153, 14, 8, kLabel, 0},
+    {WC_EDIT, IDC_TT_VOLUME, nullptr, 107, 151, 60, 12, kNumberEdit | ES_NUMBER, 0},
+    {WC_BUTTON, IDC_TT_LONG_BUY, "多頭買入", 7, 168, 42, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_LONG_SELL, "多頭賣出", 51, 168, 42, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_SHORT_OPEN, "空頭開倉", 95, 168, 42, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_SHORT_CLOSE, "空頭平倉", 139, 168, 42, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_REMOVE, "移除", 7, 186, 42, 14, kTunnelButton, 0},
+    {WC_BUTTON, IDC_TT_VIEW, "查閱", 51, 186, 42, 14, kTunnelButton, 0},
+    {WC_STATIC, IDC_TT_STATUS, nullptr, 7, 204, 177, 28, kLabel, 0},
+});
+
+// The displayed range: both pickers with their checks, which the chart keeps hidden.
+constexpr auto kTimeRangeItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_TR_START_ON, "起始", 7, 9, 40, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {DATETIMEPICK_CLASS, IDC_TR_START, nullptr, 50, 7, 80, 14, kVisTab | DTS_SHORTDATEFORMAT, 0},
+    {WC_BUTTON, IDC_TR_END_ON, "結束", 7, 29, 40, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {DATETIMEPICK_CLASS, IDC_TR_END, nullptr, 50, 27, 80, 14, kVisTab | DTS_SHORTDATEFORMAT, 0},
+    {WC_BUTTON, IDC_TR_LOCK, "鎖定時段", 7, 49, 60, 10, kVisTab | BS_AUTOCHECKBOX | WS_DISABLED, 0},
+    {WC_BUTTON, IDOK, "確定", 26, 66, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 80, 66, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr auto kVirtualKLineItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "日期:", 7, 9, 40, 8, kLabel, 0},
     {DATETIMEPICK_CLASS, IDC_KLINE_DATE, nullptr, 50, 7, 80, 14, kVisTab | WS_GROUP | DTS_SHORTDATEFORMAT, 0},
@@ -972,6 +1030,9 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
      kDrawAnchorItems},
     {IDD_DRAW_PORT, "匯入畫線", 9, "細明體", 0, 0, 330, 215, kModalStyle, 0, kDrawPortItems},
     {IDD_RECALL_HIS, "歷史回憶", 9, "細明體", 0, 0, 191, 146, kModalStyle, 0, kRecallHisItems},
+    {IDD_TIME_TUNNEL, "訓練模式", 9, "細明體", 0, 0, 191, 238, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
+     kTimeTunnelItems},
+    {IDD_TIME_RANGE, "顯示時段設定", 9, "細明體", 0, 0, 137, 87, kModalStyle, 0, kTimeRangeItems},
     {IDD_VIRTUAL_KLINE, "修改數據", 9, "細明體", 0, 0, 226, 133, kModalStyle, 0, kVirtualKLineItems},
     {IDD_YAXIS_PROP, "主圖坐標Y軸內容", 9, "細明體", 0, 0, 184, 127, kModalStyle, 0, kYAxisPropItems},
 });

@@ -1,7 +1,7 @@
 // The application's shared 16-pixel image list (bitmap 141): one cell per image, transparent
 // where no colour is named (the list masks magenta). Cells no window draws yet stay blank; those in
 // use are drawn here, at their numbers. The program's bitmaps also hold the buttons' pictures
-// (res/WidgetPictures.h), the assistant sprite's (res/SpritePictures.h) and the formula drawings'
+// (res/WidgetPictures.h, res/ReplayPictures.h), the assistant sprite's (res/SpritePictures.h) and the formula drawings'
 // (res/FormulaArt.h).
 #include <array>
 #include <utility>
@@ -10,6 +10,7 @@
 #include "res/MarkArt.h"
 #include "res/ProgramResources.h"
 #include "res/QuoteListPictures.h"
+#include "res/ReplayPictures.h"
 #include "res/FramePictures.h"
 #include "res/ShellPictures.h"
 #include "res/SpritePictures.h"
@@ -629,6 +630,12 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     kTinyImagesBitmap,
     kSpriteBitmaps[0], kSpriteBitmaps[1], kSpriteBitmaps[2], kSpriteBitmaps[3], kSpriteBitmaps[4], kSpriteBitmaps[5],
     kSpriteBitmaps[6], kSpriteBitmaps[7], kSpriteBitmaps[8], kSpriteBitmaps[9], kSpriteBitmaps[10],
+    replaypictures::kFastBackBitmap,
+    replaypictures::kBackBitmap,
+    replaypictures::kForwardBitmap,
+    replaypictures::kFastForwardBitmap,
+    replaypictures::kAutoOffBitmap,
+    replaypictures::kAutoOnBitmap,
 });
 
 }  // namespace

@@ -354,6 +354,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64313, "圖形已複製到剪貼板"},
     // Ex-rights dialogs.
     {64314, "時間順序有誤"},
+    // The chart window's row splitter while a sub-chart is maximised.
+    {64316, "請先取消副圖放大模式"},
     // The drawing tree, opening another drawing file.
     {64326, "存在畫線預警，請先停止預警"},
     // The formula editor.
@@ -371,6 +373,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Ex-rights dialogs.
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
+    // The history replay's simulated trading.
+    {64360, "資金餘額不足"},
     // The bar dialog of the chart view.
     {64362, "最高或最低價有誤"},
     // The drawing import and export dialog.
@@ -440,6 +444,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64884, "預警總數:%d 新增:%d"},
     {64885, "尋找結果:(%d/%d)"},
     {64886, "日誌記錄:%d"},
+    // The history replay's account line.
+    {64887, "資金餘額:%.2f 可買:%d\r\n"},
+    {64888, "持倉量: %d  市值:%.2f\r\n"},
+    {64889, "歷史盈虧: %.2f 浮盈:%.2f"},
     // The drawing import and export dialog.
     {64890, "請在需%s的畫線前打勾"},
     {64891, "共匯入 %d 組畫線到[%s]中"},

@@ -9,6 +9,7 @@
 #include "BaseObject/dialogs/StkViewBase.h"
 
 class CFormula;
+class CStkHisData;
 
 class CStkChartViewBase : public CStkViewBase {
 public:
@@ -51,6 +52,8 @@ public:
     virtual void MarkBarAt(int /*date*/, const std::string& /*text*/) {}
     virtual void RelayoutIfMarked() {}
     virtual bool ApplyFormula(CFormula* /*formula*/) { return false; }
+    // The bars the charts show (the history replay steps by them); null when none.
+    virtual const CStkHisData* GetViewBars() const { return nullptr; }
 
     // What the openers and the chart views share: the view that had the input focus last (a
     // view sets it when it gets the focus), the one the last opening served, the period kind a

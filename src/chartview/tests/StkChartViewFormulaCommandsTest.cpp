@@ -383,7 +383,7 @@ TEST(StkChartViewFormulaCommands, ParametersDialogPreviewsCancelsAndRemembers)
         group.SetParams(before);
         SelectChart(view, 1);
         float previewed = 0.0f;
-        Command(view, ID_ADJUST_PARAMS, [&](CDialog& d) {
+        Command(view, ID_GROUP_PARAMS, [&](CDialog& d) {
             auto& dialog = dynamic_cast<CSetIndiParamsDlg&>(d);
             const float values[kPanelParams] = {7.0f, 9.0f};
             dialog.GetPanel().SetParamValues(values);

@@ -12,6 +12,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/StdStringHelpers.h"
 #include "foundation/SystemHelpers.h"
+#include "foundation/ui/ChildRect.h"
 #include "foundation/ui/ClipboardText.h"
 #include "history/PriceVolData.h"
 #include "platform/gdi/DC.h"
@@ -56,16 +57,6 @@ struct tagCOLUMN {
 constexpr tagCOLUMN kTickColumns[] = {{8, LVCFMT_LEFT},  {9, LVCFMT_RIGHT},  {9, LVCFMT_RIGHT}, {9, LVCFMT_RIGHT},
                                       {3, LVCFMT_LEFT},  {8, LVCFMT_RIGHT},  {10, LVCFMT_RIGHT}, {16, LVCFMT_LEFT}};
 constexpr int kPriceVolChars[] = {10, 16, 16, 16, 60};
-
-CRect ChildRect(const CWnd& parent, int nID)
-{
-    CRect rc;
-    if (CWnd* child = parent.GetDlgItem(nID)) {
-        child->GetWindowRect(&rc);
-        parent.ScreenToClient(&rc);
-    }
-    return rc;
-}
 
 void ShowItem(const CWnd& parent, int nID, bool show)
 {

@@ -55,7 +55,7 @@ protected:
     {
         CSortedListsDlg::ReleaseInstance();
         CSortedListsDlg::SetChartOpener({});
-        CSortedListsDlg::SetKeyboardWizard({});
+        SetKeyboardWizard({});
         host.DestroyWindow();
         ::DispatchWaitingMessages();
         g_Options.SortedLists = {};
@@ -343,7 +343,7 @@ TEST_F(SortedListsDlgTest, RowsAreColouredByTheSignOfTheirMove)
 TEST_F(SortedListsDlgTest, TypedCharactersGoToTheKeyboardWizard)
 {
     std::vector<int> asked;
-    CSortedListsDlg::SetKeyboardWizard([&](CWnd&, UINT ch, int kinds, tagRANKING_WIZARD_CHOICE& choice) {
+    SetKeyboardWizard([&](CWnd&, UINT ch, UINT, UINT, int kinds, tagRANKING_WIZARD_CHOICE& choice) {
         asked.push_back(kinds);
         switch (ch) {
         case 's': choice = {CSortedListsDlg::kWizardStk, stks[2], nullptr, 0}; return true;

@@ -1,0 +1,26 @@
+#include "analysis/market/KeyboardWizard.h"
+
+#include <utility>
+
+namespace {
+
+KeyboardWizardFn& Installed()
+{
+    static KeyboardWizardFn wizard;
+    return wizard;
+}
+
+}  // namespace
+
+KeyboardWizardFn SetKeyboardWizard(KeyboardWizardFn wizard)
+{
+    return std::exchange(Installed(), std::move(wizard));
+}
+
+BOOL KeyboardWizardOnChar(CWnd& wnd, UINT nChar, UINT nRepCnt, UINT nFlags, int nAcceptedKinds,
+                          tagKBD_WIZARD_CHOICE& choice)
+{
+    choice = tagKBD_WIZARD_CHOICE{};
+    const KeyboardWizardFn& wizard = Installed();
+    return wizard && wizard(wnd, nChar, nRepCnt, nFlags, nAcceptedKinds, choice) ? TRUE : FALSE;
+}

@@ -1,0 +1,46 @@
+// The keyboard wizard's entry point: every window that lets the user type a code, a name or a
+// short key hands its characters here. The wizard itself is installed by whoever provides it
+// (SetKeyboardWizard); while none is installed no character is taken and the window's own
+// handling follows. User-interface thread only.
+#pragma once
+
+#include <functional>
+
+#include "BaseObject/StkArray.h"
+#include "platform/base/WinTypes.h"
+
+class CFormula;
+class CStkBlock;
+class CWnd;
+
+// The result kinds, also the bits of the kinds a window accepts.
+enum : int {
+    KBD_STK = 0x01,           // a security: stk
+    KBD_FORMULA = 0x02,       // a formula to apply: pFormula
+    KBD_PERIOD = 0x04,        // a period command: nCode its command id
+    KBD_COMMAND = 0x08,       // a command for the window: nCode its id
+    KBD_BLOCK = 0x10,         // a block: pBlock
+    KBD_RANKING = 0x20,       // a market ranking: nCode its market code (1..4 and block codes)
+    KBD_RANKING_TYPE = 0x40,  // a ranking type of the quote list: nCode its command id
+    KBD_COMMAND_ALT = 0x200,  // a command outside the browse grid: nCode its id
+};
+
+// What the wizard chose for a character; nKind 0 while the user types on.
+struct tagKBD_WIZARD_CHOICE {
+    int nKind = 0;
+    StkHandle stk;
+    CStkBlock* pBlock = nullptr;
+    int nCode = 0;
+    CFormula* pFormula = nullptr;
+};
+
+// The wizard: true when it took the character (typed into wnd, with the repeat count and key
+// flags of its WM_CHAR), choosing only among the accepted kinds.
+using KeyboardWizardFn = std::function<bool(CWnd& wnd, UINT nChar, UINT nRepCnt, UINT nFlags, int nAcceptedKinds,
+                                            tagKBD_WIZARD_CHOICE& choice)>;
+
+// Installs the wizard (empty: none); returns the previous one.
+KeyboardWizardFn SetKeyboardWizard(KeyboardWizardFn wizard);
+// FALSE when no wizard is installed or it left the character to the window.
+BOOL KeyboardWizardOnChar(CWnd& wnd, UINT nChar, UINT nRepCnt, UINT nFlags, int nAcceptedKinds,
+                          tagKBD_WIZARD_CHOICE& choice);
