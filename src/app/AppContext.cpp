@@ -9,6 +9,7 @@
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
 #include "analysis/stats/PatternTree.h"
+#include "analysis/stats/SpecIndis.h"
 #include "alerts/Alert.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
@@ -150,4 +151,5 @@ void CAppContext::MakeFormulaObjects()
     // The stores the formula tree shows beside the library.
     Install<CConditionTree>();
     Install<CPatternTree>();
+    Install<CSpecIndis>();  // the special indicators the chart commands choose from
 }

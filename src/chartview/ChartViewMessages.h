@@ -4,17 +4,13 @@
 #pragma once
 
 #include "app/ShellMessages.h"
+#include "formulas/FormulaMessages.h"      // WM_APPLY_FORMULA
 #include "screening/ScreeningMessages.h"  // WM_SET_GROUP_PARAMS
 
 // Lay down simulated bars: wParam their count, lParam the template bar (const tagHISDATA*), sent.
 constexpr UINT WM_SIMULATED_KLINES = WM_USER + 113;
 // The view's own deferred data request: wParam the request kind, lParam a ticket, posted.
 constexpr UINT WM_REQUEST_STK_DATA = WM_USER + 126;
-// Apply a formula: wParam kApplyFormula, lParam the formula's library number (m_nMenuId); or
-// wParam kApplyConditions, lParam a new CCombineCondition the view deletes. Posted.
-constexpr UINT WM_APPLY_FORMULA = WM_USER + 179;
-constexpr WPARAM kApplyFormula = 0;
-constexpr WPARAM kApplyConditions = 1;
 // Drawings were removed, imported or reloaded: wParam, lParam 0.
 constexpr UINT WM_DRAWINGS_CHANGED = WM_USER + 192;
 

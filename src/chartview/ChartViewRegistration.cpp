@@ -1,16 +1,35 @@
-// The chart window's view goes into the chart template's child frame, and formulas dropped or
-// double-clicked in the formula tree go onto its charts. The program keeps this
-// object through the symbol below (see this folder's CMakeLists.txt).
+// The chart window's view goes into the chart template's child frame; formulas dropped or
+// double-clicked in the formula tree go onto its charts, and the formula player feeds the active
+// chart view. The program keeps this object through the symbol below (see this folder's
+// CMakeLists.txt).
 #include "app/WindowRegistry.h"
 #include "chartview/ChartFormulaDrop.h"
 #include "chartview/StkChartView.h"
+#include "formulas/FmlPlayerDlg.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/WinApp.h"
 
 namespace {
+
+// The active MDI child's chart view, and whether it shows its grid; none when that child shows
+// another kind of window.
+HWND CurrentChartView(BOOL& multiChart)
+{
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+    auto* view = child ? dynamic_cast<CStkChartView*>(child->GetActiveView()) : nullptr;
+    if (!view)
+        return nullptr;
+    multiChart = view->m_bBrowse;
+    return view->GetSafeHwnd();
+}
 
 bool RegisterChartView()
 {
     CWindowRegistry::RegisterView(EViewSlot::chart, RUNTIME_CLASS(CStkChartView));
     InstallChartFormulaDrop();
+    CFmlPlayerDlg::SetChartTarget(&CurrentChartView);
     return true;
 }
 

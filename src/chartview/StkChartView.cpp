@@ -10,6 +10,7 @@
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
+#include "chartview/ChartFormulaCommands.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "formulas/FormulaKind.h"
@@ -65,6 +66,32 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_COMMAND_RANGE(ID_PERIOD_FIRST, ID_PERIOD_LAST, OnPeriodCommand)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
     ON_COMMAND_RANGE(ID_FORMULA_FIRST, ID_FORMULA_LAST, OnFormulaCommand)
+    ON_COMMAND_RANGE(ID_COMMON_FORMULA_FIRST, ID_COMMON_FORMULA_LAST, OnCommonFormula)
+    ON_COMMAND_RANGE(ID_SPECIAL_INDI_FIRST, ID_SPECIAL_INDI_LAST, OnSpecialIndicator)
+    ON_COMMAND_RANGE(ID_TEMPLATE_FIRST, ID_TEMPLATE_LAST, OnTemplateCommand)
+    ON_COMMAND(ID_CHOOSE_INDICATOR, OnChooseIndicator)
+    ON_COMMAND(ID_SHOW_TRADE_SIGNALS, OnShowTradeSignals)
+    ON_COMMAND(ID_SET_BROWSE_FORMULA, OnSetBrowseFormula)
+    ON_COMMAND(ID_REMOVE_SIGNALS, OnRemoveSignals)
+    ON_COMMAND(ID_GROUP_PARAMS, OnAdjustParams)
+    ON_COMMAND(ID_EDIT_FORMULA, OnEditFormula)
+    ON_COMMAND(ID_EXPORT_FORMULA, OnExportFormula)
+    ON_COMMAND(ID_FORMULA_USAGE, OnFormulaUsage)
+    ON_COMMAND(ID_MAKE_COMMON_FORMULA, OnMakeCommonFormula)
+    ON_COMMAND(ID_SIGNAL_PRICE, OnSignalPrice)
+    ON_COMMAND(ID_SCREEN_WITH_FORMULA, OnScreenWithFormula)
+    ON_COMMAND(ID_SAVE_TEMPLATE, OnSaveTemplate)
+    ON_COMMAND(ID_AUTO_BIND_TEMPLATE, OnAutoBindTemplate)
+    ON_UPDATE_COMMAND_UI(ID_AUTO_BIND_TEMPLATE, OnUpdateAutoBindTemplate)
+    ON_UPDATE_COMMAND_UI(ID_CHOOSE_INDICATOR, OnUpdateFormulaCommand)
+    ON_UPDATE_COMMAND_UI(ID_SHOW_TRADE_SIGNALS, OnUpdateFormulaCommand)
+    ON_UPDATE_COMMAND_UI(ID_SET_BROWSE_FORMULA, OnUpdateFormulaCommand)
+    ON_UPDATE_COMMAND_UI(ID_REMOVE_SIGNALS, OnUpdateFormulaCommand)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_FORMULA, OnUpdateFormulaCommand)
+    ON_UPDATE_COMMAND_UI(ID_EXPORT_FORMULA, OnUpdateFormulaCommand)
+    ON_UPDATE_COMMAND_UI(ID_FORMULA_USAGE, OnUpdateFormulaCommand)
+    ON_UPDATE_COMMAND_UI(ID_SCREEN_WITH_FORMULA, OnUpdateFormulaCommand)
+    ON_UPDATE_COMMAND_UI(ID_SIGNAL_PRICE, OnUpdateFormulaCommand)
     ON_COMMAND(ID_REMOVE_FORMULA, OnRemoveFormula)
     ON_COMMAND(ID_ADD_SIMULATED_KLINES, OnAddSimulatedKLines)
     ON_UPDATE_COMMAND_UI(ID_ADD_SIMULATED_KLINES, OnUpdateAddSimulatedKLines)

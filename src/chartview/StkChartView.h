@@ -15,6 +15,7 @@
 
 #include "BaseObject/dialogs/StkChartViewBase.h"
 #include "chartview/ChartViewOwner.h"
+#include "formulas/IndiTmpl.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Rect.h"
 #include "platform/gdi/Bitmap.h"
@@ -23,6 +24,7 @@
 
 class CCmdUI;
 class CChartAxis;
+class CCmdUI;
 class CChartPanelInput;
 class CChartSeries;
 class CInfoMineSeries;
@@ -31,7 +33,6 @@ class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
 class CCondition;
-class CIndiTmpl;
 class CStkChart;
 class CStkDynaChart;
 class CStkHisData;
@@ -97,6 +98,17 @@ public:
     void ApplyIndiTemplate(CIndiTmpl* pTmpl, BOOL bOnlyIfNew);
     // Adds indicator charts (the fallback indicator) or takes the last ones away.
     void SetChartCount(int nCount);
+    // The view's display settings, charts, heights and formulas into the template (its items
+    // replaced).
+    void SaveIndiTemplate(CIndiTmpl& tmpl) const;
+    // With "自動記憶指標參數" on, every group takes the values saved for its formula and the
+    // period (the formula's own when none are).
+    void ApplySavedParams();
+    // The group of the selected series (m_nSelKind 0: of m_pDrawChart, its index into
+    // m_nParamGroup; 2, 3: the trade-signal or colour K-line layer's); null when none.
+    CSeriesGroup* GetSelectedGroup();
+    // The formula of the selected series' group or layer; the selection is forgotten.
+    CFormula* GetSelectedFormula();
     // The view's security (ChangeStock loads its bars).
     void SetViewStock(StkHandle stk);
 
@@ -253,11 +265,9 @@ public:
     int GetPeriod() const override { return m_nPeriod; }
     const CStkHisData* GetViewBars() const override { return m_pHisData; }
     void RefreshRelatedPage() override {}
-    // The formula on the chart it belongs to (the main chart or the active indicator chart).
-    bool ApplyFormula(CFormula* pFormula) override
-    {
-        return pFormula && ApplyFormula(pFormula, nullptr, FALSE, FALSE, nullptr, TRUE) != FALSE;
-    }
+    // A formula from a window opener: where ApplyFormula puts it, with redraw. One that is not the
+    // library's (a copy) is the view's from then on, freed once no chart shows it.
+    bool ApplyFormula(CFormula* pFormula) override;
 
     // ---- the data model
     BOOL m_bSyncRecall = FALSE;
@@ -334,6 +344,11 @@ public:
     int m_nActiveChart = 0;
     int m_nCommonFormula = 0;
     CIndiTmpl* m_pIndiTmpl = nullptr;  // the template applied last, not owned
+    // A bound template replaces the user's charts, which wait in the default template.
+    BOOL m_bPeriodTemplate = FALSE;
+    std::unique_ptr<CIndiTmpl> m_pDefaultTmpl;
+    // Copies of formulas handed to the view (owned), while a chart or template still names them.
+    std::vector<std::unique_ptr<CFormula>> m_tempFormulas;
     int m_nCurChart = 0;
     CStkChart* m_pCurChart = nullptr;
     CStkChart* m_pDrawChart = nullptr;
@@ -433,6 +448,24 @@ protected:
     LRESULT OnApplyFormula(WPARAM wParam, LPARAM lParam);
     void OnFormulaCommand(UINT nID);
     void OnRemoveFormula();
+    void OnCommonFormula(UINT nID);
+    void OnSpecialIndicator(UINT nID);
+    void OnChooseIndicator();
+    void OnShowTradeSignals();
+    void OnSetBrowseFormula();
+    void OnRemoveSignals();
+    void OnAdjustParams();
+    void OnEditFormula();
+    void OnExportFormula();
+    void OnFormulaUsage();
+    void OnMakeCommonFormula();
+    void OnSignalPrice();
+    void OnScreenWithFormula();
+    void OnUpdateFormulaCommand(CCmdUI* pCmdUI);
+    void OnSaveTemplate();
+    void OnTemplateCommand(UINT nID);
+    void OnAutoBindTemplate();
+    void OnUpdateAutoBindTemplate(CCmdUI* pCmdUI);
     // The bar and axis dialogs (StkChartViewDialogs.cpp).
     void OnAddSimulatedKLines();
     void OnUpdateAddSimulatedKLines(CCmdUI* pCmdUI);
@@ -492,6 +525,18 @@ private:
     void ShowTip(CPoint pt, const std::string& text);
     void ApplyGroupFormula(CStkChart& chart, CFormula* pFormula, BOOL bToggle, BOOL bKeep, const float* pParams);
     void ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const float* pParams);
+    CStkChart* ChosenFormulaChart(const CFormula& formula, BOOL bClickedChart) const;
+    CFormula* DrawChartFormula() const;
+    BOOL HasFormulaLayer() const;
+    BOOL IsOverlaySeries(const CChartSeries* pSeries) const;
+    BOOL IsFormulaShown(const CFormula* pFormula) const;
+    void DropUnusedTempFormulas();
+    void TakeDownCross();
+    void OpenIndexChart();
+    void ApplyTemplateSettings(const CIndiTmpl& tmpl);
+    // Keeps the user's charts as the default template (once) and applies the bound one.
+    void TakeBoundTemplate(CIndiTmpl* pTmpl);
+    void RestoreDefaultTemplate();
     // The bar the add dialog follows: the last day bar shown or stored; FALSE when there is none.
     BOOL LastDayBar(tagHISDATA& bar) const;
     // A stored period's bar is under the cursor; the bar as the store or the simulated bars hold

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "chart/AddedCandlesItem.h"
+#include "chart/CandleSeries.h"
+#include "chart/ChartAxis.h"
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
@@ -14,17 +17,12 @@
 #include "foundation/ProgramObject.h"
 #include "platform/sys/UiService.h"
 #include "screening/CombineCondition.h"
+#include "screening/ConditionTree.h"
 #include "screening/ExplSeries.h"
 
 namespace {
 
 constexpr const char* kRemoveChartQuestion = "是否移除此副圖?";
-
-BOOL IsMainChartIndicator(const CFormula& formula)
-{
-    const auto* pIndicator = dynamic_cast<const CIndicator*>(&formula);
-    return pIndicator && pIndicator->m_bMainChart;
-}
 
 }  // namespace
 
@@ -39,7 +37,7 @@ BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bTo
         return ApplyIntradayFormula(pFormula, bRedraw);
     if (!pChart) {
         pChart = m_pMainChart;
-        if (bIndicator && IsMainChartIndicator(*pFormula))
+        if (bIndicator && IsMainChartIndicator(pFormula))
             bToggle = TRUE;
         else if (bIndicator) {
             if (m_charts.size() < 2)
@@ -51,25 +49,63 @@ BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bTo
         return FALSE;
     const BOOL bOnMain = pChart == m_pMainChart;
     if (bIndicator || (!bOnMain && (pFormula->m_nType == FML_EXPLORATION || pFormula->m_nType == FML_TRADESYSTEM))) {
-        if (bIndicator && bOnMain && !IsMainChartIndicator(*pFormula))
+        if (bIndicator && bOnMain && !IsMainChartIndicator(pFormula))
             return FALSE;
         ApplyGroupFormula(*pChart, pFormula, bToggle && bOnMain, bKeep, pParams);
     } else {
         ApplyLayerFormula(pFormula, bToggle, pParams);
     }
     SaveChartLayout();
+    DropUnusedTempFormulas();
     if (bRedraw && GetSafeHwnd())
         Redraw(nullptr, TRUE);
     return TRUE;
+}
+
+bool CStkChartView::ApplyFormula(CFormula* pFormula)
+{
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    const bool copy = pFormula && !(library && library->Contains(pFormula));
+    if (copy)
+        m_tempFormulas.emplace_back(pFormula);
+    const BOOL applied = ApplyFormula(pFormula, nullptr, FALSE, FALSE, nullptr, TRUE);
+    if (copy && !applied) {
+        m_tempFormulas.back().release();  // the caller keeps what went nowhere
+        m_tempFormulas.pop_back();
+    }
+    return applied != FALSE;
+}
+
+BOOL CStkChartView::IsFormulaShown(const CFormula* pFormula) const
+{
+    for (const CStkChart* pChart : m_charts)
+        for (const auto& group : pChart->m_groups)
+            if (group->m_pFormula == pFormula)
+                return TRUE;
+    for (int layer = 0; layer < LAYER_COUNT; ++layer)
+        if (GetLayerFormula(layer) == pFormula)
+            return TRUE;
+    if (m_pDynaChart && m_pDynaChart->m_pFormula == pFormula)
+        return TRUE;
+    for (int i = 0; m_pDefaultTmpl && i < m_pDefaultTmpl->GetSize(); ++i)
+        if (m_pDefaultTmpl->GetItem(i)->m_pFormula == pFormula)
+            return TRUE;
+    return FALSE;
+}
+
+void CStkChartView::DropUnusedTempFormulas()
+{
+    std::erase_if(m_tempFormulas, [this](const std::unique_ptr<CFormula>& f) { return !IsFormulaShown(f.get()); });
 }
 
 BOOL CStkChartView::ApplyIntradayFormula(CFormula* pFormula, BOOL bRedraw)
 {
     if (pFormula->m_nType != FML_INDICATOR || !m_pDynaChart)
         return TRUE;
-    if (IsMainChartIndicator(*pFormula)) {
+    if (IsMainChartIndicator(pFormula)) {
         m_pDynaChart->m_pFormula = m_pDynaChart->m_pFormula == pFormula ? nullptr : pFormula;
         m_pDynaChart->Recalc();
+        DropUnusedTempFormulas();
         if (bRedraw && GetSafeHwnd())
             Redraw(nullptr, TRUE);
     }
@@ -80,6 +116,8 @@ void CStkChartView::ApplyGroupFormula(CStkChart& chart, CFormula* pFormula, BOOL
 {
     BOOL bThere = FALSE;
     if (!bKeep && !chart.m_groups.empty()) {
+        if (m_pSelSeries && chart.m_groups[0]->HasSeries(m_pSelSeries))
+            m_pSelSeries = nullptr;
         // A repeated toggle of the main chart's own indicator takes it away.
         bThere = bToggle && chart.m_groups[0]->m_pFormula == pFormula;
         chart.RemoveGroup(0);
@@ -96,6 +134,10 @@ void CStkChartView::ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const fl
     const int layer = pFormula->m_nType - 1;
     if (layer < LAYER_EXPLORATION || layer >= LAYER_COUNT)
         return;
+    const CSeriesGroup* groups[] = {m_pMainChart->m_pExplGroup.get(), m_pMainChart->m_pTradeGroup.get(),
+                                    m_pMainChart->m_pColorKGroup.get()};
+    if (m_pSelSeries && groups[layer] && groups[layer]->HasSeries(m_pSelSeries))
+        m_pSelSeries = nullptr;
     if (bToggle && GetLayerFormula(layer) == pFormula) {
         m_pMainChart->RemoveLayer(pFormula->m_nType);
         return;
@@ -132,7 +174,7 @@ void CStkChartView::CycleCommonFormula(BOOL bForward)
     const int n = static_cast<int>(library->m_aHot.size());
     m_nCommonFormula = ((m_nCommonFormula + (bForward ? 1 : -1)) % n + n) % n;
     CFormula* pFormula = library->m_aHot[static_cast<size_t>(m_nCommonFormula)];
-    if (IsMainChartIndicator(*pFormula))
+    if (IsMainChartIndicator(pFormula))
         ApplyFormula(pFormula, m_pMainChart, FALSE, FALSE, nullptr, TRUE);
     else if (m_nActiveChart > 0 && m_nActiveChart < static_cast<int>(m_charts.size()))
         ApplyFormula(pFormula, m_charts[static_cast<size_t>(m_nActiveChart)], FALSE, FALSE, nullptr, TRUE);
@@ -141,10 +183,9 @@ void CStkChartView::CycleCommonFormula(BOOL bForward)
 LRESULT CStkChartView::OnApplyFormula(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == kApplyConditions) {
-        // The sender gave up the copy with the post.
-        std::unique_ptr<CCombineCondition> conditions(reinterpret_cast<CCombineCondition*>(lParam));
-        if (conditions)
-            AddExplSeries(*conditions);
+        const CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
+        if (const auto set = conditions ? conditions->GetAt(static_cast<int>(lParam)) : nullptr)
+            AddExplSeries(*set);
         return 0;
     }
     const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
@@ -163,7 +204,7 @@ void CStkChartView::OnFormulaCommand(UINT nID)
     // A main-chart indicator goes onto an empty main chart as it is, not as a toggle.
     CStkChart* pChart = nullptr;
     if (pFormula->m_nType == FML_INDICATOR) {
-        if (IsMainChartIndicator(*pFormula) && m_pMainChart && m_pMainChart->m_groups.empty())
+        if (IsMainChartIndicator(pFormula) && m_pMainChart && m_pMainChart->m_groups.empty())
             pChart = m_pMainChart;
         else if (m_pCurChart != m_pMainChart)
             pChart = m_pCurChart;
@@ -171,15 +212,29 @@ void CStkChartView::OnFormulaCommand(UINT nID)
     ApplyFormula(pFormula, pChart, FALSE, FALSE, nullptr, TRUE);
 }
 
+BOOL CStkChartView::IsOverlaySeries(const CChartSeries* pSeries) const
+{
+    if (!pSeries || !m_pMainChart)
+        return FALSE;
+    for (const auto& item : m_pMainChart->m_added)
+        if (item->m_pSeries.get() == pSeries)
+            return TRUE;
+    return FALSE;
+}
+
 void CStkChartView::OnRemoveFormula()
 {
     if (!m_pDrawChart || !m_pMainChart)
         return;
     if (m_pDrawChart == m_pMainChart) {
-        if (m_nSelKind != 0)
+        if (m_nSelKind == 3 && IsOverlaySeries(m_pSelSeries)) {
+            m_pMainChart->RemoveOverlay(m_pSelSeries);
+        } else if (m_nSelKind != 0) {
             m_pMainChart->RemoveLayer(m_nSelKind);
-        else if (!m_pMainChart->m_groups.empty())
+        } else if (!m_pMainChart->m_groups.empty()) {
             m_pMainChart->RemoveGroup(0);
+            m_pMainChart->m_pYAxis->m_bAutoTicks = TRUE;  // the indicator's levels fixed them
+        }
         m_pMainChart->AutoScale(TRUE);
         m_pSelSeries = nullptr;
         if (GetSafeHwnd())
@@ -200,4 +255,5 @@ void CStkChartView::OnRemoveFormula()
             Redraw(nullptr, TRUE);
     }
     SaveChartLayout();
+    DropUnusedTempFormulas();
 }

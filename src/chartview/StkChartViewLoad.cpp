@@ -192,15 +192,21 @@ void CStkChartView::ReloadCharts(BOOL bPeriodChanged, BOOL bReload)
     const CIndiTmplArray* templates = CProgramObject<CIndiTmplArray>::Get();
     if (!m_bDyna && m_stock && templates)
         if (CIndiTmpl* pTmpl = templates->ChooseTemplate(*m_stock, m_nPeriod)) {
-            ApplyIndiTemplate(pTmpl, TRUE);
+            TakeBoundTemplate(pTmpl);
             return;
         }
     if (bPeriodChanged) {
+        if (m_bPeriodTemplate)
+            RestoreDefaultTemplate();
+        ApplySavedParams();
         if (bReload)
             LoadHistory(nullptr, TRUE, TRUE, FALSE);
         return;
     }
-    ReloadData(TRUE, FALSE);
+    if (m_bDyna || !m_bPeriodTemplate)
+        ReloadData(TRUE, FALSE);
+    else
+        RestoreDefaultTemplate();
 }
 
 void CStkChartView::ReloadData(BOOL bReset, BOOL bIncremental)

@@ -192,12 +192,12 @@ void CFmlPlayerDlg::ApplyToChart()
     if (hView == nullptr || multiChart)
         return;
     if (m_pFormula != nullptr) {
-        ::PostMessage(hView, WM_CHART_APPLY_FORMULA, 0, m_pFormula->m_nMenuId);
+        ::PostMessage(hView, WM_APPLY_FORMULA, kApplyFormula, m_pFormula->m_nMenuId);
     } else if (m_condition != nullptr) {
         const CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
         for (int i = 0; conditions != nullptr && i < conditions->GetSize(); ++i)
             if (conditions->GetAt(i) == m_condition)
-                ::PostMessage(hView, WM_CHART_APPLY_FORMULA, 1, i);
+                ::PostMessage(hView, WM_APPLY_FORMULA, kApplyConditions, i);
     }
 }
 

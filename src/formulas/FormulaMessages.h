@@ -8,8 +8,12 @@
 constexpr UINT WM_FMLTREE_NOTIFY = WM_USER + 105;
 static_assert(WM_FMLTREE_NOTIFY == 0x469);
 
-// Posted by the formula player to the active chart view: wParam 0 with the formula's library
-// number in lParam (m_nMenuId, found by CFormulaTree::FindByMenuId; applied to the current chart),
-// wParam 1 with the combined condition's position in the program's condition tree (shown as a
-// mark layer). Never an address: what is gone by the time it arrives finds nothing.
-constexpr UINT WM_CHART_APPLY_FORMULA = WM_USER + 336;
+// Posted to a chart view (by the formula player and the formula manager): wParam kApplyFormula
+// with the formula's library number in lParam (m_nMenuId, found by CFormulaTree::FindByMenuId),
+// or kApplyConditions with the combined condition's position in the program's condition tree
+// (shown as the screening layer). Never an address: what is gone by the time it arrives finds
+// nothing.
+constexpr UINT WM_APPLY_FORMULA = WM_USER + 179;
+static_assert(WM_APPLY_FORMULA == 0x4B3);
+constexpr WPARAM kApplyFormula = 0;
+constexpr WPARAM kApplyConditions = 1;

@@ -128,6 +128,22 @@ void CIndiTmplArray::BindStock(const CStk& stk, const CIndiTmpl& tmpl)
     b.arrStkTemplates.push_back(tmpl.m_strName);
 }
 
+void CIndiTmplArray::BindType(int type, const CIndiTmpl& tmpl)
+{
+    if (type < 0 || type >= kTemplateTypeBindings)
+        return;
+    PadTo(m_pBindings->arrTypeTemplates, kTemplateTypeBindings);
+    m_pBindings->arrTypeTemplates[static_cast<size_t>(type)] = tmpl.m_strName;
+}
+
+void CIndiTmplArray::BindPeriod(int period, const CIndiTmpl& tmpl)
+{
+    if (period < 0 || period >= kTemplatePeriodBindings)
+        return;
+    PadTo(m_pBindings->arrPeriodTemplates, kTemplatePeriodBindings);
+    m_pBindings->arrPeriodTemplates[static_cast<size_t>(period)] = tmpl.m_strName;
+}
+
 CIndiTmpl* CIndiTmplArray::GetStockTemplate(const CStk& stk) const
 {
     const tagINDI_TMPL_BINDINGS& b = *m_pBindings;

@@ -51,6 +51,9 @@ public:
     int AppendToMenu(CMenu& menu, int group) const;
 
     void BindStock(const CStk& stk, const CIndiTmpl& tmpl);
+    // The template bound to a security type (0..21) or a period kind (0..14); nothing outside.
+    void BindType(int type, const CIndiTmpl& tmpl);
+    void BindPeriod(int period, const CIndiTmpl& tmpl);
     CIndiTmpl* GetStockTemplate(const CStk& stk) const;
     // The template a chart view showing the security on the period kind takes by itself: by the
     // binding priority, the first bound name that names a template; null while automatic

@@ -8,6 +8,12 @@ IMPLEMENT_SERIAL(CIndicator, CFormula, 1)
 CIndicator::CIndicator() { m_nType = FML_INDICATOR; }
 CIndicator::~CIndicator() = default;
 
+bool IsMainChartIndicator(const CFormula* formula)
+{
+    const auto* indicator = dynamic_cast<const CIndicator*>(formula);
+    return indicator != nullptr && indicator->m_bMainChart != 0;
+}
+
 void CIndicator::Serialize(CArchive& ar)
 {
     CFormula::Serialize(ar);

@@ -26,3 +26,6 @@ public:
     int m_bHasCondParam = 0;          // the buy-signal condition is on
     std::unique_ptr<CConditionParam> m_pCondParam;
 };
+
+// Whether the formula is an indicator drawn in the main chart; false for null.
+bool IsMainChartIndicator(const CFormula* formula);

@@ -208,3 +208,17 @@ bool ReplaceCtrlZ(CFile& file)
         return false;
     }
 }
+
+std::string BareFileName(const std::string& text)
+{
+    std::string name;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && std::string_view("\"*/:<>?\\|").find(c) == std::string_view::npos)
+            name += c;
+    for (size_t at = name.find(".."); at != std::string::npos; at = name.find(".."))
+        name.erase(at, 2);
+    const size_t first = name.find_first_not_of(" \t.");
+    if (first == std::string::npos)
+        return {};
+    return name.substr(first, name.find_last_not_of(" \t.") - first + 1);
+}

@@ -46,3 +46,6 @@ int DeleteDirTree(const std::string& path);
 // Replaces every byte 0x1A of the open file by a blank and positions it at its start; false
 // when the file could not be read or written.
 bool ReplaceCtrlZ(CFile& file);
+// The text cut to a bare file name: without separators, "..", control characters and the
+// characters IsValidFileName refuses, and without blanks or dots at either end; may be empty.
+std::string BareFileName(const std::string& text);

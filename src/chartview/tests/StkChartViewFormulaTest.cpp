@@ -6,57 +6,20 @@
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "platform/sys/MessageApi.h"
+#include "chart/ChartAxis.h"
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
+#include "chartview/tests/FormulaTestBed.h"
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/IndiTmplArray.h"
 #include "formulas/editor/FmlHxtjDlg.h"
 #include "screening/CombineCondition.h"
+#include "screening/ConditionTree.h"
 #include "screening/ExplSeries.h"
 
-namespace {
-
-// A library numbered as the program's: MA drawn in the main chart, KDJ and VOL in their own, a
-// screening formula X, a trading system T and a candle pattern C with two parameters each.
-class CFormulaBed {
-public:
-    CFormulaBed()
-    {
-        int id = 1;
-        for (const auto& [kind, name] : kFormulas) {
-            CFormula* formula = world.Library().FindFormula(name, kind);
-            formula->m_nMenuId = id++;
-            formula->m_nParamCount = 2;
-        }
-        static_cast<CIndicator*>(Find("MA"))->m_bMainChart = 1;
-    }
-    CStkChartView& View() { return window.View(); }
-    CFormula* Find(const std::string& name) const
-    {
-        for (const auto& [kind, n] : kFormulas)
-            if (n == name)
-                return world.Library().FindFormula(name, kind);
-        return nullptr;
-    }
-    void Rebuild(const std::string& layout, int count) { ::Rebuild(View(), layout, count); }
-    void Post(WPARAM wParam, LPARAM lParam)
-    {
-        View().PostMessage(WM_APPLY_FORMULA, wParam, lParam);
-        PumpUiEvents();
-    }
-    std::string GroupName(int chart) { return View().m_charts[static_cast<size_t>(chart)]->GetFirstGroupName(); }
-
-    static inline const std::vector<std::pair<int, std::string>> kFormulas = {
-        {FML_INDICATOR, "MA"}, {FML_INDICATOR, "KDJ"}, {FML_INDICATOR, "VOL"},
-        {FML_EXPLORATION, "X"}, {FML_TRADESYSTEM, "T"}, {FML_CANDLESFORM, "C"}};
-    mutable CViewTestWorld world{kFormulas};
-    CChartWindow window;
-};
-
-}  // namespace
 
 // Every kind posted by its library number goes where its kind belongs; the layout follows.
 TEST(StkChartViewFormulas, APostedFormulaGoesByItsKind)
@@ -106,26 +69,31 @@ TEST(StkChartViewFormulas, AMainChartIndicatorPostedTwiceIsTakenAway)
     EXPECT_EQ(bed.View().m_strCharts, "K;VOL");
 }
 
-// The view owns the posted copy of a condition set: it takes the one with a condition as the
-// screening layer and deletes both (the sanitizer run sees a leak otherwise).
+// A condition set travels as its position in the program's condition tree: one with a condition
+// becomes the screening layer, one without, or a position the tree lacks, changes nothing.
 TEST(StkChartViewFormulas, APostedConditionSetBecomesTheScreeningLayer)
 {
     CFormulaBed bed;
     bed.Rebuild("K", 1);
     CStkChartView& view = bed.View();
-    bed.Post(kApplyConditions, reinterpret_cast<LPARAM>(new CCombineCondition));
-    EXPECT_EQ(view.m_pMainChart->m_pExpl, nullptr) << "a set without conditions";
-
-    auto* conditions = new CCombineCondition;
+    CInstalledObject<CConditionTree> tree;
+    tree->Add(std::make_shared<CCombineCondition>());
+    auto conditions = std::make_shared<CCombineCondition>();
     conditions->SetFormula(bed.Find("X"), 3);
     conditions->m_strName = "突破";
-    bed.Post(kApplyConditions, reinterpret_cast<LPARAM>(conditions));
+    tree->Add(conditions);
+
+    bed.Post(kApplyConditions, 0);
+    EXPECT_EQ(view.m_pMainChart->m_pExpl, nullptr) << "a set without conditions";
+    bed.Post(kApplyConditions, 1);
     ASSERT_NE(view.m_pMainChart->m_pExpl, nullptr);
     EXPECT_EQ(view.m_pMainChart->m_pExpl->m_strName, "突破");
     EXPECT_EQ(view.m_pMainChart->m_pExpl->m_condition.GetFirstCondition()->m_nPeriod, view.m_nPeriod);
     EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_EXPLORATION), bed.Find("X"));
+    EXPECT_EQ(conditions->GetFirstCondition()->m_nPeriod, 3) << "the stored set is the tree's own";
 
-    bed.Post(kApplyConditions, 0);
+    bed.Post(kApplyConditions, 7);
+    EXPECT_NE(view.m_pMainChart->m_pExpl, nullptr);
     bed.Post(7, bed.Find("T")->m_nMenuId);  // neither formula nor set
     EXPECT_EQ(view.GetLayerFormula(CStkChartView::LAYER_TRADE), nullptr);
 }
@@ -367,11 +335,21 @@ TEST(StkChartViewFormulas, RemovingTheSelectedFormula)
         EXPECT_EQ(ShownMessages(), std::vector<std::string>{"是否移除此副圖?"});
         ASSERT_EQ(view.m_charts.size(), answer == IDYES ? 2u : 3u);
         EXPECT_EQ(view.m_nChartCount, static_cast<int>(view.m_charts.size()));
+        float heights = 0.0f;
+        for (const CStkChart* chart : view.m_charts)
+            heights += chart->m_fHeightRatio;
+        EXPECT_FLOAT_EQ(heights, 1.0f) << "the heights spread over the charts left";
         EXPECT_EQ(bed.GroupName(static_cast<int>(view.m_charts.size()) - 1), "KDJ");
         EXPECT_EQ(view.m_strCharts, answer == IDYES ? "K;KDJ" : "K;VOL;KDJ");
     }
     GetRecordingUiSink().SetMessageBoxAnswer(0);
     GetRecordingUiSink().Clear();
+    bed.Rebuild("MA", 1);
+    view.m_pDrawChart = view.m_pMainChart;
+    view.m_pMainChart->m_pYAxis->m_bAutoTicks = FALSE;
+    view.SendMessage(WM_COMMAND, ID_REMOVE_FORMULA, 0);
+    EXPECT_TRUE(view.m_pMainChart->m_groups.empty());
+    EXPECT_TRUE(view.m_pMainChart->m_pYAxis->m_bAutoTicks) << "the indicator's fixed ticks go with it";
     bed.Rebuild("K,T|2", 1);
     view.m_pDrawChart = view.m_pMainChart;
     view.m_nSelKind = 2;

@@ -9,7 +9,7 @@
 #include "DrawingTestSupport.h"
 #include "alerts/Alert.h"
 #include "analysis/market/InputTextsDlg.h"
-#include "app/WindowOpeners.h"
+#include "app/tests/WindowOpenersStub.h"
 #include "drawing/DrawPortDlg.h"
 #include "drawing/DrawTreeCtrl.h"
 #include "formulas/Formula.h"
@@ -98,38 +98,24 @@ public:
 };
 
 // The openers answer a chart request with one frame whose active view is the one above.
-class CChartOpeners : public CWindowOpeners {
+class CChartOpeners : public CWindowOpenersStub {
 public:
     CChartOpeners()
     {
         m_pFrame->Create(nullptr, "chart");
         m_pFrame->SetActiveView(&m_view, FALSE);
-        Install(this);
     }
     ~CChartOpeners() override
     {
-        Install(nullptr);
         m_pFrame->SetActiveView(nullptr, FALSE);
         m_pFrame->DestroyWindow();  // a frame frees itself
     }
     CWnd* OpenChartWindow(tagCHART_REQUEST request) override
     {
-        m_requests.push_back(std::move(request));
+        CWindowOpenersStub::OpenChartWindow(std::move(request));
         return m_pFrame;
     }
-    CWnd* OpenChartWithIndicator(CFormula*, bool) override { return nullptr; }
-    CWnd* OpenQuoteList() override { return nullptr; }
-    void ActivateQuoteList() override {}
-    CWnd* OpenF10Window(const StkHandle&, CStkBlock*, const StkArray*) override { return nullptr; }
-    CWnd* OpenNewsWindow() override { return nullptr; }
-    CWnd* OpenOptionsWindow(const StkHandle&, bool) override { return nullptr; }
-    CView* FindQuoteListView() const override { return nullptr; }
-    BOOL LoadLayoutFile(const std::string&, bool) override { return FALSE; }
-    void BroadcastStockSync(const StkHandle&) override {}
-    void BroadcastReload(bool, const StkHandle&) override {}
-    void BroadcastListReload() override {}
 
-    std::vector<tagCHART_REQUEST> m_requests;
     CFrameWnd* m_pFrame = new CFrameWnd;
     CAppliedChartView m_view;
 };

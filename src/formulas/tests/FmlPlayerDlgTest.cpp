@@ -28,7 +28,7 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_CHART_APPLY_FORMULA) {
+        if (message == WM_APPLY_FORMULA) {
             posted.emplace_back(wParam, lParam);
             return 0;
         }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "TestFolder.h"
 #include "platform/base/File.h"
@@ -55,6 +56,28 @@ TEST(PathPieces, ValidFileNames)
     for (const auto& [name, valid] : cases)
         EXPECT_EQ(IsValidFileName(name), valid) << '"' << name << '"';
     EXPECT_EQ(IsValidFileName(nullptr), 0);
+}
+
+// A formula's name as a suggested file name: whatever could leave the folder or name no file is
+// cut away, and what remains always passes the file-name check.
+TEST(FileNames, BareFileNameCutsAwayWhatCouldLeaveTheFolder)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"MACD", "MACD"},
+        {"../../etc/passwd", "etcpasswd"},
+        {"..\\sys\\KDJ", "sysKDJ"},
+        {"C:趨勢|線?", "C趨勢線"},
+        {"a\x01" "b\tc\x7f", "abc"},
+        {" .均線. ", "均線"},
+        {"a...b", "a.b"},
+        {"..", ""},
+        {"", ""},
+    };
+    for (const auto& [text, bare] : cases) {
+        EXPECT_EQ(BareFileName(text), bare) << '"' << text << '"';
+        if (*bare)
+            EXPECT_EQ(IsValidFileName(BareFileName(text).c_str()), 1) << '"' << text << '"';
+    }
 }
 
 TEST(AppDir, SetFolderWinsOverTheProgramFolder)
