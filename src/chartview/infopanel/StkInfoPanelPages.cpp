@@ -130,7 +130,7 @@ void CStkInfoPanel::DrawBreadthTable(CDC* pDC)
         const int entries[] = {CLR_LIST_RISE, CLR_LIST_FALL, CLR_LIST_FLAT, CLR_DATA_TEXT};
         Text(pDC, CategoryLabel(block->GetName()), cell(0, y), kRight, ChartColor(CLR_DATA_TEXT));
         for (int i = 0; i < 4; ++i)
-            Text(pDC, Format("%d", counts[i]), cell(i + 1, y), kRight,
+            Text(pDC, std::to_string(counts[i]), cell(i + 1, y), kRight,
                  ChartColor(b == 0 ? CLR_DATA_TEXT : entries[i]));
     }
     DrawLine(pDC, A.left, A.top + R, A.right, A.top + R);
