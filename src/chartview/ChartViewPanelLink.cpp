@@ -2,6 +2,7 @@
 
 #include "BaseObject/Stk.h"
 #include "app/FncDataLink.h"
+#include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/StkChartView.h"
 #include "foundation/ProgramObject.h"
@@ -27,7 +28,7 @@ CChartAxis* CChartViewPanelLink::GetMainPriceAxis() const
 
 const CStkHisData* CChartViewPanelLink::GetIntradayBars() const
 {
-    return m_view.m_bDyna ? m_view.m_pHisData : nullptr;
+    return m_view.m_bDyna ? m_view.m_pDynaChart->GetHisData() : nullptr;
 }
 
 const CStkHisData* CChartViewPanelLink::GetTickChartBars() const

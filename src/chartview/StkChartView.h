@@ -224,6 +224,9 @@ public:
     // A new security, and new bars or ticks of it.
     void PanelStockChanged();
     void PanelHistoryLoaded();
+    // The chart cursor moved to bar nBar (-1: it left the chart): the intraday and tick views show
+    // the quote as of that bar, the others recompute what depends on the cursor bar.
+    void PanelFollowsCursor(int nBar);
     // Mouse input on the panel or the strip (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
     // WM_MOUSEMOVE, WM_MOUSEWHEEL with the wheel's direction in nFlags' high word); FALSE when the
     // point lies on neither.

@@ -83,14 +83,20 @@ void CStkChartView::RepaintInfoPanel(CInfoPanelHost::EPart part)
     CRect area = m_rcInfo;
     if (part == CInfoPanelHost::PART_SIDE)
         area = m_pInfoPanel->m_rcSide;
+    else if (part == CInfoPanelHost::PART_BODY)
+        area = m_pInfoPanel->m_rcBody;
     dc.IntersectClipRect(&area);
     CKMemDC mem(&dc);
+    CFont* pOldFont = mem.SelectObject(&QuoteFont());
     if (part == CInfoPanelHost::PART_SIDE)
         m_pInfoPanel->PaintSideArea(&mem);
+    else if (part == CInfoPanelHost::PART_BODY)
+        m_pInfoPanel->PaintBody(&mem);
     else if (part == CInfoPanelHost::PART_QUOTE)
         m_pInfoPanel->Paint(&mem, TRUE);
     else
         m_pInfoPanel->Paint(&mem, FALSE);
+    mem.SelectObject(pOldFont);
     m_nInfoPage = m_pInfoPanel->m_nPage;
 }
 
@@ -102,6 +108,22 @@ void CStkChartView::RepaintQueueStrip()
     dc.IntersectClipRect(&m_pQueuePanel->GetPanelRect());
     CKMemDC mem(&dc);
     m_pQueuePanel->Draw(&mem);
+}
+
+void CStkChartView::PanelFollowsCursor(int nBar)
+{
+    if (!m_pInfoPanel || !m_bInfoPanel || !m_pInfoPanel->GetStock() || !GetSafeHwnd())
+        return;
+    if (m_bDyna || m_nPeriod == kTickBarKind) {
+        CClientDC dc(this);
+        dc.IntersectClipRect(&m_pInfoPanel->m_rcQuote);
+        CKMemDC mem(&dc);
+        m_pInfoPanel->PaintCursorQuote(&mem, nBar);
+        return;
+    }
+    m_pInfoPanel->SetCursorBar(nBar);
+    if (m_pInfoPanel->UpdateForCursor())
+        RepaintInfoPanel(CInfoPanelHost::PART_ALL);
 }
 
 void CStkChartView::PanelStockChanged()

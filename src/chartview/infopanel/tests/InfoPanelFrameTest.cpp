@@ -177,3 +177,62 @@ TEST(MmpRect, RowsAnswerTheirOffsetAndPrice)
     EXPECT_EQ(table.HitTest(POINT{5, 5}, &price), 0);
     EXPECT_EQ(price, 0.0f);
 }
+
+// On the tick chart the quote area shows the quote as of the cursor's tick; the last tick and
+// beyond are the live quote. Pages without a quote readout only note the cursor.
+TEST(StkInfoPanel, TheTickChartsCursorPicksTheQuoteTime)
+{
+    CPanelWorld world;
+    const std::unique_ptr<CStkHisData> ticks = TickBars(30);
+    struct tagCASE {
+        int page;
+        int index;
+        time32_t header;
+        bool titleTime;
+    };
+    const tagCASE cases[] = {
+        {CStkInfoPanel::PAGE_DETAIL, 10, (*ticks)[10].time, true},
+        {CStkInfoPanel::PAGE_DETAIL, 29, 0, false},
+        {CStkInfoPanel::PAGE_DETAIL, 40, 0, false},
+        {CStkInfoPanel::PAGE_TREND, 10, 0, false},
+    };
+    for (const tagCASE& c : cases) {
+        tagPANEL_BED bed;
+        CStkInfoPanel& panel = bed.Make();
+        bed.host.period = 2;
+        bed.host.tickChartBars = ticks.get();
+        panel.SetTickHistory(ticks.get());
+        bed.Show(world.Add("TW", "1101"), c.page);
+        bed.Paint();
+        bed.panel->m_arrTexts.clear();
+        bed.host.repaints.clear();
+        panel.PaintCursorQuote(&bed.canvas.dc(), c.index);
+        EXPECT_EQ(panel.m_tHeader, c.header) << c.page << " " << c.index;
+        EXPECT_EQ(bed.Has("2024/03/04 09:00:10"), c.titleTime) << c.page << " " << c.index;
+        const bool readout = c.page == CStkInfoPanel::PAGE_DETAIL;
+        EXPECT_EQ(panel.m_nPageCursor, readout ? -1 : c.index);
+        EXPECT_EQ(bed.host.repaints.size(), readout ? 1u : 0u);
+    }
+}
+
+TEST(StkInfoPanel, ACostSnapshotShowsTheCostPageAndCopiesTheDistribution)
+{
+    CPanelWorld world;
+    tagPANEL_BED bed;
+    CStkInfoPanel& panel = bed.Make();
+    std::unique_ptr<CStkHisData> bars = MakeBars(8, LocalTime(2020, 1, 2), 300);
+    bed.Show(world.Add("TW", "1101"), CStkInfoPanel::PAGE_DETAIL);
+    panel.SetHisData(bars.get());
+    panel.SetCursorBar(200);
+    panel.SetCostSnapshot(TRUE);
+    EXPECT_EQ(panel.m_nPage, CStkInfoPanel::PAGE_COST);
+    ASSERT_GT(panel.m_nSnapshotRows, 1);
+    EXPECT_LE(panel.m_nSnapshotRows, CStkInfoPanel::kCostSnapshotFloats);
+    EXPECT_EQ(panel.m_tSnapshot, (*bars)[200].time);
+    float sum = 0;
+    for (int row = 0; row < panel.m_nSnapshotRows; ++row)
+        sum += panel.m_costSnapshot[static_cast<size_t>(row)];
+    EXPECT_GT(sum, 0.0f);
+    panel.SetCostSnapshot(FALSE);
+    EXPECT_EQ(panel.m_nSnapshotRows, 0);
+}

@@ -35,7 +35,7 @@ public:
     int GetRelatedCount() const override { return 0; }
     CChartAxis* GetMainPriceAxis() const override { return nullptr; }
     const CStkHisData* GetIntradayBars() const override { return nullptr; }
-    const CStkHisData* GetTickChartBars() const override { return nullptr; }
+    const CStkHisData* GetTickChartBars() const override { return tickChartBars; }
     void RequestStkData(const StkHandle& stk, int kind, int) override { requests.push_back({stk, kind}); }
     bool GetOrderFlowRecords(const StkHandle&, std::vector<tagORDER_STAT>& out) override
     {
@@ -52,6 +52,7 @@ public:
     CFakeChartOwner owner;
     int period = 8;
     int listPosition = 2;
+    const CStkHisData* tickChartBars = nullptr;
     std::vector<Request> requests;
     std::vector<tagORDER_STAT> flow;
     int flowRequests = 0;
