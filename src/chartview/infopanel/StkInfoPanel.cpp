@@ -396,9 +396,7 @@ void CStkInfoPanel::SetStock(const StkHandle& stk)
     }
     const bool wasIndex = m_spStk && m_spStk->IsIndex();
     CStkInfoPanelBase::SetStock(stk);
-    m_pPriceVol = std::make_unique<CPriceVolData>();
-    m_pLevels = std::make_unique<CPriceVolData>();
-    m_pPositions = std::make_unique<CPriceVolData>();
+    SetTickHistory(nullptr);
     BuildPageList();
     m_pOptionsWnd = nullptr;
     m_bStockSet = 1;
@@ -409,6 +407,14 @@ void CStkInfoPanel::SetStock(const StkHandle& stk)
     m_pCost->SetCapital(stk->GetCapital(false));
     if (m_nPage == PAGE_PERIOD && m_host.GetPeriodKind() == kIntradayPeriod)
         m_host.RequestStkData(stk, kMiniChartDataKind, 0);
+}
+
+void CStkInfoPanel::SetTickHistory(const CStkHisData* pTicks)
+{
+    m_pTickHistory = pTicks;
+    m_pPriceVol = std::make_unique<CPriceVolData>();
+    m_pLevels = std::make_unique<CPriceVolData>();
+    m_pPositions = std::make_unique<CPriceVolData>();
 }
 
 void CStkInfoPanel::SetHisData(CStkHisData* pBars)

@@ -61,8 +61,9 @@ public:
     void CyclePage(BOOL bForward);
     void SelectSideTab(int tab, BOOL bRepaint);
     void SetHisData(CStkHisData* pBars);
-    // The day's ticks as bars of kind 2 with their extensions (the view's).
-    void SetTickHistory(const CStkHisData* pTicks) { m_pTickHistory = pTicks; }
+    // The day's ticks as bars of kind 2 with their extensions (the view's); the distributions
+    // built from the ticks before are built again at the next page change.
+    void SetTickHistory(const CStkHisData* pTicks);
     // The day's tick records, which the view fills.
     CStkTickData& GetTickArray() { return *m_pTicks; }
     void SetCursorBar(int index);

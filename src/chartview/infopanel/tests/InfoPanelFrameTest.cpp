@@ -201,8 +201,7 @@ TEST(StkInfoPanel, TheTickChartsCursorPicksTheQuoteTime)
         CStkInfoPanel& panel = bed.Make();
         bed.host.period = 2;
         bed.host.tickChartBars = ticks.get();
-        panel.SetTickHistory(ticks.get());
-        bed.Show(world.Add("TW", "1101"), c.page);
+        bed.Show(world.Add("TW", "1101"), c.page, ticks.get());
         bed.Paint();
         bed.panel->m_arrTexts.clear();
         bed.host.repaints.clear();

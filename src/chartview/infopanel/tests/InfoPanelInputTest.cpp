@@ -113,9 +113,7 @@ TEST(StkInfoPanelInput, WheelAndPageKeysScrollByPagesAndRepaintOnlyWhenMoved)
         tagPANEL_BED bed;
         CStkInfoPanel& panel = bed.Make();
         const std::unique_ptr<CStkHisData> ticks = TickBars(std::max(1, c.ticks));
-        if (c.ticks > 0)
-            panel.SetTickHistory(ticks.get());
-        bed.Show(world.Add("TW", "1101"), c.page);
+        bed.Show(world.Add("TW", "1101"), c.page, c.ticks > 0 ? ticks.get() : nullptr);
         panel.m_listBar.SetPos(c.startPos);
         bed.host.repaints.clear();
         const int page = panel.m_listBar.GetPage();

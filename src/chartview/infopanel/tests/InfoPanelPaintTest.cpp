@@ -52,8 +52,7 @@ TEST(StkInfoPanelQuote, APastTimeIsTheTitleOnTheRecallBackground)
         tagPANEL_BED bed;
         CStkInfoPanel& panel = bed.Make();
         bed.host.owner.m_bHideDates = hidden;
-        panel.SetTickHistory(ticks.get());
-        bed.Show(world.Add("TW", "1101"), CStkInfoPanel::PAGE_DETAIL);
+        bed.Show(world.Add("TW", "1101"), CStkInfoPanel::PAGE_DETAIL, ticks.get());
         panel.PaintQuoteArea(&bed.canvas.dc(), t, -1);
         EXPECT_TRUE(bed.Has(hidden ? "yyyy/mm/dd HH:MM:SS" : "2024/03/04 09:00:10")) << hidden;
         EXPECT_FALSE(bed.Has("(3)"));
@@ -229,8 +228,7 @@ TEST(StkInfoPanelPicture, AStockPanelPaintsItsQuoteBookAndTicks)
     q.fBuyPrice[0] = 10.1f;
     q.fSellPrice[0] = 10.2f;
     const std::unique_ptr<CStkHisData> ticks = TickBars(40);
-    panel.SetTickHistory(ticks.get());
-    bed.Show(stk, CStkInfoPanel::PAGE_DETAIL);
+    bed.Show(stk, CStkInfoPanel::PAGE_DETAIL, ticks.get());
     bed.Paint();
     CChartGrab grab;
     grab.Save(bed.canvas, "stock-panel");

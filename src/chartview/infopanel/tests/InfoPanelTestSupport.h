@@ -111,9 +111,11 @@ struct tagPANEL_BED {
         return *panel;
     }
     void Layout(int height) { panel->RecalcLayout(0, 0, kWidth, height, FALSE); }
-    void Show(const StkHandle& stk, int page)
+    // The security with its ticks (the view hands them over after the security).
+    void Show(const StkHandle& stk, int page, const CStkHisData* ticks = nullptr)
     {
         panel->SetStock(stk);
+        panel->SetTickHistory(ticks);
         Layout(kHeight);
         panel->SetPage(page, FALSE);
     }
