@@ -243,3 +243,38 @@ TEST(StkInfoPanelPicture, AStockPanelPaintsItsQuoteBookAndTicks)
 }
 
 }  // namespace
+
+namespace {
+
+// Every page of a stock and of a market index through the full paint: the quote area shows on
+// every page but the cost, special and commentary pages, and the current tab is raised.
+TEST(StkInfoPanelPicture, EveryPageOfferedPaintsThroughTheFullPaint)
+{
+    CPanelWorld world;
+    const StkHandle index = world.Add("TW", "1000", STK_FLAG_INDEX);
+    world.Market("TW").SetIndexStk(index);
+    const std::unique_ptr<CStkHisData> ticks = TickBars(50);
+    for (const StkHandle& stk : {world.Add("TW", "1101"), index}) {
+        tagPANEL_BED bed;
+        CStkInfoPanel& panel = bed.Make();
+        bed.host.flow = {tagORDER_STAT{LocalTime(2024, 3, 4, 9, 0), {1, 2, 3, 4, 5, 6, 0, 0}}};
+        bed.Show(stk, CStkInfoPanel::PAGE_DETAIL, ticks.get());
+        const std::vector<int> pages = panel.m_arrPages;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const int kind = pages[i];
+            panel.SetPage(kind, FALSE);
+            ASSERT_EQ(panel.m_nPage, kind);
+            bed.Paint();
+            const bool quote = kind != CStkInfoPanel::PAGE_COST && kind != CStkInfoPanel::PAGE_SPECIAL &&
+                               kind != CStkInfoPanel::PAGE_COMMENTARY;
+            EXPECT_EQ(panel.m_bQuotePainted, quote ? 1 : 0) << stk->GetCode() << " " << kind;
+            const int width = panel.m_rcTabRow.Width() / static_cast<int>(pages.size());
+            const int x = panel.m_rcTabRow.left + static_cast<int>(i) * width + 1;
+            EXPECT_EQ(bed.canvas.At(x, panel.m_rcTabRow.top + 2), ChartColor(CLR_HIGHLIGHT_BACK))
+                << stk->GetCode() << " " << kind;
+            EXPECT_EQ(g_Options.Display.nInfoPageKind, kind);
+        }
+    }
+}
+
+}  // namespace
