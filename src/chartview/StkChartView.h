@@ -30,6 +30,7 @@ class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
 class CIndiTmpl;
+class CStk;
 class CStkChart;
 class CStkDynaChart;
 class CStkHisData;
@@ -450,4 +451,5 @@ private:
     std::unique_ptr<CStkInfoPanelB> m_pQueuePanel;
     std::unique_ptr<CStkTickData> m_pPanelTickData;   // the day's ticks the panel lists
     std::unique_ptr<CStkHisData> m_pPanelTicks;       // and as bars of kind 2
+    std::weak_ptr<CStk> m_panelTicksStk;              // whose ticks those are
 };

@@ -143,10 +143,13 @@ void CStkChartView::PanelHistoryLoaded()
     m_pInfoPanel->SetTickHistory(nullptr);
     auto* market = dynamic_cast<CStkMarket*>(m_stock->GetMarket());
     if (market && market->GetTickStore()) {
-        int incremental = 0;
+        // The same security's ticks are extended by the ones added since; another's are read whole.
+        const bool same = m_panelTicksStk.lock() == m_stock && m_pPanelTicks;
+        int incremental = same ? 1 : 0;
         market->GetTickStore()->LoadTicks(m_stock, m_pInfoPanel->GetTickArray(), incremental, 0);
         m_pPanelTicks = TicksToHisData(*m_stock, &m_pInfoPanel->GetTickArray(), kTickBarKind, false,
-                                       std::move(m_pPanelTicks), false, 0);
+                                       std::move(m_pPanelTicks), same && incremental != 0, 0);
+        m_panelTicksStk = m_stock;
         m_pInfoPanel->SetTickHistory(m_pPanelTicks.get());
     }
     m_pInfoPanel->SetHisData(m_bDyna ? nullptr : m_pHisData);
