@@ -430,7 +430,8 @@ void CStkInfoPanel::SetCursorBar(int index)
     if (!m_pHisData)
         return;
     m_nCursorBar = index;
-    m_pCost->SetLast(index);
+    // The view's cursor may stand in the room right of the last bar.
+    m_pCost->SetLast(std::min(index, m_pHisData->GetCount() - 1));
     if (index >= 0 && index < m_pHisData->GetCount())
         m_fCursorClose = (*m_pHisData)[index].fClose;
 }
@@ -460,7 +461,7 @@ void CStkInfoPanel::ComputeCostDistribution()
         first = std::max(0, m_pHisData->FindTime(Display().tCostStartDate, 0, 0));
     m_nCostFirst = first;
     m_pCost->SetRange(first, count - 1);
-    m_pCost->SetLast(m_nCursorBar);
+    m_pCost->SetLast(std::min(m_nCursorBar, count - 1));
     m_pCost->Compute();
 }
 

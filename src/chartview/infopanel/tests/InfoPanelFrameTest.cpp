@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseObject/StkHisData.h"
+#include "Wfl/MovingCost.h"
 #include "chartview/infopanel/tests/InfoPanelTestSupport.h"
 
 namespace {
@@ -103,7 +104,9 @@ TEST(StkInfoPanel, TheCostDistributionStartsLateOnlyForACursorBeyondBar1000)
     struct tagCASE {
         int bars, cursor, first;
     };
-    const tagCASE cases[] = {{1001, 1000, 0}, {1200, 1199, 500}, {1200, 1000, 0}, {1200, 1001, 500}, {4, 3, 0}};
+    // A cursor right of the last bar (the view's room for future bars) computes up to the last.
+    const tagCASE cases[] = {{1001, 1000, 0}, {1200, 1199, 500}, {1200, 1000, 0}, {1200, 1001, 500}, {4, 3, 0},
+                             {1200, 1500, 500}, {20, 30, 0}};
     CPanelWorld world;
     const StkHandle stk = world.Add("TW", "1101");
     for (const tagCASE& c : cases) {
@@ -116,6 +119,7 @@ TEST(StkInfoPanel, TheCostDistributionStartsLateOnlyForACursorBeyondBar1000)
         panel.SetCursorBar(c.cursor);
         panel.SetPage(CStkInfoPanel::PAGE_COST, FALSE);
         EXPECT_EQ(panel.m_nCostFirst, c.first) << c.bars << " " << c.cursor;
+        EXPECT_TRUE(panel.m_pCost->IsValid()) << c.bars << " " << c.cursor;
         EXPECT_EQ(g_Options.Display.nInfoPageKind, CStkInfoPanel::PAGE_COST);
     }
     // Three bars are too few to compute anything.
