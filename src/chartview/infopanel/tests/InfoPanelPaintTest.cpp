@@ -278,3 +278,54 @@ TEST(StkInfoPanelPicture, EveryPageOfferedPaintsThroughTheFullPaint)
 }
 
 }  // namespace
+
+namespace {
+
+// The level page: the book's prices from the highest ask down, each with its full-width level,
+// the volume with two decimals below 1, bars as long as the volume.
+TEST(StkInfoPanelPages, ThePriceLevelsListTheBookFromTheHighestAsk)
+{
+    CPanelWorld world;
+    tagPANEL_BED bed;
+    CStkInfoPanel& panel = bed.Make();
+    const StkHandle stk = world.Add("TW", "1101");
+    tagSTK_REPORT& q = stk->GetReport();
+    q.fPrevClose = 10.0f;
+    q.fSellPrice[0] = 10.1f;
+    q.fSellVolume[0] = 0.5f;
+    q.fSellPrice[1] = 10.2f;
+    q.fSellVolume[1] = 30.0f;
+    q.fBuyPrice[0] = 10.0f;
+    q.fBuyVolume[0] = 0.0f;
+    q.fBuyPrice[1] = 9.9f;
+    q.fBuyVolume[1] = 60.0f;
+    bed.Show(stk, CStkInfoPanel::PAGE_LEVELS);
+    bed.Paint();
+    const int R = tagPANEL_BED::kRow;
+    const int top = panel.m_rcList.top + 3;
+    const std::vector<std::vector<std::string>> rows = {
+        {"２", "10.20", "30"}, {"１", "10.10", "0.50"}, {"１", "10.00", "0.00"}, {"２", "9.90", "60"}};
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(bed.RowAt(top + static_cast<int>(i) * R), rows[i]) << i;
+    // Asks in the falling colour, bids in the rising one.
+    auto inRow = [&](int row) {
+        std::vector<const tagCHART_TEXT*> texts;
+        for (const tagCHART_TEXT& t : panel.m_arrTexts)
+            if (t.rect.top == top + row * R)
+                texts.push_back(&t);
+        return texts;
+    };
+    EXPECT_EQ(inRow(0)[1]->colour, ChartColor(CLR_LIST_FALL));
+    EXPECT_EQ(inRow(3)[1]->colour, ChartColor(CLR_LIST_RISE));
+    // The largest volume's bar, right of the volume column, is twice as long as the half-as-large one.
+    auto barLength = [&](int row) {
+        const int y = top + row * R + 5;
+        int n = 0;
+        for (int x = inRow(row)[2]->rect.right + 1; x < panel.m_rcList.right; ++x)
+            n += bed.canvas.At(x, y) == ChartColor(row < 2 ? CLR_LIST_FALL : CLR_LIST_RISE);
+        return n;
+    };
+    EXPECT_NEAR(barLength(3), 2 * barLength(0), 3);
+}
+
+}  // namespace
