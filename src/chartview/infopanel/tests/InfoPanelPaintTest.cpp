@@ -329,3 +329,38 @@ TEST(StkInfoPanelPages, ThePriceLevelsListTheBookFromTheHighestAsk)
 }
 
 }  // namespace
+
+namespace {
+
+// The price/volume page: the day's volume per price from the ticks, highest price first, with
+// each price's share; a security with holdings lists them first.
+TEST(StkInfoPanelPages, ThePriceVolumePageSharesTheDaysVolumeByPrice)
+{
+    CPanelWorld world;
+    tagPANEL_BED bed;
+    CStkInfoPanel& panel = bed.Make();
+    const StkHandle stk = world.Add("TW", "1101");
+    stk->GetReport().fPrevClose = 10.0f;
+    const std::pair<float, float> trades[] = {{10.0f, 10.0f}, {10.1f, 40.0f}, {9.9f, 40.5f}};
+    CStkTickData& ticks = panel.GetTickArray();
+    ASSERT_GE(ticks.Grow(3), 0);
+    ticks.SetCount(3);
+    for (int i = 0; i < 3; ++i) {
+        ticks[i] = tagTICKDATA{};
+        ticks[i].time = LocalTime(2024, 3, 4, 9, 0) + i;
+        ticks[i].fPrice = trades[i].first;
+        ticks[i].fVolume = trades[i].second;
+    }
+    bed.Show(stk, CStkInfoPanel::PAGE_PRICE_VOLUME);
+    bed.Paint();
+    const int R = tagPANEL_BED::kRow;
+    const int top = panel.m_rcList.top + 3;
+    EXPECT_EQ(bed.RowAt(top), (std::vector<std::string>{"10.10", "30", "74.07%"}));
+    EXPECT_EQ(bed.RowAt(top + R), (std::vector<std::string>{"10.00", "10", "24.69%"}));
+    EXPECT_EQ(bed.RowAt(top + 2 * R), (std::vector<std::string>{"9.90", "0.50", "1.23%"}));
+    EXPECT_EQ(bed.Find("10.10", top)->colour, ChartColor(CLR_LIST_RISE));
+    EXPECT_EQ(bed.Find("10.00", top)->colour, ChartColor(CLR_LIST_FLAT));
+    EXPECT_EQ(panel.m_listBar.GetRange(), 3);
+}
+
+}  // namespace

@@ -139,10 +139,11 @@ struct tagPANEL_BED {
                 return true;
         return false;
     }
-    const tagCHART_TEXT* Find(const std::string& text) const
+    // The first text written at or below the top.
+    const tagCHART_TEXT* Find(const std::string& text, int top = 0) const
     {
         for (const tagCHART_TEXT& t : panel->m_arrTexts)
-            if (t.text == text)
+            if (t.text == text && t.rect.top >= top)
                 return &t;
         return nullptr;
     }
