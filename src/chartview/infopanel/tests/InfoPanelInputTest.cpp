@@ -198,3 +198,24 @@ TEST(StkInfoPanelInput, WithoutAnOrderChannelTheBookSendsNothing)
 {
     EXPECT_FALSE(COrderClientChannel::SendPriceToOrderClient("TFTXF1", 100.0f, 1));
 }
+
+TEST(StkInfoPanelInput, TheStripsRowsNameTheirSecurities)
+{
+    CPanelWorld world;
+    const StkHandle stk = world.Add("TW", "000001");
+    stk->GetReport().fLast = 12.5f;
+    CFakePanelHost host;
+    CStkInfoPanelB strip(host);
+    struct tagCASE {
+        int row, column;
+        std::string text;
+    };
+    const tagCASE cases[] = {{0, 0, "000001"}, {0, 1, "名000001"}, {0, 2, stk->FormatField(7)},
+                             {1, 0, ""},       {2, 0, ""},           {-1, 0, ""}};
+    for (const tagCASE& c : cases) {
+        std::string text = "old";
+        strip.GetCellText(c.row, c.column, text);
+        EXPECT_EQ(text, c.text) << c.row << " " << c.column;
+    }
+    EXPECT_FALSE(stk->FormatField(7).empty());
+}
