@@ -6,9 +6,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "platform/base/Clock.h"
 
+class CHoldStks;
 class CStkBlock;
 
 constexpr const char* kCustomIndexExt = "CBK";
@@ -23,6 +27,18 @@ public:
     virtual bool Save() = 0;
     // The component securities, in order.
     virtual StkArray GetMembers() const = 0;
+    // The holdings as of time t into out (cleared by the caller); an index that keeps no
+    // holdings leaves it empty.
+    virtual void FillHoldings(CHoldStks& /*out*/, time32_t /*t*/) const {}
+    // The members with their weight values, from the second member array with the mode flag;
+    // an index without weights gives its members with weight 0.
+    virtual std::vector<std::pair<StkHandle, float>> GetWeightedMembers() const
+    {
+        std::vector<std::pair<StkHandle, float>> members;
+        for (const StkHandle& stk : GetMembers())
+            members.emplace_back(stk, 0.0f);
+        return members;
+    }
 
     std::string m_strName;
     std::string m_strDescription;
@@ -34,4 +50,6 @@ public:
     std::string m_strBlockName;
     CStkBlock* m_pBlock = nullptr;    // the followed block, once found
     bool m_bModified = false;         // changes not yet saved
+    int m_nDefinitionKind = 0;        // 6 and 7 list no members on the information panel
+    bool m_bModeFlag = false;         // the second member array, weights with three decimals
 };

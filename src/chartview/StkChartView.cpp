@@ -1,4 +1,7 @@
 #include "chartview/StkChartView.h"
+#include "chartview/infopanel/StkInfoPanel.h"
+#include "chartview/infopanel/StkInfoPanelB.h"
+#include "history/StkTickData.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -145,6 +148,7 @@ CStkChartView::CStkChartView()
     else
         m_nPrefBarCount = std::clamp(static_cast<int>(GetOptionValue(EOption::InitialBars)), 20, 500) + m_nRightSpace;
     m_pDynaChart = std::make_unique<CStkDynaChart>(&m_owner);
+    CreatePanels();
     m_bAdjust = !IsOptionOn(EOption::ChartSplitOff);
     m_nQueueHeight = CChartViewDefaults::QueueHeight();
     if (m_nQueueHeight < kQueueHeightMin || m_nQueueHeight > kQueueHeightMax)
@@ -199,6 +203,7 @@ void CStkChartView::CalcTextMetrics()
     m_nTimeLabelWidth = dc.GetTextExtent("99/08/24,四").cx + 5;
     m_nRowHeight = digit.cy + 2;
     dc.SelectObject(pOld);
+    SetPanelMetrics(&dc);
     MakeLabelBitmaps();
 }
 

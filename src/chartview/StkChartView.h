@@ -16,6 +16,7 @@
 #include "BaseObject/dialogs/StkChartViewBase.h"
 #include "chartview/ChartViewOwner.h"
 #include "formulas/IndiTmpl.h"
+#include "chartview/ChartViewPanelLink.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Rect.h"
 #include "platform/gdi/Bitmap.h"
@@ -33,9 +34,13 @@ class CCombineCondition;
 class CDateTimeAxis;
 class CFormula;
 class CCondition;
+class CStk;
 class CStkChart;
 class CStkDynaChart;
 class CStkHisData;
+class CStkInfoPanel;
+class CStkInfoPanelB;
+class CStkTickData;
 class CStkMainChart;
 class CStkMarket;
 struct tagHISDATA;
@@ -251,6 +256,26 @@ public:
     void RepaintCharts();
     // What the charts read of the view.
     CChartOwner* GetChartOwner() { return &m_owner; }
+
+    // ---- the information panel and the queue strip (StkChartViewPanel.cpp)
+    void CreatePanels();
+    void SetPanelMetrics(CDC* pDC);
+    void LayoutPanels();
+    void PaintPanels();
+    void RepaintInfoPanel(CInfoPanelHost::EPart part);
+    void RepaintQueueStrip();
+    // A new security, and new bars or ticks of it.
+    void PanelStockChanged();
+    void PanelHistoryLoaded();
+    // The chart cursor moved to bar nBar (-1: it left the chart): the intraday and tick views show
+    // the quote as of that bar, the others recompute what depends on the cursor bar.
+    void PanelFollowsCursor(int nBar);
+    // Mouse input on the panel or the strip (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+    // WM_MOUSEMOVE, WM_MOUSEWHEEL with the wheel's direction in nFlags' high word); FALSE when the
+    // point lies on neither.
+    BOOL PanelMouse(UINT message, UINT nFlags, CPoint pt);
+    CStkInfoPanel* GetInfoPanel() const { return m_pInfoPanel.get(); }
+    CStkInfoPanelB* GetQueuePanel() const { return m_pQueuePanel.get(); }
 
     // ---- CStkChartViewBase
     StkHandle GetViewStk() const override { return m_stock; }
@@ -569,4 +594,10 @@ private:
     void StartBoxSelection(CPoint pt);
 
     CChartViewOwner m_owner{*this};
+    CChartViewPanelLink m_panelLink{*this};
+    std::unique_ptr<CStkInfoPanel> m_pInfoPanel;
+    std::unique_ptr<CStkInfoPanelB> m_pQueuePanel;
+    std::unique_ptr<CStkTickData> m_pPanelTickData;   // the day's ticks the panel lists
+    std::unique_ptr<CStkHisData> m_pPanelTicks;       // and as bars of kind 2
+    std::weak_ptr<CStk> m_panelTicksStk;              // whose ticks those are
 };

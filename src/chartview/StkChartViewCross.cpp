@@ -358,6 +358,7 @@ void CStkChartView::UpdateDataWindow(int nBar, float fValue, float fCursorValue)
         m_nPanelBar = nBar;
         m_fPanelValue = fCursorValue;
     }
+    PanelFollowsCursor(nBar);
 }
 
 void CStkChartView::DrawRangeRect(CPoint pt)

@@ -123,6 +123,7 @@ void CStkChartView::LayoutCharts(CRect rc)
         m_pDynaChart->SetRect(m_rcCharts.left, m_rcCharts.top, m_rcCharts.right, m_rcCharts.bottom);
     }
     StackCharts();
+    LayoutPanels();
 }
 
 // A printed page shows every tick label whole: the strip widens to the longest of them.

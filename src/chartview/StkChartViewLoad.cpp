@@ -121,6 +121,7 @@ void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
         SetCategoryPageList(stk);
         m_nPageIndex = FindInPageList(stk);
     }
+    PanelStockChanged();
     if (!m_bBrowse)
         ReloadCharts(FALSE, TRUE);
     m_bStockSet = TRUE;
@@ -345,4 +346,5 @@ void CStkChartView::ApplyHistory(BOOL bReset)
         ++m_nRecalcs;
     PLUG_AUTOTRADE::SendChartPositions(this);
     AutoScale(TRUE);
+    PanelHistoryLoaded();
 }

@@ -13,6 +13,7 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
 #include "chartview/replay/TimeTunnelDlg.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/ProgramObject.h"
 #include "quotedriver/STKDRV.h"
@@ -106,7 +107,8 @@ LRESULT CStkChartView::OnQuoteUpdate(WPARAM, LPARAM lParam)
 
 LRESULT CStkChartView::OnStkChanged(WPARAM, LPARAM lParam)
 {
-    CStkTickets::Take(lParam);  // the information panel repaints its quote once it joins the view
+    if (CStkTickets::Take(lParam) == m_stock && m_stock && !m_bBrowse)
+        RepaintInfoPanel(CInfoPanelHost::PART_ALL);
     ++m_nQuoteRepaints;
     return 0;
 }
@@ -241,6 +243,8 @@ LRESULT CStkChartView::OnApplyOptions(WPARAM, LPARAM)
 {
     m_pMainChart->m_bOneLineTitle = IsOptionOn(EOption::CrosshairQuoteWindow);
     CalcTextMetrics();
+    if (m_pInfoPanel)
+        m_pInfoPanel->ApplyColors();
     RecalcLayout();
     if (!m_bBrowse)
         for (CStkChart* pChart : m_charts)

@@ -188,7 +188,7 @@ void CStkChartView::OnMouseMove(UINT nFlags, CPoint point)
     if (point == m_ptMouse || m_bBrowse)
         return;
     if (!m_bInfoSplitDrag && m_bInfoPanel && Holds(m_rcInfo, point)) {
-        // The panel takes the move itself once it joins the view.
+        PanelMouse(WM_MOUSEMOVE, nFlags, point);
         m_nCursor = ColumnSplitterHit(point, FALSE) || ColumnSplitterHit(point, TRUE) ? CURSOR_COLUMN_SPLIT : CURSOR_NONE;
         return;
     }
@@ -307,7 +307,11 @@ void CStkChartView::ShowTip(CPoint pt, const std::string& text)
 
 BOOL CStkChartView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
-    // The panel's lists scroll themselves once the panel joins the view; the charts page.
+    // The panel's lists scroll themselves; the charts page.
+    CPoint client = pt;
+    ScreenToClient(&client);
+    if (PanelMouse(WM_MOUSEWHEEL, MAKELONG(static_cast<WORD>(nFlags), static_cast<WORD>(zDelta)), client))
+        return TRUE;
     if (!m_bBrowse)
         PageStock(zDelta <= 0 ? 1 : -1);
     return CMyView::OnMouseWheel(nFlags, zDelta, pt);

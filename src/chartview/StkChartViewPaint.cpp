@@ -27,13 +27,12 @@ void CStkChartView::OnDraw(CDC* pDC)
         Redraw(pDC, TRUE);
 }
 
-// The information panel and the queue strip paint into the rectangles laid out for them once
-// they join the view.
 void CStkChartView::Redraw(CDC* pDC, BOOL)
 {
     if (m_bBrowse)
         return;
     PaintCharts(pDC);
+    PaintPanels();
 }
 
 void CStkChartView::PaintCharts(CDC*)

@@ -5,13 +5,20 @@
 #include "app/ShellMessages.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/tests/FrameTestSupport.h"
+#include "chart/ChartColors.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/StkChartView.h"
+#include "chartview/infopanel/StkInfoPanel.h"
+#include "platform/ui/ClientDC.h"
+#include "settings/ColorEntries.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/Indicator.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/DisplayFonts.h"
+
+// Last: Qt's keywords clash with the platform records above.
+#include <QImage>
 
 namespace {
 
@@ -85,4 +92,55 @@ TEST_F(ChartViewFrameTest, TheFrameTakesTheShownSecuritysTicket)
 TEST(ChartViewRegistration, TheChartTemplateMakesChartViews)
 {
     EXPECT_EQ(CWindowRegistry::FindView(EViewSlot::chart), RUNTIME_CLASS(CStkChartView));
+}
+
+// The panel beside the charts shows the view's security, takes the clicks and the wheel that
+// fall on it, and tells the frame which page it shows.
+TEST_F(ChartViewFrameTest, TheInformationPanelFollowsTheViewsSecurityAndTakesItsInput)
+{
+    const StkHandle stk = AddStk("TW", "2330");
+    const StkHandle next = AddStk("TW", "2317");
+    for (const StkHandle& s : {stk, next}) {
+        tagSTK_REPORT& quote = s->GetReport();
+        quote.time = 1704270000;
+        quote.fPrevClose = quote.fOpen = quote.fHigh = quote.fLow = quote.fLast = 100.0f;
+    }
+    CStkChartView& view = MakeChartView();
+    view.SetPageList(nullptr, {stk, next});
+    view.ChangeStock(stk, TRUE, FALSE);
+    PumpPosted();
+    CStkInfoPanel* panel = view.GetInfoPanel();
+    ASSERT_TRUE(panel && view.m_bInfoPanel);
+    EXPECT_EQ(panel->GetStock(), stk);
+    EXPECT_EQ(panel->GetPanelRect(), view.m_rcInfo);
+    {
+        CClientDC dc(&view);
+        view.OnDraw(&dc);
+    }
+    bool title = false;
+    for (const tagCHART_TEXT& text : panel->m_arrTexts)
+        title = title || text.text == "2330 ";
+    EXPECT_TRUE(title);
+    const QRgb back = view.GetBackingImage()->pixel(panel->m_rcQuote.left + 3, panel->m_rcQuote.bottom - 3);
+    EXPECT_EQ(RGB(qRed(back), qGreen(back), qBlue(back)), ChartColor(CLR_CHART_BACK));
+
+    // A click on the tab of page 2.
+    const int width = panel->m_rcTabRow.Width() / static_cast<int>(panel->m_arrPages.size());
+    const CPoint tab(panel->m_rcTabRow.left + 2 * width + width / 2, panel->m_rcTabRow.top + 3);
+    EXPECT_TRUE(view.PanelMouse(WM_LBUTTONDOWN, 0, tab));
+    EXPECT_EQ(panel->m_nPage, CStkInfoPanel::PAGE_LEVELS);
+    EXPECT_EQ(view.GetInfoPanelPage(), CStkInfoPanel::PAGE_LEVELS);
+    EXPECT_FALSE(view.PanelMouse(WM_LBUTTONDOWN, 0, CPoint(view.m_rcCharts.left + 5, view.m_rcCharts.top + 5)));
+
+    // The wheel over the panel scrolls its list; over the charts it pages the security.
+    CPoint inPanel(panel->m_rcList.left + 5, panel->m_rcList.top + 5);
+    view.ClientToScreen(&inPanel);
+    view.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(inPanel.x, inPanel.y));
+    EXPECT_EQ(view.m_stock, stk);
+    CPoint inCharts(view.m_rcCharts.left + 5, view.m_rcCharts.top + 5);
+    view.ClientToScreen(&inCharts);
+    view.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(inCharts.x, inCharts.y));
+    PumpPosted();
+    EXPECT_EQ(view.m_stock, next);
+    EXPECT_EQ(panel->GetStock(), next);
 }

@@ -1,0 +1,78 @@
+#include "chartview/ChartViewPanelLink.h"
+
+#include "BaseObject/Stk.h"
+#include "app/FncDataLink.h"
+#include "chart/StkDynaChart.h"
+#include "chart/StkMainChart.h"
+#include "chartview/StkChartView.h"
+#include "foundation/ProgramObject.h"
+#include "platform/sys/MessageApi.h"
+#include "quotedriver/STKDRV.h"
+
+namespace {
+
+constexpr int kTickPeriod = 2;
+
+}  // namespace
+
+CChartOwner* CChartViewPanelLink::GetPanelChartOwner() { return m_view.GetChartOwner(); }
+int CChartViewPanelLink::GetPeriodKind() const { return m_view.m_nPeriod; }
+BOOL CChartViewPanelLink::IsIntradayShown() const { return m_view.m_bDyna; }
+int CChartViewPanelLink::GetListPosition() const { return m_view.m_nPageIndex; }
+int CChartViewPanelLink::GetRelatedCount() const { return m_view.m_bRelated ? 1 : 0; }
+
+CChartAxis* CChartViewPanelLink::GetMainPriceAxis() const
+{
+    return m_view.m_pMainChart ? m_view.m_pMainChart->m_pYAxis : nullptr;
+}
+
+const CStkHisData* CChartViewPanelLink::GetIntradayBars() const
+{
+    return m_view.m_bDyna ? m_view.m_pDynaChart->GetHisData() : nullptr;
+}
+
+const CStkHisData* CChartViewPanelLink::GetTickChartBars() const
+{
+    return !m_view.m_bDyna && m_view.m_nPeriod == kTickPeriod ? m_view.m_pHisData : nullptr;
+}
+
+void CChartViewPanelLink::RequestStkData(const StkHandle& stk, int kind, int number)
+{
+    if (stk) {
+        m_view.RequestStkData(stk, kind);
+        return;
+    }
+    if (CSTKDRV* pDriver = CProgramObject<CSTKDRV>::Get())
+        pDriver->RequestStkData(nullptr, kind, number);
+}
+
+bool CChartViewPanelLink::GetOrderFlowRecords(const StkHandle& stk, std::vector<tagORDER_STAT>& out)
+{
+    CFncDataLink* link = CFncDataLink::GetInstalled();
+    return link && stk && link->GetLiveOrderStats(stk, out);
+}
+
+void CChartViewPanelLink::RequestOrderFlowStats()
+{
+    CSTKDRV* pDriver = CProgramObject<CSTKDRV>::Get();
+    if (pDriver && m_view.m_stock)
+        pDriver->SendStkRequest(m_view.m_stock);
+}
+
+void CChartViewPanelLink::RepaintInfoPanel(EPart part) { m_view.RepaintInfoPanel(part); }
+void CChartViewPanelLink::RepaintStrip() { m_view.RepaintQueueStrip(); }
+void CChartViewPanelLink::PostViewCommand(UINT id)
+{
+    if (m_view.GetSafeHwnd())
+        ::PostMessage(m_view.GetSafeHwnd(), WM_COMMAND, id, 0);
+}
+
+void CChartViewPanelLink::ShowMemberStk(const StkHandle& stk)
+{
+    const StkHandle back = m_view.m_stock;
+    m_view.ChangeStock(stk, TRUE, FALSE);
+    m_view.m_prevStock = back;
+    m_view.m_bCanReturn = TRUE;
+}
+
+void CChartViewPanelLink::InvalidateView() { m_view.Invalidate(FALSE); }

@@ -1,0 +1,204 @@
+// CStkInfoPanel: the quote column at the right of a chart window: a quote area (title, quote
+// rows, order book) over the list of the current page, a tab row at the bottom with one tab per
+// page the security offers, and an optional side area at the right. A chart object, no window:
+// the chart view lays it out, paints it and hands it the mouse and keys that fall on it; it
+// follows the view's security, period and chart cursor. Pages: 0 detail (ticks, an index's
+// breadth table and other indices, a composite index's members), 1 price/volume (or holdings),
+// 2 price levels, 4..6 mini charts, 7 finance, 8 news, 9 cost distribution, 10 special,
+// 11 commentary, 12 holdings and order-flow statistics, 13 broker table, 100..107 web pages.
+// The painters keep the texts of the last paint in m_arrTexts. User-interface thread only.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseObject/StkReport.h"
+#include "chart/ChartText.h"
+#include "chartview/infopanel/InfoPanelHost.h"
+#include "chartview/infopanel/MmpRect.h"
+#include "chartview/infopanel/StkInfoPanelBase.h"
+#include "platform/base/Clock.h"
+#include "widgets/MyScrollBar.h"
+
+class CHoldStks;
+class CMovingCost;
+class CPriceVolData;
+class CStkHisData;
+class CStkTickData;
+struct tagORDER_STAT;
+
+class CStkInfoPanel : public CStkInfoPanelBase {
+    DECLARE_DYNAMIC(CStkInfoPanel)
+
+public:
+    enum : int {
+        PAGE_DETAIL = 0, PAGE_PRICE_VOLUME, PAGE_LEVELS, PAGE_POSITIONS, PAGE_TREND, PAGE_PERIOD, PAGE_INDEX,
+        PAGE_FINANCE, PAGE_NEWS, PAGE_COST, PAGE_SPECIAL, PAGE_COMMENTARY, PAGE_FLOW, PAGE_BROKER,
+        PAGE_WEB_FIRST = 100, PAGE_WEB_LAST = 107
+    };
+    enum : int { SIDE_BOOK = 0, SIDE_QUEUE = 1 };
+    static constexpr int kButton = 13;         // the expand and hold buttons, the bars' width
+    static constexpr int kMinSideWidth = 30;
+    static constexpr int kMaxSideWidth = 400;
+    static constexpr int kDefaultSideWidth = 200;
+    static constexpr int kCostSnapshotFloats = 3075;
+    static constexpr int kFinanceRows = 57;
+    static constexpr int kCommentaryRange = 100;
+    static constexpr int kMaxMark = 10;
+    static constexpr UINT kRelatedListCommand = 33287;
+    static constexpr int kMiniChartDataKind = 4;
+    static constexpr int kQueueBrokerDataKind = 22;
+
+    explicit CStkInfoPanel(CInfoPanelHost& host);
+    ~CStkInfoPanel() override;
+
+    // ---- following the view (StkInfoPanel.cpp)
+    void SetStock(const StkHandle& stk);
+    void RecalcLayout(int left, int top, int right, int bottom, BOOL bRepaint);
+    void SetPage(int kind, BOOL bRepaint);
+    void CyclePage(BOOL bForward);
+    void SelectSideTab(int tab, BOOL bRepaint);
+    void SetHisData(CStkHisData* pBars);
+    // The day's ticks as bars of kind 2 with their extensions (the view's); the distributions
+    // built from the ticks before are built again at the next page change.
+    void SetTickHistory(const CStkHisData* pTicks);
+    // The day's tick records, which the view fills.
+    CStkTickData& GetTickArray() { return *m_pTicks; }
+    void SetCursorBar(int index);
+    // 1 when page 9 or page 1's holdings were computed again (the caller repaints).
+    BOOL UpdateForCursor();
+    void PaintCursorQuote(CDC* pDC, int index);
+    void RecalcPageData(BOOL bOther);
+    // On: page 9 shows, and the current distribution is copied with the cursor bar's time; off:
+    // the copy is dropped.
+    void SetCostSnapshot(BOOL bOn);
+    void ApplyColors();
+    void BuildPageList();
+    int CalcQuoteAreaHeight();
+    void ComputeCostDistribution();
+    void LoadHoldings();
+    int CalcListPage() const;
+    int CalcSideListPage() const;
+    BOOL HasListBar() const;
+    BOOL HasSideBar() const;
+    // The page kind of the tab under a point of the tab row; -1 off the row.
+    int TabFromPoint(int x, int y) const;
+    std::string PageLabel(int kind) const;
+    // Every security of the market is shown like an index.
+    bool IsIndexLikeMarket() const;
+    // The security is the index its market names.
+    bool IsMarketIndex() const;
+
+    // ---- painting (StkInfoPanelPaint.cpp, StkInfoPanelPages.cpp, StkInfoPanelFlow.cpp)
+    // pDC null: nothing is painted. The panel empties the book table first.
+    void Paint(CDC* pDC, BOOL bQuoteOnly);
+    void PaintBody(CDC* pDC);
+    void PaintSideArea(CDC* pDC);
+    void DrawTabRow(CDC* pDC);
+    void PaintQuoteArea(CDC* pDC, int time, int tickIndex);
+    void DrawTitleText(CDC* pDC, int x, int y);
+    void DrawQuoteRows(CDC* pDC, const tagSTK_REPORT& quote, const CRect& rc, int rows);
+    void DrawBook(CDC* pDC, const tagSTK_REPORT& quote, const CRect& rc, CMmpRect* pTable);
+    void DrawDetailPage(CDC* pDC);
+    void DrawCustomIndexMembers(CDC* pDC);
+    void DrawHoldings(CDC* pDC);
+    void DrawPriceVolumePage(CDC* pDC);
+    void DrawLevelList(CDC* pDC);
+    void DrawFlowStatistics(CDC* pDC);
+
+    // ---- input (StkInfoPanelInput.cpp)
+    void OnLButtonDown(UINT nFlags, int x, int y);
+    void OnLButtonUp(UINT nFlags, int x, int y);
+    void OnLButtonDblClk(UINT nFlags, int x, int y);
+    void OnMouseMove(UINT nFlags, int x, int y);
+    void OnRButtonDown(UINT, int, int) {}
+    void OnRButtonUp(UINT, int, int) {}
+    void OnListWheel(BOOL bDown);
+    void OnSideWheel(BOOL bDown);
+    void ScrollList(int rows);
+    void ScrollSideList(int rows);
+
+    // ---- geometry
+    CRect m_rcBody;
+    CRect m_rcTabRow;
+    CRect m_rcQuote;
+    CRect m_rcList;
+    CRect m_rcSideList;
+    CRect m_rcExpand;
+    CRect m_rcHold;
+    CRect m_rcSide;
+    CRect m_rcRelatedIcon;
+    CRect m_rcBook;
+    CMmpRect m_mmpRect;
+
+    // ---- page and mode state
+    int m_bSideWanted = 0;
+    int m_bSideShown = 0;
+    int m_nSideWidth = kDefaultSideWidth;
+    int m_bStockSet = 0;
+    int m_nQuoteHeight = 0;
+    int m_nPage = 0;
+    int m_nSideTab = SIDE_BOOK;
+    int m_nWebSlot = -1;
+    std::vector<int> m_arrPages;
+    std::vector<int> m_arrWebPages;
+    CPoint m_ptLastMouse;
+    int m_bExpanded = 1;
+    int m_bQuotePainted = 0;
+    int m_bHold = 0;
+    int m_nMiniPeriod = 9;
+    int m_nCursorBar = 0;
+    float m_fCursorClose = 0.0f;
+    time32_t m_tHeader = 0;
+    int m_bHoldings = 0;
+    int m_nPageCursor = -1;      // the chart cursor's index on pages without a quote readout
+    int m_nIndexListTop = 0;
+    int m_nIndexListCount = 0;   // the other indices listed by the last detail paint
+    std::string m_strHeader;
+    time32_t m_tRecallDate = 0;
+    const void* m_pOptionsWnd = nullptr;  // the options view that put the panel on page 10
+
+    // ---- data
+    CStkHisData* m_pHisData = nullptr;            // the view's
+    const CStkHisData* m_pTickHistory = nullptr;  // the view's
+    std::unique_ptr<CStkTickData> m_pTicks;
+    std::unique_ptr<CPriceVolData> m_pPriceVol;
+    std::unique_ptr<CPriceVolData> m_pLevels;
+    std::unique_ptr<CPriceVolData> m_pPositions;
+    std::unique_ptr<CHoldStks> m_pHoldings;
+    std::unique_ptr<CMovingCost> m_pCost;
+    float m_fCostScale = 0.0f;
+    CMyScrollBar m_listBar;
+    CMyScrollBar m_sideBar;
+    int m_nCostFirst = 0;                 // the first bar of the last distribution computed
+    std::array<float, kCostSnapshotFloats> m_costSnapshot{};
+    int m_nSnapshotRows = 0;              // rows of the distribution held in the copy
+    BOOL m_bCostSnapshot = FALSE;
+    time32_t m_tSnapshot = 0;
+    std::array<CPen, 6> m_costPens;
+    std::vector<tagCHART_TEXT> m_arrTexts;  // of the last paint, in order
+    int m_nQuoteIndex = -1;  // the security's index in the view's list, shown in the title
+
+private:
+    void LayoutListBar(int h);
+    void LayoutSideArea();
+    void PreparePage(int old);
+    void OnTabClick(int kind);
+    BOOL OnButtons(CPoint pt);
+    BOOL OnBarPress(CPoint pt);
+    BOOL OnTitleDblClk(CPoint pt);
+    BOOL OnBookDblClk(CPoint pt);
+    BOOL OnListDblClk(CPoint pt);
+    const tagSTK_REPORT& QuoteInUse() const;
+    bool HidesNames() const;
+    bool InRecall() const;
+    int ClampPos(int count, int page);
+    void Text(CDC* pDC, const std::string& text, const CRect& box, UINT format, COLORREF colour);
+    void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2);
+    void DrawBreadthTable(CDC* pDC);
+    void DrawOtherIndices(CDC* pDC, int rows);
+    std::vector<StkHandle> OtherIndices() const;
+    void DrawFlowBlocks(CDC* pDC, const tagORDER_STAT& e, const tagORDER_STAT& s, const float* m, bool minuteOk);
+};
