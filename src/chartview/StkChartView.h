@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BaseObject/dialogs/StkChartViewBase.h"
+#include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewOwner.h"
 #include "formulas/IndiTmpl.h"
 #include "chartview/ChartViewPanelLink.h"
@@ -26,7 +27,6 @@
 class CCmdUI;
 class CChartAxis;
 class CCmdUI;
-class CChartPanelInput;
 class CChartSeries;
 class CInfoMineSeries;
 class CSeriesGroup;
@@ -580,7 +580,7 @@ private:
     void TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl);
     // Gestures.
     int MenuBoxAt(CPoint pt) const;
-    BOOL PressOnPanels(CPoint pt);
+    BOOL PressOnPanels(UINT nFlags, CPoint pt);
     BOOL PressOnAxes(CPoint pt);
     void PressInPlot(UINT nFlags, CPoint pt, int nChart);
     BOOL EndSplitterDrag(CPoint pt);
@@ -596,6 +596,7 @@ private:
     CChartViewOwner m_owner{*this};
     CChartViewPanelLink m_panelLink{*this};
     std::unique_ptr<CStkInfoPanel> m_pInfoPanel;
+    std::unique_ptr<CChartPanelInput> m_pPanelInputLink;  // m_pPanelInput while the panel exists
     std::unique_ptr<CStkInfoPanelB> m_pQueuePanel;
     std::unique_ptr<CStkTickData> m_pPanelTickData;   // the day's ticks the panel lists
     std::unique_ptr<CStkHisData> m_pPanelTicks;       // and as bars of kind 2

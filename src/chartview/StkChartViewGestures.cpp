@@ -151,7 +151,7 @@ void CStkChartView::OnLButtonDown(UINT nFlags, CPoint point)
     if (m_bBrowse)
         return;  // the browse grid takes its presses once it joins the view
     m_tip.HideTip();
-    if (PressOnPanels(point))
+    if (PressOnPanels(nFlags, point))
         return;
     const int button = HitTestTitleButton(point);
     if (button == 0)
@@ -184,7 +184,7 @@ void CStkChartView::OnLButtonDown(UINT nFlags, CPoint point)
         PressInPlot(nFlags, point, chart);
 }
 
-BOOL CStkChartView::PressOnPanels(CPoint pt)
+BOOL CStkChartView::PressOnPanels(UINT nFlags, CPoint pt)
 {
     if (m_bInfoPanel) {
         const BOOL info = ColumnSplitterHit(pt, FALSE);
@@ -200,7 +200,7 @@ BOOL CStkChartView::PressOnPanels(CPoint pt)
             return TRUE;
         }
         if (m_rcInfo.PtInRect(pt))
-            return TRUE;  // the panel's own press
+            return PanelMouse(WM_LBUTTONDOWN, nFlags, pt), TRUE;
     }
     if (m_bQueue) {
         if (RowSplitterFromPoint(pt, TRUE)) {
@@ -213,7 +213,7 @@ BOOL CStkChartView::PressOnPanels(CPoint pt)
             return TRUE;
         }
         if (m_rcQueue.PtInRect(pt))
-            return TRUE;
+            return PanelMouse(WM_LBUTTONDOWN, nFlags, pt), TRUE;
     }
     return FALSE;
 }
@@ -308,8 +308,10 @@ void CStkChartView::OnLButtonUp(UINT nFlags, CPoint point)
     ::ClipCursor(nullptr);
     if (m_bBrowse || EndSplitterDrag(point))
         return;
-    if ((m_bInfoPanel && m_rcInfo.PtInRect(point)) || (m_bQueue && m_rcQueue.PtInRect(point)))
-        return;  // the panel's and the strip's own release
+    if ((m_bInfoPanel && m_rcInfo.PtInRect(point)) || (m_bQueue && m_rcQueue.PtInRect(point))) {
+        PanelMouse(WM_LBUTTONUP, nFlags, point);
+        return;
+    }
     const BOOL bEnded = m_bDyna || m_bDragRowSplit;
     if (m_bDyna && m_bRangeSelect) {
         m_bRangeSelect = FALSE;
@@ -585,8 +587,10 @@ void CStkChartView::OnLButtonDblClk(UINT nFlags, CPoint point)
     CMyView::OnLButtonDblClk(nFlags, point);
     if (m_bBrowse)
         return;  // the browse grid opens its cell once it joins the view
-    if ((m_bInfoPanel && m_rcInfo.PtInRect(point)) || (m_bQueue && m_rcQueue.PtInRect(point)))
+    if ((m_bInfoPanel && m_rcInfo.PtInRect(point)) || (m_bQueue && m_rcQueue.PtInRect(point))) {
+        PanelMouse(WM_LBUTTONDBLCLK, nFlags, point);
         return;
+    }
     if (HitTestTitleButton(point) == 2) {
         SendCommand(ID_INFO_MINE);
         return;

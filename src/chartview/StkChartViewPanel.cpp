@@ -7,6 +7,7 @@
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
 #include "chart/KMemDC.h"
+#include "chartview/InfoPanelInput.h"
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/infopanel/StkInfoPanelB.h"
@@ -28,6 +29,8 @@ bool Holds(const CRect& rc, CPoint pt) { return pt.x >= rc.left && pt.x < rc.rig
 void CStkChartView::CreatePanels()
 {
     m_pInfoPanel = std::make_unique<CStkInfoPanel>(m_panelLink);
+    m_pPanelInputLink = std::make_unique<CInfoPanelInput>(*m_pInfoPanel, [this](int nBar) { PanelFollowsCursor(nBar); });
+    m_pPanelInput = m_pPanelInputLink.get();
     m_pQueuePanel = std::make_unique<CStkInfoPanelB>(m_panelLink);
     m_pPanelTickData = std::make_unique<CStkTickData>(0);
     m_bSideWanted = g_Options.Display.bSideShown != 0;

@@ -11,6 +11,7 @@
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/VirtualKeys.h"
 #include "settings/ColorEntries.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/Indicator.h"
@@ -131,6 +132,13 @@ TEST_F(ChartViewFrameTest, TheInformationPanelFollowsTheViewsSecurityAndTakesIts
     EXPECT_EQ(panel->m_nPage, CStkInfoPanel::PAGE_LEVELS);
     EXPECT_EQ(view.GetInfoPanelPage(), CStkInfoPanel::PAGE_LEVELS);
     EXPECT_FALSE(view.PanelMouse(WM_LBUTTONDOWN, 0, CPoint(view.m_rcCharts.left + 5, view.m_rcCharts.top + 5)));
+    // The same through the window's own button messages, and the '+' key cycling back.
+    const CPoint first(panel->m_rcTabRow.left + width / 2, panel->m_rcTabRow.top + 3);
+    view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(first.x, first.y));
+    view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(first.x, first.y));
+    EXPECT_EQ(panel->m_nPage, panel->m_arrPages.front());
+    view.SendMessage(WM_CHAR, '+', 0);
+    EXPECT_NE(panel->m_nPage, panel->m_arrPages.front());
 
     // The wheel over the panel scrolls its list; over the charts it pages the security.
     CPoint inPanel(panel->m_rcList.left + 5, panel->m_rcList.top + 5);
