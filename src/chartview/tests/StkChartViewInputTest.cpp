@@ -204,6 +204,7 @@ TEST(StkChartViewKeys, UpAndDownZoomAroundTheRightEdge)
     for (int i = 0; i < 20; ++i)
         bed.Key(VK_UP);
     EXPECT_EQ(view.m_nBarCount, view.m_nMinBars);
+    view.m_bInfoPanel = FALSE;
     bed.Char('+');  // with the panel hidden the characters zoom too
     EXPECT_GT(view.m_nBarCount, view.m_nMinBars);
 }
