@@ -1,5 +1,6 @@
-// Window openers for tests: they record the windows asked for and open none; the quote list
-// view they give is the test's. Installed for the object's lifetime.
+// Window openers for tests: they record the windows asked for and open none (a test overrides
+// what it needs to answer); the quote list view they give is the test's. Installed for the
+// object's lifetime.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ public:
     CWnd* OpenChartWindow(tagCHART_REQUEST request) override
     {
         charts.push_back(request.pStk ? request.pStk->GetStkLabel() : "");
+        requests.push_back(std::move(request));
         return nullptr;
     }
     CWnd* OpenChartWithIndicator(CFormula*, bool) override { return nullptr; }
@@ -38,6 +40,7 @@ public:
     void BroadcastListReload() override { ++listReloads; }
 
     std::vector<std::string> charts;                  // the securities' labels
+    std::vector<tagCHART_REQUEST> requests;           // and the whole requests
     std::vector<std::pair<std::string, bool>> boards;  // and whether a new board was asked for
     int quoteLists = 0, listReloads = 0;
     CView* quoteListView = nullptr;

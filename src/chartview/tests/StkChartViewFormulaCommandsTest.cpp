@@ -11,7 +11,7 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "analysis/stats/SpecIndis.h"
-#include "app/tests/WindowOpenersStub.h"
+#include "app/tests/FakeWindowOpeners.h"
 #include "chart/CandleSeries.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/SeriesGroup.h"
@@ -139,7 +139,7 @@ TEST(StkChartViewFormulaCommands, InBrowseAndIntradayModeF3OpensTheIndexChart)
     CTestStore store(install);
     CFormulaBed bed;
     CStkChartView& view = bed.View();
-    CWindowOpenersStub openers;
+    CFakeWindowOpeners openers;
     const StkHandle index = MakeStk("TWSE");
     store->GetMarket(0)->SetIndexStk(index);
     bool chooserShown = false;
@@ -153,13 +153,13 @@ TEST(StkChartViewFormulaCommands, InBrowseAndIntradayModeF3OpensTheIndexChart)
     view.m_bDyna = TRUE;
     Command(view, ID_CHOOSE_INDICATOR, watch);
     view.m_bDyna = FALSE;
-    ASSERT_EQ(openers.m_requests.size(), 2u);
-    for (const tagCHART_REQUEST& request : openers.m_requests)
+    ASSERT_EQ(openers.requests.size(), 2u);
+    for (const tagCHART_REQUEST& request : openers.requests)
         EXPECT_EQ(request.pStk, index);
     EXPECT_FALSE(chooserShown);
     Command(view, ID_CHOOSE_INDICATOR, watch);
     EXPECT_TRUE(chooserShown);
-    EXPECT_EQ(openers.m_requests.size(), 2u);
+    EXPECT_EQ(openers.requests.size(), 2u);
 }
 
 // "顯示交易信號": trading systems and patterns fill their layers; a screening formula or a stored

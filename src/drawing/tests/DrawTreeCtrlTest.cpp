@@ -9,7 +9,7 @@
 #include "DrawingTestSupport.h"
 #include "alerts/Alert.h"
 #include "analysis/market/InputTextsDlg.h"
-#include "app/tests/WindowOpenersStub.h"
+#include "app/tests/FakeWindowOpeners.h"
 #include "drawing/DrawPortDlg.h"
 #include "drawing/DrawTreeCtrl.h"
 #include "formulas/Formula.h"
@@ -98,7 +98,7 @@ public:
 };
 
 // The openers answer a chart request with one frame whose active view is the one above.
-class CChartOpeners : public CWindowOpenersStub {
+class CChartOpeners : public CFakeWindowOpeners {
 public:
     CChartOpeners()
     {
@@ -112,7 +112,7 @@ public:
     }
     CWnd* OpenChartWindow(tagCHART_REQUEST request) override
     {
-        CWindowOpenersStub::OpenChartWindow(std::move(request));
+        CFakeWindowOpeners::OpenChartWindow(std::move(request));
         return m_pFrame;
     }
 
@@ -156,13 +156,13 @@ TEST_F(DrawTreeCtrlTest, ViewingAListOpensItsChartInItsPeriodWithItsIndicator)
         CChartDrawObjects* list = c.name != nullptr ? AddList("TW2330", c.name) : nullptr;
         m_tree.Refresh();
         m_tree.SelectItem(list != nullptr ? ItemOf(list) : m_tree.GetRootItem());
-        openers.m_requests.clear();
+        openers.requests.clear();
         openers.m_view.m_pApplied = nullptr;
         m_tree.SendMessage(WM_COMMAND, ID_DRAW_VIEW, 0);
-        ASSERT_EQ(openers.m_requests.size(), c.opened ? 1u : 0u) << (c.name ? c.name : "root");
+        ASSERT_EQ(openers.requests.size(), c.opened ? 1u : 0u) << (c.name ? c.name : "root");
         if (c.opened) {
-            EXPECT_EQ(openers.m_requests[0].pStk, list->m_stk);
-            EXPECT_EQ(openers.m_requests[0].nPeriod, kDay);
+            EXPECT_EQ(openers.requests[0].pStk, list->m_stk);
+            EXPECT_EQ(openers.requests[0].nPeriod, kDay);
         }
         EXPECT_EQ(openers.m_view.m_pApplied, c.applied ? macd : nullptr) << (c.name ? c.name : "root");
     }

@@ -18,7 +18,7 @@
 #include "BaseObject/dialogs/StkChartViewBase.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "BaseObject/tests/MarketTestSupport.h"
-#include "app/WindowOpeners.h"
+#include "app/tests/FakeWindowOpeners.h"
 #include "chartview/replay/TimeTunnelDlg.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/MsgWnd.h"
@@ -79,36 +79,6 @@ public:
     std::unique_ptr<CStkHisData> bars;
 };
 
-// The window openers while a test installs them: the chart requests, and a quote list view.
-class CFakeOpeners : public CWindowOpeners {
-public:
-    explicit CFakeOpeners(CView* list) : m_list(list) { Install(this); }
-    ~CFakeOpeners() override { Install(nullptr); }
-    CFakeOpeners(const CFakeOpeners&) = delete;
-    CFakeOpeners& operator=(const CFakeOpeners&) = delete;
-
-    CWnd* OpenChartWindow(tagCHART_REQUEST request) override
-    {
-        charts.push_back(std::move(request));
-        return nullptr;
-    }
-    CWnd* OpenChartWithIndicator(CFormula*, bool) override { return nullptr; }
-    CWnd* OpenQuoteList() override { return nullptr; }
-    void ActivateQuoteList() override {}
-    CWnd* OpenF10Window(const StkHandle&, CStkBlock*, const StkArray*) override { return nullptr; }
-    CWnd* OpenNewsWindow() override { return nullptr; }
-    CWnd* OpenOptionsWindow(const StkHandle&, bool) override { return nullptr; }
-    CView* FindQuoteListView() const override { return m_list; }
-    BOOL LoadLayoutFile(const std::string&, bool) override { return FALSE; }
-    void BroadcastStockSync(const StkHandle&) override {}
-    void BroadcastReload(bool, const StkHandle&) override {}
-    void BroadcastListReload() override {}
-
-    std::vector<tagCHART_REQUEST> charts;
-
-private:
-    CView* m_list;
-};
 
 // The account book's training account as a script: cash, holdings by label, what was done.
 struct tagSCRIPTED_BOOK {

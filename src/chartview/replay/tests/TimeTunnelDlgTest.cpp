@@ -212,7 +212,7 @@ TEST_F(TimeTunnelTest, RandomPickSkipsWarrantsAndShortHistories)
     const StkHandle shortOne = AddStk("TW", "2317", 20);
     const StkHandle future = AddStk("TF", "TXF", 30);
     Open();
-    CFakeOpeners openers(nullptr);
+    CFakeWindowOpeners openers;
     const StkArray& all = m_store->GetAllStks();
     const unsigned futureAt = static_cast<unsigned>(std::find(all.begin(), all.end(), future) - all.begin());
     const unsigned longAt = static_cast<unsigned>(std::find(all.begin(), all.end(), warrant) - all.begin());
@@ -243,9 +243,9 @@ TEST_F(TimeTunnelTest, RandomPickSkipsWarrantsAndShortHistories)
         Click(IDC_TT_RANDOM);
         EXPECT_EQ(m_dlg->GetStock(), c.picked);
         // A day chart of it opens.
-        ASSERT_FALSE(openers.charts.empty());
-        EXPECT_EQ(openers.charts.back().pStk, c.picked);
-        EXPECT_EQ(openers.charts.back().nPeriod, 8);
+        ASSERT_FALSE(openers.requests.empty());
+        EXPECT_EQ(openers.requests.back().pStk, c.picked);
+        EXPECT_EQ(openers.requests.back().nPeriod, 8);
         EXPECT_EQ(m_dlg->GetReplayTime(), MakeTime(20240105, 0));
         EXPECT_EQ(Recall().tReplay, MakeTime(20240105, 0));
         EXPECT_EQ(Recall().fTrainingFactor, 1.0f);
@@ -256,10 +256,10 @@ TEST_F(TimeTunnelTest, RandomPickSkipsWarrantsAndShortHistories)
     script.assign(40, 0);
     next = 0;
     m_dlg->SetReplayTime(MakeTime(20240301, 0));
-    const size_t opened = openers.charts.size();
+    const size_t opened = openers.requests.size();
     Click(IDC_TT_RANDOM);
     EXPECT_EQ(next, 20u);
-    EXPECT_EQ(openers.charts.size(), opened);
+    EXPECT_EQ(openers.requests.size(), opened);
     EXPECT_EQ(m_dlg->GetReplayTime(), MakeTime(20240301, 0));
 
     // The factor: 1 + ((r mod 100) - 50) / 100.
@@ -437,10 +437,11 @@ TEST_F(TimeTunnelTest, TheFramesCommandReachesTheReplayWindow)
     CWnd frame;
     frame.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0);
     {
-        CFakeOpeners none(nullptr);
+        CFakeWindowOpeners none;
         EXPECT_FALSE(command->enabled());
     }
-    CFakeOpeners openers(m_other);
+    CFakeWindowOpeners openers;
+    openers.quoteListView = m_other;
     EXPECT_TRUE(command->enabled());
     command->run(frame);
     ASSERT_NE(CTimeTunnelDlg::GetInstance(), nullptr);
