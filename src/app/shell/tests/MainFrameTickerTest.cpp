@@ -3,26 +3,14 @@
 // command of the test's own stands for it.
 #include <gtest/gtest.h>
 
-#include "FrameTestSupport.h"
+#include "MainFrameFixture.h"
 #include "app/WindowRegistry.h"
-#include "app/shell/MainFrame.h"
-#include "app/shell/SharedImageLists.h"
-#include "app/shell/WorkspaceOptions.h"
-#include "platform/ui/TestCmdUI.h"
-#include "platform/ui/UiPump.h"
-#include "platform/ui/WinApp.h"
 #include "quotelist/QuoteListMessages.h"
-#include "res/FrameRes.h"
 #include "settings/SystemOptions.h"
 
 namespace {
 
 constexpr UINT kTickerCommand = 33126;
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) PumpUiEvents();
-}
 
 class CCheckCmdUI : public CTestCmdUI {
 public:
@@ -30,7 +18,7 @@ public:
     int m_nCheck = -1;
 };
 
-class MainFrameTickerTest : public FrameCoreTest {
+class MainFrameTickerTest : public MainFrameFixture {
 protected:
     MainFrameTickerTest()
     {
@@ -42,19 +30,9 @@ protected:
     }
     ~MainFrameTickerTest() override
     {
-        m_app.m_pMainWnd = nullptr;
-        if (m_frame) m_frame->DestroyWindow();
-        Settle();
+        DestroyFrame();
         CWindowRegistry::RegisterCommand(kTickerCommand, {});
         g_Options.ScrollMsg = {};
-    }
-    CMainFrame& MakeFrame()
-    {
-        m_frame = new CMainFrame(m_core, m_workspace);
-        EXPECT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        m_app.m_pMainWnd = m_frame;
-        Settle();
-        return *m_frame;
     }
     int CheckMark()
     {
@@ -64,10 +42,6 @@ protected:
         return ui.m_nCheck;
     }
 
-    CWinApp m_app{"lwshell"};
-    CSharedImageLists m_images;
-    tagWORKSPACE_OPTIONS m_workspace;
-    CMainFrame* m_frame = nullptr;  // deletes itself
     int m_nRuns = 0;
     bool m_bShown = false;
 };
