@@ -223,6 +223,9 @@ public:
     int GetInfoPanelPage() const override { return m_nInfoPage; }
     StkHandle GetInfoPanelStk() const override { return m_stock; }
     void RefreshRelatedPage() override {}
+    bool HasChartAt(POINT pt) const override;
+    void ShowDroppedStock(const StkHandle& stk) override;
+    void ToggleOverlayStock(const StkHandle& stk) override;
 
     // ---- the data model
     BOOL m_bSyncRecall = FALSE;

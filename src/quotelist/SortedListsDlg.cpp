@@ -150,6 +150,11 @@ void CSortedListsDlg::SetKeyboardWizard(KeyboardWizard wizard)
     Wizard() = std::move(wizard);
 }
 
+const CSortedListsDlg::KeyboardWizard& CSortedListsDlg::GetKeyboardWizard()
+{
+    return Wizard();
+}
+
 void CSortedListsDlg::RefreshChanged(const StkArray& changed)
 {
     CSortedListsDlg* dlg = GetInstance();

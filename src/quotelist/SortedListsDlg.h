@@ -33,7 +33,9 @@ struct tagRANKING_WIZARD_CHOICE {
 
 class CSortedListsDlg : public CModelessDialog, public CRankingLink {
 public:
-    enum : int { kWizardStk = 0x01, kWizardBlock = 0x10, kWizardRanking = 0x20 };
+    // What the wizard may choose; the quote list also takes a quick ranking (0x40) and another
+    // block kind (0x400).
+    enum : int { kWizardStk = 0x01, kWizardBlock = 0x10, kWizardRanking = 0x20, kWizardQuickRanking = 0x40, kWizardOtherBlock = 0x400 };
     // Opens the chart window on the security, with the block it was chosen from.
     using ChartOpener = std::function<void(const StkHandle& stk, CStkBlock* pBlock)>;
     // The keyboard wizard's entry point: true when it took the character (then choice holds
@@ -49,6 +51,8 @@ public:
     static void ReleaseInstance();
     static void SetChartOpener(ChartOpener opener);
     static void SetKeyboardWizard(KeyboardWizard wizard);
+    // The quote lists ask the same wizard; empty when none is installed.
+    static const KeyboardWizard& GetKeyboardWizard();
     // A quote batch: re-sorts the open window when the batch holds a security it lists.
     static void RefreshChanged(const StkArray& changed);
 

@@ -379,6 +379,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64364, "與原來同公式組"},
     // The list column chooser.
     {64389, "至少需一個顯示列"},
+    // Quote list commands that need a selection.
+    {64395, "請先選取若干股票"},
+    {64396, "請先選取某個股票"},
     // Colour and font schemes.
     {64397, "ClrFnt.dat檔案錯亂，請移除"},
     // Update installer notices.
@@ -394,6 +397,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The plug-in list.
     {64409, "請輸入插件名稱和對應檔案路徑!"},
     {64410, "已存在同名插件"},
+    // The security name dialog.
+    {64449, "代碼或名稱長度不對"},
     {64454, "名稱為空或已存在"},
     {64472, "市場代碼必須為2個字符"},
     {64473, "請設定分類券種"},

@@ -1166,6 +1166,11 @@ CWnd* CWnd::GetFocus()
     return FromWidget(QApplication::focusWidget());
 }
 
+CWnd* CWnd::WindowFromPoint(POINT point)
+{
+    return FromWidget(QApplication::widgetAt(point.x, point.y));
+}
+
 CWnd* CWnd::SetActiveWindow()
 {
     CWnd* pOld = GetActiveWindow();

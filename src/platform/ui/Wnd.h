@@ -159,6 +159,8 @@ public:
     BOOL IsZoomed() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // The innermost visible window under a screen point; null over none of the program's.
+    static CWnd* WindowFromPoint(POINT point);
     CWnd* SetActiveWindow();
     static CWnd* GetActiveWindow();
     BOOL SetForegroundWindow();
