@@ -1,0 +1,309 @@
+// What the user does with the rows of the quote-list window: dragging them, the context and
+// block menus, the row commands, the keys and typed characters.
+#include "quotelist/tests/StkListCtrlFixture.h"
+
+#include "BaseObject/StkMarket.h"
+#include "BaseObject/StkType.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
+#include "res/QuoteListRes.h"
+
+namespace {
+
+using StkListCtrlTest = CStkListCtrlFixture;
+
+std::vector<std::string> Moved(std::vector<std::string> codes, int first, int count, int target)
+{
+    std::vector<std::string> taken(codes.begin() + first, codes.begin() + first + count);
+    codes.erase(codes.begin() + first, codes.begin() + first + count);
+    const int start = first < target ? target - count + 1 : target;
+    codes.insert(codes.begin() + start, taken.begin(), taken.end());
+    return codes;
+}
+
+TEST_F(StkListCtrlTest, RowsDraggedWithinACustomBlockKeepTheirOrderThereAndInTheStoredBlock)
+{
+    struct Case { int first, count, target; std::vector<int> selected; };
+    const Case cases[] = {
+        {2, 3, 9, {7, 8, 9}},   // down: rows 5..9 move up to 2..6
+        {6, 2, 1, {1, 2}},      // up
+        {2, 3, 3, {}},          // onto the dragged rows: nothing moves
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> before = Codes(custom->GetStks());
+        Select(c.first, c.first + c.count - 1);
+        BeginDrag();
+        ASSERT_TRUE(view->IsDragging());
+        ReleaseAt(RowPoint(c.target));
+        const std::vector<std::string> expected =
+            c.selected.empty() ? before : Moved(before, c.first, c.count, c.target);
+        EXPECT_EQ(Codes(Table().GetRowStks()), expected) << c.first << "->" << c.target;
+        EXPECT_EQ(SelectedRows(), c.selected);
+        custom->ClearStks();
+        ASSERT_TRUE(custom->Load());
+        EXPECT_EQ(Codes(custom->GetStks()), expected) << "stored";
+        Table().ReloadList();
+    }
+}
+
+TEST_F(StkListCtrlTest, RowsDroppedOnABlockOfTheTreeJoinItButNotOnTheShownBlock)
+{
+    CStkType* node = Store().GetCustomType();
+    struct Case { CStkBlock* block; int joined; };
+    const Case cases[] = {{custom, 0}, {target, 3}};
+    for (const Case& c : cases) {
+        const int before = c.block->GetStkCount();
+        Select(0, 2);
+        BeginDrag();
+        const CPoint point = TreeItemPoint(tree.FindBlockItem(node, c.block));
+        MoveTo(point);
+        ReleaseAt(point);
+        EXPECT_EQ(c.block->GetStkCount() - before, c.joined) << c.block->GetName();
+        EXPECT_EQ(custom->GetStkCount(), 12);
+    }
+}
+
+TEST_F(StkListCtrlTest, ARowDroppedOnAChartIsShownOrWithCtrlOverlaidAndAnOverlayTakenAway)
+{
+    const StkHandle first = Table().GetRowStks()[0];
+    struct Case { bool ctrl; bool overlaid; bool onChart; bool shownAfter; bool overlaidAfter; };
+    const Case cases[] = {
+        {false, false, true, true, false},
+        {true, false, true, false, true},
+        {true, true, true, false, false},  // the overlay is taken away
+        {false, false, false, false, false},  // below the charts
+    };
+    for (const Case& c : cases) {
+        chart.shown.reset();
+        chart.overlays.clear();
+        if (c.overlaid) chart.overlays.insert(first);
+        Select(0, 0);
+        BeginDrag();
+        std::unique_ptr<CHeldKey> ctrl = c.ctrl ? std::make_unique<CHeldKey>(VK_CONTROL) : nullptr;
+        ReleaseAt(InView(chart, CPoint(50, c.onChart ? 20 : 250)));
+        ctrl.reset();
+        EXPECT_EQ(chart.shown == first, c.shownAfter) << c.ctrl << c.overlaid << c.onChart;
+        EXPECT_EQ(chart.overlays.count(first) == 1, c.overlaidAfter) << c.ctrl << c.overlaid << c.onChart;
+        EXPECT_EQ(Codes(Table().GetRowStks()).size(), 12u);
+    }
+}
+
+TEST_F(StkListCtrlTest, TheContextMenuGreysAndWordsItsItemsForTheShownBlock)
+{
+    CStkType* system = Store().GetSystemType();
+    struct Case { CStkType* type; CStkBlock* block; bool hot; bool removeGrey; const char* removeText; bool saveGrey; };
+    const Case cases[] = {
+        {Store().GetType(0), StockBlock(), false, true, "移除股票", true},
+        {Store().GetCustomType(), custom, true, false, "從板塊中移除股票", true},
+        {system, system->GetBlock(0), false, false, "從板塊中移除股票", false},
+        {system, system->GetBlock(1), false, false, "從板塊中移除股票", true},
+        {system, system->GetBlock(2), false, false, "從板塊中移除股票", false},
+    };
+    for (const Case& c : cases) {
+        Show(c.type, c.block);
+        c.block->SetHot(c.hot);
+        CMenu menu;
+        CMenu* popup = Ctrl().PrepareContextMenu(menu);
+        ASSERT_NE(popup, nullptr);
+        const auto grey = [popup](UINT id) { return (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+        std::string text;
+        popup->GetMenuString(ID_LIST_REMOVE, text, MF_BYCOMMAND);
+        EXPECT_EQ(text, c.removeText) << c.block->GetName();
+        EXPECT_EQ(grey(ID_LIST_REMOVE), c.removeGrey) << c.block->GetName();
+        const bool market = c.type->GetKind() == STK_TYPE_MARKET;
+        EXPECT_EQ(grey(ID_LIST_WIZARD_ADDS), market) << c.block->GetName();
+        EXPECT_EQ(grey(ID_LIST_MOVE_TOP), market) << c.block->GetName();
+        EXPECT_EQ(grey(ID_LIST_SAVE_RESULT), c.saveGrey) << c.block->GetName();
+        popup->GetMenuString(ID_LIST_TOGGLE_HOT, text, MF_BYCOMMAND);
+        EXPECT_EQ(text, c.hot ? "取消常用板塊" : "設為常用板塊");
+        EXPECT_EQ(popup->GetMenuState(ID_LIST_ISSUE_PRICE, MF_BYCOMMAND), static_cast<UINT>(-1)) << "removed";
+        c.block->SetHot(false);
+    }
+}
+
+TEST_F(StkListCtrlTest, ABlockMenuStartsANewColumnWithItsTwentiethItem)
+{
+    auto* many = Store().AddType(std::make_unique<CStkType>("多板塊", STK_TYPE_CATEGORY));
+    for (int b = 0; b < 45; ++b) {
+        CStkBlock* block = many->AppendBlock(std::make_unique<CStkBlock>("板塊" + std::to_string(b), STK_TYPE_CATEGORY));
+        block->SetSerial(Store().NextBlockSerial());
+    }
+    CMenu menu;
+    ASSERT_TRUE(Ctrl().BuildBlockMenu(menu, Table().GetTrailingTab()));
+    CMenu* sub = menu.GetSubMenu(menu.GetMenuItemCount() - 1);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(sub->GetMenuItemCount(), 45);
+    for (int entry = 0; entry < 45; ++entry)
+        EXPECT_EQ((sub->GetMenuState(entry, MF_BYPOSITION) & MF_MENUBREAK) != 0, entry == 20 || entry == 40) << entry;
+    // Choosing an entry shows its block.
+    Ctrl().SendMessage(WM_COMMAND, sub->GetMenuItemID(41), 0);
+    EXPECT_EQ(Table().GetShownBlock(), many->GetBlock(41));
+}
+
+TEST_F(StkListCtrlTest, RemovingAndPinningChangeOnlyBlocksTheUserKeeps)
+{
+    auto* category = Store().AddType(std::make_unique<CStkType>("產業", STK_TYPE_CATEGORY));
+    CStkBlock* builtIn = category->AppendBlock(std::make_unique<CStkBlock>("水泥", STK_TYPE_CATEGORY));
+    for (const StkHandle& stk : custom->GetStks()) builtIn->AddStk(stk, true);
+    Show(category, builtIn);
+    Select(0, 1);
+    Key(VK_DELETE);
+    EXPECT_EQ(builtIn->GetStkCount(), 12);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"系統內建的分類板塊不允許移除成分股票!"});
+
+    Show(Store().GetCustomType(), custom);
+    const std::vector<std::string> order = Codes(custom->GetStks());
+    Select(0, 0);
+    Command(ID_LIST_MOVE_TOP);
+    EXPECT_EQ(Codes(custom->GetStks()), order) << "the first stays first";
+    Select(3, 3);
+    Command(ID_LIST_MOVE_TOP);
+    EXPECT_EQ(Codes(custom->GetStks()), Moved(order, 3, 1, 0));
+    Select(1, 2);
+    Key(VK_DELETE);
+    EXPECT_EQ(custom->GetStkCount(), 10);
+    EXPECT_EQ(Codes(Table().GetRowStks()), Codes(custom->GetStks()));
+}
+
+TEST_F(StkListCtrlTest, TheCopyPromptTakesOnlyACountOfShownColumns)
+{
+    const int columns = Ctrl().GetColumnCount();
+    ASSERT_GT(columns, 1);
+    struct Case { std::string text; bool refused; };
+    const Case cases[] = {{"0", true}, {std::to_string(columns + 1), true}, {"x", true}, {"2", false}, {std::to_string(columns), false}};
+    for (const Case& c : cases) {
+        Sink().Clear();
+        AnswerInput(c.text);
+        Command(ID_LIST_COPY);
+        const std::vector<std::string> messages = Messages();
+        EXPECT_EQ(!messages.empty() && messages[0] == "數目有誤", c.refused) << c.text;
+    }
+}
+
+TEST_F(StkListCtrlTest, AMarkCommandMarksEverySelectedSecurityAndFlagsItsMarket)
+{
+    const StkArray rows = Table().GetRowStks();
+    auto* market = dynamic_cast<CStkMarket*>(rows[1]->GetMarket());
+    ASSERT_NE(market, nullptr);
+    market->SetFilesChanged(false);
+    Select(1, 3);
+    Command(ID_LIST_MARK_NONE + 3);
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(rows[static_cast<size_t>(row)]->GetMark(), row >= 1 && row <= 3 ? 3 : 0) << row;
+    EXPECT_TRUE(market->IsFilesChanged());
+    Command(ID_LIST_MARK_NONE);
+    EXPECT_EQ(rows[2]->GetMark(), 0);
+}
+
+TEST_F(StkListCtrlTest, AScreeningResultIsSavedUnderANewNameOnlyAsABlockOfTheSystemType)
+{
+    CStkType* system = Store().GetSystemType();
+    CStkBlock* result = system->GetBlock(0);
+    for (int i = 0; i < 4; ++i) result->AddStk(custom->GetStks()[static_cast<size_t>(i)], true);
+    Show(system, result);
+    const int blocks = system->GetBlockCount();
+
+    AnswerInput(system->GetBlock(1)->GetName());
+    Command(ID_LIST_SAVE_RESULT);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kSameBlockNameText});
+    EXPECT_EQ(system->GetBlockCount(), blocks);
+
+    AnswerInput("我的選股");
+    Command(ID_LIST_SAVE_RESULT);
+    CStkBlock* saved = system->FindBlock("我的選股", false);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(Codes(saved->GetStks()), Codes(result->GetStks()));
+    const HTREEITEM item = tree.FindBlockItem(system, saved);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(tree.GetParentItem(item), tree.FindTypeItem(system));
+}
+
+TEST_F(StkListCtrlTest, EscapeDeselectsThenUnsortsThenLeavesThePastPeriod)
+{
+    Table().SetHistoryRange(true, 0, 0);
+    Settle();
+    Ctrl().SortByColumn(kLastColumn, 0, TRUE);
+    Select(2, 2);
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(SelectedRows().empty());
+    EXPECT_GE(Ctrl().GetSortState(nullptr), 0);
+    Key(VK_ESCAPE);
+    EXPECT_LT(Ctrl().GetSortState(nullptr), 0);
+    EXPECT_EQ(Codes(Table().GetRowStks()), Codes(custom->GetStks()));
+    EXPECT_TRUE(Table().IsHistoryPeriod());
+    Key(VK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(Table().IsHistoryPeriod());
+}
+
+TEST_F(StkListCtrlTest, CtrlWithArrowsStepsTheTabsAndWrapsAround)
+{
+    Table().OnTabChosen(0);
+    Settle();
+    {
+        CHeldKey ctrl(VK_CONTROL);
+        EXPECT_TRUE(Key(VK_LEFT));
+    }
+    Settle();
+    EXPECT_EQ(Table().GetShownTab(), Table().GetTrailingTab());
+    {
+        CHeldKey ctrl(VK_CONTROL);
+        EXPECT_TRUE(Key(VK_RIGHT));
+    }
+    Settle();
+    EXPECT_EQ(Table().GetShownTab(), 0);
+}
+
+TEST_F(StkListCtrlTest, DownOnTheLastRowKeepsItAndScrollsToTheBottom)
+{
+    Show(Store().GetType(0), StockBlock());
+    const int last = Ctrl().GetItemCount() - 1;
+    ASSERT_GT(last, Ctrl().GetCountPerPage());
+    Ctrl().EnsureVisible(last, FALSE);
+    Select(last, last);
+    Settle();
+    EXPECT_TRUE(Key(VK_DOWN));
+    Settle();
+    EXPECT_EQ(SelectedRows(), std::vector<int>{last});
+    EXPECT_GE(Ctrl().GetTopIndex() + Ctrl().GetCountPerPage(), last);
+    // Inside the page the list moves the selection itself.
+    Select(Ctrl().GetTopIndex(), Ctrl().GetTopIndex());
+    EXPECT_FALSE(Key(VK_DOWN));
+}
+
+TEST_F(StkListCtrlTest, TheContestQueryEncodesEveryValue)
+{
+    auto stk = MakeStk("2330");
+    auto* market = dynamic_cast<CStkMarket*>(StockBlock()->GetStks()[0]->GetMarket());
+    ASSERT_NE(market, nullptr);
+    stk->SetMarketIndex(StockBlock()->GetStks()[0]->GetMarketIndex());
+    EXPECT_EQ(CStkListCtrl::BuildContestQuery("a&b", {stk}, "x y"), "userid=a%26b&stks=TW2330&fmlname=x%20y");
+}
+
+TEST_F(StkListCtrlTest, ATypedSecurityJoinsTheShownBlockWhenAskedAndTheViewsFollowIt)
+{
+    const StkHandle typed = StockBlock()->GetStks()[20];
+    CSortedListsDlg::SetKeyboardWizard([typed](CWnd&, UINT, int kinds, tagRANKING_WIZARD_CHOICE& choice) {
+        EXPECT_EQ(kinds, 0x471);
+        choice.nKind = CSortedListsDlg::kWizardStk;
+        choice.stk = typed;
+        return true;
+    });
+    struct Case { CStkType* type; CStkBlock* block; bool adding; int joined; };
+    const Case cases[] = {
+        {Store().GetCustomType(), custom, false, 0},
+        {Store().GetCustomType(), custom, true, 1},
+        {Store().GetCustomType(), custom, true, 0},  // already a member
+        {Store().GetType(0), StockBlock(), true, 0},  // a market's block
+    };
+    for (const Case& c : cases) {
+        Show(c.type, c.block);
+        Ctrl().SetWizardAdding(c.adding);
+        const int before = c.block->GetStkCount();
+        Ctrl().SendMessage(WM_CHAR, '2', 0);
+        Settle();
+        EXPECT_EQ(c.block->GetStkCount() - before, c.joined) << c.block->GetName() << c.adding;
+        EXPECT_EQ(Ctrl().GetSelectedStock(), typed) << "the list follows it";
+    }
+}
+
+}  // namespace
