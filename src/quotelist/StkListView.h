@@ -107,7 +107,7 @@ protected:
 private:
     void LoadSavedColumns();
     // Dragged rows released over a chart view, over the list itself or over a block tree.
-    bool DropOnChart(CPoint screen);
+    bool DropOnChart(CPoint screen, bool overlay);
     bool DropInList(CPoint screen);
     void DropOnTree(CPoint screen);
     void ReorderRows(int target);

@@ -102,7 +102,7 @@ void CStkListView::OnMouseMove(UINT, CPoint point)
     Default();
 }
 
-void CStkListView::OnLButtonUp(UINT, CPoint point)
+void CStkListView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (!m_bDragging) {
         Default();
@@ -112,12 +112,12 @@ void CStkListView::OnLButtonUp(UINT, CPoint point)
     CPoint screen = point;
     ClientToScreen(&screen);
     ::ReleaseCapture();
-    if (DropOnChart(screen) || DropInList(screen)) return;
+    if (DropOnChart(screen, (nFlags & MK_CONTROL) != 0) || DropInList(screen)) return;
     DropOnTree(screen);
     Default();
 }
 
-bool CStkListView::DropOnChart(CPoint screen)
+bool CStkListView::DropOnChart(CPoint screen, bool overlay)
 {
     CWnd* window = nullptr;
     CStkChartViewBase* chart = UnderPoint<CStkChartViewBase>(screen, &window);
@@ -128,7 +128,7 @@ bool CStkListView::DropOnChart(CPoint screen)
     if (!chart->HasChartAt(client) || m_nDragRow < 0 || m_nDragRow >= static_cast<int>(rows.size())) return true;
     if (auto* frame = dynamic_cast<CMDIChildWnd*>(window->GetParentFrame())) frame->MDIActivate();
     const StkHandle stk = rows[static_cast<size_t>(m_nDragRow)];
-    if ((GetKeyState(VK_CONTROL) & 0x8000) != 0)
+    if (overlay)
         chart->ToggleOverlayStock(stk);
     else
         chart->ShowDroppedStock(stk);

@@ -82,11 +82,16 @@ protected:
         tree.Init(CStkTreeWnd::kWorkspaceTree, 0);
         chart.CreateEx(0, nullptr, "chart", WS_CHILD | WS_VISIBLE, CRect(0, 300, 290, 590), &side, 2);
         Show(Store().GetCustomType(), custom);
+        Ctrl().SetFocus();  // where the keys go
         previousSink = SetUiSink(nullptr);
         Sink().Clear();
     }
     // The system and custom types, as the program makes them at start-up.
-    void PrepareStore() override { Store().CreateSystemTypes(); }
+    void PrepareStore() override
+    {
+        Store().CreateSystemTypes();
+        Store().LoadSystemBlocks();
+    }
     void TearDown() override
     {
         CDialog::SetModalHook({});
@@ -174,14 +179,15 @@ protected:
     }
     CPoint TreeItemPoint(HTREEITEM item)
     {
+        tree.EnsureVisible(item);
         CRect rect;
         tree.GetItemRect(item, &rect, TRUE);
         return InView(tree, rect.CenterPoint());
     }
     void MoveTo(CPoint point) { view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y)); }
-    void ReleaseAt(CPoint point)
+    void ReleaseAt(CPoint point, WPARAM keys = 0)
     {
-        view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        view->SendMessage(WM_LBUTTONUP, keys, MAKELPARAM(point.x, point.y));
         Settle();
     }
 

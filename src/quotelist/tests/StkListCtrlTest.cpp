@@ -79,9 +79,7 @@ TEST_F(StkListCtrlTest, ARowDroppedOnAChartIsShownOrWithCtrlOverlaidAndAnOverlay
         if (c.overlaid) chart.overlays.insert(first);
         Select(0, 0);
         BeginDrag();
-        std::unique_ptr<CHeldKey> ctrl = c.ctrl ? std::make_unique<CHeldKey>(VK_CONTROL) : nullptr;
-        ReleaseAt(InView(chart, CPoint(50, c.onChart ? 20 : 250)));
-        ctrl.reset();
+        ReleaseAt(InView(chart, CPoint(50, c.onChart ? 20 : 250)), c.ctrl ? MK_CONTROL : 0);
         EXPECT_EQ(chart.shown == first, c.shownAfter) << c.ctrl << c.overlaid << c.onChart;
         EXPECT_EQ(chart.overlays.count(first) == 1, c.overlaidAfter) << c.ctrl << c.overlaid << c.onChart;
         EXPECT_EQ(Codes(Table().GetRowStks()).size(), 12u);
@@ -237,18 +235,19 @@ TEST_F(StkListCtrlTest, EscapeDeselectsThenUnsortsThenLeavesThePastPeriod)
 
 TEST_F(StkListCtrlTest, CtrlWithArrowsStepsTheTabsAndWrapsAround)
 {
+    // The trailing tab stands for the categories: one of them to show.
+    auto* category = Store().AddType(std::make_unique<CStkType>("產業", STK_TYPE_CATEGORY));
+    CStkBlock* cement = category->AppendBlock(std::make_unique<CStkBlock>("水泥", STK_TYPE_CATEGORY));
+    cement->AddStk(custom->GetStks()[0], true);
+    Store().SetRememberedCategoryBlock(cement);
     Table().OnTabChosen(0);
     Settle();
-    {
-        CHeldKey ctrl(VK_CONTROL);
-        EXPECT_TRUE(Key(VK_LEFT));
-    }
+    CHeldKey ctrl(VK_CONTROL);
+    EXPECT_TRUE(Key(VK_LEFT));
     Settle();
     EXPECT_EQ(Table().GetShownTab(), Table().GetTrailingTab());
-    {
-        CHeldKey ctrl(VK_CONTROL);
-        EXPECT_TRUE(Key(VK_RIGHT));
-    }
+    EXPECT_EQ(Table().GetShownBlock(), cement);
+    EXPECT_TRUE(Key(VK_RIGHT));
     Settle();
     EXPECT_EQ(Table().GetShownTab(), 0);
 }
