@@ -294,15 +294,47 @@ TEST_F(StkListCtrlTest, ATypedSecurityJoinsTheShownBlockWhenAskedAndTheViewsFoll
         {Store().GetCustomType(), custom, true, 0},  // already a member
         {Store().GetType(0), StockBlock(), true, 0},  // a market's block
     };
+    CRecordingOpeners openers;
     for (const Case& c : cases) {
         Show(c.type, c.block);
+        openers.synced.clear();
         Ctrl().SetWizardAdding(c.adding);
         const int before = c.block->GetStkCount();
         Ctrl().SendMessage(WM_CHAR, '2', 0);
         Settle();
         EXPECT_EQ(c.block->GetStkCount() - before, c.joined) << c.block->GetName() << c.adding;
         EXPECT_EQ(Ctrl().GetSelectedStock(), typed) << "the list follows it";
+        EXPECT_EQ(openers.synced, StkArray{typed}) << "and so do the other views";
     }
+}
+
+TEST_F(StkListCtrlTest, ADoubleClickOrEnterOpensTheChartOfTheSelectedRowInANewWindowWithCtrl)
+{
+    CRecordingOpeners openers;
+    Select(4, 4);
+    // The pointer above the rows, in the mark column's stripe: Enter must not step the mark.
+    CPoint above(5, -10);
+    Ctrl().ClientToScreen(&above);
+    ::SetCursorPos(above.x, above.y);
+    NMHDR hdr{Ctrl().GetSafeHwnd(), static_cast<UINT_PTR>(CStkListView::kListId), NM_DBLCLK};
+    const auto doubleClick = [&] { view->SendMessage(WM_NOTIFY, CStkListView::kListId, reinterpret_cast<LPARAM>(&hdr)); };
+    doubleClick();
+    {
+        CHeldKey ctrl(VK_CONTROL);
+        doubleClick();
+    }
+    view->SendMessage(WM_COMMAND, ID_LIST_OPEN_NEW_WINDOW, 0);
+    ASSERT_EQ(openers.charts.size(), 3u);
+    for (size_t i = 0; i < openers.charts.size(); ++i) {
+        EXPECT_EQ(openers.charts[i].pStk, Table().GetRowStks()[4]) << i;
+        EXPECT_EQ(openers.charts[i].pBlock, custom) << i;
+        EXPECT_EQ(openers.charts[i].nNewWindow, i == 0 ? 0 : 1) << i;
+    }
+    EXPECT_EQ(Table().GetRowStks()[4]->GetMark(), 0);
+    // Nothing selected, nothing opens.
+    Ctrl().DeselectAll();
+    doubleClick();
+    EXPECT_EQ(openers.charts.size(), 3u);
 }
 
 }  // namespace
