@@ -28,8 +28,6 @@ public:
     std::function<int(const StkArray& stks)> importF10Finance;
     // "修改指數定義": true after OK.
     std::function<bool(CCustomIndexBase& index)> editCustomIndex;
-    // The custom index brought up to date over its members ("更新板塊指數").
-    std::function<void(CCustomIndexBase& index)> updateCustomIndex;
     // The account name sent with a screening result to the contest page.
     std::function<std::string()> accountName;
     // The contest page, its query appended; the program's settings may change it. The web

@@ -16,6 +16,7 @@
 #include "net/WebClient.h"
 #include "platform/base/Clock.h"
 #include "platform/res/ResString.h"
+#include "platform/sys/MessageApi.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/sys/UiService.h"
 #include "platform/sys/WinThread.h"

@@ -128,7 +128,11 @@ END_MESSAGE_MAP()
 
 CStkListView::CStkListView() = default;
 
-CStkListView::~CStkListView() = default;
+// The list outlives the table it reads.
+CStkListView::~CStkListView()
+{
+    m_list.SetTable(nullptr);
+}
 
 int CStkListView::OnCreate(LPCREATESTRUCT lpcs)
 {

@@ -19,7 +19,7 @@
 
 namespace {
 
-void ShowCursor(UINT id)
+void ShowDragCursor(UINT id)
 {
     ::SetCursor(::LoadCursor(AfxGetInstanceHandle(), id));
 }
@@ -81,7 +81,7 @@ void CStkListView::OnMouseMove(UINT, CPoint point)
     CStkTreeWnd* tree = UnderPoint<CStkTreeWnd>(screen);
     m_pTreeUnder = tree;
     if (tree == nullptr) {
-        ShowCursor(IDC_DRAG_NONE);
+        ShowDragCursor(IDC_DRAG_NONE);
         if (m_hHighlighted != nullptr) ClearTreeHighlight();
         return;
     }
@@ -90,7 +90,7 @@ void CStkListView::OnMouseMove(UINT, CPoint point)
     tree->ScreenToClient(&inTree);
     const HTREEITEM item = tree->HitTest(inTree);
     if (item == nullptr || !TakesDrop(*tree, item)) {
-        ShowCursor(IDC_DRAG_REFUSED);
+        ShowDragCursor(IDC_DRAG_REFUSED);
         ClearTreeHighlight();
         return;
     }
@@ -98,7 +98,7 @@ void CStkListView::OnMouseMove(UINT, CPoint point)
     if (shown != nullptr && tree->GetItemText(item) == shown->GetName()) return;
     tree->SelectDropTarget(item);
     m_hDropItem = m_hHighlighted = item;
-    ShowCursor(IDC_DRAG_DROP);
+    ShowDragCursor(IDC_DRAG_DROP);
     Default();
 }
 

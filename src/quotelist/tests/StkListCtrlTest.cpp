@@ -6,6 +6,7 @@
 #include "BaseObject/StkType.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
+#include "quotelist/QuoteListTools.h"
 #include "res/QuoteListRes.h"
 
 namespace {
@@ -335,6 +336,54 @@ TEST_F(StkListCtrlTest, ADoubleClickOrEnterOpensTheChartOfTheSelectedRowInANewWi
     Ctrl().DeselectAll();
     doubleClick();
     EXPECT_EQ(openers.charts.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+using StkListToolsTest = CStkListCtrlFixture;
+
+// The tools other windows fill get the selected securities; without a selection the user is told.
+TEST_F(StkListToolsTest, ToolsOfOtherWindowsGetTheSelectedSecuritiesOrTheUserIsToldToPickSome)
+{
+    StkArray linked;
+    StkArray analysed;
+    CQuoteListTools& tools = CQuoteListTools::Get();
+    tools.showBlockLinks = [&](const StkArray& stks, bool) { linked = stks; };
+    tools.analyseSample = [&](const StkArray& stks) { analysed = stks; };
+    struct Case { CWnd* target; UINT id; StkArray* got; };
+    const Case cases[] = {{view, ID_LIST_BLOCK_LINKS, &linked}, {&Ctrl(), ID_LIST_SAMPLE_ANALYSIS, &analysed}};
+    for (const Case& c : cases) {
+        Sink().Clear();
+        Ctrl().DeselectAll();
+        c.target->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"請先選取若干股票"}) << c.id;
+        EXPECT_TRUE(c.got->empty());
+        Select(2, 3);
+        c.target->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(Codes(*c.got), (std::vector<std::string>{Table().GetRowStks()[2]->GetCode(), Table().GetRowStks()[3]->GetCode()}));
+    }
+    tools.showBlockLinks = nullptr;
+    tools.analyseSample = nullptr;
+    CMenu menu;
+    CMenu* popup = Ctrl().PrepareContextMenu(menu);
+    EXPECT_NE(popup->GetMenuState(ID_LIST_SAMPLE_ANALYSIS, MF_BYCOMMAND) & MF_GRAYED, 0u) << "no analysis installed";
+}
+
+TEST_F(StkListToolsTest, TheContestPostAsksWithTheFirstSelectedSecurityAndSendsNothingOnNo)
+{
+    Store().GetSystemType()->GetBlock(0)->m_strMemo = "均線多頭";
+    CQuoteListTools::Get().accountName = [] { return std::string("lin"); };
+    Command(ID_LIST_CONTEST);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"請選擇股票"});
+    Sink().Clear();
+    Sink().SetMessageBoxAnswer(IDNO);
+    Select(1, 2);
+    Command(ID_LIST_CONTEST);
+    Sink().SetMessageBoxAnswer(0);
+    CQuoteListTools::Get().accountName = nullptr;
+    EXPECT_EQ(Messages(), std::vector<std::string>{"用戶：lin\r\n公式：均線多頭\r\n選股：" + Table().GetRowStks()[1]->GetStkLabel()});
 }
 
 }  // namespace
