@@ -48,6 +48,9 @@ public:
     // Opens the selected security's chart (in a new chart window when asked); false when none is selected.
     bool OpenSelectedChart(bool newWindow);
     void ClearSort() override;
+    // "定製表頭欄目": every column back in view, then the column chooser; true after OK, the
+    // chosen columns applied.
+    bool RunColumnDialog();
     // "鍵盤精靈加入證券": typed securities join the shown block.
     bool IsWizardAdding() const { return m_bWizardAdds; }
     void SetWizardAdding(bool on) { m_bWizardAdds = on; }

@@ -23,6 +23,8 @@
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/WinApp.h"
 #include "quotelist/QuoteListTools.h"
+#include "quotelist/SpListColumnDlg.h"
+#include "quotelist/SheetAlpha.h"
 #include "quotelist/QuoteTable.h"
 #include "quotelist/StkListCtrl.h"
 #include "quotelist/tree/StkTreeWnd.h"
@@ -153,6 +155,10 @@ bool CStkListCtrl::DispatchBlockCommand(UINT id)
     case ID_LIST_SELECT_ALL: SelectAll(); return true;
     case ID_LIST_SELECT_PAGE: SelectPage(); return true;
     case ID_LIST_CONTEST: PostToContest(); return true;
+    case ID_LIST_COLUMNS:
+        // The view also restarts the refresh of its formula columns.
+        if (CWnd* owner = GetNotifyOwner()) owner->SendMessage(WM_COMMAND, ID_LIST_COLUMNS, 0);
+        return true;
     default: return false;
     }
 }
@@ -171,6 +177,20 @@ bool CStkListCtrl::OpenSelectedChart(bool newWindow)
     m_pTable->SetNavigationGuard(1);
     openers->OpenChartWindow(request);
     m_pTable->SetNavigationGuard(guard);
+    return true;
+}
+
+bool CStkListCtrl::RunColumnDialog()
+{
+    CSpListColumnManager* manager = GetColumnManager();
+    if (manager == nullptr) return false;
+    ResetColumnScroll();
+    GetSheetsWnd()->GetScrollBar().SetScrollPos(0);
+    SaveColumnLayout();
+    CSpListColumnDlg dialog(AfxGetMainWnd());
+    dialog.SetManager(manager);
+    if (dialog.DoModal() != IDOK) return false;
+    ApplyColumns();
     return true;
 }
 

@@ -93,6 +93,7 @@ protected:
     void OnForwardToList(UINT nID);
     void OnColumnSet(UINT nID);
     void OnNextColumnSet();
+    void OnColumnSetup();
     // The table's handlers, reached through the view's message map.
     LRESULT OnSheetBlockSelect(WPARAM wParam, LPARAM lParam);
     LRESULT OnStkDataChanged(WPARAM wParam, LPARAM lParam);

@@ -5,6 +5,7 @@
 #include "platform/sys/CmdUI.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/DialogDefs.h"
+#include "quotelist/FormulaColumns.h"
 #include "quotelist/QuoteListTools.h"
 #include "quotelist/QuoteTable.h"
 #include "quotelist/StkListView.h"
@@ -103,4 +104,11 @@ void CStkListView::OnColumnSet(UINT nID)
 void CStkListView::OnNextColumnSet()
 {
     if (m_pTable) m_pTable->SwitchColumnSet((m_pTable->GetColumnSet() + 1) % kColumnSets);
+}
+
+// The column set "自設指標" keeps its own refresh.
+void CStkListView::OnColumnSetup()
+{
+    if (m_list.RunColumnDialog() && m_pTable && m_pTable->GetColumnSet() != kCustomColumnSet && m_pFormulas)
+        m_pFormulas->UpdateCustomTimer();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
 #include "quotelist/QuoteListTools.h"
+#include "quotelist/SpListColumnDlg.h"
 #include "res/QuoteListRes.h"
 
 namespace {
@@ -384,6 +385,39 @@ TEST_F(StkListToolsTest, TheContestPostAsksWithTheFirstSelectedSecurityAndSendsN
     Sink().SetMessageBoxAnswer(0);
     CQuoteListTools::Get().accountName = nullptr;
     EXPECT_EQ(Messages(), std::vector<std::string>{"用戶：lin\r\n公式：均線多頭\r\n選股：" + Table().GetRowStks()[1]->GetStkLabel()});
+}
+
+}  // namespace
+
+namespace {
+
+using StkListColumnsTest = CStkListCtrlFixture;
+
+TEST_F(StkListColumnsTest, TheColumnChooserStartsWithEveryColumnInViewAndItsChoiceIsApplied)
+{
+    const std::vector<int> before = [this] {
+        std::vector<int> ids;
+        for (int p = 0; p < Ctrl().GetColumnCount(); ++p) ids.push_back(Ctrl().GetColumnId(p));
+        return ids;
+    }();
+    Ctrl().ShiftColumns(1, FALSE);
+    ASSERT_FALSE(Ctrl().GetScrolledOutColumns().empty());
+    int removed = -1;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        auto& chooser = dynamic_cast<CSpListColumnDlg&>(dialog);
+        EXPECT_TRUE(Ctrl().GetScrolledOutColumns().empty()) << "every column back first";
+        removed = chooser.GetAppliedIds().back();
+        chooser.SelectApplied({static_cast<int>(chooser.GetAppliedIds().size()) - 1});
+        chooser.OnRemove();
+        dlgtest::Click(dialog, IDOK);
+    });
+    Ctrl().SendMessage(WM_COMMAND, ID_LIST_COLUMNS, 0);
+    std::vector<int> after;
+    for (int p = 0; p < Ctrl().GetColumnCount(); ++p) after.push_back(Ctrl().GetColumnId(p));
+    std::vector<int> expected = before;
+    std::erase(expected, removed);
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(Ctrl().GetColumnScrollPos(), 0);
 }
 
 }  // namespace
