@@ -5,6 +5,7 @@
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
 #include "app/AppMessages.h"
+#include "app/ShellMessages.h"
 #include "app/AppPaths.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/UiMessageMap.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WndStyles.h"
 #include "quotelist/LXHDREX.h"
 #include "quotelist/QuoteListMessages.h"
@@ -104,6 +106,7 @@ BEGIN_MESSAGE_MAP(CStkListView, CMyView)
     ON_UPDATE_COMMAND_UI(ID_SAVE_INDI_REPORT, OnUpdateIndiReportFile)
     ON_NOTIFY(NM_DBLCLK, CStkListView::kListId, OnListDblClk)
     ON_NOTIFY(LVN_BEGINDRAG, CStkListView::kListId, OnListBeginDrag)
+    ON_NOTIFY(LVN_ITEMCHANGED, CStkListView::kListId, OnListItemChanged)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_COMMAND(ID_LIST_OPEN_NEW_WINDOW, OnOpenNewWindow)
@@ -364,6 +367,15 @@ void CStkListView::OnListDblClk(NMHDR*, LRESULT* pResult)
         SetFocus();
     else
         m_list.OpenSelectedChart((GetKeyState(VK_CONTROL) & 0x8000) != 0);
+}
+
+// The main frame hears of the selected security (an empty ticket: none).
+void CStkListView::OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
+    if ((change->uChanged & LVIF_STATE) == 0 || ((change->uOldState ^ change->uNewState) & LVIS_SELECTED) == 0) return;
+    if (CWnd* main = AfxGetMainWnd()) PostStkMessage(main->GetSafeHwnd(), WM_STK_SHOWN, 0, m_list.GetSelectedStock());
 }
 
 LRESULT CStkListView::OnSheetBlockSelect(WPARAM wParam, LPARAM lParam)

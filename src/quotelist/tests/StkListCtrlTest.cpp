@@ -3,6 +3,9 @@
 #include "quotelist/tests/StkListCtrlFixture.h"
 
 #include "BaseObject/StkMarket.h"
+#include "BaseObject/StkTickets.h"
+#include "app/ShellMessages.h"
+#include "platform/sys/MessageApi.h"
 #include "BaseObject/StkType.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
@@ -418,6 +421,23 @@ TEST_F(StkListColumnsTest, TheColumnChooserStartsWithEveryColumnInViewAndItsChoi
     std::erase(expected, removed);
     EXPECT_EQ(after, expected);
     EXPECT_EQ(Ctrl().GetColumnScrollPos(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using StkListSelectionTest = CStkListCtrlFixture;
+
+TEST_F(StkListSelectionTest, TheMainFrameHearsOfEachSelectedSecurity)
+{
+    MSG msg;
+    while (PeekMessage(&msg, main->GetSafeHwnd(), WM_STK_SHOWN, WM_STK_SHOWN, PM_REMOVE)) CStkTickets::Take(msg.lParam);
+    Select(5, 5);
+    ASSERT_TRUE(PeekMessage(&msg, main->GetSafeHwnd(), WM_STK_SHOWN, WM_STK_SHOWN, PM_NOREMOVE));
+    StkHandle last;
+    while (PeekMessage(&msg, main->GetSafeHwnd(), WM_STK_SHOWN, WM_STK_SHOWN, PM_REMOVE)) last = CStkTickets::Take(msg.lParam);
+    EXPECT_EQ(last, Table().GetRowStks()[5]);
 }
 
 }  // namespace
