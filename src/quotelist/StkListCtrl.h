@@ -45,8 +45,9 @@ public:
     void CopyTable();
     void ToggleHotBlock();
     void ShowChosenBlock(int index);
-    // Opens the selected security's chart (in a new chart window when asked); false when none is selected.
-    bool OpenSelectedChart(bool newWindow);
+    // Opens the selected security's chart (in a new chart window when asked); the chart's frame,
+    // null when nothing opened.
+    CWnd* OpenSelectedChart(bool newWindow);
     void ClearSort() override;
     // "定製表頭欄目": every column back in view, then the column chooser; true after OK, the
     // chosen columns applied.

@@ -163,11 +163,11 @@ bool CStkListCtrl::DispatchBlockCommand(UINT id)
     }
 }
 
-bool CStkListCtrl::OpenSelectedChart(bool newWindow)
+CWnd* CStkListCtrl::OpenSelectedChart(bool newWindow)
 {
     const StkHandle stk = GetSelectedStock();
     CWindowOpeners* openers = CWindowOpeners::Get();
-    if (!stk || openers == nullptr || m_pTable == nullptr) return false;
+    if (!stk || openers == nullptr || m_pTable == nullptr) return nullptr;
     tagCHART_REQUEST request;
     request.pStk = stk;
     request.pBlock = ShownBlock();
@@ -175,9 +175,9 @@ bool CStkListCtrl::OpenSelectedChart(bool newWindow)
     request.pList = &m_pTable->GetRowStks();
     const int guard = m_pTable->GetNavigationGuard();
     m_pTable->SetNavigationGuard(1);
-    openers->OpenChartWindow(request);
+    CWnd* frame = openers->OpenChartWindow(request);
     m_pTable->SetNavigationGuard(guard);
-    return true;
+    return frame;
 }
 
 bool CStkListCtrl::RunColumnDialog()

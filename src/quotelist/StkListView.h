@@ -94,6 +94,8 @@ protected:
     void OnColumnSet(UINT nID);
     void OnNextColumnSet();
     void OnColumnSetup();
+    void OnIndexChart();
+    void OnMultiChart();
     // The table's handlers, reached through the view's message map.
     LRESULT OnSheetBlockSelect(WPARAM wParam, LPARAM lParam);
     LRESULT OnStkDataChanged(WPARAM wParam, LPARAM lParam);

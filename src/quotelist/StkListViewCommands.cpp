@@ -1,10 +1,17 @@
 // CStkListView: the quote-list frame's menu commands on the selected rows and the shown block.
 #include "BaseObject/StkArray.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
+#include "BaseObject/dialogs/StkChartViewBase.h"
+#include "app/WindowOpeners.h"
 #include "analysis/stats/RangeSetDlg.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/DialogDefs.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/View.h"
 #include "quotelist/FormulaColumns.h"
 #include "quotelist/QuoteListTools.h"
 #include "quotelist/QuoteTable.h"
@@ -14,6 +21,7 @@
 namespace {
 
 constexpr int kChangeRateColumn = 14;  // 漲幅
+constexpr UINT ID_MULTI_CHART = 32804;  // also the chart view's own switch
 
 }  // namespace
 
@@ -111,4 +119,27 @@ void CStkListView::OnColumnSetup()
 {
     if (m_list.RunColumnDialog() && m_pTable && m_pTable->GetColumnSet() != kCustomColumnSet && m_pFormulas)
         m_pFormulas->UpdateCustomTimer();
+}
+
+// The index of the store's first market.
+void CStkListView::OnIndexChart()
+{
+    const CStkData* store = GetStkData();
+    const CStkMarket* market = store != nullptr ? store->GetMarket(0) : nullptr;
+    CWindowOpeners* openers = CWindowOpeners::Get();
+    if (market == nullptr || openers == nullptr || !market->GetIndexStk()) return;
+    tagCHART_REQUEST request;
+    request.pStk = market->GetIndexStk();
+    openers->OpenChartWindow(request);
+}
+
+// The selected security (else the first row) in the chart window, which then shows many charts.
+void CStkListView::OnMultiChart()
+{
+    if (m_list.GetItemCount() == 0) return;
+    if (m_list.GetFirstSelectedRow() < 0) m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    auto* frame = dynamic_cast<CFrameWnd*>(m_list.OpenSelectedChart(false));
+    CView* active = frame != nullptr ? frame->GetActiveView() : nullptr;
+    const auto* chart = dynamic_cast<const CStkChartViewBase*>(active);
+    if (chart != nullptr && !chart->IsBrowseMode()) active->PostMessage(WM_COMMAND, ID_MULTI_CHART, 0);
 }

@@ -441,3 +441,24 @@ TEST_F(StkListSelectionTest, TheMainFrameHearsOfEachSelectedSecurity)
 }
 
 }  // namespace
+
+namespace {
+
+using StkListChartsTest = CStkListCtrlFixture;
+
+TEST_F(StkListChartsTest, TheIndexAndTheManyChartsCommandsOpenTheirChartInTheChartWindow)
+{
+    CRecordingOpeners openers;
+    const StkHandle index = StockBlock()->GetStks()[30];
+    Store().GetMarket(0)->SetIndexStk(index);
+    view->SendMessage(WM_COMMAND, 32787, 0);
+    Ctrl().DeselectAll();
+    view->SendMessage(WM_COMMAND, 32804, 0);
+    ASSERT_EQ(openers.charts.size(), 2u);
+    EXPECT_EQ(openers.charts[0].pStk, index);
+    EXPECT_EQ(openers.charts[1].pStk, Table().GetRowStks()[0]) << "the first row stands in for none";
+    EXPECT_EQ(openers.charts[1].nNewWindow, 0);
+    EXPECT_EQ(SelectedRows(), std::vector<int>{0});
+}
+
+}  // namespace
