@@ -362,6 +362,6 @@ void CStkListCtrl::ShowIndexMembers()
     CStkBlock* members = system != nullptr ? system->GetBlock(kIndexSystemBlock - 1) : nullptr;
     if (members == nullptr) return;
     members->ClearStks();
-    for (const StkHandle& stk : index->GetMembers()) members->AddStk(stk, false);
+    for (const StkHandle& stk : index->GetMembers()) members->AddStk(stk, true);  // in the index's order
     m_pTable->SelectBlock(system, members);
 }

@@ -462,3 +462,67 @@ TEST_F(StkListChartsTest, TheIndexAndTheManyChartsCommandsOpenTheirChartInTheCha
 }
 
 }  // namespace
+
+namespace {
+
+class StkListIndexTest : public CStkListCtrlFixture {
+protected:
+    void SetUp() override
+    {
+        CStkListCtrlFixture::SetUp();
+        if (HasFatalFailure()) return;
+        listed = Store().GetSystemType()->GetBlock(kIndexSystemBlock);
+        for (const char* name : {"IA01", "IA02"}) {
+            auto index = std::make_unique<CTestCustomIndex>(name, std::string("指數") + name);
+            indices.push_back(index.get());
+            ASSERT_TRUE(Store().AddCustomIndex(std::move(index)));
+            ASSERT_TRUE(indices.back()->m_pStk);
+            listed->AddStk(indices.back()->m_pStk, true);
+        }
+        for (int i = 0; i < 3; ++i) indices[0]->members.push_back(custom->GetStks()[static_cast<size_t>(i)]);
+        indices[1]->m_bFollowBlock = true;
+        indices[1]->m_pBlock = custom;
+        Show(Store().GetSystemType(), listed);
+    }
+    int Row(const CTestCustomIndex* index)
+    {
+        const StkArray& rows = Table().GetRowStks();
+        return static_cast<int>(std::find(rows.begin(), rows.end(), index->m_pStk) - rows.begin());
+    }
+
+    CStkBlock* listed = nullptr;  // the system block of indices
+    std::vector<CTestCustomIndex*> indices;
+};
+
+TEST_F(StkListIndexTest, TheSelectedIndexIsUpdatedAndItsMembersOrItsBlockShown)
+{
+    Select(Row(indices[0]), Row(indices[0]));
+    Command(ID_LIST_UPDATE_INDEX);
+    EXPECT_EQ(indices[0]->recalculations, 1);
+    EXPECT_EQ(indices[1]->recalculations, 0);
+    Command(ID_LIST_INDEX_MEMBERS);
+    CStkBlock* members = Store().GetSystemType()->GetBlock(kIndexSystemBlock - 1);
+    EXPECT_EQ(Table().GetShownBlock(), members);
+    EXPECT_EQ(Codes(members->GetStks()), Codes(indices[0]->members));
+
+    Show(Store().GetSystemType(), listed);
+    Select(Row(indices[1]), Row(indices[1]));
+    Command(ID_LIST_INDEX_MEMBERS);
+    EXPECT_EQ(Table().GetShownBlock(), custom) << "an index that follows a block shows it";
+}
+
+TEST_F(StkListIndexTest, RemovingIndicesAsksFirst)
+{
+    const StkHandle first = indices[0]->m_pStk;
+    Select(Row(indices[0]), Row(indices[0]));
+    Sink().SetMessageBoxAnswer(IDNO);
+    Command(ID_LIST_REMOVE_INDEX);
+    EXPECT_NE(Store().FindCustomIndex(first), nullptr);
+    Sink().SetMessageBoxAnswer(IDYES);
+    Command(ID_LIST_REMOVE_INDEX);
+    Sink().SetMessageBoxAnswer(0);
+    EXPECT_EQ(Store().FindCustomIndex(first), nullptr);
+    EXPECT_EQ(Store().GetCustomIndexCount(), 1);
+}
+
+}  // namespace
