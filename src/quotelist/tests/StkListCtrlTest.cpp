@@ -124,23 +124,29 @@ TEST_F(StkListCtrlTest, TheContextMenuGreysAndWordsItsItemsForTheShownBlock)
     }
 }
 
-TEST_F(StkListCtrlTest, ABlockMenuStartsANewColumnWithItsTwentiethItem)
+TEST_F(StkListCtrlTest, ABlockMenuStartsANewColumnWithItsTwentiethEntryAndGathersGroups)
 {
     auto* many = Store().AddType(std::make_unique<CStkType>("多板塊", STK_TYPE_CATEGORY));
     for (int b = 0; b < 45; ++b) {
         CStkBlock* block = many->AppendBlock(std::make_unique<CStkBlock>("板塊" + std::to_string(b), STK_TYPE_CATEGORY));
         block->SetSerial(Store().NextBlockSerial());
+        if (b >= 41 && b <= 43) block->m_strGroup = "甲";  // one entry of three blocks
     }
     CMenu menu;
     ASSERT_TRUE(Ctrl().BuildBlockMenu(menu, Table().GetTrailingTab()));
     CMenu* sub = menu.GetSubMenu(menu.GetMenuItemCount() - 1);
     ASSERT_NE(sub, nullptr);
-    ASSERT_EQ(sub->GetMenuItemCount(), 45);
-    for (int entry = 0; entry < 45; ++entry)
+    ASSERT_EQ(sub->GetMenuItemCount(), 43);
+    for (int entry = 0; entry < 43; ++entry)
         EXPECT_EQ((sub->GetMenuState(entry, MF_BYPOSITION) & MF_MENUBREAK) != 0, entry == 20 || entry == 40) << entry;
+    CMenu* group = sub->GetSubMenu(41);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetMenuItemCount(), 3);
     // Choosing an entry shows its block.
-    Ctrl().SendMessage(WM_COMMAND, sub->GetMenuItemID(41), 0);
-    EXPECT_EQ(Table().GetShownBlock(), many->GetBlock(41));
+    Ctrl().SendMessage(WM_COMMAND, group->GetMenuItemID(1), 0);
+    EXPECT_EQ(Table().GetShownBlock(), many->GetBlock(42));
+    Ctrl().SendMessage(WM_COMMAND, sub->GetMenuItemID(42), 0);
+    EXPECT_EQ(Table().GetShownBlock(), many->GetBlock(44));
 }
 
 TEST_F(StkListCtrlTest, RemovingAndPinningChangeOnlyBlocksTheUserKeeps)
