@@ -532,3 +532,30 @@ TEST_F(StkListIndexTest, RemovingIndicesAsksFirst)
 }
 
 }  // namespace
+
+namespace {
+
+using StkListWheelTest = CStkListCtrlFixture;
+
+TEST_F(StkListWheelTest, TheWheelStillScrollsAndStaysAtTheBottomThere)
+{
+    Show(Store().GetType(0), StockBlock());
+    const int last = Ctrl().GetItemCount() - 1;
+    Ctrl().SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    Settle();
+    const int bottomTop = Ctrl().GetTopIndex();
+    ASSERT_GT(bottomTop, 0);
+    CPoint centre(100, 100);
+    Ctrl().ClientToScreen(&centre);
+    const auto wheel = [&](short delta) {
+        Ctrl().SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(centre.x, centre.y));
+        Settle();
+    };
+    wheel(-120);
+    EXPECT_EQ(Ctrl().GetTopIndex(), bottomTop) << "nothing below the last row";
+    EXPECT_GE(Ctrl().GetTopIndex() + Ctrl().GetCountPerPage(), last);
+    wheel(120);
+    EXPECT_LT(Ctrl().GetTopIndex(), bottomTop) << "upwards the list scrolls as ever";
+}
+
+}  // namespace
