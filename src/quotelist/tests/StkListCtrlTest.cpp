@@ -305,8 +305,17 @@ TEST_F(StkListCtrlTest, ATypedSecurityJoinsTheShownBlockWhenAskedAndTheViewsFoll
         {Store().GetCustomType(), custom, true, 0},  // already a member
         {Store().GetType(0), StockBlock(), true, 0},  // a market's block
     };
+    CStkType* indexType = nullptr;
+    for (int t = 0; t < Store().GetTypeCount(); ++t)
+        if (Store().GetType(t)->GetKind() == STK_TYPE_CUSTOM_INDEX) indexType = Store().GetType(t);
+    ASSERT_NE(indexType, nullptr);
+    CStkBlock* indexBlock = indexType->GetBlockCount() > 0 ? indexType->GetBlock(0)
+                                                           : indexType->AppendBlock(std::make_unique<CStkBlock>("指數", STK_TYPE_CUSTOM_INDEX));
+    indexBlock->AddStk(custom->GetStks()[0], true);
     CRecordingOpeners openers;
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({indexType, indexBlock, true, 0});  // custom indices
+    for (const Case& c : all) {
         Show(c.type, c.block);
         openers.synced.clear();
         Ctrl().SetWizardAdding(c.adding);
