@@ -29,7 +29,8 @@ constexpr UINT WM_FRAME_PROGRESS = WM_USER + 180;
 constexpr UINT WM_ALERT_INDICATOR_TOGGLE = WM_USER + 183;
 constexpr UINT WM_ALERT_INDICATOR_RESET = WM_USER + 184;
 constexpr UINT WM_RECEIVE_RESTART = WM_USER + 186;
-// A chart view took another security: lParam its ticket, posted; the frame only takes it.
+// A chart view took another security, or the quote list's selection changed: lParam its ticket
+// (of nothing when no row is selected), posted; the frame only takes it.
 constexpr UINT WM_STK_SHOWN = WM_USER + 187;
 constexpr UINT WM_MKTCFG_CHANGED = WM_USER + 190;
 // The driver link added securities: sent with 0, 0.

@@ -293,6 +293,9 @@ public:
     // A formula from a window opener: where ApplyFormula puts it, with redraw. One that is not the
     // library's (a copy) is the view's from then on, freed once no chart shows it.
     bool ApplyFormula(CFormula* pFormula) override;
+    bool HasChartAt(POINT pt) const override;
+    void ShowDroppedStock(const StkHandle& stk) override;
+    void ToggleOverlayStock(const StkHandle& stk) override;
 
     // ---- the data model
     BOOL m_bSyncRecall = FALSE;

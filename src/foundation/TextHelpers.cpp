@@ -145,6 +145,18 @@ std::string UrlEncodeForm(const std::string& text)
     return out;
 }
 
+std::string UrlEscapeQueryValue(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : Utf8ToCp950(text)) {
+        if (IsAsciiDigit(static_cast<char>(c)) || IsAsciiLetter(static_cast<char>(c)) || (c != 0 && std::strchr("-._~", c)))
+            out += static_cast<char>(c);
+        else
+            out += {'%', HexDigit(static_cast<BYTE>(c >> 4)), HexDigit(static_cast<BYTE>(c & 0x0F))};
+    }
+    return out;
+}
+
 std::string CreateGuidText()
 {
     std::random_device source;

@@ -24,6 +24,9 @@ int MatchTypeMask(std::string_view mask, std::string_view code);
 std::string UrlEscapeBytes(const std::string& text);
 // Letters and digits kept, white space as "+", other bytes as "%XX".
 std::string UrlEncodeForm(const std::string& text);
+// One value of a query: letters, digits and "-._~" kept, every other byte (of the code page 950
+// form) as "%XX", so the value can add no key.
+std::string UrlEscapeQueryValue(const std::string& text);
 // A new random identifier written in the program's GUID text form.
 std::string CreateGuidText();
 // qsort comparators of floats: large values first, and small values first.

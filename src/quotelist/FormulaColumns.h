@@ -54,6 +54,8 @@ public:
     void OnCalcDone(WPARAM wParam);
     void OnCalcProgress(LPARAM lParam);
     void OnTimer(UINT_PTR nIDEvent);
+    // Timer 5 runs while a shown formula column updates itself and a refresh period is set.
+    void UpdateCustomTimer();
 
 private:
     bool IsCustomMode(bool custom) const;
@@ -61,7 +63,6 @@ private:
     bool ComputeCustom(int k);
     void SetCaption(int id, const std::string& caption);
     void ComputeShownCustom(bool onlyAutomatic);
-    void UpdateCustomTimer();
     UINT RefreshPeriod() const;
     void SetRefreshPeriod(UINT seconds);
     time32_t CalcDate() const;

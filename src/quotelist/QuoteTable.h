@@ -71,6 +71,7 @@ public:
     int GetOtherMarketsTab() const { return m_nOtherMarketsTab; }
     int GetTrailingTab() const { return m_nTrailingTab; }
     void SetNavigationGuard(int guard) { m_nNavigationGuard = guard; }
+    int GetNavigationGuard() const { return m_nNavigationGuard; }
     void SetAutoPage(bool on);
 
     // ---- column sets, layouts, history period, title

@@ -202,7 +202,8 @@ BOOL CSpListCtrl::HandleDoubleClick()
     CPoint cursor;
     ::GetCursorPos(&cursor);
     ScreenToClient(&cursor);
-    if (!stk || GetColumnCount() == 0) return FALSE;
+    // Only a pointer resting on a row clicked it: Enter reaches here too, wherever the pointer is.
+    if (!stk || GetColumnCount() == 0 || HitTestCell(cursor, nullptr) < 0) return FALSE;
     if (cursor.x > 0 && cursor.x <= GetColumnWidth(0)) {
         stk->SetMark((stk->GetMark() + 1) % kMarkStates);
         if (CStkMarketBase* market = stk->GetMarket()) market->SetModified();

@@ -5,6 +5,7 @@
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
 #include "app/AppMessages.h"
+#include "app/ShellMessages.h"
 #include "app/AppPaths.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
@@ -21,10 +22,14 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/UiMessageMap.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WndStyles.h"
 #include "quotelist/LXHDREX.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/QuoteTable.h"
+#include "platform/ui/InputApi.h"
+#include "platform/ui/VirtualKeys.h"
+#include "res/QuoteListRes.h"
 #include "formulas/StkIndiReport.h"
 #include "quotelist/FormulaColumns.h"
 
@@ -46,6 +51,17 @@ enum : UINT {
     ID_INDICATOR_SORT = 32715,
     ID_LOAD_INDI_REPORT = 33176,
     ID_SAVE_INDI_REPORT = 33266,
+};
+
+// The frame menu's commands of the view.
+enum : UINT {
+    ID_NEXT_BLOCK = 32867,
+    ID_PAGE_BLOCK_LINKS = 173,
+    ID_ALL_BLOCK_LINKS = 174,
+    ID_AUTO_PAGE = 32978,
+    ID_NEXT_COLUMN_SET = 32930,
+    ID_INDEX_CHART = 32787,
+    ID_MULTI_CHART = 32804,
 };
 
 constexpr DWORD kDoubleBuffer = 0x10000;
@@ -124,6 +140,28 @@ BEGIN_MESSAGE_MAP(CStkListView, CMyView)
     ON_COMMAND(ID_SAVE_INDI_REPORT, OnSaveIndiReport)
     ON_UPDATE_COMMAND_UI(ID_SAVE_INDI_REPORT, OnUpdateIndiReportFile)
     ON_NOTIFY(NM_DBLCLK, CStkListView::kListId, OnListDblClk)
+    ON_NOTIFY(LVN_BEGINDRAG, CStkListView::kListId, OnListBeginDrag)
+    ON_NOTIFY(LVN_ITEMCHANGED, CStkListView::kListId, OnListItemChanged)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_COMMAND(ID_LIST_OPEN_NEW_WINDOW, OnOpenNewWindow)
+    ON_COMMAND(ID_LIST_F10, OnCompanyPage)
+    ON_COMMAND(ID_NEXT_BLOCK, OnNextBlock)
+    ON_COMMAND(ID_LIST_BLOCK_LINKS, OnBlockLinks)
+    ON_COMMAND(ID_PAGE_BLOCK_LINKS, OnPageBlockLinks)
+    ON_COMMAND(ID_ALL_BLOCK_LINKS, OnAllBlockLinks)
+    ON_COMMAND(ID_LIST_HISTORY_PERIOD, OnHistoryPeriod)
+    ON_COMMAND(ID_LIST_BACK_TO_LIVE, OnBackToLive)
+    ON_COMMAND(ID_AUTO_PAGE, OnAutoPage)
+    ON_UPDATE_COMMAND_UI(ID_AUTO_PAGE, OnUpdateAutoPage)
+    ON_COMMAND_RANGE(ID_LIST_MARK_NONE, ID_LIST_MARK_LAST, OnForwardToList)
+    ON_COMMAND_RANGE(ID_LIST_COPY, ID_LIST_COPY, OnForwardToList)
+    ON_COMMAND_RANGE(ID_LIST_CLEAR_SORT, ID_LIST_CLEAR_SORT, OnForwardToList)
+    ON_COMMAND_RANGE(ID_LIST_COLUMN_SET_FIRST, ID_LIST_COLUMN_SET_LAST, OnColumnSet)
+    ON_COMMAND(ID_NEXT_COLUMN_SET, OnNextColumnSet)
+    ON_COMMAND(ID_LIST_COLUMNS, OnColumnSetup)
+    ON_COMMAND(ID_INDEX_CHART, OnIndexChart)
+    ON_COMMAND(ID_MULTI_CHART, OnMultiChart)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
@@ -131,7 +169,11 @@ END_MESSAGE_MAP()
 
 CStkListView::CStkListView() = default;
 
-CStkListView::~CStkListView() = default;
+// The list outlives the table it reads.
+CStkListView::~CStkListView()
+{
+    m_list.SetTable(nullptr);
+}
 
 int CStkListView::OnCreate(LPCREATESTRUCT lpcs)
 {
@@ -142,6 +184,7 @@ int CStkListView::OnCreate(LPCREATESTRUCT lpcs)
     if (doc == nullptr) return -1;
     m_pTable = std::make_unique<CQuoteTable>(m_list, *doc);
     if (!m_pTable->Create()) return -1;
+    m_list.SetTable(m_pTable.get());
     m_list.SetRowSource(m_pTable.get());
     m_list.CreateColumnManager();
     m_pCells = std::make_unique<CQuoteTableCells>(*m_pTable);
@@ -353,10 +396,23 @@ void CStkListView::OnUpdateIndiReportFile(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_pTable && m_pTable->GetColumnSet() == kCustomColumnSet);
 }
 
+// The mark column and the information marker take the double click first.
 void CStkListView::OnListDblClk(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
-    m_list.HandleDoubleClick();
+    if (m_list.HandleDoubleClick())
+        SetFocus();
+    else
+        m_list.OpenSelectedChart((GetKeyState(VK_CONTROL) & 0x8000) != 0);
+}
+
+// The main frame hears of the selected security (an empty ticket: none).
+void CStkListView::OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
+    if ((change->uChanged & LVIF_STATE) == 0 || ((change->uOldState ^ change->uNewState) & LVIS_SELECTED) == 0) return;
+    if (CWnd* main = AfxGetMainWnd()) PostStkMessage(main->GetSafeHwnd(), WM_STK_SHOWN, 0, m_list.GetSelectedStock());
 }
 
 LRESULT CStkListView::OnSheetBlockSelect(WPARAM wParam, LPARAM lParam)

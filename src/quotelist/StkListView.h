@@ -11,12 +11,14 @@
 
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "quotelist/QuoteTableCells.h"
-#include "quotelist/SpListCtrl.h"
+#include "quotelist/StkListCtrl.h"
+#include "platform/ui/TreeCtrlDefs.h"
 #include "widgets/MyView.h"
 
 class CCmdUI;
 class CFormulaColumns;
 class CQuoteTable;
+class CStkTreeWnd;
 
 class CStkListView : public CMyView, public CStkViewBase {
     DECLARE_DYNCREATE(CStkListView)
@@ -27,7 +29,8 @@ public:
     CStkListView();
     ~CStkListView() override;
 
-    CSpListCtrl& GetListCtrl() { return m_list; }
+    CStkListCtrl& GetListCtrl() { return m_list; }
+    bool IsDragging() const { return m_bDragging; }
     // Null before the window is made.
     CQuoteTable* GetTable() const { return m_pTable.get(); }
     CFormulaColumns* GetFormulaColumns() const { return m_pFormulas.get(); }
@@ -72,6 +75,27 @@ protected:
     void OnSaveIndiReport();
     void OnUpdateIndiReportFile(CCmdUI* pCmdUI);
     void OnListDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnListBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    // The view's menu commands on the selected rows.
+    void OnOpenNewWindow();
+    void OnCompanyPage();
+    void OnNextBlock();
+    void OnBlockLinks();
+    void OnPageBlockLinks();
+    void OnAllBlockLinks();
+    void OnHistoryPeriod();
+    void OnBackToLive();
+    void OnAutoPage();
+    void OnUpdateAutoPage(CCmdUI* pCmdUI);
+    void OnForwardToList(UINT nID);
+    void OnColumnSet(UINT nID);
+    void OnNextColumnSet();
+    void OnColumnSetup();
+    void OnIndexChart();
+    void OnMultiChart();
     // The table's handlers, reached through the view's message map.
     LRESULT OnSheetBlockSelect(WPARAM wParam, LPARAM lParam);
     LRESULT OnStkDataChanged(WPARAM wParam, LPARAM lParam);
@@ -85,10 +109,24 @@ protected:
 
 private:
     void LoadSavedColumns();
+    // Dragged rows released over a chart view, over the list itself or over a block tree.
+    bool DropOnChart(CPoint screen, bool overlay);
+    bool DropInList(CPoint screen);
+    void DropOnTree(CPoint screen);
+    void ReorderRows(int target);
+    void ClearTreeHighlight();
+    void ShowBlockLinks(bool sortByLinks);
     void ShowTitle(const std::string& title);
 
-    CSpListCtrl m_list;
+    CStkListCtrl m_list;
     std::unique_ptr<CQuoteTable> m_pTable;  // before the list goes
     std::unique_ptr<CQuoteTableCells> m_pCells;
     std::unique_ptr<CFormulaColumns> m_pFormulas;  // before the table goes
+    bool m_bDragging = false;
+    bool m_bAutoPage = false;
+    int m_nDragRow = -1;
+    CStkTreeWnd* m_pTreeUnder = nullptr;  // the block tree under the cursor at the last move
+    CStkTreeWnd* m_pDropTree = nullptr;   // the block tree last found under it
+    HTREEITEM m_hDropItem = nullptr;
+    HTREEITEM m_hHighlighted = nullptr;
 };

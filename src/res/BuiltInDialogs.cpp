@@ -33,6 +33,8 @@
 #include "res/TickerRes.h"
 #include "res/WidgetDialogRes.h"
 #include "res/StkDocRes.h"
+#include "res/QuoteListRes.h"
+#include "res/StatsDialogRes.h"
 
 namespace {
 
@@ -994,6 +996,37 @@ constexpr auto kYAxisPropItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 127, 106, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+// The data manager's code and name of a security.
+constexpr auto kStkNameEditItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "股票代碼", 7, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_STK_EDIT_CODE, nullptr, 50, 7, 90, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "股票名稱", 7, 27, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_STK_EDIT_NAME, nullptr, 50, 25, 90, 12, kTextEdit, 0},
+    {WC_STATIC, IDC_STATIC, "快捷碼", 7, 45, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_STK_EDIT_SHORT, nullptr, 50, 43, 90, 12, kTextEdit, 0},
+    {WC_BUTTON, IDOK, "確定", 150, 7, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 150, 25, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+// The days of a past-period computation.
+constexpr auto kRangeSetItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_RANGE_PERIOD, "歷史時段", 7, 7, 60, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RANGE_DAY, "歷史某日", 7, 22, 60, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RANGE_WEEK, "最近一周", 7, 37, 60, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RANGE_MONTH, "最近一月", 7, 52, 60, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RANGE_LAST, "最近", 7, 67, 35, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_EDIT, IDC_RANGE_DAYS, nullptr, 44, 66, 36, 12, kTextEdit | WS_GROUP | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_RANGE_DAYS_SPIN, nullptr, 80, 66, 10, 12,
+     WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 0},
+    {WC_STATIC, IDC_STATIC, "天", 94, 68, 12, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_RANGE_START, nullptr, 74, 5, 80, 14, kVisTab | WS_GROUP | DTS_SHORTDATEFORMAT, 0},
+    {DATETIMEPICK_CLASS, IDC_RANGE_END, nullptr, 160, 5, 80, 14, kVisTab | DTS_SHORTDATEFORMAT, 0},
+    {WC_BUTTON, IDC_RANGE_SPLIT, "還權處理", 7, 86, 60, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_RANGE_BLOCK_ONLY, "僅計算當前板塊", 74, 86, 80, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDOK, "確定", 134, 104, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 190, 104, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -1066,6 +1099,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_TIME_RANGE, "顯示時段設定", 9, "細明體", 0, 0, 137, 87, kModalStyle, 0, kTimeRangeItems},
     {IDD_VIRTUAL_KLINE, "修改數據", 9, "細明體", 0, 0, 226, 133, kModalStyle, 0, kVirtualKLineItems},
     {IDD_YAXIS_PROP, "主圖坐標Y軸內容", 9, "細明體", 0, 0, 184, 127, kModalStyle, 0, kYAxisPropItems},
+    {IDD_STK_NAME_EDIT, "編輯股票代碼及名稱", 9, "細明體", 0, 0, 207, 63, kModalStyle, 0, kStkNameEditItems},
+    {IDD_RANGE_SET, "歷史行情計算設定", 9, "細明體", 0, 0, 247, 125, kModalStyle, 0, kRangeSetItems},
 });
 
 }  // namespace

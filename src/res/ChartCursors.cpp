@@ -277,6 +277,62 @@ constexpr std::array<const char*, 1> kZoomOutTiles{
     "............WWKW"
     ".............WWW"};
 
+// A row drag from the quote list: over nothing that takes rows, over a block that takes them,
+// over a tree item that does not.
+constexpr std::array<const char*, 1> kDragNoneTiles{
+    "WW.............."
+    "WKW............."
+    "WKKW............"
+    "WKKKW..........."
+    "WKKKKW.........."
+    "WKKKKKW........."
+    "WKKKKKKW........"
+    "WKKKKWWW........"
+    "WKWWKW.........."
+    "WW.WKW.........."
+    "....WKW........."
+    "....WW.........."
+    "......WWWWWWWW.."
+    "......WKKKKKKW.."
+    "......WKKKKKKW.."
+    "......WWWWWWWW.."};
+
+constexpr std::array<const char*, 1> kDragDropTiles{
+    "WW.............."
+    "WKW............."
+    "WKKW............"
+    "WKKKW..........."
+    "WKKKKW.........."
+    "WKKKKKW........."
+    "WKKKKKKW........"
+    "WKKKKWWW........"
+    "WKWWKW.........."
+    "WW.WKW.........."
+    "....WKW........."
+    "....WW.........."
+    "......WWWWWWWW.."
+    "......WKWKWKKW.."
+    "......WKKWKWKW.."
+    "......WWWWWWWW.."};
+
+constexpr std::array<const char*, 1> kDragRefusedTiles{
+    "WW.............."
+    "WKW............."
+    "WKKW............"
+    "WKKKW..........."
+    "WKKKKW.........."
+    "WKKKKKW........."
+    "WKKKKKKW........"
+    "WKKKKWWW........"
+    "WKWWKW.........."
+    "WW.WKW.........."
+    "....WKW........."
+    "....WW.........."
+    "......WWWWWW...."
+    "......WKWWKW...."
+    "......WWKKWW...."
+    "......WKWWKW...."};
+
 constexpr std::array kCursors{
     tagCURSOR_RES{30985, 7, 7, {30985, 16, 16, kCursorPalette, kRowSplitTiles}},
     tagCURSOR_RES{30987, 7, 7, {30987, 16, 16, kCursorPalette, kColumnSplitTiles}},
@@ -293,6 +349,9 @@ constexpr std::array kCursors{
     tagCURSOR_RES{30990, 7, 7, {30990, 16, 16, kCursorPalette, kMeasureTiles}},
     tagCURSOR_RES{476, 6, 6, {476, 16, 16, kCursorPalette, kZoomInTiles}},
     tagCURSOR_RES{477, 6, 6, {477, 16, 16, kCursorPalette, kZoomOutTiles}},
+    tagCURSOR_RES{164, 0, 0, {164, 16, 16, kCursorPalette, kDragNoneTiles}},
+    tagCURSOR_RES{165, 0, 0, {165, 16, 16, kCursorPalette, kDragDropTiles}},
+    tagCURSOR_RES{166, 0, 0, {166, 16, 16, kCursorPalette, kDragRefusedTiles}},
 };
 
 }  // namespace

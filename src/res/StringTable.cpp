@@ -385,6 +385,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64389, "至少需一個顯示列"},
     // The indicator distribution.
     {64395, "請先選取若干股票"},
+    {64396, "請先選取某個股票"},
     // Colour and font schemes.
     {64397, "ClrFnt.dat檔案錯亂，請移除"},
     // Update installer notices.
@@ -400,6 +401,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The plug-in list.
     {64409, "請輸入插件名稱和對應檔案路徑!"},
     {64410, "已存在同名插件"},
+    // The security name dialog.
+    {64449, "代碼或名稱長度不對"},
     // The formula browser.
     {64450, "請先選中公式檔案，可多選"},
     {64451, "是否確認移除選中的公式檔案?"},

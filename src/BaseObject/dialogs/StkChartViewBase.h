@@ -7,6 +7,7 @@
 
 #include "BaseObject/StkArray.h"
 #include "BaseObject/dialogs/StkViewBase.h"
+#include "platform/base/WinTypes.h"
 
 class CFormula;
 class CStkHisData;
@@ -54,6 +55,13 @@ public:
     virtual bool ApplyFormula(CFormula* /*formula*/) { return false; }
     // The bars the charts show (the history replay steps by them); null when none.
     virtual const CStkHisData* GetViewBars() const { return nullptr; }
+
+    // Rows dropped from a quote list: whether a chart lies under a point of the view's client
+    // area, the dropped security shown, and it overlaid on the main chart (the overlay removed
+    // when it is one already).
+    virtual bool HasChartAt(POINT /*pt*/) const { return false; }
+    virtual void ShowDroppedStock(const StkHandle& /*stk*/) {}
+    virtual void ToggleOverlayStock(const StkHandle& /*stk*/) {}
 
     // What the openers and the chart views share: the view that had the input focus last (a
     // view sets it when it gets the focus), the one the last opening served, the period kind a

@@ -23,6 +23,7 @@ enum : int {
     KBD_RANKING = 0x20,       // a market ranking: nCode its market code (1..4 and block codes)
     KBD_RANKING_TYPE = 0x40,  // a ranking type of the quote list: nCode its command id
     KBD_COMMAND_ALT = 0x200,  // a command outside the browse grid: nCode its id
+    KBD_OTHER_BLOCK = 0x400,  // a block the quote list shows apart from the classified ones: pBlock
 };
 
 // What the wizard chose for a character; nKind 0 while the user types on.

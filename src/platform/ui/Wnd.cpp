@@ -1175,6 +1175,11 @@ CWnd* CWnd::GetFocus()
     return FromWidget(QApplication::focusWidget());
 }
 
+CWnd* CWnd::WindowFromPoint(POINT point)
+{
+    return FromWidget(QApplication::widgetAt(point.x, point.y));
+}
+
 CWnd* CWnd::SetActiveWindow()
 {
     CWnd* pOld = GetActiveWindow();
@@ -1544,11 +1549,6 @@ CWnd* CWnd::SetCapture()
 CWnd* CWnd::GetCapture()
 {
     return FromHandle(::GetCapture());
-}
-
-CWnd* CWnd::WindowFromPoint(POINT point)
-{
-    return FromWidget(QApplication::widgetAt(point.x, point.y));
 }
 
 // ---- scroll bars

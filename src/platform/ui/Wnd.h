@@ -159,6 +159,8 @@ public:
     BOOL IsZoomed() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // The innermost visible window under a screen point; null over none of the program's.
+    static CWnd* WindowFromPoint(POINT point);
     CWnd* SetActiveWindow();
     static CWnd* GetActiveWindow();
     BOOL SetForegroundWindow();
@@ -191,8 +193,6 @@ public:
     // ---- mouse capture
     CWnd* SetCapture();
     static CWnd* GetCapture();
-    // The window under the screen point; null over none of the program's windows.
-    static CWnd* WindowFromPoint(POINT point);
 
     // ---- scroll bars (WS_HSCROLL / WS_VSCROLL)
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);

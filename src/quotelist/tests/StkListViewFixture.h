@@ -53,6 +53,7 @@ protected:
         CProgramObject<CGlobalSettings>::Get()->DefaultStkBlk = StockBlock()->GetName();
         SendQuotesAt(kTenOClock);  // the first quotes, before the window: its rows are the quoted members
         TakeChanged();
+        PrepareStore();
         doc = std::make_unique<CStkDoc>();
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "Lanwisp", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 600)));
@@ -78,6 +79,8 @@ protected:
         CProgramObject<CGlobalSettings>::Get()->DefaultStkBlk.clear();
         CQuoteFeedFixture::TearDown();
     }
+    // What a derived fixture adds to the store before the window opens.
+    virtual void PrepareStore() {}
     // As the main frame does: the changed list, sent.
     void OnBatch(const StkArray& changed) override
     {

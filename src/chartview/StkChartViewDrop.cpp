@@ -1,0 +1,21 @@
+// CStkChartView: securities dropped from a quote list onto the view.
+#include "chart/StkMainChart.h"
+#include "chartview/StkChartView.h"
+
+bool CStkChartView::HasChartAt(POINT pt) const
+{
+    return ChartFromPoint(CPoint(pt.x, pt.y)) != nullptr;
+}
+
+void CStkChartView::ShowDroppedStock(const StkHandle& stk)
+{
+    ChangeStock(stk, TRUE, FALSE);
+}
+
+void CStkChartView::ToggleOverlayStock(const StkHandle& stk)
+{
+    if (m_pMainChart == nullptr || !stk) return;
+    m_pMainChart->ToggleOverlay(stk);
+    AutoScale(TRUE);
+    Redraw(nullptr, TRUE);
+}

@@ -1,0 +1,7 @@
+#include "quotelist/QuoteListTools.h"
+
+CQuoteListTools& CQuoteListTools::Get()
+{
+    static CQuoteListTools tools;
+    return tools;
+}

@@ -1,0 +1,17 @@
+// The statistics tools' dialogs and their control ids.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+constexpr UINT IDD_RANGE_SET = 317;
+constexpr int IDC_RANGE_PERIOD = 1851;   // "歷史時段"; 1852..1855 the other ranges
+constexpr int IDC_RANGE_DAY = 1852;      // "歷史某日"
+constexpr int IDC_RANGE_WEEK = 1853;     // "最近一周"
+constexpr int IDC_RANGE_MONTH = 1854;    // "最近一月"
+constexpr int IDC_RANGE_LAST = 1855;     // "最近" n days
+constexpr int IDC_RANGE_DAYS = 1711;
+constexpr int IDC_RANGE_DAYS_SPIN = 1831;
+constexpr int IDC_RANGE_START = 1146;
+constexpr int IDC_RANGE_END = 1147;
+constexpr int IDC_RANGE_SPLIT = 1791;    // "還權處理"
+constexpr int IDC_RANGE_BLOCK_ONLY = 1792;  // "僅計算當前板塊"
