@@ -316,6 +316,32 @@ TEST(OrderBook, TheBalanceBarOrTheLineUnderRowZero)
     }
 }
 
+// Stripes count from the deepest ask and from the best bid, and the cells' backgrounds follow
+// them at every depth: an unstriped row holds no "列表背景2" at all.
+TEST(OrderBook, CellBackgroundsFollowTheStripesAtEveryDepth)
+{
+    CPanelWorld world;
+    const StkHandle stk = world.Add("TW", "1101");
+    for (int n = 1; n <= 5; ++n) {
+        world.Market("TW").m_nDepth = n;
+        tagQUOTE_BED bed(stk, 2 * n + 2);
+        for (int k = 0; k < n; ++k) {
+            SetReportFloat(bed.quote, kBidPriceField[k], 10.0f - 0.1f * static_cast<float>(k));
+            SetReportFloat(bed.quote, kAskPriceField[k], 10.1f + 0.1f * static_cast<float>(k));
+        }
+        DrawOrderBook(bed.draw);
+        for (int row = 1; row <= 2 * n + 1; ++row) {
+            const bool ask = row <= n, bid = row >= n + 2;
+            const bool striped = (ask && (row - 1) % 2 == 1) || (bid && (row - n - 2) % 2 == 1);
+            const int stripe = bed.CountIn(CRect(0, row * 16, 240, (row + 1) * 16), ChartColor(CLR_LIST_BACK2));
+            if (striped)
+                EXPECT_GT(stripe, 238 * 14 * 2 / 3) << n << " " << row;
+            else
+                EXPECT_EQ(stripe, 0) << n << " " << row;
+        }
+    }
+}
+
 // Prices and volumes of the book: market orders at the best levels, shortened volumes in "HK".
 TEST(OrderBook, MarketOrderPricesAndShortenedVolumes)
 {
