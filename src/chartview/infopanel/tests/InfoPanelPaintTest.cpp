@@ -376,3 +376,44 @@ TEST(StkInfoPanelPages, ThePriceVolumePageSharesTheDaysVolumeByPrice)
 }
 
 }  // namespace
+
+namespace {
+
+// While trial matching runs the quote area grows by two rows and 4 pixels and shows the trial
+// book on top, its price rows still taking a double click's price.
+TEST(StkInfoPanelQuote, TheTrialBookTakesTheBooksPlaceWhileTrialMatchingRuns)
+{
+    CPanelWorld world;
+    const StkHandle stk = world.Add("TW", "1101");
+    tagSTK_REPORT& q = stk->GetReport();
+    q.fPrevClose = 10.0f;
+    q.fLast = 10.1f;
+    q.fSellPrice[0] = 10.2f;
+    q.fBuyPrice[0] = 10.0f;
+    q.fBookPrice = 10.15f;
+    int heights[2] = {};
+    for (const LONG trialTime : {0, 91500}) {
+        q.nBookTime = trialTime;
+        tagPANEL_BED bed;
+        CStkInfoPanel& panel = bed.Make();
+        bed.Show(stk, CStkInfoPanel::PAGE_DETAIL);
+        bed.Paint();
+        heights[trialTime != 0] = panel.m_rcQuote.Height();
+        EXPECT_EQ(bed.Has("試撮價量"), trialTime != 0);
+        EXPECT_EQ(bed.Has("委比"), trialTime == 0);
+        const tagCHART_TEXT* ask = bed.Find("賣１");
+        ASSERT_TRUE(ask) << trialTime;
+        float price = 0.0f;
+        EXPECT_EQ(panel.m_mmpRect.HitTest(CPoint(ask->rect.left + 5, ask->rect.top + 3), &price), 1);
+        EXPECT_FLOAT_EQ(price, 10.2f);
+        if (trialTime != 0) {
+            // The trial book comes first, under the title.
+            EXPECT_LT(bed.Find("試撮價量")->rect.top, bed.Find("前收")->rect.top);
+            CChartGrab grab;
+            grab.Save(bed.canvas, "trial-book-panel");
+        }
+    }
+    EXPECT_EQ(heights[1], heights[0] + 2 * tagPANEL_BED::kRow + 4);
+}
+
+}  // namespace
