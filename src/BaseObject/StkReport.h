@@ -120,6 +120,10 @@ constexpr int kBidPriceField[5] = {28, 29, 30, 45, 46};
 constexpr int kAskVolumeField[5] = {31, 32, 33, 47, 48};
 constexpr int kAskPriceField[5] = {34, 35, 36, 49, 50};
 
+// While the opening or closing call is being matched the quote is a trial match: word 56 then
+// holds the matching time and the book levels are provisional.
+inline bool IsTrialMatching(const tagSTK_REPORT& quote) { return quote.nBookTime != 0; }
+
 constexpr bool IsReportIntField(int field) { return field == 0 || field == 2 || field == 55 || field == 56; }
 
 // Word `field` (0..58) read or written as a float; integer words are reinterpreted, not converted.

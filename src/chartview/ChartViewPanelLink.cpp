@@ -1,6 +1,7 @@
 #include "chartview/ChartViewPanelLink.h"
 
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkHisData.h"
 #include "app/FncDataLink.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
@@ -34,6 +35,15 @@ const CStkHisData* CChartViewPanelLink::GetIntradayBars() const
 const CStkHisData* CChartViewPanelLink::GetTickChartBars() const
 {
     return !m_view.m_bDyna && m_view.m_nPeriod == kTickPeriod ? m_view.m_pHisData : nullptr;
+}
+
+BOOL CChartViewPanelLink::IsCrossBeforeLastBar() const
+{
+    const CStkHisData* bars = GetIntradayBars();
+    if (!bars)
+        bars = GetTickChartBars();
+    return bars && bars->GetCount() > 0 && CStkChartView::s_bCrossOn && m_view.m_bCrossLines &&
+           m_view.m_nCursorBar < bars->GetCount() - 1;
 }
 
 void CChartViewPanelLink::RequestStkData(const StkHandle& stk, int kind, int number)

@@ -19,6 +19,7 @@ public:
     CChartAxis* GetMainPriceAxis() const override;
     const CStkHisData* GetIntradayBars() const override;
     const CStkHisData* GetTickChartBars() const override;
+    BOOL IsCrossBeforeLastBar() const override;
     void RequestStkData(const StkHandle& stk, int kind, int number) override;
     bool GetOrderFlowRecords(const StkHandle& stk, std::vector<tagORDER_STAT>& out) override;
     void RequestOrderFlowStats() override;

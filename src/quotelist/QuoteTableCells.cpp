@@ -85,7 +85,7 @@ void CQuoteTableCells::FormatCell(int row, int id, std::string& text) const
 void CQuoteTableCells::FormatQuoteCell(const CStk& stk, int id, std::string& text) const
 {
     const tagSTK_REPORT& record = RowRecord(stk);
-    if (IsBookLevel(id) && record.nBookTime != 0) return;  // the book is blank while trial matching runs
+    if (IsBookLevel(id) && IsTrialMatching(record)) return;  // the book is blank while trial matching runs
     if (IsMarketPrice(id, GetReportFloat(record, id))) {
         text = "市價";
         return;

@@ -37,6 +37,9 @@ public:
     // The intraday chart's minute bars, or the tick chart's bars; null when not shown.
     virtual const CStkHisData* GetIntradayBars() const = 0;
     virtual const CStkHisData* GetTickChartBars() const = 0;
+    // The view shows an intraday or tick chart with bars and its crosshair stands on a bar
+    // before the last: the quote area then keeps that bar's values, which the view drew.
+    virtual BOOL IsCrossBeforeLastBar() const = 0;
     // A driver request of a data kind for a security (empty: no security, with the number).
     virtual void RequestStkData(const StkHandle& stk, int kind, int number) = 0;
     // The security's running order-flow statistics, one record a minute (its own, else its

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "chart/ChartColors.h"
+#include "chartview/infopanel/TabShapes.h"
 #include "platform/gdi/DC.h"
-#include "platform/gdi/Pen.h"
 #include "settings/ColorEntries.h"
+#include "settings/DisplayFonts.h"
 
 void CInfoTabStrip::AddTab(int id, const std::string& text)
 {
@@ -33,29 +34,32 @@ void CInfoTabStrip::SetRect(const CRect& rc, CDC* pDC)
 
 BOOL CInfoTabStrip::Click(POINT pt)
 {
-    for (const TAB_INFO& tab : m_tabs) {
-        if (!tab.rcTab.PtInRect(pt))
-            continue;
-        const BOOL changed = tab.nId != m_nCurrent;
-        m_nCurrent = tab.nId;
-        return changed;
-    }
-    return FALSE;
+    const int old = m_nCurrent;
+    for (const TAB_INFO& tab : m_tabs)
+        if (tab.rcTab.PtInRect(pt))
+            m_nCurrent = tab.nId;
+    return m_nCurrent != old;
 }
 
-void CInfoTabStrip::Draw(CDC* pDC) const
+void CInfoTabStrip::Draw(CDC* pDC, std::vector<tagCHART_TEXT>* pTexts) const
 {
-    CPen pen(PS_SOLID, 1, ChartColor(CLR_AXIS_LINE));
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    const COLORREF oldText = pDC->SetTextColor(ChartColor(CLR_CHART_TEXT));
+    if (m_rcStrip.Height() <= 1)
+        return;
+    pDC->FillSolidRect(&m_rcStrip, ChartColor(CLR_CHART_BACK));
+    CFont* pOldFont = pDC->SelectObject(&ChartTextFont());
+    std::vector<tagTAB_SHAPE> tabs;
+    int current = -1;
     for (const TAB_INFO& tab : m_tabs) {
         if (tab.nId == m_nCurrent)
-            pDC->FillSolidRect(&tab.rcTab, ChartColor(CLR_HIGHLIGHT_BACK));
-        CRect text = tab.rcTab;
-        pDC->DrawText(tab.strText, &text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-        pDC->MoveTo(tab.rcTab.right - 1, tab.rcTab.top);
-        pDC->LineTo(tab.rcTab.right - 1, tab.rcTab.bottom);
+            current = static_cast<int>(tabs.size());
+        tabs.push_back({tab.rcTab, tab.strText});
     }
-    pDC->SetTextColor(oldText);
-    pDC->SelectObject(pOldPen);
+    // The strip's top edge runs on from the last tab: the body above ends there.
+    const int lastRight = m_tabs.empty() ? m_rcStrip.left : m_tabs.back().rcTab.right;
+    pDC->MoveTo(lastRight, m_rcStrip.top);
+    pDC->LineTo(m_rcStrip.right, m_rcStrip.top);
+    DrawTabShapes(pDC, tabs, current, true, pTexts);
+    pDC->MoveTo(m_rcStrip.right - 1, m_rcStrip.top);
+    pDC->LineTo(m_rcStrip.right - 1, m_rcStrip.bottom);
+    pDC->SelectObject(pOldFont);
 }

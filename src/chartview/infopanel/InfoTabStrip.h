@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/ChartText.h"
 #include "platform/base/Rect.h"
 
 class CDC;
@@ -21,9 +22,11 @@ public:
     void AddTab(int id, const std::string& text);
     // Lays the tabs out over the strip (the text widths measured in pDC).
     void SetRect(const CRect& rc, CDC* pDC);
-    // The current id becomes that of the tab under pt; TRUE when it changed.
+    // The current id becomes that of the tab under pt (of two, the later); TRUE when it changed.
     BOOL Click(POINT pt);
-    void Draw(CDC* pDC) const;
+    // Trapezoid tabs over the strip, the current one open to the body above; nothing on a strip
+    // at most a pixel high. The texts drawn are kept in pTexts when given.
+    void Draw(CDC* pDC, std::vector<tagCHART_TEXT>* pTexts = nullptr) const;
     int GetCurrentId() const { return m_nCurrent; }
     const std::vector<TAB_INFO>& GetTabs() const { return m_tabs; }
 

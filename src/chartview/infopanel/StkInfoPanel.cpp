@@ -15,6 +15,7 @@
 #include "chart/ChartOwner.h"
 #include "chart/IntradayMinutes.h"
 #include "datamanager/HoldStks.h"
+#include "foundation/CycleHelpers.h"
 #include "history/PriceVolData.h"
 #include "history/StkTickData.h"
 #include "settings/ColorEntries.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr int kTickPeriod = 2;
 constexpr int kIntradayPeriod = 1;
-constexpr int kFirstMiniPeriod = 8;
-constexpr int kLastMiniPeriod = 11;
 constexpr int kClassKindFx = 6;
 constexpr int kCostBarLimit = 1000;  // beyond it the distribution starts at bar 500
 constexpr int kCostLateStart = 500;
@@ -36,7 +35,6 @@ constexpr int kListBarTop = 28;
 constexpr int kBrokerBarTop = 50;
 
 const char* const kBaseLabels[] = {"細", "價", "盤", "倉", "勢", "月", "指", "財", "訊", "成", "特", "解", "江", "券"};
-const char* const kMiniPeriodLabels[] = {"日", "周", "月", "年"};
 
 tagDISPLAY_OPTIONS& Display() { return g_Options.Display; }
 
@@ -113,10 +111,10 @@ std::string CStkInfoPanel::PageLabel(int kind) const
         return m_bHoldings ? "股" : kBaseLabels[kind];
     case PAGE_TREND:
         return intraday ? "日" : kBaseLabels[kind];
-    case PAGE_PERIOD:
-        return m_nMiniPeriod >= kFirstMiniPeriod && m_nMiniPeriod <= kLastMiniPeriod
-                   ? kMiniPeriodLabels[m_nMiniPeriod - kFirstMiniPeriod]
-                   : kBaseLabels[kind];
+    case PAGE_PERIOD: {
+        const std::string name = GetCycleName(m_nMiniPeriod, 0, 1, 0);
+        return name.empty() ? kBaseLabels[kind] : name;
+    }
     case PAGE_COST:
         if (intraday)
             return "圖";
@@ -141,6 +139,9 @@ int CStkInfoPanel::CalcQuoteAreaHeight()
         rows += 2 * (m_pMarket ? m_pMarket->GetEntrustDepth() : 0);
     }
     m_nQuoteHeight = rows * m_nRowHeight + 2;
+    // The trial book has the trial row and the last trade on top of the levels.
+    if (m_spStk && !m_spStk->IsIndex() && !IsIndexLikeMarket() && IsTrialMatching(QuoteInUse()))
+        m_nQuoteHeight += 2 * m_nRowHeight + 4;
     return m_nQuoteHeight;
 }
 

@@ -94,13 +94,13 @@ public:
     // ---- painting (StkInfoPanelPaint.cpp, StkInfoPanelPages.cpp, StkInfoPanelFlow.cpp)
     // pDC null: nothing is painted. The panel empties the book table first.
     void Paint(CDC* pDC, BOOL bQuoteOnly);
+    // The page area through an off-screen context clipped to it (straight into a printer's).
     void PaintBody(CDC* pDC);
+    void PaintPage(CDC* pDC);
     void PaintSideArea(CDC* pDC);
     void DrawTabRow(CDC* pDC);
     void PaintQuoteArea(CDC* pDC, int time, int tickIndex);
     void DrawTitleText(CDC* pDC, int x, int y);
-    void DrawQuoteRows(CDC* pDC, const tagSTK_REPORT& quote, const CRect& rc, int rows);
-    void DrawBook(CDC* pDC, const tagSTK_REPORT& quote, const CRect& rc, CMmpRect* pTable);
     void DrawDetailPage(CDC* pDC);
     void DrawCustomIndexMembers(CDC* pDC);
     void DrawHoldings(CDC* pDC);

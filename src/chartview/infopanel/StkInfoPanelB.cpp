@@ -57,8 +57,8 @@ void CStkInfoPanelB::Draw(CDC* pDC)
     pDC->MoveTo(m_rcPanel.left, m_rcPanel.top);
     pDC->LineTo(m_rcPanel.right - 1, m_rcPanel.top);
     pDC->LineTo(m_rcPanel.right - 1, m_rcPanel.bottom);
-    pDC->SelectObject(pOldPen);
     m_tabs.Draw(pDC);
+    pDC->SelectObject(pOldPen);
     pDC->SelectObject(pOldFont);
     pDC->SetBkMode(oldMode);
 }

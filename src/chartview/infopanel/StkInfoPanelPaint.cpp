@@ -12,10 +12,16 @@
 #include "BaseObject/StkMarketBase.h"
 #include "chart/ChartColors.h"
 #include "chart/ChartOwner.h"
+#include "chart/KMemDC.h"
+#include "chartview/infopanel/QuoteDraw.h"
 #include "chartview/infopanel/StkInfoPanel.h"
+#include "chartview/infopanel/TabShapes.h"
+#include "foundation/DrawHelpers.h"
 #include "foundation/SharedImages.h"
+#include "foundation/ui/PictureBox.h"
 #include "history/StkTickData.h"
 #include "history/TickQuote.h"
+#include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/ImageList.h"
 #include "settings/ColorEntries.h"
@@ -30,11 +36,7 @@ constexpr UINT kCenter = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kRelatedImage = 77;
 constexpr int kIndexQuoteRows = 9;
 constexpr int kIndexExtraRows = 6;
-
-COLORREF Against(float v, float x)
-{
-    return ChartColor(v > x ? CLR_LIST_RISE : v < x ? CLR_LIST_FALL : CLR_LIST_FLAT);
-}
+constexpr int kTrialGap = 4;  // between the title and the trial book's frames
 
 std::string TimeText(time32_t t, const char* format)
 {
@@ -46,42 +48,6 @@ std::string TimeText(time32_t t, const char* format)
     return text;
 }
 
-// One quote row: its label and the quote field it shows.
-struct tagQUOTE_ROW {
-    const char* szLabel;
-    int nField;
-};
-
-constexpr int kFieldLast = 7, kFieldChange = 12, kFieldRate = 14, kFieldVolume = 8, kFieldCurVolume = 9;
-constexpr int kFieldOpen = 4, kFieldHigh = 5, kFieldLow = 6, kFieldPrevClose = 3, kFieldAmount = 10;
-constexpr int kFieldAmplitude = 13, kFieldAvgPrice = 11;
-
-const tagQUOTE_ROW kStockRows[] = {{"成交", kFieldLast},       {"漲跌", kFieldChange}, {"幅度", kFieldRate},
-                                   {"總量", kFieldVolume},     {"單量", kFieldCurVolume}, {"開盤", kFieldOpen},
-                                   {"最高", kFieldHigh},       {"最低", kFieldLow},    {"昨收", kFieldPrevClose}};
-const tagQUOTE_ROW kIndexRows[] = {{"指數", kFieldLast}, {"漲跌", kFieldChange}, {"幅度", kFieldRate},
-                                   {"開盤", kFieldOpen}, {"最高", kFieldHigh},   {"最低", kFieldLow},
-                                   {"昨收", kFieldPrevClose}, {"振幅", kFieldAmplitude}, {"金額", kFieldAmount}};
-const tagQUOTE_ROW kFuturesRows[] = {{"成交", kFieldLast}, {"漲跌", kFieldChange}, {"幅度", kFieldRate},
-                                     {"總量", kFieldVolume}, {"均價", kFieldAvgPrice}, {"未平倉", kFieldAmount},
-                                     {"昨收", kFieldPrevClose}};
-
-// The five book levels of a quote record, best first.
-float BookPrice(const tagSTK_REPORT& q, bool bid, int level)
-{
-    if (level < 3)
-        return bid ? q.fBuyPrice[level] : q.fSellPrice[level];
-    return bid ? q.fBuyPrice45[level - 3] : q.fSellPrice45[level - 3];
-}
-
-float BookVolume(const tagSTK_REPORT& q, bool bid, int level)
-{
-    if (level < 3)
-        return bid ? q.fBuyVolume[level] : q.fSellVolume[level];
-    return bid ? q.fBuyVolume45[level - 3] : q.fSellVolume45[level - 3];
-}
-
-const char* const kLevelNames[] = {"一", "二", "三", "四", "五"};
 
 }  // namespace
 
@@ -130,11 +96,15 @@ void CStkInfoPanel::Paint(CDC* pDC, BOOL bQuoteOnly)
     DrawTabRow(pDC);
     m_bQuotePainted = 0;
     if (m_nPage != PAGE_COST && m_nPage != PAGE_SPECIAL) {
+        // On an earlier bar of an intraday or tick chart the view drew that bar's quote: a quote
+        // update must not paint over it.
+        const bool cursorQuote = m_host.IsCrossBeforeLastBar();
         if ((m_bExpanded && !m_rcQuote.IsRectEmpty()) || !HasListBar()) {
-            PaintQuoteArea(pDC, m_tHeader, -1);
             m_bQuotePainted = 1;
+            if (!cursorQuote)
+                PaintQuoteArea(pDC, m_tHeader, -1);
         }
-        if (!bQuoteOnly)
+        if (!bQuoteOnly && !cursorQuote)
             PaintBody(pDC);
     } else
         PaintBody(pDC);
@@ -145,33 +115,55 @@ void CStkInfoPanel::Paint(CDC* pDC, BOOL bQuoteOnly)
 
 void CStkInfoPanel::DrawTabRow(CDC* pDC)
 {
-    if (m_rcTabRow.IsRectEmpty() || m_arrPages.empty())
+    if (m_rcTabRow.Height() <= 1 || m_arrPages.empty())
         return;
-    pDC->FillSolidRect(&m_rcTabRow, ChartColor(CLR_CHART_BACK));
-    CPen* pOldPen = pDC->SelectObject(&m_penGrid);
-    DrawLine(pDC, m_rcTabRow.left, m_rcTabRow.top, m_rcTabRow.right, m_rcTabRow.top);
-    const int count = static_cast<int>(m_arrPages.size());
-    const int width = std::max(1, m_rcTabRow.Width() / count);
-    for (int i = 0; i < count; ++i) {
-        const int kind = m_arrPages[static_cast<size_t>(i)];
-        const CRect tab(m_rcTabRow.left + i * width, m_rcTabRow.top + 1, m_rcTabRow.left + (i + 1) * width,
-                        m_rcTabRow.bottom);
-        const bool current = kind == m_nPage;
-        if (current)
-            pDC->FillSolidRect(&tab, ChartColor(CLR_HIGHLIGHT_BACK));
-        Text(pDC, PageLabel(kind), tab, kCenter, ChartColor(current ? CLR_STK_CODE : CLR_CHART_TEXT));
-        DrawLine(pDC, tab.right - 1, tab.top, tab.right - 1, tab.bottom);
-    }
-    pDC->SelectObject(pOldPen);
+    const int saved = pDC->SaveDC();
+    if (!pDC->IsPrinting())
+        pDC->IntersectClipRect(&m_rcTabRow);
+    CKMemDC::Paint(pDC, [this](CDC* dc) {
+        dc->FillSolidRect(&m_rcTabRow, ChartColor(CLR_CHART_BACK));
+        CFont* pOldFont = dc->SelectObject(&ChartTextFont());
+        const int count = static_cast<int>(m_arrPages.size());
+        const int width = m_rcTabRow.Width() / count;
+        // A tab narrower than half its character shows no character at all.
+        const bool texts = dc->GetTextExtent("細").cx < 2 * width;
+        std::vector<tagTAB_SHAPE> tabs;
+        int current = -1;
+        for (int i = 0; i < count; ++i) {
+            const int kind = m_arrPages[static_cast<size_t>(i)];
+            const int x = m_rcTabRow.left + i * width;
+            tabs.push_back({CRect(x, m_rcTabRow.top, x + width, m_rcTabRow.bottom), PageLabel(kind)});
+            if (kind == m_nPage)
+                current = i;
+        }
+        DrawTabShapes(dc, tabs, current, texts, &m_arrTexts);
+        CPen* pOldPen = dc->SelectObject(&m_penGrid);
+        DrawLine(dc, m_rcTabRow.right - 1, m_rcTabRow.top, m_rcTabRow.right - 1, m_rcTabRow.bottom);
+        dc->SelectObject(pOldPen);
+        dc->SelectObject(pOldFont);
+    });
+    pDC->RestoreDC(saved);
 }
 
 void CStkInfoPanel::PaintBody(CDC* pDC)
 {
-    if (!m_spStk || m_rcBody.IsRectEmpty())
+    if (!m_spStk || m_rcList.IsRectEmpty())
         return;
+    const int saved = pDC->SaveDC();
+    if (!pDC->IsPrinting())
+        pDC->IntersectClipRect(&m_rcList);
+    CKMemDC::Paint(pDC, [this](CDC* dc) { PaintPage(dc); });
+    pDC->RestoreDC(saved);
+}
+
+void CStkInfoPanel::PaintPage(CDC* pDC)
+{
     const bool recallBack = (InRecall() || (m_pOwner && m_pOwner->IsReplayOrRecall())) && m_nPage <= PAGE_LEVELS;
     pDC->FillSolidRect(&m_rcList, ChartColor(recallBack ? CLR_RECALL_BACK : CLR_CHART_BACK));
     CPen* pOldPen = pDC->SelectObject(&m_penGrid);
+    CBrush back(ChartColor(CLR_CHART_BACK));
+    CBrush* pOldBrush = pDC->SelectObject(&back);
+    CFont* pOldFont = pDC->SelectObject(&QuoteFont());
     DrawLine(pDC, m_rcBody.right - 1, m_rcBody.top, m_rcBody.right - 1, m_rcBody.bottom);
     switch (m_nPage) {
     case PAGE_DETAIL: DrawDetailPage(pDC); break;
@@ -189,12 +181,14 @@ void CStkInfoPanel::PaintBody(CDC* pDC)
         m_listBar.Draw(pDC);
     const bool hold = m_nPage <= PAGE_LEVELS || m_nPage == PAGE_FINANCE || m_nPage == PAGE_COMMENTARY;
     const bool expand = m_nPage == PAGE_DETAIL || (HasListBar() && m_nPage != PAGE_COMMENTARY && m_nPage != PAGE_BROKER);
-    if (hold && !m_rcHold.IsRectEmpty()) {
-        pDC->FillSolidRect(&m_rcHold, ChartColor(m_bHold ? CLR_HIGHLIGHT_BACK : CLR_CHART_BACK));
-        Text(pDC, "H", m_rcHold, kCenter, ChartColor(CLR_CHART_TEXT));
-    }
-    if (expand && !m_rcExpand.IsRectEmpty())
-        Text(pDC, m_bExpanded ? "-" : "+", m_rcExpand, kCenter, ChartColor(CLR_CHART_TEXT));
+    const CRect& H = m_rcHold;
+    if (hold && !H.IsRectEmpty())
+        DrawPictureBox(pDC, H.left, H.top, H.right, H.bottom, pDC->IsPrinting(), m_bHold, m_bExpanded);
+    const CRect& E = m_rcExpand;
+    if (expand && !E.IsRectEmpty())
+        DrawPlusMinusBox(pDC, E.left, E.top, E.right, E.bottom, m_bExpanded, FALSE);
+    pDC->SelectObject(pOldFont);
+    pDC->SelectObject(pOldBrush);
     pDC->SelectObject(pOldPen);
 }
 
@@ -273,24 +267,36 @@ void CStkInfoPanel::PaintQuoteArea(CDC* pDC, int time, int tickIndex)
     int y = Q.top + 2 + R;
     DrawLine(pDC, Q.left, y, Q.right, y);
 
+    tagQUOTE_DRAW draw{m_spStk, &quote, pDC, CRect(), back, 0, nullptr, &m_arrTexts};
     const bool indexLike = IsIndexLikeMarket();
     if (m_spStk->IsIndex() || indexLike) {
-        DrawQuoteRows(pDC, quote, CRect(Q.left, y, Q.right, y + kIndexQuoteRows * R), kIndexQuoteRows);
-        if (m_spStk->IsIndex() && !m_spStk->IsCustomIndex() && !m_spStk->HasFlag(STK_FLAG_SPOT) && !indexLike)
-            DrawBook(pDC, quote, CRect(Q.left, y + kIndexQuoteRows * R, Q.right, y + (kIndexQuoteRows + kIndexExtraRows) * R),
-                     nullptr);
+        draw.rc.SetRect(Q.left, y, Q.right, y + kIndexQuoteRows * R);
+        DrawQuoteFields(draw);
+        if (m_spStk->IsIndex() && !m_spStk->IsCustomIndex() && !m_spStk->HasFlag(STK_FLAG_SPOT) && !indexLike) {
+            draw.rc.SetRect(Q.left, y + kIndexQuoteRows * R, Q.right, y + (kIndexQuoteRows + kIndexExtraRows) * R);
+            DrawOrderBook(draw);
+        }
         DrawLine(pDC, Q.left, Q.top + R, Q.right, Q.top + R);
         DrawLine(pDC, Q.left, Q.top + 10 * R, Q.right, Q.top + 10 * R);
     } else {
         const bool noVolume = m_spStk->HasFlag(STK_FLAG_NO_VOLUME);
         const int rows = noVolume ? 4 : m_spStk->IsFuturesLike() ? 7 : 8;
-        const int bookRows = 2 * L + 2 - (noVolume ? 1 : 0);
-        const bool bookFirst = IsOptionOn(EOption::BookOnTop) || (m_bSideShown && m_nSideTab == SIDE_BOOK);
+        const bool trial = IsTrialMatching(quote);
+        if (trial)
+            y += kTrialGap;
+        const int bookRows = trial ? 2 * L + 4 : 2 * L + 2 - (noVolume ? 1 : 0);
+        const bool bookFirst = trial || IsOptionOn(EOption::BookOnTop) || (m_bSideShown && m_nSideTab == SIDE_BOOK);
         const int bookTop = bookFirst ? y : y + rows * R;
         const int rowsTop = bookFirst ? y + bookRows * R : y;
         DrawLine(pDC, Q.left, bookFirst ? rowsTop : bookTop, Q.right, bookFirst ? rowsTop : bookTop);
-        DrawQuoteRows(pDC, quote, CRect(Q.left, rowsTop, Q.right, rowsTop + rows * R), rows);
-        DrawBook(pDC, quote, CRect(Q.left, bookTop, Q.right, bookTop + bookRows * R), &m_mmpRect);
+        draw.rc.SetRect(Q.left, rowsTop, Q.right, rowsTop + rows * R);
+        DrawQuoteFields(draw);
+        draw.rc.SetRect(Q.left, bookTop, Q.right, bookTop + bookRows * R);
+        draw.pSlots = &m_mmpRect;
+        if (trial)
+            DrawTrialBook(draw);
+        else
+            DrawOrderBook(draw);
         m_rcBook.SetRect(Q.left, bookTop + R, Q.right, bookTop + bookRows * R);
     }
     DrawLine(pDC, Q.left, Q.bottom - 1, Q.right, Q.bottom - 1);
@@ -310,71 +316,5 @@ void CStkInfoPanel::DrawTitleText(CDC* pDC, int x, int y)
         const int w = pDC->GetTextExtent(text).cx;
         Text(pDC, text, CRect(x, y, x + w, y + m_nRowHeight), kLeft, ChartColor(entry));
         x += w;
-    }
-}
-
-void CStkInfoPanel::DrawQuoteRows(CDC* pDC, const tagSTK_REPORT& quote, const CRect& rc, int rows)
-{
-    const tagQUOTE_ROW* table = kStockRows;
-    if (m_spStk->IsIndex() || IsIndexLikeMarket())
-        table = kIndexRows;
-    else if (m_spStk->IsFuturesLike())
-        table = kFuturesRows;
-    const int R = m_nRowHeight;
-    for (int i = 0; i < rows; ++i) {
-        const CRect row(rc.left + 3, rc.top + i * R, rc.right - 3, rc.top + (i + 1) * R);
-        const tagQUOTE_ROW& r = table[i];
-        Text(pDC, r.szLabel, row, kLeft, ChartColor(CLR_LABEL_TEXT));
-        const float* words = reinterpret_cast<const float*>(&quote);
-        const float v = words[r.nField];
-        COLORREF colour = ChartColor(CLR_DATA_TEXT);
-        if (r.nField == kFieldChange || r.nField == kFieldRate)
-            colour = Against(v, 0.0f);
-        else if (r.nField != kFieldVolume && r.nField != kFieldCurVolume && r.nField != kFieldAmount &&
-                 r.nField != kFieldAmplitude)
-            colour = Against(v, quote.fPrevClose);
-        Text(pDC, m_spStk->FormatField(r.nField, &quote), row, kRight, colour);
-    }
-}
-
-void CStkInfoPanel::DrawBook(CDC* pDC, const tagSTK_REPORT& quote, const CRect& rc, CMmpRect* pTable)
-{
-    const int R = m_nRowHeight;
-    const int x0 = rc.left + 3, x1 = rc.right - 3;
-    const int xm = (rc.left + rc.right) / 2;
-    if (!pTable) {
-        // A plain market index: its members' breadth and the market's order totals.
-        const std::pair<const char*, float> rows[] = {
-            {"上漲家數", quote.fBuyVolume[0]}, {"下跌家數", quote.fSellVolume[0]}, {"平盤家數", quote.fBuyVolume[2]},
-            {"未成交", quote.fSellVolume[2]},  {"委買總量", quote.fBidVolumeSum}, {"委賣總量", quote.fAskVolumeSum}};
-        for (int i = 0; i < 6; ++i) {
-            const CRect row(x0, rc.top + i * R, x1, rc.top + (i + 1) * R);
-            Text(pDC, rows[i].first, row, kLeft, ChartColor(CLR_LABEL_TEXT));
-            char text[32];
-            std::snprintf(text, sizeof text, "%.0f", rows[i].second);
-            Text(pDC, text, row, kRight, ChartColor(i == 0 ? CLR_LIST_RISE : i == 1 ? CLR_LIST_FALL : CLR_DATA_TEXT));
-        }
-        return;
-    }
-    const int L = std::clamp(m_pMarket ? m_pMarket->GetEntrustDepth() : 0, 0, 5);
-    const CRect head(x0, rc.top, x1, rc.top + R);
-    Text(pDC, "價格", CRect(x0, head.top, xm, head.bottom), kRight, ChartColor(CLR_LABEL_TEXT));
-    Text(pDC, "張數", head, kRight, ChartColor(CLR_LABEL_TEXT));
-    // Asks from the deepest down to the best, then the bids from the best; the offsets run +L .. -L.
-    for (int i = 0; i < 2 * L; ++i) {
-        const bool bid = i >= L;
-        const int level = bid ? i - L : L - 1 - i;
-        const int offset = bid ? -(level + 1) : level + 1;
-        const CRect row(rc.left, rc.top + (i + 1) * R, rc.right, rc.top + (i + 2) * R);
-        const float price = BookPrice(quote, bid, level);
-        pTable->SetRow(offset, row, price);
-        const CRect text(x0, row.top, x1, row.bottom);
-        Text(pDC, std::string(bid ? "買" : "賣") + kLevelNames[level], text, kLeft, ChartColor(CLR_LABEL_TEXT));
-        if (price > 0.0f)
-            Text(pDC, m_spStk->FormatPrice(price, 0), CRect(x0, row.top, xm, row.bottom), kRight,
-                 Against(price, quote.fPrevClose));
-        char volume[32];
-        std::snprintf(volume, sizeof volume, "%.0f", BookVolume(quote, bid, level));
-        Text(pDC, volume, text, kRight, ChartColor(CLR_DATA_TEXT));
     }
 }

@@ -122,7 +122,9 @@ TEST_F(ChartViewFrameTest, TheInformationPanelFollowsTheViewsSecurityAndTakesIts
     for (const tagCHART_TEXT& text : panel->m_arrTexts)
         title = title || text.text == "2330 ";
     EXPECT_TRUE(title);
-    const QRgb back = view.GetBackingImage()->pixel(panel->m_rcQuote.left + 3, panel->m_rcQuote.bottom - 3);
+    // Between the two cells of the book's last row, where no text falls.
+    const int gap = (panel->m_rcQuote.left + panel->m_rcQuote.right) / 2 - 4;
+    const QRgb back = view.GetBackingImage()->pixel(gap, panel->m_rcQuote.bottom - 3);
     EXPECT_EQ(RGB(qRed(back), qGreen(back), qBlue(back)), ChartColor(CLR_CHART_BACK));
 
     // A click on the tab of page 2.

@@ -778,11 +778,14 @@ BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush)
 void CDC::DrawFocusRect(LPCRECT lpRect)
 {
     if (!Ctx() || !lpRect) return;
+    // Only the dots invert, the gaps stay: drawn again, the frame is gone.
     CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
     CPen* pOldPen = SelectObject(&dotted);
     CGdiObject* pOldBrush = SelectStockObject(NULL_BRUSH);
     const int oldRop = SetROP2(R2_NOT);
+    const int oldMode = SetBkMode(TRANSPARENT);
     Rectangle(lpRect);
+    SetBkMode(oldMode);
     SetROP2(oldRop);
     SelectObject(pOldBrush);
     SelectObject(pOldPen);

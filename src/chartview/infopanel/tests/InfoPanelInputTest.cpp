@@ -169,7 +169,7 @@ TEST(StkInfoPanelInput, BookDoubleClicksPreFillOnlyNearMonthContracts)
         stk->GetReport().fBuyPrice[0] = c.price;
         bed.Show(stk, CStkInfoPanel::PAGE_DETAIL);
         bed.Paint();
-        const tagCHART_TEXT* ask = bed.Find("賣一");
+        const tagCHART_TEXT* ask = bed.Find("賣１");
         ASSERT_TRUE(ask) << c.code;
         // The best ask on the left half buys.
         panel.OnLButtonDblClk(0, panel.m_rcBook.left + 10, ask->rect.top + 3);
@@ -180,7 +180,7 @@ TEST(StkInfoPanelInput, BookDoubleClicksPreFillOnlyNearMonthContracts)
             EXPECT_EQ(channel->sent[0].side, 1);
             // The right half of an ask row sells, a bid row the other way round.
             panel.OnLButtonDblClk(0, panel.m_rcBook.right - 10, ask->rect.top + 3);
-            const tagCHART_TEXT* bid = bed.Find("買一");
+            const tagCHART_TEXT* bid = bed.Find("買１");
             panel.OnLButtonDblClk(0, panel.m_rcBook.left + 10, bid->rect.top + 3);
             ASSERT_EQ(channel->sent.size(), 3u);
             EXPECT_EQ(channel->sent[1].side, 0);

@@ -12,6 +12,16 @@
 
 namespace {
 
+// The label of the current tab, drawn again over its neighbours in "陽線".
+const tagCHART_TEXT* CurrentTab(const CStkInfoPanel& panel)
+{
+    const tagCHART_TEXT* found = nullptr;
+    for (const tagCHART_TEXT& t : panel.m_arrTexts)
+        if (panel.m_rcTabRow.PtInRect(t.rect.TopLeft()) && t.colour == ChartColor(CLR_UP_BAR))
+            found = &t;
+    return found;
+}
+
 // Runs of the live title: the code, the name and the list position.
 TEST(StkInfoPanelQuote, TheLiveTitleShowsCodeNameAndPositionInTheirColours)
 {
@@ -77,11 +87,11 @@ TEST(StkInfoPanelQuote, IndexQuoteRowsAndTheSixIndexRowsFollowTheMarket)
         bool book;
     };
     const tagCASE cases[] = {
-        {"UI", "I001", STK_FLAG_INDEX, "金額", "上漲家數", false, false},
-        {"TW", "1000", STK_FLAG_INDEX, "金額", "買一", true, false},
-        {"TW", "1001", STK_FLAG_INDEX | STK_FLAG_CUSTOM_INDEX, "金額", "上漲家數", false, false},
-        {"TW", "1101", 0, "最低", "昨收", false, true},
-        {"TF", "TXF1", STK_FLAG_FUTURES, "昨收", "單量", false, true},
+        {"UI", "I001", STK_FLAG_INDEX, "最低", "五檔委買", false, false},
+        {"TW", "1000", STK_FLAG_INDEX, "最低", "買１", true, false},
+        {"TW", "1001", STK_FLAG_INDEX | STK_FLAG_CUSTOM_INDEX, "最低", "五檔委買", false, false},
+        {"TW", "1101", 0, "內盤", "昨收", false, true},
+        {"TF", "TXF1", STK_FLAG_FUTURES, "賣成筆", "單量", false, true},
     };
     CPanelWorld world;
     for (const tagCASE& c : cases) {
@@ -91,8 +101,8 @@ TEST(StkInfoPanelQuote, IndexQuoteRowsAndTheSixIndexRowsFollowTheMarket)
         bed.Paint();
         EXPECT_TRUE(bed.Has(c.lastRow)) << c.code;
         EXPECT_FALSE(bed.Has(c.beyond)) << c.code;
-        EXPECT_EQ(bed.Has("上漲家數"), c.indexRows) << c.code;
-        EXPECT_EQ(bed.Has("買一"), c.book) << c.code;
+        EXPECT_EQ(bed.Has("五檔委買"), c.indexRows) << c.code;
+        EXPECT_EQ(bed.Has("買１"), c.book) << c.code;
         EXPECT_EQ(!panel.m_rcBook.IsRectEmpty(), c.book) << c.code;
     }
 }
@@ -232,14 +242,15 @@ TEST(StkInfoPanelPicture, AStockPanelPaintsItsQuoteBookAndTicks)
     bed.Paint();
     CChartGrab grab;
     grab.Save(bed.canvas, "stock-panel");
-    EXPECT_TRUE(bed.Has("買一") && bed.Has("賣一") && bed.Has("10.10") && bed.Has("10.20"));
+    EXPECT_TRUE(bed.Has("買１") && bed.Has("賣１") && bed.Has("10.10") && bed.Has("10.20"));
     EXPECT_TRUE(bed.Has("09:00"));
     // The list shows the newest ticks: the last one is there, the first is not.
     EXPECT_TRUE(bed.Has(":39"));
     EXPECT_FALSE(bed.Has(":01"));
     EXPECT_EQ(bed.canvas.At(5, panel.m_rcList.bottom - 2), ChartColor(CLR_CHART_BACK));
-    const CRect tab = panel.m_rcTabRow;
-    EXPECT_EQ(bed.canvas.At(tab.left + 2, tab.top + 3), ChartColor(CLR_HIGHLIGHT_BACK));  // page 0 is current
+    const tagCHART_TEXT* current = CurrentTab(panel);
+    ASSERT_TRUE(current);  // page 0 is current
+    EXPECT_EQ(current->rect.left, panel.m_rcTabRow.left);
 }
 
 }  // namespace
@@ -247,7 +258,7 @@ TEST(StkInfoPanelPicture, AStockPanelPaintsItsQuoteBookAndTicks)
 namespace {
 
 // Every page of a stock and of a market index through the full paint: the quote area shows on
-// every page but the cost, special and commentary pages, and the current tab is raised.
+// every page but the cost, special and commentary pages, and the current tab is drawn open.
 TEST(StkInfoPanelPicture, EveryPageOfferedPaintsThroughTheFullPaint)
 {
     CPanelWorld world;
@@ -269,8 +280,9 @@ TEST(StkInfoPanelPicture, EveryPageOfferedPaintsThroughTheFullPaint)
                                kind != CStkInfoPanel::PAGE_COMMENTARY;
             EXPECT_EQ(panel.m_bQuotePainted, quote ? 1 : 0) << stk->GetCode() << " " << kind;
             const int width = panel.m_rcTabRow.Width() / static_cast<int>(pages.size());
-            const int x = panel.m_rcTabRow.left + static_cast<int>(i) * width + 1;
-            EXPECT_EQ(bed.canvas.At(x, panel.m_rcTabRow.top + 2), ChartColor(CLR_HIGHLIGHT_BACK))
+            const tagCHART_TEXT* current = CurrentTab(panel);
+            ASSERT_TRUE(current) << stk->GetCode() << " " << kind;
+            EXPECT_EQ(current->rect.left, panel.m_rcTabRow.left + static_cast<int>(i) * width)
                 << stk->GetCode() << " " << kind;
             EXPECT_EQ(g_Options.Display.nInfoPageKind, kind);
         }
@@ -361,6 +373,47 @@ TEST(StkInfoPanelPages, ThePriceVolumePageSharesTheDaysVolumeByPrice)
     EXPECT_EQ(bed.Find("10.10", top)->colour, ChartColor(CLR_LIST_RISE));
     EXPECT_EQ(bed.Find("10.00", top)->colour, ChartColor(CLR_LIST_FLAT));
     EXPECT_EQ(panel.m_listBar.GetRange(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// While trial matching runs the quote area grows by two rows and 4 pixels and shows the trial
+// book on top, its price rows still taking a double click's price.
+TEST(StkInfoPanelQuote, TheTrialBookTakesTheBooksPlaceWhileTrialMatchingRuns)
+{
+    CPanelWorld world;
+    const StkHandle stk = world.Add("TW", "1101");
+    tagSTK_REPORT& q = stk->GetReport();
+    q.fPrevClose = 10.0f;
+    q.fLast = 10.1f;
+    q.fSellPrice[0] = 10.2f;
+    q.fBuyPrice[0] = 10.0f;
+    q.fBookPrice = 10.15f;
+    int heights[2] = {};
+    for (const LONG trialTime : {0, 91500}) {
+        q.nBookTime = trialTime;
+        tagPANEL_BED bed;
+        CStkInfoPanel& panel = bed.Make();
+        bed.Show(stk, CStkInfoPanel::PAGE_DETAIL);
+        bed.Paint();
+        heights[trialTime != 0] = panel.m_rcQuote.Height();
+        EXPECT_EQ(bed.Has("試撮價量"), trialTime != 0);
+        EXPECT_EQ(bed.Has("委比"), trialTime == 0);
+        const tagCHART_TEXT* ask = bed.Find("賣１");
+        ASSERT_TRUE(ask) << trialTime;
+        float price = 0.0f;
+        EXPECT_EQ(panel.m_mmpRect.HitTest(CPoint(ask->rect.left + 5, ask->rect.top + 3), &price), 1);
+        EXPECT_FLOAT_EQ(price, 10.2f);
+        if (trialTime != 0) {
+            // The trial book comes first, under the title.
+            EXPECT_LT(bed.Find("試撮價量")->rect.top, bed.Find("前收")->rect.top);
+            CChartGrab grab;
+            grab.Save(bed.canvas, "trial-book-panel");
+        }
+    }
+    EXPECT_EQ(heights[1], heights[0] + 2 * tagPANEL_BED::kRow + 4);
 }
 
 }  // namespace

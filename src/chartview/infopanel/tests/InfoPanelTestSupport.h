@@ -36,6 +36,7 @@ public:
     CChartAxis* GetMainPriceAxis() const override { return nullptr; }
     const CStkHisData* GetIntradayBars() const override { return nullptr; }
     const CStkHisData* GetTickChartBars() const override { return tickChartBars; }
+    BOOL IsCrossBeforeLastBar() const override { return crossBeforeLast; }
     void RequestStkData(const StkHandle& stk, int kind, int) override { requests.push_back({stk, kind}); }
     bool GetOrderFlowRecords(const StkHandle&, std::vector<tagORDER_STAT>& out) override
     {
@@ -53,6 +54,7 @@ public:
     int period = 8;
     int listPosition = 2;
     const CStkHisData* tickChartBars = nullptr;
+    BOOL crossBeforeLast = FALSE;
     std::vector<Request> requests;
     std::vector<tagORDER_STAT> flow;
     int flowRequests = 0;
@@ -64,7 +66,7 @@ public:
 };
 
 // Markets "TW" (index "1000", categories 指數, 水泥工, 電子工業), "UI" (every security shown
-// like an index), "SF" and "TF" (futures).
+// like an index), "SF" and "TF" (futures), "HK" (share volumes).
 class CPanelWorld {
 public:
     CPanelWorld()
@@ -72,7 +74,8 @@ public:
                                             "#000,0;11##,1;********************,2", "1000"),
                               MakeMarketRow("UI", "板塊指數", "指數,1,0,2,0", "********************,0"),
                               MakeMarketRow("SF", "股期", "期貨,1,0,2,7", "********************,0"),
-                              MakeMarketRow("TF", "期貨", "期貨,1,0,2,7", "********************,0")})
+                              MakeMarketRow("TF", "期貨", "期貨,1,0,2,7", "********************,0"),
+                              MakeMarketRow("HK", "港股", "股票,1000,0,2,5", "********************,0")})
     {
         InstallChartTestSettings();
         g_Options.ResetToDefaults();

@@ -44,6 +44,36 @@ TEST(RasterOpTest, TransientFiguresDrawnTwiceRestoreEveryByte)
     }
 }
 
+// A focus frame is a dotted outline in inverting mode: it changes only pixels of the outline,
+// not all of them, and drawn again it puts the picture back, whatever pen and mode were selected.
+TEST(RasterOpTest, AFocusFrameIsADottedOutlineThatASecondOneRemoves)
+{
+    CCanvas canvas(64, 48);
+    PaintGradient(canvas);
+    const QImage before = canvas.image().copy();
+    CPen pen(PS_SOLID, 3, RGB(255, 0, 0));
+    canvas.dc().SelectObject(&pen);
+    canvas.dc().SetROP2(R2_COPYPEN);
+    const CRect frame(10, 8, 50, 40);
+    canvas.dc().DrawFocusRect(&frame);
+    int changed = 0, inside = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (canvas.image().pixel(x, y) == before.pixel(x, y))
+                continue;
+            const bool edge = (x == frame.left || x == frame.right - 1) || (y == frame.top || y == frame.bottom - 1);
+            ++changed;
+            inside += edge && frame.PtInRect(CPoint(x, y)) ? 1 : 0;
+        }
+    const int outline = 2 * (frame.Width() + frame.Height()) - 4;
+    EXPECT_EQ(inside, changed);  // nothing off the outline
+    EXPECT_GT(changed, outline / 3);
+    EXPECT_LT(changed, outline);  // dotted
+    EXPECT_EQ(canvas.dc().GetROP2(), R2_COPYPEN);
+    canvas.dc().DrawFocusRect(&frame);
+    EXPECT_TRUE(SameBytes(before, canvas.image()));
+}
+
 TEST(RasterOpTest, EveryBinaryOperationCombinesPenAndDestination)
 {
     const QRgb pen = 0x00C3A50F, dst = 0x005A3CF0;
