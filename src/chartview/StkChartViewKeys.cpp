@@ -101,6 +101,8 @@ void CStkChartView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CStkChartView::OnEnterKey()
 {
+    if (PlaceDrawingByKey())
+        return;
     if (!m_bSyncRecall || m_bDyna || m_nPeriod < PERIOD_DAY) {
         SetPeriod(m_bDyna ? m_pMainChart->m_nPeriod : PERIOD_TREND, TRUE);
         return;
@@ -438,7 +440,7 @@ void CStkChartView::OnPanMode()
     m_bPanMode = !m_bPanMode;
     if (m_bPanMode) {
         m_nCursor = CURSOR_PAN;
-        m_bMeasuring = FALSE;
+        m_bMeasuring = m_bMeasureMode = FALSE;
         return;
     }
     m_nCursor = CURSOR_NONE;

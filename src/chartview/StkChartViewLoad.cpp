@@ -346,5 +346,6 @@ void CStkChartView::ApplyHistory(BOOL bReset)
         ++m_nRecalcs;
     PLUG_AUTOTRADE::SendChartPositions(this);
     AutoScale(TRUE);
+    ReloadDrawings(TRUE);
     PanelHistoryLoaded();
 }
