@@ -3,6 +3,8 @@
 // the call.
 #pragma once
 
+#include "res/DrawTreeRes.h"
+
 #include "app/ShellMessages.h"
 #include "formulas/FormulaMessages.h"      // WM_APPLY_FORMULA
 #include "screening/ScreeningMessages.h"  // WM_SET_GROUP_PARAMS
@@ -51,7 +53,7 @@ constexpr UINT ID_INTRADAY_MAIN_MODE = 33060;  // "切換即時主圖模式"
 constexpr UINT ID_HISTORY_RECALL = 33070;      // "歷史回憶(&Enter)"
 constexpr UINT ID_GROUP_PARAMS = 34101;        // the parameters of the selected formula
 
-// The drawing commands and the drawing menu.
+// The drawing commands and the drawing menu (the file commands in res/DrawTreeRes.h).
 constexpr UINT ID_DRAW_TOOL_FIRST = 33830;     // "選擇狀態", then the tools 1..69
 constexpr UINT ID_DRAW_TOOL_LAST = 33899;
 constexpr UINT ID_DRAW_COPY = 33900;           // "畫線複製狀態"
@@ -59,13 +61,7 @@ constexpr UINT ID_DRAW_AUTO_HIDE = 33901;      // "自動隱藏畫線"
 constexpr UINT ID_DRAW_KEEP_PEN = 33902;       // "保持畫筆"
 constexpr UINT ID_DRAW_DEFAULT_COLOUR = 33903; // "預設畫線顏色"
 constexpr UINT ID_DRAW_SAVE = 33904;           // "存檔畫線"
-constexpr UINT ID_DRAW_SAVE_AS = 33905;        // "另存為..."
-constexpr UINT ID_DRAW_OPEN = 33906;           // "開啟檔案.."
-constexpr UINT ID_DRAW_DEFAULT_FILE = 33907;   // "恢復預設"
 constexpr UINT ID_DRAW_LOCK = 33908;           // "鎖定畫線"
-constexpr UINT ID_DRAW_IMPORT = 33909;         // "匯入畫線"
-constexpr UINT ID_DRAW_EXPORT = 33910;         // "匯出畫線"
-constexpr UINT ID_DRAW_IMPORT_TEMP = 33911;    // "臨時匯入"
 constexpr UINT ID_DRAW_REMOVE_ALL = 33912;     // "移除所有畫線"
 constexpr UINT ID_DRAWING_SETTINGS = 33043;    // "設定畫線"
 constexpr UINT ID_TREND_LINE_ALERT = 33170;    // "趨勢線預警"

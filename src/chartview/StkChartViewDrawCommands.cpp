@@ -18,9 +18,10 @@
 #include "platform/res/ResString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/ClientDC.h"
-#include "platform/ui/CmdUI.h"
+#include "platform/sys/CmdUI.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/FontDialog.h"
+#include "platform/ui/WinApp.h"
 #include "settings/OptionSlots.h"
 #include "widgets/SpecialCharDlg.h"
 
@@ -89,7 +90,7 @@ void CStkChartView::OnDrawCommand(UINT nID)
         tree.SaveDrawFileAs();
         break;
     }
-    case ID_DRAW_OPEN:
+    case ID_DRAW_OPEN_FILE:
     case ID_DRAW_DEFAULT_FILE: {
         CDrawTreeCtrl tree;
         tree.OpenDrawFile(nID == ID_DRAW_DEFAULT_FILE);

@@ -24,6 +24,7 @@
 #include "foundation/ProgramObject.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
+#include "platform/ui/VirtualKeys.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/DisplayFonts.h"
 #include "settings/OptionSlots.h"
