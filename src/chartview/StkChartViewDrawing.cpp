@@ -192,7 +192,7 @@ void CStkChartView::TrackDrawing(int x, int y, float fValue)
         if (!m_pDrawing->m_pHisData)
             m_pDrawing->m_pHisData = m_pHisData;
         m_pDrawing->DrawEx(&dc, 1);
-        if (m_nDrawTool == 20 || m_nDrawTool == DRAW_VERTICAL) {
+        if (m_nDrawTool == DRAW_HORIZONTAL || m_nDrawTool == DRAW_VERTICAL) {
             m_pDrawing->SetPoint(x, y, 0, fValue);
             m_pDrawing->SetPoint(x, y, 1, fValue);
         } else if (AwaitsThird(m_pLastDraw) || (IsThreePoint(m_pLastDraw) && m_pLastDraw == m_pDrawing)) {

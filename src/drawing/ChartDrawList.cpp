@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kHorizontalLine = 20;  // spans the whole plot, whatever its anchors' times
-
 bool CarriesTrendAlert(const CDrawObject& drawing)
 {
     return drawing.m_nKind == DRAW_LINE && static_cast<int>(drawing.m_fParams[0]) != 0;
@@ -185,7 +183,7 @@ void CChartDrawList::Paint(CDC* pDC, CStkChart&)
         bool before = false;
         for (int i = 0; i < drawing->GetPointCount(); ++i)
             before = before || drawing->m_tTime[i] < first;
-        if (drawing->m_nKind == kHorizontalLine || !before)
+        if (drawing->m_nKind == DRAW_HORIZONTAL || !before)
             drawing->DrawEx(pDC, 0);
     }
 }
