@@ -584,6 +584,8 @@ protected:
     void InstallDrawingDialogs();
     // A move while placing, dragging a drawing or measuring; FALSE when none of them runs.
     BOOL MoveWhileDrawing(UINT nFlags, CPoint pt);
+    // The tool's new drawing with its first two anchors, drawn as the rubber band.
+    void StartNewDrawing(CPoint pt0, float fValue0, CPoint pt1, float fValue1);
     DECLARE_MESSAGE_MAP()
 
 private:

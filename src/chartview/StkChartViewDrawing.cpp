@@ -160,35 +160,33 @@ void CStkChartView::BeginDrawing(int x, int y, float fValue, BOOL bKeyboard)
             EndDrawingTool(FALSE);
         return;
     }
-    if (IsSingleClick(m_nDrawTool) && !m_pDrawing) {
-        CStkDrawObjects* store = CProgramObject<CStkDrawObjects>::Get();
-        m_pNewDrawing = store ? store->CreateDrawObject(m_nDrawTool) : std::make_unique<CDrawObject>(m_nDrawTool);
-        m_pDrawing = m_pNewDrawing.get();
-        DrawList(*m_pDrawChart).Attach(*m_pDrawing);
-        m_pDrawing->SetPoint(x, y, 0, fValue);
-        m_pDrawing->SetPoint(x, y, 1, fValue);
-        m_pDrawing->m_rcPlot = m_rcDrawPlot;
-        CClientDC dc(this);
-        m_pDrawing->DrawEx(&dc, 1);
-    }
+    if (IsSingleClick(m_nDrawTool) && !m_pDrawing)
+        StartNewDrawing(CPoint(x, y), fValue, CPoint(x, y), fValue);
+}
+
+void CStkChartView::StartNewDrawing(CPoint pt0, float fValue0, CPoint pt1, float fValue1)
+{
+    CStkDrawObjects* store = CProgramObject<CStkDrawObjects>::Get();
+    m_pNewDrawing = store ? store->CreateDrawObject(m_nDrawTool) : std::make_unique<CDrawObject>(m_nDrawTool);
+    if (CChartDrawList::s_bHasDefaultColour)
+        m_pNewDrawing->m_crColor = CChartDrawList::s_crDefault;
+    m_pDrawing = m_pNewDrawing.get();
+    DrawList(*m_pDrawChart).Attach(*m_pDrawing);
+    m_pDrawing->SetPoint(pt0.x, pt0.y, 0, fValue0);
+    m_pDrawing->SetPoint(pt1.x, pt1.y, 1, fValue1);
+    m_pDrawing->m_rcPlot = m_rcDrawPlot;
+    CClientDC dc(this);
+    m_pDrawing->DrawEx(&dc, 1);
 }
 
 void CStkChartView::TrackDrawing(int x, int y, float fValue)
 {
     fValue = ExactPrice(*this, x, y, fValue);
-    CClientDC dc(this);
     if (!m_pDrawing) {
-        if (!m_pDrawChart)
-            return;
-        CStkDrawObjects* store = CProgramObject<CStkDrawObjects>::Get();
-        m_pNewDrawing = store ? store->CreateDrawObject(m_nDrawTool) : std::make_unique<CDrawObject>(m_nDrawTool);
-        m_pDrawing = m_pNewDrawing.get();
-        DrawList(*m_pDrawChart).Attach(*m_pDrawing);
-        m_pDrawing->SetPoint(m_ptDrawStart.x, m_ptDrawStart.y, 0, m_fDrawStartValue);
-        m_pDrawing->SetPoint(x, y, 1, fValue);
-        m_pDrawing->m_rcPlot = m_rcDrawPlot;
-        m_pDrawing->DrawEx(&dc, 1);
+        if (m_pDrawChart)
+            StartNewDrawing(m_ptDrawStart, m_fDrawStartValue, CPoint(x, y), fValue);
     } else {
+        CClientDC dc(this);
         if (!m_pDrawing->m_pHisData)
             m_pDrawing->m_pHisData = m_pHisData;
         m_pDrawing->DrawEx(&dc, 1);

@@ -16,6 +16,7 @@
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "drawing/DrawObject.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/VirtualKeys.h"
@@ -82,6 +83,9 @@ void CStkChartView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             MoveCursorKey(nChar);
         else if (!m_bDyna)
             ScrollKey(nChar);
+        // The crosshair is the keyboard's pointer while a drawing is placed.
+        if ((m_bDrawArmed || m_pDrawing) && m_nDrawTool > 0)
+            TrackDrawing(m_ptCursor.x, m_ptCursor.y, kNoDrawPrice);
         break;
     case VK_BACK: WalkHistory(bShift); break;
     case VK_ESCAPE: OnEscapeKey(); break;

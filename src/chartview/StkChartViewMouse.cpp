@@ -143,6 +143,11 @@ int CStkChartView::CursorKindAt(CPoint pt)
     }
     if (m_bQueue && RowSplitterFromPoint(pt, TRUE))
         return CURSOR_ROW_SPLIT;
+    if (m_nDrawTool == 0 && !m_bDyna && !m_bMeasureMode) {
+        m_pCurChart = ChartFromPoint(pt);
+        if (m_pCurChart && HitTestDrawing(pt))
+            return m_bDrawCopy ? CURSOR_COPY_DRAWING : CURSOR_OVER_DRAWING;
+    }
     if (m_bDyna)
         return (m_bMeasuring || m_bMeasureMode) && ChartIndexFromPoint(pt, 0) >= 0 ? CURSOR_MEASURE : CURSOR_NONE;
     if (!m_bMaxChart && RowSplitterFromPoint(pt, FALSE))

@@ -396,3 +396,26 @@ TEST(StkChartViewDrawing, ATrendLineDrawnIsStillThereAfterTheViewClosesAndThePro
     ASSERT_EQ(restarted.GetList(0)->GetCount(), 1);
     EXPECT_EQ(restarted.GetList(0)->GetAt(0)->m_nKind, DRAW_LINE);
 }
+
+TEST(StkChartViewDrawing, TheCrosshairAndEnterPlaceADrawingFromTheKeyboard)
+{
+    CDrawBed bed;
+    CStkChartView& view = bed.View();
+    bed.Tool(kSegment);
+    CStkChartView::s_bCrossOn = TRUE;
+    const CPoint start = bed.At(40, bed.Mid());
+    view.CrossAt(0, start.x, start.y, 40, nullptr);
+    ASSERT_TRUE(view.m_bCrossLines);
+    view.SendMessage(WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_TRUE(view.m_bDrawArmed);
+    for (int i = 0; i < 5; ++i)
+        view.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+    ASSERT_NE(view.m_pDrawing, nullptr);
+    view.SendMessage(WM_KEYDOWN, VK_RETURN, 1);
+    CStkChartView::s_bCrossOn = FALSE;
+    ASSERT_EQ(bed.MainCount(), 1);
+    const CDrawObject& d = *bed.MainList()->GetAt(0);
+    EXPECT_EQ(d.m_fPos[0], 40.0f);
+    EXPECT_EQ(d.m_fPos[1], 45.0f);
+    EXPECT_EQ(view.m_nDrawTool, 0);
+}
