@@ -18,6 +18,7 @@
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "drawing/DrawObject.h"
 #include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
 #include "platform/sys/UiService.h"
@@ -84,7 +85,8 @@ void CStkChartView::SetCategoryPageList(const StkHandle& stk)
 
 BOOL CStkChartView::IsDrawingUnfinished(BOOL bForce) const
 {
-    if (m_nDrawTool == 0 || !m_bDrawArmed || bForce)
+    // A three-point drawing waiting for its third point is still being placed.
+    if (m_nDrawTool == 0 || (!m_bDrawArmed && !m_pDrawing) || bForce)
         return FALSE;
     AfxMessageBox(kDrawingUnfinished);
     return TRUE;
