@@ -345,16 +345,71 @@ TEST(StkChartViewDrawing, RemovingAllDrawingsKeepsAlertedLinesAndASecondAlertIsR
     EXPECT_EQ(bed.MainList(), nullptr);
 }
 
-TEST(StkChartViewDrawing, ANewColourIsKeptAsAChange)
+TEST(StkChartViewDrawing, TheDrawingMenuChangesTheSelectedDrawingAndMarksTheDrawingsChanged)
 {
-    CDrawBed bed;
-    CDrawObject* pDraw = bed.Put(kSegment, {{20, 50.0f}, {40, 52.0f}});
-    bed.store->m_bModified = 0;
-    bed.View().m_pSelDraw = pDraw;
-    bed.View().m_askColour = [](COLORREF& colour) { return colour = RGB(1, 2, 3), TRUE; };
-    bed.Command(ID_DRAWING_COLOUR);
-    EXPECT_EQ(pDraw->m_crColor, RGB(1, 2, 3));
-    EXPECT_EQ(bed.store->m_bModified, 1);
+    struct Case {
+        const char* what;
+        UINT command;
+        int kind;
+        std::function<void(CStkChartView&)> answer;
+        std::function<bool(const CDrawObject&)> changed;
+    };
+    const Case cases[] = {
+        {"colour", ID_DRAWING_COLOUR, kSegment,
+         [](CStkChartView& v) { v.m_askColour = [](COLORREF& c) { return c = RGB(1, 2, 3), TRUE; }; },
+         [](const CDrawObject& d) { return d.m_crColor == RGB(1, 2, 3); }},
+        {"text", ID_DRAWING_SETTINGS, DRAW_TEXT,
+         [](CStkChartView& v) {
+             v.m_askText = [](const std::string& title, std::string& t) { return t = "  " + title + " ", TRUE; };
+         },
+         [](const CDrawObject& d) { return d.m_strText == "修改文本"; }},
+        {"font", ID_DRAWING_FONT, DRAW_TEXT,
+         [](CStkChartView& v) {
+             v.m_askFont = [](LOGFONT& f, COLORREF& c) { return f.lfHeight = -20, c = RGB(4, 5, 6), TRUE; };
+         },
+         [](const CDrawObject& d) { return d.m_bHasFont && d.m_lfFont.lfHeight == -20 && d.m_crColor == RGB(4, 5, 6); }},
+    };
+    for (const Case& c : cases) {
+        CDrawBed bed;
+        CDrawObject* pDraw = bed.Put(c.kind, {{20, 50.0f}, {40, 52.0f}});
+        pDraw->m_strText = "old";
+        bed.store->m_bModified = 0;
+        bed.View().m_pSelDraw = pDraw;
+        c.answer(bed.View());
+        bed.Command(c.command);
+        EXPECT_TRUE(c.changed(*pDraw)) << c.what;
+        EXPECT_EQ(bed.store->m_bModified, 1) << c.what;
+    }
+}
+
+TEST(StkChartViewDrawing, TheTextAndSymbolToolsAddATextDrawingOfTheTrimmedAnswer)
+{
+    struct Case { int tool; BOOL ok; const char* answer; int drawings; const char* text; };
+    const Case cases[] = {
+        {DRAW_TEXT, TRUE, "  支撐 ", 1, "支撐"},
+        {DRAW_TEXT, TRUE, "   ", 0, ""},
+        {DRAW_TEXT, FALSE, "ignored", 0, ""},
+        {DRAW_SYMBOL, TRUE, "★", 1, "★"},
+    };
+    for (const Case& c : cases) {
+        CDrawBed bed;
+        bed.View().m_askText = [&](const std::string& title, std::string& t) {
+            EXPECT_EQ(title, "輸入文本");
+            return t = c.answer, c.ok;
+        };
+        bed.View().m_askSymbol = [&](std::string& t) { return t = c.answer, c.ok; };
+        bed.Tool(c.tool);
+        const CPoint at = bed.At(30, bed.Mid());
+        bed.Mouse(WM_LBUTTONDOWN, at, MK_LBUTTON);
+        bed.Mouse(WM_LBUTTONUP, at);
+        ASSERT_EQ(bed.MainCount(), c.drawings) << c.tool << " " << c.answer;
+        if (c.drawings > 0) {
+            EXPECT_EQ(bed.MainList()->GetAt(0)->m_nKind, DRAW_TEXT);
+            EXPECT_EQ(bed.MainList()->GetAt(0)->m_strText, c.text);
+        }
+        EXPECT_EQ(bed.View().m_nDrawTool, 0);
+        EXPECT_FALSE(bed.View().m_bDrawArmed);
+    }
 }
 
 TEST(StkChartViewDrawing, ARubberBandDrawnAndErasedLeavesThePictureAsItWas)
@@ -418,4 +473,23 @@ TEST(StkChartViewDrawing, TheCrosshairAndEnterPlaceADrawingFromTheKeyboard)
     EXPECT_EQ(d.m_fPos[0], 40.0f);
     EXPECT_EQ(d.m_fPos[1], 45.0f);
     EXPECT_EQ(view.m_nDrawTool, 0);
+}
+
+TEST(StkChartViewDrawing, TheMeasureModeMeasuresFromPressToReleaseAndStaysOn)
+{
+    CDrawBed bed;
+    CStkChartView& view = bed.View();
+    bed.Command(ID_MEASURE_MODE);
+    ASSERT_TRUE(view.m_bMeasureMode);
+    bed.Mouse(WM_LBUTTONDOWN, bed.At(100, bed.Mid()), MK_LBUTTON);
+    EXPECT_TRUE(view.m_bMeasuring);
+    EXPECT_EQ(view.m_nMeasureBar, 100);
+    EXPECT_EQ(view.m_pMeasureAxis, bed.Main().m_pYAxis);
+    const CPoint to = bed.At(110, bed.Mid() + 1);
+    bed.Mouse(WM_MOUSEMOVE, to, MK_LBUTTON);
+    EXPECT_EQ(view.m_ptDrawLast, to);
+    bed.Mouse(WM_LBUTTONUP, to);
+    EXPECT_FALSE(view.m_bMeasuring);
+    EXPECT_TRUE(view.m_bMeasureMode);
+    EXPECT_EQ(bed.MainCount(), 0);
 }
