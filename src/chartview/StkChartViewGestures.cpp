@@ -174,8 +174,16 @@ void CStkChartView::OnLButtonDown(UINT nFlags, CPoint point)
     ClearSelection();
     if (m_bDyna) {
         m_pCurChart = m_pDrawChart = nullptr;
-        if (m_nDrawTool == 0 && m_pDynaChart->GetHisData() && ChartIndexFromPoint(point, 0) >= 0)
+        if (ChartIndexFromPoint(point, 0) < 0 || !m_pDynaChart->GetHisData())
+            return;
+        if (m_nDrawTool > 0) {
+            m_pCurChart = m_pDrawChart = m_pDynaChart.get();
+            CPoint p = point;
+            const float value = (nFlags & MK_CONTROL) != 0 ? SnapToBar(p) : kNoDrawPrice;
+            BeginDrawing(p.x, p.y, value, FALSE);
+        } else {
             StartBoxSelection(point);
+        }
         return;
     }
     if (!m_bMaxChart && RowSplitterFromPoint(point, FALSE)) {

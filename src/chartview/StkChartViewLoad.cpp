@@ -249,6 +249,7 @@ void CStkChartView::LoadIntradayBars()
     m_pDynaChart->m_bRecalcFormula = CanRecalcNow(TRUE);
     m_pDynaChart->SetHisData(std::move(bars));
     m_pHisData = m_pDynaChart->GetHisData();
+    ReloadDrawings(TRUE);
 }
 
 // Bars adjusted backwards over ex-rights, and simulated bars, are always loaded whole.

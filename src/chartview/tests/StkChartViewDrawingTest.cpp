@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "alerts/Alert.h"
+#include "BaseObject/PeriodKind.h"
 #include "chart/ChartAxis.h"
+#include "chart/StkDynaChart.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
@@ -96,11 +98,11 @@ public:
         View().ReloadDrawings(TRUE);
         return pDraw;
     }
-    // Pixels of the default drawing colour inside the main plot.
-    int MagentaPixels()
+    // Pixels of the default drawing colour inside the main plot (or another rectangle).
+    int MagentaPixels() { return MagentaPixels(Main().m_rcPlot); }
+    int MagentaPixels(const CRect& plot)
     {
         const QImage& image = window.Image();
-        const CRect plot = Main().m_rcPlot;
         int n = 0;
         for (int y = plot.top; y < plot.bottom; ++y)
             for (int x = plot.left; x < plot.right; ++x)
@@ -492,4 +494,28 @@ TEST(StkChartViewDrawing, TheMeasureModeMeasuresFromPressToReleaseAndStaysOn)
     EXPECT_FALSE(view.m_bMeasuring);
     EXPECT_TRUE(view.m_bMeasureMode);
     EXPECT_EQ(bed.MainCount(), 0);
+}
+
+TEST(StkChartViewDrawing, TheIntradayChartKeepsAndPaintsItsOwnDrawings)
+{
+    CDrawBed bed;
+    CStkChartView& view = bed.View();
+    view.SetPeriod(PERIOD_TREND, TRUE);
+    ASSERT_TRUE(view.m_bDyna);
+    view.m_pDynaChart->SetHisData(DayBars(270));
+    view.m_pHisData = view.m_pDynaChart->GetHisData();
+    view.RecalcLayout();
+    view.ReloadDrawings(TRUE);
+    bed.Paint();
+    const CRect plot = view.m_pDynaChart->m_rcPricePlot;
+    ASSERT_EQ(bed.MagentaPixels(plot), 0);
+    bed.Tool(kSegment);
+    bed.Drag(CPoint(plot.left + 20, plot.top + 20), CPoint(plot.left + 120, plot.top + 60));
+    CChartDrawObjects* list = bed.store->Find(bed.stk, PERIOD_TREND, kMainChartName);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(view.DrawList(*view.m_pDynaChart).GetList(), list);
+    EXPECT_EQ(bed.MainList(), nullptr) << "the day chart's list is another";
+    bed.Paint();
+    EXPECT_GT(bed.MagentaPixels(plot), 0);
 }
