@@ -99,14 +99,14 @@ public:
         return pDraw;
     }
     // Pixels of the default drawing colour inside the main plot (or another rectangle).
-    int MagentaPixels() { return MagentaPixels(Main().m_rcPlot); }
-    int MagentaPixels(const CRect& plot)
+    int MagentaPixels() { return ColourPixels(Main().m_rcPlot, kMagenta); }
+    int ColourPixels(const CRect& plot, int rgb)
     {
         const QImage& image = window.Image();
         int n = 0;
         for (int y = plot.top; y < plot.bottom; ++y)
             for (int x = plot.left; x < plot.right; ++x)
-                n += (image.pixel(x, y) & 0xFFFFFF) == static_cast<QRgb>(kMagenta);
+                n += (image.pixel(x, y) & 0xFFFFFF) == static_cast<QRgb>(rgb);
         return n;
     }
 
@@ -508,7 +508,11 @@ TEST(StkChartViewDrawing, TheIntradayChartKeepsAndPaintsItsOwnDrawings)
     view.ReloadDrawings(TRUE);
     bed.Paint();
     const CRect plot = view.m_pDynaChart->m_rcPricePlot;
-    ASSERT_EQ(bed.MagentaPixels(plot), 0);
+    // A colour of its own: the intraday chart paints the default drawing colour itself.
+    CChartDrawList::s_crDefault = RGB(1, 254, 3);
+    CChartDrawList::s_bHasDefaultColour = TRUE;
+    const int rgb = 0x01FE03;
+    ASSERT_EQ(bed.ColourPixels(plot, rgb), 0);
     bed.Tool(kSegment);
     bed.Drag(CPoint(plot.left + 20, plot.top + 20), CPoint(plot.left + 120, plot.top + 60));
     CChartDrawObjects* list = bed.store->Find(bed.stk, PERIOD_TREND, kMainChartName);
@@ -517,5 +521,6 @@ TEST(StkChartViewDrawing, TheIntradayChartKeepsAndPaintsItsOwnDrawings)
     EXPECT_EQ(view.DrawList(*view.m_pDynaChart).GetList(), list);
     EXPECT_EQ(bed.MainList(), nullptr) << "the day chart's list is another";
     bed.Paint();
-    EXPECT_GT(bed.MagentaPixels(plot), 0);
+    CChartDrawList::s_bHasDefaultColour = FALSE;
+    EXPECT_GT(bed.ColourPixels(plot, rgb), 0);
 }
