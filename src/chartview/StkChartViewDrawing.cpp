@@ -237,6 +237,13 @@ void CStkChartView::EndDrawing(int x, int y, float fValue)
                 Redraw(nullptr, TRUE);
         }
     }
+    if (m_pNewDrawing) {
+        // Released where it was pressed: the band goes, and so does the drawing.
+        CClientDC dc(this);
+        m_pDrawing->DrawEx(&dc, 1);
+        m_pNewDrawing.reset();
+        m_pDrawing = nullptr;
+    }
     m_pLastDraw = AwaitsThird(m_pDrawing) ? m_pDrawing : nullptr;
     if (!m_pLastDraw)
         EndDrawingTool(FALSE);
@@ -415,8 +422,8 @@ void CStkChartView::MoveDrawing(int x, int y, float fValue)
 void CStkChartView::EndMoveDrawing()
 {
     m_bDrawMoving = FALSE;
-    if (!m_pSelDraw)
-        return;
+    if (!m_pSelDraw || (m_ptDrawLast == m_ptDragStart && !m_pNewDrawing))
+        return;  // a click that only selected it
     if (m_pSelDraw->m_nKind == DRAW_BOX)
         CalcBoxStatistics(m_pSelDraw);
     else
