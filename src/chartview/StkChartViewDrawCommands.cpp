@@ -93,7 +93,8 @@ void CStkChartView::OnDrawCommand(UINT nID)
     case ID_DRAW_OPEN_FILE:
     case ID_DRAW_DEFAULT_FILE: {
         CDrawTreeCtrl tree;
-        tree.OpenDrawFile(nID == ID_DRAW_DEFAULT_FILE);
+        if (tree.OpenDrawFile(nID == ID_DRAW_DEFAULT_FILE))
+            OnDrawingsChanged(0, 0);  // the lists this view held are gone
         break;
     }
     case ID_DRAW_LOCK: CChartDrawList::s_bLocked = !CChartDrawList::s_bLocked; break;
