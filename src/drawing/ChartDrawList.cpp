@@ -1,5 +1,7 @@
 #include "drawing/ChartDrawList.h"
 
+#include <algorithm>
+
 #include "BaseObject/StkHisData.h"
 #include "alerts/Alert.h"
 #include "chart/StkChart.h"
@@ -44,6 +46,15 @@ CAlert* CChartDrawList::Alerts() const
     return m_pAlerts ? m_pAlerts : CProgramObject<CAlert>::Get();
 }
 
+CChartDrawObjects* CChartDrawList::Held() const
+{
+    const CStkDrawObjects* store = Store();
+    if (m_pHeld && (!store || std::none_of(store->m_arrCharts.begin(), store->m_arrCharts.end(),
+                                          [this](const auto& list) { return list.get() == m_pHeld; })))
+        m_pHeld = nullptr;
+    return m_pHeld;
+}
+
 CStkHisData* CChartDrawList::Bars() const
 {
     return m_chart.m_pLinked ? m_chart.m_pLinked->GetHisData() : m_chart.GetHisData();
@@ -72,7 +83,7 @@ void CChartDrawList::Load(const StkHandle& stk, int period, const std::string& n
     m_strName = name;
     CStkDrawObjects* store = Store();
     CChartDrawObjects* found = store && stk && !name.empty() ? store->Find(stk, period, name) : nullptr;
-    if (m_pHeld && m_pHeld != found)
+    if (Held() && m_pHeld != found)
         Drop();
     if (!found || (found->m_pHolder && found->m_pHolder != this)) {
         m_pHeld = nullptr;
@@ -88,16 +99,16 @@ void CChartDrawList::Load(const StkHandle& stk, int period, const std::string& n
 
 void CChartDrawList::Drop()
 {
-    if (m_pHeld && m_pHeld->m_pHolder == this)
+    if (Held() && m_pHeld->m_pHolder == this)
         m_pHeld->m_pHolder = nullptr;
     m_pHeld = nullptr;
 }
 
 void CChartDrawList::Forget() { m_pHeld = nullptr; }
 
-int CChartDrawList::GetCount() const { return m_pHeld ? m_pHeld->GetCount() : 0; }
+int CChartDrawList::GetCount() const { return Held() ? m_pHeld->GetCount() : 0; }
 
-CDrawObject* CChartDrawList::GetAt(int i) const { return m_pHeld ? m_pHeld->GetAt(i) : nullptr; }
+CDrawObject* CChartDrawList::GetAt(int i) const { return Held() ? m_pHeld->GetAt(i) : nullptr; }
 
 BOOL CChartDrawList::Add(std::unique_ptr<CDrawObject> drawing)
 {
@@ -105,7 +116,7 @@ BOOL CChartDrawList::Add(std::unique_ptr<CDrawObject> drawing)
     if (!drawing || !store || !m_stk || m_strName.empty())
         return FALSE;
     Attach(*drawing);
-    const BOOL made = !m_pHeld && !store->Find(m_stk, m_nPeriod, m_strName);
+    const BOOL made = !Held() && !store->Find(m_stk, m_nPeriod, m_strName);
     CChartDrawObjects* list = store->AddDrawing(m_stk, m_nPeriod, m_strName, std::move(drawing));
     if (!m_pHeld)
         Hold(list);
@@ -130,7 +141,7 @@ void CChartDrawList::ListEmptied()
 BOOL CChartDrawList::Remove(const CDrawObject* drawing)
 {
     CStkDrawObjects* store = Store();
-    if (!m_pHeld || !store || !m_pHeld->Contains(drawing))
+    if (!Held() || !store || !m_pHeld->Contains(drawing))
         return FALSE;
     if (m_pHeld->GetCount() == 1) {
         // The alerts let go of the line before it goes with its list.
@@ -147,7 +158,7 @@ BOOL CChartDrawList::Remove(const CDrawObject* drawing)
 BOOL CChartDrawList::RemoveAll()
 {
     CStkDrawObjects* store = Store();
-    if (!m_pHeld || m_pHeld->GetCount() == 0 || !store)
+    if (!Held() || m_pHeld->GetCount() == 0 || !store)
         return FALSE;
     for (int i = m_pHeld->GetCount() - 1; i >= 0; --i) {
         const CDrawObject* drawing = m_pHeld->GetAt(i);
@@ -162,7 +173,7 @@ BOOL CChartDrawList::RemoveAll()
 
 CDrawObject* CChartDrawList::HitTest(int x, int y)
 {
-    if (!m_pHeld || DrawingsHidden())
+    if (!Held() || DrawingsHidden())
         return nullptr;
     for (const auto& drawing : m_pHeld->m_arrDraw)
         if (drawing->HitTest(x, y))
@@ -172,7 +183,7 @@ CDrawObject* CChartDrawList::HitTest(int x, int y)
 
 void CChartDrawList::Paint(CDC* pDC, CStkChart&)
 {
-    if (!m_pHeld || DrawingsHidden())
+    if (!Held() || DrawingsHidden())
         return;
     const CStkHisData* bars = Bars();
     if (!bars || bars->IsEmpty())

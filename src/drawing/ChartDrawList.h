@@ -45,7 +45,7 @@ public:
     // Forgets the list without touching it: the store's lists were replaced.
     void Forget();
     // The list held; null while another chart shows the key's list or there is none.
-    CChartDrawObjects* GetList() const { return m_pHeld; }
+    CChartDrawObjects* GetList() const { return Held(); }
     int GetCount() const;
     CDrawObject* GetAt(int i) const;
 
@@ -68,6 +68,7 @@ private:
     CStkDrawObjects* Store() const;
     CAlert* Alerts() const;
     CStkHisData* Bars() const;
+    CChartDrawObjects* Held() const;
     void Hold(CChartDrawObjects* list);
     void ListEmptied();
 
@@ -77,5 +78,6 @@ private:
     StkHandle m_stk;
     int m_nPeriod = 0;
     std::string m_strName;
-    CChartDrawObjects* m_pHeld = nullptr;
+    // Forgotten once the store no longer has it (another file was opened before the view was told).
+    mutable CChartDrawObjects* m_pHeld = nullptr;
 };

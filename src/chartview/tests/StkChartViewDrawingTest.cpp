@@ -524,3 +524,16 @@ TEST(StkChartViewDrawing, TheIntradayChartKeepsAndPaintsItsOwnDrawings)
     CChartDrawList::s_bHasDefaultColour = FALSE;
     EXPECT_GT(bed.ColourPixels(plot, rgb), 0);
 }
+
+TEST(StkChartViewDrawing, AListTheStoreNoLongerHasIsForgottenBeforeTheViewIsTold)
+{
+    CDrawBed bed;
+    bed.Put(kSegment, {{20, 50.0f}, {40, 52.0f}});
+    CChartDrawList& main = bed.View().DrawList(bed.Main());
+    ASSERT_EQ(main.GetCount(), 1);
+    bed.store->RemoveAll();  // another drawing file opened; the notice is still on its way
+    EXPECT_EQ(main.GetList(), nullptr);
+    EXPECT_EQ(main.HitTest(bed.BarX(30), bed.PriceY(51.0f)), nullptr);
+    bed.Paint();
+    main.Drop();
+}
