@@ -25,6 +25,21 @@ void CAlert::DetachTrendLines(const std::function<bool(const CDrawObject*)>& bel
     }
 }
 
+int CAlert::RemoveTrendLineAlert(const CDrawObject* line)
+{
+    int removed = 0;
+    for (int i = GetSize() - 1; i >= 0; --i) {
+        const CAlertCondition* condition = GetCondition(i);
+        if (line != nullptr && condition != nullptr && condition->m_nKind == ALERT_TREND_LINE && condition->m_pLine == line) {
+            DeleteAt(i);
+            ++removed;
+        }
+    }
+    if (removed > 0)
+        m_bModified = 1;
+    return removed;
+}
+
 BOOL CAlert::DeleteTrendLineAlerts()
 {
     DetachTrendLines();

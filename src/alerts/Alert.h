@@ -22,6 +22,8 @@ public:
     // drawings carry the alert. Returns 1.
     int AddTrendLineAlert(CDrawObject* line, const StkHandle& stk, int period);
 
+    // Deletes the trend-line alerts that watch the line (before the line itself goes); how many.
+    int RemoveTrendLineAlert(const CDrawObject* line);
     // Lets go of the trend lines that belongs says so (all lines when it is empty): their
     // conditions stop watching, before the drawings are deleted.
     void DetachTrendLines(const std::function<bool(const CDrawObject*)>& belongs = {});

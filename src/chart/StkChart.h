@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/ChartCtrl.h"
+#include "chart/ChartDrawLayer.h"
 #include "chart/ChartText.h"
 #include "chart/SeriesGroup.h"
 
@@ -79,11 +80,14 @@ public:
     int m_nDrawSeriesUsed = 0;     // drawing series the last group run used
     BOOL m_bRecalcFormula = TRUE;  // the intraday chart's formula may run at the next recalculation
     std::vector<tagCHART_TEXT> m_arrTitleTexts;  // of the last title painted, in order
+    // The user's drawings of the chart (the view sets it); painted after the series.
+    std::unique_ptr<CChartDrawLayer> m_pDrawLayer;
 
 protected:
     // Layout without the main chart's two-line title.
     void LayoutStrips();
     void DrawGroups(CDC* pDC);
+    void DrawDrawings(CDC* pDC);
     void DrawMessage(CDC* pDC, const std::string& text, const CRect& area, UINT format);
     void DrawLinkedCandles(CDC* pDC);
     void DrawSelectionFrame(CDC* pDC);

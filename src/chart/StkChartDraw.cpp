@@ -94,6 +94,12 @@ void CStkChart::DrawGroups(CDC* pDC)
         group->DrawSeries(pDC);
 }
 
+void CStkChart::DrawDrawings(CDC* pDC)
+{
+    if (m_pDrawLayer && m_rcPlot.Height() > 0)
+        m_pDrawLayer->Paint(pDC, *this);
+}
+
 // The main chart's candles behind this chart's series, on axes over the plot.
 void CStkChart::DrawLinkedCandles(CDC* pDC)
 {
@@ -157,6 +163,7 @@ void CStkChart::Draw(CDC* pDC)
     if (m_bOverlayCandles)
         DrawLinkedCandles(pDC);
     DrawGroups(pDC);
+    DrawDrawings(pDC);
     tools.SelectLinePen();
     m_pYAxis->Draw(pDC, m_bHideYLabels, FALSE);
     DrawTitle(pDC);

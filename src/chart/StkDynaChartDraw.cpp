@@ -171,6 +171,7 @@ void CStkDynaChart::Draw(CDC* pDC)
         DrawData(pDC);
     if (m_bHighlight)
         DrawHighlight(pDC);
+    DrawDrawings(pDC);
     DrawTitle(pDC);
     tools.SelectLinePen();
     DrawTitleBox(pDC);

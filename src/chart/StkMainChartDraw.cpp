@@ -93,6 +93,7 @@ void CStkMainChart::Draw(CDC* pDC)
                 group->DrawSeries(pDC);
         }
         DrawMarks(pDC);
+        DrawDrawings(pDC);
         if (!message.empty()) {
             const CRect topLeft(m_rcPlot.left + 2, m_rcPlot.top + 2, m_rcPlot.right, m_rcPlot.bottom);
             DrawMessage(pDC, message, topLeft, DT_LEFT | DT_TOP | DT_SINGLELINE);

@@ -3,6 +3,8 @@
 // the call.
 #pragma once
 
+#include "res/DrawTreeRes.h"
+
 #include "app/ShellMessages.h"
 #include "formulas/FormulaMessages.h"      // WM_APPLY_FORMULA
 #include "screening/ScreeningMessages.h"  // WM_SET_GROUP_PARAMS
@@ -50,3 +52,20 @@ constexpr UINT ID_INTRADAY_SUB_MODE = 33056;   // "即時副圖切換(*)"
 constexpr UINT ID_INTRADAY_MAIN_MODE = 33060;  // "切換即時主圖模式"
 constexpr UINT ID_HISTORY_RECALL = 33070;      // "歷史回憶(&Enter)"
 constexpr UINT ID_GROUP_PARAMS = 34101;        // the parameters of the selected formula
+
+// The drawing commands and the drawing menu (the file commands in res/DrawTreeRes.h).
+constexpr UINT ID_DRAW_TOOL_FIRST = 33830;     // "選擇狀態", then the tools 1..69
+constexpr UINT ID_DRAW_TOOL_LAST = 33899;
+constexpr UINT ID_DRAW_COPY = 33900;           // "畫線複製狀態"
+constexpr UINT ID_DRAW_AUTO_HIDE = 33901;      // "自動隱藏畫線"
+constexpr UINT ID_DRAW_KEEP_PEN = 33902;       // "保持畫筆"
+constexpr UINT ID_DRAW_DEFAULT_COLOUR = 33903; // "預設畫線顏色"
+constexpr UINT ID_DRAW_SAVE = 33904;           // "存檔畫線"
+constexpr UINT ID_DRAW_LOCK = 33908;           // "鎖定畫線"
+constexpr UINT ID_DRAW_REMOVE_ALL = 33912;     // "移除所有畫線"
+constexpr UINT ID_DRAWING_SETTINGS = 33043;    // "設定畫線"
+constexpr UINT ID_TREND_LINE_ALERT = 33170;    // "趨勢線預警"
+constexpr UINT ID_DRAWING_FONT = 33219;        // "設定字體"
+constexpr UINT ID_MEASURE_MODE = 33279;        // "測量距離(&L)\tShift+L"
+constexpr UINT ID_DRAWING_COLOUR = 34113;      // "顏色"
+constexpr UINT ID_SHOW_DRAW_BAR = 32788;       // the main frame's "顯示畫線工具(&D)\tShift+X"

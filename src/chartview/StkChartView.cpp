@@ -1,4 +1,5 @@
 #include "chartview/StkChartView.h"
+#include "drawing/DrawObject.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/infopanel/StkInfoPanelB.h"
 #include "history/StkTickData.h"
@@ -103,6 +104,14 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_COMMAND(ID_YAXIS_PROPERTIES, OnYAxisProperties)
     ON_COMMAND(ID_TEMPLATE_MANAGER, OnTemplateManager)
     ON_COMMAND(ID_INDICATOR_DISTRIBUTION, OnIndicatorDistribution)
+    ON_COMMAND_RANGE(ID_DRAW_TOOL_FIRST, ID_DRAW_REMOVE_ALL, OnDrawCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_DRAW_TOOL_FIRST, ID_DRAW_REMOVE_ALL, OnUpdateDrawCommand)
+    ON_COMMAND(ID_REMOVE_DRAWING, OnRemoveDrawing)
+    ON_COMMAND(ID_DRAWING_COLOUR, OnDrawingColour)
+    ON_COMMAND(ID_DRAWING_SETTINGS, OnDrawingSettings)
+    ON_COMMAND(ID_DRAWING_FONT, OnDrawingFont)
+    ON_COMMAND(ID_TREND_LINE_ALERT, OnTrendLineAlert)
+    ON_COMMAND(ID_MEASURE_MODE, OnMeasureMode)
 END_MESSAGE_MAP()
 
 CStkChartView* CStkChartView::s_pCurrent = nullptr;
@@ -128,6 +137,7 @@ CFormula* FindFormula(const std::string& name, int kind)
 
 CStkChartView::CStkChartView()
 {
+    InstallDrawingDialogs();
     const CChartViewDefaults& defaults = CChartViewDefaults::Get();
     m_pageList.reserve(100);
     m_history.reserve(100);

@@ -32,6 +32,8 @@ class CInfoMineSeries;
 class CSeriesGroup;
 class CCombineCondition;
 class CDateTimeAxis;
+class CChartDrawList;
+class CDrawObject;
 class CFormula;
 class CCondition;
 class CStk;
@@ -277,6 +279,41 @@ public:
     CStkInfoPanel* GetInfoPanel() const { return m_pInfoPanel.get(); }
     CStkInfoPanelB* GetQueuePanel() const { return m_pQueuePanel.get(); }
 
+    // ---- drawing on the charts (StkChartViewDrawing.cpp); fValue kNoDrawPrice: no price
+    // Moves pt onto its bar's centre and, within 20 pixels of the bar, onto its nearest price.
+    float SnapToBar(CPoint& pt);
+    void BeginDrawing(int x, int y, float fValue, BOOL bKeyboard);
+    void TrackDrawing(int x, int y, float fValue);
+    void EndDrawing(int x, int y, float fValue);
+    // The placing ends; the tool stays with "畫線後保持畫筆" unless bForce.
+    void EndDrawingTool(BOOL bForce);
+    void AddTextDrawing(CPoint pt, const std::string& text);
+    // The anchors after the first two of the wave and pattern tools, one step apart.
+    static void CompleteWavePoints(CDrawObject* pDraw);
+    BOOL CalcBoxStatistics(CDrawObject* pDraw);
+    // The label while a readout tool is placed or dragged from (a, b) to (c, d).
+    std::string DrawingReadoutText(int a, int b, int c, int d, int nTool);
+    void DrawDrawingReadout(CDC* pDC, int a, int b, int c, int d, int nTool);
+    void MoveDrawing(int x, int y, float fValue);
+    void EndMoveDrawing();
+    void BeginMeasure(int x, int y, float fValue);
+    void TrackMeasure(int x, int y, float fValue);
+    void DrawMeasure(CPoint pt, float fValue);
+    std::string MeasureText(int nBar, float fValue);
+    void ReloadDrawings(BOOL bActivate);
+    // The drawing list a chart shows (made on first use); the drawing under a point of the current chart.
+    CChartDrawList& DrawList(CStkChart& chart);
+    CDrawObject* HitTestDrawing(CPoint pt);
+    // The keyboard's drawing point (Enter with a tool and the crosshair on); FALSE when not placing.
+    BOOL PlaceDrawingByKey();
+    // The measuring line from the start to the last point, in exclusive-or white.
+    void DrawMeasureLine(CDC* pDC);
+    // The drawing dialogs (tests answer them).
+    std::function<BOOL(const std::string& title, std::string& text)> m_askText;
+    std::function<BOOL(std::string& text)> m_askSymbol;
+    std::function<BOOL(COLORREF& colour)> m_askColour;
+    std::function<BOOL(LOGFONT& font, COLORREF& colour)> m_askFont;
+
     // ---- CStkChartViewBase
     StkHandle GetViewStk() const override { return m_stock; }
     bool IsBrowseMode() const override { return m_bBrowse != FALSE; }
@@ -427,6 +464,21 @@ public:
     int m_nDrawTool = 0;                // drawing tool: command id minus 33830, 0 none
     BOOL m_bDrawArmed = FALSE;          // a drawing is being placed
     BOOL m_bMeasuring = FALSE;
+    // Drawing input.
+    CPoint m_ptDrawStart;
+    CPoint m_ptDrawLast;
+    float m_fDrawStartValue = 0.0f;
+    CRect m_rcDrawPlot;
+    CDrawObject* m_pDrawing = nullptr;      // being placed (owned by m_pNewDrawing until added) or the dragged copy
+    std::unique_ptr<CDrawObject> m_pNewDrawing;
+    CDrawObject* m_pLastDraw = nullptr;     // a three-point drawing awaiting its third point
+    CDrawObject* m_pSelDraw = nullptr;
+    BOOL m_bDrawMoving = FALSE;
+    BOOL m_bDrawCopy = FALSE;
+    BOOL m_bMeasureMode = FALSE;
+    float m_fMeasureValue = 0.0f;
+    int m_nMeasureBar = 0;
+    CChartAxis* m_pMeasureAxis = nullptr;
     BOOL m_bRangeSelect = FALSE;
     // The crosshair is on (application-wide).
     static BOOL s_bCrossOn;
@@ -522,6 +574,21 @@ protected:
     void OnSyncRecall();
     void OnNextPeriod();
     void OnPeriodCommand(UINT nID);
+    // Drawing commands (StkChartViewDrawCommands.cpp).
+    void OnDrawCommand(UINT nID);
+    void OnUpdateDrawCommand(CCmdUI* pCmdUI);
+    void OnRemoveAllDrawings();
+    void OnRemoveDrawing();
+    void OnDrawingColour();
+    void OnDrawingSettings();
+    void OnDrawingFont();
+    void OnTrendLineAlert();
+    void OnMeasureMode();
+    void InstallDrawingDialogs();
+    // A move while placing, dragging a drawing or measuring; FALSE when none of them runs.
+    BOOL MoveWhileDrawing(UINT nFlags, CPoint pt);
+    // The tool's new drawing with its first two anchors, drawn as the rubber band.
+    void StartNewDrawing(CPoint pt0, float fValue0, CPoint pt1, float fValue1);
     DECLARE_MESSAGE_MAP()
 
 private:

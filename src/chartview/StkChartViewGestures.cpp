@@ -19,6 +19,8 @@
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "drawing/ChartDrawList.h"
+#include "drawing/DrawObject.h"
 #include "formulas/FormulaKind.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/editor/EditFormula.h"
@@ -111,12 +113,21 @@ void CStkChartView::ToggleMaxChart(int i)
 
 void CStkChartView::ClearSelection()
 {
-    // A selected drawing is the drawing input's to unmark.
+    if (m_pSelDraw)
+        m_pSelDraw->m_bSelected = FALSE;
+    m_pSelDraw = nullptr;
     m_pSelSeries = nullptr;
 }
 
-BOOL CStkChartView::SelectAtPoint(CPoint pt, BOOL bSeries, BOOL)
+BOOL CStkChartView::SelectAtPoint(CPoint pt, BOOL bSeries, BOOL bAllowed)
 {
+    if (bAllowed && !CChartDrawList::DrawingsHidden()) {
+        if (CDrawObject* pDraw = HitTestDrawing(pt)) {
+            m_pSelDraw = pDraw;
+            pDraw->m_bSelected = TRUE;
+            return TRUE;
+        }
+    }
     if (!bSeries)
         return FALSE;
     m_pSelSeries = HitTestSeries(pt);
@@ -163,8 +174,16 @@ void CStkChartView::OnLButtonDown(UINT nFlags, CPoint point)
     ClearSelection();
     if (m_bDyna) {
         m_pCurChart = m_pDrawChart = nullptr;
-        if (m_nDrawTool == 0 && m_pDynaChart->GetHisData() && ChartIndexFromPoint(point, 0) >= 0)
+        if (ChartIndexFromPoint(point, 0) < 0 || !m_pDynaChart->GetHisData())
+            return;
+        if (m_nDrawTool > 0) {
+            m_pCurChart = m_pDrawChart = m_pDynaChart.get();
+            CPoint p = point;
+            const float value = (nFlags & MK_CONTROL) != 0 ? SnapToBar(p) : kNoDrawPrice;
+            BeginDrawing(p.x, p.y, value, FALSE);
+        } else {
             StartBoxSelection(point);
+        }
         return;
     }
     if (!m_bMaxChart && RowSplitterFromPoint(point, FALSE)) {
@@ -272,8 +291,24 @@ void CStkChartView::PressInPlot(UINT nFlags, CPoint pt, int nChart)
         PostMessage(WM_COMMAND, ID_OVERLAY_DIALOG, 0);
         return;
     }
-    if (m_nDrawTool > 0)
-        return;  // the drawing input places its point
+    if (m_nDrawTool > 0) {
+        CPoint p = pt;
+        const float value = (nFlags & MK_CONTROL) != 0 ? SnapToBar(p) : kNoDrawPrice;
+        BeginDrawing(p.x, p.y, value, FALSE);
+        return;
+    }
+    if (m_bMeasureMode && m_pHisData) {
+        m_pMeasureAxis = m_pCurChart->m_pYAxis;
+        CPoint p = pt;
+        const float value = (nFlags & MK_CONTROL) != 0 ? SnapToBar(p) : kNoDrawPrice;
+        BeginMeasure(p.x, p.y, value);
+        return;
+    }
+    if (!CChartDrawList::s_bLocked && SelectAtPoint(pt, FALSE, TRUE)) {
+        m_bDrawMoving = TRUE;
+        m_ptDrawLast = pt;
+        return;
+    }
     m_ptMouse = pt;
     if ((nFlags & MK_RBUTTON) != 0) {
         m_bNoMenu = TRUE;
@@ -308,6 +343,22 @@ void CStkChartView::OnLButtonUp(UINT nFlags, CPoint point)
     ::ClipCursor(nullptr);
     if (m_bBrowse || EndSplitterDrag(point))
         return;
+    if (m_bDrawArmed && m_nDrawTool > 0) {
+        CPoint p = point;
+        const float value = (nFlags & MK_CONTROL) != 0 ? SnapToBar(p) : kNoDrawPrice;
+        EndDrawing(p.x, p.y, value);
+        return;
+    }
+    if (m_bDrawMoving) {
+        EndMoveDrawing();
+        return;
+    }
+    if (m_bMeasuring) {
+        m_bMeasuring = FALSE;
+        if (GetSafeHwnd())
+            Redraw(nullptr, TRUE);
+        return;
+    }
     if ((m_bInfoPanel && m_rcInfo.PtInRect(point)) || (m_bQueue && m_rcQueue.PtInRect(point))) {
         PanelMouse(WM_LBUTTONUP, nFlags, point);
         return;

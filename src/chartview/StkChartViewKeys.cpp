@@ -16,6 +16,7 @@
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "drawing/DrawObject.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/VirtualKeys.h"
@@ -82,6 +83,9 @@ void CStkChartView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             MoveCursorKey(nChar);
         else if (!m_bDyna)
             ScrollKey(nChar);
+        // The crosshair is the keyboard's pointer while a drawing is placed.
+        if ((m_bDrawArmed || m_pDrawing) && m_nDrawTool > 0)
+            TrackDrawing(m_ptCursor.x, m_ptCursor.y, kNoDrawPrice);
         break;
     case VK_BACK: WalkHistory(bShift); break;
     case VK_ESCAPE: OnEscapeKey(); break;
@@ -101,6 +105,8 @@ void CStkChartView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CStkChartView::OnEnterKey()
 {
+    if (PlaceDrawingByKey())
+        return;
     if (!m_bSyncRecall || m_bDyna || m_nPeriod < PERIOD_DAY) {
         SetPeriod(m_bDyna ? m_pMainChart->m_nPeriod : PERIOD_TREND, TRUE);
         return;
@@ -438,7 +444,7 @@ void CStkChartView::OnPanMode()
     m_bPanMode = !m_bPanMode;
     if (m_bPanMode) {
         m_nCursor = CURSOR_PAN;
-        m_bMeasuring = FALSE;
+        m_bMeasuring = m_bMeasureMode = FALSE;
         return;
     }
     m_nCursor = CURSOR_NONE;

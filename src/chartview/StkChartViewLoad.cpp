@@ -18,6 +18,7 @@
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "drawing/DrawObject.h"
 #include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
 #include "platform/sys/UiService.h"
@@ -84,7 +85,8 @@ void CStkChartView::SetCategoryPageList(const StkHandle& stk)
 
 BOOL CStkChartView::IsDrawingUnfinished(BOOL bForce) const
 {
-    if (m_nDrawTool == 0 || !m_bDrawArmed || bForce)
+    // A three-point drawing waiting for its third point is still being placed.
+    if (m_nDrawTool == 0 || (!m_bDrawArmed && !m_pDrawing) || bForce)
         return FALSE;
     AfxMessageBox(kDrawingUnfinished);
     return TRUE;
@@ -247,6 +249,7 @@ void CStkChartView::LoadIntradayBars()
     m_pDynaChart->m_bRecalcFormula = CanRecalcNow(TRUE);
     m_pDynaChart->SetHisData(std::move(bars));
     m_pHisData = m_pDynaChart->GetHisData();
+    ReloadDrawings(TRUE);
 }
 
 // Bars adjusted backwards over ex-rights, and simulated bars, are always loaded whole.
@@ -346,5 +349,6 @@ void CStkChartView::ApplyHistory(BOOL bReset)
         ++m_nRecalcs;
     PLUG_AUTOTRADE::SendChartPositions(this);
     AutoScale(TRUE);
+    ReloadDrawings(TRUE);
     PanelHistoryLoaded();
 }

@@ -15,6 +15,9 @@
 #include "chartview/replay/TimeTunnelDlg.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "formulas/FormulaTree.h"
+#include "drawing/ChartDrawList.h"
+#include "drawing/DrawObject.h"
+#include "drawing/StkDrawObjects.h"
 #include "foundation/ProgramObject.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StorePeriodKind.h"
@@ -337,6 +340,14 @@ LRESULT CStkChartView::OnRecallTime(WPARAM, LPARAM)
 
 LRESULT CStkChartView::OnDrawingsChanged(WPARAM, LPARAM)
 {
+    // The store's lists were replaced: what the charts held is gone.
+    for (CStkChart* pChart : m_charts)
+        DrawList(*pChart).Forget();
+    if (m_pDynaChart)
+        DrawList(*m_pDynaChart).Forget();
+    m_pSelDraw = m_pLastDraw = nullptr;
+    m_pDrawing = m_pNewDrawing.get();
+    ReloadDrawings(TRUE);
     if (GetSafeHwnd() && m_stock)
         PaintCharts(nullptr);
     return 0;
@@ -352,6 +363,9 @@ void CStkChartView::OnSetFocus(CWnd* pOldWnd)
 
 void CStkChartView::OnDestroy()
 {
+    // Changed drawings are kept once their view closes.
+    if (CStkDrawObjects* store = CProgramObject<CStkDrawObjects>::Get(); store && store->m_bModified)
+        store->Save();
     s_pCurrent = nullptr;
     CMyView::OnDestroy();
 }

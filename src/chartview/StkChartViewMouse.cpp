@@ -143,8 +143,13 @@ int CStkChartView::CursorKindAt(CPoint pt)
     }
     if (m_bQueue && RowSplitterFromPoint(pt, TRUE))
         return CURSOR_ROW_SPLIT;
+    if (m_nDrawTool == 0 && !m_bDyna && !m_bMeasureMode) {
+        m_pCurChart = ChartFromPoint(pt);
+        if (m_pCurChart && HitTestDrawing(pt))
+            return m_bDrawCopy ? CURSOR_COPY_DRAWING : CURSOR_OVER_DRAWING;
+    }
     if (m_bDyna)
-        return m_bMeasuring && ChartIndexFromPoint(pt, 0) >= 0 ? CURSOR_MEASURE : CURSOR_NONE;
+        return (m_bMeasuring || m_bMeasureMode) && ChartIndexFromPoint(pt, 0) >= 0 ? CURSOR_MEASURE : CURSOR_NONE;
     if (!m_bMaxChart && RowSplitterFromPoint(pt, FALSE))
         return CURSOR_ROW_SPLIT;
     if (m_pXAxis && Holds(m_pXAxis->GetRect(), pt))
@@ -156,7 +161,7 @@ int CStkChartView::CursorKindAt(CPoint pt)
             return CURSOR_PRICE_AXIS;
     }
     if (ChartIndexFromPoint(pt, 1) >= 0)
-        return m_bPanMode ? CURSOR_PAN : m_bMeasuring ? CURSOR_MEASURE : CURSOR_NONE;
+        return m_bPanMode ? CURSOR_PAN : (m_bMeasuring || m_bMeasureMode) ? CURSOR_MEASURE : CURSOR_NONE;
     return CURSOR_NONE;
 }
 
@@ -218,6 +223,8 @@ void CStkChartView::OnMouseMove(UINT nFlags, CPoint point)
         MoveDuringGesture(nFlags, point);
         return;
     }
+    if (MoveWhileDrawing(nFlags, point))
+        return;
     const int kind = CursorKindAt(point);
     if (kind >= 0)
         m_nCursor = kind;

@@ -13,6 +13,7 @@
 #include "BaseObject/StkId.h"
 #include "drawing/DrawObject.h"
 
+class CChartAxis;
 class CStkData;
 
 constexpr const char* kMainChartName = "K";
@@ -63,6 +64,9 @@ public:
     int m_nPeriod = kDefaultDrawPeriod;
     std::string m_strName;
     int m_bImported = 0;  // drawings were imported into it in this run; not saved
+    // The one chart showing the list (its in-use mark) and that chart's price axis; not saved.
+    const void* m_pHolder = nullptr;
+    const CChartAxis* m_pHolderAxis = nullptr;
     std::vector<std::unique_ptr<CDrawObject>> m_arrDraw;
 
 private:

@@ -23,6 +23,7 @@ enum : int {
     DRAW_TEXT = 14,
     DRAW_UP_ARROW = 18,
     DRAW_DOWN_ARROW = 19,
+    DRAW_HORIZONTAL = 20,    // spans the whole plot, whatever its anchors' times
     DRAW_BOX = 21,
     DRAW_VERTICAL = 25,
     DRAW_SYMBOL = 34,

@@ -64,7 +64,8 @@ int CDrawObject::DrawShape(CDC* pDC, BOOL draw, int mode)
             FindHitPoint();
         return result;
     }
-    if (!pDC || (mode == DRAW_MODE_NORMAL && !PixelsFromPoints(FALSE)))
+    // A horizontal line spans the whole plot: an anchor before the first bar leaves its price right.
+    if (!pDC || (mode == DRAW_MODE_NORMAL && !PixelsFromPoints(FALSE) && m_nKind != DRAW_HORIZONTAL))
         return 0;
     if (m_stk && m_stk->GetPriceDecimals() > 2)
         pass.strPriceFormat = m_stk->GetPriceFormat();

@@ -70,8 +70,18 @@ void CDrawTreeCtrl::Changed() const
         main->PostMessage(WM_DRAWINGS_CHANGED, 0, 0);
 }
 
+CDrawTreeCtrl::~CDrawTreeCtrl()
+{
+    if (m_pFollowed)
+        m_pFollowed->m_onListsChanged = nullptr;
+}
+
 void CDrawTreeCtrl::Init()
 {
+    if (CStkDrawObjects* store = Store()) {
+        m_pFollowed = store;
+        store->m_onListsChanged = [this] { Refresh(); };
+    }
     if (CImageList* images = GetSharedSmallImages())
         SetImageList(images, TVSIL_NORMAL);
     Refresh();

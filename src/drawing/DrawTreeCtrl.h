@@ -23,11 +23,13 @@ public:
     static constexpr COLORREF kStateBack = RGB(217, 217, 217);
 
     CDrawTreeCtrl() = default;
+    ~CDrawTreeCtrl() override;
 
     // The store and alert set it works on; the program's when none are set.
     void SetStore(CStkDrawObjects* store) { m_pStore = store; }
     void SetAlerts(CAlert* alerts) { m_pAlerts = alerts; }
 
+    // Shows the store and follows the lists that charts make and drop.
     void Init();
     void Refresh();
     HTREEITEM InsertList(CChartDrawObjects* list, BOOL expand);
@@ -68,4 +70,5 @@ private:
 
     CStkDrawObjects* m_pStore = nullptr;
     CAlert* m_pAlerts = nullptr;
+    CStkDrawObjects* m_pFollowed = nullptr;  // the store whose list changes refresh the tree
 };

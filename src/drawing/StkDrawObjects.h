@@ -8,6 +8,7 @@
 // <CStkDrawObjects>. User-interface thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -120,6 +121,8 @@ public:
     // The store part of Draw.DRW: version, reserved int, the lists.
     void Serialize(CArchive& ar) override;
 
+    // Called when a chart made or dropped a list (the drawing tree lists them).
+    std::function<void()> m_onListsChanged;
     int m_nTrendAlerts = 0;
     std::string m_strFileName;
     int m_bModified = 0;

@@ -3,6 +3,7 @@
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "app/FncDataLink.h"
+#include "drawing/ChartDrawList.h"
 #include "app/GlobalSettings.h"
 #include "app/SettingsKeys.h"
 #include "app/ShellMessages.h"
@@ -199,6 +200,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     ShowBar(m_wndDrawToolBar, m_workspace.bToolbarDraw != 0);
     ShowBar(m_wndToolBar, m_workspace.bToolbarStandard != 0);
     m_bDrawToolBarShown = m_wndDrawToolBar.IsVisible();
+    CChartDrawList::s_bToolBarShown = m_bDrawToolBarShown;
     return 0;
 }
 
@@ -357,6 +359,7 @@ void CMainFrame::OnViewDrawBar()
 {
     const bool show = !m_wndDrawToolBar.IsVisible();
     m_bDrawToolBarShown = show ? TRUE : FALSE;
+    CChartDrawList::s_bToolBarShown = m_bDrawToolBarShown;
     m_workspace.bToolbarDraw = show ? 1 : 0;
     ShowBar(m_wndDrawToolBar, show);
 }

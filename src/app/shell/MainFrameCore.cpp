@@ -2,6 +2,7 @@
 
 #include "BaseObject/StkMessages.h"
 #include "app/ShellMessages.h"
+#include "chartview/ChartViewMessages.h"
 #include "history/TickWriter.h"
 #include "platform/sys/MessageApi.h"
 #include "quotedriver/StkDrvData.h"
@@ -19,6 +20,7 @@ BEGIN_MESSAGE_MAP(CMainFrameCore, CCmdTarget)
     ON_MESSAGE(WM_PKG_BARS_INSTALLED, OnBarsInstalled)
     ON_MESSAGE(WM_RELOAD_PERIOD_DATA, OnReloadPeriodData)
     ON_MESSAGE(WM_REDRAW_CHARTS, OnRedrawCharts)
+    ON_MESSAGE(WM_DRAWINGS_CHANGED, OnDrawingsChanged)
     ON_MESSAGE(WM_STK_SHOWN, OnStkShown)
     ON_MESSAGE(WM_LIST_TICK, OnListTick)
     ON_WM_TIMER()

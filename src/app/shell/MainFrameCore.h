@@ -222,6 +222,8 @@ protected:
     LRESULT OnBarsInstalled(WPARAM market, LPARAM periodKind);
     LRESULT OnReloadPeriodData(WPARAM kind, LPARAM label);
     LRESULT OnRedrawCharts(WPARAM, LPARAM);
+    // The drawing store's lists were replaced: every chart view lets go of the lists it holds.
+    LRESULT OnDrawingsChanged(WPARAM, LPARAM);
     LRESULT OnStkShown(WPARAM, LPARAM ticket);
     LRESULT OnListTick(WPARAM, LPARAM);
     void OnTimer(UINT_PTR nIDEvent);

@@ -14,6 +14,7 @@
 #include "BaseObject/dialogs/StkDoc.h"
 #include "app/RuzoZidePlugin.h"
 #include "app/ShellMessages.h"
+#include "chartview/ChartViewMessages.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/MainFrameCore.h"
 #include "foundation/ProgramObject.h"
@@ -259,6 +260,12 @@ LRESULT CMainFrameCore::OnRedrawCharts(WPARAM, LPARAM)
     ForEachChartView([](CView& view, CStkChartViewBase& chart) {
         if (!chart.IsIntradayMode() && !chart.IsBrowseMode() && !chart.IsChangingStk()) view.Invalidate();
     });
+    return 0;
+}
+
+LRESULT CMainFrameCore::OnDrawingsChanged(WPARAM, LPARAM)
+{
+    ForEachChartView([](CView& view, CStkChartViewBase&) { view.SendMessage(WM_DRAWINGS_CHANGED, 0, 0); });
     return 0;
 }
 

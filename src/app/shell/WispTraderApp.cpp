@@ -28,6 +28,7 @@
 #include "app/shell/TipDlg.h"
 #include "app/shell/ShellShortcut.h"
 #include "app/shell/WorkspaceOptions.h"
+#include "alerts/Alert.h"
 #include "drawing/StkDrawObjects.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
@@ -294,9 +295,11 @@ bool CWispTraderApp::StartStore()
         m_pWindows->BroadcastReload(false, notice.pStk ? notice.pStk->weak_from_this().lock() : StkHandle());
         m_pWindows->BroadcastListReload();
     });
+    m_pAlerts = std::make_unique<CInstalledObject<CAlert>>();
     m_pDrawings = std::make_unique<CInstalledObject<CStkDrawObjects>>();
     (*m_pDrawings)->SetFolder(CProgramObject<CAppPaths>::Get()->UserDir);
     (*m_pDrawings)->LoadAtStartup();
+    (*m_pDrawings)->RegisterTrendLineAlerts();
     RunStep(m_steps.loadUserStores, "user stores");
     m_pImages = std::make_unique<CSharedImageLists>();
     std::error_code ec;
@@ -439,6 +442,7 @@ int CWispTraderApp::ExitInstance()
     m_pSplash.reset();
     m_pDoc.reset();
     m_pDrawings.reset();
+    m_pAlerts.reset();
     if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();
     CFncDataLink::Uninstall();
     CFncEditDlg::SetFormulaChangeHook({});

@@ -7,6 +7,7 @@
 
 #include "BaseObject/StkMarket.h"
 #include "FrameTestSupport.h"
+#include "chartview/ChartViewMessages.h"
 #include "foundation/MyCriticalSection.h"
 #include "history/TickStore.h"
 #include "platform/sys/SyncApi.h"
@@ -291,6 +292,16 @@ TEST_F(MainFrameDispatchTest, AReloadOfPeriodDataFindsTheSecurityByLabel)
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].wParam, kChangeDay);
     EXPECT_EQ(got[0].stk, m_stk);
+}
+
+TEST_F(MainFrameDispatchTest, ChangedDrawingsReachEveryChartView)
+{
+    CFakeChartView& day = MakeView<CFakeChartView>();
+    CFakeChartView& intraday = MakeView<CFakeChartView>();
+    intraday.intraday = true;
+    Send(WM_DRAWINGS_CHANGED);
+    EXPECT_EQ(day.Take(WM_DRAWINGS_CHANGED).size(), 1u);
+    EXPECT_EQ(intraday.Take(WM_DRAWINGS_CHANGED).size(), 1u);
 }
 
 TEST_F(MainFrameDispatchTest, FormulaChangesRepaintOnlyChartsOfStoredPeriods)
