@@ -70,6 +70,11 @@ void CDrawTreeCtrl::Changed() const
         main->PostMessage(WM_DRAWINGS_CHANGED, 0, 0);
 }
 
+CDrawTreeCtrl::~CDrawTreeCtrl()
+{
+    if (s_pWorkspaceTree == this) s_pWorkspaceTree = nullptr;
+}
+
 void CDrawTreeCtrl::Init()
 {
     if (CImageList* images = GetSharedSmallImages())

@@ -23,6 +23,12 @@ public:
     static constexpr COLORREF kStateBack = RGB(217, 217, 217);
 
     CDrawTreeCtrl() = default;
+    ~CDrawTreeCtrl() override;
+
+    // The management pane's tree, which code that changes the store's lists refreshes; null
+    // while there is none.
+    static CDrawTreeCtrl* GetWorkspaceTree() { return s_pWorkspaceTree; }
+    static void SetWorkspaceTree(CDrawTreeCtrl* tree) { s_pWorkspaceTree = tree; }
 
     // The store and alert set it works on; the program's when none are set.
     void SetStore(CStkDrawObjects* store) { m_pStore = store; }
@@ -68,4 +74,5 @@ private:
 
     CStkDrawObjects* m_pStore = nullptr;
     CAlert* m_pAlerts = nullptr;
+    static inline CDrawTreeCtrl* s_pWorkspaceTree = nullptr;
 };

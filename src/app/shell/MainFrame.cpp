@@ -136,6 +136,11 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_UPDATE_COMMAND_UI(ID_TOOL_PROGRAM_FOLDER, OnUpdateProgramFolder)
     ON_COMMAND_RANGE(kPluginFirst, kPluginLast, OnPlugin)
     ON_UPDATE_COMMAND_UI_RANGE(kPluginFirst, kPluginLast, OnUpdatePlugin)
+    ON_MESSAGE(WM_CLIPBOARD_WATCH, OnClipboardWatch)
+    ON_WM_CLIPBOARDUPDATE()
+    ON_COMMAND(kClipboardWatchCommand, OnClipboardWatchCommand)
+    ON_UPDATE_COMMAND_UI(kClipboardWatchCommand, OnUpdateClipboardWatchCommand)
+    ON_COMMAND(ID_TOOLBOX_ITEM, OnToolBoxItem)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame(CMainFrameCore& core, tagWORKSPACE_OPTIONS& workspace)
@@ -187,6 +192,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     if (!CreateBars() || !CreatePanes() || !m_pStatusBar->CreateBar(this)) return -1;
     m_core.SetStatusPanes(m_pStatusBar.get());
     m_pStatusInfo = std::make_unique<CStatusInfoDlg>(this);
+    m_pClipboardMonitor = std::make_unique<CClipboardMonitorDlg>(this);
     m_core.Entries().updateQuoteCount = [info = m_pStatusInfo.get()](bool newQuote) {
         info->UpdateQuoteCount(newQuote ? FALSE : TRUE);
     };
@@ -272,6 +278,8 @@ void CMainFrame::OnDestroy()
 {
     m_core.Entries().updateQuoteCount = nullptr;
     if (m_pStatusInfo && ::IsWindow(m_pStatusInfo->GetSafeHwnd())) m_pStatusInfo->DestroyWindow();
+    OnClipboardWatch(0, 0);
+    if (m_pClipboardMonitor) m_pClipboardMonitor->DestroyModeless();
     CMDIFrameWndEx::OnDestroy();
     CWindowRegistry::ReleaseCommandWindows();
     m_hAccelTable = nullptr;
