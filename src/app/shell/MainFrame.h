@@ -54,7 +54,7 @@ public:
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // Ctrl+Q opens the options board (the key goes on to the focused window); a click at the
-    // frame's left edge, off the horizontal bars, shows or hides the management pane instead.
+    // frame's left edge, off the docked bars, shows or hides the management pane instead.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     CWorkspaceBar& GetWorkspace() { return m_wndWorkspace; }
     CToolBoxBar& GetToolBox() { return m_wndToolBox; }

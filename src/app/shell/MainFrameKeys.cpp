@@ -24,11 +24,11 @@ constexpr int kNarrowPaneWidth = 16;
 
 bool IsClipboardOptionOn() { return static_cast<int>(GetOptionValue(EOption::ClipboardMonitor)) != 0; }
 
-// A docked, shown bar along the top or bottom edge; vertical bars leave the edge free.
-bool IsHorizontalBarInUse(const CControlBar& bar)
+// A shown bar docked at any side: a click on a toolbar docked at the left edge presses its
+// button rather than toggling the pane.
+bool IsDockedBarInUse(const CControlBar& bar)
 {
-    return ::IsWindow(bar.GetSafeHwnd()) && bar.IsVisible() && !bar.IsFloating() &&
-           (bar.GetCurrentAlignment() & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
+    return ::IsWindow(bar.GetSafeHwnd()) && bar.IsVisible() && !bar.IsFloating() && bar.GetCurrentAlignment() != 0;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ bool CMainFrame::IsLeftEdgeClick(const MSG& msg) const
     for (const CControlBar* bar : {static_cast<const CControlBar*>(&m_wndMenuBar), static_cast<const CControlBar*>(&m_wndToolBar),
                                    static_cast<const CControlBar*>(&m_wndDrawToolBar),
                                    static_cast<const CControlBar*>(&m_wndPeriodToolBar)}) {
-        if (!IsHorizontalBarInUse(*bar)) continue;
+        if (!IsDockedBarInUse(*bar)) continue;
         CRect rect;
         bar->GetWindowRect(&rect);
         ScreenToClient(&rect);
