@@ -36,6 +36,8 @@ public:
 
     void Init();
     void Refresh();
+    // Refresh once the present message is handled (several changes in a row refresh once).
+    void RefreshLater();
     HTREEITEM InsertList(CChartDrawObjects* list, BOOL expand);
 
     // Submenu 0 of menu 402 for the item, "檢視(雙擊)" greyed on the root; null when none loads.
@@ -64,6 +66,7 @@ protected:
     void OnExport() { Export(SelectedList(), nullptr, 0); }
     void OnOpenFile() { OpenDrawFile(FALSE); }
     void OnDefaultFile() { OpenDrawFile(TRUE); }
+    LRESULT OnRefreshLater(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -75,4 +78,5 @@ private:
     CStkDrawObjects* m_pStore = nullptr;
     CAlert* m_pAlerts = nullptr;
     static inline CDrawTreeCtrl* s_pWorkspaceTree = nullptr;
+    bool m_bRefreshPosted = false;
 };

@@ -8,6 +8,7 @@
 // <CStkDrawObjects>. User-interface thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,6 +45,8 @@ public:
     std::string GetParamFilePath() const;
     void SetFileName(const std::string& path);
 
+    // Called after lists were added or removed (windows that point at lists look again).
+    void SetListsChanged(std::function<void()> notify) { m_listsChanged = std::move(notify); }
     int GetListCount() const { return static_cast<int>(m_arrCharts.size()); }
     CChartDrawObjects* GetList(int i) const { return m_arrCharts[static_cast<size_t>(i)].get(); }
     // The first list of the security, period kind and chart name (exact); null when none.
@@ -144,4 +147,5 @@ private:
     const CStkData* m_pStkData = nullptr;
     std::unique_ptr<CUserDataFile> m_drawFile;
     std::unique_ptr<CUserDataFile> m_paramFile;
+    std::function<void()> m_listsChanged;
 };

@@ -193,6 +193,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     m_core.SetStatusPanes(m_pStatusBar.get());
     m_pStatusInfo = std::make_unique<CStatusInfoDlg>(this);
     m_pClipboardMonitor = std::make_unique<CClipboardMonitorDlg>(this);
+    // The watch starts with the option, once the frame runs.
+    PostMessage(WM_CLIPBOARD_WATCH, 1, 0);
     m_core.Entries().updateQuoteCount = [info = m_pStatusInfo.get()](bool newQuote) {
         info->UpdateQuoteCount(newQuote ? FALSE : TRUE);
     };
@@ -434,6 +436,7 @@ void CMainFrame::OnSystemOptions()
             if (CView* view = child->GetActiveView()) view->SendMessage(WM_APPLY_OPTIONS, 0, 0);
     }
     if (GetOptionValue(EOption::RightMargin) != rightMargin) m_core.ReloadChartViews();
+    OnClipboardWatch(static_cast<int>(GetOptionValue(EOption::ClipboardMonitor)) != 0 ? 1 : 0, 0);
 }
 
 void CMainFrame::OnUpdateBatchCommand(CCmdUI* pCmdUI)
