@@ -1,5 +1,8 @@
 #include "app/ClipboardStkFinder.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "BaseObject/Stk.h"
 #include "platform/base/CodePage.h"
 
@@ -28,28 +31,51 @@ void AppendNormalised(std::string& out, std::string_view text, bool readFullWidt
     }
 }
 
+// "Does the text contain this?" for many short needles: the text's windows of each needle length
+// are hashed once, so a lookup no longer scans the text (a copied table against 20,000 codes).
+class CTextWindows {
+public:
+    explicit CTextWindows(std::string_view text) : m_text(text) {}
+    bool Contains(std::string_view needle)
+    {
+        if (needle.empty() || needle.size() > m_text.size()) return needle.empty();
+        auto [it, made] = m_windows.try_emplace(needle.size());
+        if (made) {
+            it->second.reserve(m_text.size());
+            for (size_t i = 0; i + needle.size() <= m_text.size(); ++i) it->second.insert(m_text.substr(i, needle.size()));
+        }
+        return it->second.contains(needle);
+    }
+
+private:
+    std::string_view m_text;
+    std::unordered_map<size_t, std::unordered_set<std::string_view>> m_windows;
+};
+
 bool HasSpaces(std::string_view name) { return name.find(' ') != name.npos || name.find(kIdeographicSpace) != name.npos; }
 
 void FindCodes(std::string_view text, const StkArray& stks, StkArray& found)
 {
     // Without a separator in the text a bare code counts; with one only "(code)" does.
     const bool bracketedOnly = text.find_first_of("-/") != text.npos;
+    CTextWindows windows(text);
     std::string bracketed;
     for (const StkHandle& stk : stks) {
         const std::string& code = stk->GetCode();
         if (code.size() < kMinCodeChars) continue;
         if (!bracketedOnly) {
-            if (text.find(code) != text.npos) found.push_back(stk);
+            if (windows.Contains(code)) found.push_back(stk);
             continue;
         }
         bracketed.assign(1, '(').append(code).append(1, ')');
-        if (text.find(bracketed) != text.npos) found.push_back(stk);
+        if (windows.Contains(bracketed)) found.push_back(stk);
     }
 }
 
 void FindNames(std::string_view text, const StkArray& stks, StkArray& found)
 {
     const std::string normalised = CClipboardStkFinder::NormaliseForNames(text);
+    CTextWindows windows(normalised);
     std::string stripped;
     for (const StkHandle& stk : stks) {
         const std::string& name = stk->GetName();
@@ -60,7 +86,7 @@ void FindNames(std::string_view text, const StkArray& stks, StkArray& found)
             AppendNormalised(stripped, name, false);
             wanted = stripped;
         }
-        if (!wanted.empty() && normalised.find(wanted) != normalised.npos) found.push_back(stk);
+        if (!wanted.empty() && windows.Contains(wanted)) found.push_back(stk);
     }
 }
 
