@@ -47,12 +47,11 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 bool CMainFrame::IsLeftEdgeClick(const MSG& msg) const
 {
     // Client clicks carry their window's client point, the others a screen point.
+    // Only the frame's own windows: a tool window above the frame's edge keeps its clicks.
+    CWnd* target = CWnd::FromHandle(msg.hwnd);
+    if (!target || (target != this && !IsChild(target))) return false;
     CPoint point(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
-    if (msg.message == WM_LBUTTONDOWN) {
-        CWnd* target = CWnd::FromHandle(msg.hwnd);
-        if (!target) return false;
-        target->ClientToScreen(&point);
-    }
+    if (msg.message == WM_LBUTTONDOWN) target->ClientToScreen(&point);
     ScreenToClient(&point);
     CRect client;
     GetClientRect(&client);

@@ -152,6 +152,14 @@ TEST_F(MainFrameKeysTest, AClickAtTheLeftEdgeTogglesTheManagementPaneOffTheDocke
         Settle();
         EXPECT_EQ(frame.GetWorkspace().IsVisible() != shown, c.toggles) << c.point.x << "," << c.point.y;
     }
+    // A tool window of the frame over its edge keeps its clicks.
+    frame.ShowWindow(SW_RESTORE);
+    Dialog().ShowRestored();
+    CPoint edge(5, below);
+    frame.ClientToScreen(&edge);
+    Dialog().ScreenToClient(&edge);
+    MSG msg{Dialog().GetSafeHwnd(), WM_LBUTTONDOWN, 0, MAKELPARAM(edge.x, edge.y), 0, {}};
+    EXPECT_FALSE(frame.PreTranslateMessage(&msg));
 }
 
 TEST_F(MainFrameKeysTest, TheWatchRecognisesCopiedSecuritiesOnceEachWhileTheOptionIsOn)
