@@ -2,6 +2,7 @@
 // management pane and the toolbox, offscreen, through the frame's messages and the clipboard.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowGrab.h"
 #include "res/ShellDialogRes.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
@@ -347,4 +349,25 @@ TEST_F(MainFrameKeysTest, APageTallerThanThePaneScrollsOneButtonPerStep)
     EXPECT_TRUE(page.CanScrollUp());
     Click(box, CMyToolBox::kScrollUpId);
     EXPECT_EQ(page.GetScrollOffset(), 1);
+}
+
+// The buttons show their page's pictures beside their captions. LWSHELL_KEEP_GRABS=1 keeps the
+// toolbox's picture in the test's folder.
+TEST_F(MainFrameKeysTest, ToolboxButtonsShowTheirPictures)
+{
+    CMainFrame& frame = MakeFrame();
+    CToolBoxBar& box = frame.GetToolBox();
+    box.SetActivePage(0);
+    Settle();
+    if (std::getenv("LWSHELL_KEEP_GRABS")) CWindowGrab::SavePng(box, ".", "toolbox");
+    CMyToolBoxButton& first = box.GetPage(0).GetButton(1);  // "存檔備忘錄", unchecked
+    std::string caption;
+    first.GetWindowText(caption);
+    EXPECT_EQ(caption, "存檔備忘錄");
+    const tagWINDOW_PICTURE picture = CWindowGrab::Grab(first);
+    ASSERT_GT(picture.cx, 20);
+    int inPageColour = 0;
+    for (int y = 0; y < picture.cy; ++y)
+        for (int x = 0; x < 24 && x < picture.cx; ++x) inPageColour += picture.At(x, y) == RGB(0x10, 0xA0, 0xB0);
+    EXPECT_GT(inPageColour, 60);  // the second picture's square, at the left
 }
