@@ -13,7 +13,7 @@ struct tagREGISTRY {
     CWindowRegistry::OptionSheet optionSheet;
     std::vector<CWindowRegistry::QuoteWindow> quoteWindows;
     CWindowRegistry::ChartLayoutDefaults chartLayoutDefaults;
-    CWindowRegistry::WorkspaceWindow workspaceWindow;
+    std::array<CWindowRegistry::WorkspaceWindow, static_cast<size_t>(EWorkspaceTree::count)> workspaceTrees;
     tagQUOTE_LIST_ACCESS quoteList;
 };
 
@@ -86,14 +86,14 @@ const CWindowRegistry::ChartLayoutDefaults& CWindowRegistry::GetChartLayoutDefau
     return Registry().chartLayoutDefaults;
 }
 
-void CWindowRegistry::SetWorkspaceWindow(WorkspaceWindow create)
+void CWindowRegistry::RegisterWorkspaceTree(EWorkspaceTree tree, WorkspaceWindow create)
 {
-    Registry().workspaceWindow = std::move(create);
+    Registry().workspaceTrees[static_cast<size_t>(tree)] = std::move(create);
 }
 
-const CWindowRegistry::WorkspaceWindow& CWindowRegistry::GetWorkspaceWindow()
+const CWindowRegistry::WorkspaceWindow& CWindowRegistry::FindWorkspaceTree(EWorkspaceTree tree)
 {
-    return Registry().workspaceWindow;
+    return Registry().workspaceTrees[static_cast<size_t>(tree)];
 }
 
 void CWindowRegistry::SetQuoteListAccess(tagQUOTE_LIST_ACCESS access)

@@ -33,6 +33,14 @@ enum class EViewSlot {
     options,     // COptionsView (433)
 };
 
+// The management pane's trees, in the order of their tabs.
+enum class EWorkspaceTree {
+    formulas,  // "公式": CFmlTreeWnd
+    blocks,    // "板塊": CStkTreeWnd
+    drawings,  // "畫線": CDrawTreeCtrl
+    count
+};
+
 // A command a subsystem owns: what it does for the frame, whether it is enabled (empty: always),
 // what goes when the frame is destroyed (the window it keeps for the run), and whether its menu
 // item carries a check mark (empty: never).
@@ -94,9 +102,10 @@ public:
     static void SetChartLayoutDefaults(ChartLayoutDefaults defaults);
     static const ChartLayoutDefaults& GetChartLayoutDefaults();
 
-    // The management pane's window (the block tree): made as a child of the pane when the pane
-    // is created, which then keeps it and fits it to its client area; null when it failed.
-    using WorkspaceWindow = std::function<std::unique_ptr<CWnd>(CWnd& pane)>;
-    static void SetWorkspaceWindow(WorkspaceWindow create);
-    static const WorkspaceWindow& GetWorkspaceWindow();
+    // The management pane's trees, each made as a child of the pane when the pane
+    // is created (null when it failed); the pane keeps them and shows one tab each, in the
+    // order of EWorkspaceTree. A tree nobody registered has no tab.
+    using WorkspaceWindow = std::function<std::unique_ptr<CWnd>(CWnd& parent)>;
+    static void RegisterWorkspaceTree(EWorkspaceTree tree, WorkspaceWindow create);
+    static const WorkspaceWindow& FindWorkspaceTree(EWorkspaceTree tree);
 };

@@ -27,6 +27,14 @@
 
 namespace {
 
+// The drawing file commands run on the management pane's tree, so its root and items follow; a
+// tree of the command's own stands in while the pane has none.
+CDrawTreeCtrl& FileTree(CDrawTreeCtrl& own)
+{
+    CDrawTreeCtrl* shown = CDrawTreeCtrl::GetWorkspaceTree();
+    return shown != nullptr ? *shown : own;
+}
+
 constexpr const char* kAlreadyAlerted = "本趨勢先線已在預警列表中";
 constexpr const char* kRemoveAllQuestion = "是否移除所有畫線?";
 
@@ -86,22 +94,22 @@ void CStkChartView::OnDrawCommand(UINT nID)
             store->Save();
         break;
     case ID_DRAW_SAVE_AS: {
-        CDrawTreeCtrl tree;
-        tree.SaveDrawFileAs();
+        CDrawTreeCtrl own;
+        FileTree(own).SaveDrawFileAs();
         break;
     }
     case ID_DRAW_OPEN_FILE:
     case ID_DRAW_DEFAULT_FILE: {
-        CDrawTreeCtrl tree;
-        if (tree.OpenDrawFile(nID == ID_DRAW_DEFAULT_FILE))
+        CDrawTreeCtrl own;
+        if (FileTree(own).OpenDrawFile(nID == ID_DRAW_DEFAULT_FILE))
             OnDrawingsChanged(0, 0);  // the lists this view held are gone
         break;
     }
     case ID_DRAW_LOCK: CChartDrawList::s_bLocked = !CChartDrawList::s_bLocked; break;
     case ID_DRAW_IMPORT:
     case ID_DRAW_IMPORT_TEMP: {
-        CDrawTreeCtrl tree;
-        if (tree.ImportFile(nID == ID_DRAW_IMPORT_TEMP, {})) {
+        CDrawTreeCtrl own;
+        if (FileTree(own).ImportFile(nID == ID_DRAW_IMPORT_TEMP, {})) {
             ReloadDrawings(TRUE);
             if (GetSafeHwnd())
                 PaintCharts(nullptr);
@@ -109,8 +117,8 @@ void CStkChartView::OnDrawCommand(UINT nID)
         break;
     }
     case ID_DRAW_EXPORT: {
-        CDrawTreeCtrl tree;
-        tree.Export(nullptr, m_stock, m_nPeriod);
+        CDrawTreeCtrl own;
+        FileTree(own).Export(nullptr, m_stock, m_nPeriod);
         break;
     }
     case ID_DRAW_REMOVE_ALL: OnRemoveAllDrawings(); break;

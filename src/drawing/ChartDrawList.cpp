@@ -116,12 +116,9 @@ BOOL CChartDrawList::Add(std::unique_ptr<CDrawObject> drawing)
     if (!drawing || !store || !m_stk || m_strName.empty())
         return FALSE;
     Attach(*drawing);
-    const BOOL made = !Held() && !store->Find(m_stk, m_nPeriod, m_strName);
     CChartDrawObjects* list = store->AddDrawing(m_stk, m_nPeriod, m_strName, std::move(drawing));
     if (!m_pHeld)
         Hold(list);
-    if (made && store->m_onListsChanged)
-        store->m_onListsChanged();
     return TRUE;
 }
 
@@ -134,8 +131,6 @@ void CChartDrawList::ListEmptied()
     m_pHeld = nullptr;
     store->Remove(list);
     store->m_bModified = 1;
-    if (store->m_onListsChanged)
-        store->m_onListsChanged();
 }
 
 BOOL CChartDrawList::Remove(const CDrawObject* drawing)

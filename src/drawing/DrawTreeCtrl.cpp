@@ -27,6 +27,8 @@
 
 namespace {
 
+// To the tree itself: the store's lists changed.
+constexpr UINT WM_DRAWTREE_REFRESH = WM_APP + 0x4D1;
 constexpr int kRootImage = 34;
 constexpr int kListImage = 67;
 constexpr UINT kIdsRemoveList = 64859;
@@ -43,6 +45,7 @@ BEGIN_MESSAGE_MAP(CDrawTreeCtrl, CTreeCtrl)
     ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblClk)
     ON_WM_RBUTTONDOWN()
     ON_WM_RBUTTONUP()
+    ON_MESSAGE(WM_DRAWTREE_REFRESH, OnRefreshLater)
     ON_COMMAND(ID_DRAW_VIEW, OnView)
     ON_COMMAND(ID_DRAW_DETAILS, OnDetails)
     ON_COMMAND(ID_DRAW_REMOVE, OnRemove)
@@ -72,16 +75,24 @@ void CDrawTreeCtrl::Changed() const
 
 CDrawTreeCtrl::~CDrawTreeCtrl()
 {
-    if (m_pFollowed)
-        m_pFollowed->m_onListsChanged = nullptr;
+    if (s_pWorkspaceTree == this) s_pWorkspaceTree = nullptr;
+}
+
+void CDrawTreeCtrl::RefreshLater()
+{
+    if (m_bRefreshPosted || !::IsWindow(m_hWnd)) return;
+    m_bRefreshPosted = PostMessage(WM_DRAWTREE_REFRESH, 0, 0) != FALSE;
+}
+
+LRESULT CDrawTreeCtrl::OnRefreshLater(WPARAM, LPARAM)
+{
+    m_bRefreshPosted = false;
+    Refresh();
+    return 0;
 }
 
 void CDrawTreeCtrl::Init()
 {
-    if (CStkDrawObjects* store = Store()) {
-        m_pFollowed = store;
-        store->m_onListsChanged = [this] { Refresh(); };
-    }
     if (CImageList* images = GetSharedSmallImages())
         SetImageList(images, TVSIL_NORMAL);
     Refresh();

@@ -25,13 +25,19 @@ public:
     CDrawTreeCtrl() = default;
     ~CDrawTreeCtrl() override;
 
+    // The management pane's tree, which code that changes the store's lists refreshes; null
+    // while there is none.
+    static CDrawTreeCtrl* GetWorkspaceTree() { return s_pWorkspaceTree; }
+    static void SetWorkspaceTree(CDrawTreeCtrl* tree) { s_pWorkspaceTree = tree; }
+
     // The store and alert set it works on; the program's when none are set.
     void SetStore(CStkDrawObjects* store) { m_pStore = store; }
     void SetAlerts(CAlert* alerts) { m_pAlerts = alerts; }
 
-    // Shows the store and follows the lists that charts make and drop.
     void Init();
     void Refresh();
+    // Refresh once the present message is handled (several changes in a row refresh once).
+    void RefreshLater();
     HTREEITEM InsertList(CChartDrawObjects* list, BOOL expand);
 
     // Submenu 0 of menu 402 for the item, "檢視(雙擊)" greyed on the root; null when none loads.
@@ -60,6 +66,7 @@ protected:
     void OnExport() { Export(SelectedList(), nullptr, 0); }
     void OnOpenFile() { OpenDrawFile(FALSE); }
     void OnDefaultFile() { OpenDrawFile(TRUE); }
+    LRESULT OnRefreshLater(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -70,5 +77,6 @@ private:
 
     CStkDrawObjects* m_pStore = nullptr;
     CAlert* m_pAlerts = nullptr;
-    CStkDrawObjects* m_pFollowed = nullptr;  // the store whose list changes refresh the tree
+    static inline CDrawTreeCtrl* s_pWorkspaceTree = nullptr;
+    bool m_bRefreshPosted = false;
 };

@@ -99,17 +99,19 @@ CChartDrawObjects* CStkDrawObjects::Add(const StkHandle& stk, int period, const 
     list->m_nPeriod = period;
     list->m_strName = name;
     m_arrCharts.push_back(std::move(list));
+    if (m_listsChanged) m_listsChanged();
     return m_arrCharts.back().get();
 }
 
 void CStkDrawObjects::Remove(CChartDrawObjects* list)
 {
-    std::erase_if(m_arrCharts, [&](const auto& l) { return l.get() == list; });
+    if (std::erase_if(m_arrCharts, [&](const auto& l) { return l.get() == list; }) > 0 && m_listsChanged) m_listsChanged();
 }
 
 void CStkDrawObjects::RemoveAll()
 {
     m_arrCharts.clear();
+    if (m_listsChanged) m_listsChanged();
 }
 
 void CStkDrawObjects::RemoveAllParams()
@@ -300,7 +302,9 @@ BOOL CStkDrawObjects::Load(BOOL clear)
         RemoveAll();
     m_nTrendAlerts = 0;
     // Serialize takes the lists only once the whole file was read: damage keeps none of them.
-    return DrawFile().Load([&](CArchive& ar) { Serialize(ar); }, [] {}) == CUserDataFile::LoadResult::Loaded;
+    const bool loaded = DrawFile().Load([&](CArchive& ar) { Serialize(ar); }, [] {}) == CUserDataFile::LoadResult::Loaded;
+    if (m_listsChanged) m_listsChanged();
+    return loaded ? TRUE : FALSE;
 }
 
 BOOL CStkDrawObjects::LoadDefault()

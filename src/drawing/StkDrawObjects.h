@@ -45,6 +45,8 @@ public:
     std::string GetParamFilePath() const;
     void SetFileName(const std::string& path);
 
+    // Called after lists were added or removed (windows that point at lists look again).
+    void SetListsChanged(std::function<void()> notify) { m_listsChanged = std::move(notify); }
     int GetListCount() const { return static_cast<int>(m_arrCharts.size()); }
     CChartDrawObjects* GetList(int i) const { return m_arrCharts[static_cast<size_t>(i)].get(); }
     // The first list of the security, period kind and chart name (exact); null when none.
@@ -121,8 +123,6 @@ public:
     // The store part of Draw.DRW: version, reserved int, the lists.
     void Serialize(CArchive& ar) override;
 
-    // Called when a chart made or dropped a list (the drawing tree lists them).
-    std::function<void()> m_onListsChanged;
     int m_nTrendAlerts = 0;
     std::string m_strFileName;
     int m_bModified = 0;
@@ -147,4 +147,5 @@ private:
     const CStkData* m_pStkData = nullptr;
     std::unique_ptr<CUserDataFile> m_drawFile;
     std::unique_ptr<CUserDataFile> m_paramFile;
+    std::function<void()> m_listsChanged;
 };

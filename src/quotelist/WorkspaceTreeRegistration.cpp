@@ -11,13 +11,13 @@ namespace {
 
 constexpr UINT IDC_WORKSPACE_TREE = 1589;
 
-std::unique_ptr<CWnd> CreateWorkspaceTree(CWnd& pane)
+std::unique_ptr<CWnd> CreateWorkspaceTree(CWnd& parent)
 {
     auto tree = std::make_unique<CStkTreeWnd>();
     CRect client;
-    pane.GetClientRect(&client);
+    parent.GetClientRect(&client);
     const DWORD style = WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
-    if (!tree->Create(style, client, &pane, IDC_WORKSPACE_TREE)) return nullptr;
+    if (!tree->Create(style, client, &parent, IDC_WORKSPACE_TREE)) return nullptr;
     tree->Init(CStkTreeWnd::kWorkspaceTree, 0);
     return tree;
 }
@@ -25,6 +25,6 @@ std::unique_ptr<CWnd> CreateWorkspaceTree(CWnd& pane)
 }  // namespace
 
 extern "C" const bool lanwisp_workspace_tree_registration = [] {
-    CWindowRegistry::SetWorkspaceWindow(CreateWorkspaceTree);
+    CWindowRegistry::RegisterWorkspaceTree(EWorkspaceTree::blocks, CreateWorkspaceTree);
     return true;
 }();

@@ -156,6 +156,39 @@ constexpr auto kAddPlugItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "關閉", 223, 160, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kClipboardMonitorItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_CBM_LIST, nullptr, 7, 7, 140, 150,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER, 0},
+    {WC_STATIC, IDC_CBM_COUNT, nullptr, 7, 161, 140, 8, kLabel, 0},
+    {WC_BUTTON, IDC_CBM_CODES, "股票代碼", 153, 7, 56, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_CBM_NAMES, "股票名稱", 153, 20, 56, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_CBM_STOP, "停止監視", 153, 33, 56, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_CBM_CLEAR, "清空", 153, 52, 56, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_CBM_REMOVE, "移除", 153, 70, 56, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_CBM_ADD_SELF, "加入自選", 153, 88, 56, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_CBM_ADD_BLOCK, "加入到板塊", 153, 106, 56, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 153, 143, 56, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kBackupItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "備份路徑:", 7, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_BACKUP_PATH, nullptr, 50, 7, 190, 12, kVisTab | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDC_BACKUP_CHOOSE, "選擇", 246, 6, 40, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_BACKUP_FIRST_OPTION + 0, "自編公式、畫線、計算定義、投資帳戶等（User子目錄）", 7, 28, 279, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_BACKUP_FIRST_OPTION + 1, "系統公式、行情伺服器設定、選項（System子目錄）", 7, 41, 279, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_BACKUP_FIRST_OPTION + 2, "行情數據、財務除權、個股備忘錄（DATA子目錄）", 7, 54, 279, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_BACKUP_FIRST_OPTION + 3, "投資帳戶(Invest)", 7, 67, 279, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_BACKUP_FIRST_OPTION + 4, "分類板塊、板塊指數(StkBlock)", 7, 80, 279, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_BACKUP_FIRST_OPTION + 5, "日線", 17, 93, 60, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_BACKUP_FIRST_OPTION + 6, "5分鐘線", 82, 93, 60, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_BACKUP_FIRST_OPTION + 7, "1分鐘線", 147, 93, 60, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_BACKUP_FIRST_OPTION + 8, "歷史回憶（分筆）", 17, 106, 90, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_BACKUP_FIRST_OPTION + 9, "擴展數據", 112, 106, 60, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_BACKUP_SAVE, "備份", 124, 124, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_BACKUP_RESTORE, "恢復", 180, 124, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 236, 124, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kTextEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kPasswordEdit = kTextEdit | ES_PASSWORD;
 
@@ -1038,6 +1071,9 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_ABOUTBOX, "關於Lanwisp", 9, "細明體", 0, 0, 240, 143, kModalStyle, 0, kAboutItems},
     {IDD_TIP, "今日提示", 9, "細明體", 0, 0, 230, 139, kModalStyle, 0, kTipItems},
     {IDD_ADD_PLUG, "插件管理", 9, "細明體", 0, 0, 280, 181, kModalStyle, 0, kAddPlugItems},
+    {IDD_CLIPBOARD_MONITOR, "股票智慧輸入", 9, "細明體", 0, 0, 216, 176,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, WS_EX_TOOLWINDOW, kClipboardMonitorItems},
+    {IDD_BACKUP, "數據備份/恢復", 9, "細明體", 0, 0, 293, 145, kModalStyle, 0, kBackupItems},
     {IDD_TIMEOUT, "請確認", 9, "細明體", 0, 0, 180, 71, kModalStyle, 0, kTimeOutItems},
     {IDD_WARNING, "使用聲明", 9, "細明體", 0, 0, 220, 99, kModalStyle, 0, kWarningItems},
     {IDD_INPUT, "輸入", 9, "細明體", 0, 0, 214, 71, kModalStyle, 0, kInputItems},

@@ -37,3 +37,25 @@ constexpr UINT IDC_PLUG_REMOVE = 1057;
 constexpr UINT IDS_PLUG_EMPTY = 64409;     // "請輸入插件名稱和對應檔案路徑!"
 constexpr UINT IDS_PLUG_DUPLICATE = 64410; // "已存在同名插件"
 constexpr UINT IDS_PLUG_BUILT_IN = 65304;  // "自動下單精靈"
+
+// The stock-code input dialog.
+constexpr UINT IDD_CLIPBOARD_MONITOR = 1488;
+constexpr UINT IDC_CBM_LIST = 1701;
+constexpr UINT IDC_CBM_COUNT = 1901;
+constexpr UINT IDC_CBM_CODES = 1791;
+constexpr UINT IDC_CBM_NAMES = 1792;
+constexpr UINT IDC_CBM_STOP = 1793;
+constexpr UINT IDC_CBM_CLEAR = 1771;
+constexpr UINT IDC_CBM_REMOVE = 1772;
+constexpr UINT IDC_CBM_ADD_SELF = 1773;
+constexpr UINT IDC_CBM_ADD_BLOCK = 1774;
+constexpr UINT IDS_CBM_COUNT = 64933;  // "已經識別 %d 個股票"
+
+// The backup dialog.
+constexpr UINT IDD_BACKUP = 1494;
+constexpr UINT IDC_BACKUP_PATH = 1711;
+constexpr UINT IDC_BACKUP_FIRST_OPTION = 1791;  // ten check boxes, 1791 to 1800
+constexpr UINT IDC_BACKUP_CHOOSE = 1773;
+constexpr UINT IDC_BACKUP_SAVE = 1771;
+constexpr UINT IDC_BACKUP_RESTORE = 1772;
+constexpr UINT IDS_BACKUP_RESTORE_ASK = 64452;  // "將從備份路徑下恢複選擇的數據，是否確認?"

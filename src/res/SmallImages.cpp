@@ -14,6 +14,7 @@
 #include "res/FramePictures.h"
 #include "res/ShellPictures.h"
 #include "res/SpritePictures.h"
+#include "res/ToolBoxPictures.h"
 #include "res/WidgetPictures.h"
 
 namespace {
@@ -656,6 +657,8 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     kButtonCancelBitmap,
     shellpictures::kBulbBitmap,
     shellpictures::kLogoBitmap,
+    toolboxpictures::kInvestBitmap,
+    toolboxpictures::kToolsBitmap,
     kSortArrowsBitmap,
     kSortAscendingBitmap,
     kSortDescendingBitmap,

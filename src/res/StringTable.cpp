@@ -406,6 +406,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The formula browser.
     {64450, "請先選中公式檔案，可多選"},
     {64451, "是否確認移除選中的公式檔案?"},
+    // The backup dialog's restore.
+    {64452, "將從備份路徑下恢複選擇的數據，是否確認?"},
     {64454, "名稱為空或已存在"},
     {64472, "市場代碼必須為2個字符"},
     {64473, "請設定分類券種"},
@@ -471,6 +473,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
     // The pattern form of the parameter value panel.
     {64919, "模式長度 %d 週期\r\n"},
+    // The stock-code input dialog's count.
+    {64933, "已經識別 %d 個股票"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     // Cancelled work.

@@ -137,6 +137,11 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_UPDATE_COMMAND_UI(ID_TOOL_PROGRAM_FOLDER, OnUpdateProgramFolder)
     ON_COMMAND_RANGE(kPluginFirst, kPluginLast, OnPlugin)
     ON_UPDATE_COMMAND_UI_RANGE(kPluginFirst, kPluginLast, OnUpdatePlugin)
+    ON_MESSAGE(WM_CLIPBOARD_WATCH, OnClipboardWatch)
+    ON_WM_CLIPBOARDUPDATE()
+    ON_COMMAND(kClipboardWatchCommand, OnClipboardWatchCommand)
+    ON_UPDATE_COMMAND_UI(kClipboardWatchCommand, OnUpdateClipboardWatchCommand)
+    ON_COMMAND(ID_TOOLBOX_ITEM, OnToolBoxItem)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame(CMainFrameCore& core, tagWORKSPACE_OPTIONS& workspace)
@@ -188,6 +193,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     if (!CreateBars() || !CreatePanes() || !m_pStatusBar->CreateBar(this)) return -1;
     m_core.SetStatusPanes(m_pStatusBar.get());
     m_pStatusInfo = std::make_unique<CStatusInfoDlg>(this);
+    m_pClipboardMonitor = std::make_unique<CClipboardMonitorDlg>(this);
+    // The watch starts with the option, once the frame runs.
+    PostMessage(WM_CLIPBOARD_WATCH, 1, 0);
     m_core.Entries().updateQuoteCount = [info = m_pStatusInfo.get()](bool newQuote) {
         info->UpdateQuoteCount(newQuote ? FALSE : TRUE);
     };
@@ -274,6 +282,8 @@ void CMainFrame::OnDestroy()
 {
     m_core.Entries().updateQuoteCount = nullptr;
     if (m_pStatusInfo && ::IsWindow(m_pStatusInfo->GetSafeHwnd())) m_pStatusInfo->DestroyWindow();
+    OnClipboardWatch(0, 0);
+    if (m_pClipboardMonitor) m_pClipboardMonitor->DestroyModeless();
     CMDIFrameWndEx::OnDestroy();
     CWindowRegistry::ReleaseCommandWindows();
     m_hAccelTable = nullptr;
@@ -429,6 +439,7 @@ void CMainFrame::OnSystemOptions()
             if (CView* view = child->GetActiveView()) view->SendMessage(WM_APPLY_OPTIONS, 0, 0);
     }
     if (GetOptionValue(EOption::RightMargin) != rightMargin) m_core.ReloadChartViews();
+    OnClipboardWatch(static_cast<int>(GetOptionValue(EOption::ClipboardMonitor)) != 0 ? 1 : 0, 0);
 }
 
 void CMainFrame::OnUpdateBatchCommand(CCmdUI* pCmdUI)

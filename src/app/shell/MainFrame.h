@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "app/shell/ClipboardMonitorDlg.h"
 #include "app/shell/ToolBoxBar.h"
 #include "app/shell/WorkspaceBar.h"
+#include "platform/base/Clock.h"
 #include "platform/ui/MDIFrameWndEx.h"
 #include "platform/ui/MFCMenuBar.h"
 #include "platform/ui/MFCToolBar.h"
@@ -51,6 +53,14 @@ public:
     BOOL IsDrawToolBarShown() const { return m_bDrawToolBarShown; }
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // Ctrl+Q opens the options board (the key goes on to the focused window); a click at the
+    // frame's left edge, off the docked bars, shows or hides the management pane instead.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    CWorkspaceBar& GetWorkspace() { return m_wndWorkspace; }
+    CToolBoxBar& GetToolBox() { return m_wndToolBox; }
+    CClipboardMonitorDlg& GetClipboardMonitor() { return *m_pClipboardMonitor; }
+    // The frame hears clipboard changes (the watch is on).
+    bool IsWatchingClipboard() const { return m_bClipboardWatching; }
 
     // The chart-window opener changed the menu the bar holds: the window list the framework
     // appended to "視窗" goes, the bar is rebuilt and the active child activated again. 1.
@@ -72,6 +82,7 @@ public:
     static constexpr UINT kInitDataCommand = 33107;
     static constexpr UINT kRestoreDefaultsCommand = 33308;
     static constexpr UINT kInterfaceModeCommand = 33324;
+    static constexpr UINT kClipboardWatchCommand = 33175;
     static constexpr UINT kPluginFirst = 6000;
     static constexpr UINT kPluginLast = 6199;
     // The index security F4 falls back to when no market has a main index.
@@ -152,11 +163,21 @@ protected:
     void OnPlugin(UINT nID);
     void OnUpdatePlugin(CCmdUI* pCmdUI);
 
+    // The clipboard watch: joins (wParam 1, the option on) or leaves (0) the clipboard's change
+    // notices, once each way.
+    LRESULT OnClipboardWatch(WPARAM wParam, LPARAM);
+    void OnClipboardUpdate();
+    void OnClipboardWatchCommand();
+    void OnUpdateClipboardWatchCommand(CCmdUI* pCmdUI);
+    // A toolbox button was clicked: its command runs, unless a click ran one in the same second.
+    void OnToolBoxItem();
+
     DECLARE_MESSAGE_MAP()
 
 private:
     bool CreateBars();
     bool CreatePanes();
+    bool IsLeftEdgeClick(const MSG& msg) const;
     void BuildAccelerators();
     void ShowBar(CControlBar& bar, bool show);
     // A registered command run or asked for its state; false when nobody registered it.
@@ -185,6 +206,9 @@ private:
     CToolBoxBar m_wndToolBox;
     std::unique_ptr<CMyStatusBar> m_pStatusBar;
     std::unique_ptr<CStatusInfoDlg> m_pStatusInfo;  // one for the run; its window on demand
+    std::unique_ptr<CClipboardMonitorDlg> m_pClipboardMonitor;  // likewise
+    bool m_bClipboardWatching = false;
+    time32_t m_tLastToolBoxClick = -1;
     HACCEL m_hAccel = nullptr;
     BOOL m_bDrawToolBarShown = FALSE;
 

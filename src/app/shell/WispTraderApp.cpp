@@ -8,6 +8,7 @@
 #include "BaseObject/dialogs/StkDoc.h"
 #include "app/AppIni.h"
 #include "app/AppPaths.h"
+#include "app/DataBackup.h"
 #include "app/FncDataLink.h"
 #include "app/GlobalSettings.h"
 #include "app/LayoutlArray.h"
@@ -274,6 +275,8 @@ bool CWispTraderApp::AskStartupPassword()
 
 bool CWispTraderApp::StartStore()
 {
+    // What the last run restored into the folders the store holds open goes in place first.
+    CDataBackup::ApplyStaged(MapPath(m_strAppDir));
     CStkData& store = *GetStkData();
     m_pHisLink = std::make_unique<CHisStoreLink>(*CProgramObject<CTickWriter>::Get());
     SetStkHisLink(m_pHisLink.get());

@@ -2,6 +2,8 @@
 // tools through the button and move messages, snapping, the wave points, the readouts, the
 // charts' drawing lists and their painting, copying, the drawing menu's commands, the rubber
 // band and keeping the drawings over a restart.
+#include <QFileDialog>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +18,7 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "drawing/ChartDrawList.h"
+#include "drawing/DrawTreeCtrl.h"
 #include "drawing/DrawObject.h"
 #include "drawing/StkDrawObjects.h"
 #include "foundation/ProgramObject.h"
@@ -23,6 +26,7 @@
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -275,9 +279,9 @@ TEST(StkChartViewDrawing, AListIsShownByOneChartAtATime)
 TEST(StkChartViewDrawing, RemovingTheLastDrawingTakesTheListOutOfTheStoreAndTheTree)
 {
     CDrawBed bed;
-    int refreshes = 0;
-    bed.store->m_onListsChanged = [&] { ++refreshes; };
     CDrawObject* pDraw = bed.Put(kSegment, {{20, 50.0f}, {40, 52.0f}});
+    int refreshes = 0;
+    bed.store->SetListsChanged([&] { ++refreshes; });
     bed.View().m_pSelDraw = pDraw;
     bed.View().m_pCurChart = &bed.Main();
     bed.Command(ID_REMOVE_DRAWING);
@@ -286,7 +290,7 @@ TEST(StkChartViewDrawing, RemovingTheLastDrawingTakesTheListOutOfTheStoreAndTheT
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(bed.View().DrawList(bed.Main()).GetList(), nullptr);
     EXPECT_EQ(bed.View().m_pSelDraw, nullptr);
-    bed.store->m_onListsChanged = nullptr;
+    bed.store->SetListsChanged({});
 }
 
 TEST(StkChartViewDrawing, DrawingsBeforeTheFirstBarAreNotPaintedButAHorizontalLineIs)
@@ -536,4 +540,30 @@ TEST(StkChartViewDrawing, AListTheStoreNoLongerHasIsForgottenBeforeTheViewIsTold
     EXPECT_EQ(main.HitTest(bed.BarX(30), bed.PriceY(51.0f)), nullptr);
     bed.Paint();
     main.Drop();
+}
+
+// The chart's "另存為..." works on the management pane's tree, whose root then names the new file.
+TEST(StkChartViewDrawing, SavingTheDrawingsUnderAnotherNameRenamesThePanesRoot)
+{
+    CDrawBed bed;
+    bed.Put(kSegment, {{20, 50.0f}, {40, 52.0f}});
+    CWnd host;
+    host.CreateEx(0, nullptr, "pane", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 200), nullptr, 0);
+    CDrawTreeCtrl pane;
+    pane.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 180, 180), &host, 4);
+    pane.Init();
+    CDrawTreeCtrl::SetWorkspaceTree(&pane);
+    CDialog::SetModalHook([&](CDialog& d) {
+        auto* chooser = static_cast<QFileDialog*>(dynamic_cast<CFileDialog&>(d).GetChooser());
+        chooser->setDirectory(QString::fromStdString(bed.folder.Path()));
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText("Mine.DRW");
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    bed.Command(ID_DRAW_SAVE_AS);
+    CDialog::SetModalHook({});
+    CDrawTreeCtrl::SetWorkspaceTree(nullptr);
+    EXPECT_EQ(pane.GetItemText(pane.GetRootItem()), "Mine.DRW");
+    host.DestroyWindow();
 }

@@ -9,6 +9,7 @@
 #include "DrawingTestSupport.h"
 #include "alerts/Alert.h"
 #include "analysis/market/InputTextsDlg.h"
+#include "app/WindowRegistry.h"
 #include "app/tests/FakeWindowOpeners.h"
 #include "drawing/DrawPortDlg.h"
 #include "drawing/DrawTreeCtrl.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/TreeCtrlDefs.h"
+#include "platform/ui/UiPump.h"
 #include "platform/ui/View.h"
 #include "res/DrawTreeRes.h"
 #include "res/FormulaDialogRes.h"
@@ -275,3 +277,38 @@ TEST_F(DrawTreeCtrlTest, AnotherFileIsRefusedWhileTrendLineAlertsAreWatched)
 }
 
 }  // namespace
+
+// The management pane's tree, made through the window registry as the pane makes it: lists the
+// store gains or loses elsewhere (a chart view's drawings) show, and a removed list leaves no item
+// that points at it.
+TEST_F(DrawTreeCtrlTest, TheWorkspaceTreeFollowsTheStoresLists)
+{
+    CProgramObject<CStkDrawObjects>::Install(&m_drawings);
+    const CWindowRegistry::WorkspaceWindow& create = CWindowRegistry::FindWorkspaceTree(EWorkspaceTree::drawings);
+    ASSERT_TRUE(create);
+    std::unique_ptr<CWnd> made = create(m_host);
+    auto* tree = dynamic_cast<CDrawTreeCtrl*>(made.get());
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(CDrawTreeCtrl::GetWorkspaceTree(), tree);
+    const auto listsShown = [tree] {
+        int count = 0;
+        for (HTREEITEM item = tree->GetChildItem(tree->GetRootItem()); item != nullptr; item = tree->GetNextSiblingItem(item))
+            ++count;
+        return count;
+    };
+    CChartDrawObjects* first = AddList("TW2303", "");
+    AddList("TW2303", "其二");
+    PumpUiEvents();
+    EXPECT_EQ(listsShown(), 2);
+    const CDrawObject* line = first->GetAt(0);
+    m_drawings.RemoveDrawing(first, line);  // its last drawing: the list goes
+    PumpUiEvents();
+    EXPECT_EQ(listsShown(), 1);
+    m_drawings.RemoveAll();
+    PumpUiEvents();
+    EXPECT_EQ(listsShown(), 0);
+    made.reset();
+    EXPECT_EQ(CDrawTreeCtrl::GetWorkspaceTree(), nullptr);
+    m_drawings.SetListsChanged({});
+    CProgramObject<CStkDrawObjects>::Remove(&m_drawings);
+}

@@ -14,7 +14,7 @@ protected:
         watch = (*store)->NewUserType("觀察");
         watched = watch->AddBlock("半導體");
         watched->AddStk(StockBlock()->GetStks()[0], true);
-        const CWindowRegistry::WorkspaceWindow& create = CWindowRegistry::GetWorkspaceWindow();
+        const CWindowRegistry::WorkspaceWindow& create = CWindowRegistry::FindWorkspaceTree(EWorkspaceTree::blocks);
         ASSERT_TRUE(create);
         pane = create(*main);
         tree = dynamic_cast<CStkTreeWnd*>(pane.get());

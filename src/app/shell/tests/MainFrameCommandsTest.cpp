@@ -801,6 +801,8 @@ TEST_F(MainFrameCommandsTest, NewFormulaCommandsEditANewFormulaOfTheirKindWhileT
 {
     CInstalledObject<CFormulaTree> library;
     MakeFrame();
+    EXPECT_NE(CFmlTreeWnd::GetMainTree(), nullptr);  // the management pane's
+    CFmlTreeWnd::SetMainTree(nullptr);
     for (UINT id : {33321u, 33322u, 33323u}) EXPECT_FALSE(IsEnabled(id)) << id;
     std::vector<int> edited;
     tagFMLTREE_HOOKS hooks;
