@@ -365,13 +365,18 @@ void CMainFrame::OnUpdateViewToolBox(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(m_wndToolBox.IsVisible() ? 1 : 0);
 }
 
+void CMainFrame::ToggleBar(CMFCToolBar& bar, int& shown)
+{
+    const bool show = !bar.IsVisible();
+    shown = show ? 1 : 0;
+    ShowBar(bar, show);
+}
+
 void CMainFrame::OnViewDrawBar()
 {
-    const bool show = !m_wndDrawToolBar.IsVisible();
-    m_bDrawToolBarShown = show ? TRUE : FALSE;
+    ToggleBar(m_wndDrawToolBar, m_workspace.bToolbarDraw);
+    m_bDrawToolBarShown = m_workspace.bToolbarDraw;
     CChartDrawList::s_bToolBarShown = m_bDrawToolBarShown;
-    m_workspace.bToolbarDraw = show ? 1 : 0;
-    ShowBar(m_wndDrawToolBar, show);
 }
 
 void CMainFrame::OnUpdateViewDrawBar(CCmdUI* pCmdUI)
@@ -382,9 +387,7 @@ void CMainFrame::OnUpdateViewDrawBar(CCmdUI* pCmdUI)
 
 void CMainFrame::OnViewPeriodBar()
 {
-    const bool show = !m_wndPeriodToolBar.IsVisible();
-    m_workspace.bToolbarPeriod = show ? 1 : 0;
-    ShowBar(m_wndPeriodToolBar, show);
+    ToggleBar(m_wndPeriodToolBar, m_workspace.bToolbarPeriod);
 }
 
 void CMainFrame::OnUpdateViewPeriodBar(CCmdUI* pCmdUI)
@@ -395,9 +398,7 @@ void CMainFrame::OnUpdateViewPeriodBar(CCmdUI* pCmdUI)
 
 void CMainFrame::OnViewStandardBar()
 {
-    const bool show = !m_wndToolBar.IsVisible();
-    m_workspace.bToolbarStandard = show ? 1 : 0;
-    ShowBar(m_wndToolBar, show);
+    ToggleBar(m_wndToolBar, m_workspace.bToolbarStandard);
 }
 
 void CMainFrame::OnUpdateViewStandardBar(CCmdUI* pCmdUI)

@@ -180,6 +180,8 @@ private:
     bool IsLeftEdgeClick(const MSG& msg) const;
     void BuildAccelerators();
     void ShowBar(CControlBar& bar, bool show);
+    // Shows or hides the bar and keeps its workspace flag in step.
+    void ToggleBar(CMFCToolBar& bar, int& shown);
     // A registered command run or asked for its state; false when nobody registered it.
     bool OnRegisteredCommand(UINT nID, int nCode, void* pExtra);
     // Runs a registered command as if its menu item was chosen; false when nobody registered it.
