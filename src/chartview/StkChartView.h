@@ -522,6 +522,8 @@ protected:
     void OnSyncRecall();
     void OnNextPeriod();
     void OnPeriodCommand(UINT nID);
+    // The broker in/out page's buttons.
+    void OnInOutCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
