@@ -334,4 +334,49 @@ TEST_F(InOutPageTest, ControlsSitInARowOverTheViewAndShrinkWhenHidden)
     EXPECT_EQ(rectOf(m_page->m_picker), CRect(10, 120, 130, 140));
 }
 
+// The panel on its page 13: the header, the controls made on the first paint in the view's
+// window, a new request when the security changes, and the controls shrunk on another page.
+TEST_F(InOutPageTest, ThePanelPaintsItsPageAndFollowsTheSecurity)
+{
+    struct CViewHost : CFakePanelHost {
+        CWnd* GetControlParent() override { return window; }
+        CWnd* window = nullptr;
+    };
+    GetBigTraderMenuManage().SetEntry(kInOutAccessTW, "-1");
+    CViewHost host;
+    host.window = &m_window;
+    CStkInfoPanel panel(host);
+    panel.m_nRowHeight = panel.m_nSmallRowHeight = 16;
+    CInOutPage::tagSETUP setup = m_page->GetSetup();
+    setup.strVendor = "http://127.0.0.1:1";
+    panel.InOut().SetSetup(setup);
+    panel.SetStock(m_stk);
+    panel.m_nPage = CStkInfoPanel::PAGE_BROKER;  // the remembered page
+    panel.RecalcLayout(0, 0, 240, 600, FALSE);
+    CCanvas canvas(240, 600);
+    panel.Paint(&canvas.dc(), FALSE);
+    bool header = false;
+    for (const tagCHART_TEXT& t : panel.m_arrTexts)
+        header = header || t.text == "2330  名2330(3)    券商進出表";
+    EXPECT_TRUE(header);
+    CInOutPage& page = panel.InOut();
+    ASSERT_TRUE(page.HasControls());
+    EXPECT_EQ(page.m_strRequest, "http://127.0.0.1:1/TOP.jsp?StockId=2330&TradeDate=20240112");
+    CRect picker;
+    page.m_picker.GetWindowRect(&picker);
+    m_window.ScreenToClient(&picker);
+    EXPECT_EQ(picker.TopLeft(), CPoint(panel.m_rcList.left, panel.m_rcList.top + 20));
+
+    host.period = 9;
+    panel.SetStock(m_world.Add("TW", "1101"));
+    EXPECT_EQ(page.m_strRequest, "http://127.0.0.1:1/TOP_WEK.jsp?StockId=1101&TradeDate=20240112");
+    panel.SetPage(CStkInfoPanel::PAGE_DETAIL, FALSE);
+    page.m_picker.GetWindowRect(&picker);
+    EXPECT_TRUE(picker.IsRectEmpty());
+    EXPECT_TRUE(panel.OnInOutCommand(CInOutPage::ID_UPDATE));
+    EXPECT_FALSE(panel.OnInOutCommand(CInOutPage::ID_VIEW));
+    page.WaitForDownloads();
+    GetBigTraderMenuManage().Clear();
+}
+
 }  // namespace
