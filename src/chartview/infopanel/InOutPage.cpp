@@ -271,7 +271,8 @@ std::string CInOutPage::DateOfCommand(UINT id)
         while (picked <= B[i].time && i > 0 && B[i - 1].time >= kDay)
             --i;
     } else {
-        if (B.Last().time / kDay == picked / kDay)
+        // The local day: whole UTC days would split Taipei's trading day at 08:00.
+        if (InOutDateText(B.Last().time) == InOutDateText(picked))
             return std::string();
         while (picked >= B[i].time && i + 1 < n && B[i + 1].time >= kDay)
             ++i;
