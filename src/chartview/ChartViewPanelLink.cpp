@@ -86,3 +86,5 @@ void CChartViewPanelLink::ShowMemberStk(const StkHandle& stk)
 }
 
 void CChartViewPanelLink::InvalidateView() { m_view.Invalidate(FALSE); }
+
+CWnd* CChartViewPanelLink::GetControlParent() { return &m_view; }

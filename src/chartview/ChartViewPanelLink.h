@@ -28,6 +28,7 @@ public:
     void PostViewCommand(UINT id) override;
     void ShowMemberStk(const StkHandle& stk) override;
     void InvalidateView() override;
+    CWnd* GetControlParent() override;
 
 private:
     CStkChartView& m_view;

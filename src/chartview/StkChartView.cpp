@@ -1,5 +1,6 @@
 #include "chartview/StkChartView.h"
 #include "drawing/DrawObject.h"
+#include "chartview/infopanel/InOutPage.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/infopanel/StkInfoPanelB.h"
 #include "history/StkTickData.h"
@@ -68,6 +69,7 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_COMMAND(ID_SYNC_RECALL, OnSyncRecall)
     ON_COMMAND(ID_NEXT_PERIOD, OnNextPeriod)
     ON_COMMAND_RANGE(ID_PERIOD_FIRST, ID_PERIOD_LAST, OnPeriodCommand)
+    ON_COMMAND_RANGE(CInOutPage::ID_BACK, CInOutPage::ID_WEEK, OnInOutCommand)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
     ON_COMMAND_RANGE(ID_FORMULA_FIRST, ID_FORMULA_LAST, OnFormulaCommand)
     ON_COMMAND_RANGE(ID_COMMON_FORMULA_FIRST, ID_COMMON_FORMULA_LAST, OnCommonFormula)

@@ -589,6 +589,8 @@ protected:
     BOOL MoveWhileDrawing(UINT nFlags, CPoint pt);
     // The tool's new drawing with its first two anchors, drawn as the rubber band.
     void StartNewDrawing(CPoint pt0, float fValue0, CPoint pt1, float fValue1);
+    // The broker in/out page's buttons.
+    void OnInOutCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:

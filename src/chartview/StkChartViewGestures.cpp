@@ -21,6 +21,7 @@
 #include "chartview/StkChartView.h"
 #include "drawing/ChartDrawList.h"
 #include "drawing/DrawObject.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "formulas/FormulaKind.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/editor/EditFormula.h"
@@ -214,6 +215,9 @@ BOOL CStkChartView::PressOnPanels(UINT nFlags, CPoint pt)
                                       m_nClientHeight));
             m_bInfoSplitDrag = m_bSplitterDrag = TRUE;
             m_bDragSideSplit = !info;
+            // The broker page's controls are windows: they would stand in the drag's way.
+            if (info && m_pInfoPanel->m_nPage == CStkInfoPanel::PAGE_BROKER)
+                m_pInfoPanel->HideInOutControls(1);
             DrawSplitLine(pt.x, FALSE);
             m_nSplitX = pt.x;
             return TRUE;
@@ -402,6 +406,8 @@ BOOL CStkChartView::EndSplitterDrag(CPoint)
         DrawSplitLine(m_nSplitY, TRUE);
         m_nQueueHeight = CChartViewDefaults::QueueHeight() = m_nClientHeight - m_nSplitY;
     }
+    if (m_bInfoSplitDrag)
+        m_pInfoPanel->HideInOutControls(0);
     m_bSplitterDrag = m_bInfoSplitDrag = m_bDragSideSplit = m_bDragQueueSplit = FALSE;
     RecalcLayout();
     Redraw(nullptr, TRUE);

@@ -74,8 +74,16 @@ void CStkChartView::PaintPanels()
         CKMemDC mem(&dc);
         m_pInfoPanel->Paint(&mem, FALSE);
         m_nInfoPage = m_pInfoPanel->m_nPage;
+    } else {
+        m_pInfoPanel->HideInOutControls(0);
     }
     RepaintQueueStrip();
+}
+
+void CStkChartView::OnInOutCommand(UINT nID)
+{
+    if (m_pInfoPanel && m_pInfoPanel->GetStock())
+        m_pInfoPanel->OnInOutCommand(nID);
 }
 
 void CStkChartView::RepaintInfoPanel(CInfoPanelHost::EPart part)

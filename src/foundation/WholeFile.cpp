@@ -21,7 +21,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes)
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes)
 {
-    const std::string temporary = path + ".tmp";
+    return WriteWholeFile(path, bytes, path + ".tmp");
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes, const std::string& temporary)
+{
     CFile file;
     if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::osWriteThrough))
         return false;

@@ -7,5 +7,7 @@
 // false when the file cannot be opened or read, or is larger than maxBytes.
 bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes = 64u << 20);
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
+// The same through a temporary file of the caller's, for writers that may overlap.
+bool WriteWholeFile(const std::string& path, const std::string& bytes, const std::string& temporary);
 // The source's bytes written over the target the same way.
 bool CopyFileReplacing(const std::string& source, const std::string& target);

@@ -30,8 +30,8 @@ void InitCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// True when the address parses and names the https scheme.
-bool IsHttpsUrl(const std::string& url)
+// True when the address parses and names the https scheme (or http, when allowed).
+bool IsAllowedUrl(const std::string& url, BOOL allowHttp)
 {
     CurlPtr<CURLU> parsed(curl_url());
     if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
@@ -39,9 +39,9 @@ bool IsHttpsUrl(const std::string& url)
     char* scheme = nullptr;
     if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK)
         return false;
-    const bool https = std::string(scheme) == kScheme;
+    const std::string name(scheme);
     curl_free(scheme);
-    return https;
+    return name == kScheme || (allowHttp && name == "http");
 }
 
 size_t AppendBody(char* data, size_t size, size_t count, void* target)
@@ -50,23 +50,33 @@ size_t AppendBody(char* data, size_t size, size_t count, void* target)
     return size * count;
 }
 
-curl_slist* RequestHeaders(BOOL useCache)
+curl_slist* RequestHeaders(const CWebClient& client)
 {
-    curl_slist* headers = curl_slist_append(nullptr, "Accept: */*");
-    if (!useCache) {
+    curl_slist* headers = curl_slist_append(nullptr, ("Accept: " + client.m_strAccept).c_str());
+    if (!client.m_bUseCache) {
         headers = curl_slist_append(headers, "Cache-Control: no-cache");
         headers = curl_slist_append(headers, "Pragma: no-cache");
     }
     return headers;
 }
 
-void SetTransferOptions(CURL* curl, const std::string& url, const std::string& agent, curl_slist* headers,
+int AskCancel(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return (*static_cast<const std::function<bool()>*>(cancel))() ? 1 : 0;
+}
+
+void SetTransferOptions(CURL* curl, const std::string& url, const CWebClient& client, curl_slist* headers,
                         std::string& body)
 {
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kScheme);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, client.m_bAllowHttp ? "https,http" : kScheme);
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kScheme);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, client.m_bFollowRedirects ? 1L : 0L);
+    if (client.m_fnCancel) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AskCancel);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &client.m_fnCancel);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -74,21 +84,21 @@ void SetTransferOptions(CURL* curl, const std::string& url, const std::string& a
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, client.m_strAgent.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
 }
 
 // Runs the transfer: the error code of its outcome.
-int Transfer(const std::string& url, const std::string& agent, BOOL useCache, std::string& body)
+int Transfer(const std::string& url, const CWebClient& client, std::string& body)
 {
     InitCurlOnce();
     CurlPtr<CURL> curl(curl_easy_init());
-    CurlPtr<curl_slist> headers(RequestHeaders(useCache));
+    CurlPtr<curl_slist> headers(RequestHeaders(client));
     if (!curl || !headers)
         return CWebClient::errConnect;
-    SetTransferOptions(curl.get(), url, agent, headers.get(), body);
+    SetTransferOptions(curl.get(), url, client, headers.get(), body);
     const CURLcode result = curl_easy_perform(curl.get());
     if (result != CURLE_OK) {
         OutputDebugLine("CWebClient::Get " + url + ": " + curl_easy_strerror(result));
@@ -107,10 +117,10 @@ BOOL CWebClient::Get(const std::string& url, std::string& body, int& error, std:
     const std::string complete = CompleteUrl(url);
     if (url.empty())
         error = errBadArgument;
-    else if (!IsHttpsUrl(complete))
+    else if (!IsAllowedUrl(complete, m_bAllowHttp))
         error = errBadUrl;
     else
-        error = Transfer(complete, m_strAgent, m_bUseCache, body);
+        error = Transfer(complete, *this, body);
     if (error != errNone)
         body.clear();
     errorText = ErrorText(error);

@@ -5,6 +5,7 @@
 // independent and any thread may use its own client.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/base/WinTypes.h"
@@ -40,6 +41,14 @@ public:
 
     // The user agent given to every request.
     std::string m_strAgent = "Mozilla";
+    // The Accept header of every request.
+    std::string m_strAccept = "*/*";
     // FALSE: every request asks for a fresh copy (no cached answer from a proxy).
     BOOL m_bUseCache = FALSE;
+    // TRUE also takes plain http addresses, for a server the user configured so.
+    BOOL m_bAllowHttp = FALSE;
+    // FALSE: a redirect's answer is the body, its target is never asked for.
+    BOOL m_bFollowRedirects = TRUE;
+    // Asked while the transfer runs; true abandons it (errConnect).
+    std::function<bool()> m_fnCancel;
 };

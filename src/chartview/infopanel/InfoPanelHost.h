@@ -14,6 +14,7 @@ class CChartAxis;
 class CChartOwner;
 class CDC;
 class CStkHisData;
+class CWnd;
 struct tagORDER_STAT;
 
 class CInfoPanelHost {
@@ -57,4 +58,6 @@ public:
     virtual void ShowMemberStk(const StkHandle& stk) = 0;
     // The whole view is painted again.
     virtual void InvalidateView() = 0;
+    // The window that holds the controls of the panel's pages (the view); null: none are made.
+    virtual CWnd* GetControlParent() { return nullptr; }
 };

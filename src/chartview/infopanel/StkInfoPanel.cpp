@@ -10,6 +10,8 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
+#include "app/BigTraderMenuManage.h"
+#include "chartview/infopanel/InOutPage.h"
 #include "Wfl/MovingCost.h"
 #include "chart/ChartColors.h"
 #include "chart/ChartOwner.h"
@@ -53,7 +55,8 @@ CStkInfoPanel::CStkInfoPanel(CInfoPanelHost& host)
       m_pPriceVol(std::make_unique<CPriceVolData>()),
       m_pLevels(std::make_unique<CPriceVolData>()),
       m_pPositions(std::make_unique<CPriceVolData>()),
-      m_pCost(std::make_unique<CMovingCost>())
+      m_pCost(std::make_unique<CMovingCost>()),
+      m_pInOut(std::make_unique<CInOutPage>(host, GetBigTraderMenuManage()))
 {
     m_nPage = Display().nInfoPageKind;
     if (m_nPage > 99)
@@ -277,6 +280,8 @@ void CStkInfoPanel::SetPage(int kind, BOOL bRepaint)
     const int old = m_nPage;
     m_nPage = kind;
     m_nWebSlot = -1;
+    if (kind != PAGE_BROKER)
+        HideInOutControls(0);
     if (kind == PAGE_DETAIL)
         RecalcLayout(m_rcPanel.left, m_rcPanel.top, m_rcPanel.right, m_rcPanel.bottom, FALSE);
     const bool quoteOnly = m_spStk->IsIndex() || m_spStk->HasFlag(STK_FLAG_NO_VOLUME);
@@ -408,6 +413,7 @@ void CStkInfoPanel::SetStock(const StkHandle& stk)
     m_pCost->SetCapital(stk->GetCapital(false));
     if (m_nPage == PAGE_PERIOD && m_host.GetPeriodKind() == kIntradayPeriod)
         m_host.RequestStkData(stk, kMiniChartDataKind, 0);
+    FollowStockOnInOutPage();
 }
 
 void CStkInfoPanel::SetTickHistory(const CStkHisData* pTicks)

@@ -23,6 +23,7 @@
 #include "widgets/MyScrollBar.h"
 
 class CHoldStks;
+class CInOutPage;
 class CMovingCost;
 class CPriceVolData;
 class CStkHisData;
@@ -108,6 +109,13 @@ public:
     void DrawLevelList(CDC* pDC);
     void DrawFlowStatistics(CDC* pDC);
 
+    // ---- broker in/out page (StkInfoPanelInOut.cpp)
+    void DrawInOutPage(CDC* pDC);
+    // Shrinks the page's controls; hidden 1 also keeps them from being laid out until 0 comes.
+    void HideInOutControls(int hidden);
+    // The page's buttons (186..191) and 0, the refresh; FALSE for any other id.
+    BOOL OnInOutCommand(UINT id);
+    CInOutPage& InOut() { return *m_pInOut; }
     // ---- input (StkInfoPanelInput.cpp)
     void OnLButtonDown(UINT nFlags, int x, int y);
     void OnLButtonUp(UINT nFlags, int x, int y);
@@ -169,6 +177,7 @@ public:
     std::unique_ptr<CPriceVolData> m_pPositions;
     std::unique_ptr<CHoldStks> m_pHoldings;
     std::unique_ptr<CMovingCost> m_pCost;
+    std::unique_ptr<CInOutPage> m_pInOut;
     float m_fCostScale = 0.0f;
     CMyScrollBar m_listBar;
     CMyScrollBar m_sideBar;
@@ -185,6 +194,7 @@ private:
     void LayoutListBar(int h);
     void LayoutSideArea();
     void PreparePage(int old);
+    void FollowStockOnInOutPage();
     void OnTabClick(int kind);
     BOOL OnButtons(CPoint pt);
     BOOL OnBarPress(CPoint pt);

@@ -2,6 +2,8 @@
 // WM_CHAR and the button messages.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <tuple>
 
 #include "BaseObject/PeriodKind.h"
@@ -15,6 +17,8 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/infopanel/InOutPage.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/RecordingUiSink.h"
@@ -500,6 +504,46 @@ TEST(StkChartViewGestures, RowSplitterMovesTwoChartsUnlessOneIsMaximised)
     EXPECT_NEAR(row[1], (upper.Height() + 20) / h * total, 1e-4);
     EXPECT_NEAR(row[2], (lower.bottom - upper.bottom - 20) / h * total, 1e-4);
     EXPECT_NEAR(row[0] + row[1] + row[2], total, 0.05);  // the neighbours only trade height
+}
+
+// The broker page's controls are windows over the panel: an edge drag hides them until the release.
+TEST(StkChartViewGestures, AnEdgeDragHidesTheBrokerPagesControlsUntilTheRelease)
+{
+    CInputBed bed(60, 100, 1200);
+    CStkChartView& view = bed.View();
+    view.MoveWindow(0, 0, 1000, 500);
+    CStkInfoPanel& panel = *view.GetInfoPanel();
+    const std::string base = (std::filesystem::temp_directory_path() / "lwinout-view-").string() +
+                             std::to_string(reinterpret_cast<std::uintptr_t>(&panel));
+    CInOutPage::tagSETUP setup;
+    setup.strTablePath = base + "-table.html";
+    setup.strNoticePath = base + "-notice.html";
+    setup.strVendor = "http://127.0.0.1:1";
+    setup.nStartDelayMs = 0;
+    panel.InOut().SetSetup(setup);
+    panel.SetStock(bed.stk);
+    view.RecalcLayout();
+    panel.m_nPage = CStkInfoPanel::PAGE_BROKER;  // no security's tab list offers it yet
+    view.PaintPanels();
+    ASSERT_TRUE(panel.InOut().HasControls());
+    const auto pickerShown = [&] {
+        CRect r;
+        panel.InOut().m_picker.GetWindowRect(&r);
+        return !r.IsRectEmpty();
+    };
+    EXPECT_TRUE(pickerShown());
+    bed.Mouse(WM_LBUTTONDOWN, CPoint(view.m_nChartsWidth, 100), MK_LBUTTON);
+    ASSERT_TRUE(view.m_bInfoSplitDrag);
+    EXPECT_FALSE(pickerShown());
+    view.PaintPanels();
+    EXPECT_FALSE(pickerShown()) << "held while dragging";
+    bed.Mouse(WM_MOUSEMOVE, CPoint(view.m_nChartsWidth - 40, 100), MK_LBUTTON);
+    bed.Mouse(WM_LBUTTONUP, CPoint(view.m_nChartsWidth - 40, 100));
+    view.PaintPanels();
+    EXPECT_TRUE(pickerShown());
+    panel.InOut().WaitForDownloads();
+    std::filesystem::remove(setup.strTablePath);
+    std::filesystem::remove(setup.strNoticePath);
 }
 
 TEST(StkChartViewGestures, ColumnAndQueueSplittersStoreTheirSizes)

@@ -76,3 +76,28 @@ TEST(WebClient, StatusesAndTheirMessages)
 }
 
 }  // namespace
+
+namespace {
+
+// A caller that allows plain http still gets no other scheme.
+TEST(WebClient, PlainHttpOnlyWhenTheCallerAllowsIt)
+{
+    struct Case { const char* url; int error; };
+    const Case cases[] = {
+        {"http://127.0.0.1:1/a", CWebClient::errConnect},
+        {"https://127.0.0.1:1/a", CWebClient::errConnect},
+        {"ftp://127.0.0.1:1/a", CWebClient::errBadUrl},
+        {"file:///etc/passwd", CWebClient::errBadUrl},
+    };
+    for (const Case& c : cases) {
+        CWebClient client;
+        client.m_bAllowHttp = TRUE;
+        std::string body;
+        int error = -1;
+        std::string text;
+        EXPECT_FALSE(client.Get(c.url, body, error, text)) << c.url;
+        EXPECT_EQ(error, c.error) << c.url;
+    }
+}
+
+}  // namespace
