@@ -10,7 +10,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,28 @@ public:
     void DrawLevelList(CDC* pDC);
     void DrawFlowStatistics(CDC* pDC);
 
+    // ---- the side area's pages (StkInfoPanelLower.cpp): the book beyond the market's depth over
+    // the day's ticks, or the broker queue
+    void DrawLowerArea(CDC* pDC);
+    void DrawExtendedBook(CDC* pDC);
+    void DrawTickList(CDC* pDC);
+    void DrawBrokerQueue(CDC* pDC);
+
+    // ---- the broker cells of the last queue paint, and the intraday bars (StkInfoPanelQueue.cpp)
+    // Broker number to the cell it was first drawn in.
+    using BrokerCells = std::map<int, CRect>;
+    // Any thread: both copy the whole map under the panel's lock.
+    void SetBrokerQueue(BrokerCells cells);
+    BrokerCells& GetBrokerQueue(BrokerCells& out) const;
+    // The view's intraday minute bars (null: none); an index's repeats after the close go.
+    void SetIntradayBars(CStkHisData* pBars);
+    void TrimAfterCloseBars();
+
+    // ---- the cost distribution page (StkInfoPanelCost.cpp)
+    void DrawCostDistribution(CDC* pDC);
+    void FillCostCurve(CDC* pDC, const float* densities, COLORREF colour);
+    void DrawCostSpans(CDC* pDC);
+
     // ---- input (StkInfoPanelInput.cpp)
     void OnLButtonDown(UINT nFlags, int x, int y);
     void OnLButtonUp(UINT nFlags, int x, int y);
@@ -132,6 +156,8 @@ public:
     CRect m_rcRelatedIcon;
     CRect m_rcBook;
     CMmpRect m_mmpRect;
+    CRect m_rcExtBlock;  // the side area's book block of the last layout
+    CRect m_rcTickList;
 
     // ---- page and mode state
     int m_bSideWanted = 0;
@@ -179,9 +205,14 @@ public:
     time32_t m_tSnapshot = 0;
     std::array<CPen, 6> m_costPens;
     std::vector<tagCHART_TEXT> m_arrTexts;  // of the last paint, in order
+    int m_bExtendedBook = 0;  // the feed sends the levels beyond the market's depth
+    CStkHisData* m_pIntradayBars = nullptr;  // the view's
     int m_nQuoteIndex = -1;  // the security's index in the view's list, shown in the title
 
 private:
+    BrokerCells m_brokerCells;
+    mutable std::mutex m_csBrokerCells;
+
     void LayoutListBar(int h);
     void LayoutSideArea();
     void PreparePage(int old);

@@ -196,16 +196,10 @@ void CStkInfoPanel::PaintSideArea(CDC* pDC)
 {
     if (m_rcSide.IsRectEmpty())
         return;
-    pDC->FillSolidRect(&m_rcSide, ChartColor(CLR_CHART_BACK));
+    DrawLowerArea(pDC);
     CPen* pOldPen = pDC->SelectObject(&m_penGrid);
     DrawLine(pDC, m_rcSide.left, m_rcSide.top, m_rcSide.left, m_rcSide.bottom);
     pDC->SelectObject(pOldPen);
-    if (m_nSideTab == SIDE_BOOK) {
-        const CRect title(m_rcSide.left + 2, m_rcSide.top + 2, m_rcSide.right - 2, m_rcSide.top + 2 + m_nRowHeight);
-        Text(pDC, "6-10檔買賣盤", title, kCenter, ChartColor(CLR_LABEL_TEXT));
-    }
-    if (!m_sideBar.GetRect().IsRectEmpty())
-        m_sideBar.Draw(pDC);
 }
 
 void CStkInfoPanel::PaintQuoteArea(CDC* pDC, int time, int tickIndex)
