@@ -40,6 +40,13 @@ std::string Printf(const char* format, double v)
     return text;
 }
 
+std::string Printf(const char* format, int v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, v);
+    return text;
+}
+
 bool SameSecond(const std::tm& a, const std::tm& b)
 {
     return a.tm_hour == b.tm_hour && a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
@@ -120,7 +127,7 @@ void CStkInfoPanel::DrawExtendedBook(CDC* pDC)
                 continue;
             const tagPRICE_LEVEL& level = ladder[item];
             if (level.fVolume > 0.0f)
-                Text(pDC, Printf(level.fVolume < 1.0f ? "%.2f" : "%.0f", level.fVolume), cell, kRight,
+                Text(pDC, Printf(level.fVolume < 1.0f ? "%.2f" : "%.0f", static_cast<double>(level.fVolume)), cell, kRight,
                      ChartColor(bid ? CLR_LIST_RISE : CLR_LIST_FALL));
             const CRect price(cell.left, top, (A.left + A.right) / 2 + 20, top + lh);
             if (p == 0 && bid && level.fPrice > kMarketOrder)
@@ -183,7 +190,7 @@ void CStkInfoPanel::DrawTickList(CDC* pDC)
             arrowColour = Against(tick.fClose, before);
             Text(pDC, tick.fClose > before ? "↑" : "↓", third, kLeft, arrowColour);
         }
-        Text(pDC, Printf("%.0f", tick.fVolume), third, kRight, Against(tick.fClose, before));
+        Text(pDC, Printf("%.0f", static_cast<double>(tick.fVolume)), third, kRight, Against(tick.fClose, before));
     }
 }
 
