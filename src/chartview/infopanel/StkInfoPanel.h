@@ -131,6 +131,8 @@ public:
     void DrawCostDistribution(CDC* pDC);
     void FillCostCurve(CDC* pDC, const float* densities, COLORREF colour);
     void DrawCostSpans(CDC* pDC);
+    // The bottom of the cost curve, where the page's figures start.
+    int CostCurveLimit() const;
 
     // ---- input (StkInfoPanelInput.cpp)
     void OnLButtonDown(UINT nFlags, int x, int y);
@@ -205,11 +207,20 @@ public:
     time32_t m_tSnapshot = 0;
     std::array<CPen, 6> m_costPens;
     std::vector<tagCHART_TEXT> m_arrTexts;  // of the last paint, in order
+    int m_nCurvePoints = 0;   // corners of the last cost curve filled
     int m_bExtendedBook = 0;  // the feed sends the levels beyond the market's depth
     CStkHisData* m_pIntradayBars = nullptr;  // the view's
     int m_nQuoteIndex = -1;  // the security's index in the view's list, shown in the title
 
 private:
+    // The cost page's density axis across the page: pixels xs..xe for 0..top.
+    struct tagCOST_AXIS {
+        int xs = 0;
+        int xe = 0;
+        float top = 0.0f;
+        int Pixel(float density) const;
+    };
+    tagCOST_AXIS m_costAxis;
     BrokerCells m_brokerCells;
     mutable std::mutex m_csBrokerCells;
 

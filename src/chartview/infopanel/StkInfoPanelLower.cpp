@@ -11,6 +11,7 @@
 #include "chart/ChartColors.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "foundation/DrawHelpers.h"
+#include "foundation/StdStringHelpers.h"
 #include "history/PriceVolData.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
@@ -31,20 +32,6 @@ const char* const kLevelDigits[] = {"", "１", "２", "３", "４", "５", "６"
 COLORREF Against(float v, float x)
 {
     return ChartColor(v > x ? CLR_LIST_RISE : v < x ? CLR_LIST_FALL : CLR_LIST_FLAT);
-}
-
-std::string Printf(const char* format, double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, v);
-    return text;
-}
-
-std::string Printf(const char* format, int v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, v);
-    return text;
 }
 
 bool SameSecond(const std::tm& a, const std::tm& b)
@@ -127,7 +114,7 @@ void CStkInfoPanel::DrawExtendedBook(CDC* pDC)
                 continue;
             const tagPRICE_LEVEL& level = ladder[item];
             if (level.fVolume > 0.0f)
-                Text(pDC, Printf(level.fVolume < 1.0f ? "%.2f" : "%.0f", static_cast<double>(level.fVolume)), cell, kRight,
+                Text(pDC, FormatStdString(level.fVolume < 1.0f ? "%.2f" : "%.0f", static_cast<double>(level.fVolume)), cell, kRight,
                      ChartColor(bid ? CLR_LIST_RISE : CLR_LIST_FALL));
             const CRect price(cell.left, top, (A.left + A.right) / 2 + 20, top + lh);
             if (p == 0 && bid && level.fPrice > kMarketOrder)
@@ -169,7 +156,7 @@ void CStkInfoPanel::DrawTickList(CDC* pDC)
         const std::tm tm = TimeOf(tick.time);
         const CRect timeCell(x0, y, x0 + extent.cx, y + extent.cy);
         if (r > 0 && SameSecond(tm, last)) {
-            Text(pDC, Printf("%d", ++running), timeCell, kRight, ChartColor(CLR_STK_NAME));
+            Text(pDC, FormatStdString("%d", ++running), timeCell, kRight, ChartColor(CLR_STK_NAME));
         } else {
             if (r > 0) {
                 running = 1;
@@ -190,7 +177,7 @@ void CStkInfoPanel::DrawTickList(CDC* pDC)
             arrowColour = Against(tick.fClose, before);
             Text(pDC, tick.fClose > before ? "↑" : "↓", third, kLeft, arrowColour);
         }
-        Text(pDC, Printf("%.0f", static_cast<double>(tick.fVolume)), third, kRight, Against(tick.fClose, before));
+        Text(pDC, FormatStdString("%.0f", static_cast<double>(tick.fVolume)), third, kRight, Against(tick.fClose, before));
     }
 }
 
@@ -258,7 +245,7 @@ void CStkInfoPanel::DrawBrokerQueue(CDC* pDC)
             cells.emplace(broker, cell);
             if (cell.PtInRect(m_ptLastMouse))
                 pDC->FillSolidRect(&cell, ChartColor(CLR_RECALL_BACK));
-            std::string text = Printf("%04d", broker);
+            std::string text = FormatStdString("%04d", broker);
             if (cell.Width() >= wn && market) {
                 const auto& names = market->GetBrokerNames();
                 const auto found = names.find(broker);

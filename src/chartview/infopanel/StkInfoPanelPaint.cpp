@@ -169,6 +169,7 @@ void CStkInfoPanel::PaintPage(CDC* pDC)
     case PAGE_DETAIL: DrawDetailPage(pDC); break;
     case PAGE_PRICE_VOLUME: DrawPriceVolumePage(pDC); break;
     case PAGE_LEVELS: DrawLevelList(pDC); break;
+    case PAGE_COST: DrawCostDistribution(pDC); break;
     case PAGE_FLOW:
         if (m_bHoldings)
             DrawHoldings(pDC);
