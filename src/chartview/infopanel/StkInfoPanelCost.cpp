@@ -30,6 +30,7 @@ constexpr size_t kMaxCurvePoints = 1000;
 constexpr int kJoinRows = 5;           // drawn rows closer than this are joined
 constexpr float kMinSpanPercent = 0.1f;
 constexpr int kLegendWidth = 128;
+constexpr int kDayPeriodKind = 8;
 
 const CCalcMcParam& CostSettings()
 {
@@ -84,7 +85,8 @@ void CStkInfoPanel::DrawCostDistribution(CDC* pDC)
     CPen red(PS_SOLID, 2, RGB(255, 0, 0));
     CPen blue(PS_SOLID, 2, RGB(0, 0, 255));
     CFont* pOldFont = pDC->SelectObject(&ChartTextFont());
-    CPen* pOldPen = pDC->SelectObject(&m_costPens[0]);
+    // The locked curve is outlined in the grid's pen.
+    CPen* pOldPen = pDC->SelectObject(&m_penGrid);
     pDC->SetBkMode(TRANSPARENT);
     const COLORREF text = ChartColor(CLR_CHART_TEXT);
     if (m_host.GetPeriodKind() < kMinCostPeriodKind) {
@@ -280,7 +282,7 @@ void CStkInfoPanel::DrawCostSpans(CDC* pDC)
     const tagCOST_AXIS whole = m_costAxis;
     const CRect& P = m_rcList;
     const int lh = m_nSmallRowHeight;
-    const std::string unit = std::string(m_host.GetPeriodKind() >= 8 ? "天" : "週期") + (mode == 1 ? "前" : "內") + "成本";
+    const std::string unit = std::string(m_host.GetPeriodKind() == kDayPeriodKind ? "天" : "週期") + (mode == 1 ? "前" : "內") + "成本";
     for (int i = 0; i < n; ++i) {
         const int k = mode == 1 ? i : n - 1 - i;
         const COLORREF colour = SpanColour(pair, k, n);
