@@ -99,6 +99,8 @@ public:
     // The page area through an off-screen context clipped to it (straight into a printer's).
     void PaintBody(CDC* pDC);
     void PaintPage(CDC* pDC);
+    // Where the current page paints: the list, or the whole body for the cost page.
+    const CRect& PageArea() const;
     void PaintSideArea(CDC* pDC);
     void DrawTabRow(CDC* pDC);
     void PaintQuoteArea(CDC* pDC, int time, int tickIndex);
@@ -131,6 +133,8 @@ public:
     void DrawCostDistribution(CDC* pDC);
     void FillCostCurve(CDC* pDC, const float* densities, COLORREF colour);
     void DrawCostSpans(CDC* pDC);
+    // The span-mode icons of page 9 (the current mode framed), the setup icon of page 10.
+    void DrawPageIcons(CDC* pDC);
     // The bottom of the cost curve, where the page's figures start.
     int CostCurveLimit() const;
 

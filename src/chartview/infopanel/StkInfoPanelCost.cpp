@@ -12,12 +12,15 @@
 #include "chart/ChartAxis.h"
 #include "chart/ChartColors.h"
 #include "chartview/infopanel/StkInfoPanel.h"
+#include "foundation/DrawHelpers.h"
 #include "foundation/ProgramObject.h"
+#include "foundation/SharedImages.h"
 #include "foundation/StdStringHelpers.h"
 #include "options/CalcMcParam.h"
 #include "platform/base/Clock.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/ImageList.h"
 #include "settings/ColorEntries.h"
 #include "settings/DisplayFonts.h"
 
@@ -31,6 +34,9 @@ constexpr int kJoinRows = 5;           // drawn rows closer than this are joined
 constexpr float kMinSpanPercent = 0.1f;
 constexpr int kLegendWidth = 128;
 constexpr int kDayPeriodKind = 8;
+constexpr int kSetupIcon = 54;  // then 53, 52 and 51 leftwards: span modes 2, 1 and 0
+constexpr int kModeIcons = 4;
+constexpr int kIconStep = 20;
 
 const CCalcMcParam& CostSettings()
 {
@@ -71,7 +77,7 @@ int CStkInfoPanel::tagCOST_AXIS::Pixel(float density) const
 
 int CStkInfoPanel::CostCurveLimit() const
 {
-    return m_rcList.bottom - 7 * m_nSmallRowHeight;
+    return m_rcBody.bottom - 7 * m_nSmallRowHeight;
 }
 
 void CStkInfoPanel::DrawCostDistribution(CDC* pDC)
@@ -80,7 +86,7 @@ void CStkInfoPanel::DrawCostDistribution(CDC* pDC)
     const CMovingCost& cost = *m_pCost;
     if (count == 0 || cost.GetRows() == 0)
         return;
-    const CRect& P = m_rcList;
+    const CRect& P = m_rcBody;
     const int lh = m_nSmallRowHeight;
     CPen red(PS_SOLID, 2, RGB(255, 0, 0));
     CPen blue(PS_SOLID, 2, RGB(0, 0, 255));
@@ -254,7 +260,7 @@ void CStkInfoPanel::FillCostCurve(CDC* pDC, const float* densities, COLORREF col
         const int y = yOf(row);
         if (y == y2)
             break;
-        if (y >= m_rcList.top && y <= limit && y != points.back().y)
+        if (y >= m_rcBody.top && y <= limit && y != points.back().y)
             points.push_back({m_costAxis.Pixel(densities[row]) + 1, y});
     }
     CBrush brush(colour);
@@ -280,7 +286,7 @@ void CStkInfoPanel::DrawCostSpans(CDC* pDC)
     CPen* pOldPen = pDC->SelectObject(&white);
     CBrush* pOldBrush = pDC->SelectObject(&redBrush);
     const tagCOST_AXIS whole = m_costAxis;
-    const CRect& P = m_rcList;
+    const CRect& P = m_rcBody;
     const int lh = m_nSmallRowHeight;
     const std::string unit = std::string(m_host.GetPeriodKind() == kDayPeriodKind ? "天" : "週期") + (mode == 1 ? "前" : "內") + "成本";
     for (int i = 0; i < n; ++i) {
@@ -303,4 +309,17 @@ void CStkInfoPanel::DrawCostSpans(CDC* pDC)
     m_costAxis = whole;
     pDC->SelectObject(pOldBrush);
     pDC->SelectObject(pOldPen);
+}
+
+void CStkInfoPanel::DrawPageIcons(CDC* pDC)
+{
+    CImageList* images = GetSharedSmallImages();
+    const CRect& P = m_rcBody;
+    const int icons = m_nPage == PAGE_COST ? kModeIcons : m_nPage == PAGE_SPECIAL ? 1 : 0;
+    for (int i = 0; images && i < icons; ++i)
+        images->Draw(pDC, kSetupIcon - i, CPoint(P.right - kIconStep * (i + 1), P.top + 3), ILD_TRANSPARENT);
+    if (m_nPage != PAGE_COST)
+        return;
+    const int x = P.right + m_pCost->GetSnapshotMode() * kIconStep - 81;
+    DrawRectFrame(pDC, x, P.top + 3, x + 16, P.top + 19, FALSE);
 }

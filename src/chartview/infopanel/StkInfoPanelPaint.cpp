@@ -151,15 +151,21 @@ void CStkInfoPanel::PaintBody(CDC* pDC)
         return;
     const int saved = pDC->SaveDC();
     if (!pDC->IsPrinting())
-        pDC->IntersectClipRect(&m_rcList);
+        pDC->IntersectClipRect(&PageArea());
     CKMemDC::Paint(pDC, [this](CDC* dc) { PaintPage(dc); });
     pDC->RestoreDC(saved);
+}
+
+const CRect& CStkInfoPanel::PageArea() const
+{
+    // The cost page stands level with the chart's prices: it takes the quote area's room too.
+    return m_nPage == PAGE_COST ? m_rcBody : m_rcList;
 }
 
 void CStkInfoPanel::PaintPage(CDC* pDC)
 {
     const bool recallBack = (InRecall() || (m_pOwner && m_pOwner->IsReplayOrRecall())) && m_nPage <= PAGE_LEVELS;
-    pDC->FillSolidRect(&m_rcList, ChartColor(recallBack ? CLR_RECALL_BACK : CLR_CHART_BACK));
+    pDC->FillSolidRect(&PageArea(), ChartColor(recallBack ? CLR_RECALL_BACK : CLR_CHART_BACK));
     CPen* pOldPen = pDC->SelectObject(&m_penGrid);
     CBrush back(ChartColor(CLR_CHART_BACK));
     CBrush* pOldBrush = pDC->SelectObject(&back);
@@ -178,6 +184,8 @@ void CStkInfoPanel::PaintPage(CDC* pDC)
         break;
     default: break;
     }
+    if (m_nPage == PAGE_COST || m_nPage == PAGE_SPECIAL)
+        DrawPageIcons(pDC);
     if (HasListBar() && !m_listBar.GetRect().IsRectEmpty())
         m_listBar.Draw(pDC);
     const bool hold = m_nPage <= PAGE_LEVELS || m_nPage == PAGE_FINANCE || m_nPage == PAGE_COMMENTARY;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "Wfl/MovingCost.h"
 #include "foundation/ProgramObject.h"
@@ -36,19 +37,19 @@ struct tagCOST_BED : tagPANEL_BED {
         p.ComputeCostDistribution();
         p.SetPage(CStkInfoPanel::PAGE_COST, FALSE);
         // The main chart's prices span the page's curve.
-        axis.SetPixelSpan(p.m_rcList.top, p.CostCurveLimit());
+        axis.SetPixelSpan(p.m_rcBody.top, p.CostCurveLimit());
         axis.SetMinMax(low - (high - low) / 5, high + (high - low) / 5, FALSE);
     }
-    // Pixels of the colour above the curve's limit, left and right of the page's middle.
+    // Pixels of the colour between the icons and the curve's limit, left and right of the middle.
     std::pair<int, int> Halves(COLORREF c) const
     {
-        const CRect& P = panel->m_rcList;
+        const CRect& P = panel->m_rcBody;
         const int mid = (P.left + 3 + P.right - 3) / 2;
         const int limit = panel->CostCurveLimit() - 2;
         int left = 0, right = 0;
-        for (int y = P.top; y < limit; ++y)
+        for (int y = P.top + 20; y < limit; ++y)  // under the page's icons
             for (int x = P.left; x < P.right; ++x)
-                if (canvas.At(x, y) == c)
+                if (canvas.At(x, y) == c && std::abs(x - mid) > 2)  // the halves meet at the middle
                     ++(x < mid ? left : right);
         return {left, right};
     }
@@ -130,7 +131,7 @@ TEST(StkInfoPanelCost, ANarrowNinetyPercentRangeHighlightsItsFigureLine)
         bed.Paint();
         const tagCHART_TEXT* line = bed.Starting("90%成本");
         ASSERT_TRUE(line) << c.low;
-        EXPECT_EQ(bed.canvas.At(bed.panel->m_rcList.left + 1, line->rect.top + 1) == ChartColor(CLR_COST_AVERAGE),
+        EXPECT_EQ(bed.canvas.At(bed.panel->m_rcBody.left + 1, line->rect.top + 1) == ChartColor(CLR_COST_AVERAGE),
                   c.highlighted)
             << line->text;
     }
@@ -145,6 +146,23 @@ TEST(StkInfoPanelCost, AnEmptyDistributionDrawsItsFiguresWithoutLines)
     bed.Paint();
     EXPECT_TRUE(bed.Starting("90%成本"));
     EXPECT_EQ(bed.Halves(ChartColor(CLR_COST_PROFIT)).first, 0);
+}
+
+TEST(StkInfoPanelCost, TheIconOfTheCurrentSpanModeIsFramed)
+{
+    CPanelWorld world;
+    for (int mode = 0; mode < 4; ++mode) {
+        tagCOST_BED bed(world, 8, 10.0f, 20.0f);
+        bed.panel->m_pCost->SetSnapshotMode(mode);
+        bed.panel->ComputeCostDistribution();
+        bed.Paint();
+        const CRect& B = bed.panel->m_rcBody;
+        for (int box = 0; box < 4; ++box) {
+            // The frame's top edge, clear of the icon inside it.
+            const int x = B.right + box * 20 - 81;
+            EXPECT_EQ(bed.canvas.At(x + 8, B.top + 3) == ChartColor(CLR_AXIS_LINE), box == mode) << mode << box;
+        }
+    }
 }
 
 TEST(StkInfoPanelCost, SpanLayersKeepTheirLegendRowEvenWhenTooSmallToDraw)
@@ -169,7 +187,7 @@ TEST(StkInfoPanelCost, SpanLayersKeepTheirLegendRowEvenWhenTooSmallToDraw)
         bed.panel->m_pCost->LoadSettings();
         bed.panel->ComputeCostDistribution();
         bed.Paint();
-        const CRect& P = bed.panel->m_rcList;
+        const CRect& P = bed.panel->m_rcBody;
         const int n = static_cast<int>(c.periods.size());
         for (int k = 0; k < n; ++k) {
             const tagCHART_TEXT* row = bed.Starting(c.legend[static_cast<size_t>(k)]);
