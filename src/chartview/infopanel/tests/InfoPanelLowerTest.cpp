@@ -321,7 +321,9 @@ std::vector<int> Trimmed(const StkHandle& stk, const std::vector<tagLATE_BAR>& l
     hours.tTimes[0][0] = LocalTime(2024, 3, 4, 9, 0);
     hours.tTimes[0][1] = close;
     stk->SetOwnTradeTime(hours);
-    CStkHisData bars(static_cast<int>(late.size()) + 2, 1);
+    CStkHisData bars(0, 1);
+    bars.SetSize(static_cast<int>(late.size()) + 2, true);
+    bars.SetCount(static_cast<int>(late.size()) + 2);
     bars[0] = tagHISDATA{};
     bars[0].time = close - 60;
     bars[0].fOpen = 9.0f;
@@ -338,12 +340,17 @@ std::vector<int> Trimmed(const StkHandle& stk, const std::vector<tagLATE_BAR>& l
         bar.fVolume = late[i].volume;
         bar.fAmount = late[i].amount;
     }
+    // Each bar's book extension carries its time, and must stay with it.
+    for (int i = 0; i < bars.GetCount(); ++i)
+        bars.GetExtData()[i].nSide = static_cast<LONG>(bars[i].time - close);
     tagPANEL_BED bed;
     bed.Make().SetStock(stk);
     bed.panel->SetIntradayBars(&bars);
     std::vector<int> left;
-    for (int i = 0; i < bars.GetCount(); ++i)
+    for (int i = 0; i < bars.GetCount(); ++i) {
         left.push_back(static_cast<int>(bars[i].time - close));
+        EXPECT_EQ(bars.GetExtData()[i].nSide, left.back()) << i;
+    }
     return left;
 }
 
