@@ -109,6 +109,34 @@ TEST(StkInfoPanelSide, TheDeeperBookListsTheLevelsBeyondTheMarketsDepth)
     }
 }
 
+// Books beyond the market-order bound: the first deeper row shows "市價", the next ones prices.
+TEST(StkInfoPanelSide, MarketOrdersInTheFirstDeeperRowsAreNamed)
+{
+    struct tagCASE {
+        float best;  // ask 1; asks rise by 1 a level, bids start 1 under ask 1
+        bool bid;    // the side whose first deeper row is a market order
+        int colour;
+    };
+    CPanelWorld world;
+    for (const tagCASE c : {tagCASE{-999999.0f, false, CLR_LIST_FLAT}, tagCASE{1000010.0f, true, CLR_LIST_RISE}}) {
+        tagSIDE_BED bed(world, 5, CStkInfoPanel::SIDE_BOOK);
+        bed.panel->m_bExtendedBook = 1;
+        CPriceVolData& ladder = *bed.panel->m_pLevels;
+        ladder.ClearLadder();
+        for (int k = 1; k <= 10; ++k)
+            ladder.AddLadderLevel(c.best + static_cast<float>(k - 1), 5.0f, k);
+        for (int k = 1; k <= 10; ++k)
+            ladder.AddLadderLevel(c.best - static_cast<float>(k), 5.0f, -k);
+        bed.Paint();
+        const tagCHART_TEXT* label = bed.Find(c.bid ? "買６" : "賣６");
+        ASSERT_TRUE(label);
+        const std::vector<std::string> row = bed.SideRow(label->rect.top);
+        ASSERT_EQ(row.size(), 3u) << c.bid;
+        EXPECT_EQ(row[2], "市價") << c.bid;
+        EXPECT_EQ(bed.Find("市價", label->rect.top)->colour, ChartColor(c.colour)) << c.bid;
+    }
+}
+
 // Ticks of 09:00:00 on, one a second, with the given offsets in seconds.
 std::unique_ptr<CStkHisData> TicksAt(const std::vector<int>& seconds)
 {
