@@ -275,6 +275,8 @@ float CMovingCost::AveragePrice(const tagHISDATA& bar) const
 void CMovingCost::Compute()
 {
     std::fill_n(m_density.begin(), m_nRows, 0.0f);
+    m_lastChips = tagBAR_CHIPS{0, 0, 0.0f};
+    m_before.clear();
     PlanSnapshots();
     if (m_fCapital == 0) {
         m_bValid = false;
@@ -293,6 +295,10 @@ void CMovingCost::Compute()
         if (i > m_nFirst) {
             factor = 1.0f - chips.fTurnover * m_fDecayCoef;
             Decay(factor, 0, m_nRows - 1);
+        }
+        if (i == m_nLast) {
+            m_before.assign(m_density.begin(), m_density.begin() + m_nRows);
+            m_lastChips = chips;
         }
         AddChips(chips, m_pBars[i]);
         TakeSnapshots(i, factor);
@@ -412,6 +418,18 @@ float CMovingCost::GetWinnerRatio(float price) const
     for (int row = m_nLowest; row <= n; ++row)
         sum += m_density[static_cast<size_t>(row)];
     return std::min(sum / m_fTotal, kWinnerMax);
+}
+
+float CMovingCost::GetDensityBefore(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_before.size()) ? m_before[static_cast<size_t>(row)] : 0.0f;
+}
+
+const float* CMovingCost::GetSpanDensities(int j) const
+{
+    if (j < 0 || j >= static_cast<int>(m_snapshots.size()) || m_aSnapshotBars[static_cast<size_t>(j)] < m_nFirst)
+        return nullptr;
+    return m_snapshots[static_cast<size_t>(j)].data();
 }
 
 float CMovingCost::GetSpanShare(int j) const

@@ -58,6 +58,19 @@ public:
     // negative for a fall.
     float GetLastMoveShare() const { return m_fLastMoveShare; }
     int GetPeriodCount() const { return m_nPeriodCount; }
+    // The rows the distribution may fill.
+    int GetFirstRow() const { return m_nLowest; }
+    int GetLastRow() const { return m_nHighest; }
+    // A row before the bar on show added its chips, and the rows that bar spans (none before a
+    // computation).
+    float GetDensityBefore(int row) const;
+    int GetLastBarRow() const { return m_lastChips.nRow; }
+    int GetLastBarRowCount() const { return m_lastChips.nSpan; }
+    int GetSnapshotMode() const { return m_nSnapshotMode; }
+    int GetSpanCount() const { return static_cast<int>(m_snapshots.size()); }
+    int GetSpanPeriods(int j) const { return j >= 0 && j < kChipSnapshots ? m_aPeriods[static_cast<size_t>(j)] : 0; }
+    // Span j's rows; null when it starts before the distribution's first bar.
+    const float* GetSpanDensities(int j) const;
 
 private:
     // Where a bar lies on the grid and what it adds.
@@ -118,4 +131,6 @@ private:
     std::array<int, kChipSnapshots> m_aSnapshotBars{};
     int m_nNextSnapshot = -1;
     std::vector<tagBAR_CHIPS> m_barChips;  // LWINNER: what each bar added
+    tagBAR_CHIPS m_lastChips{0, 0, 0.0f};  // the panel path: what the bar on show added
+    std::vector<float> m_before;           // and the rows before it did
 };

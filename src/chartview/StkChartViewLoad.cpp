@@ -23,6 +23,7 @@
 #include "foundation/ProgramObject.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/FrameWnd.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "platform/ui/WinApp.h"
 #include "settings/OptionSlots.h"
 #include "trading/orderlink/PlugAutoTrade.h"
@@ -247,9 +248,14 @@ void CStkChartView::LoadIntradayBars()
     if (CStkMarketBase* pMarket = m_stock->GetMarket())
         bars = pMarket->BuildTickBars(m_stock, PERIOD_DYNA, 0);
     m_pDynaChart->m_bRecalcFormula = CanRecalcNow(TRUE);
+    // The panel trims an index's repeats after the close before the chart computes on them.
+    if (m_pInfoPanel)
+        m_pInfoPanel->SetIntradayBars(bars.get());
     m_pDynaChart->SetHisData(std::move(bars));
     m_pHisData = m_pDynaChart->GetHisData();
     ReloadDrawings(TRUE);
+    if (m_pInfoPanel)
+        m_pInfoPanel->SetIntradayBars(m_pHisData);
 }
 
 // Bars adjusted backwards over ex-rights, and simulated bars, are always loaded whole.

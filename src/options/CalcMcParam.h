@@ -5,6 +5,8 @@
 // store whenever the options are applied. User-interface thread.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 class CCalcMcParam {
@@ -15,6 +17,13 @@ public:
     int m_nTurnoverDays = 100;    // day bars summed for the capital of a security without one
     std::vector<int> m_aPeriods1{5, 30, 60, 120};  // snapshot periods of mode 1
     std::vector<int> m_aPeriods2{5, 30, 60, 120};  // and of mode 2
+    // The cost page: a distribution is concentrated when its 90 % range lies within this many
+    // percent of its middle; the span layers' first and last colours (0x00BBGGRR) of mode 1 and
+    // of the other modes; each layer on its own slice of the width.
+    float m_fConcentration = 10.0f;
+    std::array<std::uint32_t, 2> m_aSpanColours1{0x00A00000u, 0x00FFD0A0u};
+    std::array<std::uint32_t, 2> m_aSpanColours2{0x000000A0u, 0x00A0D0FFu};
+    int m_bSpanAxis = 0;
 
     // The period list of a snapshot mode; empty for mode 0 or another.
     const std::vector<int>& PeriodsOf(int mode) const;

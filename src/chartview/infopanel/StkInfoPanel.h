@@ -10,7 +10,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,8 @@ public:
     // The page area through an off-screen context clipped to it (straight into a printer's).
     void PaintBody(CDC* pDC);
     void PaintPage(CDC* pDC);
+    // Where the current page paints: the list, or the whole body for the cost page.
+    const CRect& PageArea() const;
     void PaintSideArea(CDC* pDC);
     void DrawTabRow(CDC* pDC);
     void PaintQuoteArea(CDC* pDC, int time, int tickIndex);
@@ -116,6 +120,32 @@ public:
     // The page's buttons (186..191) and 0, the refresh; FALSE for any other id.
     BOOL OnInOutCommand(UINT id);
     CInOutPage& InOut() { return *m_pInOut; }
+    // ---- the side area's pages (StkInfoPanelLower.cpp): the book beyond the market's depth over
+    // the day's ticks, or the broker queue
+    void DrawLowerArea(CDC* pDC);
+    void DrawExtendedBook(CDC* pDC);
+    void DrawTickList(CDC* pDC);
+    void DrawBrokerQueue(CDC* pDC);
+
+    // ---- the broker cells of the last queue paint, and the intraday bars (StkInfoPanelQueue.cpp)
+    // Broker number to the cell it was first drawn in.
+    using BrokerCells = std::map<int, CRect>;
+    // Any thread: both copy the whole map under the panel's lock.
+    void SetBrokerQueue(BrokerCells cells);
+    BrokerCells& GetBrokerQueue(BrokerCells& out) const;
+    // The view's intraday minute bars (null: none); an index's repeats after the close go.
+    void SetIntradayBars(CStkHisData* pBars);
+    void TrimAfterCloseBars();
+
+    // ---- the cost distribution page (StkInfoPanelCost.cpp)
+    void DrawCostDistribution(CDC* pDC);
+    void FillCostCurve(CDC* pDC, const float* densities, COLORREF colour);
+    void DrawCostSpans(CDC* pDC);
+    // The span-mode icons of page 9 (the current mode framed), the setup icon of page 10.
+    void DrawPageIcons(CDC* pDC);
+    // The bottom of the cost curve, where the page's figures start.
+    int CostCurveLimit() const;
+
     // ---- input (StkInfoPanelInput.cpp)
     void OnLButtonDown(UINT nFlags, int x, int y);
     void OnLButtonUp(UINT nFlags, int x, int y);
@@ -140,6 +170,8 @@ public:
     CRect m_rcRelatedIcon;
     CRect m_rcBook;
     CMmpRect m_mmpRect;
+    CRect m_rcExtBlock;  // the side area's book block of the last layout
+    CRect m_rcTickList;
 
     // ---- page and mode state
     int m_bSideWanted = 0;
@@ -188,9 +220,23 @@ public:
     time32_t m_tSnapshot = 0;
     std::array<CPen, 6> m_costPens;
     std::vector<tagCHART_TEXT> m_arrTexts;  // of the last paint, in order
+    int m_nCurvePoints = 0;   // corners of the last cost curve filled
+    int m_bExtendedBook = 0;  // the feed sends the levels beyond the market's depth
+    CStkHisData* m_pIntradayBars = nullptr;  // the view's
     int m_nQuoteIndex = -1;  // the security's index in the view's list, shown in the title
 
 private:
+    // The cost page's density axis across the page: pixels xs..xe for 0..top.
+    struct tagCOST_AXIS {
+        int xs = 0;
+        int xe = 0;
+        float top = 0.0f;
+        int Pixel(float density) const;
+    };
+    tagCOST_AXIS m_costAxis;
+    BrokerCells m_brokerCells;
+    mutable std::mutex m_csBrokerCells;
+
     void LayoutListBar(int h);
     void LayoutSideArea();
     void PreparePage(int old);

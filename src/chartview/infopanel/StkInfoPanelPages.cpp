@@ -96,7 +96,7 @@ void CStkInfoPanel::DrawDetailPage(CDC* pDC)
             m_listBar.SetRange(n);
             m_listBar.SetPage(r);
             const int pos = ClampPos(n, r);
-            DrawTickList(m_spStk, m_pTickHistory, pos, r, pDC, CRect(A.left, t, A.right, A.bottom), m_nRowHeight,
+            ::DrawTickList(m_spStk, m_pTickHistory, pos, r, pDC, CRect(A.left, t, A.right, A.bottom), m_nRowHeight,
                          &m_arrTexts);
             m_listBar.SetRect(CRect(A.right - kButton, t + 25, A.right, A.bottom));
             m_rcHold.SetRect(A.right - kButton, t + 12, A.right, t + 25);
@@ -109,7 +109,7 @@ void CStkInfoPanel::DrawDetailPage(CDC* pDC)
     m_listBar.SetRange(n);
     const int page = m_listBar.GetPage();
     const int pos = ClampPos(n, page);
-    DrawTickList(m_spStk, m_pTickHistory, pos, std::min(page, n - pos), pDC, A, m_nRowHeight, &m_arrTexts);
+    ::DrawTickList(m_spStk, m_pTickHistory, pos, std::min(page, n - pos), pDC, A, m_nRowHeight, &m_arrTexts);
 }
 
 void CStkInfoPanel::DrawBreadthTable(CDC* pDC)

@@ -151,15 +151,21 @@ void CStkInfoPanel::PaintBody(CDC* pDC)
         return;
     const int saved = pDC->SaveDC();
     if (!pDC->IsPrinting())
-        pDC->IntersectClipRect(&m_rcList);
+        pDC->IntersectClipRect(&PageArea());
     CKMemDC::Paint(pDC, [this](CDC* dc) { PaintPage(dc); });
     pDC->RestoreDC(saved);
+}
+
+const CRect& CStkInfoPanel::PageArea() const
+{
+    // The cost page stands level with the chart's prices: it takes the quote area's room too.
+    return m_nPage == PAGE_COST ? m_rcBody : m_rcList;
 }
 
 void CStkInfoPanel::PaintPage(CDC* pDC)
 {
     const bool recallBack = (InRecall() || (m_pOwner && m_pOwner->IsReplayOrRecall())) && m_nPage <= PAGE_LEVELS;
-    pDC->FillSolidRect(&m_rcList, ChartColor(recallBack ? CLR_RECALL_BACK : CLR_CHART_BACK));
+    pDC->FillSolidRect(&PageArea(), ChartColor(recallBack ? CLR_RECALL_BACK : CLR_CHART_BACK));
     CPen* pOldPen = pDC->SelectObject(&m_penGrid);
     CBrush back(ChartColor(CLR_CHART_BACK));
     CBrush* pOldBrush = pDC->SelectObject(&back);
@@ -170,6 +176,7 @@ void CStkInfoPanel::PaintPage(CDC* pDC)
     case PAGE_PRICE_VOLUME: DrawPriceVolumePage(pDC); break;
     case PAGE_LEVELS: DrawLevelList(pDC); break;
     case PAGE_BROKER: DrawInOutPage(pDC); break;
+    case PAGE_COST: DrawCostDistribution(pDC); break;
     case PAGE_FLOW:
         if (m_bHoldings)
             DrawHoldings(pDC);
@@ -178,6 +185,8 @@ void CStkInfoPanel::PaintPage(CDC* pDC)
         break;
     default: break;
     }
+    if (m_nPage == PAGE_COST || m_nPage == PAGE_SPECIAL)
+        DrawPageIcons(pDC);
     if (HasListBar() && !m_listBar.GetRect().IsRectEmpty())
         m_listBar.Draw(pDC);
     const bool hold = m_nPage <= PAGE_LEVELS || m_nPage == PAGE_FINANCE || m_nPage == PAGE_COMMENTARY;
@@ -197,16 +206,10 @@ void CStkInfoPanel::PaintSideArea(CDC* pDC)
 {
     if (m_rcSide.IsRectEmpty())
         return;
-    pDC->FillSolidRect(&m_rcSide, ChartColor(CLR_CHART_BACK));
+    DrawLowerArea(pDC);
     CPen* pOldPen = pDC->SelectObject(&m_penGrid);
     DrawLine(pDC, m_rcSide.left, m_rcSide.top, m_rcSide.left, m_rcSide.bottom);
     pDC->SelectObject(pOldPen);
-    if (m_nSideTab == SIDE_BOOK) {
-        const CRect title(m_rcSide.left + 2, m_rcSide.top + 2, m_rcSide.right - 2, m_rcSide.top + 2 + m_nRowHeight);
-        Text(pDC, "6-10檔買賣盤", title, kCenter, ChartColor(CLR_LABEL_TEXT));
-    }
-    if (!m_sideBar.GetRect().IsRectEmpty())
-        m_sideBar.Draw(pDC);
 }
 
 void CStkInfoPanel::PaintQuoteArea(CDC* pDC, int time, int tickIndex)

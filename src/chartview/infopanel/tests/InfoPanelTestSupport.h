@@ -33,7 +33,7 @@ public:
     BOOL IsIntradayShown() const override { return period == 1; }
     int GetListPosition() const override { return listPosition; }
     int GetRelatedCount() const override { return 0; }
-    CChartAxis* GetMainPriceAxis() const override { return nullptr; }
+    CChartAxis* GetMainPriceAxis() const override { return priceAxis; }
     const CStkHisData* GetIntradayBars() const override { return nullptr; }
     const CStkHisData* GetTickChartBars() const override { return tickChartBars; }
     BOOL IsCrossBeforeLastBar() const override { return crossBeforeLast; }
@@ -54,6 +54,7 @@ public:
     int period = 8;
     int listPosition = 2;
     const CStkHisData* tickChartBars = nullptr;
+    CChartAxis* priceAxis = nullptr;
     BOOL crossBeforeLast = FALSE;
     std::vector<Request> requests;
     std::vector<tagORDER_STAT> flow;
