@@ -69,3 +69,22 @@ constexpr UINT ID_DRAWING_FONT = 33219;        // "設定字體"
 constexpr UINT ID_MEASURE_MODE = 33279;        // "測量距離(&L)\tShift+L"
 constexpr UINT ID_DRAWING_COLOUR = 34113;      // "顏色"
 constexpr UINT ID_SHOW_DRAW_BAR = 32788;       // the main frame's "顯示畫線工具(&D)\tShift+X"
+
+// The display commands of the context menus and the chart window's menu.
+constexpr UINT ID_ONE_CHART = 32901;           // "1圖組合\tAlt+1" .. "9圖組合\tAlt+9"
+constexpr UINT ID_NINE_CHARTS = 32909;
+constexpr UINT ID_DAY_INTRADAY = 32865;        // "即時日線切換\tF5"
+constexpr UINT ID_SUB_PERIOD_LAST = 33284;
+constexpr UINT ID_CANDLE_STYLE_LAST = 34085;
+constexpr UINT ID_MARK_NONE = 33402;           // "取消標記", then "標記１" .. "標記十"
+constexpr UINT ID_MARK_LAST = 33412;
+constexpr UINT ID_MAIN_SCALE_FIRST = 32816;     // "普通坐標", "對數坐標"
+constexpr UINT ID_DAY_AXIS_FIRST = 33054;       // "交易日坐標(&T)", "自然日坐標(&N)"
+constexpr UINT ID_SUB_PERIOD_FIRST = 33280;     // "季度線(&Q)" .. "4小時線(&H4)"
+constexpr UINT ID_TERM_LINES = 32964;
+constexpr UINT ID_CANDLES_ONLY = 33059;
+constexpr UINT ID_ZOOM_RANGE = 32808;
+constexpr UINT ID_REVERSE_AXIS = 33091;
+constexpr UINT ID_ADD_SUB_CHART = 33328;
+constexpr UINT ID_CANDLE_STYLE_FIRST = 34080;
+constexpr UINT ID_ACCUM_BASE = 34069;           // + the volume-by-price mode 1..3

@@ -16,6 +16,7 @@
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "platform/ui/ClientDC.h"
 #include "drawing/DrawObject.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -435,8 +436,16 @@ void CStkChartView::TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl)
 void CStkChartView::OnCrossMode()
 {
     s_bCrossOn = !s_bCrossOn;
-    if (!s_bCrossOn && GetSafeHwnd())
-        EraseCross(nullptr);
+    if (s_bCrossOn || !GetSafeHwnd())
+        return;
+    EraseCross(nullptr);
+    // The readouts go back to the newest bar shown.
+    CClientDC dc(this);
+    ShowCursorBar(m_bDyna ? -1 : m_nLastBar, &dc);
+    if (!m_bDyna) {
+        m_nCursorBar = m_nLastBar;
+        UpdateCursorValues(&dc);
+    }
 }
 
 void CStkChartView::OnPanMode()
