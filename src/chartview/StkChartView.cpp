@@ -1,4 +1,5 @@
 #include "chartview/StkChartView.h"
+#include "res/FrameRes.h"
 #include "drawing/DrawObject.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/infopanel/StkInfoPanelB.h"
@@ -139,6 +140,35 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_COMMAND(ID_ZOOM_RANGE, OnZoomRange)
     ON_COMMAND(ID_INTRADAY_SUB_MODE, OnIntradaySubMode)
     ON_UPDATE_COMMAND_UI(ID_INTRADAY_SUB_MODE, OnUpdateIntradayOnly)
+    ON_COMMAND(ID_EX_RIGHTS, OnAdjust)
+    ON_UPDATE_COMMAND_UI(ID_EX_RIGHTS, OnUpdateAdjust)
+    ON_COMMAND_RANGE(ID_BACKWARD_ADJUST, ID_BACKWARD_ADJUST, OnAdjustOption)
+    ON_COMMAND_RANGE(ID_ADV_ADJUST, ID_ADV_ADJUST, OnAdjustOption)
+    ON_COMMAND_RANGE(ID_PROPORTIONAL_ADJUST, ID_PROPORTIONAL_ADJUST, OnAdjustOption)
+    ON_UPDATE_COMMAND_UI(ID_BACKWARD_ADJUST, OnUpdateAdjustOption)
+    ON_UPDATE_COMMAND_UI(ID_ADV_ADJUST, OnUpdateAdjustOption)
+    ON_UPDATE_COMMAND_UI(ID_PROPORTIONAL_ADJUST, OnUpdateAdjustOption)
+    ON_COMMAND(ID_SWING_PRICES, OnSwingPrices)
+    ON_COMMAND(ID_PRICE_VOL_OVERLAY, OnPriceVolOverlay)
+    ON_COMMAND(ID_BOOK_OVERLAY, OnBookOverlay)
+    ON_COMMAND(ID_LATEST_PRICE_LINE, OnLatestPriceLine)
+    ON_COMMAND(ID_PERCENT_INTRADAY, OnPercentIntraday)
+    ON_UPDATE_COMMAND_UI(ID_PERCENT_INTRADAY, OnUpdatePercentIntraday)
+    ON_COMMAND(ID_INDI_BAR, OnIndicatorBar)
+    ON_UPDATE_COMMAND_UI(ID_INDI_BAR, OnUpdateIndicatorBar)
+    ON_COMMAND(ID_INFO_PANEL, OnInfoPanel)
+    ON_UPDATE_COMMAND_UI(ID_INFO_PANEL, OnUpdateInfoPanel)
+    ON_COMMAND(ID_SIDE_AREA, OnSideArea)
+    ON_COMMAND(ID_RELATED, OnRelated)
+    ON_COMMAND(ID_BOOK_QUEUE, OnBookQueue)
+    ON_COMMAND(ID_LOCK_RANGE, OnLockRange)
+    ON_COMMAND(ID_AUTO_PAGE, OnAutoPage)
+    ON_UPDATE_COMMAND_UI(ID_AUTO_PAGE, OnUpdateAutoPage)
+    ON_COMMAND(ID_TODAY_MINUTES, OnTodayMinutes)
+    ON_COMMAND(ID_TODAY_ONLY, OnTodayOnly)
+    ON_UPDATE_COMMAND_UI(ID_TODAY_ONLY, OnUpdateTodayOnly)
+    ON_COMMAND_RANGE(ID_ONE_DAY_MORE, ID_ONE_DAY_LESS, OnStepDay)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ONE_DAY_MORE, ID_ONE_DAY_LESS, OnUpdateIntradayOnly)
 END_MESSAGE_MAP()
 
 CStkChartView* CStkChartView::s_pCurrent = nullptr;

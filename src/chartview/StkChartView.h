@@ -620,6 +620,33 @@ protected:
     void OnZoomRange();
     void OnIntradaySubMode();
     void OnUpdateIntradayOnly(CCmdUI* pCmdUI);
+    // Option commands (StkChartViewOptions.cpp).
+    void OnAdjust();
+    void OnUpdateAdjust(CCmdUI* pCmdUI);
+    void OnAdjustOption(UINT nID);
+    void OnUpdateAdjustOption(CCmdUI* pCmdUI);
+    void OnSwingPrices();
+    void OnPriceVolOverlay();
+    void OnBookOverlay();
+    void OnLatestPriceLine();
+    void OnPercentIntraday();
+    void OnUpdatePercentIntraday(CCmdUI* pCmdUI);
+    void OnIndicatorBar();
+    void OnUpdateIndicatorBar(CCmdUI* pCmdUI);
+    void OnInfoPanel();
+    void OnUpdateInfoPanel(CCmdUI* pCmdUI);
+    void OnSideArea();
+    void OnRelated();
+    void OnBookQueue();
+    void OnLockRange();
+    void OnAutoPage();
+    void OnUpdateAutoPage(CCmdUI* pCmdUI);
+    void OnTodayMinutes();
+    void OnTodayOnly();
+    void OnUpdateTodayOnly(CCmdUI* pCmdUI);
+    void OnStepDay(UINT nID);
+    void RepaintAll();
+    static BOOL IsPercentIntraday();
     // The layout of nCount charts: new indicator charts take the layout string's entries.
     void SetLayoutCharts(int nCount);
     void InstallDrawingDialogs();

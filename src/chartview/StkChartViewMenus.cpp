@@ -25,30 +25,15 @@
 
 namespace {
 
-constexpr UINT ID_BACKWARD_ADJUST = 33052;
-constexpr UINT ID_ADV_ADJUST = 33172;
-constexpr UINT ID_PROPORTIONAL_ADJUST = 33200;
 constexpr UINT ID_TRADE_PROFIT = 32887;
 constexpr UINT ID_HUNT = 33174;
 constexpr UINT ID_OVERLAY_CANDLES = 33296;
 constexpr UINT ID_MAKE_COMMON = 34008;
 constexpr UINT ID_UPDATE_DATA = 33119;
-constexpr UINT ID_LOCK_RANGE = 33099;
 constexpr UINT ID_LOCK_STOCK = 33418;
 constexpr UINT ID_HIDE_DRAWINGS = 33901;
-constexpr UINT ID_SWING_PRICES = 33307;
-constexpr UINT ID_INDI_BAR = 33428;
-constexpr UINT ID_PERCENT_INTRADAY = 32982;
-constexpr UINT ID_TODAY_ONLY = 33084;
-constexpr UINT ID_PRICE_VOL_OVERLAY = 33221;
-constexpr UINT ID_BOOK_OVERLAY = 33222;
-constexpr UINT ID_LATEST_PRICE_LINE = 33293;
 constexpr UINT ID_INDEX_OVERLAY = 33436;
 constexpr UINT ID_EXT_STATS = 33301;
-constexpr UINT ID_INFO_PANEL = 104;
-constexpr UINT ID_SIDE_AREA = 33346;
-constexpr UINT ID_BOOK_QUEUE = 33345;
-constexpr UINT ID_RELATED = 33441;
 constexpr int kPeriodDay = 8;
 constexpr int kPeriodMin5 = 4;
 constexpr int kPeriodMin1 = 3;
@@ -323,7 +308,7 @@ CMenu* CStkChartView::IntradayMenu(CMenu& menu)
     if (!pPopup || !m_pDynaChart)
         return pPopup;
     const CStkDynaChart& dyna = *m_pDynaChart;
-    Check(*pPopup, ID_PERCENT_INTRADAY, IsOptionOn(EOption::IntradayAxisPercent));
+    Check(*pPopup, ID_PERCENT_INTRADAY, IsPercentIntraday());
     Check(*pPopup, ID_TODAY_ONLY, dyna.m_nPastDays == 0);
     Check(*pPopup, ID_PRICE_VOL_OVERLAY, dyna.m_bPriceVolOverlay);
     Check(*pPopup, ID_BOOK_OVERLAY, dyna.m_bBookOverlay);

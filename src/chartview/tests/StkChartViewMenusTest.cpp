@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
+#include "res/FrameRes.h"
+#include "settings/OptionSlots.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
 
@@ -365,4 +368,61 @@ TEST(StkChartViewDisplay, PanAndMeasureExcludeEachOtherAndCrosshairOffReturnsToT
     bed.Command(ID_CROSS_MODE);
     EXPECT_FALSE(CStkChartView::s_bCrossOn);
     EXPECT_EQ(view.m_nCursorBar, view.m_nLastBar);
+}
+
+// ---- option commands
+
+TEST(StkChartViewDisplay, OptionTogglesSwitchOnAndBackOff)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    const EOption stored[] = {EOption::SplitBackward, EOption::SplitProportional, EOption::SwingPoints,
+                              EOption::LatestPriceLine, EOption::OverlayBook, EOption::IntradayAxisMode,
+                              EOption::CommonIndicatorBar};
+    std::vector<std::unique_ptr<COptionScope>> scopes;
+    for (const EOption id : stored)
+        scopes.push_back(std::make_unique<COptionScope>(id, GetOptionValue(id)));
+    struct {
+        UINT id;
+        const char* name;
+        std::function<bool()> on;
+    } const cases[] = {
+        {ID_BACKWARD_ADJUST, "向後還權", [] { return IsOptionOn(EOption::SplitBackward); }},
+        {ID_PROPORTIONAL_ADJUST, "等比還權", [] { return IsOptionOn(EOption::SplitProportional); }},
+        {ID_ADV_ADJUST, "高級還權", [&] { return view.m_bAdvAdjust != FALSE; }},
+        {ID_EX_RIGHTS, "還權處理", [&] { return view.m_bAdjust == FALSE; }},
+        {ID_SWING_PRICES, "顯示波段高低價", [] { return IsOptionOn(EOption::SwingPoints); }},
+        {ID_LATEST_PRICE_LINE, "疊加最新價線", [] { return IsOptionOn(EOption::LatestPriceLine); }},
+        {ID_BOOK_OVERLAY, "疊加買賣盤", [&] { return view.m_pDynaChart->m_bBookOverlay && IsOptionOn(EOption::OverlayBook); }},
+        {ID_PERCENT_INTRADAY, "百分比即時坐標", [] { return GetOptionInt(EOption::IntradayAxisMode) == 1; }},
+        {ID_INDI_BAR, "顯示常用指標工具欄", [] { return IsOptionOn(EOption::CommonIndicatorBar); }},
+        {ID_INFO_PANEL, "交易訊息", [&] { return !view.m_bInfoPanelWanted && view.m_pMainChart->m_bShowStockId; }},
+        {ID_SIDE_AREA, "擴展買賣盤", [&] { return view.m_bSideWanted != FALSE; }},
+        {ID_RELATED, "關聯股票", [&] { return view.m_bRelated != FALSE; }},
+        {ID_AUTO_PAGE, "自動換頁", [&] { return view.m_bAutoPage != FALSE; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool before = c.on();
+        bed.Command(c.id);
+        EXPECT_NE(c.on(), before);
+        bed.Command(c.id);
+        EXPECT_EQ(c.on(), before);
+    }
+    bed.Command(ID_BOOK_QUEUE);  // taken and ignored
+}
+
+TEST(StkChartViewDisplay, LockRangeLocksTheShownBarsWithoutAsking)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    bed.Command(ID_LOCK_RANGE);
+    ASSERT_TRUE(view.m_bLockRange);
+    EXPECT_TRUE(view.m_pXAxis->m_bLockRange);
+    EXPECT_EQ(view.m_pXAxis->m_nLockFrom, view.m_nFirstBar);
+    EXPECT_EQ(view.m_pXAxis->m_nLockTo, std::min(view.m_nLastBar, view.m_pHisData->GetCount() - 1));
+    EXPECT_EQ(view.m_tLockFrom, (*view.m_pHisData)[view.m_nFirstBar].time);
+    bed.Command(ID_LOCK_RANGE);
+    EXPECT_FALSE(view.m_bLockRange);
+    EXPECT_FALSE(view.m_pXAxis->m_bLockRange);
 }
