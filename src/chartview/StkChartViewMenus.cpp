@@ -11,6 +11,7 @@
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
+#include "chartview/ChartFormulaCommands.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
 #include "drawing/DrawKinds.h"
@@ -18,6 +19,7 @@
 #include "formulas/Formula.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/ProgramObject.h"
+#include "platform/res/ResString.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
 #include "res/ChartMenuRes.h"
@@ -28,15 +30,15 @@ namespace {
 constexpr UINT ID_TRADE_PROFIT = 32887;
 constexpr UINT ID_HUNT = 33174;
 constexpr UINT ID_OVERLAY_CANDLES = 33296;
-constexpr UINT ID_MAKE_COMMON = 34008;
 constexpr UINT ID_UPDATE_DATA = 33119;
 constexpr UINT ID_LOCK_STOCK = 33418;
-constexpr UINT ID_HIDE_DRAWINGS = 33901;
 constexpr UINT ID_INDEX_OVERLAY = 33436;
 constexpr UINT ID_EXT_STATS = 33301;
 constexpr int kPeriodDay = 8;
 constexpr int kPeriodMin5 = 4;
 constexpr int kPeriodMin1 = 3;
+constexpr UINT kMakeCommonText = 63004;          // "設為常用"
+constexpr UINT kUnmakeCommonText = 63005;        // "取消常用"
 constexpr int kCommonColumnRows = 20;            // a new menu column after this many indicators
 constexpr int kWholeDayRange = 10240;
 
@@ -216,7 +218,7 @@ CMenu* CStkChartView::IndicatorMenu(CMenu& menu)
     const CFormula* pFormula = pChart->m_groups.front()->m_pFormula;
     const BOOL bCommon = library && pFormula &&
         std::find(library->m_aHot.begin(), library->m_aHot.end(), pFormula) != library->m_aHot.end();
-    Rename(*pPopup, ID_MAKE_COMMON, bCommon ? "取消常用" : "設為常用");
+    Rename(*pPopup, ID_MAKE_COMMON_FORMULA, LoadResString(bCommon ? kUnmakeCommonText : kMakeCommonText).c_str());
     Grey(*pPopup, ID_ADD_SUB_CHART, static_cast<int>(m_charts.size()) >= kMaxCharts);
     AppendCommonIndicators(*pPopup);
     return pPopup;
@@ -247,7 +249,7 @@ CMenu* CStkChartView::MainChartMenu(CMenu& menu, BOOL bFull)
     Check(*pPopup, ID_REVERSE_AXIS, m_pMainChart->m_pYAxis->m_bReversed);
     Check(*pPopup, ID_LOCK_RANGE, m_bLockRange);
     Check(*pPopup, ID_LOCK_STOCK, m_bLocked);
-    Check(*pPopup, ID_HIDE_DRAWINGS, IsOptionOn(EOption::DrawingsAutoHide));
+    Check(*pPopup, ID_DRAW_AUTO_HIDE, IsOptionOn(EOption::DrawingsAutoHide));
     Check(*pPopup, ID_SWING_PRICES, IsOptionOn(EOption::SwingPoints));
     return pPopup;
 }

@@ -15,6 +15,7 @@
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
+#include "chartview/ChartFormulaCommands.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "drawing/DrawKinds.h"
@@ -230,6 +231,13 @@ TEST(StkChartViewMenus, CommonIndicatorsBreakIntoColumnsOfTwenty)
             ++columns;
     EXPECT_EQ(columns, 3);
     EXPECT_EQ(list->GetMenuItemID(20), static_cast<UINT>(kFormulaMenuIdBase + 520));
+    EXPECT_EQ(Text(*popup, ID_MAKE_COMMON_FORMULA), "設為常用");
+
+    library.m_aHot.push_back(bed.View().m_charts[1]->m_groups.front()->m_pFormula);
+    popup = bed.Prepare(CStkChartView::MENU_OBJECT, bed.View().m_charts[1]->m_rcPlot.CenterPoint());
+    library.m_aHot.clear();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(*popup, ID_MAKE_COMMON_FORMULA), "取消常用");
 }
 
 // ---- periods
