@@ -639,6 +639,8 @@ protected:
     void OnRelated();
     void OnBookQueue();
     void OnLockRange();
+    // Zooms to the bars of two times when they span more than 9 bars.
+    void ZoomToTimes(time32_t tFrom, time32_t tTo);
     void OnAutoPage();
     void OnUpdateAutoPage(CCmdUI* pCmdUI);
     void OnTodayMinutes();

@@ -162,8 +162,6 @@ CMenu* CStkChartView::PriceAxisMenu(CMenu& menu)
     Check(*pPopup, ID_MAIN_SCALE_FIRST, axis.m_nScale == 0);
     Check(*pPopup, ID_MAIN_SCALE_FIRST + 1, axis.m_nScale == 1);
     Grey(*pPopup, ID_MAIN_SCALE_FIRST + 1, !AllowsLogScale());
-    // The axis dialog has not joined the view yet.
-    Grey(*pPopup, ID_YAXIS_PROPERTIES, TRUE);
     return pPopup;
 }
 

@@ -9,6 +9,7 @@
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "chartview/replay/TimeRangeDlg.h"
 #include "platform/sys/CmdUI.h"
 #include "settings/OptionSlots.h"
 
@@ -190,18 +191,42 @@ void CStkChartView::OnLockRange()
 {
     if (!m_pHisData || m_pHisData->GetCount() == 0 || !m_pXAxis)
         return;
+    const int count = m_pHisData->GetCount();
+    time32_t tFrom = (*m_pHisData)[std::clamp(m_nFirstBar, 0, count - 1)].time;
+    time32_t tTo = (*m_pHisData)[std::clamp(m_nLastBar, 0, count - 1)].time;
     m_bLockRange = !m_bLockRange;
     m_pXAxis->m_bLockRange = m_bLockRange;
     if (m_bLockRange) {
-        // The range dialog has not joined the view yet: the shown range is locked as it stands.
-        const int last = std::min(m_nLastBar, m_pHisData->GetCount() - 1);
-        const int first = std::clamp(m_nFirstBar, 0, last);
-        m_pXAxis->m_nLockFrom = first;
-        m_pXAxis->m_nLockTo = last;
-        m_tLockFrom = (*m_pHisData)[first].time;
-        m_tLockTo = (*m_pHisData)[last].time;
+        CTimeRangeDlg dlg(this);
+        dlg.m_tStart = tFrom;
+        dlg.m_tEnd = tTo;
+        dlg.m_bLock = m_bLockRange;
+        if (dlg.DoModal() != IDOK) {
+            m_bLockRange = FALSE;
+            m_pXAxis->m_bLockRange = FALSE;
+        } else {
+            if (dlg.m_tStart != tFrom || dlg.m_tEnd != tTo)
+                ZoomToTimes(dlg.m_tStart, dlg.m_tEnd);
+            tFrom = dlg.m_tStart;
+            tTo = dlg.m_tEnd;
+            m_pXAxis->m_nLockFrom = m_nFirstBar;
+            m_pXAxis->m_nLockTo = m_nLastBar;
+            m_tLockFrom = tFrom;
+            m_tLockTo = tTo;
+        }
     }
     RepaintAll();
+}
+
+void CStkChartView::ZoomToTimes(time32_t tFrom, time32_t tTo)
+{
+    const int first = m_pHisData->FindTime(tFrom, 0, 0);
+    const int last = m_pHisData->FindTime(tTo, 1, 0);
+    if (first < 0 || last < 0 || last - first <= 9)
+        return;
+    m_nRangeFirst = first;
+    m_nRangeLast = last;
+    ZoomToRange(TRUE);
 }
 
 void CStkChartView::OnAutoPage()

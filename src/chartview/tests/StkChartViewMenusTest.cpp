@@ -23,6 +23,7 @@
 #include "formulas/FormulaTree.h"
 #include "platform/sys/WinMessages.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
 #include "res/FrameRes.h"
@@ -420,17 +421,30 @@ TEST(StkChartViewDisplay, OptionTogglesSwitchOnAndBackOff)
     bed.Command(ID_BOOK_QUEUE);  // taken and ignored
 }
 
-TEST(StkChartViewDisplay, LockRangeLocksTheShownBarsWithoutAsking)
+TEST(StkChartViewDisplay, LockRangeWithUnchangedTimesOnlyLocksAndCancelLeavesItOff)
 {
     CMenuBed bed;
     CStkChartView& view = bed.View();
-    bed.Command(ID_LOCK_RANGE);
+    const int first = view.m_nFirstBar, last = view.m_nLastBar;
+    auto answer = [&](int result) {
+        CDialog::SetModalHook([result](CDialog& d) { d.EndDialog(result); });
+        bed.Command(ID_LOCK_RANGE);
+        CDialog::SetModalHook({});
+    };
+    answer(IDCANCEL);
+    EXPECT_FALSE(view.m_bLockRange);
+    EXPECT_FALSE(view.m_pXAxis->m_bLockRange);
+
+    answer(IDOK);
     ASSERT_TRUE(view.m_bLockRange);
     EXPECT_TRUE(view.m_pXAxis->m_bLockRange);
-    EXPECT_EQ(view.m_pXAxis->m_nLockFrom, view.m_nFirstBar);
-    EXPECT_EQ(view.m_pXAxis->m_nLockTo, std::min(view.m_nLastBar, view.m_pHisData->GetCount() - 1));
-    EXPECT_EQ(view.m_tLockFrom, (*view.m_pHisData)[view.m_nFirstBar].time);
-    bed.Command(ID_LOCK_RANGE);
+    EXPECT_EQ(view.m_nFirstBar, first);
+    EXPECT_EQ(view.m_nLastBar, last);
+    EXPECT_EQ(view.m_pXAxis->m_nLockFrom, first);
+    EXPECT_EQ(view.m_pXAxis->m_nLockTo, last);
+    EXPECT_EQ(view.m_tLockFrom, (*view.m_pHisData)[first].time);
+
+    bed.Command(ID_LOCK_RANGE);  // unlocking asks nothing
     EXPECT_FALSE(view.m_bLockRange);
     EXPECT_FALSE(view.m_pXAxis->m_bLockRange);
 }
