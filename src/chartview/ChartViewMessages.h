@@ -107,3 +107,5 @@ constexpr UINT ID_TODAY_MINUTES = 32910;        // the 1-minute bars of today on
 constexpr UINT ID_TODAY_ONLY = 33084;           // "當日即時圖"
 constexpr UINT ID_ONE_DAY_MORE = 33085;         // "增加一日(Up)\t↓"
 constexpr UINT ID_ONE_DAY_LESS = 33086;         // "減少一日(Down))\t↑"
+constexpr UINT ID_MULTI_PERIOD_WINDOWS = 33122;  // "多週期視窗(&M)"
+constexpr UINT ID_MULTI_STOCK_WINDOWS = 33179;   // "多股票視窗(&G)"

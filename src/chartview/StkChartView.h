@@ -27,6 +27,7 @@
 class CCmdUI;
 class CChartAxis;
 class CMenu;
+class CWindowOpeners;
 class CCmdUI;
 class CChartSeries;
 class CInfoMineSeries;
@@ -648,6 +649,10 @@ protected:
     void OnUpdateTodayOnly(CCmdUI* pCmdUI);
     void OnStepDay(UINT nID);
     void RepaintAll();
+    // The window commands (StkChartViewWindows.cpp).
+    void OnMultiPeriodWindows();
+    void OnMultiStockWindows();
+    void TileWithoutQuoteList(CWindowOpeners& openers);
     static BOOL IsPercentIntraday();
     // The layout of nCount charts: new indicator charts take the layout string's entries.
     void SetLayoutCharts(int nCount);

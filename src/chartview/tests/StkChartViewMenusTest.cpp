@@ -9,6 +9,7 @@
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/tests/FakeStkMarket.h"
+#include "app/tests/FakeWindowOpeners.h"
 #include "chart/AddedCandlesItem.h"
 #include "chart/ChartAxis.h"
 #include "chart/DateTimeAxis.h"
@@ -16,6 +17,7 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartFormulaCommands.h"
+#include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "drawing/DrawKinds.h"
@@ -447,4 +449,35 @@ TEST(StkChartViewDisplay, LockRangeWithUnchangedTimesOnlyLocksAndCancelLeavesItO
     bed.Command(ID_LOCK_RANGE);  // unlocking asks nothing
     EXPECT_FALSE(view.m_bLockRange);
     EXPECT_FALSE(view.m_pXAxis->m_bLockRange);
+}
+
+// ---- more windows
+
+TEST(StkChartViewDisplay, MultiPeriodAndMultiStockWindowsOpenThroughTheOpener)
+{
+    CMenuBed bed;
+    CFakeWindowOpeners openers;
+    CStkChartView& view = bed.View();
+    CChartViewDefaults::Get().bInfoPanel = TRUE;
+    bed.Command(ID_MULTI_PERIOD_WINDOWS);
+    EXPECT_EQ(view.m_nPeriod, 1);
+    ASSERT_EQ(openers.requests.size(), 3u);
+    std::vector<int> periods;
+    for (const tagCHART_REQUEST& r : openers.requests) {
+        EXPECT_EQ(r.pStk, bed.stk);
+        EXPECT_NE(r.nNewWindow, 0);
+        periods.push_back(r.nPeriod);
+    }
+    EXPECT_EQ(periods, (std::vector<int>{8, 9, 10}));
+    EXPECT_TRUE(CChartViewDefaults::Get().bInfoPanel);
+
+    for (const BOOL hasIndex : {FALSE, TRUE}) {
+        SCOPED_TRACE(hasIndex);
+        StkHandle index = MakeStk("TWII");
+        bed.market.indexStk = hasIndex ? index : nullptr;
+        openers.requests.clear();
+        bed.Command(ID_MULTI_STOCK_WINDOWS);
+        ASSERT_EQ(openers.requests.size(), 1u);
+        EXPECT_EQ(openers.requests[0].pStk, hasIndex ? index : bed.stk);
+    }
 }
