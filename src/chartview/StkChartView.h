@@ -649,6 +649,10 @@ protected:
     void OnUpdateTodayOnly(CCmdUI* pCmdUI);
     void OnStepDay(UINT nID);
     void RepaintAll();
+    int PanelPageKind() const;
+    void OnCostAnalysis();
+    void OnUpdateCostAnalysis(CCmdUI* pCmdUI);
+    void OnLockCost();
     // The window commands (StkChartViewWindows.cpp).
     void OnMultiPeriodWindows();
     void OnMultiStockWindows();

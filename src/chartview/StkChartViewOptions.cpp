@@ -8,7 +8,9 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/ChartPanelInput.h"
 #include "chartview/StkChartView.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/replay/TimeRangeDlg.h"
 #include "platform/sys/CmdUI.h"
 #include "settings/OptionSlots.h"
@@ -17,6 +19,7 @@ namespace {
 
 enum : int { PERIOD_DYNA = 1, PERIOD_MIN1 = 3 };
 constexpr int kMinuteDataRequest = 10;
+constexpr int kCostPage = CStkInfoPanel::PAGE_COST;
 constexpr float kFixedPercentMode = 1.0f;      // the intraday axis spans a fixed percentage
 
 BOOL ToggleOption(EOption id)
@@ -270,4 +273,48 @@ void CStkChartView::OnStepDay(UINT nID)
     if (bBack && m_pDynaChart->m_nPastDays == 0 && GetSafeHwnd())
         PostStkRequest(kMinuteDataRequest);
     m_pDynaChart->StepDay(bBack);
+}
+
+// ---- the cost distribution page
+
+int CStkChartView::PanelPageKind() const
+{
+    return m_pPanelInput ? m_pPanelInput->GetPageKind() : m_nInfoPage;
+}
+
+void CStkChartView::OnCostAnalysis()
+{
+    if (!m_pInfoPanel || m_bDyna || m_bBrowse)
+        return;
+    if (PanelPageKind() == kCostPage && m_bInfoPanel) {
+        m_pInfoPanel->SetPage(0, GetSafeHwnd() != nullptr);
+        return;
+    }
+    m_pInfoPanel->SetCursorBar(m_nLastBar);
+    if (m_bInfoPanelWanted) {
+        m_pInfoPanel->SetPage(kCostPage, GetSafeHwnd() != nullptr);
+    } else {
+        m_bInfoPanelWanted = TRUE;
+        RecalcLayout();
+        m_pInfoPanel->SetPage(kCostPage, FALSE);
+        m_pMainChart->m_bShowStockId = FALSE;
+        RepaintAll();
+    }
+    if (!s_bCrossOn)
+        OnCrossMode();
+}
+
+void CStkChartView::OnUpdateCostAnalysis(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(PanelPageKind() == kCostPage);
+    pCmdUI->Enable(!m_bDyna && !m_bBrowse);
+}
+
+void CStkChartView::OnLockCost()
+{
+    if (!m_pInfoPanel)
+        return;
+    m_pInfoPanel->SetCostSnapshot(!m_pInfoPanel->m_bCostSnapshot);
+    if (m_bInfoPanel)
+        RepaintAll();
 }

@@ -18,6 +18,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartFormulaCommands.h"
 #include "chartview/ChartViewDefaults.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "drawing/DrawKinds.h"
@@ -480,4 +481,26 @@ TEST(StkChartViewDisplay, MultiPeriodAndMultiStockWindowsOpenThroughTheOpener)
         ASSERT_EQ(openers.requests.size(), 1u);
         EXPECT_EQ(openers.requests[0].pStk, hasIndex ? index : bed.stk);
     }
+}
+
+TEST(StkChartViewDisplay, CostAnalysisShowsThePanelsCostPageAndBack)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    ASSERT_NE(view.GetInfoPanel(), nullptr);
+    ASSERT_NE(view.m_pPanelInput, nullptr);
+    view.PanelStockChanged();
+    view.m_bInfoPanelWanted = FALSE;
+    view.RecalcLayout();
+    bed.Command(ID_COST_ANALYSIS);
+    EXPECT_TRUE(view.m_bInfoPanelWanted);
+    EXPECT_EQ(view.m_pPanelInput->GetPageKind(), CStkInfoPanel::PAGE_COST);
+    EXPECT_TRUE(CStkChartView::s_bCrossOn);
+    EXPECT_FALSE(view.m_pMainChart->m_bShowStockId);
+    bed.Command(ID_COST_ANALYSIS);
+    EXPECT_EQ(view.m_pPanelInput->GetPageKind(), 0);
+
+    const BOOL locked = view.GetInfoPanel()->m_bCostSnapshot;
+    bed.Command(ID_LOCK_COST);
+    EXPECT_NE(view.GetInfoPanel()->m_bCostSnapshot, locked);
 }
