@@ -504,3 +504,29 @@ TEST(StkChartViewDisplay, CostAnalysisShowsThePanelsCostPageAndBack)
     bed.Command(ID_LOCK_COST);
     EXPECT_NE(view.GetInfoPanel()->m_bCostSnapshot, locked);
 }
+
+TEST(StkChartViewMenus, TimeAxisAndInfoColumnMenusTickTheViewsState)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    const CPoint timeAxis = view.m_pXAxis->GetRect().CenterPoint();
+    for (const int calendar : {0, 1}) {
+        SCOPED_TRACE(calendar);
+        bed.Command(ID_SOLAR_DATES + static_cast<UINT>(calendar));
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, timeAxis);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Checked(*popup, ID_SOLAR_DATES + 1), calendar == 1);
+        EXPECT_EQ(Greyed(*popup, ID_TERM_LINES), calendar == 0);
+        EXPECT_TRUE(Checked(*popup, ID_DAY_AXIS_FIRST));
+    }
+    for (const BOOL shown : {FALSE, TRUE}) {
+        SCOPED_TRACE(shown);
+        view.m_bInfoPanel = shown;
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_INFO_COLUMN);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Checked(*popup, ID_INFO_PANEL), shown);
+        EXPECT_FALSE(Has(*popup, ID_BOOK_QUEUE));
+        EXPECT_FALSE(Has(*popup, ID_RELATED));
+        EXPECT_TRUE(Has(*popup, ID_SIDE_AREA));
+    }
+}
