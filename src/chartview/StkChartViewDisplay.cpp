@@ -49,8 +49,10 @@ void CStkChartView::OnSubPeriod(UINT nID)
         multi->nMinuteUnit = kHourUnit;
         multi->nMultiMinutes = sub == 3 ? 2 : 4;
     }
-    SetPeriod(sub <= 2 ? PERIOD_MULTIDAY : PERIOD_MULTIMIN, TRUE);
-    m_nSubPeriod = sub;
+    const int period = sub <= 2 ? PERIOD_MULTIDAY : PERIOD_MULTIMIN;
+    SetPeriod(period, TRUE);
+    if (m_nPeriod == period)
+        m_nSubPeriod = sub;
 }
 
 void CStkChartView::OnUpdateSubPeriod(CCmdUI* pCmdUI)
@@ -217,22 +219,22 @@ void CStkChartView::OnCandlesOnly()
 
 void CStkChartView::OnReverseAxis()
 {
-    CStkChart* pDynaChart = m_pDynaChart.get();
-    if (m_bDyna && pDynaChart)
-        m_pDrawChart = pDynaChart;
-    else if (!m_pDrawChart || m_pDrawChart == pDynaChart)
+    CStkChart* pDyna = m_pDynaChart.get();
+    if (m_bDyna && pDyna)
+        m_pDrawChart = pDyna;
+    else if (!m_pDrawChart || m_pDrawChart == pDyna)
         m_pDrawChart = m_pMainChart;
-    CChartAxis& axis = *m_pDrawChart->m_pYAxis;
-    axis.m_bReversed = !axis.m_bReversed;
-    CStkChart* pOther = m_pDrawChart == m_pMainChart ? pDynaChart : m_pMainChart;
-    if (pOther == m_pMainChart || m_pDrawChart == m_pMainChart) {
-        if (pOther && pOther->m_pYAxis)
-            pOther->m_pYAxis->m_bReversed = axis.m_bReversed;
-    }
-    if (m_pDrawChart == m_pMainChart || pOther == m_pMainChart)
+    const BOOL bReversed = !m_pDrawChart->m_pYAxis->m_bReversed;
+    m_pDrawChart->m_pYAxis->m_bReversed = bReversed;
+    // The price charts of the two modes read alike: the other one follows.
+    if (m_pDrawChart == m_pMainChart && pDyna && pDyna->m_pYAxis)
+        pDyna->m_pYAxis->m_bReversed = bReversed;
+    if (m_pDrawChart == pDyna)
+        m_pMainChart->m_pYAxis->m_bReversed = bReversed;
+    if (m_pDrawChart == m_pMainChart)
         for (const auto& item : m_pMainChart->m_added)
             if (item->m_pAxis)
-                item->m_pAxis->m_bReversed = axis.m_bReversed;
+                item->m_pAxis->m_bReversed = bReversed;
     m_pDrawChart->AutoScale(TRUE);
     if (GetSafeHwnd())
         PaintChart(m_pDrawChart, nullptr);
