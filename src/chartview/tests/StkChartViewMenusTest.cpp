@@ -347,6 +347,11 @@ TEST(StkChartViewDisplay, AxisCommands)
     bed.Command(ID_REVERSE_AXIS);
     EXPECT_FALSE(view.m_pMainChart->m_pYAxis->m_bReversed);
     EXPECT_FALSE(view.m_pDynaChart->m_pYAxis->m_bReversed);
+    view.m_pDrawChart = view.m_charts[1];  // an indicator chart turns alone
+    bed.Command(ID_REVERSE_AXIS);
+    EXPECT_TRUE(view.m_charts[1]->m_pYAxis->m_bReversed);
+    EXPECT_FALSE(view.m_pMainChart->m_pYAxis->m_bReversed);
+    EXPECT_FALSE(view.m_pDynaChart->m_pYAxis->m_bReversed);
 
     const int loads = view.m_nFullLoads;
     bed.Command(ID_DAY_AXIS_FIRST + 1);  // "自然日坐標(&N)"
