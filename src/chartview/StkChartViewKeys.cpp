@@ -8,6 +8,7 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkTickets.h"
+#include "BaseObject/dialogs/StkDoc.h"
 #include "analysis/market/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
 #include "chart/DateTimeAxis.h"
@@ -16,8 +17,8 @@
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
-#include "platform/ui/ClientDC.h"
 #include "drawing/DrawObject.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/VirtualKeys.h"
@@ -464,8 +465,14 @@ void CStkChartView::OnPanMode()
 
 void CStkChartView::OnSyncRecall()
 {
-    if (!m_bDyna)
-        m_bSyncRecall = !m_bSyncRecall;
+    if (m_bDyna)
+        return;
+    m_bSyncRecall = !m_bSyncRecall;
+    if (m_bSyncRecall) {
+        SendCommand(ID_HISTORY_RECALL);
+    } else if (auto* pDoc = dynamic_cast<CStkDoc*>(GetDocument())) {
+        pDoc->LeaveRecall();  // the other windows stop showing the recalled day too
+    }
 }
 
 void CStkChartView::OnNextPeriod()
