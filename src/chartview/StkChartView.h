@@ -26,6 +26,8 @@
 
 class CCmdUI;
 class CChartAxis;
+class CMenu;
+class CWindowOpeners;
 class CCmdUI;
 class CChartSeries;
 class CInfoMineSeries;
@@ -234,6 +236,13 @@ public:
     enum : int { MENU_OBJECT = 1, MENU_RANGE, MENU_PERIOD, MENU_INFO_COLUMN };
     void OpenContextMenu(int nMenu, CPoint pt);
     std::function<void(int, CPoint)> m_openMenu;
+    // The context menus (StkChartViewMenus.cpp): the pop-up of nMenu as it opens at pt, loaded
+    // into menu, with the TrackPopupMenu flags; null when nothing opens there.
+    CMenu* PrepareContextMenu(int nMenu, CPoint pt, CMenu& menu, UINT& nFlags);
+    void ShowContextMenu(int nMenu, CPoint pt);
+    // The kind of the block the paging list came from (-1 none); items that take a security out
+    // of its block are greyed for kinds the user does not edit.
+    int m_nPageSourceKind = -1;
     void ClipCursorToChart();
     // Makes sub-chart i (wrapping to 1..last) the active one.
     void SelectChart(int i);
@@ -584,6 +593,73 @@ protected:
     void OnDrawingFont();
     void OnTrendLineAlert();
     void OnMeasureMode();
+    // Display commands (StkChartViewDisplay.cpp).
+    void OnSubPeriod(UINT nID);
+    void OnUpdateSubPeriod(CCmdUI* pCmdUI);
+    void OnUpdatePeriodCommand(CCmdUI* pCmdUI);
+    void OnDayIntradaySwitch();
+    void OnChartLayout(UINT nID);
+    void OnUpdateChartLayout(CCmdUI* pCmdUI);
+    void OnAddSubChart();
+    void OnUpdateAddSubChart(CCmdUI* pCmdUI);
+    void OnMainScale(UINT nID);
+    void OnUpdateMainScale(CCmdUI* pCmdUI);
+    void OnMainAxisType(UINT nID);
+    void OnUpdateMainAxisType(CCmdUI* pCmdUI);
+    void OnDayAxisKind(UINT nID);
+    void OnUpdateDayAxisKind(CCmdUI* pCmdUI);
+    void OnCalendarKind(UINT nID);
+    void OnUpdateCalendarKind(CCmdUI* pCmdUI);
+    void OnTermLines();
+    void OnUpdateTermLines(CCmdUI* pCmdUI);
+    void OnCandlesOnly();
+    void OnReverseAxis();
+    void OnCandleStyle(UINT nID);
+    void OnAccumMode(UINT nID);
+    void OnUpdateAccumMode(CCmdUI* pCmdUI);
+    void OnMarkCommand(UINT nID);
+    void OnZoomRange();
+    void OnIntradaySubMode();
+    void OnUpdateIntradayOnly(CCmdUI* pCmdUI);
+    // Option commands (StkChartViewOptions.cpp).
+    void OnAdjust();
+    void OnUpdateAdjust(CCmdUI* pCmdUI);
+    void OnAdjustOption(UINT nID);
+    void OnUpdateAdjustOption(CCmdUI* pCmdUI);
+    void OnSwingPrices();
+    void OnPriceVolOverlay();
+    void OnBookOverlay();
+    void OnLatestPriceLine();
+    void OnPercentIntraday();
+    void OnUpdatePercentIntraday(CCmdUI* pCmdUI);
+    void OnIndicatorBar();
+    void OnUpdateIndicatorBar(CCmdUI* pCmdUI);
+    void OnInfoPanel();
+    void OnUpdateInfoPanel(CCmdUI* pCmdUI);
+    void OnSideArea();
+    void OnRelated();
+    void OnBookQueue();
+    void OnLockRange();
+    // Zooms to the bars of two times when they span more than 9 bars.
+    void ZoomToTimes(time32_t tFrom, time32_t tTo);
+    void OnAutoPage();
+    void OnUpdateAutoPage(CCmdUI* pCmdUI);
+    void OnTodayMinutes();
+    void OnTodayOnly();
+    void OnUpdateTodayOnly(CCmdUI* pCmdUI);
+    void OnStepDay(UINT nID);
+    void RepaintAll();
+    int PanelPageKind() const;
+    void OnCostAnalysis();
+    void OnUpdateCostAnalysis(CCmdUI* pCmdUI);
+    void OnLockCost();
+    // The window commands (StkChartViewWindows.cpp).
+    void OnMultiPeriodWindows();
+    void OnMultiStockWindows();
+    void TileWithoutQuoteList(CWindowOpeners& openers);
+    static BOOL IsPercentIntraday();
+    // The layout of nCount charts: new indicator charts take the layout string's entries.
+    void SetLayoutCharts(int nCount);
     void InstallDrawingDialogs();
     // A move while placing, dragging a drawing or measuring; FALSE when none of them runs.
     BOOL MoveWhileDrawing(UINT nFlags, CPoint pt);
@@ -650,6 +726,22 @@ private:
     void OnEnterKey();
     void OnUpDownKey(BOOL bUp, BOOL bCtrl, BOOL bShift);
     void TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl);
+    // Context menus.
+    static CMenu* LoadPopup(CMenu& menu, int nResource, int nPopup);
+    void TickPeriods(CMenu& menu) const;
+    CMenu* PeriodMenu(CMenu& menu);
+    CMenu* InfoColumnMenu(CMenu& menu);
+    CMenu* RangeMenu(CMenu& menu);
+    CMenu* DrawingMenu(CMenu& menu);
+    CMenu* PriceAxisMenu(CMenu& menu);
+    CMenu* TimeAxisMenu(CMenu& menu);
+    CMenu* IndicatorMenu(CMenu& menu);
+    CMenu* MainChartMenu(CMenu& menu, BOOL bFull);
+    CMenu* ObjectMenu(CPoint pt, CMenu& menu);
+    CMenu* IntradayMenu(CMenu& menu);
+    void AppendCommonIndicators(CMenu& popup) const;
+    BOOL AllowsLogScale() const;
+    BOOL IsPageSourceEditable() const;
     // Gestures.
     int MenuBoxAt(CPoint pt) const;
     BOOL PressOnPanels(UINT nFlags, CPoint pt);

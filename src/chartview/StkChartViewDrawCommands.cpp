@@ -253,6 +253,8 @@ void CStkChartView::OnMeasureMode()
 {
     m_bMeasureMode = !m_bMeasureMode;
     m_nCursor = m_bMeasureMode ? CURSOR_MEASURE : CURSOR_NONE;
+    if (m_bMeasureMode)
+        m_bPanMode = FALSE;  // a drag either pans or measures
 }
 
 // The platform's colour and font dialogs unless a test answers them.

@@ -52,6 +52,8 @@ void CStkChartView::OpenContextMenu(int nMenu, CPoint pt)
 {
     if (m_openMenu)
         m_openMenu(nMenu, pt);
+    else
+        ShowContextMenu(nMenu, pt);
 }
 
 void CStkChartView::ClipCursorTo(CRect rc)

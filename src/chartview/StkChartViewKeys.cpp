@@ -8,6 +8,7 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkTickets.h"
+#include "BaseObject/dialogs/StkDoc.h"
 #include "analysis/market/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
 #include "chart/DateTimeAxis.h"
@@ -17,6 +18,7 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
 #include "drawing/DrawObject.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/VirtualKeys.h"
@@ -435,8 +437,16 @@ void CStkChartView::TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl)
 void CStkChartView::OnCrossMode()
 {
     s_bCrossOn = !s_bCrossOn;
-    if (!s_bCrossOn && GetSafeHwnd())
-        EraseCross(nullptr);
+    if (s_bCrossOn || !GetSafeHwnd())
+        return;
+    EraseCross(nullptr);
+    // The readouts go back to the newest bar shown.
+    CClientDC dc(this);
+    ShowCursorBar(m_bDyna ? -1 : m_nLastBar, &dc);
+    if (!m_bDyna) {
+        m_nCursorBar = m_nLastBar;
+        UpdateCursorValues(&dc);
+    }
 }
 
 void CStkChartView::OnPanMode()
@@ -455,8 +465,14 @@ void CStkChartView::OnPanMode()
 
 void CStkChartView::OnSyncRecall()
 {
-    if (!m_bDyna)
-        m_bSyncRecall = !m_bSyncRecall;
+    if (m_bDyna)
+        return;
+    m_bSyncRecall = !m_bSyncRecall;
+    if (m_bSyncRecall) {
+        SendCommand(ID_HISTORY_RECALL);
+    } else if (auto* pDoc = dynamic_cast<CStkDoc*>(GetDocument())) {
+        pDoc->LeaveRecall();  // the other windows stop showing the recalled day too
+    }
 }
 
 void CStkChartView::OnNextPeriod()

@@ -1,0 +1,537 @@
+// The chart window's context menus as they are built just before they show, and the display
+// commands they and the keys send, as WM_COMMAND to an offscreen view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/tests/FakeStkMarket.h"
+#include "app/tests/FakeWindowOpeners.h"
+#include "chart/AddedCandlesItem.h"
+#include "chart/ChartAxis.h"
+#include "chart/DateTimeAxis.h"
+#include "chart/SeriesGroup.h"
+#include "chart/StkDynaChart.h"
+#include "chart/StkMainChart.h"
+#include "chartview/ChartFormulaCommands.h"
+#include "chartview/ChartViewDefaults.h"
+#include "chartview/infopanel/StkInfoPanel.h"
+#include "chartview/ChartViewMessages.h"
+#include "chartview/tests/ChartViewTestSupport.h"
+#include "drawing/DrawKinds.h"
+#include "drawing/DrawObject.h"
+#include "formulas/FormulaTree.h"
+#include "platform/sys/WinMessages.h"
+#include "platform/ui/ClientDC.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/InputApi.h"
+#include "platform/ui/VirtualKeys.h"
+#include "res/FrameRes.h"
+#include "settings/OptionSlots.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
+
+namespace {
+
+CFakeStkMarket* s_pMarket = nullptr;
+
+// A painted window of three charts over day bars of a security in a fake market.
+class CMenuBed {
+public:
+    explicit CMenuBed(const char* marketCode = "TW") : window(800, 500)
+    {
+        CStkChartView::s_bCrossOn = FALSE;
+        market.code = marketCode;
+        s_pMarket = &market;
+        SetStkMarketLookup([](int i) -> CStkMarketBase* { return i == 0 ? s_pMarket : nullptr; });
+        stk->SetMarketIndex(0);
+        View().m_openMenu = [this](int menu, CPoint) { menus.push_back(menu); };
+        Layout("MA;MACD;KDJ", 3);
+        View().SetViewStock(stk);
+        View().m_bStockSet = TRUE;
+        View().LoadHistory(DayBars(300), FALSE, TRUE, FALSE);
+        Paint();
+    }
+    ~CMenuBed()
+    {
+        CStkChartView::s_bCrossOn = FALSE;
+        SetStkMarketLookup(nullptr);
+        s_pMarket = nullptr;
+        ::ClipCursor(nullptr);
+    }
+    CStkChartView& View() { return window.View(); }
+    void Layout(const std::string& layout, int count)
+    {
+        Rebuild(View(), layout, count);
+        View().ApplyChartRatios();
+    }
+    void Paint()
+    {
+        CClientDC dc(&View());
+        View().OnDraw(&dc);
+    }
+    void Command(UINT id) { View().SendMessage(WM_COMMAND, id, 0); }
+    void Mouse(UINT message, CPoint pt, UINT flags = 0) { View().SendMessage(message, flags, MAKELPARAM(pt.x, pt.y)); }
+    void RightClick(CPoint pt)
+    {
+        Mouse(WM_RBUTTONDOWN, pt, MK_RBUTTON);
+        Mouse(WM_RBUTTONUP, pt);
+    }
+    int BarX(int bar) { return View().m_pXAxis->IndexToPixel(static_cast<float>(bar)); }
+    CPoint MainPlot(int bar) { return CPoint(BarX(bar), View().m_pMainChart->m_rcPlot.CenterPoint().y); }
+    CPoint PriceAxis() { return View().m_pMainChart->m_rcYAxis.CenterPoint(); }
+    // The pop-up of nMenu as it would open at pt; null when nothing opens.
+    CMenu* Prepare(int nMenu, CPoint pt = CPoint())
+    {
+        UINT flags = 0;
+        menu = std::make_unique<CMenu>();
+        return View().PrepareContextMenu(nMenu, pt, *menu, flags);
+    }
+
+    CViewTestWorld world;
+    CFakeStkMarket market;
+    CChartWindow window;
+    StkHandle stk = MakeStk("2330");
+    std::vector<int> menus;
+    std::unique_ptr<CMenu> menu;
+};
+
+BOOL Greyed(CMenu& m, UINT id) { return (m.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+BOOL Checked(CMenu& m, UINT id) { return (m.GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+BOOL Has(CMenu& m, UINT id) { return m.GetMenuState(id, MF_BYCOMMAND) != static_cast<UINT>(-1); }
+std::string Text(CMenu& m, UINT id)
+{
+    std::string text;
+    m.GetMenuString(id, text, MF_BYCOMMAND);
+    return text;
+}
+
+}  // namespace
+
+// ---- the menus
+
+TEST(StkChartViewMenus, DrawingMenuFollowsTheKindOfTheSelectedDrawing)
+{
+    CMenuBed bed;
+    struct {
+        int kind;
+        BOOL onMain;
+        const char* settingsText;
+        BOOL fontGreyed, alertGreyed;
+    } const cases[] = {
+        {DRAW_TEXT, TRUE, "修改文本", FALSE, TRUE},
+        {DRAW_SYMBOL, TRUE, "設定畫線", FALSE, TRUE},
+        {DRAW_LINE, TRUE, "設定畫線", TRUE, FALSE},
+        {DRAW_LINE, FALSE, "設定畫線", TRUE, TRUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CDrawObject drawing(c.kind);
+        bed.View().m_pSelDraw = &drawing;
+        bed.View().m_pCurChart = c.onMain ? bed.View().m_pMainChart : bed.View().m_charts[1];
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, bed.MainPlot(100));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Text(*popup, ID_DRAWING_SETTINGS), c.settingsText);
+        EXPECT_EQ(Greyed(*popup, ID_DRAWING_FONT), c.fontGreyed);
+        EXPECT_EQ(Greyed(*popup, ID_TREND_LINE_ALERT), c.alertGreyed);
+        bed.View().m_pSelDraw = nullptr;
+    }
+}
+
+TEST(StkChartViewMenus, RightDragBoxGreysZoomBelowTenBars)
+{
+    CMenuBed bed;
+    for (const auto& [bars, greyed] : {std::pair{5, TRUE}, std::pair{12, FALSE}}) {
+        SCOPED_TRACE(bars);
+        bed.menus.clear();
+        const int first = bed.View().m_nFirstBar + 10;
+        bed.Mouse(WM_RBUTTONDOWN, bed.MainPlot(first), MK_RBUTTON);
+        bed.Mouse(WM_MOUSEMOVE, bed.MainPlot(first + bars - 1), MK_RBUTTON);
+        bed.Mouse(WM_RBUTTONUP, bed.MainPlot(first + bars - 1));
+        ASSERT_EQ(bed.menus, std::vector<int>{CStkChartView::MENU_RANGE});
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_RANGE);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Greyed(*popup, ID_ZOOM_RANGE), greyed);
+        EXPECT_FALSE(Has(*popup, 33174));
+    }
+}
+
+TEST(StkChartViewMenus, PriceAxisTicksTheCoordinateTypeAndGreysLogForSpreads)
+{
+    CMenuBed bed;
+    bed.View().SetMainAxisType(3, 0);
+    for (const BOOL spread : {FALSE, TRUE}) {
+        SCOPED_TRACE(spread);
+        bed.stk->SetFlags(spread ? STK_FLAG_SPREAD : 0);
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, bed.PriceAxis());
+        ASSERT_NE(popup, nullptr);
+        for (UINT id = ID_MAIN_AXIS_FIRST; id < ID_MAIN_AXIS_FIRST + 5; ++id)
+            EXPECT_EQ(Checked(*popup, id), id == ID_MAIN_AXIS_FIRST + 3) << id;
+        EXPECT_TRUE(Checked(*popup, ID_MAIN_SCALE_FIRST));
+        EXPECT_EQ(Greyed(*popup, ID_MAIN_SCALE_FIRST + 1), spread);
+        bed.Command(ID_MAIN_SCALE_FIRST + 1);
+        EXPECT_EQ(bed.View().m_pMainChart->m_pYAxis->m_nScale, spread ? 0 : 1);
+        bed.Command(ID_MAIN_SCALE_FIRST);
+    }
+}
+
+TEST(StkChartViewMenus, PanModeOpensOnlyTheAxisMenus)
+{
+    CMenuBed bed;
+    bed.Command(ID_PAN_MODE);
+    ASSERT_TRUE(bed.View().m_bPanMode);
+    bed.RightClick(bed.MainPlot(bed.View().m_nFirstBar + 20));
+    ASSERT_EQ(bed.menus, std::vector<int>{CStkChartView::MENU_OBJECT});
+    EXPECT_EQ(bed.Prepare(CStkChartView::MENU_OBJECT, bed.MainPlot(bed.View().m_nFirstBar + 20)), nullptr);
+    CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, bed.PriceAxis());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Has(*popup, ID_MAIN_SCALE_FIRST + 1));
+}
+
+TEST(StkChartViewMenus, IntradaySubAreaItemOnlyForFuturesOptionsAndTheIndex)
+{
+    struct {
+        const char* market;
+        BOOL isIndex;
+        BOOL hasItem;
+    } const cases[] = {{"TW", FALSE, FALSE}, {"TW", TRUE, TRUE}, {"TF", FALSE, TRUE}, {"OP", FALSE, TRUE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.market) + (c.isIndex ? " index" : ""));
+        CMenuBed bed(c.market);
+        bed.market.indexStk = c.isIndex ? bed.stk : MakeStk("TWII");
+        bed.View().SetPeriod(1, FALSE);
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, CPoint(100, 100));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Has(*popup, 33301), c.hasItem);
+        EXPECT_FALSE(Has(*popup, 33174));
+        EXPECT_EQ(bed.View().m_nRangeLast, 10240);
+    }
+}
+
+TEST(StkChartViewMenus, CommonIndicatorsBreakIntoColumnsOfTwenty)
+{
+    CMenuBed bed;
+    CFormulaTree& library = bed.world.Library();
+    std::vector<std::unique_ptr<CFormula>> hot;
+    for (int i = 0; i < 45; ++i) {
+        hot.push_back(std::unique_ptr<CFormula>(NewFormula(FML_INDICATOR, "H" + std::to_string(i))));
+        hot.back()->m_nMenuId = 500 + i;
+        library.m_aHot.push_back(hot.back().get());
+    }
+    bed.View().m_nCurChart = 1;
+    bed.View().m_pCurChart = bed.View().m_charts[1];
+    CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, bed.View().m_charts[1]->m_rcPlot.CenterPoint());
+    library.m_aHot.clear();
+    ASSERT_NE(popup, nullptr);
+    CMenu* list = popup->GetSubMenu(popup->GetMenuItemCount() - 1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetMenuItemCount(), 45);
+    int columns = 1;
+    for (int i = 0; i < 45; ++i)
+        if (list->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_MENUBREAK)
+            ++columns;
+    EXPECT_EQ(columns, 3);
+    EXPECT_EQ(list->GetMenuItemID(20), static_cast<UINT>(kFormulaMenuIdBase + 520));
+    EXPECT_EQ(Text(*popup, ID_MAKE_COMMON_FORMULA), "設為常用");
+
+    library.m_aHot.push_back(bed.View().m_charts[1]->m_groups.front()->m_pFormula);
+    popup = bed.Prepare(CStkChartView::MENU_OBJECT, bed.View().m_charts[1]->m_rcPlot.CenterPoint());
+    library.m_aHot.clear();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(*popup, ID_MAKE_COMMON_FORMULA), "取消常用");
+}
+
+// ---- periods
+
+TEST(StkChartViewDisplay, PeriodKeysAndSubPeriods)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    view.SetPeriod(14, FALSE);
+    bed.Command(ID_NEXT_PERIOD);
+    EXPECT_EQ(view.m_nPeriod, 1);
+    bed.Command(ID_DAY_INTRADAY);
+    EXPECT_EQ(view.m_nPeriod, 8);
+    bed.Command(ID_DAY_INTRADAY);
+    EXPECT_EQ(view.m_nPeriod, 1);
+
+    bed.Command(33283);  // "2小時線(&H2)"
+    EXPECT_EQ(view.m_nPeriod, 13);
+    const tagMULTIDAY_OPTION& multi = bed.world.Settings().MultiDayOption;
+    EXPECT_EQ(multi.nMinuteUnit, 1);
+    EXPECT_EQ(multi.nMultiMinutes, 2);
+    CMenu* popup = bed.Prepare(CStkChartView::MENU_PERIOD);
+    ASSERT_NE(popup, nullptr);
+    for (UINT id = ID_SUB_PERIOD_FIRST; id <= ID_SUB_PERIOD_LAST; ++id)
+        EXPECT_EQ(Checked(*popup, id), id == 33283) << id;
+    EXPECT_TRUE(Checked(*popup, ID_PERIOD_FIRST + 12));
+}
+
+// ---- layouts
+
+TEST(StkChartViewDisplay, ChartLayoutsTakeTheLayoutStringsEntries)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    auto formulaOf = [&](int i) { return view.m_charts[static_cast<size_t>(i)]->m_groups.front()->m_pFormula->m_strName; };
+    bed.Layout("MA;MACD;KDJ;VOL;MA", 1);
+    bed.Command(ID_ONE_CHART + 2);
+    ASSERT_EQ(view.m_charts.size(), 3u);
+    EXPECT_EQ(formulaOf(1), "MACD");
+    EXPECT_EQ(formulaOf(2), "KDJ");
+    EXPECT_EQ(view.m_nChartCount, 3);
+
+    bed.Layout("MA;MACD;KDJ;VOL;MA", 5);
+    ASSERT_EQ(view.m_charts.size(), 5u);
+    bed.Command(ID_ONE_CHART + 2);
+    ASSERT_EQ(view.m_charts.size(), 3u);
+    EXPECT_EQ(formulaOf(2), "KDJ");
+
+    bed.Layout("MA;VOL;VOL;VOL;VOL;VOL;VOL;VOL;VOL", 9);
+    ASSERT_EQ(view.m_charts.size(), 9u);
+    view.m_nCurChart = 1;
+    view.m_pCurChart = view.m_charts[1];
+    CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, view.m_charts[1]->m_rcPlot.CenterPoint());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Greyed(*popup, ID_ADD_SUB_CHART));
+    bed.Command(ID_ADD_SUB_CHART);
+    EXPECT_EQ(view.m_charts.size(), 9u);
+}
+
+// ---- display options
+
+TEST(StkChartViewDisplay, SubAreaVolumeByPriceAndMarks)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    bed.Command(34070);  // "成交堆積(&CNP)"
+    EXPECT_EQ(view.m_pMainChart->m_nAccumMode, 1);
+    bed.Command(34070);
+    EXPECT_EQ(view.m_pMainChart->m_nAccumMode, 0);
+    bed.Command(34072);
+    bed.Command(34070);
+    EXPECT_EQ(view.m_pMainChart->m_nAccumMode, 1);
+
+    bed.stk->SetMarkWord(0x35);
+    bed.Command(ID_MARK_NONE + 3);  // "標記３"
+    EXPECT_EQ(bed.stk->GetMarkWord(), 0x33);
+    bed.Command(ID_MARK_NONE);
+    EXPECT_EQ(bed.stk->GetMarkWord(), 0x30);
+
+    view.SetPeriod(1, FALSE);
+    ASSERT_EQ(view.m_pDynaChart->m_nSubKind, 0);
+    std::vector<int> kinds;
+    for (int i = 0; i < 4; ++i) {
+        bed.Command(ID_INTRADAY_SUB_MODE);
+        kinds.push_back(view.m_pDynaChart->m_nSubKind);
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{1, 3, 0, 1}));
+}
+
+TEST(StkChartViewDisplay, AxisCommands)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    StkHandle other = MakeStk("2317");
+    other->SetMarketIndex(0);
+    view.ToggleOverlayStock(other);
+    ASSERT_EQ(view.m_pMainChart->m_added.size(), 1u);
+    bed.Command(ID_REVERSE_AXIS);
+    EXPECT_TRUE(view.m_pMainChart->m_pYAxis->m_bReversed);
+    EXPECT_TRUE(view.m_pDynaChart->m_pYAxis->m_bReversed);
+    ASSERT_NE(view.m_pMainChart->m_added.front()->m_pAxis, nullptr);
+    EXPECT_TRUE(view.m_pMainChart->m_added.front()->m_pAxis->m_bReversed);
+    bed.Command(ID_REVERSE_AXIS);
+    EXPECT_FALSE(view.m_pMainChart->m_pYAxis->m_bReversed);
+    EXPECT_FALSE(view.m_pDynaChart->m_pYAxis->m_bReversed);
+    view.m_pDrawChart = view.m_charts[1];  // an indicator chart turns alone
+    bed.Command(ID_REVERSE_AXIS);
+    EXPECT_TRUE(view.m_charts[1]->m_pYAxis->m_bReversed);
+    EXPECT_FALSE(view.m_pMainChart->m_pYAxis->m_bReversed);
+    EXPECT_FALSE(view.m_pDynaChart->m_pYAxis->m_bReversed);
+
+    const int loads = view.m_nFullLoads;
+    bed.Command(ID_DAY_AXIS_FIRST + 1);  // "自然日坐標(&N)"
+    EXPECT_EQ(view.m_pXAxis->m_nScale, 1);
+    EXPECT_EQ(view.m_nFullLoads, loads + 1);
+    bed.Command(ID_DAY_AXIS_FIRST + 1);
+    EXPECT_EQ(view.m_nFullLoads, loads + 1);
+    bed.Command(ID_DAY_AXIS_FIRST);
+    EXPECT_EQ(view.m_pXAxis->m_nScale, 0);
+    EXPECT_EQ(view.m_nFullLoads, loads + 2);
+}
+
+// ---- modes
+
+TEST(StkChartViewDisplay, PanAndMeasureExcludeEachOtherAndCrosshairOffReturnsToTheLastBar)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    bed.Command(ID_PAN_MODE);
+    bed.Command(ID_MEASURE_MODE);
+    EXPECT_TRUE(view.m_bMeasureMode);
+    EXPECT_FALSE(view.m_bPanMode);
+    bed.Command(ID_PAN_MODE);
+    EXPECT_TRUE(view.m_bPanMode);
+    EXPECT_FALSE(view.m_bMeasureMode);
+    bed.Command(ID_PAN_MODE);
+
+    bed.Command(ID_CROSS_MODE);
+    ASSERT_TRUE(CStkChartView::s_bCrossOn);
+    view.m_nCursorBar = view.m_nFirstBar + 3;
+    bed.Command(ID_CROSS_MODE);
+    EXPECT_FALSE(CStkChartView::s_bCrossOn);
+    EXPECT_EQ(view.m_nCursorBar, view.m_nLastBar);
+}
+
+// ---- option commands
+
+TEST(StkChartViewDisplay, OptionTogglesSwitchOnAndBackOff)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    const EOption stored[] = {EOption::SplitBackward, EOption::SplitProportional, EOption::SwingPoints,
+                              EOption::LatestPriceLine, EOption::OverlayBook, EOption::IntradayAxisMode,
+                              EOption::CommonIndicatorBar};
+    std::vector<std::unique_ptr<COptionScope>> scopes;
+    for (const EOption id : stored)
+        scopes.push_back(std::make_unique<COptionScope>(id, GetOptionValue(id)));
+    struct {
+        UINT id;
+        const char* name;
+        std::function<bool()> on;
+    } const cases[] = {
+        {ID_BACKWARD_ADJUST, "向後還權", [] { return IsOptionOn(EOption::SplitBackward); }},
+        {ID_PROPORTIONAL_ADJUST, "等比還權", [] { return IsOptionOn(EOption::SplitProportional); }},
+        {ID_ADV_ADJUST, "高級還權", [&] { return view.m_bAdvAdjust != FALSE; }},
+        {ID_EX_RIGHTS, "還權處理", [&] { return view.m_bAdjust == FALSE; }},
+        {ID_SWING_PRICES, "顯示波段高低價", [] { return IsOptionOn(EOption::SwingPoints); }},
+        {ID_LATEST_PRICE_LINE, "疊加最新價線", [] { return IsOptionOn(EOption::LatestPriceLine); }},
+        {ID_BOOK_OVERLAY, "疊加買賣盤", [&] { return view.m_pDynaChart->m_bBookOverlay && IsOptionOn(EOption::OverlayBook); }},
+        {ID_PERCENT_INTRADAY, "百分比即時坐標", [] { return GetOptionInt(EOption::IntradayAxisMode) == 1; }},
+        {ID_INDI_BAR, "顯示常用指標工具欄", [] { return IsOptionOn(EOption::CommonIndicatorBar); }},
+        {ID_INFO_PANEL, "交易訊息", [&] { return !view.m_bInfoPanelWanted && view.m_pMainChart->m_bShowStockId; }},
+        {ID_SIDE_AREA, "擴展買賣盤", [&] { return view.m_bSideWanted != FALSE; }},
+        {ID_RELATED, "關聯股票", [&] { return view.m_bRelated != FALSE; }},
+        {ID_AUTO_PAGE, "自動換頁", [&] { return view.m_bAutoPage != FALSE; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool before = c.on();
+        bed.Command(c.id);
+        EXPECT_NE(c.on(), before);
+        bed.Command(c.id);
+        EXPECT_EQ(c.on(), before);
+    }
+    bed.Command(ID_BOOK_QUEUE);  // taken and ignored
+}
+
+TEST(StkChartViewDisplay, LockRangeWithUnchangedTimesOnlyLocksAndCancelLeavesItOff)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    const int first = view.m_nFirstBar, last = view.m_nLastBar;
+    auto answer = [&](int result) {
+        CDialog::SetModalHook([result](CDialog& d) { d.EndDialog(result); });
+        bed.Command(ID_LOCK_RANGE);
+        CDialog::SetModalHook({});
+    };
+    answer(IDCANCEL);
+    EXPECT_FALSE(view.m_bLockRange);
+    EXPECT_FALSE(view.m_pXAxis->m_bLockRange);
+
+    answer(IDOK);
+    ASSERT_TRUE(view.m_bLockRange);
+    EXPECT_TRUE(view.m_pXAxis->m_bLockRange);
+    EXPECT_EQ(view.m_nFirstBar, first);
+    EXPECT_EQ(view.m_nLastBar, last);
+    EXPECT_EQ(view.m_pXAxis->m_nLockFrom, first);
+    EXPECT_EQ(view.m_pXAxis->m_nLockTo, last);
+    EXPECT_EQ(view.m_tLockFrom, (*view.m_pHisData)[first].time);
+
+    bed.Command(ID_LOCK_RANGE);  // unlocking asks nothing
+    EXPECT_FALSE(view.m_bLockRange);
+    EXPECT_FALSE(view.m_pXAxis->m_bLockRange);
+}
+
+// ---- more windows
+
+TEST(StkChartViewDisplay, MultiPeriodAndMultiStockWindowsOpenThroughTheOpener)
+{
+    CMenuBed bed;
+    CFakeWindowOpeners openers;
+    CStkChartView& view = bed.View();
+    CChartViewDefaults::Get().bInfoPanel = TRUE;
+    bed.Command(ID_MULTI_PERIOD_WINDOWS);
+    EXPECT_EQ(view.m_nPeriod, 1);
+    ASSERT_EQ(openers.requests.size(), 3u);
+    std::vector<int> periods;
+    for (const tagCHART_REQUEST& r : openers.requests) {
+        EXPECT_EQ(r.pStk, bed.stk);
+        EXPECT_NE(r.nNewWindow, 0);
+        periods.push_back(r.nPeriod);
+    }
+    EXPECT_EQ(periods, (std::vector<int>{8, 9, 10}));
+    EXPECT_TRUE(CChartViewDefaults::Get().bInfoPanel);
+
+    for (const BOOL hasIndex : {FALSE, TRUE}) {
+        SCOPED_TRACE(hasIndex);
+        StkHandle index = MakeStk("TWII");
+        bed.market.indexStk = hasIndex ? index : nullptr;
+        openers.requests.clear();
+        bed.Command(ID_MULTI_STOCK_WINDOWS);
+        ASSERT_EQ(openers.requests.size(), 1u);
+        EXPECT_EQ(openers.requests[0].pStk, hasIndex ? index : bed.stk);
+    }
+}
+
+TEST(StkChartViewDisplay, CostAnalysisShowsThePanelsCostPageAndBack)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    ASSERT_NE(view.GetInfoPanel(), nullptr);
+    ASSERT_NE(view.m_pPanelInput, nullptr);
+    view.PanelStockChanged();
+    view.m_bInfoPanelWanted = FALSE;
+    view.RecalcLayout();
+    bed.Command(ID_COST_ANALYSIS);
+    EXPECT_TRUE(view.m_bInfoPanelWanted);
+    EXPECT_EQ(view.m_pPanelInput->GetPageKind(), CStkInfoPanel::PAGE_COST);
+    EXPECT_TRUE(CStkChartView::s_bCrossOn);
+    EXPECT_FALSE(view.m_pMainChart->m_bShowStockId);
+    bed.Command(ID_COST_ANALYSIS);
+    EXPECT_EQ(view.m_pPanelInput->GetPageKind(), 0);
+
+    const BOOL locked = view.GetInfoPanel()->m_bCostSnapshot;
+    bed.Command(ID_LOCK_COST);
+    EXPECT_NE(view.GetInfoPanel()->m_bCostSnapshot, locked);
+}
+
+TEST(StkChartViewMenus, TimeAxisAndInfoColumnMenusTickTheViewsState)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    const CPoint timeAxis = view.m_pXAxis->GetRect().CenterPoint();
+    for (const int calendar : {0, 1}) {
+        SCOPED_TRACE(calendar);
+        bed.Command(ID_SOLAR_DATES + static_cast<UINT>(calendar));
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, timeAxis);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Checked(*popup, ID_SOLAR_DATES + 1), calendar == 1);
+        EXPECT_EQ(Greyed(*popup, ID_TERM_LINES), calendar == 0);
+        EXPECT_TRUE(Checked(*popup, ID_DAY_AXIS_FIRST));
+    }
+    for (const BOOL shown : {FALSE, TRUE}) {
+        SCOPED_TRACE(shown);
+        view.m_bInfoPanel = shown;
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_INFO_COLUMN);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Checked(*popup, ID_INFO_PANEL), shown);
+        EXPECT_FALSE(Has(*popup, ID_BOOK_QUEUE));
+        EXPECT_FALSE(Has(*popup, ID_RELATED));
+        EXPECT_TRUE(Has(*popup, ID_SIDE_AREA));
+    }
+}
