@@ -150,6 +150,9 @@ public:
     void ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce);
     // The securities paged through: those of the list that have a quote or no class binding.
     void SetPageList(const void* pSource, const StkArray& list);
+    // The openers' block (and the list shown from it, when given): the securities paged through,
+    // and the block kind "從板塊中移除" asks for.
+    void SetBlock(CStkBlock* pBlock, const StkArray* pList) override;
     int FindInPageList(const StkHandle& stk) const;
     // The next (nStep 1) or previous security of the paging list.
     void PageStock(int nStep);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkBlock.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkReport.h"
@@ -64,10 +65,19 @@ void CStkChartView::SetPageList(const void* pSource, const StkArray& list)
     if (m_bLocked)
         return;
     m_pPageSource = pSource;
+    m_nPageSourceKind = -1;
     m_pageList.clear();
     for (const StkHandle& stk : list)
         if (stk && (stk->GetReport().time != 0 || !stk->HasClassBinding()))
             m_pageList.push_back(stk);
+}
+
+void CStkChartView::SetBlock(CStkBlock* pBlock, const StkArray* pList)
+{
+    if (!pBlock || m_bLocked)
+        return;
+    SetPageList(pBlock, pList ? *pList : pBlock->GetStks());
+    m_nPageSourceKind = pBlock->GetKind();
 }
 
 // The securities of the security's market in its category.

@@ -917,3 +917,21 @@ TEST(StkChartViewGestures, IntradayAxisDoubleClickCyclesTheAxisMode)
     EXPECT_EQ(modes, (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(fixed, (std::vector<bool>{true, false, false}));
 }
+
+// A chart opened from a block pages through that block, and knows the block's kind.
+TEST(StkChartViewKeys, TheOpenersBlockIsWhatPagingWalks)
+{
+    CInputBed bed(60);
+    CStkChartView& view = bed.View();
+    const StkHandle a = MakeStk("2101"), b = MakeStk("2102");
+    CStkBlock block("自選一", 34);
+    block.AddStk(a, true);
+    block.AddStk(b, true);
+    view.SetBlock(&block, nullptr);
+    EXPECT_EQ(view.m_nPageSourceKind, 34);
+    view.ChangeStock(a, TRUE, FALSE);
+    bed.Key(VK_NEXT);
+    EXPECT_EQ(view.m_stock, b);
+    view.SetPageList(nullptr, {a});
+    EXPECT_EQ(view.m_nPageSourceKind, -1);  // a list of no block
+}
