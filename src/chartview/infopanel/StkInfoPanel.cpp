@@ -27,8 +27,6 @@ IMPLEMENT_DYNAMIC(CStkInfoPanel, CStkInfoPanelBase)
 
 namespace {
 
-constexpr int kTickPeriod = 2;
-constexpr int kIntradayPeriod = 1;
 constexpr int kClassKindFx = 6;
 constexpr int kCostBarLimit = 1000;  // beyond it the distribution starts at bar 500
 constexpr int kCostLateStart = 500;

@@ -52,6 +52,8 @@ public:
     static constexpr int kMaxMark = 10;
     static constexpr UINT kRelatedListCommand = 33287;
     static constexpr int kMiniChartDataKind = 4;
+    static constexpr int kIntradayPeriod = 1;  // the view's period kinds the pages depend on
+    static constexpr int kTickPeriod = 2;
     static constexpr int kQueueBrokerDataKind = 22;
 
     explicit CStkInfoPanel(CInfoPanelHost& host);
@@ -139,6 +141,10 @@ public:
 
     // ---- the cost distribution page (StkInfoPanelCost.cpp)
     void DrawCostDistribution(CDC* pDC);
+    // ---- page 9 of a trend chart and of a derivative's tick chart (StkInfoPanelDepth.cpp)
+    void DrawCostPage(CDC* pDC);
+    void DrawDepthByPrice(CDC* pDC);
+    void DrawOpenCloseByPrice(CDC* pDC);
     void FillCostCurve(CDC* pDC, const float* densities, COLORREF colour);
     void DrawCostSpans(CDC* pDC);
     // The span-mode icons of page 9 (the current mode framed), the setup icon of page 10.
