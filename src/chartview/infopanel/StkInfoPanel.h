@@ -28,6 +28,7 @@ class CHoldStks;
 class CInOutPage;
 class CMovingCost;
 class CPriceVolData;
+struct tagFINANCE_DATA;
 class CStkHisData;
 class CStkTickData;
 struct tagORDER_STAT;
@@ -47,7 +48,7 @@ public:
     static constexpr int kMaxSideWidth = 400;
     static constexpr int kDefaultSideWidth = 200;
     static constexpr int kCostSnapshotFloats = 3075;
-    static constexpr int kFinanceRows = 57;
+    static constexpr int kFinanceRows = 45;  // the estimated P/E, then 44 finance figures
     static constexpr int kCommentaryRange = 100;
     static constexpr int kMaxMark = 10;
     static constexpr UINT kRelatedListCommand = 33287;
@@ -141,6 +142,9 @@ public:
 
     // ---- the cost distribution page (StkInfoPanelCost.cpp)
     void DrawCostDistribution(CDC* pDC);
+    // ---- the finance page (StkInfoPanelFinance.cpp)
+    void DrawFinancePage(CDC* pDC);
+    std::string FinanceRowValue(int row, const tagFINANCE_DATA& finance) const;
     // ---- page 9 of a trend chart and of a derivative's tick chart (StkInfoPanelDepth.cpp)
     void DrawCostPage(CDC* pDC);
     void DrawDepthByPrice(CDC* pDC);
