@@ -1,6 +1,7 @@
 // The panel following the view: pages offered per security, layout, page changes, the security,
 // the bars and the chart cursor.
 #include "chartview/infopanel/StkInfoPanel.h"
+#include "net/InfoMine.h"
 
 #include <algorithm>
 
@@ -328,7 +329,7 @@ void CStkInfoPanel::PreparePage(int old)
             m_listBar.SetPos(0);
         break;
     case PAGE_NEWS:
-        m_listBar.SetRange(0);
+        m_listBar.SetRange(CurrentMine() ? CurrentMine()->GetCount() : 0);
         m_listBar.SetPos(0);
         break;
     case PAGE_COST:

@@ -29,6 +29,7 @@ class CInOutPage;
 class CMovingCost;
 class CPriceVolData;
 struct tagFINANCE_DATA;
+class CInfoMine;
 class CStkHisData;
 class CStkTickData;
 struct tagORDER_STAT;
@@ -142,6 +143,9 @@ public:
 
     // ---- the cost distribution page (StkInfoPanelCost.cpp)
     void DrawCostDistribution(CDC* pDC);
+    // ---- the information-mine titles (StkInfoPanelNews.cpp)
+    void DrawInfoMinePage(CDC* pDC);
+    CInfoMine* CurrentMine();
     // ---- the finance page (StkInfoPanelFinance.cpp)
     void DrawFinancePage(CDC* pDC);
     std::string FinanceRowValue(int row, const tagFINANCE_DATA& finance) const;
@@ -220,6 +224,10 @@ public:
     std::unique_ptr<CHoldStks> m_pHoldings;
     std::unique_ptr<CMovingCost> m_pCost;
     std::unique_ptr<CInOutPage> m_pInOut;
+    struct tagMINE_RELEASE {
+        void operator()(CInfoMine* pMine) const;
+    };
+    std::unique_ptr<CInfoMine, tagMINE_RELEASE> m_pMine;  // opened with the news page
     float m_fCostScale = 0.0f;
     CMyScrollBar m_listBar;
     CMyScrollBar m_sideBar;
