@@ -1,6 +1,7 @@
 // The panel following the view: pages offered per security, layout, page changes, the security,
 // the bars and the chart cursor.
 #include "chartview/infopanel/StkInfoPanel.h"
+#include "net/InfoMine.h"
 
 #include <algorithm>
 
@@ -27,8 +28,6 @@ IMPLEMENT_DYNAMIC(CStkInfoPanel, CStkInfoPanelBase)
 
 namespace {
 
-constexpr int kTickPeriod = 2;
-constexpr int kIntradayPeriod = 1;
 constexpr int kClassKindFx = 6;
 constexpr int kCostBarLimit = 1000;  // beyond it the distribution starts at bar 500
 constexpr int kCostLateStart = 500;
@@ -330,7 +329,7 @@ void CStkInfoPanel::PreparePage(int old)
             m_listBar.SetPos(0);
         break;
     case PAGE_NEWS:
-        m_listBar.SetRange(0);
+        m_listBar.SetRange(CurrentMine() ? CurrentMine()->GetCount() : 0);
         m_listBar.SetPos(0);
         break;
     case PAGE_COST:

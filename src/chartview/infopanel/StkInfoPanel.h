@@ -28,6 +28,8 @@ class CHoldStks;
 class CInOutPage;
 class CMovingCost;
 class CPriceVolData;
+struct tagFINANCE_DATA;
+class CInfoMine;
 class CStkHisData;
 class CStkTickData;
 struct tagORDER_STAT;
@@ -47,11 +49,13 @@ public:
     static constexpr int kMaxSideWidth = 400;
     static constexpr int kDefaultSideWidth = 200;
     static constexpr int kCostSnapshotFloats = 3075;
-    static constexpr int kFinanceRows = 57;
+    static constexpr int kFinanceRows = 45;  // the estimated P/E, then 44 finance figures
     static constexpr int kCommentaryRange = 100;
     static constexpr int kMaxMark = 10;
     static constexpr UINT kRelatedListCommand = 33287;
     static constexpr int kMiniChartDataKind = 4;
+    static constexpr int kIntradayPeriod = 1;  // the view's period kinds the pages depend on
+    static constexpr int kTickPeriod = 2;
     static constexpr int kQueueBrokerDataKind = 22;
 
     explicit CStkInfoPanel(CInfoPanelHost& host);
@@ -139,6 +143,16 @@ public:
 
     // ---- the cost distribution page (StkInfoPanelCost.cpp)
     void DrawCostDistribution(CDC* pDC);
+    // ---- the information-mine titles (StkInfoPanelNews.cpp)
+    void DrawInfoMinePage(CDC* pDC);
+    CInfoMine* CurrentMine();
+    // ---- the finance page (StkInfoPanelFinance.cpp)
+    void DrawFinancePage(CDC* pDC);
+    std::string FinanceRowValue(int row, const tagFINANCE_DATA& finance) const;
+    // ---- page 9 of a trend chart and of a derivative's tick chart (StkInfoPanelDepth.cpp)
+    void DrawCostPage(CDC* pDC);
+    void DrawDepthByPrice(CDC* pDC);
+    void DrawOpenCloseByPrice(CDC* pDC);
     void FillCostCurve(CDC* pDC, const float* densities, COLORREF colour);
     void DrawCostSpans(CDC* pDC);
     // The span-mode icons of page 9 (the current mode framed), the setup icon of page 10.
@@ -210,6 +224,10 @@ public:
     std::unique_ptr<CHoldStks> m_pHoldings;
     std::unique_ptr<CMovingCost> m_pCost;
     std::unique_ptr<CInOutPage> m_pInOut;
+    struct tagMINE_RELEASE {
+        void operator()(CInfoMine* pMine) const;
+    };
+    std::unique_ptr<CInfoMine, tagMINE_RELEASE> m_pMine;  // opened with the news page
     float m_fCostScale = 0.0f;
     CMyScrollBar m_listBar;
     CMyScrollBar m_sideBar;

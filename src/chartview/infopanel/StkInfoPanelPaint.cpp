@@ -176,7 +176,9 @@ void CStkInfoPanel::PaintPage(CDC* pDC)
     case PAGE_PRICE_VOLUME: DrawPriceVolumePage(pDC); break;
     case PAGE_LEVELS: DrawLevelList(pDC); break;
     case PAGE_BROKER: DrawInOutPage(pDC); break;
-    case PAGE_COST: DrawCostDistribution(pDC); break;
+    case PAGE_FINANCE: DrawFinancePage(pDC); break;
+    case PAGE_NEWS: DrawInfoMinePage(pDC); break;
+    case PAGE_COST: DrawCostPage(pDC); break;
     case PAGE_FLOW:
         if (m_bHoldings)
             DrawHoldings(pDC);

@@ -66,16 +66,19 @@ struct tagCOST_BED : tagPANEL_BED {
 
 TEST(StkInfoPanelCost, ChartsUnderFiveMinutesOnlyExplainWhyThePageIsEmpty)
 {
+    // An intraday chart shows the book depth there instead, with neither the page nor the words.
     struct tagCASE {
         int period;
         bool page;
+        bool words;
     };
     CPanelWorld world;
-    for (const tagCASE c : {tagCASE{1, false}, tagCASE{2, false}, tagCASE{3, false}, tagCASE{4, true}, tagCASE{8, true}}) {
+    for (const tagCASE c : {tagCASE{1, false, false}, tagCASE{2, false, true}, tagCASE{3, false, true},
+                            tagCASE{4, true, false}, tagCASE{8, true, false}}) {
         tagCOST_BED bed(world, c.period, 10.0f, 20.0f);
         bed.Paint();
-        EXPECT_EQ(bed.Has("移動成本分佈只能"), !c.page) << c.period;
-        EXPECT_EQ(bed.Has("顯示在5分鐘以上週期的圖上"), !c.page) << c.period;
+        EXPECT_EQ(bed.Has("移動成本分佈只能"), c.words) << c.period;
+        EXPECT_EQ(bed.Has("顯示在5分鐘以上週期的圖上"), c.words) << c.period;
         EXPECT_EQ(bed.Starting("日期:") != nullptr, c.page) << c.period;
         EXPECT_EQ(bed.Halves(ChartColor(CLR_COST_PROFIT)).first > 0, c.page) << c.period;
     }

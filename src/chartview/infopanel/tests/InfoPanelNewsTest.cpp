@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BaseObject/Stk.h"
+#include "chart/ChartColors.h"
+#include "chartview/infopanel/tests/InfoPanelTestSupport.h"
+#include "net/InfoMine.h"
+#include "net/InfoMineManage.h"
+#include "settings/ColorEntries.h"
+
+namespace {
+
+tagINFO_MINE_ITEM Item(time32_t t, const char* title)
+{
+    tagINFO_MINE_ITEM item{};
+    item.tTime = t;
+    std::strncpy(item.szTitle, title, sizeof(item.szTitle) - 1);
+    return item;
+}
+
+}  // namespace
+
+TEST(StkInfoPanelNews, DatesCarryTheYearOnlyOnTheFirstRowOfEachYearWithDotsBeforeANewOne)
+{
+    CPanelWorld world;
+    tagPANEL_BED bed;
+    bed.Make();
+    StkHandle stk = world.Add("TW", "2330");
+    CInfoMine* mine = CInfoMineManage::OpenMine(stk->GetStkLabel(), 3, 1);
+    ASSERT_TRUE(mine);
+    for (const tagINFO_MINE_ITEM& item : {Item(LocalTime(2023, 11, 2, 9, 0), "法說會"), Item(LocalTime(2023, 12, 5, 9, 0), "月營收"),
+                                          Item(LocalTime(2024, 1, 8, 9, 0), "除息"), Item(LocalTime(2024, 3, 9, 9, 0), "董事會")})
+        mine->AddItem(item);
+    bed.Show(stk, CStkInfoPanel::PAGE_NEWS);
+    bed.Paint();
+    std::vector<std::string> rows;
+    std::vector<int> tops;
+    for (const tagCHART_TEXT& t : bed.panel->m_arrTexts)
+        if (t.rect.left == bed.panel->m_rcList.left + 16) {
+            rows.push_back(t.text);
+            tops.push_back(t.rect.top);
+        }
+    EXPECT_EQ(rows, (std::vector<std::string>{"2023/11/02 法說會", "12/05 月營收", "2024/01/08 除息", "03/09 董事會"}));
+    ASSERT_EQ(tops.size(), 4u);
+    // Dots every second pixel above the new year's row only (right of the marker's column).
+    const COLORREF dots = ChartColor(CLR_CHART_TEXT);
+    auto dotted = [&](int y) {
+        int n = 0;
+        for (int x = bed.panel->m_rcList.left + 20; x < bed.panel->m_rcList.left + 120; ++x)
+            n += bed.canvas.At(x, y) == dots ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(dotted(tops[2] - 1), 50);
+    EXPECT_EQ(dotted(tops[1] - 1), 0);
+    EXPECT_EQ(dotted(tops[3] - 1), 0);
+    CInfoMineManage::ReleaseMine(mine);
+}
