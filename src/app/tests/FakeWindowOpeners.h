@@ -35,13 +35,14 @@ public:
     }
     CView* FindQuoteListView() const override { return quoteListView; }
     BOOL LoadLayoutFile(const std::string&, bool) override { return FALSE; }
-    void BroadcastStockSync(const StkHandle&) override {}
+    void BroadcastStockSync(const StkHandle& stk) override { synced.push_back(stk); }
     void BroadcastReload(bool, const StkHandle&) override {}
     void BroadcastListReload() override { ++listReloads; }
 
     std::vector<std::string> charts;                  // the securities' labels
     std::vector<tagCHART_REQUEST> requests;           // and the whole requests
     std::vector<std::pair<std::string, bool>> boards;  // and whether a new board was asked for
+    StkArray synced;                                  // the securities the views were asked to follow
     int quoteLists = 0, listReloads = 0;
     CView* quoteListView = nullptr;
 };

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <gtest/gtest.h>
 
-#include "BaseObject/dialogs/StkChartViewBase.h"
+#include "BaseObject/dialogs/tests/ChartViewRoleStub.h"
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
 #include "DrawingTestSupport.h"
 #include "alerts/Alert.h"
@@ -78,19 +78,9 @@ protected:
 };
 
 // A chart view that keeps the formula it was given.
-class CAppliedChartView : public CView, public CStkChartViewBase {
+class CAppliedChartView : public CView, public CChartViewRoleStub {
 public:
     CFormula* m_pApplied = nullptr;
-    StkHandle GetViewStk() const override { return {}; }
-    bool IsBrowseMode() const override { return false; }
-    bool IsChangingStk() const override { return false; }
-    bool IsIntradayMode() const override { return false; }
-    void UpdateBrowseStk(const StkHandle&, bool) override {}
-    void FlushBrowse() override {}
-    bool IsInfoPanelOn() const override { return false; }
-    int GetInfoPanelPage() const override { return 0; }
-    StkHandle GetInfoPanelStk() const override { return {}; }
-    void RefreshRelatedPage() override {}
     bool ApplyFormula(CFormula* formula) override
     {
         m_pApplied = formula;

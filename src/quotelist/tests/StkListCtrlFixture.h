@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "BaseObject/StkData.h"
-#include "BaseObject/dialogs/StkChartViewBase.h"
+#include "BaseObject/dialogs/tests/ChartViewRoleStub.h"
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
 #include "analysis/market/KeyboardWizard.h"
-#include "app/WindowOpeners.h"
+#include "app/tests/FakeWindowOpeners.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/Dialog.h"
@@ -26,18 +26,9 @@
 #include "quotelist/tree/StkTreeWnd.h"
 
 // A chart view on the drop side only: its upper half holds a chart; it keeps what it was asked.
-class CFakeChartView : public CWnd, public CStkChartViewBase {
+class CFakeChartView : public CWnd, public CChartViewRoleStub {
 public:
     StkHandle GetViewStk() const override { return shown; }
-    bool IsBrowseMode() const override { return false; }
-    bool IsChangingStk() const override { return false; }
-    bool IsIntradayMode() const override { return false; }
-    void UpdateBrowseStk(const StkHandle&, bool) override {}
-    void FlushBrowse() override {}
-    bool IsInfoPanelOn() const override { return false; }
-    int GetInfoPanelPage() const override { return 0; }
-    StkHandle GetInfoPanelStk() const override { return {}; }
-    void RefreshRelatedPage() override {}
     bool HasChartAt(POINT pt) const override
     {
         CRect client;
@@ -52,35 +43,6 @@ public:
 
     StkHandle shown;
     std::set<StkHandle> overlays;
-};
-
-// The shell's window openers as far as the list uses them: the chart requests and the securities
-// the other views were asked to follow.
-class CRecordingOpeners : public CWindowOpeners {
-public:
-    CRecordingOpeners() { Install(this); }
-    ~CRecordingOpeners() override { Install(nullptr); }
-    CRecordingOpeners(const CRecordingOpeners&) = delete;
-    CRecordingOpeners& operator=(const CRecordingOpeners&) = delete;
-    CWnd* OpenChartWindow(tagCHART_REQUEST request) override
-    {
-        charts.push_back(std::move(request));
-        return nullptr;
-    }
-    CWnd* OpenChartWithIndicator(CFormula*, bool) override { return nullptr; }
-    CWnd* OpenQuoteList() override { return nullptr; }
-    void ActivateQuoteList() override {}
-    CWnd* OpenF10Window(const StkHandle&, CStkBlock*, const StkArray*) override { return nullptr; }
-    CWnd* OpenNewsWindow() override { return nullptr; }
-    CWnd* OpenOptionsWindow(const StkHandle&, bool) override { return nullptr; }
-    CView* FindQuoteListView() const override { return nullptr; }
-    BOOL LoadLayoutFile(const std::string&, bool) override { return FALSE; }
-    void BroadcastStockSync(const StkHandle& stk) override { synced.push_back(stk); }
-    void BroadcastReload(bool, const StkHandle&) override {}
-    void BroadcastListReload() override {}
-
-    std::vector<tagCHART_REQUEST> charts;
-    StkArray synced;
 };
 
 // A key held down for the scope.

@@ -312,7 +312,7 @@ TEST_F(StkListCtrlTest, ATypedSecurityJoinsTheShownBlockWhenAskedAndTheViewsFoll
     CStkBlock* indexBlock = indexType->GetBlockCount() > 0 ? indexType->GetBlock(0)
                                                            : indexType->AppendBlock(std::make_unique<CStkBlock>("指數", STK_TYPE_CUSTOM_INDEX));
     indexBlock->AddStk(custom->GetStks()[0], true);
-    CRecordingOpeners openers;
+    CFakeWindowOpeners openers;
     std::vector<Case> all(std::begin(cases), std::end(cases));
     all.push_back({indexType, indexBlock, true, 0});  // custom indices
     for (const Case& c : all) {
@@ -330,7 +330,7 @@ TEST_F(StkListCtrlTest, ATypedSecurityJoinsTheShownBlockWhenAskedAndTheViewsFoll
 
 TEST_F(StkListCtrlTest, ADoubleClickOrEnterOpensTheChartOfTheSelectedRowInANewWindowWithCtrl)
 {
-    CRecordingOpeners openers;
+    CFakeWindowOpeners openers;
     Select(4, 4);
     // The pointer above the rows, in the mark column's stripe: Enter must not step the mark.
     CPoint above(5, -10);
@@ -344,17 +344,17 @@ TEST_F(StkListCtrlTest, ADoubleClickOrEnterOpensTheChartOfTheSelectedRowInANewWi
         doubleClick();
     }
     view->SendMessage(WM_COMMAND, ID_LIST_OPEN_NEW_WINDOW, 0);
-    ASSERT_EQ(openers.charts.size(), 3u);
-    for (size_t i = 0; i < openers.charts.size(); ++i) {
-        EXPECT_EQ(openers.charts[i].pStk, Table().GetRowStks()[4]) << i;
-        EXPECT_EQ(openers.charts[i].pBlock, custom) << i;
-        EXPECT_EQ(openers.charts[i].nNewWindow, i == 0 ? 0 : 1) << i;
+    ASSERT_EQ(openers.requests.size(), 3u);
+    for (size_t i = 0; i < openers.requests.size(); ++i) {
+        EXPECT_EQ(openers.requests[i].pStk, Table().GetRowStks()[4]) << i;
+        EXPECT_EQ(openers.requests[i].pBlock, custom) << i;
+        EXPECT_EQ(openers.requests[i].nNewWindow, i == 0 ? 0 : 1) << i;
     }
     EXPECT_EQ(Table().GetRowStks()[4]->GetMark(), 0);
     // Nothing selected, nothing opens.
     Ctrl().DeselectAll();
     doubleClick();
-    EXPECT_EQ(openers.charts.size(), 3u);
+    EXPECT_EQ(openers.requests.size(), 3u);
 }
 
 }  // namespace
@@ -463,16 +463,16 @@ using StkListChartsTest = CStkListCtrlFixture;
 
 TEST_F(StkListChartsTest, TheIndexAndTheManyChartsCommandsOpenTheirChartInTheChartWindow)
 {
-    CRecordingOpeners openers;
+    CFakeWindowOpeners openers;
     const StkHandle index = StockBlock()->GetStks()[30];
     Store().GetMarket(0)->SetIndexStk(index);
     view->SendMessage(WM_COMMAND, 32787, 0);
     Ctrl().DeselectAll();
     view->SendMessage(WM_COMMAND, 32804, 0);
-    ASSERT_EQ(openers.charts.size(), 2u);
-    EXPECT_EQ(openers.charts[0].pStk, index);
-    EXPECT_EQ(openers.charts[1].pStk, Table().GetRowStks()[0]) << "the first row stands in for none";
-    EXPECT_EQ(openers.charts[1].nNewWindow, 0);
+    ASSERT_EQ(openers.requests.size(), 2u);
+    EXPECT_EQ(openers.requests[0].pStk, index);
+    EXPECT_EQ(openers.requests[1].pStk, Table().GetRowStks()[0]) << "the first row stands in for none";
+    EXPECT_EQ(openers.requests[1].nNewWindow, 0);
     EXPECT_EQ(SelectedRows(), std::vector<int>{0});
 }
 
