@@ -15,7 +15,7 @@
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMessages.h"
-#include "BaseObject/dialogs/StkChartViewBase.h"
+#include "BaseObject/dialogs/tests/ChartViewRoleStub.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "app/tests/FakeWindowOpeners.h"
@@ -57,19 +57,12 @@ inline std::vector<tagHISDATA> DayBars(int firstDay, int count)
 }
 
 // A chart view on the document: the security, period and bars the test gives it.
-class CFakeChartView : public CView, public CStkChartViewBase {
+class CFakeChartView : public CView, public CChartViewRoleStub {
 public:
     void OnDraw(CDC*) override {}
     StkHandle GetViewStk() const override { return stk; }
     bool IsBrowseMode() const override { return browse; }
-    bool IsChangingStk() const override { return false; }
-    bool IsIntradayMode() const override { return false; }
-    void UpdateBrowseStk(const StkHandle&, bool) override {}
-    void FlushBrowse() override {}
-    bool IsInfoPanelOn() const override { return false; }
-    int GetInfoPanelPage() const override { return 0; }
     StkHandle GetInfoPanelStk() const override { return stk; }
-    void RefreshRelatedPage() override {}
     int GetPeriod() const override { return period; }
     const CStkHisData* GetViewBars() const override { return bars.get(); }
 
