@@ -161,7 +161,7 @@ TEST_F(DrawTreeCtrlTest, ViewingAListOpensItsChartInItsPeriodWithItsIndicator)
 }
 
 // Each command of the menu shows what it starts with; every dialog is cancelled.
-TEST_F(DrawTreeCtrlTest, EveryFileCommandStartsItsOwnDialog)
+TEST_F(DrawTreeCtrlTest, EveryMenuCommandReachesItsAction)
 {
     CChartDrawObjects* list = AddList("TW2330", "K");
     list->GetAt(0)->m_nPoints = 2;
@@ -196,6 +196,19 @@ TEST_F(DrawTreeCtrlTest, EveryFileCommandStartsItsOwnDialog)
         EXPECT_EQ(shown, c.shown) << c.id;
         EXPECT_EQ(m_drawings.GetListCount(), 1) << c.id;
     }
+    // The two without a dialog: removing asks first (No keeps the list), the default file reloads.
+    m_tree.SelectItem(ItemOf(list));
+    GetRecordingUiSink().Clear();
+    GetRecordingUiSink().SetMessageBoxAnswer(IDNO);
+    m_tree.SendMessage(WM_COMMAND, ID_DRAW_REMOVE, 0);
+    GetRecordingUiSink().SetMessageBoxAnswer(0);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(m_drawings.GetListCount(), 1);
+    ASSERT_TRUE(m_drawings.Save());
+    AddList("TW2303", "K");  // not in the file
+    m_tree.SendMessage(WM_COMMAND, ID_DRAW_DEFAULT_FILE, 0);
+    EXPECT_EQ(m_drawings.GetListCount(), 1);
+    EXPECT_EQ(m_tree.GetItemText(m_tree.GetRootItem()), "Draw.DRW");
 }
 
 TEST_F(DrawTreeCtrlTest, TheRootNamesTheFileOverTheListsSortedAndRemovingItRemovesAll)
