@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/MktCfgV6.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/TradeSession.h"
+#include "BaseObject/TradeTime.h"
 #include "BaseObject/tests/FakeStkMarket.h"
 #include "app/tests/FakeWindowOpeners.h"
 #include "chart/AddedCandlesItem.h"
@@ -603,6 +606,56 @@ TEST(StkChartViewRecall, RecallAtTheCursorGivesThePanelTheBarsSpan)
         }
         ASSERT_TRUE(view.m_bInfoPanel);
         EXPECT_EQ(PanelPage(view), CStkInfoPanel::PAGE_TREND);
+    }
+}
+
+TEST(StkChartViewRecall, ANightSessionsRecallSpansFromTheDayBeforesClose)
+{
+    CMenuBed bed("TF");
+    CStkChartView& view = bed.View();
+    auto config = std::make_shared<MKTCFG_V6>();
+    ASSERT_TRUE(config->Load(R"(<?xml version="1.0" encoding="utf-8"?>
+<root>
+  <version>6.0.3</version>
+  <general label="TF" shortname="期" name="期貨" main_index="" static="0" depth="5"/>
+  <openclose_list>
+    <openclose id="2" trade_t0="15:00-5:00" trade_t1="8:45-13:45" clearjob="14:50" closejob="14:00" timezone="8"/>
+  </openclose_list>
+  <group_list><group id="1" name="期貨"/></group_list>
+  <block_list>
+    <block id="1" name="期貨" commo="TX" sector="1" group="1">
+      <class regex="23.+" id="1" name="期貨" type="期貨" openclose="2"/>
+    </block>
+  </block_list>
+</root>
+)"));
+    bed.market.config = config;
+    bed.stk->SetClassBinding(std::make_shared<std::pair<int, int>>(0, 1));
+    tagTRADE_TIME hours{};
+    hours.nTimeZone = 8;
+    hours.nSegments = 2;
+    hours.wHhmm[0][0] = 1500;
+    hours.wHhmm[0][1] = 500;
+    hours.wHhmm[1][0] = 845;
+    hours.wHhmm[1][1] = 1345;
+    bed.stk->SetOwnTradeTime(hours);
+    const std::shared_ptr<CTradeSession> session = bed.stk->GetTradeSession();
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(session->IsTwoSegment());
+
+    view.PanelStockChanged();
+    view.m_bSyncRecall = TRUE;
+    bed.Command(ID_CROSS_MODE);
+    constexpr time32_t kClose = 13 * 3600 + 45 * 60;
+    for (const int bar : {view.m_nLastBar - 3, 0}) {
+        SCOPED_TRACE(bar);
+        view.m_nFirstBar = std::min(view.m_nFirstBar, bar);
+        view.m_nCursorBar = bar;
+        bed.Command(ID_HISTORY_RECALL);
+        const CStkInfoPanel& panel = *view.GetInfoPanel();
+        const time32_t end = (*view.m_pHisData)[bar].time + kClose;
+        EXPECT_EQ(panel.m_tRecallEnd, end);
+        EXPECT_EQ(panel.m_tRecallStart, bar == 0 ? end - 86340 : (*view.m_pHisData)[bar - 1].time + kClose + 60);
     }
 }
 
