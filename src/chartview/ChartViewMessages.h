@@ -115,3 +115,24 @@ constexpr UINT ID_EXT_STATS = 33301;             // the intraday statistics sub 
 constexpr UINT ID_INDEX_OVERLAY = 33436;         // "疊加大盤指數(/)"
 constexpr UINT ID_KLINE_LOCATE = 33358;          // "K線定位(&W)"
 constexpr UINT ID_SECURITY_REQUEST = 196;        // the security's request to the quote feed
+
+// The security, block and note commands, the simulated bars' removal, and the data, picture and
+// forwarded commands.
+constexpr UINT ID_COMPANY_TEXT = 32863;            // "基本資料(&B)\tF10"
+constexpr UINT ID_BLOCK_LINKS = 32975;             // "所屬分類板塊"
+constexpr UINT ID_ADD_TO_BLOCK = 32885;            // "加入到板塊"
+constexpr UINT ID_REMOVE_FROM_FAVOURITES = 33171;  // "從自選移除(&D)"
+constexpr UINT ID_NOTE_FILE = 33090;               // "個股備忘錄(&O)\tCtrl+F10"
+constexpr UINT ID_WEB_SEARCH_FIRST = 6400;         // the web search; 6401..6499 are refused
+constexpr UINT ID_WEB_SEARCH_LAST = 6499;
+constexpr UINT ID_REMOVE_SIMULATED_KLINES = 32977; // "移除模擬K線(&V)"
+constexpr UINT ID_TICK_LIST_FIRST = 33142;         // "成交明細(0&1)", "分價分量(0&2)"
+constexpr UINT ID_TICK_LIST_LAST = 33143;
+constexpr UINT ID_FORMULA_PLAYER = 33228;          // "播放公式(&P)"
+constexpr UINT ID_CALCULATOR = 32951;              // "投資小算盤(&J)"
+constexpr UINT ID_INTRADAY_HUNTER = 33174;         // "盤中獵莊", taken and ignored
+constexpr UINT ID_RISK_CONTROL = 32994;            // "風險控制(&R)", taken and ignored
+constexpr UINT ID_COPY_DATA = 33077;               // "複製數據"
+constexpr UINT ID_REFRESH_DATA = 33119;            // "更新數據"
+constexpr UINT ID_SAVE_PICTURE = 32709;            // "輸出圖形(&O)\tCtrl+S"
+constexpr UINT ID_PLUGIN_COMMAND = 240;            // the plug-in manager's command 1

@@ -1,9 +1,11 @@
 // The chart window's view goes into the chart template's child frame; formulas dropped or
 // double-clicked in the formula tree go onto its charts, and the formula player feeds the active
-// chart view. The program keeps this object through the symbol below (see this folder's
-// CMakeLists.txt).
+// chart view and goes with the frame. The program keeps this object through the symbol below (see
+// this folder's CMakeLists.txt).
 #include "app/WindowRegistry.h"
 #include "chartview/ChartFormulaDrop.h"
+#include "chartview/ChartFormulaPlayer.h"
+#include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
 #include "formulas/FmlPlayerDlg.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -30,6 +32,8 @@ bool RegisterChartView()
     CWindowRegistry::RegisterView(EViewSlot::chart, RUNTIME_CLASS(CStkChartView));
     InstallChartFormulaDrop();
     CFmlPlayerDlg::SetChartTarget(&CurrentChartView);
+    CWindowRegistry::RegisterCommand(ID_FORMULA_PLAYER, {[](CWnd& frame) { OpenFormulaPlayer(&frame); }, {},
+                                                         [] { ReleaseFormulaPlayer(); }, {}});
     return true;
 }
 

@@ -322,6 +322,9 @@ public:
     BOOL PlaceDrawingByKey();
     // The measuring line from the start to the last point, in exclusive-or white.
     void DrawMeasureLine(CDC* pDC);
+    // The picture "輸出圖形" saves: the view painted into a context laid out in a rectangle. Null
+    // greys the command.
+    std::function<void(CDC* pDC, const CRect& rc)> m_renderPicture;
     // The drawing dialogs (tests answer them).
     std::function<BOOL(const std::string& title, std::string& text)> m_askText;
     std::function<BOOL(std::string& text)> m_askSymbol;
@@ -682,6 +685,33 @@ protected:
     // The intraday statistics sub area, the index overlay and the feed request of the security.
     void OnExtStats();
     void OnIndexOverlay();
+    // The security, block and note commands (StkChartViewStockCommands.cpp).
+    void OnCompanyText();
+    void OnUpdateCompanyText(CCmdUI* pCmdUI);
+    void OnBlockLinks();
+    void OnUpdateBlockLinks(CCmdUI* pCmdUI);
+    void OnAddToBlock();
+    void OnAddToFavourites();
+    void OnRemoveFromFavourites();
+    void OnRemoveFromBlock();
+    void OnUpdateRemoveFromBlock(CCmdUI* pCmdUI);
+    void OnNoteFile();
+    void OnWebSearch(UINT nID);
+    void OnRemoveSimulatedKLines();
+    void OnUpdateRemoveSimulatedKLines(CCmdUI* pCmdUI);
+    void OnUpdateOutsideBrowse(CCmdUI* pCmdUI);
+    // The data, picture and forwarded commands (StkChartViewDataCommands.cpp).
+    void OnCopyData();
+    void OnRefreshData();
+    void OnSavePicture();
+    void OnUpdateSavePicture(CCmdUI* pCmdUI);
+    void OnPluginCommand();
+    void OnUpdatePluginCommand(CCmdUI* pCmdUI);
+    void OnTickList(UINT nID);
+    void OnFormulaPlayer();
+    void OnCalculator();
+    void OnUpdateCalculator(CCmdUI* pCmdUI);
+    void OnIgnoredCommand();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -759,6 +789,14 @@ private:
     void InsertFormulaPicker(CMenu& popup, UINT nPos, int nKind, const char* pszLabel) const;
     BOOL AllowsLogScale() const;
     BOOL IsPageSourceEditable() const;
+    // The block the paging list came from; null when it came from elsewhere.
+    CStkBlock* PageSourceBlock() const;
+    // The first user block (the favourites); null without a store.
+    static CStkBlock* FavouritesBlock();
+    // The text "複製數據" copies: the rows of the visible bars.
+    std::string CopyDataText() const;
+    // Shows the paging list's security after its block changed.
+    void ShowPagedStock(const StkHandle& stk, CStkBlock* pBlock);
     // Gestures.
     int MenuBoxAt(CPoint pt) const;
     BOOL PressOnPanels(UINT nFlags, CPoint pt);

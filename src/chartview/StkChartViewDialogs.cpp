@@ -57,7 +57,8 @@ void CStkChartView::OnAddSimulatedKLines()
 
 void CStkChartView::OnUpdateAddSimulatedKLines(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_stock && !m_bBrowse);
+    // The K-line periods from the minute bars up; not the trend or the ticks.
+    pCmdUI->Enable(m_stock && !m_bBrowse && !m_bDyna && m_nPeriod >= PERIOD_MIN1 && m_nPeriod <= PERIOD_MULTI_MIN);
 }
 
 BOOL CStkChartView::CanEditCursorBar() const

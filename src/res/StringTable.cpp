@@ -438,6 +438,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The chart window's hints: a formula title's, a candle's (the decimals filled in first).
     {64851, "%s\r\n所屬公式組:%s\r\n%s"},
     {64852, "%%s\r\n%%s\r\n開:%%.%df\r\n高:%%.%df\r\n低:%%.%df\r\n收:%%.%df"},
+    // The chart window's question before taking its security out of its block.
+    {64853, "是否從板塊[%s]中移除該股票?"},
     // The drawing tree's question before removing a list.
     {64859, "%s畫線[%s]"},
     // The formula editor's caption and compile error line.
