@@ -1,0 +1,449 @@
+// The chart view's security, block, note, data and forwarded commands, sent as WM_COMMAND to an
+// offscreen view; the desktop opener and the clipboard are recorded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "BaseObject/PeriodKind.h"
+#include "BaseObject/StkBlock.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkType.h"
+#include "BaseObject/dialogs/tests/DialogTestSupport.h"
+#include "BaseObject/tests/MarketTestSupport.h"
+#include "app/WindowRegistry.h"
+#include "app/tests/FakeWindowOpeners.h"
+#include "chart/CandleSeries.h"
+#include "chart/SeriesGroup.h"
+#include "chart/StkMainChart.h"
+#include "chartview/ChartFormulaPlayer.h"
+#include "chartview/ChartSecurityLinks.h"
+#include "chartview/ChartToolEntries.h"
+#include "chartview/ChartViewMessages.h"
+#include "chartview/tests/ChartViewTestSupport.h"
+#include "formulas/FmlPlayerDlg.h"
+#include "foundation/WholeFile.h"
+#include "platform/base/CodePage.h"
+#include "platform/gdi/DC.h"
+#include "platform/sys/CmdUI.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/Shell.h"
+#include "platform/sys/UiService.h"
+#include "platform/ui/ClipboardApi.h"
+#include "platform/ui/Dialog.h"
+#include "quotelist/QuoteListTools.h"
+#include "res/ChartPictureRes.h"
+#include "widgets/chartsave/SaveChartDlg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The targets the desktop opener was given while the scope lived.
+class COpenerRecord {
+public:
+    COpenerRecord()
+    {
+        CShell::SetOpener([this](const std::string& target) {
+            opened.push_back(target);
+            return true;
+        });
+    }
+    ~COpenerRecord() { CShell::SetOpener(nullptr); }
+    COpenerRecord(const COpenerRecord&) = delete;
+    COpenerRecord& operator=(const COpenerRecord&) = delete;
+
+    std::vector<std::string> opened;
+};
+
+// A view in a chart window over a store in a temporary installation, whose favourites are the
+// custom type's first block.
+class CToolBed {
+public:
+    CToolBed()
+    {
+        store->CreateSystemTypes();
+        store->GetCustomType()->AppendBlock(std::make_unique<CStkBlock>("自選股", 0));
+        GetRecordingUiSink().Clear();
+    }
+    ~CToolBed()
+    {
+        GetRecordingUiSink().SetMessageBoxAnswer(0);
+        CDialog::SetModalHook({});
+    }
+    CStkChartView& View() { return window.View(); }
+    // A security of the market "TW" shown by the view.
+    StkHandle Show(const char* code)
+    {
+        StkHandle stk = MakeStk(code);
+        stk->SetMarketIndex(0);
+        View().SetViewStock(stk);
+        View().m_bStockSet = TRUE;
+        return stk;
+    }
+    void Command(UINT id) { View().SendMessage(WM_COMMAND, id, 0); }
+    bool IsEnabled(UINT id)
+    {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(&View(), TRUE);
+        return ui.m_bEnabled != FALSE;
+    }
+    CStkBlock& Favourites() { return *store->GetCustomType()->GetBlock(0); }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const CRecordingUiSink::Call& call : GetRecordingUiSink().Calls())
+            texts.push_back(call.text);
+        return texts;
+    }
+
+    CTempInstall install;
+    CTestStore store{install};
+    CViewTestWorld world;
+    CChartWindow window{800, 500};
+};
+
+// Every note or other file made under the installation.
+std::vector<std::string> FilesUnder(const std::string& folder, const std::string& ext)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ext)
+            found.push_back(entry.path().string());
+    return found;
+}
+
+}  // namespace
+
+TEST(StkChartViewToolCommands, TheNoteFileIsMadeWithTheNameAndOpenedOnlyForPlainCodes)
+{
+    struct Case {
+        const char* code;
+        bool opened;
+    };
+    const Case cases[] = {{"2330", true}, {"../x", false}, {"a/b", false}, {"a\\b", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        CToolBed bed;
+        COpenerRecord opener;
+        const StkHandle stk = bed.Show(c.code);
+        bed.Command(ID_NOTE_FILE);
+        if (!c.opened) {
+            EXPECT_TRUE(opener.opened.empty());
+            EXPECT_TRUE(FilesUnder(bed.install.Path(), ".wri").empty());
+            continue;
+        }
+        const fs::path note = fs::path(bed.install.DataFolder()) / "TW" / "NOTE" / "2330.wri";
+        ASSERT_EQ(opener.opened.size(), 1u);
+        EXPECT_TRUE(fs::equivalent(opener.opened[0], note));
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(note.string(), bytes));
+        EXPECT_EQ(bytes, Utf8ToCp950(stk->GetName()) + "\r\n");
+        // An existing note is opened as it stands.
+        WriteWholeFile(note.string(), "mine");
+        bed.Command(ID_NOTE_FILE);
+        ASSERT_TRUE(ReadWholeFile(note.string(), bytes));
+        EXPECT_EQ(bytes, "mine");
+        EXPECT_EQ(opener.opened.size(), 2u);
+    }
+}
+
+TEST(StkChartViewToolCommands, ANotePathStaysInsideTheMarketsNoteFolder)
+{
+    struct Case {
+        const char* market;
+        const char* code;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"TW", "2330", "D/TW\\NOTE\\2330.wri"}, {"TW", "T5_A-1.x", "D/TW\\NOTE\\T5_A-1.x.wri"},
+        {"..", "2330", ""},  {".", "2330", ""}, {"TW", "..", ""}, {"TW", "", ""}, {"", "2330", ""},
+        {"TW", "a b", ""},   {"TW", "a:b", ""}, {"T/W", "2330", ""}, {"TW", "台積", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SecurityNotePath("D/", c.market, c.code), c.path) << c.market << " " << c.code;
+}
+
+TEST(StkChartViewToolCommands, TheWebSearchOpensTheEscapedAddressAndOnlyForItsFirstId)
+{
+    struct Case {
+        const char* code;
+        UINT id;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"2330", ID_WEB_SEARCH_FIRST, "https://www.google.com.tw/search?hl=zh-TW&ie=UTF-8&q=2330&lr=lang_zh-TW"},
+        {"A&B #1", ID_WEB_SEARCH_FIRST,
+         "https://www.google.com.tw/search?hl=zh-TW&ie=UTF-8&q=A%26B%20%231&lr=lang_zh-TW"},
+        {"2330", ID_WEB_SEARCH_FIRST + 1, nullptr},
+        {"2330", ID_WEB_SEARCH_LAST, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code + std::string(" ") + std::to_string(c.id));
+        CToolBed bed;
+        COpenerRecord opener;
+        bed.Show(c.code);
+        bed.Command(c.id);
+        if (c.address)
+            EXPECT_EQ(opener.opened, std::vector<std::string>{c.address});
+        else
+            EXPECT_TRUE(opener.opened.empty());
+    }
+}
+
+TEST(StkChartViewToolCommands, CopyDataTakesTheCandlesOnTheMainChartElseTheDrawnGroupsTable)
+{
+    CToolBed bed;
+    CStkChartView& view = bed.View();
+    bed.Show("2330");
+    SetClipboardText("before");
+    bed.Command(ID_COPY_DATA);
+    EXPECT_EQ(GetClipboardText(), "before");  // no bars, nothing copied
+
+    view.LoadHistory(DayBars(60), FALSE, TRUE, FALSE);
+    ASSERT_GE(view.m_charts.size(), 2u);
+    ASSERT_FALSE(view.m_charts[1]->m_groups.empty());
+    const int first = view.m_nFirstBar;
+    const int last = view.m_nLastBar;
+    ASSERT_LT(first, last);
+    const std::string candles = view.m_pMainChart->m_pCandles->FormatBarsText(first, last);
+    const std::string table = view.m_charts[1]->m_groups.front()->ExportText(first, last);
+    ASSERT_NE(candles, table);
+
+    view.m_nCurChart = 0;
+    view.m_nSelKind = 2;
+    view.m_pDrawChart = view.m_pMainChart;
+    bed.Command(ID_COPY_DATA);
+    EXPECT_EQ(GetClipboardText(), candles);
+
+    view.m_nCurChart = 1;
+    view.m_nSelKind = 0;
+    view.m_pDrawChart = view.m_charts[1];
+    bed.Command(ID_COPY_DATA);
+    EXPECT_EQ(GetClipboardText(), table);
+}
+
+TEST(StkChartViewToolCommands, FavouritesTakeTheSecurityAndGiveItBackOnlyWhenItIsThere)
+{
+    CToolBed bed;
+    const StkHandle stk = bed.Show("2330");
+    const StkHandle other = MakeStk("2317");
+    bed.Favourites().AddStk(other, true);
+
+    bed.Command(ID_REMOVE_FROM_FAVOURITES);  // not there: only a beep
+    EXPECT_EQ(bed.Favourites().GetStks(), StkArray{other});
+    EXPECT_TRUE(bed.Messages().empty());
+
+    bed.Command(ID_ADD_TO_FAVOURITES);
+    bed.Command(ID_ADD_TO_FAVOURITES);  // once only
+    EXPECT_EQ(bed.Favourites().GetStks(), (StkArray{other, stk}));
+    bed.Command(ID_REMOVE_FROM_FAVOURITES);
+    EXPECT_EQ(bed.Favourites().GetStks(), StkArray{other});
+
+    bed.View().m_bBrowse = TRUE;
+    EXPECT_FALSE(bed.IsEnabled(ID_ADD_TO_FAVOURITES));
+    EXPECT_FALSE(bed.IsEnabled(ID_REMOVE_FROM_FAVOURITES));
+    bed.Command(ID_ADD_TO_FAVOURITES);
+    EXPECT_EQ(bed.Favourites().GetStks(), StkArray{other});
+}
+
+TEST(StkChartViewToolCommands, RemovingFromTheBlockAsksWithItsNameAndMovesToTheNextSecurity)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> members;
+        int answer;
+        std::vector<const char*> left;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the next security takes its place", {"1101", "2330", "2317"}, IDYES, {"1101", "2317"}, "2317"},
+        {"past the end the first one shows", {"1101", "2330"}, IDYES, {"1101"}, "1101"},
+        {"the last security stays on view", {"2330"}, IDYES, {}, "2330"},
+        {"No keeps it", {"1101", "2330"}, IDNO, {"1101", "2330"}, "2330"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CToolBed bed;
+        CFakeWindowOpeners openers;
+        StkArray members;
+        for (const char* code : c.members)
+            members.push_back(MakeStk(code));
+        CStkBlock block("半導體", 0);
+        for (const StkHandle& stk : members)
+            block.AddStk(stk, true);
+        const StkHandle shown = *std::find_if(members.begin(), members.end(),
+                                              [](const StkHandle& s) { return s->GetCode() == "2330"; });
+        bed.View().SetBlock(&block, nullptr);
+        bed.View().ChangeStock(shown, TRUE, TRUE);
+        GetRecordingUiSink().Clear();
+        GetRecordingUiSink().SetMessageBoxAnswer(c.answer);
+        bed.Command(ID_REMOVE_FROM_BLOCK);
+        ASSERT_FALSE(bed.Messages().empty());
+        EXPECT_EQ(bed.Messages().front(), "是否從板塊[半導體]中移除該股票?");
+        std::vector<std::string> left;
+        for (const StkHandle& stk : block.GetStks())
+            left.push_back(stk->GetCode());
+        EXPECT_EQ(left, std::vector<std::string>(c.left.begin(), c.left.end()));
+        EXPECT_EQ(bed.View().GetViewStk()->GetCode(), c.shown);
+    }
+}
+
+TEST(StkChartViewToolCommands, RemovingFromABlockTheUserDoesNotEditDoesNothing)
+{
+    CToolBed bed;
+    const StkHandle stk = bed.Show("2330");
+    CStkBlock category("類股", 4);
+    category.AddStk(stk, true);
+    bed.View().SetBlock(&category, nullptr);
+    EXPECT_FALSE(bed.IsEnabled(ID_REMOVE_FROM_BLOCK));
+    bed.Command(ID_REMOVE_FROM_BLOCK);
+    EXPECT_TRUE(bed.Messages().empty());
+    EXPECT_EQ(category.GetStkCount(), 1);
+}
+
+TEST(StkChartViewToolCommands, RemovingSimulatedBarsFreesThemAndReloads)
+{
+    dlgtest::CTestMarket market;
+    CViewTestWorld world;
+    CChartWindow window{800, 500};
+    CStkChartView& view = window.View();
+    const std::unique_ptr<CStkHisData> stored = DayBars(20);
+    market.storedBars[PERIOD_DAY].assign(stored->GetData(), stored->GetData() + stored->GetCount());
+    const StkHandle stk = MakeStk("2330");
+    stk->SetMarketIndex(0);
+    view.SetViewStock(stk);
+    view.m_bStockSet = TRUE;
+    view.SetPeriod(PERIOD_DAY, FALSE);
+    tagHISDATA extra = stored->Last();
+    for (int i = 0; i < 3; ++i) {
+        extra.time += 86400;
+        stk->GetSimulatedBars().push_back(extra);
+    }
+    view.ReloadData(TRUE, FALSE);
+    ASSERT_EQ(view.m_pHisData->GetCount(), 23);
+    CCmdUI ui;
+    ui.m_nID = ID_REMOVE_SIMULATED_KLINES;
+    ui.DoUpdate(&view, TRUE);
+    EXPECT_TRUE(ui.m_bEnabled);
+
+    view.SendMessage(WM_COMMAND, ID_REMOVE_SIMULATED_KLINES, 0);
+    EXPECT_TRUE(stk->GetSimulatedBars().empty());
+    EXPECT_EQ(view.m_pHisData->GetCount(), 20);
+    ui.DoUpdate(&view, TRUE);
+    EXPECT_FALSE(ui.m_bEnabled);
+}
+
+// Each command whose window belongs to another subsystem is grey until that window's entry is
+// there, and then reaches it.
+TEST(StkChartViewToolCommands, ACommandIsGreyWhileItsWindowsEntryIsMissing)
+{
+    CToolBed bed;
+    const StkHandle stk = bed.Show("2330");
+    std::vector<std::string> reached;
+    struct Entry {
+        UINT id;
+        std::function<void()> install;
+        std::function<void()> remove;
+    };
+    const tagREGISTERED_COMMAND* calculatorBefore = CWindowRegistry::FindCommand(ID_CALCULATOR);
+    const tagREGISTERED_COMMAND keptCalculator = calculatorBefore ? *calculatorBefore : tagREGISTERED_COMMAND{};
+    const Entry entries[] = {
+        {ID_BLOCK_LINKS,
+         [&] {
+             CQuoteListTools::Get().showBlockLinks = [&](const StkArray& stks, bool) {
+                 reached.push_back("links " + stks.front()->GetCode());
+             };
+         },
+         [] { CQuoteListTools::Get().showBlockLinks = nullptr; }},
+        {ID_PLUGIN_COMMAND,
+         [&] {
+             SetChartToolEntries({[&](int command, const std::string& text) {
+                                      reached.push_back("plug-in " + std::to_string(command) + text);
+                                  },
+                                  {}});
+         },
+         [] { SetChartToolEntries({}); }},
+        {ID_CALCULATOR,
+         [&] {
+             CWindowRegistry::RegisterCommand(ID_CALCULATOR, {[&](CWnd&) { reached.push_back("calculator"); }, {}, {}, {}});
+             SetChartToolEntries({{}, [&](const StkHandle& s) { reached.push_back("calculator " + s->GetCode()); }});
+         },
+         [&] {
+             CWindowRegistry::RegisterCommand(ID_CALCULATOR, keptCalculator);
+             SetChartToolEntries({});
+         }},
+        {ID_SAVE_PICTURE,
+         [&] {
+             bed.View().m_renderPicture = [&](CDC*, const CRect&) { reached.push_back("picture"); };
+             CDialog::SetModalHook([](CDialog& d) { d.EndDialog(IDCANCEL); });
+         },
+         [&] {
+             bed.View().m_renderPicture = nullptr;
+             CDialog::SetModalHook({});
+         }},
+    };
+    CWindowRegistry::RegisterCommand(ID_CALCULATOR, {});
+    const std::vector<std::string> expected[] = {
+        {"links 2330"}, {"plug-in 1"}, {"calculator", "calculator 2330"}, {"picture"}};
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        const Entry& e = entries[i];
+        SCOPED_TRACE(e.id);
+        reached.clear();
+        EXPECT_FALSE(bed.IsEnabled(e.id));
+        bed.Command(e.id);
+        EXPECT_TRUE(reached.empty());
+        e.install();
+        EXPECT_TRUE(bed.IsEnabled(e.id));
+        bed.Command(e.id);
+        EXPECT_EQ(reached, expected[i]);
+        e.remove();
+    }
+}
+
+TEST(StkChartViewToolCommands, ThePictureIsTheRenderedViewNamedAfterTheBareCode)
+{
+    CToolBed bed;
+    bed.Show("TX/1");
+    CRect client;
+    bed.View().GetClientRect(&client);
+    bed.View().m_renderPicture = [](CDC* pDC, const CRect& rc) { pDC->FillSolidRect(&rc, RGB(200, 0, 0)); };
+    CSize size;
+    std::string file;
+    COLORREF corner = 0;
+    CDialog::SetModalHook([&](CDialog& d) {
+        auto& dlg = dynamic_cast<CSaveChartDlg&>(d);
+        size = dlg.GetPicture().GetSize();
+        const BYTE* row = dlg.GetPicture().GetBits();  // 32 bits a pixel, blue first
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(dlg.GetPicture().GetBitsPerPixel(), 32);
+        corner = RGB(row[2], row[1], row[0]);
+        d.GetDlgItemText(IDC_SAVE_CHART_FILE, file);
+        d.EndDialog(IDCANCEL);
+    });
+    bed.Command(ID_SAVE_PICTURE);
+    CDialog::SetModalHook({});
+    EXPECT_EQ(size, client.Size());
+    EXPECT_EQ(corner, RGB(200, 0, 0));
+    EXPECT_EQ(fs::path(file).stem(), "TX1");
+}
+
+TEST(StkChartViewToolCommands, TheFormulaPlayerIsOneWindowForTheRun)
+{
+    CToolBed bed;
+    bed.Command(ID_FORMULA_PLAYER);
+    CFmlPlayerDlg* player = GetFormulaPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsWindowVisible());
+    player->DestroyModeless();
+    bed.Command(ID_FORMULA_PLAYER);
+    EXPECT_EQ(GetFormulaPlayer(), player);
+    EXPECT_TRUE(::IsWindow(player->GetSafeHwnd()));
+    ReleaseFormulaPlayer();
+    EXPECT_EQ(GetFormulaPlayer(), nullptr);
+}
