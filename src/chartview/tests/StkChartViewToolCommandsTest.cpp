@@ -26,6 +26,7 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "formulas/FmlPlayerDlg.h"
+#include "history/ui/TickListDlg.h"
 #include "foundation/WholeFile.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/DC.h"
@@ -351,9 +352,31 @@ TEST(StkChartViewToolCommands, ACommandIsGreyWhileItsWindowsEntryIsMissing)
         std::function<void()> install;
         std::function<void()> remove;
     };
+    // The company text's window: its opener records what it was asked to show.
+    class CTextOpeners : public CFakeWindowOpeners {
+    public:
+        explicit CTextOpeners(std::vector<std::string>& log) : m_log(log) {}
+        CWnd* OpenF10Window(const StkHandle& s, CStkBlock* block, const StkArray* list) override
+        {
+            m_log.push_back("text " + s->GetCode() + " " + (block ? block->GetName() : "") + " " +
+                            std::to_string(list ? list->size() : 0));
+            return nullptr;
+        }
+
+    private:
+        std::vector<std::string>& m_log;
+    } openers(reached);
+    CStkBlock block("半導體", 0);
+    block.AddStk(stk, true);
+    block.AddStk(MakeStk("2317"), true);
+    bed.View().SetBlock(&block, nullptr);
+    const CRuntimeClass* textViewBefore = CWindowRegistry::FindView(EViewSlot::stkTxt);
+    CWindowRegistry::RegisterView(EViewSlot::stkTxt, nullptr);
     const tagREGISTERED_COMMAND* calculatorBefore = CWindowRegistry::FindCommand(ID_CALCULATOR);
     const tagREGISTERED_COMMAND keptCalculator = calculatorBefore ? *calculatorBefore : tagREGISTERED_COMMAND{};
     const Entry entries[] = {
+        {ID_COMPANY_TEXT, [] { CWindowRegistry::RegisterView(EViewSlot::stkTxt, CStkChartView::GetThisClass()); },
+         [&] { CWindowRegistry::RegisterView(EViewSlot::stkTxt, textViewBefore); }},
         {ID_BLOCK_LINKS,
          [&] {
              CQuoteListTools::Get().showBlockLinks = [&](const StkArray& stks, bool) {
@@ -390,7 +413,7 @@ TEST(StkChartViewToolCommands, ACommandIsGreyWhileItsWindowsEntryIsMissing)
     };
     CWindowRegistry::RegisterCommand(ID_CALCULATOR, {});
     const std::vector<std::string> expected[] = {
-        {"links 2330"}, {"plug-in 1"}, {"calculator", "calculator 2330"}, {"picture"}};
+        {"text 2330 半導體 2"}, {"links 2330"}, {"plug-in 1"}, {"calculator", "calculator 2330"}, {"picture"}};
     for (size_t i = 0; i < std::size(entries); ++i) {
         const Entry& e = entries[i];
         SCOPED_TRACE(e.id);
@@ -446,4 +469,39 @@ TEST(StkChartViewToolCommands, TheFormulaPlayerIsOneWindowForTheRun)
     EXPECT_TRUE(::IsWindow(player->GetSafeHwnd()));
     ReleaseFormulaPlayer();
     EXPECT_EQ(GetFormulaPlayer(), nullptr);
+}
+
+TEST(StkChartViewToolCommands, TheTickListsOpenOnTheSecurityOutsideBrowseMode)
+{
+    struct Case {
+        const char* name;
+        UINT id;
+        bool browse;
+        bool index;
+        int mode;  // -1: no window
+    };
+    const Case cases[] = {
+        {"trade details", ID_TICK_LIST_FIRST, false, false, CTickListDlg::kDetails},
+        {"price and volume", ID_TICK_LIST_LAST, false, false, CTickListDlg::kPriceVol},
+        {"browse mode", ID_TICK_LIST_FIRST, true, false, -1},
+        {"price and volume of an index", ID_TICK_LIST_LAST, false, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CToolBed bed;
+        const StkHandle stk = bed.Show("2330");
+        if (c.index)
+            stk->AddFlags(STK_FLAG_INDEX);
+        bed.View().m_bBrowse = c.browse;
+        EXPECT_EQ(bed.IsEnabled(c.id), !c.browse);
+        bed.Command(c.id);
+        CTickListDlg* dlg = CTickListDlg::GetInstance();
+        const bool open = dlg && ::IsWindow(dlg->GetSafeHwnd());
+        EXPECT_EQ(open, c.mode >= 0);
+        if (open) {
+            EXPECT_EQ(dlg->GetMode(), c.mode);
+            EXPECT_EQ(dlg->GetStock(), stk);
+        }
+        CTickListDlg::ReleaseInstance();
+    }
 }
