@@ -38,6 +38,7 @@
 #include "platform/ui/Dialog.h"
 #include "quotelist/QuoteListTools.h"
 #include "res/ChartPictureRes.h"
+#include "settings/pickers/tests/PickerDriver.h"
 #include "widgets/chartsave/SaveChartDlg.h"
 
 namespace {
@@ -503,5 +504,24 @@ TEST(StkChartViewToolCommands, TheTickListsOpenOnTheSecurityOutsideBrowseMode)
             EXPECT_EQ(dlg->GetStock(), stk);
         }
         CTickListDlg::ReleaseInstance();
+    }
+}
+
+TEST(StkChartViewToolCommands, AddingToABlockTakesTheChosenBlockOnOk)
+{
+    for (const int button : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(button);
+        CToolBed bed;
+        const StkHandle stk = bed.Show("2330");
+        bed.store->GetCustomType()->AppendBlock(std::make_unique<CStkBlock>("自選一", 0));
+        CStkBlock& chosen = *bed.store->GetCustomType()->GetBlock(1);
+        CDialog::SetModalHook([&](CDialog& d) {
+            settest::ChooseInTree(d, "自選股/自選一");
+            settest::Click(d, button);
+        });
+        bed.Command(ID_ADD_TO_BLOCK);
+        CDialog::SetModalHook({});
+        EXPECT_EQ(chosen.GetStks(), button == IDOK ? StkArray{stk} : StkArray{});
+        EXPECT_TRUE(bed.Favourites().GetStks().empty());
     }
 }
