@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "BaseObject/StkReport.h"
+#include "Wfl/DataArray.h"
+#include "chart/ChartAxis.h"
 #include "chart/ChartText.h"
 #include "chartview/infopanel/InfoPanelHost.h"
 #include "chartview/infopanel/MmpRect.h"
@@ -27,6 +29,7 @@
 class CHoldStks;
 class CInOutPage;
 class CMovingCost;
+class COptCalc;
 class CPriceVolData;
 struct tagFINANCE_DATA;
 class CInfoMine;
@@ -159,6 +162,19 @@ public:
     void DrawPageIcons(CDC* pDC);
     // The bottom of the cost curve, where the page's figures start.
     int CostCurveLimit() const;
+    // A line across the panel at the crosshair's height while the view shows its crosshair.
+    void DrawCursorLine(CDC* pDC);
+
+    // ---- page 10: the counter-clockwise price/volume chart, or the profit and loss of an
+    // attached option position (StkInfoPanelAnalysis.cpp)
+    // The options window that shows the position attaches it (null detaches); the window detaches
+    // it before the position goes. Another security detaches it too.
+    void AttachOptionStrategy(const COptCalc* pPosition, const void* pOptionsWnd);
+    // The averages of the bars' closes and volumes over the period kind's bar count.
+    void CalcCounterClockwise();
+    void DrawAnalysisPage(CDC* pDC);
+    void DrawCounterClockwise(CDC* pDC);
+    void DrawOptionStrategy(CDC* pDC);
 
     // ---- input (StkInfoPanelInput.cpp)
     void OnLButtonDown(UINT nFlags, int x, int y);
@@ -213,6 +229,7 @@ public:
     std::string m_strHeader;
     time32_t m_tRecallDate = 0;
     const void* m_pOptionsWnd = nullptr;  // the options view that put the panel on page 10
+    const COptCalc* m_pOptCalc = nullptr;  // that view's position
 
     // ---- data
     CStkHisData* m_pHisData = nullptr;            // the view's
@@ -242,6 +259,9 @@ public:
     int m_bExtendedBook = 0;  // the feed sends the levels beyond the market's depth
     CStkHisData* m_pIntradayBars = nullptr;  // the view's
     int m_nQuoteIndex = -1;  // the security's index in the view's list, shown in the title
+    CDataArray m_averagePrice;   // page 10's averages, per bar of m_pHisData
+    CDataArray m_averageVolume;
+    CChartAxis m_valueAxis;      // page 10's average volumes across the page
 
 private:
     // The cost page's density axis across the page: pixels xs..xe for 0..top.
