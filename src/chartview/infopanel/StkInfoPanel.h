@@ -285,6 +285,7 @@ private:
     BOOL OnTitleDblClk(CPoint pt);
     BOOL OnBookDblClk(CPoint pt);
     BOOL OnListDblClk(CPoint pt);
+    void OnSpecialSetup();
     const tagSTK_REPORT& QuoteInUse() const;
     bool HidesNames() const;
     bool InRecall() const;

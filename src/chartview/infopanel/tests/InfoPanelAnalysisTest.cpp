@@ -15,6 +15,10 @@
 #include "foundation/StdStringHelpers.h"
 #include "options/CalcMcParam.h"
 #include "options/OptCalc.h"
+#include "platform/ui/Dialog.h"
+#include "res/SettingsDialogRes.h"
+#include "settings/SetupSpecialDlg.h"
+#include "settings/SystemOptions.h"
 #include "settings/ColorEntries.h"
 
 namespace {
@@ -385,4 +389,35 @@ TEST(StkInfoPanelAnalysis, APositionStaysAttachedUntilTheSecurityChanges)
     bed.panel->SetStock(world.Add("TW", "2317"));
     EXPECT_EQ(bed.panel->m_pOptCalc, nullptr);
     EXPECT_EQ(bed.panel->PageLabel(CStkInfoPanel::PAGE_SPECIAL), "特");
+}
+
+// The page's setup icon edits the averages' bar count of the bars' period kind and computes the
+// page again; a position's page has no setup.
+TEST(StkInfoPanelAnalysis, TheSetupIconChangesTheBarsOfTheAverages)
+{
+    CPanelWorld world;
+    const tagCALC_MC_OPTIONS saved = g_Options.CalcMc;
+    tagANALYSIS_BED bed(world, 9.0f, 20.0f);
+    bed.Bars(kRising, kVolumes);
+    bed.ShowPage();
+    int opened = 0;
+    CDialog::SetModalHook([&](CDialog& d) {
+        ++opened;
+        d.SetDlgItemText(IDC_SPECIAL_BARS, "5");
+        dynamic_cast<CSetupSpecialDlg&>(d).OnOK();
+    });
+    const CRect& P = bed.panel->m_rcBody;
+    bed.panel->OnLButtonDown(0, P.right - 12, P.top + 10);
+    CLongCall call(100, 2);
+    bed.panel->AttachOptionStrategy(&call, &bed);
+    bed.panel->OnLButtonDown(0, P.right - 12, P.top + 10);
+    CDialog::SetModalHook({});
+    g_Options.CalcMc = saved;
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(bed.settings->m_aCounterClockwise[kDayKind], 5);
+    EXPECT_EQ(bed.panel->m_averagePrice.GetFirstValid(), 4);
+    EXPECT_FALSE(bed.host.repaints.empty());
+    bed.panel->AttachOptionStrategy(nullptr, nullptr);
+    bed.Paint();
+    EXPECT_TRUE(bed.Has("逆時鐘量價圖(參數:5 點擊圖示修改)"));
 }
