@@ -647,7 +647,7 @@ constexpr auto kCalcMcItems = std::to_array<tagDLGITEM_RES>({
 constexpr auto kSetupSpecialItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "逆時鐘量價圖參數(均線週期數)", 7, 9, 120, 8, kLabel, 0},
     {WC_EDIT, IDC_SPECIAL_BARS, nullptr, 130, 7, 40, 12, kNumberEdit | WS_GROUP, 0},
-    {WC_BUTTON, IDC_SPECIAL_APPLY, "應用", 7, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_CALC_MC_APPLY, "應用", 7, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
     {WC_BUTTON, IDOK, "確定", 67, 28, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDCANCEL, "取消", 123, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });

@@ -18,12 +18,6 @@ using settest::Text;
 
 constexpr int kDayKind = 8;
 
-// Keeps the option store's settings of the page as they were.
-struct tagKEEP_CALC_MC {
-    tagCALC_MC_OPTIONS saved = g_Options.CalcMc;
-    ~tagKEEP_CALC_MC() { g_Options.CalcMc = saved; }
-};
-
 }  // namespace
 
 TEST(SetupSpecialDlg, EditsTheBarsOfThePeriodKindAndKeepsThemOnOk)
@@ -59,7 +53,7 @@ TEST(SetupSpecialDlg, ApplyTakesTheValueAndCallsTheOwnerOnce)
     EXPECT_EQ(RunModal(dialog,
                        [](CDialog& d) {
                            d.SetDlgItemText(IDC_SPECIAL_BARS, "40");
-                           Click(d, IDC_SPECIAL_APPLY);
+                           Click(d, IDC_CALC_MC_APPLY);
                            Click(d, IDCANCEL);
                        }),
               IDCANCEL);
