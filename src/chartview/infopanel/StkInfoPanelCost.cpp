@@ -218,6 +218,7 @@ void CStkInfoPanel::DrawCostDistribution(CDC* pDC)
         }
     }
     m_costAxis = {xs, xe, m_costAxis.top};
+    DrawCursorLine(pDC);
     pDC->SelectObject(pOldPen);
     pDC->SelectObject(pOldFont);
 }
