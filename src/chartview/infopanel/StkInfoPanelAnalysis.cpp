@@ -201,7 +201,10 @@ void CStkInfoPanel::DrawOptionStrategy(CDC* pDC)
     auto curve = [&](auto value, CPen* above, CPen* below) {
         for (int y = top; y <= bottom; ++y) {
             const float v = value(prices->PixelToValue(y));
-            const int x = c - static_cast<int>(std::lround(v * scale));
+            // A curve beyond the position's largest value still stays near the page.
+            const float reach = static_cast<float>(P.Width());
+            const float offset = std::isfinite(v) ? std::clamp(v * scale, -reach, reach) : 0.0f;
+            const int x = c - static_cast<int>(std::lround(offset));
             if (y == top)
                 pDC->MoveTo(x, y);
             else {
