@@ -105,13 +105,14 @@ public:
         }
         return n;
     }
-    int Ticked()
+    CCmdUI Update()
     {
         CCmdUI ui;
         ui.m_nID = ID_RANGE_STATE;
         ui.DoUpdate(&View(), TRUE);
-        return ui.m_nCheck;
+        return ui;
     }
+    int Ticked() { return Update().m_nCheck; }
 
     CTempInstall install;
     CTestStore store{install};
@@ -159,6 +160,18 @@ TEST(StkChartViewRange, TheBoxesShowOnTheChartsTheModeNames)
         EXPECT_TRUE(bed.Boxes(*view.m_charts[0]).empty());
         EXPECT_TRUE(bed.Boxes(*view.m_charts[1]).empty());
         EXPECT_EQ(bed.StripBars(), 0);
+    }
+}
+
+TEST(StkChartViewRange, TheCommandIsForKLinesOnly)
+{
+    CRangeBed bed;
+    CStkChartView& view = bed.View();
+    EXPECT_TRUE(bed.Update().m_bEnabled);
+    for (BOOL CStkChartView::*mode : {&CStkChartView::m_bDyna, &CStkChartView::m_bBrowse}) {
+        view.*mode = TRUE;
+        EXPECT_FALSE(bed.Update().m_bEnabled);
+        view.*mode = FALSE;
     }
 }
 
