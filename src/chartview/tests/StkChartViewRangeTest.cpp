@@ -16,6 +16,7 @@
 #include "chartview/tests/FormulaTestBed.h"
 #include "formulas/FormulaResultItem.h"
 #include "platform/sys/CmdUI.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/Dialog.h"
 #include "res/StatsDialogRes.h"
@@ -113,6 +114,17 @@ public:
         return ui;
     }
     int Ticked() { return Update().m_nCheck; }
+    // The tick of "區間狀態" in the main chart's context menu.
+    bool MenuTicked()
+    {
+        CMenu menu;
+        UINT flags = 0;
+        View().m_pCurChart = View().m_pMainChart;  // the mouse is over it
+        View().m_nCurChart = 0;
+        CMenu* popup = View().PrepareContextMenu(CStkChartView::MENU_OBJECT,
+                                                 View().m_pMainChart->m_rcPlot.CenterPoint(), menu, flags);
+        return popup && (popup->GetMenuState(ID_RANGE_STATE, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
 
     CTempInstall install;
     CTestStore store{install};
@@ -151,12 +163,14 @@ TEST(StkChartViewRange, TheBoxesShowOnTheChartsTheModeNames)
         EXPECT_EQ(bed.Ticked(), 0);
         bed.RangeState(IDC_RANGE_FML_OWN, c.modeId);
         EXPECT_EQ(bed.Ticked(), 1);
+        EXPECT_TRUE(bed.MenuTicked());
         bed.bed.window.Grab(c.modeId == IDC_RANGE_FML_EVERY ? "range-every-chart" : "range-not-main");
         EXPECT_EQ(bed.Boxes(*view.m_charts[0]), c.main);
         EXPECT_EQ(bed.Boxes(*view.m_charts[1]), c.indicator);
         EXPECT_EQ(bed.StripBars(), 8);
         bed.Toggle();
         EXPECT_EQ(bed.Ticked(), 0);
+        EXPECT_FALSE(bed.MenuTicked());
         EXPECT_TRUE(bed.Boxes(*view.m_charts[0]).empty());
         EXPECT_TRUE(bed.Boxes(*view.m_charts[1]).empty());
         EXPECT_EQ(bed.StripBars(), 0);
