@@ -9,6 +9,7 @@
 #include "chart/AddedCandlesItem.h"
 #include "chart/CandleSeries.h"
 #include "chart/ChartColors.h"
+#include "chart/ChartRangeLayer.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/InfoMineSeries.h"
 #include "chart/KPatternSeries.h"
@@ -116,6 +117,11 @@ void CStkMainChart::RecalcSplits()
 {
     if (m_bShowSplits)
         m_pSplits->MapSplitsToBars(m_spStk, m_pHisData.get(), m_nPeriodMul);
+}
+
+const CChartRangeLayer* CStkMainChart::GetShownRange() const
+{
+    return m_bShowRange ? m_pRangeFml.get() : nullptr;
 }
 
 void CStkMainChart::SetInfoMineStock(const std::shared_ptr<CStk>& spStk, BOOL bWithHistory)

@@ -13,6 +13,7 @@
 
 class CAddedCandlesItem;
 class CCandleSeries;
+class CChartRangeLayer;
 class CChartRunner;
 class CDateTimeAxis;
 class CExplSeries;
@@ -93,6 +94,8 @@ public:
     void RecalcSplits();
     // The security of the information-mine marks, and with bWithHistory the bars they sit on.
     void SetInfoMineStock(const std::shared_ptr<CStk>& spStk, BOOL bWithHistory);
+    // The range state while it is shown, else null.
+    const CChartRangeLayer* GetShownRange() const;
 
     BOOL m_bOneLineTitle = FALSE;    // no bar-values line in the title
     std::unique_ptr<CCandleSeries> m_pCandles;
@@ -116,6 +119,8 @@ public:
     float m_fPredictHigh = 0.0f;
     float m_fPredictLow = 0.0f;
     std::unique_ptr<CInfoMineSeries> m_pInfoMine;
+    BOOL m_bShowRange = FALSE;       // "區間狀態"
+    std::unique_ptr<CChartRangeLayer> m_pRangeFml;  // made by the view on first use
     std::vector<std::unique_ptr<CAddedCandlesItem>> m_added;  // in overlay order
     // The formula layers: each group outside m_groups, with its series.
     std::unique_ptr<CExplSeries> m_pExpl;
@@ -145,6 +150,7 @@ private:
     void ScaleOverlays(float& lo, float& hi);
     BOOL CandlesShown() const;
     void DrawRangeMarks(CDC* pDC);
+    void DrawRangeBoxes(CDC* pDC);
     void DrawMarkedBar(CDC* pDC);
     void DrawOverlays(CDC* pDC);
     void RequestOverlayData(const std::shared_ptr<CStk>& spStk);

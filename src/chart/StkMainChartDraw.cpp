@@ -12,6 +12,7 @@
 #include "chart/ChartDataLink.h"
 #include "chart/ChartOwner.h"
 #include "chart/ChartPaintTools.h"
+#include "chart/ChartRangeLayer.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/FormulaDisplay.h"
 #include "chart/InfoMineSeries.h"
@@ -83,6 +84,7 @@ void CStkMainChart::Draw(CDC* pDC)
             m_pCandles->CalcBarWidth();
             DrawRangeMarks(pDC);
             DrawMarkedBar(pDC);
+            DrawRangeBoxes(pDC);
             DrawOverlays(pDC);
             m_pCandles->Draw(pDC);
             DrawLatestPriceLine(pDC);
@@ -143,6 +145,13 @@ void CStkMainChart::DrawMarks(CDC* pDC)
         m_pPatterns->CalcVisibleRange();
         m_pPatterns->Draw(pDC);
     }
+}
+
+void CStkMainChart::DrawRangeBoxes(CDC* pDC)
+{
+    const CChartRangeLayer* pRange = GetShownRange();
+    if (pRange && pRange->GetMode() != CChartRangeLayer::kModeNotMain)
+        pRange->Draw(pDC, m_rcPlot, m_pXAxis);
 }
 
 // The highlighted range and the box over its prices.

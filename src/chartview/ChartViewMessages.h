@@ -102,6 +102,7 @@ constexpr UINT ID_SIDE_AREA = 33346;            // "擴展買賣盤"
 constexpr UINT ID_BOOK_QUEUE = 33345;           // "買賣隊列"
 constexpr UINT ID_RELATED = 33441;              // "關聯股票"
 constexpr UINT ID_LOCK_RANGE = 33099;           // "鎖定顯示時段"
+constexpr UINT ID_RANGE_STATE = 33285;          // "區間狀態(&R)"
 constexpr UINT ID_AUTO_PAGE = 32978;            // "自動換頁(&A)\tShift+PgDn"
 constexpr UINT ID_TODAY_MINUTES = 32910;        // the 1-minute bars of today only
 constexpr UINT ID_TODAY_ONLY = 33084;           // "當日即時圖"

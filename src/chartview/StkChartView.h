@@ -645,6 +645,10 @@ protected:
     void OnRelated();
     void OnBookQueue();
     void OnLockRange();
+    // "區間狀態" (StkChartViewRange.cpp): off when shown, else the range dialog and, on OK, the
+    // range state of its condition over the view's bars.
+    void OnRangeState();
+    void OnUpdateRangeState(CCmdUI* pCmdUI);
     // Zooms to the bars of two times when they span more than 9 bars.
     void ZoomToTimes(time32_t tFrom, time32_t tTo);
     void OnAutoPage();

@@ -262,6 +262,7 @@ CMenu* CStkChartView::MainChartMenu(CMenu& menu, BOOL bFull)
     Grey(*pPopup, ID_HISTORY_RECALL, m_nPeriod < kPeriodDay || !m_bSyncRecall || !m_bHasHistory);
     Check(*pPopup, ID_REVERSE_AXIS, m_pMainChart->m_pYAxis->m_bReversed);
     Check(*pPopup, ID_LOCK_RANGE, m_bLockRange);
+    Check(*pPopup, ID_RANGE_STATE, m_pMainChart->m_bShowRange);
     Check(*pPopup, ID_LOCK_STOCK, m_bLocked);
     Check(*pPopup, ID_DRAW_AUTO_HIDE, IsOptionOn(EOption::DrawingsAutoHide));
     Check(*pPopup, ID_SWING_PRICES, IsOptionOn(EOption::SwingPoints));

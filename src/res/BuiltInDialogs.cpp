@@ -1068,6 +1068,30 @@ constexpr auto kRangeSetItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 190, 104, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+// The formula-and-condition page of the range state, with its source and where it shows.
+constexpr auto kRangeFmlItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_FML_TREE, nullptr, 7, 7, 130, 196,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_SELE_PERIOD_LABEL, "分析週期", 144, 9, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_PERIOD, nullptr, 186, 7, 70, 120, kDropList, 0},
+    {WC_STATIC, IDC_SELE_LINE_LABEL, "指標線", 144, 27, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_LINE, nullptr, 186, 25, 70, 120, kDropList, 0},
+    {WC_COMBOBOX, IDC_SELE_COMPARE, nullptr, 144, 43, 40, 120, kDropList, 0},
+    {WC_COMBOBOX, IDC_SELE_FIRST, nullptr, 186, 43, 50, 120, kDropDown, 0},
+    {WC_COMBOBOX, IDC_SELE_SECOND, nullptr, 255, 43, 50, 120, kDropDown, 0},
+    {WC_STATIC, IDC_SELE_PARAMS, nullptr, 144, 62, 190, 80, kLabel, 0},
+    {WC_BUTTON, IDC_STATIC, "數據來源", 144, 146, 190, 28, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_RANGE_FML_OWN, "本品種", 150, 158, 40, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RANGE_FML_INDEX, "大盤指數", 192, 158, 46, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RANGE_FML_NAMED, "指定品種", 240, 158, 46, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_EDIT, IDC_RANGE_FML_STK, nullptr, 288, 156, 42, 12, kTextEdit | WS_GROUP, 0},
+    {WC_BUTTON, IDC_STATIC, "顯示方式", 144, 176, 190, 18, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_RANGE_FML_EVERY, "所有圖形", 150, 184, 50, 8, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RANGE_FML_NOT_MAIN, "主圖除外", 210, 184, 50, 8, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 228, 200, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 284, 200, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -1146,6 +1170,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_YAXIS_PROP, "主圖坐標Y軸內容", 9, "細明體", 0, 0, 184, 127, kModalStyle, 0, kYAxisPropItems},
     {IDD_STK_NAME_EDIT, "編輯股票代碼及名稱", 9, "細明體", 0, 0, 207, 63, kModalStyle, 0, kStkNameEditItems},
     {IDD_RANGE_SET, "歷史行情計算設定", 9, "細明體", 0, 0, 247, 125, kModalStyle, 0, kRangeSetItems},
+    {IDD_RANGE_FML, "區間狀態", 9, "細明體", 0, 0, 341, 221, kModalStyle, 0, kRangeFmlItems},
 });
 
 }  // namespace
