@@ -29,10 +29,7 @@ namespace {
 
 constexpr UINT ID_TRADE_PROFIT = 32887;
 constexpr UINT ID_HUNT = 33174;
-constexpr UINT ID_OVERLAY_CANDLES = 33296;
 constexpr UINT ID_UPDATE_DATA = 33119;
-constexpr UINT ID_LOCK_STOCK = 33418;
-constexpr UINT ID_INDEX_OVERLAY = 33436;
 constexpr UINT ID_EXT_STATS = 33301;
 constexpr int kPeriodDay = 8;
 constexpr int kPeriodMin5 = 4;

@@ -15,3 +15,10 @@ constexpr int IDC_RANGE_START = 1146;
 constexpr int IDC_RANGE_END = 1147;
 constexpr int IDC_RANGE_SPLIT = 1791;    // "還權處理"
 constexpr int IDC_RANGE_BLOCK_ONLY = 1792;  // "僅計算當前板塊"
+
+constexpr UINT IDD_PREDICT = 326;           // "預測分析"
+constexpr int IDC_PREDICT_DAYS = 1861;      // "預測天數"
+constexpr int IDC_PREDICT_UPPER = 1862;     // "上限(%)"
+constexpr int IDC_PREDICT_LOWER = 1863;     // "下限(%)"
+constexpr int IDC_PREDICT_WIDTH = 1864;     // "寬度(%)"
+constexpr int IDC_PREDICT_POINTS = 1865;    // "點數"
