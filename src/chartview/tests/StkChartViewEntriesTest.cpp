@@ -370,6 +370,32 @@ TEST(StkChartViewEntries, AUserNoteNeedsTheMarksShownAndLandsInTheSecuritysMine)
     InfoMineWindows() = tagINFO_MINE_WINDOWS();
 }
 
+TEST(StkChartViewEntries, TheInformationMarksFollowTheSecurityShownAndSitOnItsBars)
+{
+    CEntryBed bed;
+    CStkChartView& view = bed.View();
+    const int oldOption = g_Options.InfoMine.nShowOption;
+    g_Options.InfoMine.nShowOption = oldOption | MINE_SHOW;
+    CInfoMine* mine = CInfoMineManage::OpenMine(bed.Stk("2330")->GetStkLabel(), 3, 1);
+    ASSERT_NE(mine, nullptr);
+    tagINFO_MINE_ITEM item{};
+    item.nCategory = MINE_INFO;
+    item.tTime = DayTime(10);
+    mine->AddItem(item);
+
+    view.ShowStock(bed.Stk("2330"), nullptr, FALSE, FALSE);
+    const CInfoMineSeries& marks = *view.m_pMainChart->m_pInfoMine;
+    EXPECT_EQ(marks.m_pMine, mine);
+    ASSERT_EQ(marks.m_pBarItemCount.size(), 100u);
+    EXPECT_EQ(marks.m_pBarItemCount[10], 1);
+    EXPECT_EQ(view.ReloadInfoMines(), mine);
+
+    view.ShowStock(bed.Stk("2317"), nullptr, FALSE, FALSE);
+    EXPECT_NE(marks.m_pMine, mine) << "another security, another store";
+    CInfoMineManage::ReleaseMine(mine);
+    g_Options.InfoMine.nShowOption = oldOption;
+}
+
 TEST(StkChartViewEntries, RenderToPaintsTheChartsIntoAForeignContextAndPutsTheLayoutBack)
 {
     CEntryBed bed;
