@@ -354,6 +354,11 @@ public:
     // The window's fields for a saved layout.
     void SaveState(CLayoutItem& item) const;
     void SaveLayoutFields(CLayoutItem& item) const override { SaveState(item); }
+    // A window opened from a layout takes back what its making did not: the minute variant, the
+    // lock, the axis setting, the period and the intraday formula.
+    void ApplyLayoutFields(const CLayoutItem& item) override;
+    // The lock on the security, shown by the frame's icon.
+    void SetLocked(BOOL bLocked);
     void SetAxisFollowCandles(int nFlag);
     void OnDrawingsReloaded(BOOL bKeepTool);
     void RefreshAfterTunnel(BOOL bSkip);

@@ -21,6 +21,9 @@
 #include "chartview/infopanel/StkInfoPanelB.h"
 #include "foundation/DrawHelpers.h"
 #include "formulas/Formula.h"
+#include "formulas/FormulaKind.h"
+#include "formulas/FormulaTree.h"
+#include "foundation/ProgramObject.h"
 
 namespace {
 
@@ -243,6 +246,19 @@ void CStkChartView::SaveState(CLayoutItem& item) const
     item.m_dwFlags = (m_bInfoPanelWanted ? kInfoPanelFlag : 0) | (m_bQueueWanted ? kQueueFlag : 0) |
                      (m_bSideWanted ? kSideAreaFlag : 0) | (m_bBrowse ? kBrowseFlag : 0);
     item.m_nBrowseKind = 0;  // the browse grid has one kind so far
+}
+
+void CStkChartView::ApplyLayoutFields(const CLayoutItem& item)
+{
+    m_bTodayMinutes = item.m_bMinuteVariant;
+    SetLocked(item.m_bLockStock);
+    SetAxisFollowCandles(item.m_bActiveAxisFollowsBars);
+    if (item.m_nPeriod != m_nPeriod)
+        SetPeriod(item.m_nPeriod, TRUE);
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    if (m_bDyna && library && !item.m_strSecondFormula.empty())
+        if (CFormula* pFormula = library->FindFormula(item.m_strSecondFormula, FML_INDICATOR))
+            ApplyFormula(pFormula, nullptr, FALSE, FALSE, nullptr, TRUE);
 }
 
 void CStkChartView::SetAxisFollowCandles(int nFlag)

@@ -102,7 +102,12 @@ void CStkChartView::OnAddUserNote()
 
 void CStkChartView::OnLockStock()
 {
-    m_bLocked = !m_bLocked;
+    SetLocked(!m_bLocked);
+}
+
+void CStkChartView::SetLocked(BOOL bLocked)
+{
+    m_bLocked = bLocked;
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->SetIcon(LoadIcon(nullptr, m_bLocked ? kLockedIcon : kUnlockedIcon), TRUE);
 }

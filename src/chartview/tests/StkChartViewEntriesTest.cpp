@@ -465,6 +465,31 @@ TEST(StkChartViewEntries, SaveStateFillsTheLayoutRecord)
     view.m_bBrowse = FALSE;
 }
 
+TEST(StkChartViewEntries, AWindowFromALayoutTakesBackTheLockTheAxisSettingAndThePeriod)
+{
+    CLayoutItem item;
+    {
+        CEntryBed bed;
+        CStkChartView& view = bed.View();
+        view.ShowStock(bed.Stk("2330"), nullptr, FALSE, FALSE);
+        view.SetPeriod(9, TRUE);
+        view.SetLocked(TRUE);
+        view.m_bTodayMinutes = TRUE;
+        view.SetAxisFollowCandles(1);
+        view.SaveState(item);
+    }
+    CEntryBed bed;
+    CStkChartView& view = bed.View();
+    view.ShowStock(bed.Stk("2330"), nullptr, FALSE, FALSE);
+    const HICON unlocked = view.GetParentFrame()->GetIcon(TRUE);
+    view.ApplyLayoutFields(item);
+    EXPECT_TRUE(view.m_bLocked);
+    EXPECT_NE(view.GetParentFrame()->GetIcon(TRUE), unlocked) << "the padlock";
+    EXPECT_TRUE(view.m_bTodayMinutes);
+    EXPECT_TRUE(view.m_pYAxis->m_bCandlesOnly);
+    EXPECT_EQ(view.m_nPeriod, 9);
+}
+
 TEST(StkChartViewEntries, TheLockCommandTogglesTheLockAndTheFramesIcon)
 {
     CEntryBed bed;
