@@ -18,6 +18,7 @@
 #include "chart/ChartColors.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/InfoMineSeries.h"
+#include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/InfoMineWindows.h"
@@ -188,6 +189,45 @@ TEST(StkChartViewEntries, TheFirstOverlayOnAnArithmeticAxisAsksOnceAndAPercentag
     GetRecordingUiSink().SetMessageBoxAnswer(0);
     EXPECT_EQ(declined.View().m_pMainChart->m_pYAxis->m_nCoordType, 0);
     EXPECT_EQ(declined.View().m_pMainChart->m_added.size(), 1u) << "No still overlays";
+}
+
+TEST(StkChartViewEntries, OverlayCommandsActOnTheMainChartOrTheIntradayChartByMode)
+{
+    CEntryBed bed;
+    CStkChartView& view = bed.View();
+    view.ShowStock(bed.Stk("2330"), nullptr, FALSE, FALSE);
+    GetRecordingUiSink().SetMessageBoxAnswer(IDNO);
+    view.ToggleOverlayStock(bed.Stk("2317"));
+    view.ToggleOverlayStock(bed.Stk("2454"));
+    GetRecordingUiSink().SetMessageBoxAnswer(0);
+    ASSERT_EQ(view.m_pMainChart->m_added.size(), 2u);
+    bed.Command(ID_INDEX_OVERLAY);
+    EXPECT_FALSE(view.m_pDynaChart->m_bOverlay) << "the index overlay is the intraday chart's";
+    bed.Command(ID_REMOVE_OVERLAYS);
+    EXPECT_TRUE(view.m_pMainChart->m_added.empty());
+
+    view.SetPeriod(1, TRUE);
+    ASSERT_TRUE(view.m_bDyna);
+    const StkHandle other = bed.Stk("2317");
+    view.ToggleOverlayStock(other);
+    EXPECT_TRUE(view.m_pDynaChart->m_bOverlay);
+    EXPECT_EQ(view.m_pDynaChart->m_spOverlayStk, other);
+    EXPECT_NE(other->GetRequestTimes().count(-2), 0u) << "its quote is asked for";
+    view.ToggleOverlayStock(other);
+    EXPECT_FALSE(view.m_pDynaChart->m_bOverlay);
+    EXPECT_FALSE(view.m_pDynaChart->m_spOverlayStk);
+    for (const UINT id : {ID_INTRADAY_MAIN_MODE, ID_INDEX_OVERLAY}) {
+        bed.Command(id);
+        EXPECT_TRUE(view.m_pDynaChart->m_bOverlay) << id;
+        bed.Command(ID_REMOVE_OVERLAYS);
+        EXPECT_FALSE(view.m_pDynaChart->m_bOverlay) << id;
+    }
+    EXPECT_EQ(CountBoxes(kAskPercent), 1) << "the intraday chart asks nothing";
+
+    view.SetPeriod(2, TRUE);
+    view.ToggleOverlayStock(other);
+    EXPECT_FALSE(view.m_pDynaChart->m_bOverlay);
+    EXPECT_TRUE(view.m_pMainChart->m_added.empty()) << "ticks take no overlay";
 }
 
 TEST(StkChartViewEntries, AMarkedBarOutOfViewIsCentredAndADateWithoutABarDoesNothing)
