@@ -1,8 +1,7 @@
 // CStkChartView: other securities overlaid on the main chart, or a second line on the intraday
-// chart, and the commands that add and remove them.
+// chart, and the commands that add and remove them (the index line is StkChartViewDisplay.cpp's).
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
-#include "BaseObject/StkMarketBase.h"
 #include "chart/ChartAxis.h"
 #include "chart/ChartDataLink.h"
 #include "chart/StkDynaChart.h"
@@ -91,27 +90,6 @@ void CStkChartView::OnRemoveOverlays()
         if (GetSafeHwnd())
             PaintCharts(nullptr);
     }
-}
-
-// The intraday chart's second line: the index of the view's market.
-void CStkChartView::OnIndexOverlay(UINT nID)
-{
-    if (!m_bDyna && nID == ID_INDEX_OVERLAY)
-        return;
-    CStkDynaChart& dyna = *m_pDynaChart;
-    dyna.m_bOverlay = !dyna.m_bOverlay;
-    if (dyna.m_bOverlay) {
-        CStkMarketBase* pMarket = m_stock ? m_stock->GetMarket() : nullptr;
-        dyna.m_spOverlayStk = pMarket ? pMarket->GetIndexStk() : nullptr;
-    }
-    dyna.Recalc();
-    if (GetSafeHwnd())
-        PaintCharts(nullptr);
-}
-
-void CStkChartView::OnUpdateIndexOverlay(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(m_bDyna && !m_bBrowse);
 }
 
 void CStkChartView::OnOverlayCandles()

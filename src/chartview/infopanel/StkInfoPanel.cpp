@@ -511,6 +511,13 @@ void CStkInfoPanel::SetCostSnapshot(BOOL bOn)
     m_tSnapshot = onBar ? (*m_pHisData)[m_nCursorBar].time : 0;
 }
 
+void CStkInfoPanel::SetSyncRecall(BOOL bOn, BOOL bRepaint)
+{
+    m_bSyncRecall = bOn;
+    if (!bOn && m_nPage != PAGE_BROKER)
+        SetPage(PAGE_TREND, bRepaint);
+}
+
 void CStkInfoPanel::PaintCursorQuote(CDC* pDC, int index)
 {
     const int p = m_host.GetPeriodKind();

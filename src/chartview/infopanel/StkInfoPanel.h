@@ -81,6 +81,9 @@ public:
     // On: page 9 shows, and the current distribution is copied with the cursor bar's time; off:
     // the copy is dropped.
     void SetCostSnapshot(BOOL bOn);
+    // The view's synchronised recall; switched off, the panel leaves the recall's pages for the
+    // day chart page unless it shows the broker page.
+    void SetSyncRecall(BOOL bOn, BOOL bRepaint);
     void ApplyColors();
     void BuildPageList();
     int CalcQuoteAreaHeight();
@@ -123,6 +126,8 @@ public:
     void HideInOutControls(int hidden);
     // The page's buttons (186..191) and 0, the refresh; FALSE for any other id.
     BOOL OnInOutCommand(UINT id);
+    // The broker table again, for the day of the recall start time.
+    void ReloadBrokerAtRecall();
     CInOutPage& InOut() { return *m_pInOut; }
     // ---- the side area's pages (StkInfoPanelLower.cpp): the book beyond the market's depth over
     // the day's ticks, or the broker queue
@@ -212,6 +217,10 @@ public:
     int m_nIndexListCount = 0;   // the other indices listed by the last detail paint
     std::string m_strHeader;
     time32_t m_tRecallDate = 0;
+    BOOL m_bSyncRecall = FALSE;   // the view recalls the day under its cursor
+    BOOL m_bRecallDay = FALSE;    // the recalled span is a whole day bar
+    time32_t m_tRecallStart = 0;  // the span the view recalls, read by the day chart and broker pages
+    time32_t m_tRecallEnd = 0;
     const void* m_pOptionsWnd = nullptr;  // the options view that put the panel on page 10
 
     // ---- data
