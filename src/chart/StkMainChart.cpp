@@ -6,6 +6,7 @@
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
+#include "analysis/stats/PredictItem.h"
 #include "chart/AddedCandlesItem.h"
 #include "chart/CandleSeries.h"
 #include "chart/ChartColors.h"
@@ -98,7 +99,8 @@ void CStkMainChart::SetHisData(std::unique_ptr<CStkHisData> pHisData)
     m_pCandles->SetHisData(m_pHisData.get());
     m_bMarkBar = FALSE;
     m_bHiPriceBox = FALSE;
-    m_bPredict = FALSE;
+    m_bPredictShown = FALSE;
+    m_pPredict.reset();
     if (m_pHisData) {
         const int count = m_pHisData->GetCount();
         m_pCandles->m_nFirst = 0;
@@ -178,7 +180,7 @@ BOOL CStkMainChart::AutoScale(BOOL bApply)
         lo -= HalfPriceStep(m_spStk);
         hi += HalfPriceStep(m_spStk);
     }
-    if (m_bPredict && m_pHisData->GetCount() <= m_pXAxis->GetMax()) {
+    if (m_pPredict && m_pHisData->GetCount() <= m_pXAxis->GetMax()) {
         lo = std::min(lo, m_fPredictLow);
         hi = std::max(hi, m_fPredictHigh);
     }

@@ -19,6 +19,7 @@ class CDateTimeAxis;
 class CExplSeries;
 class CInfoMineSeries;
 class CKPatternSeries;
+class CPredictItem;
 class CSplitSeries;
 
 // One swing point: the bar, its high or low, and which of the two.
@@ -114,8 +115,10 @@ public:
     std::string m_strMark;           // under the marked bar
     CRect m_rcMark;                  // the marked bar's circle in the last paint
     BOOL m_bHiPriceBox = FALSE;      // a box over the highlighted range's prices
-    // A forecast's price range, which the scaling keeps in view (the forecast tool sets it).
-    BOOL m_bPredict = FALSE;
+    // The forecast after the last bar and its price range, which the scaling keeps in view; a
+    // new history drops it.
+    BOOL m_bPredictShown = FALSE;
+    std::unique_ptr<CPredictItem> m_pPredict;
     float m_fPredictHigh = 0.0f;
     float m_fPredictLow = 0.0f;
     std::unique_ptr<CInfoMineSeries> m_pInfoMine;
@@ -152,6 +155,7 @@ private:
     void DrawRangeMarks(CDC* pDC);
     void DrawRangeBoxes(CDC* pDC);
     void DrawMarkedBar(CDC* pDC);
+    void DrawForecast(CDC* pDC);
     void DrawOverlays(CDC* pDC);
     void RequestOverlayData(const std::shared_ptr<CStk>& spStk);
     void DrawLatestPriceLine(CDC* pDC);

@@ -116,3 +116,10 @@ constexpr UINT ID_EXT_STATS = 33301;             // the intraday statistics sub 
 constexpr UINT ID_INDEX_OVERLAY = 33436;         // "疊加大盤指數(/)"
 constexpr UINT ID_KLINE_LOCATE = 33358;          // "K線定位(&W)"
 constexpr UINT ID_SECURITY_REQUEST = 196;        // the security's request to the quote feed
+
+// What other windows drive: overlays, the information mines, the forecast and the lock.
+constexpr UINT ID_REMOVE_OVERLAYS = 33220;      // "移除主圖疊加", "移除所有主圖疊加"
+constexpr UINT ID_OVERLAY_CANDLES = 33296;      // "疊加K線"
+constexpr UINT ID_ADD_USER_NOTE = 33040;        // "添加用戶備註"
+constexpr UINT ID_PREDICT = 33218;              // "預測分析(&P)"
+constexpr UINT ID_LOCK_STOCK = 33418;           // "鎖定品種"

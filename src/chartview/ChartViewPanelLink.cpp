@@ -92,7 +92,7 @@ void CChartViewPanelLink::PostViewCommand(UINT id)
 void CChartViewPanelLink::ShowMemberStk(const StkHandle& stk)
 {
     const StkHandle back = m_view.m_stock;
-    m_view.ChangeStock(stk, TRUE, FALSE);
+    m_view.ShowStock(stk, nullptr, FALSE, FALSE);
     m_view.m_prevStock = back;
     m_view.m_bCanReturn = TRUE;
 }

@@ -45,6 +45,9 @@ class CStkHisData;
 class CStkInfoPanel;
 class CStkInfoPanelB;
 class CStkTickData;
+class CInfoMine;
+class CLayoutItem;
+class CPredictItem;
 class CStkMainChart;
 class CStkMarket;
 struct tagHISDATA;
@@ -327,6 +330,42 @@ public:
     std::function<BOOL(std::string& text)> m_askSymbol;
     std::function<BOOL(COLORREF& colour)> m_askColour;
     std::function<BOOL(LOGFONT& font, COLORREF& colour)> m_askFont;
+
+    // ---- what other windows drive (StkChartViewEntries.cpp)
+    // Shows stk: its place in the paging list (rebuilt from pSource, a block, or without one from
+    // its category, when it is not in the list), the visit history, a reload when it is another
+    // security or bForce, and with bBroadcast the stock synchronisation. Nothing while locked.
+    void ShowStock(const StkHandle& stk, CStkBlock* pSource, BOOL bBroadcast, BOOL bForce);
+    // The bar of a date (yyyymmdd) or of a time marked with a label, scrolled into the middle
+    // when it is out of view; nothing for a date without a bar.
+    void MarkBarAt(int date, const std::string& text) override;
+    void MarkBarAtTime(time32_t t, const std::string& label);
+    // The bars from..to highlighted (bOn) or the highlight taken away; the window widens to them.
+    int HighlightRange(BOOL bOn, time32_t tFrom, time32_t tTo);
+    // A box over the prices of the nCount bars that end at tLast (a screening hit).
+    void HighlightBars(time32_t tLast, int nCount);
+    // The forecast after the last bar, with the slots it needs; the overlays go.
+    void ShowPrediction(const CPredictItem* pItem);
+    // The information-mine marks of stk (the view's own when stk is empty); bLoad reads its items
+    // again and refreshes an open information browser.
+    void LoadInfoMine(const StkHandle& stk, BOOL bLoad, BOOL bRedraw);
+    CInfoMine* ReloadInfoMines();
+    // Paints the whole view into a foreign context laid out in rc (a picture to save); the view's
+    // own layout is put back afterwards.
+    void RenderTo(CDC* pDC, const CRect& rc);
+    // The window's fields for a saved layout.
+    void SaveState(CLayoutItem& item) const;
+    void SaveLayoutFields(CLayoutItem& item) const override { SaveState(item); }
+    // A window opened from a layout takes back what its making did not: the minute variant, the
+    // lock, the axis setting, the period and the intraday formula.
+    void ApplyLayoutFields(const CLayoutItem& item) override;
+    // The lock on the security, shown by the frame's icon.
+    void SetLocked(BOOL bLocked);
+    void SetAxisFollowCandles(int nFlag);
+    void OnDrawingsReloaded(BOOL bKeepTool);
+    void RefreshAfterTunnel(BOOL bSkip);
+    // The last rectangle the charts were laid out in.
+    CRect m_rcLayout;
 
     // ---- CStkChartViewBase
     StkHandle GetViewStk() const override { return m_stock; }
@@ -686,6 +725,18 @@ protected:
     // The intraday statistics sub area, the index overlay and the feed request of the security.
     void OnExtStats();
     void OnIndexOverlay();
+    // Overlays and the entry points' commands (StkChartViewOverlays.cpp, StkChartViewEntryCommands.cpp).
+    void ToggleIntradayOverlay(const StkHandle& stk);
+    void OnOverlayDialog();
+    void OnUpdateOverlayDialog(CCmdUI* pCmdUI);
+    void OnRemoveOverlays();
+    void OnOverlayCandles();
+    void OnPredict();
+    void OnUpdatePredict(CCmdUI* pCmdUI);
+    void OnInfoMineSettings();
+    void OnUpdateInfoMineSettings(CCmdUI* pCmdUI);
+    void OnAddUserNote();
+    void OnLockStock();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -702,6 +753,8 @@ private:
     // Settings changes of the chart count and layout string go here.
     void StoreLayoutSettings() const;
     void SetCategoryPageList(const StkHandle& stk);
+    // Widens the bar window to bars nFrom..nTo when they are not all in view.
+    void ZoomToInclude(int nFrom, int nTo);
     BOOL IsDrawingUnfinished(BOOL bForce) const;
     void UpdateAxes();
     void LoadIntradayBars();

@@ -259,7 +259,7 @@ void CStkChartView::OnEscapeKey()
         return;
     }
     if (m_bCanReturn && m_prevStock) {
-        ChangeStock(m_prevStock, TRUE, FALSE);
+        ShowStock(m_prevStock, nullptr, FALSE, FALSE);
         return;
     }
     if (auto* pFrame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd()))
@@ -387,14 +387,10 @@ void CStkChartView::TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl)
         if (!stk)
             return;
         // The browse grid places the security itself once it joins the view.
-        if (bCtrl && !m_bBrowse) {
-            m_pMainChart->ToggleOverlay(stk);
-            AutoScale(TRUE);
-            if (GetSafeHwnd())
-                Redraw(nullptr, TRUE);
-        } else if (!m_bBrowse) {
-            ChangeStock(stk, TRUE, FALSE);
-        }
+        if (bCtrl && !m_bBrowse)
+            ToggleOverlayStock(stk);
+        else if (!m_bBrowse)
+            ShowStock(stk, nullptr, TRUE, FALSE);
         return;
     }
     case KBD_FORMULA:

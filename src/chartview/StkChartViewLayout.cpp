@@ -89,6 +89,7 @@ void CStkChartView::RecalcLayout()
 void CStkChartView::LayoutCharts(CRect rc)
 {
     ++m_nLayoutPasses;
+    m_rcLayout = rc;
     m_nAxisWidth = s_bPrinting ? PrintAxisWidth() : m_nAxisWidthBase;
     if (m_bBrowse)
         return;  // the browse grid takes the whole of rc

@@ -135,8 +135,10 @@ void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
         m_nPageIndex = FindInPageList(stk);
     }
     PanelStockChanged();
-    if (!m_bBrowse)
+    if (!m_bBrowse) {
+        LoadInfoMine(stk, FALSE, FALSE);
         ReloadCharts(FALSE, TRUE);
+    }
     m_bStockSet = TRUE;
     m_bChanging = FALSE;
     if (!m_bDyna)
@@ -366,5 +368,7 @@ void CStkChartView::ApplyHistory(BOOL bReset)
     PLUG_AUTOTRADE::SendChartPositions(this);
     AutoScale(TRUE);
     ReloadDrawings(TRUE);
+    // The marks sit on the new bars.
+    LoadInfoMine(nullptr, TRUE, FALSE);
     PanelHistoryLoaded();
 }

@@ -29,9 +29,7 @@ namespace {
 
 constexpr UINT ID_TRADE_PROFIT = 32887;
 constexpr UINT ID_HUNT = 33174;
-constexpr UINT ID_OVERLAY_CANDLES = 33296;
 constexpr UINT ID_UPDATE_DATA = 33119;
-constexpr UINT ID_LOCK_STOCK = 33418;
 constexpr int kPeriodDay = 8;
 constexpr int kPeriodMin5 = 4;
 constexpr int kPeriodMin1 = 3;

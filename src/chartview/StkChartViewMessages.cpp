@@ -87,7 +87,7 @@ void CStkChartView::PageStock(int nStep)
     if (n == 0)
         return;
     const int next = ((m_nPageIndex < 0 ? 0 : m_nPageIndex + nStep) % n + n) % n;
-    ChangeStock(m_pageList[static_cast<size_t>(next)], FALSE, FALSE);
+    ShowStock(m_pageList[static_cast<size_t>(next)], nullptr, TRUE, FALSE);
     m_nPageIndex = next;
 }
 
@@ -159,7 +159,7 @@ LRESULT CStkChartView::OnSyncStock(WPARAM, LPARAM lParam)
         return 0;
     }
     if (stk && stk != m_stock)
-        ChangeStock(stk, TRUE, FALSE);
+        ShowStock(stk, nullptr, FALSE, FALSE);
     return 0;
 }
 

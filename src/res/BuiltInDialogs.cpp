@@ -1050,6 +1050,21 @@ constexpr auto kStkNameEditItems = std::to_array<tagDLGITEM_RES>({
 });
 
 // The days of a past-period computation.
+constexpr auto kPredictItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "預測天數", 7, 9, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_PREDICT_DAYS, nullptr, 60, 7, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "上限(%)", 7, 25, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_PREDICT_UPPER, nullptr, 60, 23, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "下限(%)", 7, 41, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_PREDICT_LOWER, nullptr, 60, 39, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "寬度(%)", 7, 57, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_PREDICT_WIDTH, nullptr, 60, 55, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "點數", 7, 73, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_PREDICT_POINTS, nullptr, 60, 71, 40, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDOK, "確定", 7, 92, 45, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 58, 92, 45, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr auto kRangeSetItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_RANGE_PERIOD, "歷史時段", 7, 7, 60, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
     {WC_BUTTON, IDC_RANGE_DAY, "歷史某日", 7, 22, 60, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
@@ -1169,6 +1184,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_VIRTUAL_KLINE, "修改數據", 9, "細明體", 0, 0, 226, 133, kModalStyle, 0, kVirtualKLineItems},
     {IDD_YAXIS_PROP, "主圖坐標Y軸內容", 9, "細明體", 0, 0, 184, 127, kModalStyle, 0, kYAxisPropItems},
     {IDD_STK_NAME_EDIT, "編輯股票代碼及名稱", 9, "細明體", 0, 0, 207, 63, kModalStyle, 0, kStkNameEditItems},
+    {IDD_PREDICT, "預測分析", 9, "細明體", 0, 0, 110, 113, kModalStyle, 0, kPredictItems},
     {IDD_RANGE_SET, "歷史行情計算設定", 9, "細明體", 0, 0, 247, 125, kModalStyle, 0, kRangeSetItems},
     {IDD_RANGE_FML, "區間狀態", 9, "細明體", 0, 0, 341, 221, kModalStyle, 0, kRangeFmlItems},
 });
