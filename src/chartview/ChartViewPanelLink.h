@@ -29,6 +29,7 @@ public:
     void ShowMemberStk(const StkHandle& stk) override;
     void InvalidateView() override;
     CWnd* GetControlParent() override;
+    std::vector<CStkChart*> GetViewCharts() const override;
 
 private:
     CStkChartView& m_view;

@@ -179,6 +179,7 @@ void CStkInfoPanel::PaintPage(CDC* pDC)
     case PAGE_FINANCE: DrawFinancePage(pDC); break;
     case PAGE_NEWS: DrawInfoMinePage(pDC); break;
     case PAGE_COST: DrawCostPage(pDC); break;
+    case PAGE_COMMENTARY: DrawCommentaryPage(pDC); break;
     case PAGE_FLOW:
         if (m_bHoldings)
             DrawHoldings(pDC);
