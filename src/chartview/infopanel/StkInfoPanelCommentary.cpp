@@ -85,6 +85,7 @@ void CStkInfoPanel::DrawCommentary(CDC* pDC, BOOL bMayRepeat)
         m_nCommentaryWidth = P.Width();
     }
     m_strCommentary.clear();
+    const size_t textsBefore = m_arrTexts.size();
     const int count = m_pHisData ? m_pHisData->GetCount() : 0;
     if (count == 0)
         return;
@@ -116,8 +117,10 @@ void CStkInfoPanel::DrawCommentary(CDC* pDC, BOOL bMayRepeat)
         return;
     // A commentary that got shorter than the position pulls the page back to its end.
     m_listBar.SetRange(lines);
-    if (m_listBar.GetPos() != pos && bMayRepeat)
+    if (m_listBar.GetPos() != pos && bMayRepeat) {
+        m_arrTexts.resize(textsBefore);
         DrawCommentary(pDC, FALSE);
+    }
 }
 
 int CStkInfoPanel::DrawChartCommentary(CDC* pDC, const CStkChart& chart, int bar, const CRect& box, int y,
