@@ -181,7 +181,7 @@ int CStkInfoPanel::DrawCommentaryText(CDC* pDC, const std::string& said, COLORRE
 int CStkInfoPanel::DrawCommentaryImage(CDC* pDC, int image, int align, const CRect& box, int y)
 {
     if (CImageList* images = GetCommentaryImages())
-        images->Draw(pDC, image, CPoint(AlignedLeft(align, box, kImageWidth), y), ILD_NORMAL);
+        images->Draw(pDC, image, CPoint(AlignedLeft(align, box, kImageWidth), y), ILD_TRANSPARENT);
     return y + kImageStep;
 }
 

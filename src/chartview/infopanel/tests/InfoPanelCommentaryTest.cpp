@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Wfl/FncDrawItem.h"
+#include "app/shell/SharedImageLists.h"
 #include "chart/ChartColors.h"
 #include "chart/FncDrawSeries.h"
 #include "chart/StkChart.h"
@@ -16,9 +17,7 @@
 #include "chartview/infopanel/tests/InfoPanelTestSupport.h"
 #include "formulas/Indicator.h"
 #include "foundation/FileHelpers.h"
-#include "foundation/SharedImages.h"
 #include "platform/base/tests/TempDir.h"
-#include "platform/gdi/ImageList.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/ui/ClipboardApi.h"
 #include "settings/ColorEntries.h"
@@ -31,6 +30,8 @@ constexpr int kBars = 10;
 constexpr COLORREF kSaid = RGB(1, 120, 3);
 constexpr COLORREF kPicture = RGB(200, 30, 140);
 constexpr COLORREF kSky = RGB(0xB0, 0xD8, 0xF0);  // of the built-in picture
+constexpr COLORREF kRiseRed = RGB(0xE0, 0x20, 0x20);  // of the commentary pictures' arrows
+constexpr COLORREF kFallGreen = RGB(0x20, 0xA0, 0x40);
 
 // One commentary output: a text, a numbered picture or a picture file, holding at the bars listed
 // (every bar when none).
@@ -176,14 +177,8 @@ TEST_F(InfoPanelCommentaryTest, CopyTextHoldsWhatEachChartSaysAtTheCursorBar)
 
 TEST_F(InfoPanelCommentaryTest, PicturesComeFromTheFormulaFolderOrTheCommentaryImages)
 {
-    // Two commentary images, 75 x 45, in colours of their own.
-    CCanvas strip(150, 45);
-    strip.dc().FillSolidRect(0, 0, 75, 45, RGB(10, 10, 200));
-    strip.dc().FillSolidRect(75, 0, 75, 45, kPicture);
-    CImageList images;
-    images.Create(75, 45, ILC_COLOR24, 2, 0);
-    images.Add(&strip.bitmap(), RGB(255, 0, 255));
-    SetCommentaryImages(&images);
+    // The program's own lists: the commentary pictures of bitmap 353.
+    CSharedImageLists images;
     const struct {
         const char* name;
         int align;
@@ -201,7 +196,8 @@ TEST_F(InfoPanelCommentaryTest, PicturesComeFromTheFormulaFolderOrTheCommentaryI
         {"missing.gif", 1, 0, TRUE, kSky, 0, 6},         // at 0.15 on paper: 4 x 3
         {"x.jpg", 1, 0, FALSE, 0, 0, 0},
         {"../logo.bmp", 1, 0, FALSE, 0, 0, 0},
-        {"", 2, 2, FALSE, kPicture, -1, 48},             // image 2 at the right
+        {"", 2, 2, FALSE, kFallGreen, -1, 48},           // picture 2, the falling arrow, at the right
+        {"", 1, 1, TRUE, kRiseRed, 0, 48},               // picture 1, the rising one, on paper too
     };
     const COLORREF back = ChartColor(CLR_CHART_BACK);
     for (const auto& c : cases) {
@@ -231,7 +227,6 @@ TEST_F(InfoPanelCommentaryTest, PicturesComeFromTheFormulaFolderOrTheCommentaryI
         else
             EXPECT_EQ(right, box.right) << c.name;
     }
-    SetCommentaryImages(nullptr);
 }
 
 TEST_F(InfoPanelCommentaryTest, ScrollingPastTheEndOfACommentaryThatGotShorterPullsBackToItsLastLine)
