@@ -18,7 +18,6 @@
 #include "formulas/Indicator.h"
 #include "foundation/FileHelpers.h"
 #include "platform/base/tests/TempDir.h"
-#include "platform/sys/RecordingUiSink.h"
 #include "platform/ui/ClipboardApi.h"
 #include "settings/ColorEntries.h"
 
@@ -114,7 +113,6 @@ protected:
         stk = world.Add("TW", "2330");
         bed.Show(stk, CStkInfoPanel::PAGE_COMMENTARY);
         bed.panel->SetHisData(bars.get());
-        GetRecordingUiSink().Clear();
     }
     void TearDown() override { SetAppDir(m_oldDir); }
 
@@ -130,9 +128,9 @@ protected:
     CTempDir m_dir;
     std::string m_oldDir;
     CPanelWorld world;
+    std::unique_ptr<CStkHisData> bars = PanelBars();  // outlives the panel that points at it
     tagPANEL_BED bed;
     StkHandle stk;
-    std::unique_ptr<CStkHisData> bars = PanelBars();
     CScriptedRunner runner;
 };
 
