@@ -100,3 +100,5 @@ void CChartViewPanelLink::ShowMemberStk(const StkHandle& stk)
 void CChartViewPanelLink::InvalidateView() { m_view.Invalidate(FALSE); }
 
 CWnd* CChartViewPanelLink::GetControlParent() { return &m_view; }
+
+std::vector<CStkChart*> CChartViewPanelLink::GetViewCharts() const { return m_view.m_charts; }

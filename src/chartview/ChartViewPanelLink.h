@@ -31,6 +31,7 @@ public:
     void ShowMemberStk(const StkHandle& stk) override;
     void InvalidateView() override;
     CWnd* GetControlParent() override;
+    std::vector<CStkChart*> GetViewCharts() const override;
 
 private:
     CStkChartView& m_view;

@@ -280,6 +280,8 @@ public:
     void LayoutPanels();
     void PaintPanels();
     void RepaintInfoPanel(CInfoPanelHost::EPart part);
+    // After a chart's formulas changed: the panel's commentary page says what they say now.
+    void RepaintCommentaryPage();
     void RepaintQueueStrip();
     // A new security, and new bars or ticks of it.
     void PanelStockChanged();

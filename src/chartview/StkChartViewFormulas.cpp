@@ -239,6 +239,7 @@ void CStkChartView::OnRemoveFormula()
         m_pSelSeries = nullptr;
         if (GetSafeHwnd())
             PaintChart(m_pMainChart, nullptr);
+        RepaintCommentaryPage();
     } else {
         const auto it = std::find(m_charts.begin(), m_charts.end(), m_pDrawChart);
         if (it == m_charts.end() || AfxMessageBox(kRemoveChartQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)

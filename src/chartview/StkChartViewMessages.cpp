@@ -297,6 +297,7 @@ LRESULT CStkChartView::OnSetGroupParams(WPARAM wParam, LPARAM lParam)
     }
     if (GetSafeHwnd())
         PaintChart(pChart, nullptr);
+    RepaintCommentaryPage();
     // Every display run takes the runner's busy flag, this one too.
     if (m_pHisData)
         for (CStkChart* p : m_charts)

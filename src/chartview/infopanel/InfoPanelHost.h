@@ -14,6 +14,7 @@
 class CChartAxis;
 class CChartOwner;
 class CDC;
+class CStkChart;
 class CStkHisData;
 class CWnd;
 struct tagORDER_STAT;
@@ -65,4 +66,6 @@ public:
     virtual void InvalidateView() = 0;
     // The window that holds the controls of the panel's pages (the view); null: none are made.
     virtual CWnd* GetControlParent() { return nullptr; }
+    // The view's charts in its order, the main chart first; the commentary reads their formulas.
+    virtual std::vector<CStkChart*> GetViewCharts() const { return {}; }
 };

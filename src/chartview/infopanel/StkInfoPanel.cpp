@@ -456,7 +456,7 @@ BOOL CStkInfoPanel::UpdateForCursor()
         LoadHoldings();
         return TRUE;
     }
-    return FALSE;
+    return m_nPage == PAGE_COMMENTARY;
 }
 
 void CStkInfoPanel::ComputeCostDistribution()

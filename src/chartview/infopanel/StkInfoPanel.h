@@ -33,6 +33,7 @@ class COptCalc;
 class CPriceVolData;
 struct tagFINANCE_DATA;
 class CInfoMine;
+class CStkChart;
 class CStkHisData;
 class CStkTickData;
 struct tagORDER_STAT;
@@ -77,7 +78,8 @@ public:
     // The day's tick records, which the view fills.
     CStkTickData& GetTickArray() { return *m_pTicks; }
     void SetCursorBar(int index);
-    // 1 when page 9 or page 1's holdings were computed again (the caller repaints).
+    // 1 when page 9 or page 1's holdings were computed again, or the commentary follows the
+    // cursor (the caller repaints).
     BOOL UpdateForCursor();
     void PaintCursorQuote(CDC* pDC, int index);
     void RecalcPageData(BOOL bOther);
@@ -157,6 +159,14 @@ public:
     // ---- the finance page (StkInfoPanelFinance.cpp)
     void DrawFinancePage(CDC* pDC);
     std::string FinanceRowValue(int row, const tagFINANCE_DATA& finance) const;
+    // ---- the computer commentary (StkInfoPanelCommentary.cpp)
+    // What the view's formulas say at the cursor bar, chart by chart; builds the copy text.
+    void DrawCommentaryPage(CDC* pDC);
+    // The copy text of the last commentary paint onto the clipboard, its lines ending "\r\n".
+    void CopyCommentary();
+    const std::string& GetCommentaryText() const { return m_strCommentary; }
+    // The copy icon at the page's top right.
+    CRect CommentaryIconRect() const;
     // ---- page 9 of a trend chart and of a derivative's tick chart (StkInfoPanelDepth.cpp)
     void DrawCostPage(CDC* pDC);
     void DrawDepthByPrice(CDC* pDC);
@@ -271,6 +281,15 @@ public:
     CDataArray m_averagePrice;   // page 10's averages, per bar of m_pHisData
     CDataArray m_averageVolume;
     CChartAxis m_valueAxis;      // page 10's average volumes across the page
+    // The commentary's copy text, and per text line its last text and wrapped height (heights
+    // hold for the page width they were measured at).
+    struct tagCOMMENTARY_LINE {
+        std::string text;
+        int height = -1;
+    };
+    std::string m_strCommentary;
+    std::vector<tagCOMMENTARY_LINE> m_arrCommentaryLines;
+    int m_nCommentaryWidth = -1;
 
 private:
     // The cost page's density axis across the page: pixels xs..xe for 0..top.
@@ -304,5 +323,12 @@ private:
     void DrawBreadthTable(CDC* pDC);
     void DrawOtherIndices(CDC* pDC, int rows);
     std::vector<StkHandle> OtherIndices() const;
+    // bMayRepeat: a paint scrolled past the end may paint once more, pulled back.
+    void DrawCommentary(CDC* pDC, BOOL bMayRepeat);
+    // The next y under what the chart's formulas say; line counts the text lines drawn.
+    int DrawChartCommentary(CDC* pDC, const CStkChart& chart, int bar, const CRect& box, int y, size_t& line);
+    int DrawCommentaryText(CDC* pDC, const std::string& said, COLORREF colour, const CRect& box, int y, size_t line);
+    int DrawCommentaryImage(CDC* pDC, int image, int align, const CRect& box, int y);
+    int DrawCommentaryPicture(CDC* pDC, const std::string& name, int align, const CRect& box, int y);
     void DrawFlowBlocks(CDC* pDC, const tagORDER_STAT& e, const tagORDER_STAT& s, const float* m, bool minuteOk);
 };

@@ -130,6 +130,10 @@ BOOL CStkInfoPanel::OnButtons(CPoint pt)
         RecalcLayout(m_rcPanel.left, m_rcPanel.top, m_rcPanel.right, m_rcPanel.bottom, TRUE);
         return TRUE;
     }
+    if (m_nPage == PAGE_COMMENTARY && CommentaryIconRect().PtInRect(pt)) {
+        CopyCommentary();
+        return TRUE;
+    }
     return FALSE;
 }
 

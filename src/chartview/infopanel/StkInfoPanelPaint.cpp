@@ -181,6 +181,7 @@ void CStkInfoPanel::PaintPage(CDC* pDC)
     case PAGE_NEWS: DrawInfoMinePage(pDC); break;
     case PAGE_COST: DrawCostPage(pDC); break;
     case PAGE_SPECIAL: DrawAnalysisPage(pDC); break;
+    case PAGE_COMMENTARY: DrawCommentaryPage(pDC); break;
     case PAGE_FLOW:
         if (m_bHoldings)
             DrawHoldings(pDC);

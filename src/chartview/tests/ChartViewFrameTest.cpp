@@ -6,7 +6,9 @@
 #include "app/WindowRegistry.h"
 #include "app/shell/tests/FrameTestSupport.h"
 #include "chart/ChartColors.h"
+#include "Wfl/FncDrawItem.h"
 #include "chart/StkMainChart.h"
+#include "chart/tests/ScriptedRunner.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
@@ -153,4 +155,46 @@ TEST_F(ChartViewFrameTest, TheInformationPanelFollowsTheViewsSecurityAndTakesIts
     PumpPosted();
     EXPECT_EQ(view.m_stock, next);
     EXPECT_EQ(panel->GetStock(), next);
+}
+
+// The panel's commentary page reads the view's own charts: what their formulas say at the bar
+// the view's cursor stands on, following the cursor.
+TEST_F(ChartViewFrameTest, TheCommentaryPageFollowsTheViewsChartsAndCursor)
+{
+    constexpr int kBars = 30;
+    const StkHandle stk = AddStk("TW", "2330");
+    CStkChartView& view = MakeChartView();
+    view.ChangeStock(stk, TRUE, FALSE);
+    PumpPosted();
+    CScriptedRunner runner;  // every formula group of the view says this
+    CFncDrawItem said;
+    said.m_nKind = DRAW_EXPLAIN;
+    said.Series(0).SetSize(kBars, 0);
+    said.Series(1).SetSize(kBars, 0);
+    said.Series(0)[kBars - 1] = 1.0f;  // on the newest bar only
+    said.m_nFirstValid = 0;
+    said.m_strText = "量增價漲";
+    runner.AddDrawing(said);
+    auto bars = std::make_unique<CStkHisData>(kBars, 8);
+    for (int i = 0; i < kBars; ++i) {
+        (*bars)[i] = tagHISDATA{};
+        (*bars)[i].time = 1704182400 + 86400 * i;
+        (*bars)[i].fOpen = (*bars)[i].fHigh = (*bars)[i].fLow = (*bars)[i].fClose = 50.0f + i;
+        (*bars)[i].fVolume = 1000.0f;
+    }
+    view.LoadHistory(std::move(bars), FALSE, TRUE, FALSE);
+    CStkInfoPanel* panel = view.GetInfoPanel();
+    ASSERT_TRUE(panel && view.m_bInfoPanel);
+    panel->SetPage(CStkInfoPanel::PAGE_COMMENTARY, FALSE);
+    std::string titled;
+    for (CStkChart* chart : view.m_charts)
+        if (!chart->GetFirstGroupName().empty())
+            titled = chart->GetFirstGroupName();
+    ASSERT_FALSE(titled.empty()) << "the view's charts carry formulas";
+
+    view.PanelFollowsCursor(kBars - 1);
+    EXPECT_NE(panel->GetCommentaryText().find(titled + "\r\n量增價漲\r\n"), std::string::npos)
+        << panel->GetCommentaryText();
+    view.PanelFollowsCursor(kBars - 2);
+    EXPECT_EQ(panel->GetCommentaryText().find("量增價漲"), std::string::npos) << "the cursor's bar says nothing";
 }

@@ -60,6 +60,7 @@ public:
     void PostViewCommand(UINT id) override { commands.push_back(id); }
     void ShowMemberStk(const StkHandle& stk) override { shown = stk; }
     void InvalidateView() override { ++invalidations; }
+    std::vector<CStkChart*> GetViewCharts() const override { return charts; }
 
     CFakeChartOwner owner;
     int period = 8;
@@ -79,6 +80,7 @@ public:
     std::vector<UINT> commands;
     StkHandle shown;
     int invalidations = 0;
+    std::vector<CStkChart*> charts;
 };
 
 // Markets "TW" (index "1000", categories 指數, 水泥工, 電子工業), "UI" (every security shown
