@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <cmath>
+
 #include "platform/gdi/DC.h"
+#include "platform/gdi/PrinterDefaults.h"
 #include "platform/res/LoadString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/AfxIds.h"
@@ -27,10 +30,19 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The preview's page: A4 at 96 pixels per inch.
-constexpr int kPreviewWidth = 794;
-constexpr int kPreviewHeight = 1123;
 constexpr int kMaxPreviewPages = 200;
+constexpr double kPreviewDpi = 96;
+constexpr double kMmPerInch = 25.4;
+
+// The preview's page: the printer's paper at 96 pixels per inch.
+CRect PreviewPage()
+{
+    float width = 0;
+    float height = 0;
+    CPrinterDefaults::PaperSizeMm(CPrinterDefaults::Get(), width, height);
+    return CRect(0, 0, static_cast<int>(std::lround(width * kPreviewDpi / kMmPerInch)),
+                 static_cast<int>(std::lround(height * kPreviewDpi / kMmPerInch)));
+}
 
 }  // namespace
 
@@ -226,11 +238,12 @@ int CView::RenderPreviewPages(CPrintInfo& info, std::vector<QImage>& pages)
     pages.clear();
     info.m_bPreview = TRUE;
     const HWND hWnd = m_hWnd;
-    const CRect page(0, 0, kPreviewWidth, kPreviewHeight);
+    const CRect page = PreviewPage();
+    const bool monochrome = CPrinterDefaults::Get().dmColor == DMCOLOR_MONOCHROME;
     UINT next = info.GetMinPage();
     bool beganPrinting = false;
     while (static_cast<int>(pages.size()) < kMaxPreviewPages && next <= info.GetMaxPage() && ::IsWindow(hWnd)) {
-        QImage image(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
+        QImage image(page.Width(), page.Height(), QImage::Format_RGB32);
         image.fill(Qt::white);
         CDC dc;
         if (!dc.CreateImageDC(&image))
@@ -247,7 +260,8 @@ int CView::RenderPreviewPages(CPrintInfo& info, std::vector<QImage>& pages)
         info.m_rectDraw = page;
         OnPrint(&dc, &info);
         dc.DeleteDC();
-        pages.push_back(image);
+        pages.push_back(monochrome ? image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32)
+                                   : image);
         ++next;
     }
     return static_cast<int>(pages.size());

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -18,6 +20,8 @@
 #include "platform/ui/FontDialog.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PathDialog.h"
+#include "platform/ui/PrintSetupDialog.h"
+#include "platform/gdi/PrinterDefaults.h"
 
 namespace {
 
@@ -153,3 +157,38 @@ TEST_F(CommonDialogTest, FolderColourAndFontChoosersAnswer)
 }
 
 }  // namespace
+
+TEST_F(CommonDialogTest, ThePrintSetupChoosesThePrintersPaper)
+{
+    CPrinterDefaults::Reset();
+    CPrintSetupDialog cancelled;
+    CDialog::SetModalHook([](CDialog& d) {
+        auto* chooser = dynamic_cast<QPageSetupDialog*>(static_cast<CCommonDialog&>(d).GetChooser());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_NEAR(chooser->printer()->pageLayout().pageSize().size(QPageSize::Millimeter).width(), 210, 0.1);
+        chooser->reject();
+    });
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    EXPECT_EQ(CPrinterDefaults::Get().dmPaperSize, DMPAPER_A4);
+
+    struct Case {
+        QPageLayout layout;
+        short code, orientation, width, length;
+    };
+    const Case cases[] = {
+        {QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF()), 8, DMORIENT_LANDSCAPE, 2970, 4200},
+        {QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()), DMPAPER_LETTER,
+         DMORIENT_PORTRAIT, 2159, 2794},
+        {QPageLayout(QPageSize(QSizeF(100, 150), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()),
+         DMPAPER_USER, DMORIENT_PORTRAIT, 1000, 1500},
+    };
+    for (const Case& c : cases) {
+        CPrintSetupDialog::TakePageLayout(c.layout);
+        const DEVMODE& devMode = CPrinterDefaults::Get();
+        EXPECT_EQ(devMode.dmPaperSize, c.code);
+        EXPECT_EQ(devMode.dmOrientation, c.orientation);
+        EXPECT_EQ(devMode.dmPaperWidth, c.width);
+        EXPECT_EQ(devMode.dmPaperLength, c.length);
+    }
+    CPrinterDefaults::Reset();
+}

@@ -8,6 +8,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/PrinterDefaults.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
@@ -104,6 +105,13 @@ TEST(View, PreviewDrawsThePagesIntoImages)
     EXPECT_EQ(pages[0].pixel(60, 60) & 0xFFFFFFu, 0xFFFFFFu);
     EXPECT_EQ(pages[2].pixel(140, 140) & 0xFFFFFFu, 0u);
     EXPECT_EQ(pView->rectDraw, CRect(0, 0, 794, 1123));
+    // The page is the printer's paper, landscape Letter here.
+    CPrinterDefaults::Get().dmPaperSize = DMPAPER_LETTER;
+    CPrinterDefaults::Get().dmOrientation = DMORIENT_LANDSCAPE;
+    ASSERT_EQ(pView->RenderPreviewPages(info, pages), 3);
+    CPrinterDefaults::Reset();
+    EXPECT_EQ(pView->rectDraw, CRect(0, 0, 1056, 816));
+    EXPECT_EQ(pages[0].size(), QSize(1056, 816));
     pFrame->DestroyWindow();
     Settle();
 }
