@@ -32,6 +32,8 @@ public:
     // The paper of a record in millimetres, portrait as the code names it, then turned for
     // landscape. An unknown code is A4.
     static void PaperSizeMm(const DEVMODE& devMode, float& fWidth, float& fHeight);
+    // The name of a code 1..DMPAPER_LAST; empty for others.
+    static const char* PaperName(short code);
     // The code of a portrait paper size, DMPAPER_USER when no code has it (within 0.5 mm).
     static short PaperCode(float fWidth, float fHeight);
 };

@@ -1,20 +1,17 @@
 #include "platform/ui/PrintSetupDialog.h"
 
-#include <QPageLayout>
-#include <QPageSetupDialog>
-#include <QPageSize>
-#include <QPrinter>
-
-#include <algorithm>
-#include <cmath>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
 
 #include "platform/gdi/PrinterDefaults.h"
 
 IMPLEMENT_DYNAMIC(CPrintSetupDialog, CCommonDialog)
 
 CPrintSetupDialog::CPrintSetupDialog(CWnd* pParentWnd) : CCommonDialog(pParentWnd) {}
-
-CPrintSetupDialog::~CPrintSetupDialog() = default;
 
 std::string CPrintSetupDialog::Title() const
 {
@@ -23,33 +20,42 @@ std::string CPrintSetupDialog::Title() const
 
 QDialog* CPrintSetupDialog::MakeChooser()
 {
-    m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_pPrinter->setOutputFormat(QPrinter::PdfFormat);
     const DEVMODE& devMode = CPrinterDefaults::Get();
-    float width = 0;
-    float height = 0;
-    CPrinterDefaults::PaperSizeMm(devMode, width, height);
-    const QPageSize paper(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Millimeter, QString(),
-                          QPageSize::ExactMatch);
-    m_pPrinter->setPageLayout(
-        QPageLayout(paper, width > height ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
-    return new QPageSetupDialog(m_pPrinter.get());
+    auto* chooser = new QDialog;
+    auto* form = new QFormLayout(chooser);
+    auto* paper = new QComboBox(chooser);
+    paper->setObjectName(kPaperBox);
+    for (short code = 1; code <= DMPAPER_LAST; ++code)
+        paper->addItem(QString::fromUtf8(CPrinterDefaults::PaperName(code)), code);
+    if (devMode.dmPaperSize == DMPAPER_USER)
+        paper->addItem(QStringLiteral("自訂 %1 x %2 mm").arg(devMode.dmPaperWidth / 10.0).arg(devMode.dmPaperLength / 10.0),
+                       DMPAPER_USER);
+    const int current = paper->findData(devMode.dmPaperSize);
+    paper->setCurrentIndex(current >= 0 ? current : paper->findData(DMPAPER_A4));
+    auto* orientation = new QComboBox(chooser);
+    orientation->setObjectName(kOrientationBox);
+    orientation->addItem(QStringLiteral("直向"), DMORIENT_PORTRAIT);
+    orientation->addItem(QStringLiteral("橫向"), DMORIENT_LANDSCAPE);
+    orientation->setCurrentIndex(devMode.dmOrientation == DMORIENT_LANDSCAPE ? 1 : 0);
+    form->addRow(QStringLiteral("列印機:"), new QLabel(QString::fromUtf8(devMode.dmDeviceName), chooser));
+    form->addRow(QStringLiteral("紙張:"), paper);
+    form->addRow(QStringLiteral("方向:"), orientation);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, chooser);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("確定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, chooser, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, chooser, &QDialog::reject);
+    form->addRow(buttons);
+    return chooser;
 }
 
-void CPrintSetupDialog::TakeResult(QDialog*)
-{
-    if (m_pPrinter)
-        TakePageLayout(m_pPrinter->pageLayout());
-}
-
-void CPrintSetupDialog::TakePageLayout(const QPageLayout& layout)
+void CPrintSetupDialog::TakeResult(QDialog* pChooser)
 {
     DEVMODE& devMode = CPrinterDefaults::Get();
-    const QSizeF size = layout.pageSize().size(QPageSize::Millimeter);
-    const float width = static_cast<float>(std::min(size.width(), size.height()));
-    const float height = static_cast<float>(std::max(size.width(), size.height()));
-    devMode.dmPaperSize = CPrinterDefaults::PaperCode(width, height);
-    devMode.dmPaperWidth = static_cast<short>(std::lround(width * 10));
-    devMode.dmPaperLength = static_cast<short>(std::lround(height * 10));
-    devMode.dmOrientation = layout.orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    auto* paper = pChooser->findChild<QComboBox*>(kPaperBox);
+    auto* orientation = pChooser->findChild<QComboBox*>(kOrientationBox);
+    if (paper == nullptr || orientation == nullptr)
+        return;
+    devMode.dmPaperSize = static_cast<short>(paper->currentData().toInt());
+    devMode.dmOrientation = static_cast<short>(orientation->currentData().toInt());
 }

@@ -4,8 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPageSetupDialog>
-#include <QPrinter>
+#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -160,35 +159,39 @@ TEST_F(CommonDialogTest, FolderColourAndFontChoosersAnswer)
 
 TEST_F(CommonDialogTest, ThePrintSetupChoosesThePrintersPaper)
 {
-    CPrinterDefaults::Reset();
-    CPrintSetupDialog cancelled;
-    CDialog::SetModalHook([](CDialog& d) {
-        auto* chooser = dynamic_cast<QPageSetupDialog*>(static_cast<CCommonDialog&>(d).GetChooser());
-        ASSERT_NE(chooser, nullptr);
-        EXPECT_NEAR(chooser->printer()->pageLayout().pageSize().size(QPageSize::Millimeter).width(), 210, 0.1);
-        chooser->reject();
-    });
-    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
-    EXPECT_EQ(CPrinterDefaults::Get().dmPaperSize, DMPAPER_A4);
-
     struct Case {
-        QPageLayout layout;
-        short code, orientation, width, length;
+        short startCode;      // the settings before
+        const char* paper;    // chosen; null keeps what is shown
+        int orientation;      // index: 0 portrait, 1 landscape
+        bool ok;
+        short code, orient;   // the settings after
     };
     const Case cases[] = {
-        {QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF()), 8, DMORIENT_LANDSCAPE, 2970, 4200},
-        {QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()), DMPAPER_LETTER,
-         DMORIENT_PORTRAIT, 2159, 2794},
-        {QPageLayout(QPageSize(QSizeF(100, 150), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()),
-         DMPAPER_USER, DMORIENT_PORTRAIT, 1000, 1500},
+        {DMPAPER_A4, "A3", 1, true, 8, DMORIENT_LANDSCAPE},
+        {DMPAPER_A4, "Letter", 0, true, DMPAPER_LETTER, DMORIENT_PORTRAIT},
+        {DMPAPER_A4, "A5", 1, false, DMPAPER_A4, DMORIENT_PORTRAIT},
+        {DMPAPER_USER, nullptr, 0, true, DMPAPER_USER, DMORIENT_PORTRAIT},
     };
     for (const Case& c : cases) {
-        CPrintSetupDialog::TakePageLayout(c.layout);
-        const DEVMODE& devMode = CPrinterDefaults::Get();
-        EXPECT_EQ(devMode.dmPaperSize, c.code);
-        EXPECT_EQ(devMode.dmOrientation, c.orientation);
-        EXPECT_EQ(devMode.dmPaperWidth, c.width);
-        EXPECT_EQ(devMode.dmPaperLength, c.length);
+        SCOPED_TRACE(c.paper != nullptr ? c.paper : "custom");
+        CPrinterDefaults::Reset();
+        CPrinterDefaults::Get().dmPaperSize = c.startCode;
+        CPrintSetupDialog setup;
+        CDialog::SetModalHook([&](CDialog& d) {
+            QDialog* chooser = static_cast<CCommonDialog&>(d).GetChooser();
+            auto* paper = chooser->findChild<QComboBox*>(CPrintSetupDialog::kPaperBox);
+            auto* orientation = chooser->findChild<QComboBox*>(CPrintSetupDialog::kOrientationBox);
+            ASSERT_NE(paper, nullptr);
+            ASSERT_NE(orientation, nullptr);
+            EXPECT_EQ(paper->currentData().toInt(), c.startCode);
+            if (c.paper != nullptr)
+                paper->setCurrentText(QString::fromUtf8(c.paper));
+            orientation->setCurrentIndex(c.orientation);
+            c.ok ? chooser->accept() : chooser->reject();
+        });
+        EXPECT_EQ(setup.DoModal(), c.ok ? IDOK : IDCANCEL);
+        EXPECT_EQ(CPrinterDefaults::Get().dmPaperSize, c.code);
+        EXPECT_EQ(CPrinterDefaults::Get().dmOrientation, c.orient);
     }
     CPrinterDefaults::Reset();
 }
