@@ -1,7 +1,6 @@
 #include "platform/ui/View.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QImage>
 #include <QMainWindow>
 
@@ -14,6 +13,7 @@
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/PreviewWidget.h"
@@ -144,13 +144,13 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
     if (pInfo->m_bPreview || !pInfo->m_strOutputPath.empty())
         return TRUE;
-    const std::string title = m_pDocument != nullptr ? m_pDocument->GetTitle() : GetWindowText();
-    const QString chosen = QFileDialog::getSaveFileName(GetWidget(), QString::fromStdString(LoadString(AFX_IDS_PRINTTOFILE)),
-                                                        QString::fromStdString(title) + QStringLiteral(".pdf"),
-                                                        QStringLiteral("PDF (*.pdf)"));
-    if (chosen.isEmpty())
+    const std::string name = (m_pDocument != nullptr ? m_pDocument->GetTitle() : GetWindowText()) + ".pdf";
+    const std::string title = LoadString(AFX_IDS_PRINTTOFILE);
+    CFileDialog chooser(FALSE, "pdf", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDF (*.pdf)|*.pdf||", this);
+    chooser.m_ofn.lpstrTitle = title.c_str();
+    if (chooser.DoModal() != IDOK || chooser.GetPathName().empty())
         return FALSE;
-    pInfo->m_strOutputPath = chosen.toStdString();
+    pInfo->m_strOutputPath = chooser.GetPathName();
     return TRUE;
 }
 
