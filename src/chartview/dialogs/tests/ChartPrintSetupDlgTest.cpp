@@ -180,12 +180,9 @@ TEST_F(ChartPrintSetupDlgTest, OkWritesTheRecordOnlyWhenEveryValueIsValid)
         }
         EXPECT_EQ(m_record.nRatioIndex, 0);
         EXPECT_FLOAT_EQ(m_record.fRatio, 3.0f);
-        if (c.id == IDC_PRINT_LEFT)
-            EXPECT_EQ(m_record.nLeftMargin, 1000);
-        if (c.id == IDC_PRINT_BOTTOM)
-            EXPECT_EQ(m_record.nBottomMargin, 200);
-        if (c.id == IDC_PRINT_FOOTER)
-            EXPECT_EQ(CChartPrintRecord::Footer(m_record), std::string(255, 'f'));
+        EXPECT_EQ(m_record.nLeftMargin, c.id == IDC_PRINT_LEFT ? 1000 : 15);
+        EXPECT_EQ(m_record.nBottomMargin, c.id == IDC_PRINT_BOTTOM ? 200 : 10);
+        EXPECT_EQ(CChartPrintRecord::Footer(m_record), c.id == IDC_PRINT_FOOTER ? std::string(255, 'f') : "");
     }
 }
 
