@@ -1,6 +1,8 @@
 #include "platform/ui/View.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QImage>
 #include <QMainWindow>
 
@@ -9,6 +11,7 @@
 #include "UiTestSupport.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/PrinterDefaults.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
@@ -87,6 +90,34 @@ TEST(View, PrintsEveryPageIntoAPdfFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
     EXPECT_FALSE(pView->PrintToFile(""));
+    pFrame->DestroyWindow();
+    Settle();
+}
+
+TEST(View, ThePrintCommandAsksForThePdfFileInAFileDialog)
+{
+    CFrameWnd* pFrame = MakeFrame(RUNTIME_CLASS(CPagesView), 300, 200);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pView = dynamic_cast<CPagesView*>(pFrame->GetActiveView());
+    CGrabDir dir;
+    const std::string pdf = dir.Path() + "/asked.pdf";
+    for (bool choose : {false, true}) {
+        CDialog::SetModalHook([&](CDialog& d) {
+            auto* files = dynamic_cast<QFileDialog*>(static_cast<CCommonDialog&>(d).GetChooser());
+            ASSERT_NE(files, nullptr);
+            if (!choose) {
+                files->reject();
+                return;
+            }
+            files->setDirectory(QString::fromStdString(dir.Path()));
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("asked"));
+            static_cast<QDialog*>(files)->accept();
+        });
+        pView->OnFilePrint();
+        CDialog::SetModalHook({});
+        EXPECT_EQ(QFile::exists(QString::fromStdString(pdf)), choose);  // the default extension added
+    }
+    EXPECT_EQ(pView->printed, (std::vector<UINT>{1, 2, 3}));
     pFrame->DestroyWindow();
     Settle();
 }
