@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDialog>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/PrintSetupDialog.h"
 #include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/WindowGrab.h"
 #include "res/ChartViewDialogRes.h"
 #include "widgets/tests/WidgetTestSupport.h"
 
@@ -222,6 +225,8 @@ TEST_F(ChartPrintSetupDlgTest, TheControlsShowTheRecordAndThePrinter)
             button.Keep("chart-print-button-" + std::to_string(id));
             EXPECT_GT(button.CountIf([&](COLORREF p) { return p == mark; }), 10) << id;
         }
+        if (getenv("LWUI_KEEP_GRABS") != nullptr)
+            CWindowGrab::SavePng(d, (std::filesystem::temp_directory_path() / "lwwidgets-grabs").string(), "chart-print-dialog");
         Click(d, IDCANCEL);
     });
 }
