@@ -130,6 +130,17 @@ public:
     void LayoutCharts(CRect rc);
     void FitAxisWidth(float fPrice);
 
+    // ---- printing (StkChartViewPrint.cpp): what the window shows, inside the record's margins,
+    // at its width-to-height ratio, on white (and in the print scheme when it asks for it)
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // ID_FILE_PRINT: prints without the common-indicator bar, which comes back afterwards.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnChartPrintSetup();
+    // The browse grid's painting into a printed page (the grid sets it).
+    std::function<void(CDC*)> m_printBrowse;
+
     // ---- painting
     void Redraw(CDC* pDC, BOOL bAll);
     void PaintCharts(CDC* pDC);

@@ -1037,6 +1037,46 @@ constexpr auto kYAxisPropItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 127, 106, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+// The chart print setup: margins with their spin buttons (each follows its edit), the ratio, black
+// and white, the footer and the preview frame; the split printing controls stay hidden.
+constexpr DWORD kPrintSpin = WS_VISIBLE | UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS |
+                             UDS_NOTHOUSANDS;
+constexpr DWORD kHiddenSpin = WS_DISABLED | UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS |
+                              UDS_NOTHOUSANDS;
+
+constexpr auto kChartPrintItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "列印機:", 7, 9, 30, 8, kLabel, 0},
+    {WC_STATIC, IDC_PRINT_PRINTER_NAME, nullptr, 40, 9, 140, 8, kLabel, 0},
+    {WC_BUTTON, IDC_PRINT_SETUP_PRINTER, "設定列印機...", 190, 6, 64, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_STATIC, IDC_STATIC, "頁腳:", 7, 27, 30, 8, kLabel, 0},
+    {WC_EDIT, IDC_PRINT_FOOTER, nullptr, 40, 25, 214, 12, kTextEdit, 0},
+    {WC_BUTTON, IDC_PRINT_PREVIEW, "列印位置預覽", 7, 44, 120, 132, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_STATIC, "頁邊距(毫米)", 134, 44, 120, 50, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_STATIC, IDC_STATIC, "左", 140, 59, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_PRINT_LEFT, nullptr, 152, 57, 36, 12, kNumberEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN, nullptr, 188, 57, 8, 12, kPrintSpin, 0},
+    {WC_STATIC, IDC_STATIC, "右", 198, 59, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_PRINT_RIGHT, nullptr, 210, 57, 36, 12, kNumberEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN + 1, nullptr, 246, 57, 8, 12, kPrintSpin, 0},
+    {WC_STATIC, IDC_STATIC, "上", 140, 76, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_PRINT_TOP, nullptr, 152, 74, 36, 12, kNumberEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN + 2, nullptr, 188, 74, 8, 12, kPrintSpin, 0},
+    {WC_STATIC, IDC_STATIC, "下", 198, 76, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_PRINT_BOTTOM, nullptr, 210, 74, 36, 12, kNumberEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN + 3, nullptr, 246, 74, 8, 12, kPrintSpin, 0},
+    {WC_STATIC, IDC_STATIC, "列印幅形比", 134, 103, 45, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_PRINT_RATIO, nullptr, 182, 101, 72, 120, kKindCombo, 0},
+    {WC_BUTTON, IDC_PRINT_MONOCHROME, "黑白單色列印", 134, 121, 120, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_STATIC, "拆分列印", 134, 136, 120, 40, BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_PRINT_SPLIT, "允許拆分列印", 140, 148, 100, 10, WS_DISABLED | WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+    {WC_EDIT, IDC_PRINT_SPLIT_COLUMNS, nullptr, 140, 160, 36, 12, WS_DISABLED | WS_TABSTOP | WS_BORDER | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN + 4, nullptr, 176, 160, 8, 12, kHiddenSpin, 0},
+    {WC_EDIT, IDC_PRINT_SPLIT_ROWS, nullptr, 198, 160, 36, 12, WS_DISABLED | WS_TABSTOP | WS_BORDER | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN + 5, nullptr, 234, 160, 8, 12, kHiddenSpin, 0},
+    {WC_BUTTON, IDOK, "確定", 148, 184, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 204, 184, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 // The data manager's code and name of a security.
 constexpr auto kStkNameEditItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "股票代碼", 7, 9, 40, 8, kLabel, 0},
@@ -1183,6 +1223,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_TIME_RANGE, "顯示時段設定", 9, "細明體", 0, 0, 137, 87, kModalStyle, 0, kTimeRangeItems},
     {IDD_VIRTUAL_KLINE, "修改數據", 9, "細明體", 0, 0, 226, 133, kModalStyle, 0, kVirtualKLineItems},
     {IDD_YAXIS_PROP, "主圖坐標Y軸內容", 9, "細明體", 0, 0, 184, 127, kModalStyle, 0, kYAxisPropItems},
+    {IDD_CHART_PRINT_SETUP, "圖形列印設定", 9, "細明體", 0, 0, 261, 205, kModalStyle, 0, kChartPrintItems},
     {IDD_STK_NAME_EDIT, "編輯股票代碼及名稱", 9, "細明體", 0, 0, 207, 63, kModalStyle, 0, kStkNameEditItems},
     {IDD_PREDICT, "預測分析", 9, "細明體", 0, 0, 110, 113, kModalStyle, 0, kPredictItems},
     {IDD_RANGE_SET, "歷史行情計算設定", 9, "細明體", 0, 0, 247, 125, kModalStyle, 0, kRangeSetItems},

@@ -356,6 +356,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64314, "時間順序有誤"},
     // The chart window's row splitter while a sub-chart is maximised.
     {64316, "請先取消副圖放大模式"},
+    // Chart printing in colour on a dark chart background.
+    {64323, "為獲得最佳列印效果,請先在[系統選項]中選取白底配色方案,\r\n否則與白底色相同的文字或線條將看不見"},
     // The drawing tree, opening another drawing file.
     {64326, "存在畫線預警，請先停止預警"},
     // The formula editor.
