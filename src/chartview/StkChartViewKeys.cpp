@@ -47,9 +47,7 @@ void CStkChartView::SendCommand(UINT nID)
 void CStkChartView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (m_bBrowse) {
-        // The browse grid takes the other keys once it joins the view.
-        if (nChar == VK_ESCAPE)
-            SendCommand(ID_BROWSE_MODE);
+        BrowseKey(nChar);
         return;
     }
     const BOOL bCtrl = KeyDown(VK_CONTROL);

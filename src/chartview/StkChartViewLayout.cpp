@@ -10,6 +10,7 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewDefaults.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "platform/ui/ClientDC.h"
 #include "settings/DisplayFonts.h"
@@ -90,8 +91,10 @@ void CStkChartView::LayoutCharts(CRect rc)
 {
     ++m_nLayoutPasses;
     m_nAxisWidth = s_bPrinting ? PrintAxisWidth() : m_nAxisWidthBase;
-    if (m_bBrowse)
-        return;  // the browse grid takes the whole of rc
+    if (m_bBrowse) {
+        m_pBrowse->SetRect(rc);
+        return;
+    }
     m_bInfoPanel = m_bInfoPanelWanted;
     if (m_bInfoPanel && rc.Width() - m_nInfoWidth < kMinChartsWidth)
         m_nInfoWidth = std::max(0, rc.Width() - kMinChartsWidth);
