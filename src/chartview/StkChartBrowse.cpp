@@ -468,15 +468,15 @@ BOOL CStkChartBrowse::ChangeBarCount(BOOL bMore)
             return FALSE;
         n = std::max(n - n / 2, kMinBars);
     }
-    SetCellBars(n);
+    SetBarsPerCell(n);
     return TRUE;
 }
 
-void CStkChartBrowse::SetCellBars(int nBars)
+void CStkChartBrowse::SetBarsPerCell(int nBars)
 {
-    m_nBarsPerCell = nBars;
+    m_nBarsPerCell = std::clamp(nBars, kMinBars, kMaxBars);
     for (int i = 0; i < GetKLineCells(); ++i)
-        m_cells[static_cast<size_t>(i)]->SetBarsShown(nBars);
+        m_cells[static_cast<size_t>(i)]->SetBarsShown(m_nBarsPerCell);
     RepaintAll();
 }
 

@@ -63,6 +63,8 @@ public:
     void PrevPage();
     // FALSE when the count was at its end already.
     BOOL ChangeBarCount(BOOL bMore);
+    // Bars shown across each K-line cell (a layout's stored count), held to 5..500.
+    void SetBarsPerCell(int nBars);
     void RecalcAll();
     // The cell under pt (always 0 in layout 2), -1 for none.
     int HitTest(CPoint pt) const;
@@ -110,7 +112,6 @@ private:
     void PaintCell(CDC* pDC, int i);
     void DrawSelection(CDC* pDC, int i, BOOL bSelected);
     void ReloadCell(int i);
-    void SetCellBars(int nBars);
 
     CBrowseGridHost& m_host;
     const StkArray* m_pList;
