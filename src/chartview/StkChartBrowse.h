@@ -112,6 +112,9 @@ private:
     void PaintCell(CDC* pDC, int i);
     void DrawSelection(CDC* pDC, int i, BOOL bSelected);
     void ReloadCell(int i);
+    BOOL ShowsStock(const StkHandle& stk) const;
+    // Reloads the cells that show stk (every cell with bAll) and adds them to changed.
+    void ReloadCellsOf(const StkHandle& stk, BOOL bAll, std::vector<int>& changed);
 
     CBrowseGridHost& m_host;
     const StkArray* m_pList;

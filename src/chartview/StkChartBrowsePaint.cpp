@@ -108,12 +108,16 @@ void CStkChartBrowse::QueueUpdate(const StkHandle& stk)
     m_pending.insert(stk);
 }
 
+// Every waiting security's cells reload, then all of them paint in one pass.
 void CStkChartBrowse::FlushUpdates()
 {
     std::set<StkHandle> pending;
     pending.swap(m_pending);
+    std::vector<int> changed;
     for (const StkHandle& stk : pending)
-        UpdateStock(stk, FALSE, FALSE);
+        ReloadCellsOf(stk, FALSE, changed);
+    if (!changed.empty())
+        Repaint(changed);
 }
 
 void CStkChartBrowse::UpdateStock(const StkHandle& stk, BOOL bDefer, BOOL bAll)
@@ -125,36 +129,45 @@ void CStkChartBrowse::UpdateStock(const StkHandle& stk, BOOL bDefer, BOOL bAll)
             PlaceStock(stk, m_nIndex);
         return;
     }
+    if (bDefer && !bAll) {
+        if (ShowsStock(stk))
+            QueueUpdate(stk);
+        return;
+    }
+    std::vector<int> changed;
+    ReloadCellsOf(stk, bAll, changed);
+    if (!changed.empty())
+        Repaint(changed);
+}
+
+// Layout 0 shows a security in its own cells, the others show one security in all of them.
+BOOL CStkChartBrowse::ShowsStock(const StkHandle& stk) const
+{
+    const int n = m_nLayout == LAYOUT_STOCKS ? m_nInUse : std::min(m_nInUse, 1);
+    for (int i = 0; i < n; ++i)
+        if (m_cells[static_cast<size_t>(i)]->m_spStk == stk)
+            return TRUE;
+    return FALSE;
+}
+
+void CStkChartBrowse::ReloadCellsOf(const StkHandle& stk, BOOL bAll, std::vector<int>& changed)
+{
+    if (m_nInUse == 0 || (!bAll && !ShowsStock(stk)))
+        return;
     if (m_nLayout == LAYOUT_STOCKS) {
-        std::vector<int> changed;
         for (int i = 0; i < m_nInUse; ++i) {
             if (!bAll && m_cells[static_cast<size_t>(i)]->m_spStk != stk)
                 continue;
-            if (bDefer && !bAll) {
-                QueueUpdate(stk);
-                return;
-            }
             ReloadCell(i);
             changed.push_back(i);
             if (!bAll)
                 break;
         }
-        if (!changed.empty())
-            Repaint(changed);
         return;
     }
-    if (!bAll && m_cells.front()->m_spStk != stk)
-        return;
-    if (bDefer) {
-        QueueUpdate(stk);
-        return;
-    }
-    if (m_nLayout == LAYOUT_DAYS) {
-        ReloadCell(m_nInUse - 1);
-        Repaint({m_nInUse - 1});
-        return;
-    }
-    for (int i = 0; i < m_nInUse; ++i)
+    const int first = m_nLayout == LAYOUT_DAYS ? m_nInUse - 1 : 0;  // past days stay as they are
+    for (int i = first; i < m_nInUse; ++i) {
         ReloadCell(i);
-    RepaintAll();
+        changed.push_back(i);
+    }
 }
