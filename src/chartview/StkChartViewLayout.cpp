@@ -196,6 +196,7 @@ void CStkChartView::FitAxisWidth(float fPrice)
     if (width == m_nAxisWidth)
         return;
     m_nAxisWidth = m_nAxisWidthBase = width;
+    m_pBrowse->SetMetrics(m_nTitleHeight, m_nAxisWidth, m_nTimeAxisHeight, m_nLabelInset);
     MakeLabelBitmaps();
     RecalcLayout();
 }

@@ -111,7 +111,8 @@ TEST(StkChartViewBrowse, OpeningACellShowsItsOwnSecurityAndPeriod)
         {"Enter on a wrapped page", CStkChartBrowse::LAYOUT_STOCKS, 2, true, 0, PERIOD_DAY},
         {"Enter before the wrap", CStkChartBrowse::LAYOUT_STOCKS, 1, true, 19, PERIOD_DAY},
         {"a period cell", CStkChartBrowse::LAYOUT_PERIODS, 4, false, 18, PERIOD_MIN15},
-        {"a panorama panel page", CStkChartBrowse::LAYOUT_PANORAMA, 7, true, 18, PERIOD_TREND},
+        {"a panorama K-line cell", CStkChartBrowse::LAYOUT_PANORAMA, 4, true, 18, PERIOD_MIN5},
+        {"the panorama's last page", CStkChartBrowse::LAYOUT_PANORAMA, 8, true, 18, PERIOD_TREND},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
