@@ -136,6 +136,27 @@ TEST(StkChartViewBrowse, OpeningACellShowsItsOwnSecurityAndPeriod)
     }
 }
 
+TEST(StkChartViewBrowse, APeriodCommandReachesTheCellsItConcerns)
+{
+    CBrowseBed bed;
+    bed.Command(ID_BROWSE_MODE);
+    bed.batches.clear();
+    bed.Command(ID_PERIOD_FIRST + PERIOD_MIN5 - 1);
+    for (int i = 0; i < bed.Grid().GetCellsInUse(); ++i)
+        EXPECT_EQ(bed.Grid().GetCell(i)->m_nPeriodKind, PERIOD_MIN5) << i;
+    EXPECT_EQ(bed.batches, (std::vector<int>{3, 1}));
+    EXPECT_TRUE(bed.View().IsBrowseMode());
+
+    // One security in several periods: only the selected cell takes it.
+    bed.Command(ID_BROWSE_LAYOUT_FIRST + CStkChartBrowse::LAYOUT_PERIODS);
+    bed.Mouse(WM_LBUTTONDOWN, bed.Cell(2));
+    bed.Command(ID_PERIOD_FIRST + PERIOD_MONTH - 1);
+    EXPECT_EQ(bed.Grid().GetCell(2)->m_nPeriodKind, PERIOD_MONTH);
+    EXPECT_EQ(bed.Grid().GetCell(1)->m_nPeriodKind, 2);
+    EXPECT_EQ(bed.Grid().CellPeriod(2, PERIOD_DAY), PERIOD_MONTH);
+    bed.Command(ID_PERIOD_FIRST + 2);  // the settings' entry as it was
+}
+
 TEST(StkChartViewBrowse, TheRightButtonOpensTheBrowseMenuWithTheGridsChoicesTicked)
 {
     CBrowseBed bed;
