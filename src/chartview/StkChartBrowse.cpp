@@ -429,6 +429,17 @@ void CStkChartBrowse::PlaceStock(const StkHandle& stk, int nIndex)
     m_host.PostGridRequest(stk, kTodayTicksKind);
 }
 
+void CStkChartBrowse::PlaceChosenStock(const StkHandle& stk)
+{
+    if (!stk)
+        return;
+    tagDRV_BATCH_LIST list {};
+    list.nKind = BatchKind(m_nPeriodKind);
+    WriteCp950Field(list.szLabels[list.nCount++], stk->GetStkLabel());
+    m_host.RequestGridBatch(list);
+    PlaceStock(stk, -1);
+}
+
 void CStkChartBrowse::NextPage()
 {
     const int n = ListSize();

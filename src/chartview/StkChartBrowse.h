@@ -55,6 +55,8 @@ public:
     void SetFormula(CFormula* pFormula, const float* pParams);
     // nIndex -1 in layout 0: the selected cell takes the security.
     void PlaceStock(const StkHandle& stk, int nIndex);
+    // A security the user chose by typing: its bars asked for, then the selected cell takes it.
+    void PlaceChosenStock(const StkHandle& stk);
     // bDefer queues the security for FlushUpdates; bAll reloads every cell whatever stk is.
     void UpdateStock(const StkHandle& stk, BOOL bDefer, BOOL bAll);
     void QueueUpdate(const StkHandle& stk);

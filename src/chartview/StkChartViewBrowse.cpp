@@ -107,18 +107,23 @@ void CStkChartView::SetBrowseMode(BOOL bOn)
 
 void CStkChartView::OpenBrowseCell(int nCell)
 {
-    if (nCell < 0 || nCell >= m_pBrowse->GetCellsInUse() || m_pageList.empty())
+    if (nCell < 0 || nCell >= m_pBrowse->GetCellsInUse())
         return;
     const int index = m_pBrowse->CellListIndex(nCell);
-    if (index < 0 || index >= static_cast<int>(m_pageList.size()))
+    const bool listed = index >= 0 && index < static_cast<int>(m_pageList.size());
+    // A typed security outside the list is shown by itself.
+    const StkHandle stk = listed ? m_pageList[static_cast<size_t>(index)]
+                                 : m_pBrowse->GetLayout() == CStkChartBrowse::LAYOUT_STOCKS ? m_pBrowse->GetCell(nCell)->m_spStk
+                                                                                           : StkHandle();
+    if (!stk)
         return;
-    const StkHandle stk = m_pageList[static_cast<size_t>(index)];
     const int period = m_pBrowse->CellPeriod(nCell, m_nPeriod);
     m_pBrowse->m_nPeriodKind = period;
-    m_nPageIndex = index;
+    if (listed)
+        m_nPageIndex = index;
     m_bBrowse = FALSE;
     RecalcLayout();
-    ChangeStock(stk, FALSE, FALSE);
+    ChangeStock(stk, !listed, FALSE);
     if (period != m_nPeriod)
         SetPeriod(period, TRUE);
     if (GetSafeHwnd())

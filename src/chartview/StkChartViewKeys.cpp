@@ -16,6 +16,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "drawing/DrawObject.h"
 #include "platform/ui/ClientDC.h"
@@ -385,14 +386,15 @@ void CStkChartView::TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl)
         const StkHandle stk = std::move(choice.stk);
         if (!stk)
             return;
-        // The browse grid places the security itself once it joins the view.
-        if (bCtrl && !m_bBrowse) {
+        if (m_bBrowse && m_pBrowse->GetLayout() == CStkChartBrowse::LAYOUT_STOCKS) {
+            m_pBrowse->PlaceChosenStock(stk);
+        } else if (bCtrl && !m_bBrowse) {
             m_pMainChart->ToggleOverlay(stk);
             AutoScale(TRUE);
             if (GetSafeHwnd())
                 Redraw(nullptr, TRUE);
-        } else if (!m_bBrowse) {
-            ChangeStock(stk, TRUE, FALSE);
+        } else {
+            ChangeStock(stk, TRUE, FALSE);  // the other layouts place it in the grid
         }
         return;
     }

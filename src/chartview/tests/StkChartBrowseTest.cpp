@@ -320,6 +320,26 @@ TEST_F(StkChartBrowseTest, APageAsksForItsPeriodsBarsThenForTheQuotesInOneBatchE
     }
 }
 
+TEST_F(StkChartBrowseTest, ATypedSecurityTakesTheSelectedCellAfterItsBarsAreAskedFor)
+{
+    MakeList(12);
+    m_grid.m_nPeriodKind = PERIOD_MIN1;
+    m_grid.BuildPage(3);
+    m_grid.Select(4);
+    m_host.batches.clear();
+    m_grid.PlaceChosenStock(m_host.list[11]);
+    ASSERT_EQ(m_host.batches.size(), 1u);
+    EXPECT_EQ(m_host.batches[0].kind, 10);
+    EXPECT_EQ(m_host.batches[0].labels, (std::vector<std::string>{"TW1011"}));
+    EXPECT_EQ(m_grid.GetCell(4)->m_spStk, m_host.list[11]);
+    EXPECT_EQ(m_grid.GetCell(4)->m_nIndex, 11);  // its own place in the list
+    EXPECT_EQ(m_grid.GetCell(3)->m_spStk, m_host.list[6]);
+
+    auto stranger = std::make_shared<CStk>();
+    m_grid.PlaceChosenStock(stranger);
+    EXPECT_EQ(m_grid.GetCell(4)->m_nIndex, -1);
+}
+
 TEST_F(StkChartBrowseTest, OneSecurityInSeveralPeriodsAsksForItsThreeStoredKinds)
 {
     MakeList(3);
