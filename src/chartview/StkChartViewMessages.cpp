@@ -67,7 +67,10 @@ void CStkChartView::OnTimer(UINT_PTR nIDEvent)
         }
     } else if (nIDEvent == kAutoPageTimer) {
         KillTimer(kAutoPageTimer);
-        PageStock(1);
+        if (m_bBrowse)
+            m_pBrowse->NextPage();  // as Page Down does in browse mode
+        else
+            PageStock(1);
         if (m_bAutoPage)
             SetTimer(kAutoPageTimer, AutoPageInterval(), nullptr);
     }

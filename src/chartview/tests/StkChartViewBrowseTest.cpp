@@ -90,6 +90,10 @@ TEST(StkChartViewBrowse, TheCommandSwitchesTheGridInAndTheKeysAndCommandsPageAnd
         EXPECT_EQ(grid.GetBarsPerCell(), s.bars);
     }
     EXPECT_EQ(bed.batches.size(), 2u * 5);  // one pair per page shown
+    bed.View().SendMessage(WM_TIMER, CStkChartView::kAutoPageTimer, 0);  // automatic paging
+    EXPECT_TRUE(bed.View().IsBrowseMode());
+    EXPECT_EQ(grid.GetPageStart(), 7);
+    bed.Key(VK_PRIOR);
 
     bed.Key(VK_ESCAPE);
     EXPECT_FALSE(bed.View().IsBrowseMode());
