@@ -312,6 +312,7 @@ void CStkChartBrowse::FillPage(int nStart)
             m_host.ShowGridStock(Wrap(m_nIndex));
         return;
     }
+    m_nPageStart = nStart = Wrap(nStart);
     for (int i = 0; i < m_nInUse && i < kMaxPageCells; ++i) {
         const int p = Wrap(nStart + i);
         CStkBrowseChart& cell = *m_cells[static_cast<size_t>(i)];

@@ -360,6 +360,24 @@ TEST_F(StkChartBrowseTest, OneSecurityInSeveralPeriodsAsksForItsThreeStoredKinds
     EXPECT_EQ(m_grid.GetCurrentIndex(), 0);
 }
 
+TEST_F(StkChartBrowseTest, AnotherLayoutStartsFromTheSelectedCellsSecurity)
+{
+    MakeList(20);
+    m_grid.BuildPage(18);
+    m_grid.Select(3);  // list position 1 on the wrapped page
+    m_grid.SetLayout(CStkChartBrowse::LAYOUT_PERIODS);
+    EXPECT_EQ(m_host.shown, (std::vector<int>{1}));
+    EXPECT_EQ(m_grid.GetCell(0)->m_spStk, m_host.list[1]);
+    m_grid.OnKey(VK_NEXT, FALSE);
+    m_grid.SetLayout(CStkChartBrowse::LAYOUT_STOCKS);  // around the current security, which is selected
+    EXPECT_EQ(m_grid.GetPageStart(), 2);
+    EXPECT_EQ(m_grid.GetSelected(), 0);
+    m_grid.Select(2);
+    m_grid.SetLayout(CStkChartBrowse::LAYOUT_STOCKS);  // the page keeps its place around the selection
+    EXPECT_EQ(m_grid.GetPageStart(), 2);
+    EXPECT_EQ(m_grid.GetSelected(), 2);
+}
+
 TEST_F(StkChartBrowseTest, DeferredUpdatesRepaintOnlyTheChangedCellsAtTheFlush)
 {
     MakeList(9);
