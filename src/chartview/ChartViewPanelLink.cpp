@@ -46,6 +46,23 @@ BOOL CChartViewPanelLink::IsCrossBeforeLastBar() const
            m_view.m_nCursorBar < bars->GetCount() - 1;
 }
 
+bool CChartViewPanelLink::GetVisibleBars(int& first, int& last) const
+{
+    if (m_view.m_bDyna || !m_view.m_pHisData || m_view.m_pHisData->GetCount() == 0)
+        return false;
+    first = m_view.m_nFirstBar;
+    last = m_view.m_nLastBar;
+    return true;
+}
+
+bool CChartViewPanelLink::GetCrossPoint(CPoint& pt) const
+{
+    if (!CStkChartView::s_bCrossOn || !m_view.m_bCrossLines)
+        return false;
+    pt = m_view.m_ptCross;
+    return true;
+}
+
 void CChartViewPanelLink::RequestStkData(const StkHandle& stk, int kind, int number)
 {
     if (stk) {
@@ -62,12 +79,7 @@ bool CChartViewPanelLink::GetOrderFlowRecords(const StkHandle& stk, std::vector<
     return link && stk && link->GetLiveOrderStats(stk, out);
 }
 
-void CChartViewPanelLink::RequestOrderFlowStats()
-{
-    CSTKDRV* pDriver = CProgramObject<CSTKDRV>::Get();
-    if (pDriver && m_view.m_stock)
-        pDriver->SendStkRequest(m_view.m_stock);
-}
+void CChartViewPanelLink::RequestOrderFlowStats() { m_view.OnSecurityRequest(); }
 
 void CChartViewPanelLink::RepaintInfoPanel(EPart part) { m_view.RepaintInfoPanel(part); }
 void CChartViewPanelLink::RepaintStrip() { m_view.RepaintQueueStrip(); }

@@ -122,7 +122,7 @@ std::string CStkInfoPanel::PageLabel(int kind) const
             return "圖";
         return m_host.GetPeriodKind() == kTickPeriod && m_spStk && m_spStk->IsFuturesLike() ? "倉" : kBaseLabels[kind];
     case PAGE_SPECIAL:
-        return m_pOptionsWnd ? "權" : kBaseLabels[kind];
+        return m_pOptionsWnd || m_pOptCalc ? "權" : kBaseLabels[kind];
     default:
         return kBaseLabels[kind];
     }
@@ -347,6 +347,9 @@ void CStkInfoPanel::PreparePage(int old)
     case PAGE_FLOW:
         m_host.RequestOrderFlowStats();
         break;
+    case PAGE_SPECIAL:
+        CalcCounterClockwise();
+        break;
     default:
         break;
     }
@@ -404,6 +407,7 @@ void CStkInfoPanel::SetStock(const StkHandle& stk)
     SetTickHistory(nullptr);
     BuildPageList();
     m_pOptionsWnd = nullptr;
+    m_pOptCalc = nullptr;
     m_bStockSet = 1;
     m_bHoldings = stk->HasFlag(STK_FLAG_FORMULA_INDEX) ? 1 : 0;
     if (stk->IsIndex() != wasIndex)
@@ -491,7 +495,8 @@ void CStkInfoPanel::RecalcPageData(BOOL bOther)
             m_pCost->SetCapital(m_spStk->GetCapital(false));
         m_pCost->LoadSettings();
         ComputeCostDistribution();
-    }
+    } else
+        CalcCounterClockwise();
     m_host.RepaintInfoPanel(CInfoPanelHost::PART_ALL);
 }
 
@@ -509,6 +514,13 @@ void CStkInfoPanel::SetCostSnapshot(BOOL bOn)
         m_costSnapshot[static_cast<size_t>(row)] = m_pCost->GetDensity(row);
     const bool onBar = m_pHisData && m_nCursorBar >= 0 && m_nCursorBar < m_pHisData->GetCount();
     m_tSnapshot = onBar ? (*m_pHisData)[m_nCursorBar].time : 0;
+}
+
+void CStkInfoPanel::SetSyncRecall(BOOL bOn, BOOL bRepaint)
+{
+    m_bSyncRecall = bOn;
+    if (!bOn && m_nPage != PAGE_BROKER)
+        SetPage(PAGE_TREND, bRepaint);
 }
 
 void CStkInfoPanel::PaintCursorQuote(CDC* pDC, int index)

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "BaseObject/StkReport.h"
+#include "Wfl/DataArray.h"
+#include "chart/ChartAxis.h"
 #include "chart/ChartText.h"
 #include "chartview/infopanel/InfoPanelHost.h"
 #include "chartview/infopanel/MmpRect.h"
@@ -27,6 +29,7 @@
 class CHoldStks;
 class CInOutPage;
 class CMovingCost;
+class COptCalc;
 class CPriceVolData;
 struct tagFINANCE_DATA;
 class CInfoMine;
@@ -81,6 +84,9 @@ public:
     // On: page 9 shows, and the current distribution is copied with the cursor bar's time; off:
     // the copy is dropped.
     void SetCostSnapshot(BOOL bOn);
+    // The view's synchronised recall; switched off, the panel leaves the recall's pages for the
+    // day chart page unless it shows the broker page.
+    void SetSyncRecall(BOOL bOn, BOOL bRepaint);
     void ApplyColors();
     void BuildPageList();
     int CalcQuoteAreaHeight();
@@ -123,6 +129,8 @@ public:
     void HideInOutControls(int hidden);
     // The page's buttons (186..191) and 0, the refresh; FALSE for any other id.
     BOOL OnInOutCommand(UINT id);
+    // The broker table again, for the day of the recall start time.
+    void ReloadBrokerAtRecall();
     CInOutPage& InOut() { return *m_pInOut; }
     // ---- the side area's pages (StkInfoPanelLower.cpp): the book beyond the market's depth over
     // the day's ticks, or the broker queue
@@ -159,6 +167,19 @@ public:
     void DrawPageIcons(CDC* pDC);
     // The bottom of the cost curve, where the page's figures start.
     int CostCurveLimit() const;
+    // A line across the panel at the crosshair's height while the view shows its crosshair.
+    void DrawCursorLine(CDC* pDC);
+
+    // ---- page 10: the counter-clockwise price/volume chart, or the profit and loss of an
+    // attached option position (StkInfoPanelAnalysis.cpp)
+    // The options window that shows the position attaches it (null detaches); the window detaches
+    // it before the position goes. Another security detaches it too.
+    void AttachOptionStrategy(const COptCalc* pPosition, const void* pOptionsWnd);
+    // The averages of the bars' closes and volumes over the period kind's bar count.
+    void CalcCounterClockwise();
+    void DrawAnalysisPage(CDC* pDC);
+    void DrawCounterClockwise(CDC* pDC);
+    void DrawOptionStrategy(CDC* pDC);
 
     // ---- input (StkInfoPanelInput.cpp)
     void OnLButtonDown(UINT nFlags, int x, int y);
@@ -212,7 +233,12 @@ public:
     int m_nIndexListCount = 0;   // the other indices listed by the last detail paint
     std::string m_strHeader;
     time32_t m_tRecallDate = 0;
+    BOOL m_bSyncRecall = FALSE;   // the view recalls the day under its cursor
+    BOOL m_bRecallDay = FALSE;    // the recalled span is a whole day bar
+    time32_t m_tRecallStart = 0;  // the span the view recalls, read by the day chart and broker pages
+    time32_t m_tRecallEnd = 0;
     const void* m_pOptionsWnd = nullptr;  // the options view that put the panel on page 10
+    const COptCalc* m_pOptCalc = nullptr;  // that view's position
 
     // ---- data
     CStkHisData* m_pHisData = nullptr;            // the view's
@@ -242,6 +268,9 @@ public:
     int m_bExtendedBook = 0;  // the feed sends the levels beyond the market's depth
     CStkHisData* m_pIntradayBars = nullptr;  // the view's
     int m_nQuoteIndex = -1;  // the security's index in the view's list, shown in the title
+    CDataArray m_averagePrice;   // page 10's averages, per bar of m_pHisData
+    CDataArray m_averageVolume;
+    CChartAxis m_valueAxis;      // page 10's average volumes across the page
 
 private:
     // The cost page's density axis across the page: pixels xs..xe for 0..top.
@@ -265,6 +294,7 @@ private:
     BOOL OnTitleDblClk(CPoint pt);
     BOOL OnBookDblClk(CPoint pt);
     BOOL OnListDblClk(CPoint pt);
+    void OnSpecialSetup();
     const tagSTK_REPORT& QuoteInUse() const;
     bool HidesNames() const;
     bool InRecall() const;

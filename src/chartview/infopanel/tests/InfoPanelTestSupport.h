@@ -37,6 +37,17 @@ public:
     const CStkHisData* GetIntradayBars() const override { return nullptr; }
     const CStkHisData* GetTickChartBars() const override { return tickChartBars; }
     BOOL IsCrossBeforeLastBar() const override { return crossBeforeLast; }
+    bool GetVisibleBars(int& first, int& last) const override
+    {
+        first = visibleFirst;
+        last = visibleLast;
+        return visibleLast >= 0;
+    }
+    bool GetCrossPoint(CPoint& pt) const override
+    {
+        pt = cross;
+        return crossShown;
+    }
     void RequestStkData(const StkHandle& stk, int kind, int) override { requests.push_back({stk, kind}); }
     bool GetOrderFlowRecords(const StkHandle&, std::vector<tagORDER_STAT>& out) override
     {
@@ -56,6 +67,10 @@ public:
     const CStkHisData* tickChartBars = nullptr;
     CChartAxis* priceAxis = nullptr;
     BOOL crossBeforeLast = FALSE;
+    int visibleFirst = 0;
+    int visibleLast = -1;  // no bars shown
+    bool crossShown = false;
+    CPoint cross;
     std::vector<Request> requests;
     std::vector<tagORDER_STAT> flow;
     int flowRequests = 0;
