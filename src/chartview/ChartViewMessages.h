@@ -40,6 +40,7 @@ constexpr UINT ID_BROWSE_FEWER_BARS = 32730;   // "放大(&I)\t↑"; 32731 "縮�
 constexpr UINT ID_BROWSE_MORE_BARS = 32731;
 constexpr UINT ID_BROWSE_NEXT_PAGE = 32732;    // "下一頁(&N)\tPgDn"; 32733 "上一頁(&P)\tPgUp"
 constexpr UINT ID_BROWSE_PREV_PAGE = 32733;
+constexpr UINT ID_REMOVE_BROWSE_FORMULA = 33469; // "移除指標顯示"
 constexpr UINT ID_OVERLAY_DIALOG = 32805;      // the main-chart overlay dialog
 constexpr UINT ID_MAIN_AXIS_FIRST = 32820;     // "等差坐標\tCtrl+Q" .. "等分坐標": coordinate types 0..4
 constexpr UINT ID_SOLAR_DATES = 32830;         // "陽曆時間坐標(&S)"; 32831 the lunar dates

@@ -686,6 +686,8 @@ protected:
     void OnUpdateBrowseLayout(CCmdUI* pCmdUI);
     void OnBrowseBars(UINT nID);
     void OnBrowsePage(UINT nID);
+    void OnRemoveBrowseFormula();
+    void OnUpdateRemoveBrowseFormula(CCmdUI* pCmdUI);
     void BrowseKey(UINT nChar);
     // In browse mode a main-chart indicator becomes the grid's formula (again: none).
     BOOL ApplyBrowseFormula(CFormula* pFormula, const float* pParams, BOOL bRedraw);

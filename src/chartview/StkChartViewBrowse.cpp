@@ -193,6 +193,18 @@ void CStkChartView::OnBrowsePage(UINT nID)
         m_pBrowse->PrevPage();
 }
 
+// The grid's formula handed over again takes it away.
+void CStkChartView::OnRemoveBrowseFormula()
+{
+    if (m_bBrowse && m_pBrowse->GetFormula())
+        ApplyFormula(m_pBrowse->GetFormula(), nullptr, FALSE, FALSE, nullptr, TRUE);
+}
+
+void CStkChartView::OnUpdateRemoveBrowseFormula(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bBrowse && m_pBrowse->GetFormula());
+}
+
 void CStkChartView::BrowseKey(UINT nChar)
 {
     if (nChar == VK_ESCAPE)

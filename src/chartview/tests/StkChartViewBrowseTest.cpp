@@ -11,6 +11,8 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartBrowse.h"
 #include "chartview/tests/ChartViewTestSupport.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/Indicator.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
@@ -159,6 +161,36 @@ TEST(StkChartViewBrowse, APeriodCommandReachesTheCellsItConcerns)
     EXPECT_EQ(bed.Grid().GetCell(1)->m_nPeriodKind, 2);
     EXPECT_EQ(bed.Grid().CellPeriod(2, PERIOD_DAY), PERIOD_MONTH);
     bed.Command(ID_PERIOD_FIRST + 2);  // the settings' entry as it was
+}
+
+TEST(StkChartViewBrowse, TheGridTakesAMainChartIndicatorAndTheRemoveCommandDropsIt)
+{
+    CBrowseBed bed;
+    auto* ma = dynamic_cast<CIndicator*>(bed.world.Library().FindFormula("MA", FML_INDICATOR));
+    ASSERT_NE(ma, nullptr);
+    ma->m_bMainChart = 1;
+    ma->m_nParamCount = 1;
+    ma->m_aParam[0].fDefault = 5.0f;
+    Rebuild(bed.View(), "K;VOL", 2);
+    bed.View().ApplyFormula(ma, nullptr, FALSE, FALSE, nullptr, TRUE);  // outside browse mode: the main chart's
+    bed.Command(ID_BROWSE_MODE);
+    EXPECT_EQ(bed.Grid().GetFormula(), ma);  // the main chart's indicator comes along
+    EXPECT_FLOAT_EQ(bed.Grid().GetParams()[0], 5.0f);
+
+    const float values[] = {8.0f};
+    EXPECT_FALSE(bed.View().ApplyFormula(ma, nullptr, FALSE, FALSE, values, TRUE));  // the same again: none
+    EXPECT_EQ(bed.Grid().GetFormula(), nullptr);
+    bed.View().ApplyFormula(ma, nullptr, FALSE, FALSE, values, TRUE);
+    EXPECT_FLOAT_EQ(bed.Grid().GetParams()[0], 8.0f);
+    EXPECT_EQ(bed.Grid().GetCell(3)->GetFormula(), ma);
+    CFormula* macd = bed.world.Library().FindFormula("MACD", FML_INDICATOR);
+    bed.View().ApplyFormula(macd, nullptr, FALSE, FALSE, nullptr, TRUE);  // not a main-chart indicator
+    EXPECT_EQ(bed.Grid().GetFormula(), ma);
+
+    bed.Command(ID_REMOVE_BROWSE_FORMULA);
+    EXPECT_EQ(bed.Grid().GetFormula(), nullptr);
+    ma->m_bMainChart = 0;
+    ma->m_nParamCount = 0;
 }
 
 TEST(StkChartViewBrowse, TheRightButtonOpensTheBrowseMenuWithTheGridsChoicesTicked)
