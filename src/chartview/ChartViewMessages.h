@@ -34,6 +34,13 @@ constexpr UINT ID_INDICATOR_DISTRIBUTION = 33206;
 // Commands the keys and gestures give the view.
 constexpr UINT ID_CROSS_MODE = 32799;          // "十字游標(&C)(雙擊)"
 constexpr UINT ID_BROWSE_MODE = 32804;         // "多圖切換(&00)\tCtrl+M"
+constexpr UINT ID_BROWSE_LAYOUT_FIRST = 32914; // "多股票組合(&S)" .. "個股全景組合(&Q)": grid layouts 0..3
+constexpr UINT ID_BROWSE_LAYOUT_LAST = 32917;
+constexpr UINT ID_BROWSE_FEWER_BARS = 32730;   // "放大(&I)\t↑"; 32731 "縮小(&O)\t↓" more bars per cell
+constexpr UINT ID_BROWSE_MORE_BARS = 32731;
+constexpr UINT ID_BROWSE_NEXT_PAGE = 32732;    // "下一頁(&N)\tPgDn"; 32733 "上一頁(&P)\tPgUp"
+constexpr UINT ID_BROWSE_PREV_PAGE = 32733;
+constexpr UINT ID_REMOVE_BROWSE_FORMULA = 33469; // "移除指標顯示"
 constexpr UINT ID_OVERLAY_DIALOG = 32805;      // the main-chart overlay dialog
 constexpr UINT ID_MAIN_AXIS_FIRST = 32820;     // "等差坐標\tCtrl+Q" .. "等分坐標": coordinate types 0..4
 constexpr UINT ID_SOLAR_DATES = 32830;         // "陽曆時間坐標(&S)"; 32831 the lunar dates

@@ -16,6 +16,7 @@
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/ChartFormulaCommands.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
@@ -201,6 +202,14 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_UPDATE_COMMAND_UI(ID_INFO_MINE, OnUpdateInfoMineSettings)
     ON_COMMAND(ID_ADD_USER_NOTE, OnAddUserNote)
     ON_COMMAND(ID_LOCK_STOCK, OnLockStock)
+    ON_COMMAND(ID_BROWSE_MODE, OnBrowseMode)
+    ON_UPDATE_COMMAND_UI(ID_BROWSE_MODE, OnUpdateBrowseMode)
+    ON_COMMAND_RANGE(ID_BROWSE_LAYOUT_FIRST, ID_BROWSE_LAYOUT_LAST, OnBrowseLayout)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_BROWSE_LAYOUT_FIRST, ID_BROWSE_LAYOUT_LAST, OnUpdateBrowseLayout)
+    ON_COMMAND_RANGE(ID_BROWSE_FEWER_BARS, ID_BROWSE_MORE_BARS, OnBrowseBars)
+    ON_COMMAND_RANGE(ID_BROWSE_NEXT_PAGE, ID_BROWSE_PREV_PAGE, OnBrowsePage)
+    ON_COMMAND(ID_REMOVE_BROWSE_FORMULA, OnRemoveBrowseFormula)
+    ON_UPDATE_COMMAND_UI(ID_REMOVE_BROWSE_FORMULA, OnUpdateRemoveBrowseFormula)
 END_MESSAGE_MAP()
 
 CStkChartView* CStkChartView::s_pCurrent = nullptr;
@@ -249,6 +258,9 @@ CStkChartView::CStkChartView()
     m_pDynaChart = std::make_unique<CStkDynaChart>(&m_owner);
     CreatePanels();
     m_bAdjust = !IsOptionOn(EOption::ChartSplitOff);
+    m_pBrowse = std::make_unique<CStkChartBrowse>(*this, &m_pageList);
+    m_pBrowse->m_bAdjust = m_bAdjust;
+    m_pBrowse->m_nPeriodKind = m_nPeriod;
     m_nQueueHeight = CChartViewDefaults::QueueHeight();
     if (m_nQueueHeight < kQueueHeightMin || m_nQueueHeight > kQueueHeightMax)
         m_nQueueHeight = CChartViewDefaults::kDefaultQueueHeight;
@@ -263,6 +275,7 @@ CStkChartView::~CStkChartView()
         s_pLastFocused = nullptr;
     RemovePublishedValues(GetChartOwner());
     m_pDynaChart.reset();
+    m_pBrowse.reset();
     DeleteCharts();
     m_stock.reset();
     if (CSTKDRV* pDriver = CProgramObject<CSTKDRV>::Get())
@@ -299,6 +312,7 @@ void CStkChartView::CalcTextMetrics()
     m_nTitleHeight = digit.cy + 2;
     m_nTimeAxisHeight = digit.cy + 3;
     m_nLabelInset = 4 * digit.cy / 5;
+    m_pBrowse->SetMetrics(m_nTitleHeight, m_nAxisWidth, m_nTimeAxisHeight, m_nLabelInset);
     m_nTimeLabelWidth = dc.GetTextExtent("99/08/24,四").cx + 5;
     m_nRowHeight = digit.cy + 2;
     dc.SelectObject(pOld);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BaseObject/dialogs/StkChartViewBase.h"
+#include "chartview/BrowseGridHost.h"
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewOwner.h"
 #include "formulas/IndiTmpl.h"
@@ -40,6 +41,7 @@ class CFormula;
 class CCondition;
 class CStk;
 class CStkChart;
+class CStkChartBrowse;
 class CStkDynaChart;
 class CStkHisData;
 class CStkInfoPanel;
@@ -51,9 +53,11 @@ class CPredictItem;
 class CStkMainChart;
 class CStkMarket;
 struct tagHISDATA;
+struct tagDRV_BATCH_LIST;
+struct tagDRV_MIXED_LIST;
 struct tagKBD_WIZARD_CHOICE;
 
-class CStkChartView : public CMyView, public CStkChartViewBase {
+class CStkChartView : public CMyView, public CStkChartViewBase, public CBrowseGridHost {
     DECLARE_DYNCREATE(CStkChartView)
 
 public:
@@ -250,7 +254,7 @@ public:
 
     // ---- button gestures (StkChartViewGestures.cpp)
     // The menus a release or click opens; they are the context menus' to build.
-    enum : int { MENU_OBJECT = 1, MENU_RANGE, MENU_PERIOD, MENU_INFO_COLUMN };
+    enum : int { MENU_OBJECT = 1, MENU_RANGE, MENU_PERIOD, MENU_INFO_COLUMN, MENU_BROWSE };
     void OpenContextMenu(int nMenu, CPoint pt);
     std::function<void(int, CPoint)> m_openMenu;
     // The context menus (StkChartViewMenus.cpp): the pop-up of nMenu as it opens at pt, loaded
@@ -385,8 +389,8 @@ public:
     bool IsBrowseMode() const override { return m_bBrowse != FALSE; }
     bool IsChangingStk() const override { return m_bChanging != FALSE; }
     bool IsIntradayMode() const override { return m_bDyna != FALSE; }
-    void UpdateBrowseStk(const StkHandle&, bool) override {}
-    void FlushBrowse() override {}
+    void UpdateBrowseStk(const StkHandle& stk, bool deferred) override;
+    void FlushBrowse() override;
     bool IsInfoPanelOn() const override { return m_bInfoPanel != FALSE; }
     int GetInfoPanelPage() const override { return m_nInfoPage; }
     StkHandle GetInfoPanelStk() const override { return m_stock; }
@@ -399,6 +403,23 @@ public:
     bool HasChartAt(POINT pt) const override;
     void ShowDroppedStock(const StkHandle& stk) override;
     void ToggleOverlayStock(const StkHandle& stk) override;
+
+    // ---- the browse grid (StkChartViewBrowse.cpp)
+    CChartOwner* GetCellOwner() override { return &m_owner; }
+    void ShowGridStock(int nIndex) override;
+    void PostGridRequest(const StkHandle& stk, int nKind) override;
+    void RequestGridBatch(const tagDRV_BATCH_LIST& list) override;
+    void RequestGridList(const tagDRV_MIXED_LIST& list) override;
+    CDC* GetGridDC() override;
+    void ReleaseGridDC(CDC* pDC) override;
+    // Browse mode on or off (command 32804).
+    void SetBrowseMode(BOOL bOn);
+    // Leaves browse mode on a cell: its security in its period.
+    void OpenBrowseCell(int nCell);
+    CStkChartBrowse* GetBrowseGrid() const { return m_pBrowse.get(); }
+    // The driver requests of the grid's pages (tests record them instead).
+    std::function<void(const tagDRV_BATCH_LIST&)> m_requestBatch;
+    std::function<void(const tagDRV_MIXED_LIST&)> m_requestList;
 
     // ---- the data model
     BOOL m_bSyncRecall = FALSE;
@@ -714,6 +735,18 @@ protected:
     void OnCostAnalysis();
     void OnUpdateCostAnalysis(CCmdUI* pCmdUI);
     void OnLockCost();
+    // The browse grid's commands (StkChartViewBrowse.cpp).
+    void OnBrowseMode();
+    void OnUpdateBrowseMode(CCmdUI* pCmdUI);
+    void OnBrowseLayout(UINT nID);
+    void OnUpdateBrowseLayout(CCmdUI* pCmdUI);
+    void OnBrowseBars(UINT nID);
+    void OnBrowsePage(UINT nID);
+    void OnRemoveBrowseFormula();
+    void OnUpdateRemoveBrowseFormula(CCmdUI* pCmdUI);
+    void BrowseKey(UINT nChar);
+    // In browse mode a main-chart indicator becomes the grid's formula (again: none).
+    BOOL ApplyBrowseFormula(CFormula* pFormula, const float* pParams, BOOL bRedraw);
     // The window commands (StkChartViewWindows.cpp).
     void OnMultiPeriodWindows();
     void OnMultiStockWindows();
@@ -824,6 +857,7 @@ private:
     CMenu* MainChartMenu(CMenu& menu, BOOL bFull);
     CMenu* ObjectMenu(CPoint pt, CMenu& menu);
     CMenu* IntradayMenu(CMenu& menu);
+    CMenu* BrowseMenu(CMenu& menu);
     void AppendCommonIndicators(CMenu& popup) const;
     // The library's formulas of one kind by group, as a pop-up inserted at nPos.
     void InsertFormulaPicker(CMenu& popup, UINT nPos, int nKind, const char* pszLabel) const;
@@ -847,6 +881,7 @@ private:
     CChartViewOwner m_owner{*this};
     CChartViewPanelLink m_panelLink{*this};
     std::unique_ptr<CStkInfoPanel> m_pInfoPanel;
+    std::unique_ptr<CStkChartBrowse> m_pBrowse;
     std::unique_ptr<CChartPanelInput> m_pPanelInputLink;  // m_pPanelInput while the panel exists
     std::unique_ptr<CStkInfoPanelB> m_pQueuePanel;
     std::unique_ptr<CStkTickData> m_pPanelTickData;   // the day's ticks the panel lists

@@ -30,8 +30,10 @@ BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bTo
                                  const float* pParams, BOOL bRedraw)
 {
     m_dwLastRefresh = 0;
-    if (!pFormula || m_bBrowse)  // the browse grid takes no formula until it lands
+    if (!pFormula)
         return FALSE;
+    if (m_bBrowse)
+        return ApplyBrowseFormula(pFormula, pParams, bRedraw);
     const BOOL bIndicator = pFormula->m_nType == FML_INDICATOR;
     if (m_bDyna)
         return ApplyIntradayFormula(pFormula, bRedraw);

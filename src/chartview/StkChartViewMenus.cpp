@@ -13,6 +13,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartFormulaCommands.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "drawing/DrawKinds.h"
 #include "drawing/DrawObject.h"
@@ -54,7 +55,7 @@ CMenu* CStkChartView::PrepareContextMenu(int nMenu, CPoint pt, CMenu& menu, UINT
 {
     nFlags = TPM_LEFTALIGN | TPM_RIGHTBUTTON;
     if (m_bBrowse)
-        return nullptr;  // the browse grid's own menu
+        return nMenu == MENU_BROWSE ? BrowseMenu(menu) : nullptr;
     switch (nMenu) {
     case MENU_PERIOD:
         return PeriodMenu(menu);
@@ -346,5 +347,19 @@ CMenu* CStkChartView::IntradayMenu(CMenu& menu)
     else
         Check(*pPopup, ID_INDEX_OVERLAY, dyna.m_bOverlay && dyna.m_spOverlayStk == index);
     Grey(*pPopup, ID_REMOVE_FROM_BLOCK, !IsPageSourceEditable());
+    return pPopup;
+}
+
+CMenu* CStkChartView::BrowseMenu(CMenu& menu)
+{
+    CMenu* pPopup = LoadPopup(menu, IDR_CHART_BROWSE_MENU, 0);
+    if (!pPopup)
+        return nullptr;
+    TickPeriods(*pPopup);
+    Check(*pPopup, ID_BROWSE_MODE, TRUE);
+    for (UINT id = ID_BROWSE_LAYOUT_FIRST; id <= ID_BROWSE_LAYOUT_LAST; ++id)
+        Check(*pPopup, id, static_cast<int>(id - ID_BROWSE_LAYOUT_FIRST) == m_pBrowse->GetLayout());
+    for (UINT id = ID_MAIN_AXIS_FIRST; id <= ID_MAIN_AXIS_FIRST + 4; ++id)
+        Check(*pPopup, id, static_cast<int>(id - ID_MAIN_AXIS_FIRST) == m_pBrowse->GetCoordType());
     return pPopup;
 }

@@ -11,6 +11,7 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "chartview/replay/TimeTunnelDlg.h"
 #include "chartview/infopanel/StkInfoPanel.h"
@@ -66,7 +67,10 @@ void CStkChartView::OnTimer(UINT_PTR nIDEvent)
         }
     } else if (nIDEvent == kAutoPageTimer) {
         KillTimer(kAutoPageTimer);
-        PageStock(1);
+        if (m_bBrowse)
+            m_pBrowse->NextPage();  // as Page Down does in browse mode
+        else
+            PageStock(1);
         if (m_bAutoPage)
             SetTimer(kAutoPageTimer, AutoPageInterval(), nullptr);
     }
@@ -121,8 +125,12 @@ LRESULT CStkChartView::OnStkDataChanged(WPARAM wParam, LPARAM lParam)
     const StkHandle stk = CStkTickets::Take(lParam);
     if (wParam == kDataKindTicks || !m_bStockSet || !stk)
         return 0;
-    if (stk != m_stock || m_bBrowse)
-        return 0;  // the browse grid updates its own cells once it joins the view
+    if (m_bBrowse) {
+        m_pBrowse->UpdateStock(stk, FALSE, FALSE);
+        return 0;
+    }
+    if (stk != m_stock)
+        return 0;
     if (wParam == kDataKindNewTicks) {
         ReloadStk();
         return 0;
@@ -328,8 +336,10 @@ LRESULT CStkChartView::OnFormulasChanged(WPARAM, LPARAM lParam)
 
 LRESULT CStkChartView::OnRecallTime(WPARAM, LPARAM)
 {
-    if (m_bBrowse)
+    if (m_bBrowse) {
+        m_pBrowse->SetPeriod();
         return 0;
+    }
     m_bRecalling = TRUE;
     ReloadData(FALSE, FALSE);
     m_bRecalling = FALSE;

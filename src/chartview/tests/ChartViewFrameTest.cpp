@@ -10,10 +10,13 @@
 #include "chart/StkMainChart.h"
 #include "chart/tests/ScriptedRunner.h"
 #include "chartview/ChartViewDefaults.h"
+#include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/VirtualKeys.h"
+#include "quotedriver/DriverRecords.h"
 #include "settings/ColorEntries.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/Indicator.h"
@@ -197,4 +200,35 @@ TEST_F(ChartViewFrameTest, TheCommentaryPageFollowsTheViewsChartsAndCursor)
         << panel->GetCommentaryText();
     view.PanelFollowsCursor(kBars - 2);
     EXPECT_EQ(panel->GetCommentaryText().find("量增價漲"), std::string::npos) << "the cursor's bar says nothing";
+// In browse mode the frame's dispatch queues the changed securities and its flush repaints their
+// cells only.
+TEST_F(ChartViewFrameTest, ABrowseGridRepaintsTheCellsOfChangedQuotesAtTheFlush)
+{
+    const StkArray list = {AddStk("TW", "2330"), AddStk("TW", "2317"), AddStk("TW", "1101")};
+    for (const StkHandle& s : list) {
+        tagSTK_REPORT& quote = s->GetReport();
+        quote.time = 1704270000;
+        quote.fPrevClose = quote.fOpen = quote.fHigh = quote.fLow = quote.fLast = 100.0f;
+    }
+    CStkChartView& view = MakeChartView();
+    view.m_requestBatch = [](const tagDRV_BATCH_LIST&) {};
+    view.m_requestList = [](const tagDRV_MIXED_LIST&) {};
+    view.SetPageList(this, list);
+    view.ChangeStock(list[0], TRUE, FALSE);
+    view.SendMessage(WM_COMMAND, ID_BROWSE_MODE, 0);
+    PumpPosted();
+    ASSERT_TRUE(view.IsBrowseMode());
+    const CStkChartBrowse& grid = *view.GetBrowseGrid();
+    ASSERT_EQ(grid.GetCellsInUse(), 3);
+    const int paints[] = {grid.GetPaintCount(0), grid.GetPaintCount(1), grid.GetPaintCount(2)};
+
+    list[2]->GetReport().fLast = 101.0f;
+    list[1]->GetReport().fLast = 99.0f;
+    SendQuotes({list[2], list[1]});
+    PumpPosted();
+    EXPECT_EQ(grid.GetPaintCount(1), paints[1]);  // nothing before the flush
+    Flush();
+    EXPECT_EQ(grid.GetPaintCount(0), paints[0]);
+    EXPECT_EQ(grid.GetPaintCount(1), paints[1] + 1);
+    EXPECT_EQ(grid.GetPaintCount(2), paints[2] + 1);
 }
