@@ -46,6 +46,14 @@ BOOL CChartViewPanelLink::IsCrossBeforeLastBar() const
            m_view.m_nCursorBar < bars->GetCount() - 1;
 }
 
+bool CChartViewPanelLink::GetCrossPoint(CPoint& pt) const
+{
+    if (!CStkChartView::s_bCrossOn || !m_view.m_bCrossLines)
+        return false;
+    pt = m_view.m_ptCross;
+    return true;
+}
+
 void CChartViewPanelLink::RequestStkData(const StkHandle& stk, int kind, int number)
 {
     if (stk) {
@@ -88,3 +96,5 @@ void CChartViewPanelLink::ShowMemberStk(const StkHandle& stk)
 void CChartViewPanelLink::InvalidateView() { m_view.Invalidate(FALSE); }
 
 CWnd* CChartViewPanelLink::GetControlParent() { return &m_view; }
+
+std::vector<CStkChart*> CChartViewPanelLink::GetViewCharts() const { return m_view.m_charts; }

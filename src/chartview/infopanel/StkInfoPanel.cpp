@@ -17,6 +17,7 @@
 #include "chart/ChartColors.h"
 #include "chart/ChartOwner.h"
 #include "chart/IntradayMinutes.h"
+#include "chart/StkBrowseChart.h"
 #include "datamanager/HoldStks.h"
 #include "foundation/CycleHelpers.h"
 #include "history/PriceVolData.h"
@@ -55,7 +56,8 @@ CStkInfoPanel::CStkInfoPanel(CInfoPanelHost& host)
       m_pLevels(std::make_unique<CPriceVolData>()),
       m_pPositions(std::make_unique<CPriceVolData>()),
       m_pCost(std::make_unique<CMovingCost>()),
-      m_pInOut(std::make_unique<CInOutPage>(host, GetBigTraderMenuManage()))
+      m_pInOut(std::make_unique<CInOutPage>(host, GetBigTraderMenuManage())),
+      m_pMiniChart(std::make_unique<CStkBrowseChart>(host.GetPanelChartOwner(), FALSE))
 {
     m_nPage = Display().nInfoPageKind;
     if (m_nPage > 99)
@@ -347,6 +349,11 @@ void CStkInfoPanel::PreparePage(int old)
     case PAGE_FLOW:
         m_host.RequestOrderFlowStats();
         break;
+    case PAGE_TREND:
+    case PAGE_PERIOD:
+    case PAGE_INDEX:
+        RefreshMiniChart();
+        break;
     default:
         break;
     }
@@ -509,6 +516,13 @@ void CStkInfoPanel::SetCostSnapshot(BOOL bOn)
         m_costSnapshot[static_cast<size_t>(row)] = m_pCost->GetDensity(row);
     const bool onBar = m_pHisData && m_nCursorBar >= 0 && m_nCursorBar < m_pHisData->GetCount();
     m_tSnapshot = onBar ? (*m_pHisData)[m_nCursorBar].time : 0;
+}
+
+void CStkInfoPanel::SetSyncRecall(BOOL bOn, BOOL bRepaint)
+{
+    m_bSyncRecall = bOn;
+    if (!bOn && m_nPage != PAGE_BROKER)
+        SetPage(PAGE_TREND, bRepaint);
 }
 
 void CStkInfoPanel::PaintCursorQuote(CDC* pDC, int index)

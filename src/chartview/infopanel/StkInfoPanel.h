@@ -30,6 +30,8 @@ class CMovingCost;
 class CPriceVolData;
 struct tagFINANCE_DATA;
 class CInfoMine;
+class CSeriesGroup;
+class CStkBrowseChart;
 class CStkHisData;
 class CStkTickData;
 struct tagORDER_STAT;
@@ -81,6 +83,9 @@ public:
     // On: page 9 shows, and the current distribution is copied with the cursor bar's time; off:
     // the copy is dropped.
     void SetCostSnapshot(BOOL bOn);
+    // The view's synchronised recall; switched off, the panel leaves the recall's pages for the
+    // day chart page unless it shows the broker page.
+    void SetSyncRecall(BOOL bOn, BOOL bRepaint);
     void ApplyColors();
     void BuildPageList();
     int CalcQuoteAreaHeight();
@@ -159,6 +164,17 @@ public:
     void DrawPageIcons(CDC* pDC);
     // The bottom of the cost curve, where the page's figures start.
     int CostCurveLimit() const;
+    // A line across the panel at the crosshair's height while the view shows its crosshair.
+    void DrawCursorLine(CDC* pDC);
+    // ---- the small chart pages 4 to 6 (StkInfoPanelMiniChart.cpp)
+    static bool IsMiniChartPage(int kind) { return kind >= PAGE_TREND && kind <= PAGE_INDEX; }
+    // The chart of the page shown: its security, period, recall span and the main chart's
+    // indicator; asks the driver for the bars it lacks.
+    void RefreshMiniChart();
+    void DrawMiniChartPage(CDC* pDC);
+    // The line over pages 4 and 6: the recall span, the recalled day, or the trading day(s).
+    std::string MiniChartDateText() const;
+    CStkBrowseChart& MiniChart() { return *m_pMiniChart; }
 
     // ---- input (StkInfoPanelInput.cpp)
     void OnLButtonDown(UINT nFlags, int x, int y);
@@ -212,6 +228,10 @@ public:
     int m_nIndexListCount = 0;   // the other indices listed by the last detail paint
     std::string m_strHeader;
     time32_t m_tRecallDate = 0;
+    BOOL m_bSyncRecall = FALSE;   // the view recalls the day under its cursor
+    BOOL m_bRecallDay = FALSE;    // the recalled span is a whole day bar
+    time32_t m_tRecallStart = 0;  // the span the view recalls, read by the day chart and broker pages
+    time32_t m_tRecallEnd = 0;
     const void* m_pOptionsWnd = nullptr;  // the options view that put the panel on page 10
 
     // ---- data
@@ -242,6 +262,7 @@ public:
     int m_bExtendedBook = 0;  // the feed sends the levels beyond the market's depth
     CStkHisData* m_pIntradayBars = nullptr;  // the view's
     int m_nQuoteIndex = -1;  // the security's index in the view's list, shown in the title
+    std::unique_ptr<CStkBrowseChart> m_pMiniChart;  // pages 4 to 6
 
 private:
     // The cost page's density axis across the page: pixels xs..xe for 0..top.
@@ -268,6 +289,8 @@ private:
     const tagSTK_REPORT& QuoteInUse() const;
     bool HidesNames() const;
     bool InRecall() const;
+    // The main chart's first formula when it is a compiled indicator, for the small chart.
+    const CSeriesGroup* MainIndicator() const;
     int ClampPos(int count, int page);
     void Text(CDC* pDC, const std::string& text, const CRect& box, UINT format, COLORREF colour);
     void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2);

@@ -37,6 +37,11 @@ public:
     const CStkHisData* GetIntradayBars() const override { return nullptr; }
     const CStkHisData* GetTickChartBars() const override { return tickChartBars; }
     BOOL IsCrossBeforeLastBar() const override { return crossBeforeLast; }
+    bool GetCrossPoint(CPoint& pt) const override
+    {
+        pt = cross;
+        return crossShown;
+    }
     void RequestStkData(const StkHandle& stk, int kind, int) override { requests.push_back({stk, kind}); }
     bool GetOrderFlowRecords(const StkHandle&, std::vector<tagORDER_STAT>& out) override
     {
@@ -49,6 +54,7 @@ public:
     void PostViewCommand(UINT id) override { commands.push_back(id); }
     void ShowMemberStk(const StkHandle& stk) override { shown = stk; }
     void InvalidateView() override { ++invalidations; }
+    std::vector<CStkChart*> GetViewCharts() const override { return charts; }
 
     CFakeChartOwner owner;
     int period = 8;
@@ -56,6 +62,8 @@ public:
     const CStkHisData* tickChartBars = nullptr;
     CChartAxis* priceAxis = nullptr;
     BOOL crossBeforeLast = FALSE;
+    bool crossShown = false;
+    CPoint cross;
     std::vector<Request> requests;
     std::vector<tagORDER_STAT> flow;
     int flowRequests = 0;
@@ -64,6 +72,7 @@ public:
     std::vector<UINT> commands;
     StkHandle shown;
     int invalidations = 0;
+    std::vector<CStkChart*> charts;
 };
 
 // Markets "TW" (index "1000", categories 指數, 水泥工, 電子工業), "UI" (every security shown
