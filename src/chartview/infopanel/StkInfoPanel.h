@@ -172,6 +172,8 @@ public:
     // indicator; asks the driver for the bars it lacks.
     void RefreshMiniChart();
     void DrawMiniChartPage(CDC* pDC);
+    // The date line and the title over the chart, in the list font.
+    void DrawMiniChartLines(CDC* pDC);
     // The line over pages 4 and 6: the recall span, the recalled day, or the trading day(s).
     std::string MiniChartDateText() const;
     CStkBrowseChart& MiniChart() { return *m_pMiniChart; }

@@ -21,6 +21,7 @@
 #include "foundation/StdStringHelpers.h"
 #include "platform/gdi/DC.h"
 #include "settings/ColorEntries.h"
+#include "settings/DisplayFonts.h"
 
 namespace {
 
@@ -121,12 +122,20 @@ void CStkInfoPanel::DrawMiniChartPage(CDC* pDC)
     CStkBrowseChart& chart = *m_pMiniChart;
     // One pixel is the body's right edge line.
     chart.SetChartRect(CRect(A.left, A.top, A.right - 1, A.bottom));
-    const COLORREF text = ChartColor(CLR_CHART_TEXT);
-    pDC->SetTextColor(text);
+    pDC->SetTextColor(ChartColor(CLR_CHART_TEXT));
     chart.DrawChart(pDC, TRUE);
     if (m_nPage == PAGE_PERIOD)
         return;
+    CFont* pOldFont = pDC->SelectObject(&QuoteFont());
     pDC->SetBkMode(TRANSPARENT);
+    DrawMiniChartLines(pDC);
+    pDC->SelectObject(pOldFont);
+}
+
+void CStkInfoPanel::DrawMiniChartLines(CDC* pDC)
+{
+    const CRect& A = m_rcList;
+    const COLORREF text = ChartColor(CLR_CHART_TEXT);
     const std::string date = MiniChartDateText();
     const CSize dateSize = pDC->GetTextExtent(date.empty() ? std::string(" ") : date);
     const int dateWidth = date.empty() ? 0 : dateSize.cx;
