@@ -561,6 +561,7 @@ void CStkInfoPanel::PaintCursorQuote(CDC* pDC, int index)
 void CStkInfoPanel::ApplyColors()
 {
     CStkInfoPanelBase::ApplyColors();
+    m_pMiniChart->ApplySeriesColors();
     const int entries[] = {CLR_COST_PROFIT, CLR_COST_TRAPPED, CLR_COST_AVERAGE};
     for (size_t i = 0; i < m_costPens.size(); ++i) {
         m_costPens[i].DeleteObject();

@@ -13,8 +13,12 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/TradeSession.h"
+#include "chart/SeriesGroup.h"
 #include "chart/StkBrowseChart.h"
+#include "chart/StkMainChart.h"
 #include "chartview/infopanel/tests/InfoPanelTestSupport.h"
+#include "formulas/Formula.h"
+#include "formulas/FormulaKind.h"
 #include "settings/DisplayFonts.h"
 
 namespace {
@@ -256,4 +260,46 @@ TEST(StkInfoPanelMiniChart, SwitchingSynchronisedRecallOffReturnsToTheTrendPage)
     bed.panel->SetSyncRecall(FALSE, FALSE);
     EXPECT_EQ(bed.panel->m_nPage, kTrend);
     EXPECT_FALSE(bed.panel->m_bSyncRecall);
+}
+
+TEST(StkInfoPanelMiniChart, TheMainChartsCompiledIndicatorIsDrawnToo)
+{
+    CPanelWorld world;
+    const StkHandle stk = world.Add("TW", "2330");
+    struct tagCASE {
+        const char* name;
+        int type;
+        bool code;
+        bool taken;
+    };
+    for (const tagCASE& c : {tagCASE{"indicator", FML_INDICATOR, true, true},
+                             tagCASE{"not compiled", FML_INDICATOR, false, false},
+                             tagCASE{"exploration", FML_EXPLORATION, true, false}}) {
+        CFormula formula;
+        formula.m_nType = c.type;
+        formula.m_nParamCount = 2;
+        if (c.code)
+            formula.m_pCode = {1, 2, 3};
+        CFakeChartOwner owner;
+        CStkMainChart main(&owner);
+        auto group = std::make_unique<CSeriesGroup>();
+        group->m_pFormula = &formula;
+        group->m_params[0] = 5;
+        group->m_params[1] = 20;
+        main.m_groups.push_back(std::move(group));
+        for (const int page : {kTrend, kPeriod, kIndex}) {
+            tagPANEL_BED bed;
+            bed.host.charts = {&main};
+            bed.Make();
+            bed.Show(stk, page);
+            const CStkBrowseChart& chart = bed.panel->MiniChart();
+            EXPECT_EQ(chart.m_pFormula, c.taken ? &formula : nullptr) << c.name << " page " << page;
+            if (c.taken) {
+                EXPECT_EQ(chart.m_fParams[0], 5.0f);
+                EXPECT_EQ(chart.m_fParams[1], 20.0f);
+            }
+            bed.panel->SetPage(page, FALSE);  // taken again, not switched off
+            EXPECT_EQ(chart.m_pFormula, c.taken ? &formula : nullptr) << c.name << " again";
+        }
+    }
 }
