@@ -111,3 +111,7 @@ constexpr UINT ID_MULTI_PERIOD_WINDOWS = 33122;  // "多週期視窗(&M)"
 constexpr UINT ID_MULTI_STOCK_WINDOWS = 33179;   // "多股票視窗(&G)"
 constexpr UINT ID_COST_ANALYSIS = 32928;         // "移動成本分析(&Y)\tShift+I"
 constexpr UINT ID_LOCK_COST = 33100;             // "鎖定成本分佈"
+constexpr UINT ID_EXT_STATS = 33301;             // the intraday statistics sub area, "\tAlt+S"
+constexpr UINT ID_INDEX_OVERLAY = 33436;         // "疊加大盤指數(/)"
+constexpr UINT ID_KLINE_LOCATE = 33358;          // "K線定位(&W)"
+constexpr UINT ID_SECURITY_REQUEST = 196;        // the security's request to the quote feed

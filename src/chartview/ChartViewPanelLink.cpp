@@ -70,12 +70,7 @@ bool CChartViewPanelLink::GetOrderFlowRecords(const StkHandle& stk, std::vector<
     return link && stk && link->GetLiveOrderStats(stk, out);
 }
 
-void CChartViewPanelLink::RequestOrderFlowStats()
-{
-    CSTKDRV* pDriver = CProgramObject<CSTKDRV>::Get();
-    if (pDriver && m_view.m_stock)
-        pDriver->SendStkRequest(m_view.m_stock);
-}
+void CChartViewPanelLink::RequestOrderFlowStats() { m_view.OnSecurityRequest(); }
 
 void CChartViewPanelLink::RepaintInfoPanel(EPart part) { m_view.RepaintInfoPanel(part); }
 void CChartViewPanelLink::RepaintStrip() { m_view.RepaintQueueStrip(); }

@@ -289,6 +289,8 @@ public:
     // point lies on neither.
     BOOL PanelMouse(UINT message, UINT nFlags, CPoint pt);
     CStkInfoPanel* GetInfoPanel() const { return m_pInfoPanel.get(); }
+    // Command 196: the security's request to the quote feed (its statistics and order flow).
+    void OnSecurityRequest();
     CStkInfoPanelB* GetQueuePanel() const { return m_pQueuePanel.get(); }
 
     // ---- drawing on the charts (StkChartViewDrawing.cpp); fValue kNoDrawPrice: no price
@@ -670,6 +672,16 @@ protected:
     void StartNewDrawing(CPoint pt0, float fValue0, CPoint pt1, float fValue1);
     // The broker in/out page's buttons.
     void OnInOutCommand(UINT nID);
+    // History recall at the cursor (StkChartViewRecall.cpp).
+    void OnUpdateSyncRecall(CCmdUI* pCmdUI);
+    void OnHistoryRecall();
+    void OnUpdateHistoryRecall(CCmdUI* pCmdUI);
+    // The panel's recall span for a bar: the recorded day recalled, or the bar's own span.
+    void SetRecallSpan(int bar);
+    void OnUpdateKLineLocate(CCmdUI* pCmdUI);
+    // The intraday statistics sub area, the index overlay and the feed request of the security.
+    void OnExtStats();
+    void OnIndexOverlay();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -743,6 +755,8 @@ private:
     CMenu* ObjectMenu(CPoint pt, CMenu& menu);
     CMenu* IntradayMenu(CMenu& menu);
     void AppendCommonIndicators(CMenu& popup) const;
+    // The library's formulas of one kind by group, as a pop-up inserted at nPos.
+    void InsertFormulaPicker(CMenu& popup, UINT nPos, int nKind, const char* pszLabel) const;
     BOOL AllowsLogScale() const;
     BOOL IsPageSourceEditable() const;
     // Gestures.

@@ -1,5 +1,5 @@
 // The chart view's display commands: sub-periods, the number of charts, axes and scales, day
-// and calendar kinds, candle styles, volume by price, marks, the intraday sub area.
+// and calendar kinds, candle styles, volume by price, marks, the intraday sub area and overlay.
 #include <algorithm>
 #include <string>
 
@@ -14,10 +14,12 @@
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/TextHelpers.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/ui/ClientDC.h"
+#include "quotedriver/STKDRV.h"
 
 namespace {
 
@@ -300,6 +302,45 @@ void CStkChartView::OnIntradaySubMode()
     m_pDynaChart->Recalc();
     if (GetSafeHwnd())
         Redraw(nullptr, TRUE);
+}
+
+void CStkChartView::OnExtStats()
+{
+    if (!m_stock || !m_pDynaChart)
+        return;
+    CStkDynaChart& dyna = *m_pDynaChart;
+    dyna.m_bExtStats = !dyna.m_bExtStats;
+    dyna.m_nSubKind = dyna.m_bExtStats ? 1 : 0;
+    if (dyna.m_bExtStats)
+        OnSecurityRequest();  // the statistics come with the security's own feed
+    dyna.Recalc();
+    RecalcLayout();
+    if (m_pInfoPanel)
+        m_pInfoPanel->SetPage(dyna.m_bExtStats ? CStkInfoPanel::PAGE_FLOW : CStkInfoPanel::PAGE_DETAIL,
+                              GetSafeHwnd() != nullptr);
+    RepaintAll();
+}
+
+void CStkChartView::OnIndexOverlay()
+{
+    if (!m_bDyna || m_bBrowse || !m_pDynaChart)
+        return;
+    CStkDynaChart& dyna = *m_pDynaChart;
+    dyna.m_bOverlay = !dyna.m_bOverlay;
+    if (dyna.m_bOverlay) {
+        CStkMarketBase* pMarket = m_stock ? m_stock->GetMarket() : nullptr;
+        dyna.m_spOverlayStk = pMarket ? pMarket->GetIndexStk() : nullptr;
+    }
+    dyna.Recalc();
+    if (GetSafeHwnd())
+        PaintCharts(nullptr);
+}
+
+void CStkChartView::OnSecurityRequest()
+{
+    CSTKDRV* pDriver = CProgramObject<CSTKDRV>::Get();
+    if (pDriver && m_stock)
+        pDriver->SendStkRequest(m_stock);
 }
 
 void CStkChartView::OnUpdateIntradayOnly(CCmdUI* pCmdUI)

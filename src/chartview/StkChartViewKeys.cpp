@@ -8,7 +8,6 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkTickets.h"
-#include "BaseObject/dialogs/StkDoc.h"
 #include "analysis/market/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
 #include "chart/DateTimeAxis.h"
@@ -461,18 +460,6 @@ void CStkChartView::OnPanMode()
     AutoScale(TRUE);
     if (GetSafeHwnd())
         Redraw(nullptr, TRUE);
-}
-
-void CStkChartView::OnSyncRecall()
-{
-    if (m_bDyna)
-        return;
-    m_bSyncRecall = !m_bSyncRecall;
-    if (m_bSyncRecall) {
-        SendCommand(ID_HISTORY_RECALL);
-    } else if (auto* pDoc = dynamic_cast<CStkDoc*>(GetDocument())) {
-        pDoc->LeaveRecall();  // the other windows stop showing the recalled day too
-    }
 }
 
 void CStkChartView::OnNextPeriod()

@@ -32,8 +32,6 @@ constexpr UINT ID_HUNT = 33174;
 constexpr UINT ID_OVERLAY_CANDLES = 33296;
 constexpr UINT ID_UPDATE_DATA = 33119;
 constexpr UINT ID_LOCK_STOCK = 33418;
-constexpr UINT ID_INDEX_OVERLAY = 33436;
-constexpr UINT ID_EXT_STATS = 33301;
 constexpr int kPeriodDay = 8;
 constexpr int kPeriodMin5 = 4;
 constexpr int kPeriodMin1 = 3;
@@ -41,6 +39,8 @@ constexpr UINT kMakeCommonText = 63004;          // "設為常用"
 constexpr UINT kUnmakeCommonText = 63005;        // "取消常用"
 constexpr int kCommonColumnRows = 20;            // a new menu column after this many indicators
 constexpr int kWholeDayRange = 10240;
+constexpr const char* kIndicatorPicker = "選擇技術指標";
+constexpr const char* kTradePicker = "選擇交易系統指標";
 
 void Check(CMenu& menu, UINT nID, BOOL bOn) { menu.CheckMenuItem(nID, MF_BYCOMMAND | (bOn ? MF_CHECKED : MF_UNCHECKED)); }
 void Grey(CMenu& menu, UINT nID, BOOL bGrey) { menu.EnableMenuItem(nID, MF_BYCOMMAND | (bGrey ? MF_GRAYED : MF_ENABLED)); }
@@ -202,6 +202,17 @@ void CStkChartView::AppendCommonIndicators(CMenu& popup) const
     popup.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(list->Detach()), "常用指標");
 }
 
+void CStkChartView::InsertFormulaPicker(CMenu& popup, UINT nPos, int nKind, const char* pszLabel) const
+{
+    const CFormulaTree* library = CProgramObject<CFormulaTree>::Get();
+    if (!library)
+        return;
+    auto picker = std::make_unique<CMenu>();
+    picker->CreatePopupMenu();
+    library->BuildFormulaMenu(*picker, nKind);
+    popup.InsertMenu(nPos, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(picker->Detach()), pszLabel);
+}
+
 CMenu* CStkChartView::IndicatorMenu(CMenu& menu)
 {
     CStkChart* pChart = m_pDrawChart;
@@ -219,6 +230,11 @@ CMenu* CStkChartView::IndicatorMenu(CMenu& menu)
     Rename(*pPopup, ID_MAKE_COMMON_FORMULA, LoadResString(bCommon ? kUnmakeCommonText : kMakeCommonText).c_str());
     Grey(*pPopup, ID_ADD_SUB_CHART, static_cast<int>(m_charts.size()) >= kMaxCharts);
     AppendCommonIndicators(*pPopup);
+    int separator = 0;
+    while (separator < pPopup->GetMenuItemCount() &&
+           !(pPopup->GetMenuState(static_cast<UINT>(separator), MF_BYPOSITION) & MF_SEPARATOR))
+        ++separator;
+    InsertFormulaPicker(*pPopup, static_cast<UINT>(separator), FML_INDICATOR, kIndicatorPicker);
     return pPopup;
 }
 
@@ -249,6 +265,8 @@ CMenu* CStkChartView::MainChartMenu(CMenu& menu, BOOL bFull)
     Check(*pPopup, ID_LOCK_STOCK, m_bLocked);
     Check(*pPopup, ID_DRAW_AUTO_HIDE, IsOptionOn(EOption::DrawingsAutoHide));
     Check(*pPopup, ID_SWING_PRICES, IsOptionOn(EOption::SwingPoints));
+    InsertFormulaPicker(*pPopup, 0, FML_INDICATOR, kIndicatorPicker);
+    InsertFormulaPicker(*pPopup, 1, FML_TRADESYSTEM, kTradePicker);
     return pPopup;
 }
 
@@ -326,6 +344,8 @@ CMenu* CStkChartView::IntradayMenu(CMenu& menu)
         Check(*pPopup, ID_EXT_STATS, dyna.m_bExtStats);
     if (!m_stock || !index)
         Remove(*pPopup, ID_INDEX_OVERLAY);
+    else
+        Check(*pPopup, ID_INDEX_OVERLAY, dyna.m_bOverlay && dyna.m_spOverlayStk == index);
     Grey(*pPopup, ID_REMOVE_FROM_BLOCK, !IsPageSourceEditable());
     return pPopup;
 }

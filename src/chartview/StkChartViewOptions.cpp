@@ -87,7 +87,10 @@ void CStkChartView::OnUpdateAdjustOption(CCmdUI* pCmdUI)
 
 void CStkChartView::OnSwingPrices()
 {
-    ToggleOption(EOption::SwingPoints);
+    if (ToggleOption(EOption::SwingPoints))
+        m_pMainChart->BuildTurns();
+    else
+        m_pMainChart->m_turns.clear();
     RepaintAll();
 }
 

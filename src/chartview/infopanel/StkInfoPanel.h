@@ -128,6 +128,8 @@ public:
     void HideInOutControls(int hidden);
     // The page's buttons (186..191) and 0, the refresh; FALSE for any other id.
     BOOL OnInOutCommand(UINT id);
+    // The broker table again, for the day of the recall start time.
+    void ReloadBrokerAtRecall();
     CInOutPage& InOut() { return *m_pInOut; }
     // ---- the side area's pages (StkInfoPanelLower.cpp): the book beyond the market's depth over
     // the day's ticks, or the broker queue

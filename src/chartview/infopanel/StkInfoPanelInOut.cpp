@@ -70,6 +70,12 @@ BOOL CStkInfoPanel::OnInOutCommand(UINT id)
     return TRUE;
 }
 
+void CStkInfoPanel::ReloadBrokerAtRecall()
+{
+    m_pInOut->m_tAnchor = m_tRecallStart;
+    OnInOutCommand(CInOutPage::ID_REFRESH);
+}
+
 void CStkInfoPanel::FollowStockOnInOutPage()
 {
     m_pInOut->SetStock(m_spStk);

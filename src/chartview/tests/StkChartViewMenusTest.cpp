@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/MktCfgV6.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/TradeSession.h"
+#include "BaseObject/TradeTime.h"
 #include "BaseObject/tests/FakeStkMarket.h"
 #include "app/tests/FakeWindowOpeners.h"
 #include "chart/AddedCandlesItem.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/sys/CmdUI.h"
 #include "res/FrameRes.h"
 #include "settings/OptionSlots.h"
 #include "platform/ui/Menu.h"
@@ -534,4 +538,258 @@ TEST(StkChartViewMenus, TimeAxisAndInfoColumnMenusTickTheViewsState)
         EXPECT_FALSE(Has(*popup, ID_RELATED));
         EXPECT_TRUE(Has(*popup, ID_SIDE_AREA));
     }
+}
+
+// ---- history recall at the cursor
+
+namespace {
+
+BOOL CommandEnabled(CStkChartView& view, UINT id)
+{
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(&view, FALSE);
+    return ui.m_bEnabled;
+}
+
+int PanelPage(CStkChartView& view) { return view.m_pPanelInput->GetPageKind(); }
+
+}  // namespace
+
+TEST(StkChartViewRecall, RecallAtTheCursorGivesThePanelTheBarsSpan)
+{
+    struct {
+        const char* name;
+        int period;
+        BOOL crossOn;
+        int cursorBar;  // from the first visible bar; the pointer's bar while the crosshair is off
+        BOOL recallDay;
+        BOOL lastBar;   // the cursor lies outside the visible bars: the last one is recalled
+    } const cases[] = {
+        {"day bar under the pointer", 8, FALSE, 5, TRUE, FALSE},
+        {"week bar under the pointer", 9, FALSE, 5, FALSE, FALSE},
+        {"crosshair on, cursor past the visible bars", 8, TRUE, 100000, TRUE, TRUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMenuBed bed;
+        CStkChartView& view = bed.View();
+        view.PanelStockChanged();
+        view.m_bInfoPanelWanted = FALSE;
+        view.RecalcLayout();
+        view.m_nPeriod = c.period;
+        view.m_bSyncRecall = TRUE;
+        const int target = view.m_nFirstBar + c.cursorBar;
+        if (c.crossOn) {
+            bed.Command(ID_CROSS_MODE);
+            view.m_nCursorBar = target;
+        } else {
+            CPoint pt = bed.MainPlot(target);
+            view.ClientToScreen(&pt);
+            ::SetCursorPos(pt.x, pt.y);
+        }
+        bed.Command(ID_HISTORY_RECALL);
+        const int bar = c.lastBar ? view.m_nLastBar : target;
+        EXPECT_TRUE(CStkChartView::s_bCrossOn);
+        EXPECT_EQ(view.m_nCursorBar, c.lastBar ? target : bar);
+        EXPECT_TRUE(view.m_bInfoPanelWanted);
+        const CStkInfoPanel& panel = *view.GetInfoPanel();
+        const time32_t t = (*view.m_pHisData)[bar].time;
+        EXPECT_EQ(panel.m_bRecallDay, c.recallDay);
+        if (c.period == 8) {
+            // No recorded day to move the recall to: the panel spans the bar's whole day.
+            EXPECT_EQ(panel.m_tRecallStart, t);
+            EXPECT_EQ(panel.m_tRecallEnd, t + 86399);
+        } else {
+            EXPECT_EQ(panel.m_tRecallStart, (*view.m_pHisData)[bar - 1].time + 86400);
+            EXPECT_EQ(panel.m_tRecallEnd, t);
+        }
+        ASSERT_TRUE(view.m_bInfoPanel);
+        EXPECT_EQ(PanelPage(view), CStkInfoPanel::PAGE_TREND);
+    }
+}
+
+TEST(StkChartViewRecall, ANightSessionsRecallSpansFromTheDayBeforesClose)
+{
+    CMenuBed bed("TF");
+    CStkChartView& view = bed.View();
+    auto config = std::make_shared<MKTCFG_V6>();
+    ASSERT_TRUE(config->Load(R"(<?xml version="1.0" encoding="utf-8"?>
+<root>
+  <version>6.0.3</version>
+  <general label="TF" shortname="期" name="期貨" main_index="" static="0" depth="5"/>
+  <openclose_list>
+    <openclose id="2" trade_t0="15:00-5:00" trade_t1="8:45-13:45" clearjob="14:50" closejob="14:00" timezone="8"/>
+  </openclose_list>
+  <group_list><group id="1" name="期貨"/></group_list>
+  <block_list>
+    <block id="1" name="期貨" commo="TX" sector="1" group="1">
+      <class regex="23.+" id="1" name="期貨" type="期貨" openclose="2"/>
+    </block>
+  </block_list>
+</root>
+)"));
+    bed.market.config = config;
+    bed.stk->SetClassBinding(std::make_shared<std::pair<int, int>>(0, 1));
+    tagTRADE_TIME hours{};
+    hours.nTimeZone = 8;
+    hours.nSegments = 2;
+    hours.wHhmm[0][0] = 1500;
+    hours.wHhmm[0][1] = 500;
+    hours.wHhmm[1][0] = 845;
+    hours.wHhmm[1][1] = 1345;
+    bed.stk->SetOwnTradeTime(hours);
+    const std::shared_ptr<CTradeSession> session = bed.stk->GetTradeSession();
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(session->IsTwoSegment());
+
+    view.PanelStockChanged();
+    view.m_bSyncRecall = TRUE;
+    bed.Command(ID_CROSS_MODE);
+    constexpr time32_t kClose = 13 * 3600 + 45 * 60;
+    for (const int bar : {view.m_nLastBar - 3, 0}) {
+        SCOPED_TRACE(bar);
+        view.m_nFirstBar = std::min(view.m_nFirstBar, bar);
+        view.m_nCursorBar = bar;
+        bed.Command(ID_HISTORY_RECALL);
+        const CStkInfoPanel& panel = *view.GetInfoPanel();
+        const time32_t end = (*view.m_pHisData)[bar].time + kClose;
+        EXPECT_EQ(panel.m_tRecallEnd, end);
+        EXPECT_EQ(panel.m_tRecallStart, bar == 0 ? end - 86340 : (*view.m_pHisData)[bar - 1].time + kClose + 60);
+    }
+}
+
+TEST(StkChartViewRecall, SyncRecallTogglesThePanelAndGatesTheRecallCommand)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    view.PanelStockChanged();
+    EXPECT_FALSE(CommandEnabled(view, ID_HISTORY_RECALL));
+    EXPECT_FALSE(CommandEnabled(view, ID_KLINE_LOCATE));  // its date dialog is still to come
+    bed.Command(ID_HISTORY_RECALL);  // refused while synchronised recall is off
+    EXPECT_FALSE(CStkChartView::s_bCrossOn);
+
+    bed.Command(ID_SYNC_RECALL);
+    ASSERT_TRUE(view.m_bSyncRecall);
+    EXPECT_TRUE(view.GetInfoPanel()->m_bSyncRecall);
+    EXPECT_TRUE(CStkChartView::s_bCrossOn);  // switching on recalls at once
+    EXPECT_TRUE(CommandEnabled(view, ID_HISTORY_RECALL));
+
+    view.GetInfoPanel()->SetPage(CStkInfoPanel::PAGE_DETAIL, FALSE);
+    bed.Command(ID_SYNC_RECALL);
+    EXPECT_FALSE(view.m_bSyncRecall);
+    EXPECT_FALSE(view.GetInfoPanel()->m_bSyncRecall);
+    EXPECT_EQ(PanelPage(view), CStkInfoPanel::PAGE_TREND);
+
+    view.SetPeriod(1, FALSE);
+    bed.Command(ID_SYNC_RECALL);  // a K-line command only
+    EXPECT_FALSE(view.m_bSyncRecall);
+}
+
+// ---- the intraday statistics sub area and index overlay
+
+TEST(StkChartViewDisplay, StatisticsSubAreaSwitchesTheSubKindAndThePanelsPage)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    bed.stk->SetFlags(STK_FLAG_INDEX);  // an index's panel has the statistics page
+    bed.market.indexStk = bed.stk;
+    view.PanelStockChanged();
+    view.SetPeriod(1, FALSE);
+    CStkDynaChart& dyna = *view.m_pDynaChart;
+    dyna.m_nSubKind = 3;
+    bed.Command(ID_EXT_STATS);
+    EXPECT_TRUE(dyna.m_bExtStats);
+    EXPECT_EQ(dyna.m_nSubKind, 1);
+    EXPECT_EQ(PanelPage(view), CStkInfoPanel::PAGE_FLOW);
+    CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, CPoint(100, 100));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Checked(*popup, ID_EXT_STATS));
+    bed.Command(ID_EXT_STATS);
+    EXPECT_FALSE(dyna.m_bExtStats);
+    EXPECT_EQ(dyna.m_nSubKind, 0);
+    EXPECT_EQ(PanelPage(view), CStkInfoPanel::PAGE_DETAIL);
+}
+
+TEST(StkChartViewDisplay, IndexOverlayTogglesInIntradayModeAndIsTicked)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    StkHandle index = MakeStk("TWII");
+    index->SetMarketIndex(0);
+    bed.market.indexStk = index;
+    bed.Command(ID_INDEX_OVERLAY);  // nothing outside intraday mode
+    EXPECT_FALSE(view.m_pDynaChart->m_bOverlay);
+    EXPECT_FALSE(CommandEnabled(view, ID_INDEX_OVERLAY));
+
+    view.SetPeriod(1, FALSE);
+    CStkDynaChart& dyna = *view.m_pDynaChart;
+    for (const BOOL on : {TRUE, FALSE}) {
+        SCOPED_TRACE(on);
+        bed.Command(ID_INDEX_OVERLAY);
+        EXPECT_EQ(dyna.m_bOverlay, on);
+        EXPECT_EQ(dyna.m_spOverlayStk, index);
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, CPoint(100, 100));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Checked(*popup, ID_INDEX_OVERLAY), on);
+    }
+}
+
+// ---- swing points and the formula pickers
+
+TEST(StkChartViewDisplay, SwingPricesBuildAndDropTheSwingPoints)
+{
+    CMenuBed bed;
+    COptionScope option(EOption::SwingPoints, 0.0f);
+    CStkMainChart& main = *bed.View().m_pMainChart;
+    main.m_turns.clear();
+    bed.Command(ID_SWING_PRICES);
+    ASSERT_TRUE(IsOptionOn(EOption::SwingPoints));
+    EXPECT_GT(main.m_turns.size(), 2u);
+    bed.Command(ID_SWING_PRICES);
+    EXPECT_TRUE(main.m_turns.empty());
+}
+
+TEST(StkChartViewMenus, ObjectMenusCarryTheFormulaPickers)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    auto label = [](CMenu& m, int pos) {
+        std::string text;
+        m.GetMenuString(static_cast<UINT>(pos), text, MF_BYPOSITION);
+        return text;
+    };
+    // Every indicator of the library, in its group, sends its formula command.
+    auto expectIndicators = [&](CMenu* picker) {
+        ASSERT_NE(picker, nullptr);
+        ASSERT_EQ(picker->GetMenuItemCount(), 1);
+        CMenu* group = picker->GetSubMenu(0);
+        ASSERT_NE(group, nullptr);
+        std::vector<std::string> names;
+        for (int k = 0; k < group->GetMenuItemCount(); ++k) {
+            names.push_back(label(*group, k));
+            const CFormula* formula = bed.world.Library().FindFormula(names.back().substr(0, names.back().find(' ')), FML_INDICATOR);
+            ASSERT_NE(formula, nullptr) << names.back();
+            EXPECT_EQ(group->GetMenuItemID(k), static_cast<UINT>(kFormulaMenuIdBase + formula->m_nMenuId));
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"KDJ  ", "MA  ", "MACD  ", "VOL  "}));
+    };
+
+    view.m_pCurChart = view.m_pMainChart;
+    view.m_nCurChart = 0;
+    CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, bed.MainPlot(view.m_nFirstBar + 20));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(label(*popup, 0), "選擇技術指標");
+    EXPECT_EQ(label(*popup, 1), "選擇交易系統指標");
+    expectIndicators(popup->GetSubMenu(0));
+
+    view.m_pCurChart = view.m_charts[1];
+    view.m_nCurChart = 1;
+    popup = bed.Prepare(CStkChartView::MENU_OBJECT, view.m_charts[1]->m_rcPlot.CenterPoint());
+    ASSERT_NE(popup, nullptr);
+    // Before the first separator, after "複製數據".
+    EXPECT_EQ(label(*popup, 1), "選擇技術指標");
+    EXPECT_TRUE(popup->GetMenuState(2, MF_BYPOSITION) & MF_SEPARATOR);
+    expectIndicators(popup->GetSubMenu(1));
 }

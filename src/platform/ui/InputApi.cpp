@@ -64,8 +64,28 @@ void SendMouse(QEvent::Type type, Qt::MouseButton button)
     else if (type == QEvent::MouseButtonRelease)
         g_syntheticButtons &= ~button;
     const QPointF local = target->mapFromGlobal(QPointF(global));
-    QMouseEvent event(type, local, local, QPointF(global), button, g_syntheticButtons, QApplication::keyboardModifiers());
+    QMouseEvent event(type, local, local, QPointF(global), button, g_syntheticButtons, CInputState::Modifiers());
     QApplication::sendEvent(target, &event);
+}
+
+// The keyboard's state changes whether or not a window takes the key, as a real key's does.
+void NoteDeviceKey(BYTE vk, bool bDown)
+{
+    Qt::KeyboardModifiers mods = CInputState::Modifiers();
+    switch (vk) {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT: mods.setFlag(Qt::ShiftModifier, bDown); break;
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL: mods.setFlag(Qt::ControlModifier, bDown); break;
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU: mods.setFlag(Qt::AltModifier, bDown); break;
+    default: break;
+    }
+    CInputState::NoteModifiers(mods, CInputState::Buttons());
+    CInputState::NoteKey(vk, bDown);
 }
 
 }  // namespace
@@ -201,15 +221,18 @@ int GetSystemMetrics(int nIndex)
 
 void keybd_event(BYTE bVk, BYTE, DWORD dwFlags, UINT_PTR)
 {
+    const bool bUp = (dwFlags & KEYEVENTF_KEYUP) != 0;
+    // Qt's key event adds its own modifier to the state it is given, so it gets the state before.
+    const Qt::KeyboardModifiers before = CInputState::Modifiers();
+    NoteDeviceKey(bVk, !bUp);
     const int key = QtKeyFromVirtualKey(bVk);
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr)
         target = QApplication::activeWindow();
     if (key == 0 || target == nullptr)
         return;
-    const bool bUp = (dwFlags & KEYEVENTF_KEYUP) != 0;
     const QString text = key < 0x80 && !bUp ? QString(QChar(key)).toLower() : QString();
-    QKeyEvent event(bUp ? QEvent::KeyRelease : QEvent::KeyPress, key, QApplication::keyboardModifiers(), text);
+    QKeyEvent event(bUp ? QEvent::KeyRelease : QEvent::KeyPress, key, before, text);
     QApplication::sendEvent(target, &event);
 }
 
@@ -243,7 +266,7 @@ UINT SendInput(UINT cInputs, INPUT* pInputs, int)
         }
         // Printable ASCII has the key code of its upper-case character.
         QKeyEvent event(bUp ? QEvent::KeyRelease : QEvent::KeyPress, ch.toUpper().unicode(),
-                        QApplication::keyboardModifiers(), bUp ? QString() : QString(ch));
+                        CInputState::Modifiers(), bUp ? QString() : QString(ch));
         QApplication::sendEvent(target, &event);
     }
     return sent;
