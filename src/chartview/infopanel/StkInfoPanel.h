@@ -169,7 +169,6 @@ public:
     // A line across the panel at the crosshair's height while the view shows its crosshair.
     void DrawCursorLine(CDC* pDC);
     // ---- the small chart pages 4 to 6 (StkInfoPanelMiniChart.cpp)
-    static bool IsMiniChartPage(int kind) { return kind >= PAGE_TREND && kind <= PAGE_INDEX; }
     // The chart of the page shown: its security, period, recall span and the main chart's
     // indicator; asks the driver for the bars it lacks.
     void RefreshMiniChart();
