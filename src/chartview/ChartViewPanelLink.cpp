@@ -46,6 +46,15 @@ BOOL CChartViewPanelLink::IsCrossBeforeLastBar() const
            m_view.m_nCursorBar < bars->GetCount() - 1;
 }
 
+bool CChartViewPanelLink::GetVisibleBars(int& first, int& last) const
+{
+    if (m_view.m_bDyna || !m_view.m_pHisData || m_view.m_pHisData->GetCount() == 0)
+        return false;
+    first = m_view.m_nFirstBar;
+    last = m_view.m_nLastBar;
+    return true;
+}
+
 bool CChartViewPanelLink::GetCrossPoint(CPoint& pt) const
 {
     if (!CStkChartView::s_bCrossOn || !m_view.m_bCrossLines)

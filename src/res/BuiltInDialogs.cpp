@@ -644,6 +644,14 @@ constexpr auto kCalcMcItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 179, 126, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kSetupSpecialItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "逆時鐘量價圖參數(均線週期數)", 7, 9, 120, 8, kLabel, 0},
+    {WC_EDIT, IDC_SPECIAL_BARS, nullptr, 130, 7, 40, 12, kNumberEdit | WS_GROUP, 0},
+    {WC_BUTTON, IDC_CALC_MC_APPLY, "應用", 7, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 67, 28, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 123, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr auto kSetIndiParamsItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_INDI_PARAMS_AREA, nullptr, 7, 7, 220, 110, SS_LEFT, 0},
     {WC_BUTTON, IDC_INDI_PARAMS_DEFAULT, "設為預設參數", 7, 124, 60, 14, kVisTab | BS_PUSHBUTTON, 0},
@@ -1105,6 +1113,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_INDI_REFRESH, "自設指標自動更新設定", 10, "細明體", 0, 0, 146, 49, kModalStyle, 0, kIndiRefreshItems},
     {IDD_STOP_SET, "交易系統止損平倉條件", 9, "細明體", 0, 0, 262, 104, kModalStyle, 0, kStopSetItems},
     {IDD_SETUP_CALC_MC, "成本分佈設定", 9, "細明體", 0, 0, 236, 147, kModalStyle, 0, kCalcMcItems},
+    {IDD_SETUP_SPECIAL, "逆時鐘量價圖設定", 9, "細明體", 0, 0, 180, 49, kModalStyle, 0, kSetupSpecialItems},
     {IDD_SET_INDI_PARAMS, "調整指標參數", 9, "細明體", 0, 0, 234, 145, kModalStyle, 0, kSetIndiParamsItems},
     {IDD_SELE_FML, "選擇指標", 9, "細明體", 0, 0, 341, 217, kModalStyle, 0, kSeleFmlItems},
     {IDD_PARAM_PANEL, nullptr, 9, "細明體", 0, 0, 200, 120, WS_CHILD | WS_VSCROLL | DS_SETFONT | DS_CONTROL, 0,

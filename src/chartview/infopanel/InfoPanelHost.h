@@ -43,6 +43,8 @@ public:
     // The view shows an intraday or tick chart with bars and its crosshair stands on a bar
     // before the last: the quote area then keeps that bar's values, which the view drew.
     virtual BOOL IsCrossBeforeLastBar() const = 0;
+    // The main chart's first and last visible bar; false without bars.
+    virtual bool GetVisibleBars(int& first, int& last) const = 0;
     // Where the view's crosshair stands; false while it is not shown.
     virtual bool GetCrossPoint(CPoint& pt) const = 0;
     // A driver request of a data kind for a security (empty: no security, with the number).

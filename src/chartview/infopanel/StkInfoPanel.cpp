@@ -124,7 +124,7 @@ std::string CStkInfoPanel::PageLabel(int kind) const
             return "圖";
         return m_host.GetPeriodKind() == kTickPeriod && m_spStk && m_spStk->IsFuturesLike() ? "倉" : kBaseLabels[kind];
     case PAGE_SPECIAL:
-        return m_pOptionsWnd ? "權" : kBaseLabels[kind];
+        return m_pOptionsWnd || m_pOptCalc ? "權" : kBaseLabels[kind];
     default:
         return kBaseLabels[kind];
     }
@@ -353,6 +353,8 @@ void CStkInfoPanel::PreparePage(int old)
     case PAGE_PERIOD:
     case PAGE_INDEX:
         RefreshMiniChart();
+    case PAGE_SPECIAL:
+        CalcCounterClockwise();
         break;
     default:
         break;
@@ -411,6 +413,7 @@ void CStkInfoPanel::SetStock(const StkHandle& stk)
     SetTickHistory(nullptr);
     BuildPageList();
     m_pOptionsWnd = nullptr;
+    m_pOptCalc = nullptr;
     m_bStockSet = 1;
     m_bHoldings = stk->HasFlag(STK_FLAG_FORMULA_INDEX) ? 1 : 0;
     if (stk->IsIndex() != wasIndex)
@@ -498,7 +501,8 @@ void CStkInfoPanel::RecalcPageData(BOOL bOther)
             m_pCost->SetCapital(m_spStk->GetCapital(false));
         m_pCost->LoadSettings();
         ComputeCostDistribution();
-    }
+    } else
+        CalcCounterClockwise();
     m_host.RepaintInfoPanel(CInfoPanelHost::PART_ALL);
 }
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "BaseObject/StkReport.h"
+#include "Wfl/DataArray.h"
+#include "chart/ChartAxis.h"
 #include "chart/ChartText.h"
 #include "chartview/infopanel/InfoPanelHost.h"
 #include "chartview/infopanel/MmpRect.h"
@@ -27,6 +29,7 @@
 class CHoldStks;
 class CInOutPage;
 class CMovingCost;
+class COptCalc;
 class CPriceVolData;
 struct tagFINANCE_DATA;
 class CInfoMine;
@@ -179,6 +182,17 @@ public:
     std::string MiniChartDateText() const;
     CStkBrowseChart& MiniChart() { return *m_pMiniChart; }
 
+    // ---- page 10: the counter-clockwise price/volume chart, or the profit and loss of an
+    // attached option position (StkInfoPanelAnalysis.cpp)
+    // The options window that shows the position attaches it (null detaches); the window detaches
+    // it before the position goes. Another security detaches it too.
+    void AttachOptionStrategy(const COptCalc* pPosition, const void* pOptionsWnd);
+    // The averages of the bars' closes and volumes over the period kind's bar count.
+    void CalcCounterClockwise();
+    void DrawAnalysisPage(CDC* pDC);
+    void DrawCounterClockwise(CDC* pDC);
+    void DrawOptionStrategy(CDC* pDC);
+
     // ---- input (StkInfoPanelInput.cpp)
     void OnLButtonDown(UINT nFlags, int x, int y);
     void OnLButtonUp(UINT nFlags, int x, int y);
@@ -236,6 +250,7 @@ public:
     time32_t m_tRecallStart = 0;  // the span the view recalls, read by the day chart and broker pages
     time32_t m_tRecallEnd = 0;
     const void* m_pOptionsWnd = nullptr;  // the options view that put the panel on page 10
+    const COptCalc* m_pOptCalc = nullptr;  // that view's position
 
     // ---- data
     CStkHisData* m_pHisData = nullptr;            // the view's
@@ -266,6 +281,9 @@ public:
     CStkHisData* m_pIntradayBars = nullptr;  // the view's
     int m_nQuoteIndex = -1;  // the security's index in the view's list, shown in the title
     std::unique_ptr<CStkBrowseChart> m_pMiniChart;  // pages 4 to 6
+    CDataArray m_averagePrice;   // page 10's averages, per bar of m_pHisData
+    CDataArray m_averageVolume;
+    CChartAxis m_valueAxis;      // page 10's average volumes across the page
 
 private:
     // The cost page's density axis across the page: pixels xs..xe for 0..top.
@@ -289,6 +307,7 @@ private:
     BOOL OnTitleDblClk(CPoint pt);
     BOOL OnBookDblClk(CPoint pt);
     BOOL OnListDblClk(CPoint pt);
+    void OnSpecialSetup();
     const tagSTK_REPORT& QuoteInUse() const;
     bool HidesNames() const;
     bool InRecall() const;

@@ -9,7 +9,6 @@
 #include "chart/ChartAxis.h"
 #include "chart/ChartColors.h"
 #include "chartview/infopanel/StkInfoPanel.h"
-#include "foundation/DrawHelpers.h"
 #include "foundation/StdStringHelpers.h"
 #include "history/PriceVolData.h"
 #include "platform/gdi/DC.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr UINT kLeftLine = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP;
 constexpr UINT kRightLine = DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOCLIP;
-constexpr COLORREF kCrossColour = RGB(192, 192, 192);  // the view's crosshair
 
 }  // namespace
 
@@ -84,17 +82,9 @@ void CStkInfoPanel::DrawOpenCloseByPrice(CDC* pDC)
         DrawLine(pDC, mid, y, mid + static_cast<int>(level.fBuyVolume * scale), y);
         Text(pDC, FormatStdString("%.0f", level.fBuyVolume), CRect(P.left, y - th, P.right - 2, y), kRightLine, close);
     }
+    DrawCursorLine(pDC);
     pDC->SelectObject(pOldPen);
     pDC->SelectObject(pOldFont);
-    DrawCursorLine(pDC);
-}
-
-void CStkInfoPanel::DrawCursorLine(CDC* pDC)
-{
-    CPoint pt;
-    if (!m_host.GetCrossPoint(pt) || pt.y < m_rcBody.top || pt.y >= m_rcBody.bottom)
-        return;
-    DrawXorLine(pDC, m_rcBody.left, pt.y, m_rcBody.right, pt.y, kCrossColour, PS_SOLID, 1);
 }
 
 // The same choice as the page's preparation makes of what to compute.

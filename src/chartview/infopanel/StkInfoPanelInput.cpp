@@ -5,6 +5,7 @@
 #include "BaseObject/CustomIndexBase.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
+#include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
 #include "Wfl/MovingCost.h"
 #include "chartview/infopanel/StkInfoPanel.h"
@@ -13,6 +14,7 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/VirtualKeys.h"
 #include "settings/SetupCalcMcDlg.h"
+#include "settings/SetupSpecialDlg.h"
 #include "settings/SystemOptions.h"
 #include "trading/orderlink/OrderClientChannel.h"
 
@@ -58,6 +60,8 @@ void CStkInfoPanel::OnLButtonDown(UINT, int x, int y)
     for (int i = 0; i < kIconBoxes; ++i)
         boxes[i].SetRect(m_rcBody.right - 20 * i - 20, m_rcBody.top + 3, m_rcBody.right - 20 * i - 4,
                          m_rcBody.top + 19);
+    if (m_nPage == PAGE_SPECIAL && boxes[0].PtInRect(pt))
+        OnSpecialSetup();
     if (m_nPage != PAGE_COST)
         return;
     int method = -1;
@@ -85,6 +89,18 @@ void CStkInfoPanel::OnLButtonDown(UINT, int x, int y)
         display.bCostPage = !display.bCostPage;
         m_host.RepaintInfoPanel(CInfoPanelHost::PART_ALL);
     }
+}
+
+// The chart's setup; a position an options window shows has none.
+void CStkInfoPanel::OnSpecialSetup()
+{
+    CCalcMcParam* param = CProgramObject<CCalcMcParam>::Get();
+    if (!param || m_pOptionsWnd || m_pOptCalc)
+        return;
+    CSetupSpecialDlg dlg(*param, m_pHisData ? m_pHisData->GetKind() : m_host.GetPeriodKind());
+    dlg.SetApplyCallback([this] { RecalcPageData(TRUE); });
+    if (dlg.DoModal() == IDOK)
+        RecalcPageData(TRUE);
 }
 
 void CStkInfoPanel::OnTabClick(int kind)

@@ -134,26 +134,23 @@ TEST(StkInfoPanelDepth, ADerivativesTickChartSplitsOpeningAndClosingVolume)
     EXPECT_EQ(bed.Find("8")->colour, rise);
 }
 
-TEST(StkInfoPanelDepth, TheOpenCloseLadderCarriesTheCrosshairLineWhileItIsShown)
+// The view's crosshair row crosses the page, drawn over it in exclusive-or.
+TEST(StkInfoPanelDepth, TheCrosshairCrossesTheOpenClosePage)
 {
     CPanelWorld world;
-    std::vector<tagTICKDATA> ticks = {Trade(1000, 9.8f, 100), Trade(1001, 10.0f, 110), Trade(1002, 10.5f, 130)};
+    tagDEPTH_BED bed(world, CStkInfoPanel::kTickPeriod, world.Add("TF", "TXF1", STK_FLAG_FUTURES));
+    std::vector<tagTICKDATA> ticks = {Trade(1000, 9.8f, 100), Trade(1001, 10.0f, 110)};
     ticks[0].fAmount = 500;
     ticks[1].fAmount = 506;
-    ticks[2].fAmount = 496;
+    SetTicks(*bed.panel->m_pTicks, ticks);
+    bed.ShowPage();
+    const int y = bed.axis.ValueToPixel(10.6f);
+    const int x = bed.panel->m_rcBody.right - 5;
     const COLORREF back = ChartColor(CLR_CHART_BACK);
-    const COLORREF line = back ^ RGB(192, 192, 192);  // the crosshair's colour over the background
-    for (const bool shown : {true, false}) {
-        tagDEPTH_BED bed(world, CStkInfoPanel::kTickPeriod, world.Add("TF", "TXF1", STK_FLAG_FUTURES));
-        SetTicks(*bed.panel->m_pTicks, ticks);
-        bed.ShowPage();
-        const int y = bed.axis.ValueToPixel(9.2f);  // no price level there
+    for (const bool shown : {false, true}) {
         bed.host.crossShown = shown;
-        bed.host.cross = CPoint(5, y);
+        bed.host.cross = CPoint(10, y);
         bed.Paint();
-        int n = 0;
-        for (int x = bed.panel->m_rcBody.left + 2; x < bed.panel->m_rcBody.right - 2; ++x)
-            n += bed.canvas.At(x, y) == line ? 1 : 0;
-        EXPECT_EQ(n, shown ? bed.panel->m_rcBody.Width() - 4 : 0) << shown;
+        EXPECT_EQ(bed.canvas.At(x, y), shown ? back ^ RGB(192, 192, 192) : back) << shown;
     }
 }

@@ -37,6 +37,12 @@ public:
     const CStkHisData* GetIntradayBars() const override { return nullptr; }
     const CStkHisData* GetTickChartBars() const override { return tickChartBars; }
     BOOL IsCrossBeforeLastBar() const override { return crossBeforeLast; }
+    bool GetVisibleBars(int& first, int& last) const override
+    {
+        first = visibleFirst;
+        last = visibleLast;
+        return visibleLast >= 0;
+    }
     bool GetCrossPoint(CPoint& pt) const override
     {
         pt = cross;
@@ -62,6 +68,8 @@ public:
     const CStkHisData* tickChartBars = nullptr;
     CChartAxis* priceAxis = nullptr;
     BOOL crossBeforeLast = FALSE;
+    int visibleFirst = 0;
+    int visibleLast = -1;  // no bars shown
     bool crossShown = false;
     CPoint cross;
     std::vector<Request> requests;
