@@ -17,6 +17,7 @@
 #include "chart/ChartColors.h"
 #include "chart/ChartOwner.h"
 #include "chart/IntradayMinutes.h"
+#include "chart/StkBrowseChart.h"
 #include "datamanager/HoldStks.h"
 #include "foundation/CycleHelpers.h"
 #include "history/PriceVolData.h"
@@ -55,7 +56,8 @@ CStkInfoPanel::CStkInfoPanel(CInfoPanelHost& host)
       m_pLevels(std::make_unique<CPriceVolData>()),
       m_pPositions(std::make_unique<CPriceVolData>()),
       m_pCost(std::make_unique<CMovingCost>()),
-      m_pInOut(std::make_unique<CInOutPage>(host, GetBigTraderMenuManage()))
+      m_pInOut(std::make_unique<CInOutPage>(host, GetBigTraderMenuManage())),
+      m_pMiniChart(std::make_unique<CStkBrowseChart>(host.GetPanelChartOwner(), FALSE))
 {
     m_nPage = Display().nInfoPageKind;
     if (m_nPage > 99)
@@ -347,6 +349,10 @@ void CStkInfoPanel::PreparePage(int old)
     case PAGE_FLOW:
         m_host.RequestOrderFlowStats();
         break;
+    case PAGE_TREND:
+    case PAGE_PERIOD:
+    case PAGE_INDEX:
+        RefreshMiniChart();
     case PAGE_SPECIAL:
         CalcCounterClockwise();
         break;
@@ -559,6 +565,7 @@ void CStkInfoPanel::PaintCursorQuote(CDC* pDC, int index)
 void CStkInfoPanel::ApplyColors()
 {
     CStkInfoPanelBase::ApplyColors();
+    m_pMiniChart->ApplySeriesColors();
     const int entries[] = {CLR_COST_PROFIT, CLR_COST_TRAPPED, CLR_COST_AVERAGE};
     for (size_t i = 0; i < m_costPens.size(); ++i) {
         m_costPens[i].DeleteObject();

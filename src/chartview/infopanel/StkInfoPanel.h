@@ -34,6 +34,8 @@ class CPriceVolData;
 struct tagFINANCE_DATA;
 class CInfoMine;
 class CStkChart;
+class CSeriesGroup;
+class CStkBrowseChart;
 class CStkHisData;
 class CStkTickData;
 struct tagORDER_STAT;
@@ -179,6 +181,16 @@ public:
     int CostCurveLimit() const;
     // A line across the panel at the crosshair's height while the view shows its crosshair.
     void DrawCursorLine(CDC* pDC);
+    // ---- the small chart pages 4 to 6 (StkInfoPanelMiniChart.cpp)
+    // The chart of the page shown: its security, period, recall span and the main chart's
+    // indicator; asks the driver for the bars it lacks.
+    void RefreshMiniChart();
+    void DrawMiniChartPage(CDC* pDC);
+    // The date line and the title over the chart, in the list font.
+    void DrawMiniChartLines(CDC* pDC);
+    // The line over pages 4 and 6: the recall span, the recalled day, or the trading day(s).
+    std::string MiniChartDateText() const;
+    CStkBrowseChart& MiniChart() { return *m_pMiniChart; }
 
     // ---- page 10: the counter-clockwise price/volume chart, or the profit and loss of an
     // attached option position (StkInfoPanelAnalysis.cpp)
@@ -278,6 +290,7 @@ public:
     int m_bExtendedBook = 0;  // the feed sends the levels beyond the market's depth
     CStkHisData* m_pIntradayBars = nullptr;  // the view's
     int m_nQuoteIndex = -1;  // the security's index in the view's list, shown in the title
+    std::unique_ptr<CStkBrowseChart> m_pMiniChart;  // pages 4 to 6
     CDataArray m_averagePrice;   // page 10's averages, per bar of m_pHisData
     CDataArray m_averageVolume;
     CChartAxis m_valueAxis;      // page 10's average volumes across the page
@@ -317,6 +330,8 @@ private:
     const tagSTK_REPORT& QuoteInUse() const;
     bool HidesNames() const;
     bool InRecall() const;
+    // The main chart's first formula when it is a compiled indicator, for the small chart.
+    const CSeriesGroup* MainIndicator() const;
     int ClampPos(int count, int page);
     void Text(CDC* pDC, const std::string& text, const CRect& box, UINT format, COLORREF colour);
     void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2);

@@ -180,6 +180,9 @@ void CStkInfoPanel::PaintPage(CDC* pDC)
     case PAGE_FINANCE: DrawFinancePage(pDC); break;
     case PAGE_NEWS: DrawInfoMinePage(pDC); break;
     case PAGE_COST: DrawCostPage(pDC); break;
+    case PAGE_TREND:
+    case PAGE_PERIOD:
+    case PAGE_INDEX: DrawMiniChartPage(pDC); break;
     case PAGE_SPECIAL: DrawAnalysisPage(pDC); break;
     case PAGE_COMMENTARY: DrawCommentaryPage(pDC); break;
     case PAGE_FLOW:
