@@ -200,6 +200,8 @@ TEST_F(ChartViewFrameTest, TheCommentaryPageFollowsTheViewsChartsAndCursor)
         << panel->GetCommentaryText();
     view.PanelFollowsCursor(kBars - 2);
     EXPECT_EQ(panel->GetCommentaryText().find("量增價漲"), std::string::npos) << "the cursor's bar says nothing";
+}
+
 // In browse mode the frame's dispatch queues the changed securities and its flush repaints their
 // cells only.
 TEST_F(ChartViewFrameTest, ABrowseGridRepaintsTheCellsOfChangedQuotesAtTheFlush)
