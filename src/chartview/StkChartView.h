@@ -142,8 +142,8 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnChartPrintSetup();
-    // The browse grid's painting into a printed page (the grid sets it).
-    std::function<void(CDC*)> m_printBrowse;
+    // The charts a printed page shows: the browse grid's cells in browse mode.
+    std::vector<CStkChart*> PrintedCharts() const;
 
     // ---- painting
     void Redraw(CDC* pDC, BOOL bAll);

@@ -123,7 +123,8 @@ void CStkChartView::OpenBrowseCell(int nCell)
         m_nPageIndex = index;
     m_bBrowse = FALSE;
     RecalcLayout();
-    ChangeStock(stk, !listed, FALSE);
+    // Forced: the grid's own security has never been loaded into the charts.
+    ShowStock(stk, nullptr, FALSE, TRUE);
     if (period != m_nPeriod)
         SetPeriod(period, TRUE);
     if (GetSafeHwnd())

@@ -16,6 +16,7 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/InfoMineWindows.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/infopanel/StkInfoPanelB.h"
@@ -201,7 +202,9 @@ void CStkChartView::RenderTo(CDC* pDC, const CRect& rc)
     const CRect own = m_rcLayout;
     LayoutCharts(rc);
     int y = rc.bottom;
-    if (!m_bBrowse) {
+    if (m_bBrowse) {
+        m_pBrowse->RedrawAll(pDC, FALSE);
+    } else {
         if (m_bDyna) {
             m_pDynaChart->Draw(pDC);
             y = m_pDynaChart->GetRect().bottom - m_nTimeAxisHeight;
@@ -245,7 +248,7 @@ void CStkChartView::SaveState(CLayoutItem& item) const
     item.m_nInfoPage = PanelPageKind();
     item.m_dwFlags = (m_bInfoPanelWanted ? kInfoPanelFlag : 0) | (m_bQueueWanted ? kQueueFlag : 0) |
                      (m_bSideWanted ? kSideAreaFlag : 0) | (m_bBrowse ? kBrowseFlag : 0);
-    item.m_nBrowseKind = 0;  // the browse grid has one kind so far
+    item.m_nBrowseKind = m_pBrowse ? m_pBrowse->GetLayout() : 0;
 }
 
 void CStkChartView::ApplyLayoutFields(const CLayoutItem& item)

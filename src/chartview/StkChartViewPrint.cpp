@@ -3,9 +3,11 @@
 #include "app/ChartPrintRecord.h"
 #include "app/GlobalSettings.h"
 #include "chart/ChartColors.h"
+#include "chart/StkBrowseChart.h"
 #include "chart/StkChart.h"
 #include "chart/StkDynaChart.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "chartview/dialogs/ChartPrintSetupDlg.h"
 #include "chartview/infopanel/StkInfoPanel.h"
@@ -41,7 +43,7 @@ CSize MmToDevice(CDC* pDC, int cx, int cy)
 // the record asks for black and white.
 class CPrintColours {
 public:
-    CPrintColours(std::vector<CStkChart*>& charts, BOOL bScheme) : m_charts(charts), m_bScheme(bScheme)
+    CPrintColours(std::vector<CStkChart*> charts, BOOL bScheme) : m_charts(std::move(charts)), m_bScheme(bScheme)
     {
         SetWhiteChartBackground(TRUE);
         if (m_bScheme)
@@ -64,11 +66,22 @@ private:
             pChart->AssignSeriesColors();
     }
 
-    std::vector<CStkChart*>& m_charts;
+    std::vector<CStkChart*> m_charts;
     BOOL m_bScheme;
 };
 
 }  // namespace
+
+std::vector<CStkChart*> CStkChartView::PrintedCharts() const
+{
+    if (!m_bBrowse)
+        return m_charts;
+    std::vector<CStkChart*> cells;
+    for (int i = 0; i < m_pBrowse->GetCellCount(); ++i)
+        if (CStkBrowseChart* pCell = m_pBrowse->GetCell(i))
+            cells.push_back(pCell);
+    return cells;
+}
 
 BOOL CStkChartView::OnPreparePrinting(CPrintInfo* pInfo)
 {
@@ -103,10 +116,9 @@ void CStkChartView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetWindowOrg(0, 0);
     pDC->SetViewportOrg(page.left, page.top);
     {
-        CPrintColours colours(m_charts, print.bMonochrome);
+        CPrintColours colours(PrintedCharts(), print.bMonochrome);
         if (m_bBrowse) {
-            if (m_printBrowse)
-                m_printBrowse(pDC);
+            m_pBrowse->RedrawAll(pDC, TRUE);
         } else {
             if (pDC->IsPrinting() && !m_bDyna)
                 pDC->IntersectClipRect(&client);

@@ -1,11 +1,14 @@
 // A chart window in browse mode, driven by its commands, keys, clicks and the frame's updates.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BaseObject/PeriodKind.h"
+#include "app/LayoutItem.h"
 #include "chart/ChartColors.h"
 #include "chart/StkBrowseChart.h"
 #include "chartview/ChartViewMessages.h"
@@ -15,6 +18,7 @@
 #include "formulas/Indicator.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PrintInfo.h"
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/VirtualKeys.h"
 #include "quotedriver/DriverRecords.h"
@@ -261,3 +265,36 @@ TEST(StkChartViewBrowse, TheGridFillsTheWindowWithEmptySlotsBehindAShortList)
 }
 
 }  // namespace
+
+// The grid is what the window's picture, its printed page and its saved layout show.
+TEST(StkChartViewBrowse, ThePictureThePrintedPageAndTheSavedLayoutShowTheGrid)
+{
+    CBrowseBed bed(5);
+    bed.Command(ID_BROWSE_MODE);
+    CStkChartBrowse& grid = bed.Grid();
+    for (int layout = CStkChartBrowse::LAYOUT_STOCKS; layout <= CStkChartBrowse::LAYOUT_PANORAMA; ++layout) {
+        bed.Command(ID_BROWSE_LAYOUT_FIRST + static_cast<UINT>(layout));
+        CLayoutItem item;
+        bed.View().SaveState(item);
+        EXPECT_EQ(item.m_nBrowseKind, layout);
+        EXPECT_NE(item.m_dwFlags & 4u, 0u) << layout;
+    }
+    bed.Command(ID_BROWSE_LAYOUT_FIRST);
+    const int before = grid.GetPaintCount(0);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, 800, 600);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    bed.View().RenderTo(&dc, CRect(0, 0, 800, 600));
+    dc.SelectObject(pOld);
+    EXPECT_EQ(grid.GetPaintCount(0), before + 1);
+
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    ASSERT_TRUE(bed.View().OnPreparePrinting(&info));
+    std::vector<QImage> pages;
+    EXPECT_EQ(bed.View().RenderPreviewPages(info, pages), 1);
+    EXPECT_EQ(grid.GetPaintCount(0), before + 2);
+    EXPECT_TRUE(bed.View().IsBrowseMode());
+}
