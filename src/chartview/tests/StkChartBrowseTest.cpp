@@ -25,18 +25,6 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kHeight = 240;
 
-time32_t LocalTime(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_isdst = -1;
-    return MkTime32(&tm);
-}
-
 class CCellOwner : public CChartOwner {
 public:
     BOOL IsBrowseMode() const override { return TRUE; }
