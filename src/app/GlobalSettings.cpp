@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/ChartPrintRecord.h"
 #include "app/MarketSettings.h"
 #include "app/MarketTables.h"
 #include "app/SettingsKeys.h"
@@ -125,7 +126,7 @@ constexpr float kNoLimit = 3.4e38f;
 
 }  // namespace
 
-CGlobalSettings::CGlobalSettings()
+CGlobalSettings::CGlobalSettings() : ChartPrint(CChartPrintRecord::Defaults())
 {
     ResetOptionTables();
     SplitterPos = tagSPLITTER_POS{{200, 200, 1, 0}, {}, {100, 0, 200, 0, 200, 0}};
@@ -209,7 +210,10 @@ void CGlobalSettings::LoadSettings(CRegInterface& registry)
     LoadFixedBlock(registry, "MultiDayOption", MultiDayOption);
     LoadFixedBlock(registry, "ChartAxisOption", ChartAxisOption);
     LoadOptionBlocks(registry);
-    if (LoadPrefixBlock(registry, "ChartPrint", ChartPrint, sizeof ChartPrint))
+    const bool rewritePrint = LoadPrefixBlock(registry, "ChartPrint", &ChartPrint, sizeof ChartPrint);
+    const tagCHART_PRINT stored = ChartPrint;
+    CChartPrintRecord::Repair(ChartPrint);
+    if (rewritePrint || std::memcmp(&stored, &ChartPrint, sizeof stored) != 0)
         WriteBlock(registry, "ChartPrint", ChartPrint);
 
     std::string text;

@@ -57,7 +57,7 @@ public:
     tagSPLITTER_POS SplitterPos;
     float OptionValues[kOptionSlots];
     float OptionValues2[kOptionSlots2];
-    BYTE ChartPrint[kChartPrintBytes] = {};
+    tagCHART_PRINT ChartPrint;  // CChartPrintRecord's defaults; repaired on load
     std::string DefaultStkBlk;
     std::vector<std::string> MarketDefaultStkBlks;  // entry i for market i
     std::vector<std::string> SysDefaultStkBlks;

@@ -49,6 +49,25 @@ struct tagCHART_AXIS_OPTION {
 };
 static_assert(sizeof(tagCHART_AXIS_OPTION) == 20);
 
+// "ChartPrint": the chart printing settings. The split fields are carried, not used.
+struct tagCHART_PRINT {
+    char szFooter[256];         // NUL-terminated, code page 950
+    std::int32_t nLeftMargin;   // millimetres
+    std::int32_t nRightMargin;
+    std::int32_t nTopMargin;
+    std::int32_t nBottomMargin;
+    std::int32_t bMonochrome;   // print in the print colour scheme, black and white
+    std::int32_t nRatioIndex;   // 0 .. 8, width to height
+    float fRatio;               // the value of that index
+    std::int32_t bSplit;
+    std::int32_t nSplitColumns;
+    std::int32_t nSplitRows;
+    std::int32_t nReserved;
+};
+static_assert(sizeof(tagCHART_PRINT) == kChartPrintBytes);
+static_assert(offsetof(tagCHART_PRINT, nLeftMargin) == 256 && offsetof(tagCHART_PRINT, bMonochrome) == 272 &&
+              offsetof(tagCHART_PRINT, fRatio) == 280 && offsetof(tagCHART_PRINT, nReserved) == 296);
+
 #pragma pack(pop)
 
 static_assert(sizeof(float) * kOptionSlots == 280 && sizeof(float) * kOptionSlots2 == 240);

@@ -18,6 +18,7 @@ constexpr COLORREF kPrintScheme[kSchemeColors] = {
 };
 
 bool g_bPrintScheme = false;
+bool g_bWhiteBackground = false;
 
 CChartLook g_ChartLook;
 
@@ -30,6 +31,8 @@ COLORREF ChartColor(int entry)
 {
     if (entry < 0 || entry >= kSchemeColors)
         return kBlack;
+    if (entry == 0 && g_bWhiteBackground)
+        return kWhite;
     return g_bPrintScheme ? kPrintScheme[entry] : SchemeColors()[entry];
 }
 
@@ -41,6 +44,11 @@ COLORREF SeriesColor(int k)
 void ResetChartColors(BOOL bPrint)
 {
     g_bPrintScheme = bPrint != FALSE;
+}
+
+void SetWhiteChartBackground(BOOL bWhite)
+{
+    g_bWhiteBackground = bWhite != FALSE;
 }
 
 const COLORREF* PrintSchemeColors()

@@ -12,5 +12,7 @@ COLORREF ChartColor(int entry);
 COLORREF SeriesColor(int k);
 // Non-zero: the print scheme from now on; zero: the screen scheme again.
 void ResetChartColors(BOOL bPrint);
+// Non-zero: the chart background (entry 0) is white, as on a printed page; zero: as the scheme has it.
+void SetWhiteChartBackground(BOOL bWhite);
 // The forty entries of the print scheme.
 const COLORREF* PrintSchemeColors();

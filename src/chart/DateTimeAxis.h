@@ -56,7 +56,8 @@ public:
 
     const tagTRADE_TIME* m_pMarket = nullptr;  // trading hours of the future bars
     std::shared_ptr<CStk> m_spStk;
-    // The main chart that made the axis: its owner's replay and recall state colours the strip.
+    // The chart that made the axis: its owner's replay and recall state colours the strip, and a
+    // main chart's range state shows in it.
     CChartCtrl* m_pOwnerChart = nullptr;
     BOOL m_bTermLines = FALSE;  // "顯示節氣月相坐標線"
     int m_nLabelGap = 0;        // four thirds of a bar's width
@@ -76,6 +77,7 @@ private:
     bool IsLunar() const { return m_nCoordType == 1; }
     bool IsReplayOrRecall() const;
     bool HidesDates() const;
+    void DrawRangeStrip(CDC* pDC);
     void DrawLockMarks(CDC* pDC);
     void DrawLabels(CDC* pDC, BOOL bGrid);
     std::string YearText(const tagDATE_PARTS& parts) const;

@@ -5,7 +5,9 @@
 #include "chart/ChartColors.h"
 #include "chart/ChartCtrl.h"
 #include "chart/ChartOwner.h"
+#include "chart/ChartRangeLayer.h"
 #include "chart/DateTimeAxis.h"
+#include "chart/StkMainChart.h"
 #include "foundation/DrawHelpers.h"
 #include "foundation/SharedImages.h"
 #include "foundation/StdStringHelpers.h"
@@ -76,6 +78,8 @@ void CDateTimeAxis::Draw(CDC* pDC, BOOL, BOOL bGrid)
     m_bGrid = IsOptionOn(EOption::GridLinesV);
     const CRect back(m_rcAxis.left + 1, m_rcAxis.top + 1, m_rcAxis.right, m_rcAxis.bottom);
     pDC->FillSolidRect(&back, ChartColor(IsReplayOrRecall() ? CLR_RECALL_BACK : CLR_CHART_BACK));
+    if (!bGrid)
+        DrawRangeStrip(pDC);
     if (m_bLockRange)
         DrawLockMarks(pDC);
     m_nGridCount = 0;
@@ -90,6 +94,14 @@ void CDateTimeAxis::Draw(CDC* pDC, BOOL, BOOL bGrid)
     DrawLabels(pDC, bGrid);
     pDC->SelectObject(pOldFont);
     pDC->SelectObject(pOldPen);
+}
+
+// The owner main chart's range state as a bar in the strip, in every mode.
+void CDateTimeAxis::DrawRangeStrip(CDC* pDC)
+{
+    const auto* pMain = dynamic_cast<const CStkMainChart*>(m_pOwnerChart);
+    if (const CChartRangeLayer* pRange = pMain ? pMain->GetShownRange() : nullptr)
+        pRange->Draw(pDC, m_rcAxis, this);
 }
 
 void CDateTimeAxis::DrawLockMarks(CDC* pDC)

@@ -59,7 +59,7 @@ std::string CFormulaPictures::FindFile(const std::string& name, const char* defa
     if (!IsBareFileName(name))
         return {};
     const std::string folder = GetAppDir() + "\\FmlDLL";
-    const std::string file = name.find('.') == std::string::npos ? name + defaultExt : name;
+    const std::string file = HasExtension(name) ? name : name + defaultExt;
     std::error_code ec;
     const fs::path home = fs::weakly_canonical(MapPath(folder), ec);
     const fs::path resolved = ec ? fs::path() : fs::weakly_canonical(MapPath(folder + "\\" + file), ec);
@@ -105,7 +105,7 @@ BOOL CFormulaPictures::LoadIconPicture(const std::string& name)
     const std::string path = FindFile(name, ".bmp");
     if (path.empty())
         return FALSE;
-    if (name.find('.') == std::string::npos)
+    if (!HasExtension(name))
         return LoadBitmapFile(path);
     if (!IsGifOrBmp(name)) {
         m_shown = EShown::kNothing;
@@ -144,10 +144,13 @@ CSize CFormulaPictures::GetSize() const
 
 void CFormulaPictures::Draw(CDC* pDC, int x, int y) const
 {
-    if (m_shown == EShown::kBitmap) {
-        m_dib.DrawAt(pDC, x, y);
-    } else if (m_shown == EShown::kPicture) {
-        const CSize size = GetSize();
+    Draw(pDC, x, y, GetSize());
+}
+
+void CFormulaPictures::Draw(CDC* pDC, int x, int y, CSize size) const
+{
+    if (m_shown == EShown::kBitmap)
+        m_dib.Draw(pDC, x, y, size.cx, size.cy);
+    else if (m_shown == EShown::kPicture)
         m_picture.Render(pDC, CRect(x, y, x + size.cx, y + size.cy));
-    }
 }

@@ -24,6 +24,8 @@ public:
     // folder, defaultExt appended when it has no "."; its canonical path must lie in that folder,
     // and an existing file must keep to the limits. Empty when refused; a missing file is not.
     static std::string FindFile(const std::string& name, const char* defaultExt);
+    // The name has an extension of its own: a picture file rather than a plain bitmap.
+    static bool HasExtension(const std::string& name) { return name.find('.') != std::string::npos; }
 
     // Icon 0..14 of the formula icon list with its top-left corner at (x, y), transparent.
     void DrawIcon(CDC* pDC, int nIcon, int x, int y);
@@ -36,6 +38,8 @@ public:
     CSize GetSize() const;
     // What the last load gave, with its top-left corner at (x, y) at its natural size.
     void Draw(CDC* pDC, int x, int y) const;
+    // The same stretched to the size (a printer's smaller copy).
+    void Draw(CDC* pDC, int x, int y, CSize size) const;
 
 private:
     enum class EShown { kNothing, kBitmap, kPicture };

@@ -90,6 +90,7 @@ protected:
     void DrawDrawings(CDC* pDC);
     void DrawMessage(CDC* pDC, const std::string& text, const CRect& area, UINT format);
     void DrawLinkedCandles(CDC* pDC);
+    void DrawLinkedRange(CDC* pDC);
     void DrawSelectionFrame(CDC* pDC);
     // The program's logo with its top-right corner at the y-axis strip's left, under the plot's top.
     void DrawLogo(CDC* pDC);

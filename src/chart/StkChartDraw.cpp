@@ -6,6 +6,7 @@
 #include "chart/ChartLogo.h"
 #include "chart/ChartOwner.h"
 #include "chart/ChartPaintTools.h"
+#include "chart/ChartRangeLayer.h"
 #include "chart/StkChart.h"
 #include "chart/StkMainChart.h"
 #include "foundation/DrawHelpers.h"
@@ -100,6 +101,15 @@ void CStkChart::DrawDrawings(CDC* pDC)
         m_pDrawLayer->Paint(pDC, *this);
 }
 
+// The linked main chart's range boxes, when they show on every chart.
+void CStkChart::DrawLinkedRange(CDC* pDC)
+{
+    const auto* pMain = dynamic_cast<const CStkMainChart*>(m_pLinked);
+    const CChartRangeLayer* pRange = pMain ? pMain->GetShownRange() : nullptr;
+    if (pRange && pRange->GetMode() == CChartRangeLayer::kModeEveryChart && m_pXAxis)
+        pRange->Draw(pDC, m_rcPlot, m_pXAxis);
+}
+
 // The main chart's candles behind this chart's series, on axes over the plot.
 void CStkChart::DrawLinkedCandles(CDC* pDC)
 {
@@ -150,6 +160,7 @@ void CStkChart::Draw(CDC* pDC)
     pDC->FillSolidRect(&m_rcChart, ChartColor(CLR_CHART_BACK));
     pDC->MoveTo(m_rcYAxis.left, m_rcChart.top);
     pDC->LineTo(m_rcYAxis.left, m_rcChart.bottom);
+    DrawLinkedRange(pDC);
     if (m_bGridH || m_bGridV)
         m_pYAxis->Draw(pDC, m_bHideYLabels, TRUE);
     if (m_bShowCloseBox)

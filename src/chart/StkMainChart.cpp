@@ -6,9 +6,11 @@
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
+#include "analysis/stats/PredictItem.h"
 #include "chart/AddedCandlesItem.h"
 #include "chart/CandleSeries.h"
 #include "chart/ChartColors.h"
+#include "chart/ChartRangeLayer.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/InfoMineSeries.h"
 #include "chart/KPatternSeries.h"
@@ -97,7 +99,8 @@ void CStkMainChart::SetHisData(std::unique_ptr<CStkHisData> pHisData)
     m_pCandles->SetHisData(m_pHisData.get());
     m_bMarkBar = FALSE;
     m_bHiPriceBox = FALSE;
-    m_bPredict = FALSE;
+    m_bPredictShown = FALSE;
+    m_pPredict.reset();
     if (m_pHisData) {
         const int count = m_pHisData->GetCount();
         m_pCandles->m_nFirst = 0;
@@ -116,6 +119,11 @@ void CStkMainChart::RecalcSplits()
 {
     if (m_bShowSplits)
         m_pSplits->MapSplitsToBars(m_spStk, m_pHisData.get(), m_nPeriodMul);
+}
+
+const CChartRangeLayer* CStkMainChart::GetShownRange() const
+{
+    return m_bShowRange ? m_pRangeFml.get() : nullptr;
 }
 
 void CStkMainChart::SetInfoMineStock(const std::shared_ptr<CStk>& spStk, BOOL bWithHistory)
@@ -172,7 +180,7 @@ BOOL CStkMainChart::AutoScale(BOOL bApply)
         lo -= HalfPriceStep(m_spStk);
         hi += HalfPriceStep(m_spStk);
     }
-    if (m_bPredict && m_pHisData->GetCount() <= m_pXAxis->GetMax()) {
+    if (m_pPredict && m_pHisData->GetCount() <= m_pXAxis->GetMax()) {
         lo = std::min(lo, m_fPredictLow);
         hi = std::max(hi, m_fPredictHigh);
     }

@@ -13,11 +13,13 @@
 
 class CAddedCandlesItem;
 class CCandleSeries;
+class CChartRangeLayer;
 class CChartRunner;
 class CDateTimeAxis;
 class CExplSeries;
 class CInfoMineSeries;
 class CKPatternSeries;
+class CPredictItem;
 class CSplitSeries;
 
 // One swing point: the bar, its high or low, and which of the two.
@@ -93,6 +95,8 @@ public:
     void RecalcSplits();
     // The security of the information-mine marks, and with bWithHistory the bars they sit on.
     void SetInfoMineStock(const std::shared_ptr<CStk>& spStk, BOOL bWithHistory);
+    // The range state while it is shown, else null.
+    const CChartRangeLayer* GetShownRange() const;
 
     BOOL m_bOneLineTitle = FALSE;    // no bar-values line in the title
     std::unique_ptr<CCandleSeries> m_pCandles;
@@ -111,11 +115,15 @@ public:
     std::string m_strMark;           // under the marked bar
     CRect m_rcMark;                  // the marked bar's circle in the last paint
     BOOL m_bHiPriceBox = FALSE;      // a box over the highlighted range's prices
-    // A forecast's price range, which the scaling keeps in view (the forecast tool sets it).
-    BOOL m_bPredict = FALSE;
+    // The forecast after the last bar and its price range, which the scaling keeps in view; a
+    // new history drops it.
+    BOOL m_bPredictShown = FALSE;
+    std::unique_ptr<CPredictItem> m_pPredict;
     float m_fPredictHigh = 0.0f;
     float m_fPredictLow = 0.0f;
     std::unique_ptr<CInfoMineSeries> m_pInfoMine;
+    BOOL m_bShowRange = FALSE;       // "區間狀態"
+    std::unique_ptr<CChartRangeLayer> m_pRangeFml;  // made by the view on first use
     std::vector<std::unique_ptr<CAddedCandlesItem>> m_added;  // in overlay order
     // The formula layers: each group outside m_groups, with its series.
     std::unique_ptr<CExplSeries> m_pExpl;
@@ -145,7 +153,9 @@ private:
     void ScaleOverlays(float& lo, float& hi);
     BOOL CandlesShown() const;
     void DrawRangeMarks(CDC* pDC);
+    void DrawRangeBoxes(CDC* pDC);
     void DrawMarkedBar(CDC* pDC);
+    void DrawForecast(CDC* pDC);
     void DrawOverlays(CDC* pDC);
     void RequestOverlayData(const std::shared_ptr<CStk>& spStk);
     void DrawLatestPriceLine(CDC* pDC);

@@ -12,12 +12,14 @@
 #include "chart/ChartDataLink.h"
 #include "chart/ChartOwner.h"
 #include "chart/ChartPaintTools.h"
+#include "chart/ChartRangeLayer.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/FormulaDisplay.h"
 #include "chart/InfoMineSeries.h"
 #include "chart/KPatternSeries.h"
 #include "chart/MineIcon.h"
 #include "chart/SplitSeries.h"
+#include "analysis/stats/PredictItem.h"
 #include "chart/StkMainChart.h"
 #include "foundation/CycleHelpers.h"
 #include "foundation/DrawHelpers.h"
@@ -83,6 +85,8 @@ void CStkMainChart::Draw(CDC* pDC)
             m_pCandles->CalcBarWidth();
             DrawRangeMarks(pDC);
             DrawMarkedBar(pDC);
+            DrawRangeBoxes(pDC);
+            DrawForecast(pDC);
             DrawOverlays(pDC);
             m_pCandles->Draw(pDC);
             DrawLatestPriceLine(pDC);
@@ -145,6 +149,13 @@ void CStkMainChart::DrawMarks(CDC* pDC)
     }
 }
 
+void CStkMainChart::DrawRangeBoxes(CDC* pDC)
+{
+    const CChartRangeLayer* pRange = GetShownRange();
+    if (pRange && pRange->GetMode() != CChartRangeLayer::kModeNotMain)
+        pRange->Draw(pDC, m_rcPlot, m_pXAxis);
+}
+
 // The highlighted range and the box over its prices.
 void CStkMainChart::DrawRangeMarks(CDC* pDC)
 {
@@ -196,6 +207,19 @@ void CStkMainChart::DrawMarkedBar(CDC* pDC)
         const CSize size = pDC->GetTextExtent(m_strMark);
         pDC->TextOut(x - size.cx / 2, std::max(below + 16, yc + r), m_strMark);
     }
+}
+
+// The forecast's band over the slots after the last bar.
+void CStkMainChart::DrawForecast(CDC* pDC)
+{
+    if (!m_bPredictShown || !m_pPredict || m_pXAxis->m_bReversed)
+        return;
+    const int count = m_pHisData->GetCount();
+    const int half = m_pCandles->m_nHalfWidth;
+    const CRect band(m_pXAxis->LinearValueToPixel(count) - half, m_pYAxis->ValueToPixel(m_fPredictHigh),
+                     m_pXAxis->LinearValueToPixel(count + m_pPredict->m_nDays - 1) + half,
+                     m_pYAxis->ValueToPixel(m_fPredictLow));
+    m_pPredict->Draw(pDC, band);
 }
 
 void CStkMainChart::DrawOverlays(CDC* pDC)

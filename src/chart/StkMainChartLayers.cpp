@@ -10,6 +10,7 @@
 #include "chart/ChartColors.h"
 #include "chart/ChartExplRunner.h"
 #include "chart/ChartOwner.h"
+#include "chart/ChartRangeLayer.h"
 #include "chart/ChartRunner.h"
 #include "chart/ExplIndiSeries.h"
 #include "chart/StkMainChart.h"
@@ -128,6 +129,9 @@ void CStkMainChart::BuildLayers(CChartRunner& runner)
     MakeColorKLayer(runner);
     MakeTradeLayer(runner);
     MakeExplLayer(runner);
+    // The range state follows the bars it was evaluated on.
+    if (m_bShowRange && m_pRangeFml)
+        m_pRangeFml->Recalc(runner, m_spStk, m_pHisData.get(), m_pOwner);
 }
 
 // The public builds take the runner for their one run; a busy runner builds nothing.

@@ -34,6 +34,13 @@ constexpr UINT ID_INDICATOR_DISTRIBUTION = 33206;
 // Commands the keys and gestures give the view.
 constexpr UINT ID_CROSS_MODE = 32799;          // "十字游標(&C)(雙擊)"
 constexpr UINT ID_BROWSE_MODE = 32804;         // "多圖切換(&00)\tCtrl+M"
+constexpr UINT ID_BROWSE_LAYOUT_FIRST = 32914; // "多股票組合(&S)" .. "個股全景組合(&Q)": grid layouts 0..3
+constexpr UINT ID_BROWSE_LAYOUT_LAST = 32917;
+constexpr UINT ID_BROWSE_FEWER_BARS = 32730;   // "放大(&I)\t↑"; 32731 "縮小(&O)\t↓" more bars per cell
+constexpr UINT ID_BROWSE_MORE_BARS = 32731;
+constexpr UINT ID_BROWSE_NEXT_PAGE = 32732;    // "下一頁(&N)\tPgDn"; 32733 "上一頁(&P)\tPgUp"
+constexpr UINT ID_BROWSE_PREV_PAGE = 32733;
+constexpr UINT ID_REMOVE_BROWSE_FORMULA = 33469; // "移除指標顯示"
 constexpr UINT ID_OVERLAY_DIALOG = 32805;      // the main-chart overlay dialog
 constexpr UINT ID_MAIN_AXIS_FIRST = 32820;     // "等差坐標\tCtrl+Q" .. "等分坐標": coordinate types 0..4
 constexpr UINT ID_SOLAR_DATES = 32830;         // "陽曆時間坐標(&S)"; 32831 the lunar dates
@@ -97,11 +104,13 @@ constexpr UINT ID_BOOK_OVERLAY = 33222;         // "疊加買賣盤"
 constexpr UINT ID_LATEST_PRICE_LINE = 33293;    // "疊加最新價線"
 constexpr UINT ID_PERCENT_INTRADAY = 32982;     // "百分比即時坐標(T)\tAlt+X"
 constexpr UINT ID_INDI_BAR = 33428;             // "顯示常用指標工具欄"
+constexpr UINT ID_CHART_PRINT_SETUP = 32912;    // "圖形列印設定(&U)..."
 constexpr UINT ID_INFO_PANEL = 104;             // "交易訊息(&I)\tCtrl+I"
 constexpr UINT ID_SIDE_AREA = 33346;            // "擴展買賣盤"
 constexpr UINT ID_BOOK_QUEUE = 33345;           // "買賣隊列"
 constexpr UINT ID_RELATED = 33441;              // "關聯股票"
 constexpr UINT ID_LOCK_RANGE = 33099;           // "鎖定顯示時段"
+constexpr UINT ID_RANGE_STATE = 33285;          // "區間狀態(&R)"
 constexpr UINT ID_AUTO_PAGE = 32978;            // "自動換頁(&A)\tShift+PgDn"
 constexpr UINT ID_TODAY_MINUTES = 32910;        // the 1-minute bars of today only
 constexpr UINT ID_TODAY_ONLY = 33084;           // "當日即時圖"
@@ -115,6 +124,13 @@ constexpr UINT ID_EXT_STATS = 33301;             // the intraday statistics sub 
 constexpr UINT ID_INDEX_OVERLAY = 33436;         // "疊加大盤指數(/)"
 constexpr UINT ID_KLINE_LOCATE = 33358;          // "K線定位(&W)"
 constexpr UINT ID_SECURITY_REQUEST = 196;        // the security's request to the quote feed
+
+// What other windows drive: overlays, the information mines, the forecast and the lock.
+constexpr UINT ID_REMOVE_OVERLAYS = 33220;      // "移除主圖疊加", "移除所有主圖疊加"
+constexpr UINT ID_OVERLAY_CANDLES = 33296;      // "疊加K線"
+constexpr UINT ID_ADD_USER_NOTE = 33040;        // "添加用戶備註"
+constexpr UINT ID_PREDICT = 33218;              // "預測分析(&P)"
+constexpr UINT ID_LOCK_STOCK = 33418;           // "鎖定品種"
 
 // The security, block and note commands, the simulated bars' removal, and the data, picture and
 // forwarded commands.

@@ -46,6 +46,23 @@ BOOL CChartViewPanelLink::IsCrossBeforeLastBar() const
            m_view.m_nCursorBar < bars->GetCount() - 1;
 }
 
+bool CChartViewPanelLink::GetVisibleBars(int& first, int& last) const
+{
+    if (m_view.m_bDyna || !m_view.m_pHisData || m_view.m_pHisData->GetCount() == 0)
+        return false;
+    first = m_view.m_nFirstBar;
+    last = m_view.m_nLastBar;
+    return true;
+}
+
+bool CChartViewPanelLink::GetCrossPoint(CPoint& pt) const
+{
+    if (!CStkChartView::s_bCrossOn || !m_view.m_bCrossLines)
+        return false;
+    pt = m_view.m_ptCross;
+    return true;
+}
+
 void CChartViewPanelLink::RequestStkData(const StkHandle& stk, int kind, int number)
 {
     if (stk) {
@@ -75,7 +92,7 @@ void CChartViewPanelLink::PostViewCommand(UINT id)
 void CChartViewPanelLink::ShowMemberStk(const StkHandle& stk)
 {
     const StkHandle back = m_view.m_stock;
-    m_view.ChangeStock(stk, TRUE, FALSE);
+    m_view.ShowStock(stk, nullptr, FALSE, FALSE);
     m_view.m_prevStock = back;
     m_view.m_bCanReturn = TRUE;
 }
@@ -83,3 +100,5 @@ void CChartViewPanelLink::ShowMemberStk(const StkHandle& stk)
 void CChartViewPanelLink::InvalidateView() { m_view.Invalidate(FALSE); }
 
 CWnd* CChartViewPanelLink::GetControlParent() { return &m_view; }
+
+std::vector<CStkChart*> CChartViewPanelLink::GetViewCharts() const { return m_view.m_charts; }

@@ -20,6 +20,8 @@ public:
     const CStkHisData* GetIntradayBars() const override;
     const CStkHisData* GetTickChartBars() const override;
     BOOL IsCrossBeforeLastBar() const override;
+    bool GetVisibleBars(int& first, int& last) const override;
+    bool GetCrossPoint(CPoint& pt) const override;
     void RequestStkData(const StkHandle& stk, int kind, int number) override;
     bool GetOrderFlowRecords(const StkHandle& stk, std::vector<tagORDER_STAT>& out) override;
     void RequestOrderFlowStats() override;
@@ -29,6 +31,7 @@ public:
     void ShowMemberStk(const StkHandle& stk) override;
     void InvalidateView() override;
     CWnd* GetControlParent() override;
+    std::vector<CStkChart*> GetViewCharts() const override;
 
 private:
     CStkChartView& m_view;

@@ -16,6 +16,7 @@
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/ChartFormulaCommands.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
@@ -72,6 +73,9 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_COMMAND_RANGE(ID_PERIOD_FIRST, ID_PERIOD_LAST, OnPeriodCommand)
     ON_COMMAND_RANGE(CInOutPage::ID_BACK, CInOutPage::ID_WEEK, OnInOutCommand)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
+    ON_COMMAND(ID_CHART_PRINT_SETUP, OnChartPrintSetup)
     ON_COMMAND_RANGE(ID_FORMULA_FIRST, ID_FORMULA_LAST, OnFormulaCommand)
     ON_COMMAND_RANGE(ID_COMMON_FORMULA_FIRST, ID_COMMON_FORMULA_LAST, OnCommonFormula)
     ON_COMMAND_RANGE(ID_SPECIAL_INDI_FIRST, ID_SPECIAL_INDI_LAST, OnSpecialIndicator)
@@ -164,6 +168,8 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_COMMAND(ID_RELATED, OnRelated)
     ON_COMMAND(ID_BOOK_QUEUE, OnBookQueue)
     ON_COMMAND(ID_LOCK_RANGE, OnLockRange)
+    ON_COMMAND(ID_RANGE_STATE, OnRangeState)
+    ON_UPDATE_COMMAND_UI(ID_RANGE_STATE, OnUpdateRangeState)
     ON_COMMAND(ID_AUTO_PAGE, OnAutoPage)
     ON_UPDATE_COMMAND_UI(ID_AUTO_PAGE, OnUpdateAutoPage)
     ON_COMMAND(ID_TODAY_MINUTES, OnTodayMinutes)
@@ -184,6 +190,26 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_COMMAND(ID_INDEX_OVERLAY, OnIndexOverlay)
     ON_UPDATE_COMMAND_UI(ID_INDEX_OVERLAY, OnUpdateIntradayOnly)
     ON_COMMAND(ID_SECURITY_REQUEST, OnSecurityRequest)
+    ON_COMMAND(ID_OVERLAY_DIALOG, OnOverlayDialog)
+    ON_UPDATE_COMMAND_UI(ID_OVERLAY_DIALOG, OnUpdateOverlayDialog)
+    ON_COMMAND(ID_REMOVE_OVERLAYS, OnRemoveOverlays)
+    ON_COMMAND(ID_INTRADAY_MAIN_MODE, OnIndexOverlay)
+    ON_UPDATE_COMMAND_UI(ID_INTRADAY_MAIN_MODE, OnUpdateIntradayOnly)
+    ON_COMMAND(ID_OVERLAY_CANDLES, OnOverlayCandles)
+    ON_COMMAND(ID_PREDICT, OnPredict)
+    ON_UPDATE_COMMAND_UI(ID_PREDICT, OnUpdatePredict)
+    ON_COMMAND(ID_INFO_MINE, OnInfoMineSettings)
+    ON_UPDATE_COMMAND_UI(ID_INFO_MINE, OnUpdateInfoMineSettings)
+    ON_COMMAND(ID_ADD_USER_NOTE, OnAddUserNote)
+    ON_COMMAND(ID_LOCK_STOCK, OnLockStock)
+    ON_COMMAND(ID_BROWSE_MODE, OnBrowseMode)
+    ON_UPDATE_COMMAND_UI(ID_BROWSE_MODE, OnUpdateBrowseMode)
+    ON_COMMAND_RANGE(ID_BROWSE_LAYOUT_FIRST, ID_BROWSE_LAYOUT_LAST, OnBrowseLayout)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_BROWSE_LAYOUT_FIRST, ID_BROWSE_LAYOUT_LAST, OnUpdateBrowseLayout)
+    ON_COMMAND_RANGE(ID_BROWSE_FEWER_BARS, ID_BROWSE_MORE_BARS, OnBrowseBars)
+    ON_COMMAND_RANGE(ID_BROWSE_NEXT_PAGE, ID_BROWSE_PREV_PAGE, OnBrowsePage)
+    ON_COMMAND(ID_REMOVE_BROWSE_FORMULA, OnRemoveBrowseFormula)
+    ON_UPDATE_COMMAND_UI(ID_REMOVE_BROWSE_FORMULA, OnUpdateRemoveBrowseFormula)
     ON_COMMAND(ID_COMPANY_TEXT, OnCompanyText)
     ON_UPDATE_COMMAND_UI(ID_COMPANY_TEXT, OnUpdateCompanyText)
     ON_COMMAND(ID_BLOCK_LINKS, OnBlockLinks)
@@ -212,7 +238,6 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_UPDATE_COMMAND_UI(ID_SAVE_PICTURE, OnUpdateSavePicture)
     ON_COMMAND(ID_PLUGIN_COMMAND, OnPluginCommand)
     ON_UPDATE_COMMAND_UI(ID_PLUGIN_COMMAND, OnUpdatePluginCommand)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
 END_MESSAGE_MAP()
 
 CStkChartView* CStkChartView::s_pCurrent = nullptr;
@@ -239,6 +264,7 @@ CFormula* FindFormula(const std::string& name, int kind)
 CStkChartView::CStkChartView()
 {
     InstallDrawingDialogs();
+    m_renderPicture = [this](CDC* pDC, const CRect& rc) { RenderTo(pDC, rc); };
     const CChartViewDefaults& defaults = CChartViewDefaults::Get();
     m_pageList.reserve(100);
     m_history.reserve(100);
@@ -261,6 +287,9 @@ CStkChartView::CStkChartView()
     m_pDynaChart = std::make_unique<CStkDynaChart>(&m_owner);
     CreatePanels();
     m_bAdjust = !IsOptionOn(EOption::ChartSplitOff);
+    m_pBrowse = std::make_unique<CStkChartBrowse>(*this, &m_pageList);
+    m_pBrowse->m_bAdjust = m_bAdjust;
+    m_pBrowse->m_nPeriodKind = m_nPeriod;
     m_nQueueHeight = CChartViewDefaults::QueueHeight();
     if (m_nQueueHeight < kQueueHeightMin || m_nQueueHeight > kQueueHeightMax)
         m_nQueueHeight = CChartViewDefaults::kDefaultQueueHeight;
@@ -275,6 +304,7 @@ CStkChartView::~CStkChartView()
         s_pLastFocused = nullptr;
     RemovePublishedValues(GetChartOwner());
     m_pDynaChart.reset();
+    m_pBrowse.reset();
     DeleteCharts();
     m_stock.reset();
     if (CSTKDRV* pDriver = CProgramObject<CSTKDRV>::Get())
@@ -311,6 +341,7 @@ void CStkChartView::CalcTextMetrics()
     m_nTitleHeight = digit.cy + 2;
     m_nTimeAxisHeight = digit.cy + 3;
     m_nLabelInset = 4 * digit.cy / 5;
+    m_pBrowse->SetMetrics(m_nTitleHeight, m_nAxisWidth, m_nTimeAxisHeight, m_nLabelInset);
     m_nTimeLabelWidth = dc.GetTextExtent("99/08/24,四").cx + 5;
     m_nRowHeight = digit.cy + 2;
     dc.SelectObject(pOld);

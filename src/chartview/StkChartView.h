@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BaseObject/dialogs/StkChartViewBase.h"
+#include "chartview/BrowseGridHost.h"
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewOwner.h"
 #include "formulas/IndiTmpl.h"
@@ -40,17 +41,23 @@ class CFormula;
 class CCondition;
 class CStk;
 class CStkChart;
+class CStkChartBrowse;
 class CStkDynaChart;
 class CStkHisData;
 class CStkInfoPanel;
 class CStkInfoPanelB;
 class CStkTickData;
+class CInfoMine;
+class CLayoutItem;
+class CPredictItem;
 class CStkMainChart;
 class CStkMarket;
 struct tagHISDATA;
+struct tagDRV_BATCH_LIST;
+struct tagDRV_MIXED_LIST;
 struct tagKBD_WIZARD_CHOICE;
 
-class CStkChartView : public CMyView, public CStkChartViewBase {
+class CStkChartView : public CMyView, public CStkChartViewBase, public CBrowseGridHost {
     DECLARE_DYNCREATE(CStkChartView)
 
 public:
@@ -126,6 +133,17 @@ public:
     void RecalcLayout();
     void LayoutCharts(CRect rc);
     void FitAxisWidth(float fPrice);
+
+    // ---- printing (StkChartViewPrint.cpp): what the window shows, inside the record's margins,
+    // at its width-to-height ratio, on white (and in the print scheme when it asks for it)
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // ID_FILE_PRINT: prints without the common-indicator bar, which comes back afterwards.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnChartPrintSetup();
+    // The charts a printed page shows: the browse grid's cells in browse mode.
+    std::vector<CStkChart*> PrintedCharts() const;
 
     // ---- painting
     void Redraw(CDC* pDC, BOOL bAll);
@@ -236,7 +254,7 @@ public:
 
     // ---- button gestures (StkChartViewGestures.cpp)
     // The menus a release or click opens; they are the context menus' to build.
-    enum : int { MENU_OBJECT = 1, MENU_RANGE, MENU_PERIOD, MENU_INFO_COLUMN };
+    enum : int { MENU_OBJECT = 1, MENU_RANGE, MENU_PERIOD, MENU_INFO_COLUMN, MENU_BROWSE };
     void OpenContextMenu(int nMenu, CPoint pt);
     std::function<void(int, CPoint)> m_openMenu;
     // The context menus (StkChartViewMenus.cpp): the pop-up of nMenu as it opens at pt, loaded
@@ -277,6 +295,8 @@ public:
     void LayoutPanels();
     void PaintPanels();
     void RepaintInfoPanel(CInfoPanelHost::EPart part);
+    // After a chart's formulas changed: the panel's commentary page says what they say now.
+    void RepaintCommentaryPage();
     void RepaintQueueStrip();
     // A new security, and new bars or ticks of it.
     void PanelStockChanged();
@@ -322,8 +342,8 @@ public:
     BOOL PlaceDrawingByKey();
     // The measuring line from the start to the last point, in exclusive-or white.
     void DrawMeasureLine(CDC* pDC);
-    // The picture "輸出圖形" saves: the view painted into a context laid out in a rectangle. Null
-    // greys the command.
+    // The picture "輸出圖形" saves: the view painted into a context laid out in a rectangle
+    // (RenderTo; tests set their own). Null greys the command.
     std::function<void(CDC* pDC, const CRect& rc)> m_renderPicture;
     // The drawing dialogs (tests answer them).
     std::function<BOOL(const std::string& title, std::string& text)> m_askText;
@@ -331,13 +351,49 @@ public:
     std::function<BOOL(COLORREF& colour)> m_askColour;
     std::function<BOOL(LOGFONT& font, COLORREF& colour)> m_askFont;
 
+    // ---- what other windows drive (StkChartViewEntries.cpp)
+    // Shows stk: its place in the paging list (rebuilt from pSource, a block, or without one from
+    // its category, when it is not in the list), the visit history, a reload when it is another
+    // security or bForce, and with bBroadcast the stock synchronisation. Nothing while locked.
+    void ShowStock(const StkHandle& stk, CStkBlock* pSource, BOOL bBroadcast, BOOL bForce);
+    // The bar of a date (yyyymmdd) or of a time marked with a label, scrolled into the middle
+    // when it is out of view; nothing for a date without a bar.
+    void MarkBarAt(int date, const std::string& text) override;
+    void MarkBarAtTime(time32_t t, const std::string& label);
+    // The bars from..to highlighted (bOn) or the highlight taken away; the window widens to them.
+    int HighlightRange(BOOL bOn, time32_t tFrom, time32_t tTo);
+    // A box over the prices of the nCount bars that end at tLast (a screening hit).
+    void HighlightBars(time32_t tLast, int nCount);
+    // The forecast after the last bar, with the slots it needs; the overlays go.
+    void ShowPrediction(const CPredictItem* pItem);
+    // The information-mine marks of stk (the view's own when stk is empty); bLoad reads its items
+    // again and refreshes an open information browser.
+    void LoadInfoMine(const StkHandle& stk, BOOL bLoad, BOOL bRedraw);
+    CInfoMine* ReloadInfoMines();
+    // Paints the whole view into a foreign context laid out in rc (a picture to save); the view's
+    // own layout is put back afterwards.
+    void RenderTo(CDC* pDC, const CRect& rc);
+    // The window's fields for a saved layout.
+    void SaveState(CLayoutItem& item) const;
+    void SaveLayoutFields(CLayoutItem& item) const override { SaveState(item); }
+    // A window opened from a layout takes back what its making did not: the minute variant, the
+    // lock, the axis setting, the period and the intraday formula.
+    void ApplyLayoutFields(const CLayoutItem& item) override;
+    // The lock on the security, shown by the frame's icon.
+    void SetLocked(BOOL bLocked);
+    void SetAxisFollowCandles(int nFlag);
+    void OnDrawingsReloaded(BOOL bKeepTool);
+    void RefreshAfterTunnel(BOOL bSkip);
+    // The last rectangle the charts were laid out in.
+    CRect m_rcLayout;
+
     // ---- CStkChartViewBase
     StkHandle GetViewStk() const override { return m_stock; }
     bool IsBrowseMode() const override { return m_bBrowse != FALSE; }
     bool IsChangingStk() const override { return m_bChanging != FALSE; }
     bool IsIntradayMode() const override { return m_bDyna != FALSE; }
-    void UpdateBrowseStk(const StkHandle&, bool) override {}
-    void FlushBrowse() override {}
+    void UpdateBrowseStk(const StkHandle& stk, bool deferred) override;
+    void FlushBrowse() override;
     bool IsInfoPanelOn() const override { return m_bInfoPanel != FALSE; }
     int GetInfoPanelPage() const override { return m_nInfoPage; }
     StkHandle GetInfoPanelStk() const override { return m_stock; }
@@ -350,6 +406,23 @@ public:
     bool HasChartAt(POINT pt) const override;
     void ShowDroppedStock(const StkHandle& stk) override;
     void ToggleOverlayStock(const StkHandle& stk) override;
+
+    // ---- the browse grid (StkChartViewBrowse.cpp)
+    CChartOwner* GetCellOwner() override { return &m_owner; }
+    void ShowGridStock(int nIndex) override;
+    void PostGridRequest(const StkHandle& stk, int nKind) override;
+    void RequestGridBatch(const tagDRV_BATCH_LIST& list) override;
+    void RequestGridList(const tagDRV_MIXED_LIST& list) override;
+    CDC* GetGridDC() override;
+    void ReleaseGridDC(CDC* pDC) override;
+    // Browse mode on or off (command 32804).
+    void SetBrowseMode(BOOL bOn);
+    // Leaves browse mode on a cell: its security in its period.
+    void OpenBrowseCell(int nCell);
+    CStkChartBrowse* GetBrowseGrid() const { return m_pBrowse.get(); }
+    // The driver requests of the grid's pages (tests record them instead).
+    std::function<void(const tagDRV_BATCH_LIST&)> m_requestBatch;
+    std::function<void(const tagDRV_MIXED_LIST&)> m_requestList;
 
     // ---- the data model
     BOOL m_bSyncRecall = FALSE;
@@ -648,6 +721,10 @@ protected:
     void OnRelated();
     void OnBookQueue();
     void OnLockRange();
+    // "區間狀態" (StkChartViewRange.cpp): off when shown, else the range dialog and, on OK, the
+    // range state of its condition over the view's bars.
+    void OnRangeState();
+    void OnUpdateRangeState(CCmdUI* pCmdUI);
     // Zooms to the bars of two times when they span more than 9 bars.
     void ZoomToTimes(time32_t tFrom, time32_t tTo);
     void OnAutoPage();
@@ -661,6 +738,18 @@ protected:
     void OnCostAnalysis();
     void OnUpdateCostAnalysis(CCmdUI* pCmdUI);
     void OnLockCost();
+    // The browse grid's commands (StkChartViewBrowse.cpp).
+    void OnBrowseMode();
+    void OnUpdateBrowseMode(CCmdUI* pCmdUI);
+    void OnBrowseLayout(UINT nID);
+    void OnUpdateBrowseLayout(CCmdUI* pCmdUI);
+    void OnBrowseBars(UINT nID);
+    void OnBrowsePage(UINT nID);
+    void OnRemoveBrowseFormula();
+    void OnUpdateRemoveBrowseFormula(CCmdUI* pCmdUI);
+    void BrowseKey(UINT nChar);
+    // In browse mode a main-chart indicator becomes the grid's formula (again: none).
+    BOOL ApplyBrowseFormula(CFormula* pFormula, const float* pParams, BOOL bRedraw);
     // The window commands (StkChartViewWindows.cpp).
     void OnMultiPeriodWindows();
     void OnMultiStockWindows();
@@ -685,6 +774,18 @@ protected:
     // The intraday statistics sub area, the index overlay and the feed request of the security.
     void OnExtStats();
     void OnIndexOverlay();
+    // Overlays and the entry points' commands (StkChartViewOverlays.cpp, StkChartViewEntryCommands.cpp).
+    void ToggleIntradayOverlay(const StkHandle& stk);
+    void OnOverlayDialog();
+    void OnUpdateOverlayDialog(CCmdUI* pCmdUI);
+    void OnRemoveOverlays();
+    void OnOverlayCandles();
+    void OnPredict();
+    void OnUpdatePredict(CCmdUI* pCmdUI);
+    void OnInfoMineSettings();
+    void OnUpdateInfoMineSettings(CCmdUI* pCmdUI);
+    void OnAddUserNote();
+    void OnLockStock();
     // The security, block and note commands (StkChartViewStockCommands.cpp).
     void OnCompanyText();
     void OnUpdateCompanyText(CCmdUI* pCmdUI);
@@ -728,6 +829,8 @@ private:
     // Settings changes of the chart count and layout string go here.
     void StoreLayoutSettings() const;
     void SetCategoryPageList(const StkHandle& stk);
+    // Widens the bar window to bars nFrom..nTo when they are not all in view.
+    void ZoomToInclude(int nFrom, int nTo);
     BOOL IsDrawingUnfinished(BOOL bForce) const;
     void UpdateAxes();
     void LoadIntradayBars();
@@ -784,6 +887,7 @@ private:
     CMenu* MainChartMenu(CMenu& menu, BOOL bFull);
     CMenu* ObjectMenu(CPoint pt, CMenu& menu);
     CMenu* IntradayMenu(CMenu& menu);
+    CMenu* BrowseMenu(CMenu& menu);
     void AppendCommonIndicators(CMenu& popup) const;
     // The library's formulas of one kind by group, as a pop-up inserted at nPos.
     void InsertFormulaPicker(CMenu& popup, UINT nPos, int nKind, const char* pszLabel) const;
@@ -795,8 +899,8 @@ private:
     static CStkBlock* FavouritesBlock();
     // The text "複製數據" copies: the rows of the visible bars.
     std::string CopyDataText() const;
-    // Shows the paging list's security after its block changed.
-    void ShowPagedStock(const StkHandle& stk, CStkBlock* pBlock);
+    // "輸出圖形" without the common-indicator bar's part.
+    void SaveViewPicture();
     // Gestures.
     int MenuBoxAt(CPoint pt) const;
     BOOL PressOnPanels(UINT nFlags, CPoint pt);
@@ -815,6 +919,7 @@ private:
     CChartViewOwner m_owner{*this};
     CChartViewPanelLink m_panelLink{*this};
     std::unique_ptr<CStkInfoPanel> m_pInfoPanel;
+    std::unique_ptr<CStkChartBrowse> m_pBrowse;
     std::unique_ptr<CChartPanelInput> m_pPanelInputLink;  // m_pPanelInput while the panel exists
     std::unique_ptr<CStkInfoPanelB> m_pQueuePanel;
     std::unique_ptr<CStkTickData> m_pPanelTickData;   // the day's ticks the panel lists

@@ -27,33 +27,6 @@ namespace {
 
 constexpr int kPluginCommand = 1;
 
-// The common-indicator bar stays out of the picture while the save dialog draws it.
-class CIndicatorBarHidden {
-public:
-    explicit CIndicatorBarHidden(CStkChartView& view) : m_view(view), m_bHidden(IsOptionOn(EOption::CommonIndicatorBar))
-    {
-        if (m_bHidden)
-            Show(false);
-    }
-    ~CIndicatorBarHidden()
-    {
-        if (m_bHidden)
-            Show(true);
-    }
-    CIndicatorBarHidden(const CIndicatorBarHidden&) = delete;
-    CIndicatorBarHidden& operator=(const CIndicatorBarHidden&) = delete;
-
-private:
-    void Show(bool bShow)
-    {
-        SetOptionValue(EOption::CommonIndicatorBar, bShow ? 1.0f : 0.0f);
-        m_view.RecalcLayout();
-    }
-
-    CStkChartView& m_view;
-    bool m_bHidden;
-};
-
 const tagREGISTERED_COMMAND* CalculatorCommand()
 {
     const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(ID_CALCULATOR);
@@ -92,11 +65,21 @@ void CStkChartView::OnRefreshData()
 
 void CStkChartView::OnSavePicture()
 {
+    // The common-indicator bar stays out of the picture, as out of a printed page.
+    const BOOL bHideBar = IsOptionOn(EOption::CommonIndicatorBar);
+    if (bHideBar)
+        OnIndicatorBar();
+    SaveViewPicture();
+    if (bHideBar)
+        OnIndicatorBar();
+}
+
+void CStkChartView::SaveViewPicture()
+{
     CRect rc;
     GetClientRect(&rc);
     if (!m_renderPicture || rc.IsRectEmpty())
         return;
-    const CIndicatorBarHidden hidden(*this);
     CDC dc;
     CBitmap bitmap;
     if (!dc.CreateCompatibleDC(nullptr) || !bitmap.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height()))

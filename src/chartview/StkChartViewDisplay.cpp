@@ -13,6 +13,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "foundation/ProgramObject.h"
@@ -148,13 +149,19 @@ void CStkChartView::OnUpdateMainScale(CCmdUI* pCmdUI)
 void CStkChartView::OnMainAxisType(UINT nID)
 {
     const int type = static_cast<int>(nID - ID_MAIN_AXIS_FIRST);
-    if (!m_bBrowse && m_pMainChart && m_pMainChart->m_pYAxis->m_nCoordType != type)
+    if (m_bBrowse) {
+        if (type != m_pBrowse->GetCoordType())
+            m_pBrowse->SetCoordType(type);
+        return;
+    }
+    if (m_pMainChart && m_pMainChart->m_pYAxis->m_nCoordType != type)
         SetMainAxisType(type, m_pMainChart->m_pYAxis->m_nScale);
 }
 
 void CStkChartView::OnUpdateMainAxisType(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_pMainChart && static_cast<int>(pCmdUI->m_nID - ID_MAIN_AXIS_FIRST) == m_pMainChart->m_pYAxis->m_nCoordType);
+    const int type = static_cast<int>(pCmdUI->m_nID - ID_MAIN_AXIS_FIRST);
+    pCmdUI->SetCheck(m_bBrowse ? type == m_pBrowse->GetCoordType() : m_pMainChart && type == m_pMainChart->m_pYAxis->m_nCoordType);
     pCmdUI->Enable(!m_bDyna);
 }
 

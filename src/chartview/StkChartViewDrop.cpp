@@ -9,13 +9,5 @@ bool CStkChartView::HasChartAt(POINT pt) const
 
 void CStkChartView::ShowDroppedStock(const StkHandle& stk)
 {
-    ChangeStock(stk, TRUE, FALSE);
-}
-
-void CStkChartView::ToggleOverlayStock(const StkHandle& stk)
-{
-    if (m_pMainChart == nullptr || !stk) return;
-    m_pMainChart->ToggleOverlay(stk);
-    AutoScale(TRUE);
-    Redraw(nullptr, TRUE);
+    ShowStock(stk, nullptr, FALSE, FALSE);
 }

@@ -30,8 +30,10 @@ BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bTo
                                  const float* pParams, BOOL bRedraw)
 {
     m_dwLastRefresh = 0;
-    if (!pFormula || m_bBrowse)  // the browse grid takes no formula until it lands
+    if (!pFormula)
         return FALSE;
+    if (m_bBrowse)
+        return ApplyBrowseFormula(pFormula, pParams, bRedraw);
     const BOOL bIndicator = pFormula->m_nType == FML_INDICATOR;
     if (m_bDyna)
         return ApplyIntradayFormula(pFormula, bRedraw);
@@ -239,6 +241,7 @@ void CStkChartView::OnRemoveFormula()
         m_pSelSeries = nullptr;
         if (GetSafeHwnd())
             PaintChart(m_pMainChart, nullptr);
+        RepaintCommentaryPage();
     } else {
         const auto it = std::find(m_charts.begin(), m_charts.end(), m_pDrawChart);
         if (it == m_charts.end() || AfxMessageBox(kRemoveChartQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)

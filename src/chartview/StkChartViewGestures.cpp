@@ -18,6 +18,7 @@
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "drawing/ChartDrawList.h"
 #include "drawing/DrawObject.h"
@@ -162,8 +163,11 @@ void CStkChartView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CMyView::OnLButtonDown(nFlags, point);
     SetFocus();
-    if (m_bBrowse)
-        return;  // the browse grid takes its presses once it joins the view
+    if (m_bBrowse) {
+        if (const int cell = m_pBrowse->HitTest(point); cell >= 0)
+            m_pBrowse->Select(cell);
+        return;
+    }
     m_tip.HideTip();
     if (PressOnPanels(nFlags, point))
         return;
@@ -534,7 +538,7 @@ void CStkChartView::OnRButtonUp(UINT nFlags, CPoint point)
     }
     if (!m_bBrowse && m_bInfoPanel && m_rcInfo.PtInRect(point))
         return;  // the panel's own menu
-    const int menu = m_bBrowse ? MENU_OBJECT : MenuBoxAt(point) == MENU_PERIOD ? MENU_PERIOD : m_bDyna ? MENU_OBJECT : 0;
+    const int menu = m_bBrowse ? MENU_BROWSE : MenuBoxAt(point) == MENU_PERIOD ? MENU_PERIOD : m_bDyna ? MENU_OBJECT : 0;
     if (menu != 0) {
         OpenContextMenu(menu, point);
         return;
@@ -644,8 +648,11 @@ BOOL CStkChartView::MoveDuringGesture(UINT nFlags, CPoint pt)
 void CStkChartView::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     CMyView::OnLButtonDblClk(nFlags, point);
-    if (m_bBrowse)
-        return;  // the browse grid opens its cell once it joins the view
+    if (m_bBrowse) {
+        if (const int cell = m_pBrowse->HitTest(point); cell >= 0)
+            OpenBrowseCell(cell);
+        return;
+    }
     if ((m_bInfoPanel && m_rcInfo.PtInRect(point)) || (m_bQueue && m_rcQueue.PtInRect(point))) {
         PanelMouse(WM_LBUTTONDBLCLK, nFlags, point);
         return;

@@ -15,6 +15,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "drawing/DrawObject.h"
 #include "platform/ui/ClientDC.h"
@@ -46,9 +47,7 @@ void CStkChartView::SendCommand(UINT nID)
 void CStkChartView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (m_bBrowse) {
-        // The browse grid takes the other keys once it joins the view.
-        if (nChar == VK_ESCAPE)
-            SendCommand(ID_BROWSE_MODE);
+        BrowseKey(nChar);
         return;
     }
     const BOOL bCtrl = KeyDown(VK_CONTROL);
@@ -259,7 +258,7 @@ void CStkChartView::OnEscapeKey()
         return;
     }
     if (m_bCanReturn && m_prevStock) {
-        ChangeStock(m_prevStock, TRUE, FALSE);
+        ShowStock(m_prevStock, nullptr, FALSE, FALSE);
         return;
     }
     if (auto* pFrame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd()))
@@ -386,15 +385,12 @@ void CStkChartView::TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl)
         const StkHandle stk = std::move(choice.stk);
         if (!stk)
             return;
-        // The browse grid places the security itself once it joins the view.
-        if (bCtrl && !m_bBrowse) {
-            m_pMainChart->ToggleOverlay(stk);
-            AutoScale(TRUE);
-            if (GetSafeHwnd())
-                Redraw(nullptr, TRUE);
-        } else if (!m_bBrowse) {
-            ChangeStock(stk, TRUE, FALSE);
-        }
+        if (m_bBrowse && m_pBrowse->GetLayout() == CStkChartBrowse::LAYOUT_STOCKS)
+            m_pBrowse->PlaceChosenStock(stk);
+        else if (bCtrl && !m_bBrowse)
+            ToggleOverlayStock(stk);
+        else
+            ShowStock(stk, nullptr, TRUE, FALSE);  // the other layouts place it in the grid
         return;
     }
     case KBD_FORMULA:

@@ -10,6 +10,7 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewDefaults.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "platform/ui/ClientDC.h"
 #include "settings/DisplayFonts.h"
@@ -89,9 +90,12 @@ void CStkChartView::RecalcLayout()
 void CStkChartView::LayoutCharts(CRect rc)
 {
     ++m_nLayoutPasses;
+    m_rcLayout = rc;
     m_nAxisWidth = s_bPrinting ? PrintAxisWidth() : m_nAxisWidthBase;
-    if (m_bBrowse)
-        return;  // the browse grid takes the whole of rc
+    if (m_bBrowse) {
+        m_pBrowse->SetRect(rc);
+        return;
+    }
     m_bInfoPanel = m_bInfoPanelWanted;
     if (m_bInfoPanel && rc.Width() - m_nInfoWidth < kMinChartsWidth)
         m_nInfoWidth = std::max(0, rc.Width() - kMinChartsWidth);
@@ -193,6 +197,7 @@ void CStkChartView::FitAxisWidth(float fPrice)
     if (width == m_nAxisWidth)
         return;
     m_nAxisWidth = m_nAxisWidthBase = width;
+    m_pBrowse->SetMetrics(m_nTitleHeight, m_nAxisWidth, m_nTimeAxisHeight, m_nLabelInset);
     MakeLabelBitmaps();
     RecalcLayout();
 }

@@ -18,6 +18,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "drawing/DrawObject.h"
 #include "formulas/IndiTmplArray.h"
@@ -134,9 +135,18 @@ void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
         SetCategoryPageList(stk);
         m_nPageIndex = FindInPageList(stk);
     }
-    PanelStockChanged();
-    if (!m_bBrowse)
+    if (m_bBrowse && m_pBrowse->GetLayout() != CStkChartBrowse::LAYOUT_STOCKS) {
+        m_pBrowse->PlaceStock(stk, m_nPageIndex);
+    } else {
+        if (m_bBrowse) {
+            // A security of its own leaves the side-by-side grid for its charts, loaded at once.
+            m_bBrowse = FALSE;
+            RecalcLayout();
+        }
+        PanelStockChanged();
+        LoadInfoMine(stk, FALSE, FALSE);
         ReloadCharts(FALSE, TRUE);
+    }
     m_bStockSet = TRUE;
     m_bChanging = FALSE;
     if (!m_bDyna)
@@ -178,8 +188,11 @@ void CStkChartView::SetPeriod(int nPeriod, BOOL bReload)
     if (modeChanged)
         RecalcLayout();
     CChartViewDefaults::Get().nPeriod = m_nPeriod;
-    if (m_bBrowse)
+    m_pBrowse->m_nPeriodKind = nPeriod;
+    if (m_bBrowse) {
+        m_pBrowse->SetPeriod();
         return;
+    }
     UpdateAxes();
     if (nPeriod == PERIOD_DYNA || nPeriod == PERIOD_TICKS)
         m_pMainChart->RemoveAddedCandles();
@@ -366,5 +379,7 @@ void CStkChartView::ApplyHistory(BOOL bReset)
     PLUG_AUTOTRADE::SendChartPositions(this);
     AutoScale(TRUE);
     ReloadDrawings(TRUE);
+    // The marks sit on the new bars.
+    LoadInfoMine(nullptr, TRUE, FALSE);
     PanelHistoryLoaded();
 }

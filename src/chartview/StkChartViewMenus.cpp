@@ -13,6 +13,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartFormulaCommands.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "drawing/DrawKinds.h"
 #include "drawing/DrawObject.h"
@@ -29,9 +30,7 @@ namespace {
 
 constexpr UINT ID_TRADE_PROFIT = 32887;
 constexpr UINT ID_HUNT = 33174;
-constexpr UINT ID_OVERLAY_CANDLES = 33296;
 constexpr UINT ID_UPDATE_DATA = 33119;
-constexpr UINT ID_LOCK_STOCK = 33418;
 constexpr int kPeriodDay = 8;
 constexpr int kPeriodMin5 = 4;
 constexpr int kPeriodMin1 = 3;
@@ -56,7 +55,7 @@ CMenu* CStkChartView::PrepareContextMenu(int nMenu, CPoint pt, CMenu& menu, UINT
 {
     nFlags = TPM_LEFTALIGN | TPM_RIGHTBUTTON;
     if (m_bBrowse)
-        return nullptr;  // the browse grid's own menu
+        return nMenu == MENU_BROWSE ? BrowseMenu(menu) : nullptr;
     switch (nMenu) {
     case MENU_PERIOD:
         return PeriodMenu(menu);
@@ -262,6 +261,7 @@ CMenu* CStkChartView::MainChartMenu(CMenu& menu, BOOL bFull)
     Grey(*pPopup, ID_HISTORY_RECALL, m_nPeriod < kPeriodDay || !m_bSyncRecall || !m_bHasHistory);
     Check(*pPopup, ID_REVERSE_AXIS, m_pMainChart->m_pYAxis->m_bReversed);
     Check(*pPopup, ID_LOCK_RANGE, m_bLockRange);
+    Check(*pPopup, ID_RANGE_STATE, m_pMainChart->m_bShowRange);
     Check(*pPopup, ID_LOCK_STOCK, m_bLocked);
     Check(*pPopup, ID_DRAW_AUTO_HIDE, IsOptionOn(EOption::DrawingsAutoHide));
     Check(*pPopup, ID_SWING_PRICES, IsOptionOn(EOption::SwingPoints));
@@ -347,5 +347,19 @@ CMenu* CStkChartView::IntradayMenu(CMenu& menu)
     else
         Check(*pPopup, ID_INDEX_OVERLAY, dyna.m_bOverlay && dyna.m_spOverlayStk == index);
     Grey(*pPopup, ID_REMOVE_FROM_BLOCK, !IsPageSourceEditable());
+    return pPopup;
+}
+
+CMenu* CStkChartView::BrowseMenu(CMenu& menu)
+{
+    CMenu* pPopup = LoadPopup(menu, IDR_CHART_BROWSE_MENU, 0);
+    if (!pPopup)
+        return nullptr;
+    TickPeriods(*pPopup);
+    Check(*pPopup, ID_BROWSE_MODE, TRUE);
+    for (UINT id = ID_BROWSE_LAYOUT_FIRST; id <= ID_BROWSE_LAYOUT_LAST; ++id)
+        Check(*pPopup, id, static_cast<int>(id - ID_BROWSE_LAYOUT_FIRST) == m_pBrowse->GetLayout());
+    for (UINT id = ID_MAIN_AXIS_FIRST; id <= ID_MAIN_AXIS_FIRST + 4; ++id)
+        Check(*pPopup, id, static_cast<int>(id - ID_MAIN_AXIS_FIRST) == m_pBrowse->GetCoordType());
     return pPopup;
 }

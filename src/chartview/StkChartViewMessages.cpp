@@ -11,6 +11,7 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "chartview/replay/TimeTunnelDlg.h"
 #include "chartview/infopanel/StkInfoPanel.h"
@@ -66,7 +67,10 @@ void CStkChartView::OnTimer(UINT_PTR nIDEvent)
         }
     } else if (nIDEvent == kAutoPageTimer) {
         KillTimer(kAutoPageTimer);
-        PageStock(1);
+        if (m_bBrowse)
+            m_pBrowse->NextPage();  // as Page Down does in browse mode
+        else
+            PageStock(1);
         if (m_bAutoPage)
             SetTimer(kAutoPageTimer, AutoPageInterval(), nullptr);
     }
@@ -87,7 +91,7 @@ void CStkChartView::PageStock(int nStep)
     if (n == 0)
         return;
     const int next = ((m_nPageIndex < 0 ? 0 : m_nPageIndex + nStep) % n + n) % n;
-    ChangeStock(m_pageList[static_cast<size_t>(next)], FALSE, FALSE);
+    ShowStock(m_pageList[static_cast<size_t>(next)], nullptr, TRUE, FALSE);
     m_nPageIndex = next;
 }
 
@@ -121,8 +125,12 @@ LRESULT CStkChartView::OnStkDataChanged(WPARAM wParam, LPARAM lParam)
     const StkHandle stk = CStkTickets::Take(lParam);
     if (wParam == kDataKindTicks || !m_bStockSet || !stk)
         return 0;
-    if (stk != m_stock || m_bBrowse)
-        return 0;  // the browse grid updates its own cells once it joins the view
+    if (m_bBrowse) {
+        m_pBrowse->UpdateStock(stk, FALSE, FALSE);
+        return 0;
+    }
+    if (stk != m_stock)
+        return 0;
     if (wParam == kDataKindNewTicks) {
         ReloadStk();
         return 0;
@@ -159,7 +167,7 @@ LRESULT CStkChartView::OnSyncStock(WPARAM, LPARAM lParam)
         return 0;
     }
     if (stk && stk != m_stock)
-        ChangeStock(stk, TRUE, FALSE);
+        ShowStock(stk, nullptr, FALSE, FALSE);
     return 0;
 }
 
@@ -297,6 +305,7 @@ LRESULT CStkChartView::OnSetGroupParams(WPARAM wParam, LPARAM lParam)
     }
     if (GetSafeHwnd())
         PaintChart(pChart, nullptr);
+    RepaintCommentaryPage();
     // Every display run takes the runner's busy flag, this one too.
     if (m_pHisData)
         for (CStkChart* p : m_charts)
@@ -327,8 +336,10 @@ LRESULT CStkChartView::OnFormulasChanged(WPARAM, LPARAM lParam)
 
 LRESULT CStkChartView::OnRecallTime(WPARAM, LPARAM)
 {
-    if (m_bBrowse)
+    if (m_bBrowse) {
+        m_pBrowse->SetPeriod();
         return 0;
+    }
     m_bRecalling = TRUE;
     ReloadData(FALSE, FALSE);
     m_bRecalling = FALSE;

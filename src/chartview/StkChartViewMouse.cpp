@@ -14,11 +14,13 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartHints.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "net/InfoMine.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/CursorApi.h"
 #include "platform/ui/InputApi.h"
+#include "platform/ui/VirtualKeys.h"
 #include "settings/OptionSlots.h"
 
 namespace {
@@ -319,7 +321,9 @@ BOOL CStkChartView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     ScreenToClient(&client);
     if (PanelMouse(WM_MOUSEWHEEL, MAKELONG(static_cast<WORD>(nFlags), static_cast<WORD>(zDelta)), client))
         return TRUE;
-    if (!m_bBrowse)
+    if (m_bBrowse)
+        m_pBrowse->OnKey(zDelta <= 0 ? VK_NEXT : VK_PRIOR, FALSE);
+    else
         PageStock(zDelta <= 0 ? 1 : -1);
     return CMyView::OnMouseWheel(nFlags, zDelta, pt);
 }

@@ -9,6 +9,7 @@
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/ChartPanelInput.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/replay/TimeRangeDlg.h"
@@ -48,6 +49,7 @@ void CStkChartView::OnAdjust()
 {
     m_dwLastRefresh = 0;
     m_bAdjust = !m_bAdjust;
+    m_pBrowse->m_bAdjust = m_bAdjust;
     if (m_bDyna && m_pDynaChart && m_pDynaChart->m_nPastDays > 0)
         m_pDynaChart->RecalcRange(TRUE);
     else

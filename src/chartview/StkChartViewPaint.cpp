@@ -4,6 +4,7 @@
 #include "chart/KMemDC.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaTree.h"
@@ -29,15 +30,25 @@ void CStkChartView::OnDraw(CDC* pDC)
 
 void CStkChartView::Redraw(CDC* pDC, BOOL)
 {
-    if (m_bBrowse)
+    if (m_bBrowse) {
+        if (pDC)
+            m_pBrowse->RedrawAll(pDC, TRUE);
+        else
+            PaintCharts(nullptr);
         return;
+    }
     PaintCharts(pDC);
     PaintPanels();
 }
 
 void CStkChartView::PaintCharts(CDC*)
 {
-    if (m_bBrowse || m_charts.empty())
+    if (m_bBrowse) {
+        CClientDC dc(this);
+        m_pBrowse->RedrawAll(&dc, TRUE);
+        return;
+    }
+    if (m_charts.empty())
         return;
     const CRect area = m_bDyna ? m_pDynaChart->GetRect()
                                : CRect(m_rcCharts.left, m_rcCharts.top, m_rcCharts.right, m_rcIndiBar.bottom);

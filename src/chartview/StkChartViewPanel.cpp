@@ -111,6 +111,12 @@ void CStkChartView::RepaintInfoPanel(CInfoPanelHost::EPart part)
     m_nInfoPage = m_pInfoPanel->m_nPage;
 }
 
+void CStkChartView::RepaintCommentaryPage()
+{
+    if (m_pInfoPanel && m_pInfoPanel->m_nPage == CStkInfoPanel::PAGE_COMMENTARY)
+        RepaintInfoPanel(CInfoPanelHost::PART_BODY);
+}
+
 void CStkChartView::RepaintQueueStrip()
 {
     if (!m_bQueue || !m_pQueuePanel || !m_pQueuePanel->GetStock() || m_rcQueue.IsRectEmpty() || !GetSafeHwnd())

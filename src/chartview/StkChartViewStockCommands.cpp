@@ -127,7 +127,7 @@ void CStkChartView::OnRemoveFromBlock()
         if (m_nPageIndex >= static_cast<int>(m_pageList.size()))
             m_nPageIndex = 0;
         if (m_nPageIndex >= 0 && m_nPageIndex < static_cast<int>(m_pageList.size()))
-            ShowPagedStock(m_pageList[static_cast<size_t>(m_nPageIndex)], block);
+            ShowStock(m_pageList[static_cast<size_t>(m_nPageIndex)], block, TRUE, FALSE);
     }
     MessageBeep(MB_OK);
 }
@@ -135,16 +135,6 @@ void CStkChartView::OnRemoveFromBlock()
 void CStkChartView::OnUpdateRemoveFromBlock(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_stock && IsPageSourceEditable());
-}
-
-void CStkChartView::ShowPagedStock(const StkHandle& stk, CStkBlock*)
-{
-    if (stk != m_stock)
-        ChangeStock(stk, FALSE, TRUE);
-    m_bSyncSending = TRUE;
-    if (CWindowOpeners* openers = CWindowOpeners::Get())
-        openers->BroadcastStockSync(stk);
-    m_bSyncSending = FALSE;
 }
 
 void CStkChartView::OnNoteFile()

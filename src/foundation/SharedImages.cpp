@@ -3,6 +3,7 @@
 namespace {
 
 CImageList* g_pSmallImages = nullptr;
+CImageList* g_pCommentaryImages = nullptr;
 
 }  // namespace
 
@@ -14,4 +15,14 @@ CImageList* GetSharedSmallImages()
 void SetSharedSmallImages(CImageList* images)
 {
     g_pSmallImages = images;
+}
+
+CImageList* GetCommentaryImages()
+{
+    return g_pCommentaryImages;
+}
+
+void SetCommentaryImages(CImageList* images)
+{
+    g_pCommentaryImages = images;
 }

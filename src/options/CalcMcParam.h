@@ -24,7 +24,24 @@ public:
     std::array<std::uint32_t, 2> m_aSpanColours1{0x00A00000u, 0x00FFD0A0u};
     std::array<std::uint32_t, 2> m_aSpanColours2{0x000000A0u, 0x00A0D0FFu};
     int m_bSpanAxis = 0;
+    // The analysis page: its mode (0 the counter-clockwise chart; 1 and 2 show nothing yet) and
+    // the bars of both averages of that chart, per period kind.
+    static constexpr int kPeriodKinds = 16;
+    int m_nAnalysisMode = 0;
+    std::array<int, kPeriodKinds> m_aCounterClockwise = MakeCounterClockwiseDefaults();
 
+    // The program's set, or the defaults while none is installed.
+    static const CCalcMcParam& Current();
     // The period list of a snapshot mode; empty for mode 0 or another.
     const std::vector<int>& PeriodsOf(int mode) const;
+    // The averages' bar count of a period kind, at least 1; 1 for a kind out of range.
+    int CounterClockwiseBars(int periodKind) const;
+
+private:
+    static constexpr std::array<int, kPeriodKinds> MakeCounterClockwiseDefaults()
+    {
+        std::array<int, kPeriodKinds> bars{};
+        bars.fill(24);  // about a month of day bars
+        return bars;
+    }
 };

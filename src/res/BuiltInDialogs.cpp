@@ -644,6 +644,14 @@ constexpr auto kCalcMcItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 179, 126, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+constexpr auto kSetupSpecialItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "逆時鐘量價圖參數(均線週期數)", 7, 9, 120, 8, kLabel, 0},
+    {WC_EDIT, IDC_SPECIAL_BARS, nullptr, 130, 7, 40, 12, kNumberEdit | WS_GROUP, 0},
+    {WC_BUTTON, IDC_CALC_MC_APPLY, "應用", 7, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 67, 28, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 123, 28, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr auto kSetIndiParamsItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_INDI_PARAMS_AREA, nullptr, 7, 7, 220, 110, SS_LEFT, 0},
     {WC_BUTTON, IDC_INDI_PARAMS_DEFAULT, "設為預設參數", 7, 124, 60, 14, kVisTab | BS_PUSHBUTTON, 0},
@@ -1029,6 +1037,46 @@ constexpr auto kYAxisPropItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 127, 106, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
+// The chart print setup: margins with their spin buttons (each follows its edit), the ratio, black
+// and white, the footer and the preview frame; the split printing controls stay hidden.
+constexpr DWORD kPrintSpin = WS_VISIBLE | UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS |
+                             UDS_NOTHOUSANDS;
+constexpr DWORD kHiddenSpin = WS_DISABLED | UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS |
+                              UDS_NOTHOUSANDS;
+
+constexpr auto kChartPrintItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "列印機:", 7, 9, 30, 8, kLabel, 0},
+    {WC_STATIC, IDC_PRINT_PRINTER_NAME, nullptr, 40, 9, 140, 8, kLabel, 0},
+    {WC_BUTTON, IDC_PRINT_SETUP_PRINTER, "設定列印機...", 190, 6, 64, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_STATIC, IDC_STATIC, "頁腳:", 7, 27, 30, 8, kLabel, 0},
+    {WC_EDIT, IDC_PRINT_FOOTER, nullptr, 40, 25, 214, 12, kTextEdit, 0},
+    {WC_BUTTON, IDC_PRINT_PREVIEW, "列印位置預覽", 7, 44, 120, 132, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_STATIC, "頁邊距(毫米)", 134, 44, 120, 50, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_STATIC, IDC_STATIC, "左", 140, 59, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_PRINT_LEFT, nullptr, 152, 57, 36, 12, kNumberEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN, nullptr, 188, 57, 8, 12, kPrintSpin, 0},
+    {WC_STATIC, IDC_STATIC, "右", 198, 59, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_PRINT_RIGHT, nullptr, 210, 57, 36, 12, kNumberEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN + 1, nullptr, 246, 57, 8, 12, kPrintSpin, 0},
+    {WC_STATIC, IDC_STATIC, "上", 140, 76, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_PRINT_TOP, nullptr, 152, 74, 36, 12, kNumberEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN + 2, nullptr, 188, 74, 8, 12, kPrintSpin, 0},
+    {WC_STATIC, IDC_STATIC, "下", 198, 76, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_PRINT_BOTTOM, nullptr, 210, 74, 36, 12, kNumberEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN + 3, nullptr, 246, 74, 8, 12, kPrintSpin, 0},
+    {WC_STATIC, IDC_STATIC, "列印幅形比", 134, 103, 45, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_PRINT_RATIO, nullptr, 182, 101, 72, 120, kKindCombo, 0},
+    {WC_BUTTON, IDC_PRINT_MONOCHROME, "黑白單色列印", 134, 121, 120, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_STATIC, "拆分列印", 134, 136, 120, 40, BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_PRINT_SPLIT, "允許拆分列印", 140, 148, 100, 10, WS_DISABLED | WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+    {WC_EDIT, IDC_PRINT_SPLIT_COLUMNS, nullptr, 140, 160, 36, 12, WS_DISABLED | WS_TABSTOP | WS_BORDER | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN + 4, nullptr, 176, 160, 8, 12, kHiddenSpin, 0},
+    {WC_EDIT, IDC_PRINT_SPLIT_ROWS, nullptr, 198, 160, 36, 12, WS_DISABLED | WS_TABSTOP | WS_BORDER | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_PRINT_LEFT_SPIN + 5, nullptr, 234, 160, 8, 12, kHiddenSpin, 0},
+    {WC_BUTTON, IDOK, "確定", 148, 184, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 204, 184, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 // The data manager's code and name of a security.
 constexpr auto kStkNameEditItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "股票代碼", 7, 9, 40, 8, kLabel, 0},
@@ -1042,6 +1090,21 @@ constexpr auto kStkNameEditItems = std::to_array<tagDLGITEM_RES>({
 });
 
 // The days of a past-period computation.
+constexpr auto kPredictItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "預測天數", 7, 9, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_PREDICT_DAYS, nullptr, 60, 7, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "上限(%)", 7, 25, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_PREDICT_UPPER, nullptr, 60, 23, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "下限(%)", 7, 41, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_PREDICT_LOWER, nullptr, 60, 39, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "寬度(%)", 7, 57, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_PREDICT_WIDTH, nullptr, 60, 55, 40, 12, kNumberEdit, 0},
+    {WC_STATIC, IDC_STATIC, "點數", 7, 73, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_PREDICT_POINTS, nullptr, 60, 71, 40, 12, kNumberEdit, 0},
+    {WC_BUTTON, IDOK, "確定", 7, 92, 45, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 58, 92, 45, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr auto kRangeSetItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_RANGE_PERIOD, "歷史時段", 7, 7, 60, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
     {WC_BUTTON, IDC_RANGE_DAY, "歷史某日", 7, 22, 60, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
@@ -1058,6 +1121,30 @@ constexpr auto kRangeSetItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_RANGE_BLOCK_ONLY, "僅計算當前板塊", 74, 86, 80, 10, kVisTab | BS_AUTOCHECKBOX, 0},
     {WC_BUTTON, IDOK, "確定", 134, 104, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDCANCEL, "取消", 190, 104, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
+// The formula-and-condition page of the range state, with its source and where it shows.
+constexpr auto kRangeFmlItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_FML_TREE, nullptr, 7, 7, 130, 196,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_SELE_PERIOD_LABEL, "分析週期", 144, 9, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_PERIOD, nullptr, 186, 7, 70, 120, kDropList, 0},
+    {WC_STATIC, IDC_SELE_LINE_LABEL, "指標線", 144, 27, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_LINE, nullptr, 186, 25, 70, 120, kDropList, 0},
+    {WC_COMBOBOX, IDC_SELE_COMPARE, nullptr, 144, 43, 40, 120, kDropList, 0},
+    {WC_COMBOBOX, IDC_SELE_FIRST, nullptr, 186, 43, 50, 120, kDropDown, 0},
+    {WC_COMBOBOX, IDC_SELE_SECOND, nullptr, 255, 43, 50, 120, kDropDown, 0},
+    {WC_STATIC, IDC_SELE_PARAMS, nullptr, 144, 62, 190, 80, kLabel, 0},
+    {WC_BUTTON, IDC_STATIC, "數據來源", 144, 146, 190, 28, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_RANGE_FML_OWN, "本品種", 150, 158, 40, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RANGE_FML_INDEX, "大盤指數", 192, 158, 46, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RANGE_FML_NAMED, "指定品種", 240, 158, 46, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_EDIT, IDC_RANGE_FML_STK, nullptr, 288, 156, 42, 12, kTextEdit | WS_GROUP, 0},
+    {WC_BUTTON, IDC_STATIC, "顯示方式", 144, 176, 190, 18, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_RANGE_FML_EVERY, "所有圖形", 150, 184, 50, 8, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RANGE_FML_NOT_MAIN, "主圖除外", 210, 184, 50, 8, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 228, 200, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 284, 200, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
@@ -1105,6 +1192,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_INDI_REFRESH, "自設指標自動更新設定", 10, "細明體", 0, 0, 146, 49, kModalStyle, 0, kIndiRefreshItems},
     {IDD_STOP_SET, "交易系統止損平倉條件", 9, "細明體", 0, 0, 262, 104, kModalStyle, 0, kStopSetItems},
     {IDD_SETUP_CALC_MC, "成本分佈設定", 9, "細明體", 0, 0, 236, 147, kModalStyle, 0, kCalcMcItems},
+    {IDD_SETUP_SPECIAL, "逆時鐘量價圖設定", 9, "細明體", 0, 0, 180, 49, kModalStyle, 0, kSetupSpecialItems},
     {IDD_SET_INDI_PARAMS, "調整指標參數", 9, "細明體", 0, 0, 234, 145, kModalStyle, 0, kSetIndiParamsItems},
     {IDD_SELE_FML, "選擇指標", 9, "細明體", 0, 0, 341, 217, kModalStyle, 0, kSeleFmlItems},
     {IDD_PARAM_PANEL, nullptr, 9, "細明體", 0, 0, 200, 120, WS_CHILD | WS_VSCROLL | DS_SETFONT | DS_CONTROL, 0,
@@ -1135,8 +1223,11 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_TIME_RANGE, "顯示時段設定", 9, "細明體", 0, 0, 137, 87, kModalStyle, 0, kTimeRangeItems},
     {IDD_VIRTUAL_KLINE, "修改數據", 9, "細明體", 0, 0, 226, 133, kModalStyle, 0, kVirtualKLineItems},
     {IDD_YAXIS_PROP, "主圖坐標Y軸內容", 9, "細明體", 0, 0, 184, 127, kModalStyle, 0, kYAxisPropItems},
+    {IDD_CHART_PRINT_SETUP, "圖形列印設定", 9, "細明體", 0, 0, 261, 205, kModalStyle, 0, kChartPrintItems},
     {IDD_STK_NAME_EDIT, "編輯股票代碼及名稱", 9, "細明體", 0, 0, 207, 63, kModalStyle, 0, kStkNameEditItems},
+    {IDD_PREDICT, "預測分析", 9, "細明體", 0, 0, 110, 113, kModalStyle, 0, kPredictItems},
     {IDD_RANGE_SET, "歷史行情計算設定", 9, "細明體", 0, 0, 247, 125, kModalStyle, 0, kRangeSetItems},
+    {IDD_RANGE_FML, "區間狀態", 9, "細明體", 0, 0, 341, 221, kModalStyle, 0, kRangeFmlItems},
 });
 
 }  // namespace

@@ -69,6 +69,43 @@ constexpr std::array<const char*, 1> kTickerOptionsTiles{
     ".......KK......."
     "................"};
 
+// A chart window's icon: candles on a tile while its security is free, a closed padlock while
+// the window is locked to its security.
+constexpr std::array<const char*, 1> kChartIconTiles{
+    "BBBBBBBBBBBBBBBB"
+    "BBBBBBBBBBBBBBBB"
+    "BBBBBBBBBBRBBBBB"
+    "BBBBBBBBBRRRBBBB"
+    "BBBBBGBBBRRRBBBB"
+    "BBBBGGGBBRRRBBBB"
+    "BBBBGGGBBRRRBBBB"
+    "BBRBGGGBBBRBBBBB"
+    "BRRRGGGBBBBBBBBB"
+    "BRRRBGBBBBBBBBBB"
+    "BRRRBBBBBBBBBBBB"
+    "BBRBBBBBBBBBBBBB"
+    "BBBBBBBBBBBBBBBB"
+    "BYYYYYYYYYYYYYYB"
+    "BBBBBBBBBBBBBBBB"
+    "BBBBBBBBBBBBBBBB"};
+constexpr std::array<const char*, 1> kLockedChartIconTiles{
+    "................"
+    ".....KKKKKK....."
+    "....KK....KK...."
+    "...KK......KK..."
+    "...KK......KK..."
+    "...KK......KK..."
+    "..YYYYYYYYYYYY.."
+    "..YYYYYYYYYYYY.."
+    "..YYYYYKKYYYYY.."
+    "..YYYYKKKKYYYY.."
+    "..YYYYYKKYYYYY.."
+    "..YYYYYKKYYYYY.."
+    "..YYYYYKKYYYYY.."
+    "..YYYYYYYYYYYY.."
+    "..YYYYYYYYYYYY.."
+    "................"};
+
 constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {124, 16, 16, "B1F3A6E RE03030 G20A040 YF0C020", kAppIconTiles},
     {206, 9, 9, "K404040", kBoxOnTiles},
@@ -78,6 +115,8 @@ constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     kGridUncheckedIcon,
     kGridCheckedIcon,
     {401, 16, 16, "K505868", kTickerOptionsTiles},
+    {145, 16, 16, "B1F3A6E RE03030 G20A040 YF0C020", kChartIconTiles},
+    {520, 16, 16, "K404040 YE0B030", kLockedChartIconTiles},
 });
 
 const tagRES_MODULE& ProgramModule()

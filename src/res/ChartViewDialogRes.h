@@ -36,3 +36,20 @@ constexpr int IDC_YAXIS_MAX = 1711;
 constexpr int IDC_YAXIS_MIN = 1712;
 constexpr int IDC_YAXIS_MAJOR = 1713;
 constexpr int IDC_YAXIS_MINOR = 1714;       // hidden
+
+// The chart print setup dialog.
+constexpr UINT IDD_CHART_PRINT_SETUP = 299;
+constexpr int IDC_PRINT_LEFT = 1711;
+constexpr int IDC_PRINT_RIGHT = 1712;
+constexpr int IDC_PRINT_TOP = 1713;
+constexpr int IDC_PRINT_BOTTOM = 1714;
+constexpr int IDC_PRINT_SPLIT_COLUMNS = 1715;   // hidden, disabled
+constexpr int IDC_PRINT_SPLIT_ROWS = 1716;      // hidden, disabled
+constexpr int IDC_PRINT_FOOTER = 1717;
+constexpr int IDC_PRINT_SETUP_PRINTER = 1771;
+constexpr int IDC_PRINT_MONOCHROME = 1791;
+constexpr int IDC_PRINT_SPLIT = 1792;           // hidden, disabled
+constexpr int IDC_PRINT_LEFT_SPIN = 1831;       // 1831 .. 1836 follow 1711 .. 1716
+constexpr int IDC_PRINT_RATIO = 1881;
+constexpr int IDC_PRINT_PREVIEW = 1171;
+constexpr int IDC_PRINT_PRINTER_NAME = 1931;

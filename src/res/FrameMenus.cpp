@@ -29,6 +29,10 @@ constexpr UINT S = MF_SEPARATOR;
     {1, P, 0, "版面配置(&L)"},                                    \
     {2, 0, ID_PLACEHOLDER_LAYOUTS, "版面配置"},                   \
     {1, S, 0, nullptr},                                           \
+    {1, 0, ID_FILE_PRINT, "列印(&P)...\tCtrl+P"},                 \
+    {1, 0, ID_FILE_PRINT_PREVIEW, "列印預覽(&V)"},                \
+    {1, 0, 32912, "圖形列印設定(&U)..."},                         \
+    {1, S, 0, nullptr},                                           \
     {1, 0, ID_APP_EXIT, "離開(&X)"},                              \
     {0, P, 0, "報價(&Q)"},                                        \
     {1, 0, ID_QUOTE_LIST, "行情報價表(&L)\tF2"},                  \
@@ -65,6 +69,9 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, 33225, "相關分析(&C)"},                                \
     {1, 0, 33101, "江恩分析(&G)"},                                \
     {1, 0, 32707, "陰陽日曆(&R)"},                                \
+    {1, S, 0, nullptr},                                           \
+    {1, 0, 33218, "預測分析(&P)"},                                \
+    {1, 0, 32805, "主圖疊加(&K)..."},                             \
     {1, S, 0, nullptr},                                           \
     {1, P, 0, "特殊功能(&P)"},                                    \
     {2, 0, ID_PLACEHOLDER_SPECIAL, "特殊功能"},                   \

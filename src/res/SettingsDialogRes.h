@@ -78,6 +78,11 @@ constexpr int IDC_CALC_MC_PERIODS1 = 1713;  // four edits each
 constexpr int IDC_CALC_MC_PERIODS2 = 1717;
 constexpr int IDC_CALC_MC_APPLY = 1765;
 
+// The analysis page's setup: the averages' bar count of the view's period kind; its apply button
+// is the cost setup's.
+constexpr UINT IDD_SETUP_SPECIAL = 386;
+constexpr int IDC_SPECIAL_BARS = 1711;
+
 // The parameters of a chart's indicator.
 constexpr UINT IDD_SET_INDI_PARAMS = 363;
 constexpr int IDC_INDI_PARAMS_AREA = 1005;  // the placeholder of the parameter panel

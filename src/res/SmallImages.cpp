@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "res/CommentaryPictures.h"
 #include "res/FormulaArt.h"
 #include "res/MarkArt.h"
 #include "res/ProgramResources.h"
@@ -25,6 +26,7 @@ constexpr int kFirstMarkCell = 81;  // the marker icon of user mark n is cell 80
 constexpr int kLockEndCell = 40;    // an end of a chart's locked display range
 constexpr int kMineSwitchCell = 61; // the main chart's information-mine switch
 constexpr int kMarkedBarCell = 76;  // under a chart's marked bar
+constexpr int kCopyTextCell = 46;   // the information panel's commentary copy icon
 
 constexpr auto kBlankCell = [] {
     std::array<char, kCell * kCell + 1> cell{};
@@ -318,6 +320,25 @@ constexpr const char* kLockEnd =
     ".......YY......."
     ".......YY......."
     ".......YY......."
+    "................"
+    "................";
+
+// Two sheets, one over the other: copy the page's text.
+constexpr const char* kCopyText =
+    "................"
+    ".AAAAAAAA......."
+    ".AWWWWWWA......."
+    ".AWDDDDWA......."
+    ".AWWWWWWA......."
+    ".AWDDAAAAAAAA..."
+    ".AWWWAWWWWWWA..."
+    ".AWDDAWBBBBWA..."
+    ".AWWWAWWWWWWA..."
+    ".AAAAAWBBBBWA..."
+    ".....AWWWWWWA..."
+    ".....AWBBBWWA..."
+    ".....AWWWWWWA..."
+    ".....AAAAAAAA..."
     "................"
     "................";
 
@@ -626,6 +647,7 @@ constexpr auto kCells = [] {
     cells[kMarketTypeCell] = kMarketTypeArt;
     cells[kOtherTypeCell] = kOtherTypeArt;
     cells[kLockEndCell] = kLockEnd;
+    cells[kCopyTextCell] = kCopyText;
     cells[kMineSwitchCell] = kMineSwitch;
     cells[kMarkedBarCell] = kMarkedBar;
     cells[kTickerStockCell] = kTickerStockArt;
@@ -664,6 +686,7 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     kSortDescendingBitmap,
     kFormulaIconsBitmap,
     kFormulaPictureBitmap,
+    kCommentaryBitmap,
     kStandardToolbarBitmap,
     kStandardHotBitmap,
     kStandardDisabledBitmap,

@@ -15,3 +15,18 @@ constexpr int IDC_RANGE_START = 1146;
 constexpr int IDC_RANGE_END = 1147;
 constexpr int IDC_RANGE_SPLIT = 1791;    // "還權處理"
 constexpr int IDC_RANGE_BLOCK_ONLY = 1792;  // "僅計算當前板塊"
+
+// The range state of a chart window: the formula-and-condition page's controls, then these.
+constexpr UINT IDD_RANGE_FML = 324;             // "區間狀態"
+constexpr int IDC_RANGE_FML_OWN = 1861;         // "本品種"; 1862, 1863 the other sources
+constexpr int IDC_RANGE_FML_INDEX = 1862;       // "大盤指數"
+constexpr int IDC_RANGE_FML_NAMED = 1863;       // "指定品種"
+constexpr int IDC_RANGE_FML_STK = 1713;         // the named security's code
+constexpr int IDC_RANGE_FML_EVERY = 1864;       // "所有圖形"; 1865 the other mode
+constexpr int IDC_RANGE_FML_NOT_MAIN = 1865;    // "主圖除外"
+constexpr UINT IDD_PREDICT = 326;           // "預測分析"
+constexpr int IDC_PREDICT_DAYS = 1861;      // "預測天數"
+constexpr int IDC_PREDICT_UPPER = 1862;     // "上限(%)"
+constexpr int IDC_PREDICT_LOWER = 1863;     // "下限(%)"
+constexpr int IDC_PREDICT_WIDTH = 1864;     // "寬度(%)"
+constexpr int IDC_PREDICT_POINTS = 1865;    // "點數"

@@ -356,6 +356,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64314, "時間順序有誤"},
     // The chart window's row splitter while a sub-chart is maximised.
     {64316, "請先取消副圖放大模式"},
+    // Chart printing in colour on a dark chart background.
+    {64323, "為獲得最佳列印效果,請先在[系統選項]中選取白底配色方案,\r\n否則與白底色相同的文字或線條將看不見"},
     // The drawing tree, opening another drawing file.
     {64326, "存在畫線預警，請先停止預警"},
     // The formula editor.
@@ -508,6 +510,23 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Editing a system formula.
     {65184, "系統指標, 建議不要隨便改動算法!\n是否繼續?"},
     {65189, "是否確認移除?"},
+    // Option strategies by kind, as the information panel names an attached position.
+    {65200, "買進: Call [+C]"},
+    {65201, "賣出: Call [-C]"},
+    {65202, "買進: Put [+P]"},
+    {65203, "賣出: Put [-P]"},
+    {65204, "買權多頭價差: Call [+C1 -C2]"},
+    {65205, "買權空頭價差: Call [-C1 +C2]"},
+    {65206, "賣權多頭價差: Put [+P1 -P2]"},
+    {65207, "賣權空頭價差: Put [-P1 +P2]"},
+    {65208, "買進跨式: [+C +P]"},
+    {65209, "賣出跨式: [-C -P]"},
+    {65210, "買進勒式: [+C2 +P1]"},
+    {65211, "賣出勒式: [-C2 -P1]"},
+    {65212, "買進蝶式: Call [+C1 -2C2 +C3]"},
+    {65213, "賣出蝶式: Call [-C1 +2C2 -C3]"},
+    {65214, "合成多頭: [+C -P]"},
+    {65215, "合成空頭: [-C +P]"},
     // The built-in trade plug-in.
     {65304, "自動下單精靈"},
 });

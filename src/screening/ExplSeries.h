@@ -45,7 +45,7 @@ public:
     time32_t m_tStart = 0;
     time32_t m_tEnd = 0;
     std::shared_ptr<CStk> m_spStk;
-    CStkHisData* m_pHisData = nullptr;  // borrowed
+    const CStkHisData* m_pHisData = nullptr;  // borrowed
     int m_nPeriod = 8;
     int m_nQuickMode = 0;         // the chart clears it: every bar is evaluated
     int m_nFollowReplay = 1;      // own loads end at the replay's time while a replay runs

@@ -1,5 +1,6 @@
 #include "settings/OptionHandOver.h"
 
+#include <algorithm>
 #include <iterator>
 #include <mutex>
 
@@ -132,6 +133,8 @@ bool IsRequestOptionOn(int kind)
     }
 }
 
+static_assert(CCalcMcParam::kPeriodKinds == tagCALC_MC_OPTIONS::kPeriodKinds);
+
 void ApplyCalcMcParam(CCalcMcParam& param)
 {
     const tagCALC_MC_OPTIONS& o = g_Options.CalcMc;
@@ -141,6 +144,8 @@ void ApplyCalcMcParam(CCalcMcParam& param)
     param.m_nTurnoverDays = o.nTurnoverDays;
     param.m_aPeriods1.assign(std::begin(o.nPeriods1), std::end(o.nPeriods1));
     param.m_aPeriods2.assign(std::begin(o.nPeriods2), std::end(o.nPeriods2));
+    param.m_nAnalysisMode = o.nSpecialMode;
+    std::copy(std::begin(o.nCounterClockwise), std::end(o.nCounterClockwise), param.m_aCounterClockwise.begin());
 }
 
 void StoreCalcMcParam(const CCalcMcParam& param)
@@ -156,6 +161,8 @@ void StoreCalcMcParam(const CCalcMcParam& param)
         if (static_cast<size_t>(i) < param.m_aPeriods2.size())
             o.nPeriods2[i] = param.m_aPeriods2[static_cast<size_t>(i)];
     }
+    o.nSpecialMode = param.m_nAnalysisMode;
+    std::copy(param.m_aCounterClockwise.begin(), param.m_aCounterClockwise.end(), std::begin(o.nCounterClockwise));
 }
 
 void ApplySystemOptions()

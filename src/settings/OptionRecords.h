@@ -235,6 +235,11 @@ struct tagCALC_MC_OPTIONS {
     int nTurnoverDays = 100;        // "Turnover_Days": below 10 takes 100
     int nPeriods1[kPeriods] = {5, 30, 60, 120};  // "Periods1": snapshot mode 1
     int nPeriods2[kPeriods] = {5, 30, 60, 120};  // "Periods2": snapshot mode 2
+    // The information panel's analysis page.
+    static constexpr int kPeriodKinds = 16;
+    int nSpecialMode = 0;           // "SpecialMode": 0 the counter-clockwise chart
+    int nCounterClockwise[kPeriodKinds] = {24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24};
+                                    // "CounterClockwise": the averages' bars per period kind
 };
 
 // [Display]: the chart view's information panel.

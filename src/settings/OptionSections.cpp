@@ -239,6 +239,8 @@ void Exchange(COptionExchange& x, tagCALC_MC_OPTIONS& o)
     x.Int("Turnover_Days", o.nTurnoverDays, AtLeast(10, 100));
     x.IntList("Periods1", o.nPeriods1, tagCALC_MC_OPTIONS::kPeriods, AtLeast(1, 5));
     x.IntList("Periods2", o.nPeriods2, tagCALC_MC_OPTIONS::kPeriods, AtLeast(1, 5));
+    x.Int("SpecialMode", o.nSpecialMode, Within(0, 2));
+    x.IntList("CounterClockwise", o.nCounterClockwise, tagCALC_MC_OPTIONS::kPeriodKinds, Within(1, 999, 24));
 }
 
 void Exchange(COptionExchange& x, tagDISPLAY_OPTIONS& o)

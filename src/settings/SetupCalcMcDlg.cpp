@@ -1,10 +1,8 @@
 #include "settings/SetupCalcMcDlg.h"
 
 #include "options/CalcMcParam.h"
-#include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
 #include "res/SettingsDialogRes.h"
-#include "settings/OptionHandOver.h"
 
 namespace {
 
@@ -21,12 +19,8 @@ void CopyPeriods(const std::vector<int>& from, int* to)
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CSetupCalcMcDlg, COkCancelDlg)
-    ON_BN_CLICKED(IDC_CALC_MC_APPLY, OnApply)
-END_MESSAGE_MAP()
-
 CSetupCalcMcDlg::CSetupCalcMcDlg(CCalcMcParam& param, CWnd* pParent)
-    : COkCancelDlg(IDD_SETUP_CALC_MC, pParent), m_param(param)
+    : CCalcMcSetupDlg(IDD_SETUP_CALC_MC, param, pParent)
 {
     m_nType = param.m_nType;
     m_nCalcType = param.m_nCalcType == 1 ? 1 : 0;
@@ -66,18 +60,4 @@ bool CSetupCalcMcDlg::TakeValues()
     m_param.m_aPeriods1.assign(std::begin(m_aPeriods1), std::end(m_aPeriods1));
     m_param.m_aPeriods2.assign(std::begin(m_aPeriods2), std::end(m_aPeriods2));
     return true;
-}
-
-void CSetupCalcMcDlg::OnApply()
-{
-    if (TakeValues() && m_apply)
-        m_apply();
-}
-
-void CSetupCalcMcDlg::OnOK()
-{
-    if (!TakeValues())
-        return;
-    StoreCalcMcParam(m_param);
-    EndDialog(IDOK);
 }

@@ -10,7 +10,9 @@ CSimClock::CSimClock(std::int64_t startUtc) : m_startUtc(startUtc)
     CSimCalendar::TaipeiOf(startUtc, date, m_nStartClock);
     m_bLive = CSimCalendar::IsTradingDay(CSimCalendar::DaysOf(date)) && m_nStartClock >= kLiveFrom &&
               m_nStartClock < kLiveUntil;
-    m_nStartDate = m_bLive ? date : CSimCalendar::TradingDayOnOrBefore(date);
+    // Before the open the day has not traded yet: its demo ticks would lie ahead of the clock.
+    const bool beforeOpen = m_nStartClock < kLiveFrom;
+    m_nStartDate = m_bLive ? date : beforeOpen ? CSimCalendar::PreviousTradingDay(date) : CSimCalendar::TradingDayOnOrBefore(date);
     if (!m_bLive)
         m_nStartClock = kDemoStart;
 }

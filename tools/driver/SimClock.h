@@ -1,7 +1,8 @@
 // CSimClock: the simulated market's time. Started during a session (a weekday between 08:30
 // and 14:00 Taipei time) it follows the wall clock; started at any other time it plays the
-// latest trading day from 10:00, one simulated second per real second, and stays at the close
-// once that is reached. The mode is chosen at the start and kept. Not for concurrent use.
+// latest trading day that has traded (before the open, the one before) from 10:00, one
+// simulated second per real second, and stays at the close once that is reached. The mode is
+// chosen at the start and kept. Not for concurrent use.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // CSharedImageLists: the program's shared image lists made from the bitmap resources: bitmap
 // 141 as 16-pixel images with the magenta mask, the small icons quote lists, charts, the status
-// bar and the marks draw. Installed for the object's life (SetSharedSmallImages). The program
+// bar and the marks draw, and bitmap 353 as the 75 x 45 pictures formula commentaries name.
+// Installed for the object's life (SetSharedSmallImages, SetCommentaryImages). The program
 // keeps one for its run; user-interface thread only.
 #pragma once
 
@@ -14,7 +15,9 @@ public:
     CSharedImageLists& operator=(const CSharedImageLists&) = delete;
 
     CImageList& GetSmallImages() { return m_small; }
+    CImageList& GetCommentaryImages() { return m_commentary; }
 
 private:
     CImageList m_small;
+    CImageList m_commentary;
 };

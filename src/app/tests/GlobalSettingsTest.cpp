@@ -1,5 +1,7 @@
 #include "app/GlobalSettings.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -13,6 +15,19 @@
 #include "platform/sys/RegistryStore.h"
 
 namespace {
+
+// A "ChartPrint" value laid out by hand: the footer, six integers at 256, the ratio at 280 and
+// four integers at 284.
+std::vector<BYTE> PrintBlock(const std::string& footer, std::array<std::int32_t, 6> head, float ratio,
+                             std::array<std::int32_t, 4> tail)
+{
+    std::vector<BYTE> block(300, 0);
+    std::memcpy(block.data(), footer.data(), std::min<size_t>(footer.size(), 256));
+    std::memcpy(block.data() + 256, head.data(), sizeof head);
+    std::memcpy(block.data() + 280, &ratio, sizeof ratio);
+    std::memcpy(block.data() + 284, tail.data(), sizeof tail);
+    return block;
+}
 
 class GlobalSettingsTest : public CInstallationTest {
 protected:
@@ -105,7 +120,7 @@ TEST_F(GlobalSettingsTest, AFirstStartWritesEveryDefault)
     EXPECT_FLOAT_EQ(At<float>(options2, 4 * 42), 250.0f);
     for (int slot : {46, 47, 48})
         EXPECT_FLOAT_EQ(At<float>(options2, 4 * slot), 1.0f) << slot;
-    EXPECT_EQ(Block(kSettingsKey, "ChartPrint"), std::vector<BYTE>(300, 0));
+    EXPECT_EQ(Block(kSettingsKey, "ChartPrint"), PrintBlock({}, {15, 10, 10, 10, 0, 3}, 1.333f, {0, 1, 1, 0}));
 
     EXPECT_EQ(Settings().MultiDayOption.nMultiSeconds, 30);  // 0 is out of range
     EXPECT_EQ(Markets().Infos.back().strCode, "UI");
@@ -247,7 +262,7 @@ TEST_F(GlobalSettingsTest, SavedSettingsLoadBack)
     s.OptionValues[11] = 30;
     s.OptionValues2[40] = 500;
     s.AutoStkDrv = 0;
-    s.ChartPrint[299] = 7;
+    s.ChartPrint.nReserved = 7;
     s.DefaultStkBlk = "自選股";
     s.MarketDefaultStkBlks = {"上市", "", "上櫃"};
     s.SysDefaultStkBlks = {"a"};
@@ -266,7 +281,7 @@ TEST_F(GlobalSettingsTest, SavedSettingsLoadBack)
     EXPECT_FLOAT_EQ(s.OptionValues[11], 30.0f);
     EXPECT_FLOAT_EQ(s.OptionValues2[40], 500.0f);
     EXPECT_EQ(s.AutoStkDrv, 0);
-    EXPECT_EQ(s.ChartPrint[299], 7);
+    EXPECT_EQ(s.ChartPrint.nReserved, 7);
     EXPECT_EQ(s.DefaultStkBlk, "自選股");
     EXPECT_EQ(s.MarketDefaultStkBlks, (std::vector<std::string>{"上市", "", "上櫃"}));
     EXPECT_EQ(s.SysDefaultStkBlks, (std::vector<std::string>{"a"}));
@@ -289,3 +304,43 @@ TEST_F(GlobalSettingsTest, SysDefaultBlocksFallBackOnTheMarketList)
 }
 
 }  // namespace
+
+TEST_F(GlobalSettingsTest, ChartPrintLoadsWhatItCanAndRewritesTheRest)
+{
+    const std::vector<BYTE> sound = PrintBlock("\xad\xb6\xb8\x7d", {20, 5, 8, 30, 1, 8}, 0.333f, {1, 4, 2, 9});
+    std::vector<BYTE> unterminated = sound;
+    std::fill(unterminated.begin(), unterminated.begin() + 256, 'A');
+    const std::vector<BYTE> repairedFooter = PrintBlock("", {20, 5, 8, 30, 1, 8}, 0.333f, {1, 4, 2, 9});
+    struct Case {
+        const char* name;
+        std::vector<BYTE> stored;
+        std::vector<BYTE> loaded;
+    };
+    const Case cases[] = {
+        {"a sound record stays byte for byte", sound, sound},
+        {"299 bytes keep the default of the last byte", std::vector<BYTE>(sound.begin(), sound.end() - 1), sound},
+        {"301 bytes lose the extra one", [&] { auto b = sound; b.push_back(0x5A); return b; }(), sound},
+        {"a footer without its end is dropped", unterminated, repairedFooter},
+        {"a ratio index out of the list", PrintBlock("", {15, 10, 10, 10, 0, 9}, 0.5f, {0, 1, 1, 0}),
+         PrintBlock("", {15, 10, 10, 10, 0, 3}, 1.333f, {0, 1, 1, 0})},
+        {"a negative ratio index", PrintBlock("", {15, 10, 10, 10, 0, -1}, 2.0f, {0, 1, 1, 0}),
+         PrintBlock("", {15, 10, 10, 10, 0, 3}, 1.333f, {0, 1, 1, 0})},
+        {"a ratio of 0 takes its index's", PrintBlock("", {15, 10, 10, 10, 0, 1}, 0.0f, {0, 1, 1, 0}),
+         PrintBlock("", {15, 10, 10, 10, 0, 1}, 2.0f, {0, 1, 1, 0})},
+        {"margins out of their ranges", PrintBlock("", {1001, -1, 1000, 201, 0, 3}, 1.333f, {0, 1, 1, 0}),
+         PrintBlock("", {15, 10, 1000, 10, 0, 3}, 1.333f, {0, 1, 1, 0})},
+        {"the largest bottom margin", PrintBlock("", {0, 0, 0, 200, 0, 3}, 1.333f, {0, 1, 1, 0}),
+         PrintBlock("", {0, 0, 0, 200, 0, 3}, 1.333f, {0, 1, 1, 0})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetSettingsObjects();
+        StoreBuild("230612");
+        StoreBlock("ChartPrint", c.stored.data(), c.stored.size());
+        InitGlobalSettings(m_dir.Path(), m_store);
+        EXPECT_EQ(Block(kSettingsKey, "ChartPrint"), c.loaded);
+        SaveGlobalSettings(m_store);
+        EXPECT_EQ(Block(kSettingsKey, "ChartPrint"), c.loaded);
+        EXPECT_EQ(std::memcmp(&Settings().ChartPrint, c.loaded.data(), 300), 0);
+    }
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BaseObject/Stk.h"
+#include "analysis/stats/PredictItem.h"
 #include "chart/AddedCandlesItem.h"
 #include "chart/CandleSeries.h"
 #include "chart/ChartColors.h"
@@ -90,7 +91,7 @@ TEST(StkMainChart, AutoScaleOfTheCandles)
 
     // A forecast shown after the last bar stays in view.
     CMainBed forecast(FlatBars(20, [](int i) { return 10.0f + i; }), 10);
-    forecast.chart.m_bPredict = TRUE;
+    forecast.chart.m_pPredict = std::make_unique<CPredictItem>();
     forecast.chart.m_fPredictLow = 5;
     forecast.chart.m_fPredictHigh = 50;
     forecast.chart.AutoScale(TRUE);

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "platform/base/Point.h"
 #include "platform/base/WinTypes.h"
 
 class CChartAxis;
 class CChartOwner;
 class CDC;
+class CStkChart;
 class CStkHisData;
 class CWnd;
 struct tagORDER_STAT;
@@ -41,6 +43,10 @@ public:
     // The view shows an intraday or tick chart with bars and its crosshair stands on a bar
     // before the last: the quote area then keeps that bar's values, which the view drew.
     virtual BOOL IsCrossBeforeLastBar() const = 0;
+    // The main chart's first and last visible bar; false without bars.
+    virtual bool GetVisibleBars(int& first, int& last) const = 0;
+    // Where the view's crosshair stands; false while it is not shown.
+    virtual bool GetCrossPoint(CPoint& pt) const = 0;
     // A driver request of a data kind for a security (empty: no security, with the number).
     virtual void RequestStkData(const StkHandle& stk, int kind, int number) = 0;
     // The security's running order-flow statistics, one record a minute (its own, else its
@@ -60,4 +66,6 @@ public:
     virtual void InvalidateView() = 0;
     // The window that holds the controls of the panel's pages (the view); null: none are made.
     virtual CWnd* GetControlParent() { return nullptr; }
+    // The view's charts in its order, the main chart first; the commentary reads their formulas.
+    virtual std::vector<CStkChart*> GetViewCharts() const { return {}; }
 };

@@ -17,6 +17,7 @@
 #include "chart/ChartColors.h"
 #include "chart/ChartOwner.h"
 #include "chart/IntradayMinutes.h"
+#include "chart/StkBrowseChart.h"
 #include "datamanager/HoldStks.h"
 #include "foundation/CycleHelpers.h"
 #include "history/PriceVolData.h"
@@ -55,7 +56,8 @@ CStkInfoPanel::CStkInfoPanel(CInfoPanelHost& host)
       m_pLevels(std::make_unique<CPriceVolData>()),
       m_pPositions(std::make_unique<CPriceVolData>()),
       m_pCost(std::make_unique<CMovingCost>()),
-      m_pInOut(std::make_unique<CInOutPage>(host, GetBigTraderMenuManage()))
+      m_pInOut(std::make_unique<CInOutPage>(host, GetBigTraderMenuManage())),
+      m_pMiniChart(std::make_unique<CStkBrowseChart>(host.GetPanelChartOwner(), FALSE))
 {
     m_nPage = Display().nInfoPageKind;
     if (m_nPage > 99)
@@ -122,7 +124,7 @@ std::string CStkInfoPanel::PageLabel(int kind) const
             return "圖";
         return m_host.GetPeriodKind() == kTickPeriod && m_spStk && m_spStk->IsFuturesLike() ? "倉" : kBaseLabels[kind];
     case PAGE_SPECIAL:
-        return m_pOptionsWnd ? "權" : kBaseLabels[kind];
+        return m_pOptionsWnd || m_pOptCalc ? "權" : kBaseLabels[kind];
     default:
         return kBaseLabels[kind];
     }
@@ -347,6 +349,13 @@ void CStkInfoPanel::PreparePage(int old)
     case PAGE_FLOW:
         m_host.RequestOrderFlowStats();
         break;
+    case PAGE_TREND:
+    case PAGE_PERIOD:
+    case PAGE_INDEX:
+        RefreshMiniChart();
+    case PAGE_SPECIAL:
+        CalcCounterClockwise();
+        break;
     default:
         break;
     }
@@ -404,6 +413,7 @@ void CStkInfoPanel::SetStock(const StkHandle& stk)
     SetTickHistory(nullptr);
     BuildPageList();
     m_pOptionsWnd = nullptr;
+    m_pOptCalc = nullptr;
     m_bStockSet = 1;
     m_bHoldings = stk->HasFlag(STK_FLAG_FORMULA_INDEX) ? 1 : 0;
     if (stk->IsIndex() != wasIndex)
@@ -452,7 +462,7 @@ BOOL CStkInfoPanel::UpdateForCursor()
         LoadHoldings();
         return TRUE;
     }
-    return FALSE;
+    return m_nPage == PAGE_COMMENTARY;
 }
 
 void CStkInfoPanel::ComputeCostDistribution()
@@ -491,7 +501,8 @@ void CStkInfoPanel::RecalcPageData(BOOL bOther)
             m_pCost->SetCapital(m_spStk->GetCapital(false));
         m_pCost->LoadSettings();
         ComputeCostDistribution();
-    }
+    } else
+        CalcCounterClockwise();
     m_host.RepaintInfoPanel(CInfoPanelHost::PART_ALL);
 }
 
@@ -554,6 +565,7 @@ void CStkInfoPanel::PaintCursorQuote(CDC* pDC, int index)
 void CStkInfoPanel::ApplyColors()
 {
     CStkInfoPanelBase::ApplyColors();
+    m_pMiniChart->ApplySeriesColors();
     const int entries[] = {CLR_COST_PROFIT, CLR_COST_TRAPPED, CLR_COST_AVERAGE};
     for (size_t i = 0; i < m_costPens.size(); ++i) {
         m_costPens[i].DeleteObject();

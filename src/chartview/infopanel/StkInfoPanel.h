@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "BaseObject/StkReport.h"
+#include "Wfl/DataArray.h"
+#include "chart/ChartAxis.h"
 #include "chart/ChartText.h"
 #include "chartview/infopanel/InfoPanelHost.h"
 #include "chartview/infopanel/MmpRect.h"
@@ -27,9 +29,13 @@
 class CHoldStks;
 class CInOutPage;
 class CMovingCost;
+class COptCalc;
 class CPriceVolData;
 struct tagFINANCE_DATA;
 class CInfoMine;
+class CStkChart;
+class CSeriesGroup;
+class CStkBrowseChart;
 class CStkHisData;
 class CStkTickData;
 struct tagORDER_STAT;
@@ -74,7 +80,8 @@ public:
     // The day's tick records, which the view fills.
     CStkTickData& GetTickArray() { return *m_pTicks; }
     void SetCursorBar(int index);
-    // 1 when page 9 or page 1's holdings were computed again (the caller repaints).
+    // 1 when page 9 or page 1's holdings were computed again, or the commentary follows the
+    // cursor (the caller repaints).
     BOOL UpdateForCursor();
     void PaintCursorQuote(CDC* pDC, int index);
     void RecalcPageData(BOOL bOther);
@@ -154,6 +161,14 @@ public:
     // ---- the finance page (StkInfoPanelFinance.cpp)
     void DrawFinancePage(CDC* pDC);
     std::string FinanceRowValue(int row, const tagFINANCE_DATA& finance) const;
+    // ---- the computer commentary (StkInfoPanelCommentary.cpp)
+    // What the view's formulas say at the cursor bar, chart by chart; builds the copy text.
+    void DrawCommentaryPage(CDC* pDC);
+    // The copy text of the last commentary paint onto the clipboard, its lines ending "\r\n".
+    void CopyCommentary();
+    const std::string& GetCommentaryText() const { return m_strCommentary; }
+    // The copy icon at the page's top right.
+    CRect CommentaryIconRect() const;
     // ---- page 9 of a trend chart and of a derivative's tick chart (StkInfoPanelDepth.cpp)
     void DrawCostPage(CDC* pDC);
     void DrawDepthByPrice(CDC* pDC);
@@ -164,6 +179,29 @@ public:
     void DrawPageIcons(CDC* pDC);
     // The bottom of the cost curve, where the page's figures start.
     int CostCurveLimit() const;
+    // A line across the panel at the crosshair's height while the view shows its crosshair.
+    void DrawCursorLine(CDC* pDC);
+    // ---- the small chart pages 4 to 6 (StkInfoPanelMiniChart.cpp)
+    // The chart of the page shown: its security, period, recall span and the main chart's
+    // indicator; asks the driver for the bars it lacks.
+    void RefreshMiniChart();
+    void DrawMiniChartPage(CDC* pDC);
+    // The date line and the title over the chart, in the list font.
+    void DrawMiniChartLines(CDC* pDC);
+    // The line over pages 4 and 6: the recall span, the recalled day, or the trading day(s).
+    std::string MiniChartDateText() const;
+    CStkBrowseChart& MiniChart() { return *m_pMiniChart; }
+
+    // ---- page 10: the counter-clockwise price/volume chart, or the profit and loss of an
+    // attached option position (StkInfoPanelAnalysis.cpp)
+    // The options window that shows the position attaches it (null detaches); the window detaches
+    // it before the position goes. Another security detaches it too.
+    void AttachOptionStrategy(const COptCalc* pPosition, const void* pOptionsWnd);
+    // The averages of the bars' closes and volumes over the period kind's bar count.
+    void CalcCounterClockwise();
+    void DrawAnalysisPage(CDC* pDC);
+    void DrawCounterClockwise(CDC* pDC);
+    void DrawOptionStrategy(CDC* pDC);
 
     // ---- input (StkInfoPanelInput.cpp)
     void OnLButtonDown(UINT nFlags, int x, int y);
@@ -222,6 +260,7 @@ public:
     time32_t m_tRecallStart = 0;  // the span the view recalls, read by the day chart and broker pages
     time32_t m_tRecallEnd = 0;
     const void* m_pOptionsWnd = nullptr;  // the options view that put the panel on page 10
+    const COptCalc* m_pOptCalc = nullptr;  // that view's position
 
     // ---- data
     CStkHisData* m_pHisData = nullptr;            // the view's
@@ -251,6 +290,19 @@ public:
     int m_bExtendedBook = 0;  // the feed sends the levels beyond the market's depth
     CStkHisData* m_pIntradayBars = nullptr;  // the view's
     int m_nQuoteIndex = -1;  // the security's index in the view's list, shown in the title
+    std::unique_ptr<CStkBrowseChart> m_pMiniChart;  // pages 4 to 6
+    CDataArray m_averagePrice;   // page 10's averages, per bar of m_pHisData
+    CDataArray m_averageVolume;
+    CChartAxis m_valueAxis;      // page 10's average volumes across the page
+    // The commentary's copy text, and per text line its last text and wrapped height (heights
+    // hold for the page width they were measured at).
+    struct tagCOMMENTARY_LINE {
+        std::string text;
+        int height = -1;
+    };
+    std::string m_strCommentary;
+    std::vector<tagCOMMENTARY_LINE> m_arrCommentaryLines;
+    int m_nCommentaryWidth = -1;
 
 private:
     // The cost page's density axis across the page: pixels xs..xe for 0..top.
@@ -274,14 +326,24 @@ private:
     BOOL OnTitleDblClk(CPoint pt);
     BOOL OnBookDblClk(CPoint pt);
     BOOL OnListDblClk(CPoint pt);
+    void OnSpecialSetup();
     const tagSTK_REPORT& QuoteInUse() const;
     bool HidesNames() const;
     bool InRecall() const;
+    // The main chart's first formula when it is a compiled indicator, for the small chart.
+    const CSeriesGroup* MainIndicator() const;
     int ClampPos(int count, int page);
     void Text(CDC* pDC, const std::string& text, const CRect& box, UINT format, COLORREF colour);
     void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2);
     void DrawBreadthTable(CDC* pDC);
     void DrawOtherIndices(CDC* pDC, int rows);
     std::vector<StkHandle> OtherIndices() const;
+    // bMayRepeat: a paint scrolled past the end may paint once more, pulled back.
+    void DrawCommentary(CDC* pDC, BOOL bMayRepeat);
+    // The next y under what the chart's formulas say; line counts the text lines drawn.
+    int DrawChartCommentary(CDC* pDC, const CStkChart& chart, int bar, const CRect& box, int y, size_t& line);
+    int DrawCommentaryText(CDC* pDC, const std::string& said, COLORREF colour, const CRect& box, int y, size_t line);
+    int DrawCommentaryImage(CDC* pDC, int image, int align, const CRect& box, int y);
+    int DrawCommentaryPicture(CDC* pDC, const std::string& name, int align, const CRect& box, int y);
     void DrawFlowBlocks(CDC* pDC, const tagORDER_STAT& e, const tagORDER_STAT& s, const float* m, bool minuteOk);
 };

@@ -13,7 +13,6 @@
 #include "chart/ChartColors.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "foundation/DrawHelpers.h"
-#include "foundation/ProgramObject.h"
 #include "foundation/SharedImages.h"
 #include "foundation/StdStringHelpers.h"
 #include "options/CalcMcParam.h"
@@ -37,13 +36,6 @@ constexpr int kDayPeriodKind = 8;
 constexpr int kSetupIcon = 54;  // then 53, 52 and 51 leftwards: span modes 2, 1 and 0
 constexpr int kModeIcons = 4;
 constexpr int kIconStep = 20;
-
-const CCalcMcParam& CostSettings()
-{
-    static const CCalcMcParam defaults;
-    const CCalcMcParam* settings = CProgramObject<CCalcMcParam>::Get();
-    return settings ? *settings : defaults;
-}
 
 std::string DateText(time32_t t)
 {
@@ -103,7 +95,7 @@ void CStkInfoPanel::DrawCostDistribution(CDC* pDC)
         pDC->SelectObject(pOldFont);
         return;
     }
-    const CCalcMcParam& settings = CostSettings();
+    const CCalcMcParam& settings = CCalcMcParam::Current();
     const int xs = P.left + 3;
     const int xe = P.right - 3;
     const bool locked = m_bCostSnapshot && m_nSnapshotRows > 0;
@@ -226,6 +218,7 @@ void CStkInfoPanel::DrawCostDistribution(CDC* pDC)
         }
     }
     m_costAxis = {xs, xe, m_costAxis.top};
+    DrawCursorLine(pDC);
     pDC->SelectObject(pOldPen);
     pDC->SelectObject(pOldFont);
 }
@@ -278,7 +271,7 @@ void CStkInfoPanel::DrawCostSpans(CDC* pDC)
     const int n = cost.GetSpanCount();
     if (n < 1)
         return;
-    const CCalcMcParam& settings = CostSettings();
+    const CCalcMcParam& settings = CCalcMcParam::Current();
     const int mode = cost.GetSnapshotMode();
     const auto& pair = mode == 1 ? settings.m_aSpanColours1 : settings.m_aSpanColours2;
     CPen white(PS_SOLID, 1, RGB(255, 255, 255));

@@ -82,6 +82,7 @@ void CStkInfoPanel::DrawOpenCloseByPrice(CDC* pDC)
         DrawLine(pDC, mid, y, mid + static_cast<int>(level.fBuyVolume * scale), y);
         Text(pDC, FormatStdString("%.0f", level.fBuyVolume), CRect(P.left, y - th, P.right - 2, y), kRightLine, close);
     }
+    DrawCursorLine(pDC);
     pDC->SelectObject(pOldPen);
     pDC->SelectObject(pOldFont);
 }

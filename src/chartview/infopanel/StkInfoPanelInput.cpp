@@ -5,6 +5,7 @@
 #include "BaseObject/CustomIndexBase.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
+#include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
 #include "Wfl/MovingCost.h"
 #include "chartview/infopanel/StkInfoPanel.h"
@@ -13,6 +14,7 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/VirtualKeys.h"
 #include "settings/SetupCalcMcDlg.h"
+#include "settings/SetupSpecialDlg.h"
 #include "settings/SystemOptions.h"
 #include "trading/orderlink/OrderClientChannel.h"
 
@@ -58,6 +60,8 @@ void CStkInfoPanel::OnLButtonDown(UINT, int x, int y)
     for (int i = 0; i < kIconBoxes; ++i)
         boxes[i].SetRect(m_rcBody.right - 20 * i - 20, m_rcBody.top + 3, m_rcBody.right - 20 * i - 4,
                          m_rcBody.top + 19);
+    if (m_nPage == PAGE_SPECIAL && boxes[0].PtInRect(pt))
+        OnSpecialSetup();
     if (m_nPage != PAGE_COST)
         return;
     int method = -1;
@@ -87,6 +91,18 @@ void CStkInfoPanel::OnLButtonDown(UINT, int x, int y)
     }
 }
 
+// The chart's setup; a position an options window shows has none.
+void CStkInfoPanel::OnSpecialSetup()
+{
+    CCalcMcParam* param = CProgramObject<CCalcMcParam>::Get();
+    if (!param || m_pOptionsWnd || m_pOptCalc)
+        return;
+    CSetupSpecialDlg dlg(*param, m_pHisData ? m_pHisData->GetKind() : m_host.GetPeriodKind());
+    dlg.SetApplyCallback([this] { RecalcPageData(TRUE); });
+    if (dlg.DoModal() == IDOK)
+        RecalcPageData(TRUE);
+}
+
 void CStkInfoPanel::OnTabClick(int kind)
 {
     if (kind == PAGE_PERIOD) {
@@ -112,6 +128,10 @@ BOOL CStkInfoPanel::OnButtons(CPoint pt)
     if ((listPage || m_nPage == PAGE_COMMENTARY) && m_rcHold.PtInRect(pt)) {
         m_bHold = !m_bHold;
         RecalcLayout(m_rcPanel.left, m_rcPanel.top, m_rcPanel.right, m_rcPanel.bottom, TRUE);
+        return TRUE;
+    }
+    if (m_nPage == PAGE_COMMENTARY && CommentaryIconRect().PtInRect(pt)) {
+        CopyCommentary();
         return TRUE;
     }
     return FALSE;

@@ -158,8 +158,9 @@ void CStkInfoPanel::PaintBody(CDC* pDC)
 
 const CRect& CStkInfoPanel::PageArea() const
 {
-    // The cost page stands level with the chart's prices: it takes the quote area's room too.
-    return m_nPage == PAGE_COST ? m_rcBody : m_rcList;
+    // The cost and analysis pages stand level with the chart's prices: they take the quote
+    // area's room too.
+    return m_nPage == PAGE_COST || m_nPage == PAGE_SPECIAL ? m_rcBody : m_rcList;
 }
 
 void CStkInfoPanel::PaintPage(CDC* pDC)
@@ -179,6 +180,11 @@ void CStkInfoPanel::PaintPage(CDC* pDC)
     case PAGE_FINANCE: DrawFinancePage(pDC); break;
     case PAGE_NEWS: DrawInfoMinePage(pDC); break;
     case PAGE_COST: DrawCostPage(pDC); break;
+    case PAGE_TREND:
+    case PAGE_PERIOD:
+    case PAGE_INDEX: DrawMiniChartPage(pDC); break;
+    case PAGE_SPECIAL: DrawAnalysisPage(pDC); break;
+    case PAGE_COMMENTARY: DrawCommentaryPage(pDC); break;
     case PAGE_FLOW:
         if (m_bHoldings)
             DrawHoldings(pDC);
@@ -187,7 +193,7 @@ void CStkInfoPanel::PaintPage(CDC* pDC)
         break;
     default: break;
     }
-    if (m_nPage == PAGE_COST || m_nPage == PAGE_SPECIAL)
+    if (m_nPage == PAGE_COST)
         DrawPageIcons(pDC);
     if (HasListBar() && !m_listBar.GetRect().IsRectEmpty())
         m_listBar.Draw(pDC);

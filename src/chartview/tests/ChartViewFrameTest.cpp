@@ -6,12 +6,17 @@
 #include "app/WindowRegistry.h"
 #include "app/shell/tests/FrameTestSupport.h"
 #include "chart/ChartColors.h"
+#include "Wfl/FncDrawItem.h"
 #include "chart/StkMainChart.h"
+#include "chart/tests/ScriptedRunner.h"
 #include "chartview/ChartViewDefaults.h"
+#include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/VirtualKeys.h"
+#include "quotedriver/DriverRecords.h"
 #include "settings/ColorEntries.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/Indicator.h"
@@ -153,4 +158,79 @@ TEST_F(ChartViewFrameTest, TheInformationPanelFollowsTheViewsSecurityAndTakesIts
     PumpPosted();
     EXPECT_EQ(view.m_stock, next);
     EXPECT_EQ(panel->GetStock(), next);
+}
+
+// The panel's commentary page reads the view's own charts: what their formulas say at the bar
+// the view's cursor stands on, following the cursor.
+TEST_F(ChartViewFrameTest, TheCommentaryPageFollowsTheViewsChartsAndCursor)
+{
+    constexpr int kBars = 30;
+    const StkHandle stk = AddStk("TW", "2330");
+    CStkChartView& view = MakeChartView();
+    view.ChangeStock(stk, TRUE, FALSE);
+    PumpPosted();
+    CScriptedRunner runner;  // every formula group of the view says this
+    CFncDrawItem said;
+    said.m_nKind = DRAW_EXPLAIN;
+    said.Series(0).SetSize(kBars, 0);
+    said.Series(1).SetSize(kBars, 0);
+    said.Series(0)[kBars - 1] = 1.0f;  // on the newest bar only
+    said.m_nFirstValid = 0;
+    said.m_strText = "量增價漲";
+    runner.AddDrawing(said);
+    auto bars = std::make_unique<CStkHisData>(kBars, 8);
+    for (int i = 0; i < kBars; ++i) {
+        (*bars)[i] = tagHISDATA{};
+        (*bars)[i].time = 1704182400 + 86400 * i;
+        (*bars)[i].fOpen = (*bars)[i].fHigh = (*bars)[i].fLow = (*bars)[i].fClose = 50.0f + i;
+        (*bars)[i].fVolume = 1000.0f;
+    }
+    view.LoadHistory(std::move(bars), FALSE, TRUE, FALSE);
+    CStkInfoPanel* panel = view.GetInfoPanel();
+    ASSERT_TRUE(panel && view.m_bInfoPanel);
+    panel->SetPage(CStkInfoPanel::PAGE_COMMENTARY, FALSE);
+    std::string titled;
+    for (CStkChart* chart : view.m_charts)
+        if (!chart->GetFirstGroupName().empty())
+            titled = chart->GetFirstGroupName();
+    ASSERT_FALSE(titled.empty()) << "the view's charts carry formulas";
+
+    view.PanelFollowsCursor(kBars - 1);
+    EXPECT_NE(panel->GetCommentaryText().find(titled + "\r\n量增價漲\r\n"), std::string::npos)
+        << panel->GetCommentaryText();
+    view.PanelFollowsCursor(kBars - 2);
+    EXPECT_EQ(panel->GetCommentaryText().find("量增價漲"), std::string::npos) << "the cursor's bar says nothing";
+}
+
+// In browse mode the frame's dispatch queues the changed securities and its flush repaints their
+// cells only.
+TEST_F(ChartViewFrameTest, ABrowseGridRepaintsTheCellsOfChangedQuotesAtTheFlush)
+{
+    const StkArray list = {AddStk("TW", "2330"), AddStk("TW", "2317"), AddStk("TW", "1101")};
+    for (const StkHandle& s : list) {
+        tagSTK_REPORT& quote = s->GetReport();
+        quote.time = 1704270000;
+        quote.fPrevClose = quote.fOpen = quote.fHigh = quote.fLow = quote.fLast = 100.0f;
+    }
+    CStkChartView& view = MakeChartView();
+    view.m_requestBatch = [](const tagDRV_BATCH_LIST&) {};
+    view.m_requestList = [](const tagDRV_MIXED_LIST&) {};
+    view.SetPageList(this, list);
+    view.ChangeStock(list[0], TRUE, FALSE);
+    view.SendMessage(WM_COMMAND, ID_BROWSE_MODE, 0);
+    PumpPosted();
+    ASSERT_TRUE(view.IsBrowseMode());
+    const CStkChartBrowse& grid = *view.GetBrowseGrid();
+    ASSERT_EQ(grid.GetCellsInUse(), 3);
+    const int paints[] = {grid.GetPaintCount(0), grid.GetPaintCount(1), grid.GetPaintCount(2)};
+
+    list[2]->GetReport().fLast = 101.0f;
+    list[1]->GetReport().fLast = 99.0f;
+    SendQuotes({list[2], list[1]});
+    PumpPosted();
+    EXPECT_EQ(grid.GetPaintCount(1), paints[1]);  // nothing before the flush
+    Flush();
+    EXPECT_EQ(grid.GetPaintCount(0), paints[0]);
+    EXPECT_EQ(grid.GetPaintCount(1), paints[1] + 1);
+    EXPECT_EQ(grid.GetPaintCount(2), paints[2] + 1);
 }

@@ -14,6 +14,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "app/GlobalSettings.h"
+#include "chart/tests/ChartTestSupport.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/StkChartView.h"
 #include "formulas/Exploration.h"
@@ -62,19 +63,6 @@ inline StkHandle MakeStk(const char* code)
     stk->SetName(std::string("名") + code);
     return stk;
 }
-
-// Options for one test, put back afterwards.
-class COptionScope {
-public:
-    COptionScope(EOption id, float value) : m_id(id), m_old(GetOptionValue(id)) { SetOptionValue(id, value); }
-    ~COptionScope() { SetOptionValue(m_id, m_old); }
-    COptionScope(const COptionScope&) = delete;
-    COptionScope& operator=(const COptionScope&) = delete;
-
-private:
-    EOption m_id;
-    float m_old;
-};
 
 // A formula of the kind, named.
 inline CFormula* NewFormula(int kind, const std::string& name)

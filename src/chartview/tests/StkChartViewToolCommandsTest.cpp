@@ -413,6 +413,7 @@ TEST(StkChartViewToolCommands, ACommandIsGreyWhileItsWindowsEntryIsMissing)
          }},
     };
     CWindowRegistry::RegisterCommand(ID_CALCULATOR, {});
+    bed.View().m_renderPicture = nullptr;
     const std::vector<std::string> expected[] = {
         {"text 2330 半導體 2"}, {"links 2330"}, {"plug-in 1"}, {"calculator", "calculator 2330"}, {"picture"}};
     for (size_t i = 0; i < std::size(entries); ++i) {

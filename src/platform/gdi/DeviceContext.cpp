@@ -5,11 +5,13 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
 
 #include "platform/gdi/BitmapSurface.h"
+#include "platform/gdi/PrinterDefaults.h"
 
 namespace {
 
@@ -83,7 +85,16 @@ std::unique_ptr<CDeviceContext> CDeviceContext::CreatePrinter(const QString& pdf
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(kPrinterDpi);
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    // The paper of the printer setup; a page wider than high is a turned portrait page.
+    const DEVMODE& devMode = CPrinterDefaults::Get();
+    float width = 0;
+    float height = 0;
+    CPrinterDefaults::PaperSizeMm(devMode, width, height);
+    const QPageSize paper(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Millimeter, QString(),
+                          QPageSize::ExactMatch);
+    printer.setPageLayout(
+        QPageLayout(paper, width > height ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    printer.setColorMode(devMode.dmColor == DMCOLOR_MONOCHROME ? QPrinter::GrayScale : QPrinter::Color);
     ctx->m_outputPath = pdfPath;
     return ctx;
 }

@@ -76,8 +76,13 @@ BOOL AfxTakeOverWindow(CWnd* pNew, HWND hWnd)
     pOld->GetWindowRect(&rect);
     if ((dwStyle & WS_CHILD) != 0 && pParent != nullptr)
         pParent->ScreenToClient(&rect);
-    if (!pNew->CreateEx(dwExStyle, nullptr, text.c_str(), dwStyle & ~WS_VISIBLE, rect, pParent, nID))
+    // A spin made again would take the last window as its automatic buddy (and, aligned, narrow
+    // it); it takes the old one's buddy instead.
+    const DWORD dwAutoBuddy = dynamic_cast<CSpinButtonCtrl*>(pNew) != nullptr ? dwStyle & UDS_AUTOBUDDY : 0;
+    if (!pNew->CreateEx(dwExStyle, nullptr, text.c_str(), dwStyle & ~(WS_VISIBLE | dwAutoBuddy), rect, pParent, nID))
         return FALSE;
+    if (dwAutoBuddy != 0)
+        pNew->ModifyStyle(0, dwAutoBuddy);
     if (pFont != nullptr)
         pNew->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont), FALSE);
     TakeContents(pNew, pOld);

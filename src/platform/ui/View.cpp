@@ -1,16 +1,19 @@
 #include "platform/ui/View.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QImage>
 #include <QMainWindow>
 
+#include <cmath>
+
 #include "platform/gdi/DC.h"
+#include "platform/gdi/PrinterDefaults.h"
 #include "platform/res/LoadString.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/PreviewWidget.h"
@@ -27,10 +30,19 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The preview's page: A4 at 96 pixels per inch.
-constexpr int kPreviewWidth = 794;
-constexpr int kPreviewHeight = 1123;
 constexpr int kMaxPreviewPages = 200;
+constexpr double kPreviewDpi = 96;
+constexpr double kMmPerInch = 25.4;
+
+// The preview's page: the printer's paper at 96 pixels per inch.
+CRect PreviewPage()
+{
+    float width = 0;
+    float height = 0;
+    CPrinterDefaults::PaperSizeMm(CPrinterDefaults::Get(), width, height);
+    return CRect(0, 0, static_cast<int>(std::lround(width * kPreviewDpi / kMmPerInch)),
+                 static_cast<int>(std::lround(height * kPreviewDpi / kMmPerInch)));
+}
 
 }  // namespace
 
@@ -132,13 +144,13 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
     if (pInfo->m_bPreview || !pInfo->m_strOutputPath.empty())
         return TRUE;
-    const std::string title = m_pDocument != nullptr ? m_pDocument->GetTitle() : GetWindowText();
-    const QString chosen = QFileDialog::getSaveFileName(GetWidget(), QString::fromStdString(LoadString(AFX_IDS_PRINTTOFILE)),
-                                                        QString::fromStdString(title) + QStringLiteral(".pdf"),
-                                                        QStringLiteral("PDF (*.pdf)"));
-    if (chosen.isEmpty())
+    const std::string name = (m_pDocument != nullptr ? m_pDocument->GetTitle() : GetWindowText()) + ".pdf";
+    const std::string title = LoadString(AFX_IDS_PRINTTOFILE);
+    CFileDialog chooser(FALSE, "pdf", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDF (*.pdf)|*.pdf||", this);
+    chooser.m_ofn.lpstrTitle = title.c_str();
+    if (chooser.DoModal() != IDOK || chooser.GetPathName().empty())
         return FALSE;
-    pInfo->m_strOutputPath = chosen.toStdString();
+    pInfo->m_strOutputPath = chooser.GetPathName();
     return TRUE;
 }
 
@@ -226,11 +238,12 @@ int CView::RenderPreviewPages(CPrintInfo& info, std::vector<QImage>& pages)
     pages.clear();
     info.m_bPreview = TRUE;
     const HWND hWnd = m_hWnd;
-    const CRect page(0, 0, kPreviewWidth, kPreviewHeight);
+    const CRect page = PreviewPage();
+    const bool monochrome = CPrinterDefaults::Get().dmColor == DMCOLOR_MONOCHROME;
     UINT next = info.GetMinPage();
     bool beganPrinting = false;
     while (static_cast<int>(pages.size()) < kMaxPreviewPages && next <= info.GetMaxPage() && ::IsWindow(hWnd)) {
-        QImage image(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
+        QImage image(page.Width(), page.Height(), QImage::Format_RGB32);
         image.fill(Qt::white);
         CDC dc;
         if (!dc.CreateImageDC(&image))
@@ -247,7 +260,8 @@ int CView::RenderPreviewPages(CPrintInfo& info, std::vector<QImage>& pages)
         info.m_rectDraw = page;
         OnPrint(&dc, &info);
         dc.DeleteDC();
-        pages.push_back(image);
+        pages.push_back(monochrome ? image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32)
+                                   : image);
         ++next;
     }
     return static_cast<int>(pages.size());

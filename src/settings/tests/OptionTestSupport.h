@@ -10,6 +10,7 @@
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/sys/UiService.h"
+#include "settings/SystemOptions.h"
 
 // The settings the option functions read, installed for the whole test program as the
 // application context installs the program's.
@@ -46,4 +47,10 @@ public:
 private:
     CTestFolder m_folder;
     CRegistryStore m_store;
+};
+
+// Keeps the option store's cost and analysis settings as they were.
+struct tagKEEP_CALC_MC {
+    tagCALC_MC_OPTIONS saved = g_Options.CalcMc;
+    ~tagKEEP_CALC_MC() { g_Options.CalcMc = saved; }
 };

@@ -28,12 +28,6 @@ CCalcMcParam Sample()
     return p;
 }
 
-// Keeps the option store's cost settings as they were.
-struct tagKEEP_CALC_MC {
-    tagCALC_MC_OPTIONS saved = g_Options.CalcMc;
-    ~tagKEEP_CALC_MC() { g_Options.CalcMc = saved; }
-};
-
 }  // namespace
 
 TEST(SetupCalcMcDlg, ShowsEveryFieldAndWritesItBack)

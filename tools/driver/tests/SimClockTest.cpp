@@ -24,7 +24,8 @@ TEST(SimClock, OutsideASessionItPlaysTheLatestTradingDayFromTenOClock)
         int played;
     } cases[] = {
         {20240316, 200000, 20240315},  // a Saturday evening plays Friday
-        {20240318, 70000, 20240318},   // early on a Monday plays that Monday
+        {20240318, 70000, 20240315},   // early on a Monday plays Friday: Monday has not traded yet
+        {20240319, 3000, 20240318},    // just after midnight plays the day before
         {20240318, 150000, 20240318},  // after the close
     };
     for (const auto& c : cases) {

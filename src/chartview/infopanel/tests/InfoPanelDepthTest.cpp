@@ -133,3 +133,24 @@ TEST(StkInfoPanelDepth, ADerivativesTickChartSplitsOpeningAndClosingVolume)
     EXPECT_EQ(bed.Find("15")->colour, fall);
     EXPECT_EQ(bed.Find("8")->colour, rise);
 }
+
+// The view's crosshair row crosses the page, drawn over it in exclusive-or.
+TEST(StkInfoPanelDepth, TheCrosshairCrossesTheOpenClosePage)
+{
+    CPanelWorld world;
+    tagDEPTH_BED bed(world, CStkInfoPanel::kTickPeriod, world.Add("TF", "TXF1", STK_FLAG_FUTURES));
+    std::vector<tagTICKDATA> ticks = {Trade(1000, 9.8f, 100), Trade(1001, 10.0f, 110)};
+    ticks[0].fAmount = 500;
+    ticks[1].fAmount = 506;
+    SetTicks(*bed.panel->m_pTicks, ticks);
+    bed.ShowPage();
+    const int y = bed.axis.ValueToPixel(10.6f);
+    const int x = bed.panel->m_rcBody.right - 5;
+    const COLORREF back = ChartColor(CLR_CHART_BACK);
+    for (const bool shown : {false, true}) {
+        bed.host.crossShown = shown;
+        bed.host.cross = CPoint(10, y);
+        bed.Paint();
+        EXPECT_EQ(bed.canvas.At(x, y), shown ? back ^ RGB(192, 192, 192) : back) << shown;
+    }
+}

@@ -37,6 +37,17 @@ public:
     const CStkHisData* GetIntradayBars() const override { return nullptr; }
     const CStkHisData* GetTickChartBars() const override { return tickChartBars; }
     BOOL IsCrossBeforeLastBar() const override { return crossBeforeLast; }
+    bool GetVisibleBars(int& first, int& last) const override
+    {
+        first = visibleFirst;
+        last = visibleLast;
+        return visibleLast >= 0;
+    }
+    bool GetCrossPoint(CPoint& pt) const override
+    {
+        pt = cross;
+        return crossShown;
+    }
     void RequestStkData(const StkHandle& stk, int kind, int) override { requests.push_back({stk, kind}); }
     bool GetOrderFlowRecords(const StkHandle&, std::vector<tagORDER_STAT>& out) override
     {
@@ -49,6 +60,7 @@ public:
     void PostViewCommand(UINT id) override { commands.push_back(id); }
     void ShowMemberStk(const StkHandle& stk) override { shown = stk; }
     void InvalidateView() override { ++invalidations; }
+    std::vector<CStkChart*> GetViewCharts() const override { return charts; }
 
     CFakeChartOwner owner;
     int period = 8;
@@ -56,6 +68,10 @@ public:
     const CStkHisData* tickChartBars = nullptr;
     CChartAxis* priceAxis = nullptr;
     BOOL crossBeforeLast = FALSE;
+    int visibleFirst = 0;
+    int visibleLast = -1;  // no bars shown
+    bool crossShown = false;
+    CPoint cross;
     std::vector<Request> requests;
     std::vector<tagORDER_STAT> flow;
     int flowRequests = 0;
@@ -64,6 +80,7 @@ public:
     std::vector<UINT> commands;
     StkHandle shown;
     int invalidations = 0;
+    std::vector<CStkChart*> charts;
 };
 
 // Markets "TW" (index "1000", categories 指數, 水泥工, 電子工業), "UI" (every security shown

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "GdiTestSupport.h"
+#include "platform/gdi/PrinterDefaults.h"
 
 namespace {
 
@@ -124,3 +125,48 @@ TEST_F(PrintTest, PrinterCapabilitiesAreThoseOfAnA4PageAt600Dpi)
 }
 
 }  // namespace
+
+TEST_F(PrintTest, ThePaperComesFromThePrinterSettings)
+{
+    struct Case {
+        short code;
+        short orientation;
+        short width, length;  // tenths of a millimetre, for the user code
+        float mmWide, mmHigh;
+    };
+    const Case cases[] = {
+        {DMPAPER_A4, DMORIENT_PORTRAIT, 0, 0, 210, 297},
+        {DMPAPER_LETTER, DMORIENT_PORTRAIT, 0, 0, 215.9f, 279.4f},
+        {5, DMORIENT_PORTRAIT, 0, 0, 215.9f, 355.6f},
+        {8, DMORIENT_PORTRAIT, 0, 0, 297, 420},
+        {11, DMORIENT_LANDSCAPE, 0, 0, 210, 148},
+        {12, DMORIENT_PORTRAIT, 0, 0, 250, 354},
+        {13, DMORIENT_PORTRAIT, 0, 0, 182, 257},
+        {DMPAPER_LAST, DMORIENT_PORTRAIT, 0, 0, 215.9f, 330.2f},
+        {DMPAPER_USER, DMORIENT_PORTRAIT, 2100, 2970, 210, 297},
+        {DMPAPER_USER, DMORIENT_LANDSCAPE, 1000, 1500, 150, 100},
+        {42, DMORIENT_PORTRAIT, 0, 0, 210, 297},
+        {0, DMORIENT_PORTRAIT, 0, 0, 210, 297},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        DEVMODE& devMode = CPrinterDefaults::Get();
+        devMode.dmPaperSize = c.code;
+        devMode.dmOrientation = c.orientation;
+        devMode.dmPaperWidth = c.width;
+        devMode.dmPaperLength = c.length;
+        float wide = 0;
+        float high = 0;
+        CPrinterDefaults::PaperSizeMm(devMode, wide, high);
+        EXPECT_FLOAT_EQ(wide, c.mmWide);
+        EXPECT_FLOAT_EQ(high, c.mmHigh);
+        CDC dc;
+        ASSERT_TRUE(dc.CreatePdfPrinterDC(m_dir / "paper.pdf"));
+        EXPECT_NEAR(dc.GetDeviceCaps(HORZRES) * 25.4 / dc.GetDeviceCaps(LOGPIXELSX), c.mmWide, 0.3);
+        EXPECT_NEAR(dc.GetDeviceCaps(VERTRES) * 25.4 / dc.GetDeviceCaps(LOGPIXELSY), c.mmHigh, 0.3);
+    }
+    CPrinterDefaults::Reset();
+    EXPECT_EQ(CPrinterDefaults::PaperCode(210, 297), DMPAPER_A4);
+    EXPECT_EQ(CPrinterDefaults::PaperCode(215.9f, 279.4f), DMPAPER_LETTER);
+    EXPECT_EQ(CPrinterDefaults::PaperCode(211, 297), DMPAPER_USER);
+}

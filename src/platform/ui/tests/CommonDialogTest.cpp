@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "platform/ui/FontDialog.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PathDialog.h"
+#include "platform/ui/PrintSetupDialog.h"
+#include "platform/gdi/PrinterDefaults.h"
 
 namespace {
 
@@ -153,3 +156,42 @@ TEST_F(CommonDialogTest, FolderColourAndFontChoosersAnswer)
 }
 
 }  // namespace
+
+TEST_F(CommonDialogTest, ThePrintSetupChoosesThePrintersPaper)
+{
+    struct Case {
+        short startCode;      // the settings before
+        const char* paper;    // chosen; null keeps what is shown
+        int orientation;      // index: 0 portrait, 1 landscape
+        bool ok;
+        short code, orient;   // the settings after
+    };
+    const Case cases[] = {
+        {DMPAPER_A4, "A3", 1, true, 8, DMORIENT_LANDSCAPE},
+        {DMPAPER_A4, "Letter", 0, true, DMPAPER_LETTER, DMORIENT_PORTRAIT},
+        {DMPAPER_A4, "A5", 1, false, DMPAPER_A4, DMORIENT_PORTRAIT},
+        {DMPAPER_USER, nullptr, 0, true, DMPAPER_USER, DMORIENT_PORTRAIT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper != nullptr ? c.paper : "custom");
+        CPrinterDefaults::Reset();
+        CPrinterDefaults::Get().dmPaperSize = c.startCode;
+        CPrintSetupDialog setup;
+        CDialog::SetModalHook([&](CDialog& d) {
+            QDialog* chooser = static_cast<CCommonDialog&>(d).GetChooser();
+            auto* paper = chooser->findChild<QComboBox*>(CPrintSetupDialog::kPaperBox);
+            auto* orientation = chooser->findChild<QComboBox*>(CPrintSetupDialog::kOrientationBox);
+            ASSERT_NE(paper, nullptr);
+            ASSERT_NE(orientation, nullptr);
+            EXPECT_EQ(paper->currentData().toInt(), c.startCode);
+            if (c.paper != nullptr)
+                paper->setCurrentText(QString::fromUtf8(c.paper));
+            orientation->setCurrentIndex(c.orientation);
+            c.ok ? chooser->accept() : chooser->reject();
+        });
+        EXPECT_EQ(setup.DoModal(), c.ok ? IDOK : IDCANCEL);
+        EXPECT_EQ(CPrinterDefaults::Get().dmPaperSize, c.code);
+        EXPECT_EQ(CPrinterDefaults::Get().dmOrientation, c.orient);
+    }
+    CPrinterDefaults::Reset();
+}

@@ -215,6 +215,26 @@ TEST_F(ControlsTest, SpinStepsItsBuddyUnlessTheParentRefuses)
     EXPECT_EQ(spin.left, buddy.right);
 }
 
+TEST_F(ControlsTest, ASpinTakenOverKeepsItsBuddyAndMovesNoOtherWindow)
+{
+    std::vector<std::pair<int, CRect>> before;
+    for (int id : {IDC_NUMBER, IDC_NAME, IDOK, IDC_LIST}) {
+        CRect rc;
+        dlg.GetDlgItem(id)->GetWindowRect(&rc);
+        before.emplace_back(id, rc);
+    }
+    CSpinButtonCtrl mine;
+    ASSERT_TRUE(mine.SubclassDlgItem(IDC_SPIN, &dlg));
+    EXPECT_EQ(mine.GetBuddy(), dlg.GetDlgItem(IDC_NUMBER));
+    EXPECT_NE(mine.GetStyle() & UDS_AUTOBUDDY, 0u);
+    for (const auto& [id, rc] : before) {
+        CRect now;
+        dlg.GetDlgItem(id)->GetWindowRect(&now);
+        EXPECT_EQ(now, rc) << id;
+    }
+    mine.DestroyWindow();
+}
+
 TEST_F(ControlsTest, ProgramClassTakesOverATemplateControl)
 {
     CWnd* pOld = dlg.GetDlgItem(IDOK);

@@ -1,6 +1,8 @@
 #include "platform/ui/View.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QImage>
 #include <QMainWindow>
 
@@ -8,6 +10,8 @@
 
 #include "UiTestSupport.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/PrinterDefaults.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
@@ -90,6 +94,34 @@ TEST(View, PrintsEveryPageIntoAPdfFile)
     Settle();
 }
 
+TEST(View, ThePrintCommandAsksForThePdfFileInAFileDialog)
+{
+    CFrameWnd* pFrame = MakeFrame(RUNTIME_CLASS(CPagesView), 300, 200);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pView = dynamic_cast<CPagesView*>(pFrame->GetActiveView());
+    CGrabDir dir;
+    const std::string pdf = dir.Path() + "/asked.pdf";
+    for (bool choose : {false, true}) {
+        CDialog::SetModalHook([&](CDialog& d) {
+            auto* files = dynamic_cast<QFileDialog*>(static_cast<CCommonDialog&>(d).GetChooser());
+            ASSERT_NE(files, nullptr);
+            if (!choose) {
+                files->reject();
+                return;
+            }
+            files->setDirectory(QString::fromStdString(dir.Path()));
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("asked"));
+            static_cast<QDialog*>(files)->accept();
+        });
+        pView->OnFilePrint();
+        CDialog::SetModalHook({});
+        EXPECT_EQ(QFile::exists(QString::fromStdString(pdf)), choose);  // the default extension added
+    }
+    EXPECT_EQ(pView->printed, (std::vector<UINT>{1, 2, 3}));
+    pFrame->DestroyWindow();
+    Settle();
+}
+
 TEST(View, PreviewDrawsThePagesIntoImages)
 {
     CFrameWnd* pFrame = MakeFrame(RUNTIME_CLASS(CPagesView), 300, 200);
@@ -104,6 +136,13 @@ TEST(View, PreviewDrawsThePagesIntoImages)
     EXPECT_EQ(pages[0].pixel(60, 60) & 0xFFFFFFu, 0xFFFFFFu);
     EXPECT_EQ(pages[2].pixel(140, 140) & 0xFFFFFFu, 0u);
     EXPECT_EQ(pView->rectDraw, CRect(0, 0, 794, 1123));
+    // The page is the printer's paper, landscape Letter here.
+    CPrinterDefaults::Get().dmPaperSize = DMPAPER_LETTER;
+    CPrinterDefaults::Get().dmOrientation = DMORIENT_LANDSCAPE;
+    ASSERT_EQ(pView->RenderPreviewPages(info, pages), 3);
+    CPrinterDefaults::Reset();
+    EXPECT_EQ(pView->rectDraw, CRect(0, 0, 1056, 816));
+    EXPECT_EQ(pages[0].size(), QSize(1056, 816));
     pFrame->DestroyWindow();
     Settle();
 }
