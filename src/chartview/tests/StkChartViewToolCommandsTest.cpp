@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -437,7 +438,12 @@ TEST(StkChartViewToolCommands, ThePictureIsTheRenderedViewNamedAfterTheBareCode)
     bed.Show("TX/1");
     CRect client;
     bed.View().GetClientRect(&client);
-    bed.View().m_renderPicture = [](CDC* pDC, const CRect& rc) { pDC->FillSolidRect(&rc, RGB(200, 0, 0)); };
+    const COptionScope bar(EOption::CommonIndicatorBar, 1.0f);
+    std::vector<bool> barShown;
+    bed.View().m_renderPicture = [&](CDC* pDC, const CRect& rc) {
+        barShown.push_back(IsOptionOn(EOption::CommonIndicatorBar));
+        pDC->FillSolidRect(&rc, RGB(200, 0, 0));
+    };
     CSize size;
     std::string file;
     COLORREF corner = 0;
@@ -456,6 +462,8 @@ TEST(StkChartViewToolCommands, ThePictureIsTheRenderedViewNamedAfterTheBareCode)
     EXPECT_EQ(size, client.Size());
     EXPECT_EQ(corner, RGB(200, 0, 0));
     EXPECT_EQ(fs::path(file).stem(), "TX1");
+    EXPECT_EQ(barShown, std::vector<bool>{false});  // the bar is left out of the picture
+    EXPECT_TRUE(IsOptionOn(EOption::CommonIndicatorBar));
 }
 
 TEST(StkChartViewToolCommands, TheFormulaPlayerIsOneWindowForTheRun)
@@ -525,4 +533,63 @@ TEST(StkChartViewToolCommands, AddingToABlockTakesTheChosenBlockOnOk)
         EXPECT_EQ(chosen.GetStks(), button == IDOK ? StkArray{stk} : StkArray{});
         EXPECT_TRUE(bed.Favourites().GetStks().empty());
     }
+}
+
+TEST(StkChartViewToolCommands, BarsAreAddedOnTheKLinePeriodsOutsideBrowseMode)
+{
+    struct Case {
+        int period;
+        bool browse;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {PERIOD_MIN1, false, true},      {PERIOD_DAY, false, true},   {PERIOD_MULTI_MIN, false, true},
+        {PERIOD_MULTI_SEC, false, false}, {PERIOD_TICK, false, false}, {PERIOD_TREND, false, false},
+        {PERIOD_DAY, true, false},
+    };
+    CToolBed bed;
+    bed.Show("2330");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.period) + (c.browse ? " browse" : ""));
+        bed.View().SetPeriod(c.period, FALSE);
+        bed.View().m_bBrowse = c.browse;
+        EXPECT_EQ(bed.IsEnabled(ID_ADD_SIMULATED_KLINES), c.enabled);
+        bed.View().m_bBrowse = FALSE;
+    }
+}
+
+TEST(StkChartViewToolCommands, UpdatingTheDataLoadsTheSecurityAgainOutsideBrowseMode)
+{
+    CToolBed bed;
+    bed.Show("2330");
+    const int loads = bed.View().m_nFullLoads;
+    bed.Command(ID_REFRESH_DATA);
+    EXPECT_GT(bed.View().m_nFullLoads, loads);
+    const int again = bed.View().m_nFullLoads;
+    bed.View().m_bBrowse = TRUE;
+    bed.Command(ID_REFRESH_DATA);
+    EXPECT_EQ(bed.View().m_nFullLoads, again);
+}
+
+TEST(StkChartViewToolCommands, ThePictureComesFromTheViewsOwnPainting)
+{
+    CToolBed bed;
+    bed.Show("2330");
+    bed.View().LoadHistory(DayBars(60), FALSE, TRUE, FALSE);
+    CRect client;
+    bed.View().GetClientRect(&client);
+    CSize size;
+    std::set<COLORREF> colours;
+    CDialog::SetModalHook([&](CDialog& d) {
+        const CDIBLite& picture = dynamic_cast<CSaveChartDlg&>(d).GetPicture();
+        size = picture.GetSize();
+        const BYTE* bits = picture.GetBits();
+        for (int i = 0; bits && i < size.cx * size.cy; i += 97)
+            colours.insert(RGB(bits[4 * i + 2], bits[4 * i + 1], bits[4 * i]));
+        d.EndDialog(IDCANCEL);
+    });
+    bed.Command(ID_SAVE_PICTURE);
+    CDialog::SetModalHook({});
+    EXPECT_EQ(size, client.Size());
+    EXPECT_GT(colours.size(), 2u);  // candles, grid and text, not a blank
 }
