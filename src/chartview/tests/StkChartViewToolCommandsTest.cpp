@@ -29,7 +29,6 @@
 #include "formulas/FmlPlayerDlg.h"
 #include "history/ui/TickListDlg.h"
 #include "foundation/WholeFile.h"
-#include "platform/base/CodePage.h"
 #include "platform/gdi/DC.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/sys/RecordingUiSink.h"
@@ -135,6 +134,7 @@ TEST(StkChartViewToolCommands, TheNoteFileIsMadeWithTheNameAndOpenedOnlyForPlain
         CToolBed bed;
         COpenerRecord opener;
         const StkHandle stk = bed.Show(c.code);
+        stk->SetName("台積電");
         bed.Command(ID_NOTE_FILE);
         if (!c.opened) {
             EXPECT_TRUE(opener.opened.empty());
@@ -146,7 +146,7 @@ TEST(StkChartViewToolCommands, TheNoteFileIsMadeWithTheNameAndOpenedOnlyForPlain
         EXPECT_TRUE(fs::equivalent(opener.opened[0], note));
         std::string bytes;
         ASSERT_TRUE(ReadWholeFile(note.string(), bytes));
-        EXPECT_EQ(bytes, Utf8ToCp950(stk->GetName()) + "\r\n");
+        EXPECT_EQ(bytes, "\xA5\x78\xBF\x6E\xB9\x71\r\n");  // the name in code page 950
         // An existing note is opened as it stands.
         WriteWholeFile(note.string(), "mine");
         bed.Command(ID_NOTE_FILE);
