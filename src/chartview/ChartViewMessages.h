@@ -131,3 +131,14 @@ constexpr UINT ID_OVERLAY_CANDLES = 33296;      // "疊加K線"
 constexpr UINT ID_ADD_USER_NOTE = 33040;        // "添加用戶備註"
 constexpr UINT ID_PREDICT = 33218;              // "預測分析(&P)"
 constexpr UINT ID_LOCK_STOCK = 33418;           // "鎖定品種"
+
+// The analysis windows on the view's bars or security (StkChartViewAnalysis.cpp).
+constexpr UINT ID_POINT_FIGURE = 34090;         // "點數圖(&OX)"
+constexpr UINT ID_MARKET_PROFILE = 34091;       // "市場輪廓(&TPO)"
+constexpr UINT ID_TRADE_PROFIT = 32887;         // "交易系統收益"
+constexpr UINT ID_BEST_PARAMS = 32775;          // "探索最優參數..."
+constexpr UINT ID_BEST_TRADE_SYSTEMS = 32862;   // "優選交易系統..."
+constexpr UINT ID_BEST_TRADE_SYSTEM = 32861;    // "優選交易系統(&J)\tCtrl+F9"
+constexpr UINT ID_CORRELATION = 33287;          // "相關表(&A)"
+// The main window finds the best trade system for a security: wParam 0, lParam a ticket, posted.
+constexpr UINT WM_BEST_TRADE_SYSTEM = WM_USER + 171;

@@ -1,8 +1,11 @@
 // The chart window's view goes into the chart template's child frame; formulas dropped or
 // double-clicked in the formula tree go onto its charts, and the formula player feeds the active
-// chart view. The program keeps this object through the symbol below (see this folder's
+// chart view; the quote batches reach the special-chart windows, which go when the frame does.
+// The program keeps this object through the symbol below (see this folder's
 // CMakeLists.txt).
+#include "analysis/stats/SpecialChartDlg.h"
 #include "app/WindowRegistry.h"
+#include "chartview/ChartViewMessages.h"
 #include "chartview/ChartFormulaDrop.h"
 #include "chartview/StkChartView.h"
 #include "formulas/FmlPlayerDlg.h"
@@ -30,6 +33,9 @@ bool RegisterChartView()
     CWindowRegistry::RegisterView(EViewSlot::chart, RUNTIME_CLASS(CStkChartView));
     InstallChartFormulaDrop();
     CFmlPlayerDlg::SetChartTarget(&CurrentChartView);
+    CWindowRegistry::RegisterQuoteWindow([](const StkArray& changed) { CSpecialChartDlg::RefreshChanged(changed); });
+    // The views open these windows themselves; the frame only takes them down at its end.
+    CWindowRegistry::RegisterCommand(ID_POINT_FIGURE, {{}, {}, [] { CSpecialChartDlg::ReleaseAll(); }, {}});
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
+#include "chartview/AnalysisWindows.h"
 #include "chartview/ChartFormulaCommands.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartBrowse.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr UINT ID_TRADE_PROFIT = 32887;
 constexpr UINT ID_HUNT = 33174;
 constexpr UINT ID_UPDATE_DATA = 33119;
 constexpr int kPeriodDay = 8;
@@ -129,7 +129,7 @@ CMenu* CStkChartView::RangeMenu(CMenu& menu)
     if (m_bDyna)
         return pPopup;
     Grey(*pPopup, ID_ZOOM_RANGE, m_nRangeLast - m_nRangeFirst < 9);
-    Grey(*pPopup, ID_TRADE_PROFIT, !GetLayerFormula(LAYER_TRADE));
+    Grey(*pPopup, ID_TRADE_PROFIT, !GetLayerFormula(LAYER_TRADE) || !AnalysisWindows().tradeProfit);
     return pPopup;
 }
 
