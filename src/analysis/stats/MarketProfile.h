@@ -23,7 +23,7 @@ public:
     static constexpr int kMaxPeriods = 52;
     static constexpr int kPeriodSeconds = 1800;
     // An automatic step divides the session's range into about this many rows.
-    static constexpr int kRowDivisions = 40;
+    static constexpr int kRowDivisions = 24;
     static constexpr int kValueAreaPercent = 70;
 
     // The letter of period i: "A".."Z", then "a".."z", then again.

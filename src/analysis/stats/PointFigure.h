@@ -20,7 +20,7 @@ class CPointFigure {
 public:
     static constexpr int kReversal = 3;
     // An automatic box divides the closes' range into about this many boxes.
-    static constexpr int kBoxDivisions = 40;
+    static constexpr int kBoxDivisions = 25;
 
     // Columns of the closes of bars 0..nLastBar (all when negative or past the end); fBox 0 is
     // chosen from the closes' range, never below fMinBox.

@@ -130,6 +130,8 @@ void CSpecialChartDlg::SetBars(const CStkHisData* pBars, int nBar)
     }
     m_pBars = std::make_unique<CStkHisData>();
     m_pBars->CopyFrom(pBars);
+    m_nBarKind = pBars->GetKind();
+    m_bAdjusted = pBars->GetSplitFlags() != 0;
     m_nBar = nBar < 0 || nBar >= m_pBars->GetCount() ? m_pBars->GetCount() - 1 : nBar;
 }
 
@@ -162,7 +164,7 @@ void CSpecialChartDlg::ShowChart()
 
 void CSpecialChartDlg::PageStock(int nStep)
 {
-    if (m_list.empty() || !m_pBars)
+    if (m_list.empty() || m_nBarKind == 0)
         return;
     const int count = static_cast<int>(m_list.size());
     const int at = m_stk ? FindStkInArray(m_list, m_stk) : -1;
@@ -170,7 +172,7 @@ void CSpecialChartDlg::PageStock(int nStep)
     const StkHandle& stk = m_list[next];
     if (!stk || stk == m_stk)
         return;
-    std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(m_pBars->GetKind(), 0, m_pBars->GetSplitFlags() != 0 ? 1 : 0);
+    std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(m_nBarKind, 0, m_bAdjusted ? 1 : 0);
     m_stk = stk;
     SetBars(bars.get(), -1);
     Rebuild();
@@ -263,7 +265,9 @@ void CSpecialChartDlg::PaintPointFigure(CDC& dc, const CRect& rc, int textHeight
     if (plot.Width() < kMinColumnWidth || plot.Height() < boxes)
         return;
     const int cell = std::clamp(plot.Height() / boxes, 1, kMaxCell);
-    const int width = std::max(kMinColumnWidth, std::min(cell, kMaxCell));
+    // Square boxes while the columns fit, narrower ones down to a minimum when they do not.
+    const int width = std::clamp(std::min(plot.Width() / static_cast<int>(columns.size()), cell), kMinColumnWidth,
+                                 kMaxCell);
     const int visible = std::max(1, plot.Width() / width);
     const int shown = chart.ColumnOfBar(m_nBar);
     int first = std::max(0, static_cast<int>(columns.size()) - visible);
@@ -339,7 +343,7 @@ void CSpecialChartDlg::PaintProfile(CDC& dc, const CRect& rc, int textHeight) co
             dc.FillSolidRect(plot.left, y, plot.Width(), cell, ChartLookColor(CLR_HIGHLIGHT_BACK));
         if (r >= profile.GetValueLow() && r <= profile.GetValueHigh())
             dc.FillSolidRect(plot.left - 3, y, 2, cell, ChartLookColor(CLR_UP_BAR));
-        if (letters && (r % std::max(1, (textHeight + cell - 1) / cell)) == 0) {
+        if (r % std::max(1, (textHeight + cell - 1) / cell) == 0) {
             dc.SetTextColor(ChartLookColor(CLR_AXIS_TEXT));
             dc.TextOut(rc.left + kMargin, y + (cell - textHeight) / 2, PriceText(row.fPrice));
         }

@@ -86,6 +86,9 @@ private:
     StkHandle m_stk;
     std::unique_ptr<CStkHisData> m_pBars;
     int m_nBar = -1;
+    // The period and adjustment of the bars last handed over, for the securities paged to.
+    int m_nBarKind = 0;
+    bool m_bAdjusted = false;
     CPointFigure m_pointFigure;
     CMarketProfile m_profile;
 };

@@ -120,7 +120,7 @@ TEST(PointFigure, TheBoxFollowsTheClosesAndBarsFindTheirColumn)
 {
     CPointFigure chart;
     chart.Build(Closes({50, 55, 60, 52}), -1, 0.0f, 0.01f);
-    EXPECT_FLOAT_EQ(chart.GetBox(), 0.2f);  // a range of 10 in about 40 boxes
+    EXPECT_FLOAT_EQ(chart.GetBox(), 0.5f);  // a range of 10 in about 25 boxes
     EXPECT_EQ(chart.GetReversal(), CPointFigure::kReversal);
     chart.Build(Closes({100, 101, 103, 102, 100, 99, 101, 102}), -1, 1.0f, 0.01f);
     EXPECT_EQ(chart.ColumnOfBar(0), 0);
