@@ -19,6 +19,8 @@
 #include "chartview/tests/FormulaTestBed.h"
 #include "platform/gdi/DC.h"
 #include "platform/sys/CmdUI.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
 #include "platform/ui/VirtualKeys.h"
 #include "screening/BatchCalc.h"
 #include "settings/ColorEntries.h"
@@ -317,4 +319,28 @@ TEST(StkChartViewAnalysis, BestTradeSystemGoesToTheMainWindowUnlessACalculationR
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, main->GetSafeHwnd(), WM_USER + 171, WM_USER + 171, PM_REMOVE));
     EXPECT_EQ(CStkTickets::Take(msg.lParam), bed.stk);
+}
+
+TEST(StkChartViewAnalysis, TheRangeMenuGreysTheWindowsThatAreMissing)
+{
+    CAnalysisBed bed;
+    auto greyed = [&](UINT id) {
+        CMenu menu;
+        UINT flags = 0;
+        CMenu* popup = bed.View().PrepareContextMenu(CStkChartView::MENU_RANGE, CPoint(), menu, flags);
+        EXPECT_NE(popup, nullptr);
+        return popup && (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
+    CRegisteredCommand best(ID_BEST_PARAMS, {});
+    CRegisteredCommand systems(ID_BEST_TRADE_SYSTEMS, {});
+    bed.View().m_pMainChart->SetTradeLayer(bed.Find("T"), nullptr);
+    for (const UINT id : {ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS})
+        EXPECT_TRUE(greyed(id)) << id;
+    AnalysisWindows().tradeProfit = [](CWnd&, const StkHandle&, const CStkHisData&, int, int, const CSeriesGroup&) {};
+    CRegisteredCommand bestOn(ID_BEST_PARAMS, {[](CWnd&) {}, {}, {}, {}});
+    CRegisteredCommand systemsOn(ID_BEST_TRADE_SYSTEMS, {[](CWnd&) {}, {}, {}, {}});
+    for (const UINT id : {ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS})
+        EXPECT_FALSE(greyed(id)) << id;
+    bed.View().m_pMainChart->RemoveLayer(2);
+    EXPECT_TRUE(greyed(ID_TRADE_PROFIT));
 }
