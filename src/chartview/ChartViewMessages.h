@@ -152,3 +152,13 @@ constexpr UINT ID_COPY_DATA = 33077;               // "複製數據"
 constexpr UINT ID_REFRESH_DATA = 33119;            // "更新數據"
 constexpr UINT ID_SAVE_PICTURE = 32709;            // "輸出圖形(&O)\tCtrl+S"
 constexpr UINT ID_PLUGIN_COMMAND = 240;            // the plug-in manager's command 1
+// The analysis windows on the view's bars or security (StkChartViewAnalysis.cpp).
+constexpr UINT ID_POINT_FIGURE = 34090;         // "點數圖(&OX)"
+constexpr UINT ID_MARKET_PROFILE = 34091;       // "市場輪廓(&TPO)"
+constexpr UINT ID_TRADE_PROFIT = 32887;         // "交易系統收益"
+constexpr UINT ID_BEST_PARAMS = 32775;          // "探索最優參數..."
+constexpr UINT ID_BEST_TRADE_SYSTEMS = 32862;   // "優選交易系統..."
+constexpr UINT ID_BEST_TRADE_SYSTEM = 32861;    // "優選交易系統(&J)\tCtrl+F9"
+constexpr UINT ID_CORRELATION = 33287;          // "相關表(&A)"
+// The main window finds the best trade system for a security: wParam 0, lParam a ticket, posted.
+constexpr UINT WM_BEST_TRADE_SYSTEM = WM_USER + 171;

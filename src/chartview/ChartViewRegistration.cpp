@@ -1,7 +1,9 @@
 // The chart window's view goes into the chart template's child frame; formulas dropped or
-// double-clicked in the formula tree go onto its charts, and the formula player feeds the active
-// chart view and goes with the frame. The program keeps this object through the symbol below (see
-// this folder's CMakeLists.txt).
+// double-clicked in the formula tree go onto its charts, the formula player feeds the active
+// chart view, and the quote batches reach the special-chart windows; both windows go with the
+// frame. The program keeps this object through the symbol below (see this folder's
+// CMakeLists.txt).
+#include "analysis/stats/SpecialChartDlg.h"
 #include "app/WindowRegistry.h"
 #include "chartview/ChartFormulaDrop.h"
 #include "chartview/ChartFormulaPlayer.h"
@@ -34,6 +36,9 @@ bool RegisterChartView()
     CFmlPlayerDlg::SetChartTarget(&CurrentChartView);
     CWindowRegistry::RegisterCommand(ID_FORMULA_PLAYER, {[](CWnd& frame) { OpenFormulaPlayer(&frame); }, {},
                                                          [] { ReleaseFormulaPlayer(); }, {}});
+    CWindowRegistry::RegisterQuoteWindow([](const StkArray& changed) { CSpecialChartDlg::RefreshChanged(changed); });
+    // The views open these windows themselves; the frame only takes them down at its end.
+    CWindowRegistry::RegisterCommand(ID_POINT_FIGURE, {{}, {}, [] { CSpecialChartDlg::ReleaseAll(); }, {}});
     return true;
 }
 

@@ -384,6 +384,9 @@ public:
     void SetAxisFollowCandles(int nFlag);
     void OnDrawingsReloaded(BOOL bKeepTool);
     void RefreshAfterTunnel(BOOL bSkip);
+    // The open point-and-figure and market-profile windows follow a new security or period: the
+    // view posts itself their commands.
+    void RepostSpecialCharts();
     // The last rectangle the charts were laid out in.
     CRect m_rcLayout;
 
@@ -813,6 +816,18 @@ protected:
     void OnCalculator();
     void OnUpdateCalculator(CCmdUI* pCmdUI);
     void OnIgnoredCommand();
+    // The analysis windows (StkChartViewAnalysis.cpp).
+    void OnSpecialChart(UINT nID);
+    void OnTradeProfit();
+    void OnUpdateTradeProfit(CCmdUI* pCmdUI);
+    void OnBestParams(UINT nID);
+    void OnUpdateBestParams(CCmdUI* pCmdUI);
+    void OnBestTradeSystem();
+    void OnUpdateBestTradeSystem(CCmdUI* pCmdUI);
+    void OnCorrelation();
+    void OnUpdateCorrelation(CCmdUI* pCmdUI);
+    // m_nRangeFirst raised to 0 and m_nRangeLast kept between it and the last bar.
+    void ClampRange();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BaseObject/QuoteIntoBar.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkHisData.h"
@@ -146,6 +147,7 @@ void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
         PanelStockChanged();
         LoadInfoMine(stk, FALSE, FALSE);
         ReloadCharts(FALSE, TRUE);
+        RepostSpecialCharts();
     }
     m_bStockSet = TRUE;
     m_bChanging = FALSE;
@@ -202,6 +204,8 @@ void CStkChartView::SetPeriod(int nPeriod, BOOL bReload)
         LoadIntradayBars();
         Redraw(nullptr, TRUE);
     }
+    if (bReload)
+        RepostSpecialCharts();
     RequestMissingData();
 }
 
@@ -296,15 +300,7 @@ BOOL CStkChartView::CanUpdateInPlace() const
 // The day's quote in the last day bar.
 void CStkChartView::MergeQuoteIntoLastBar()
 {
-    const tagSTK_REPORT& quote = m_stock->GetReport();
-    if (quote.fLast <= 0.0f)
-        return;
-    tagHISDATA& bar = (*m_pHisData)[m_pHisData->GetCount() - 1];
-    bar.fClose = quote.fLast;
-    bar.fHigh = std::max({bar.fHigh, quote.fHigh, quote.fLast});
-    bar.fLow = std::min({bar.fLow, quote.fLow > 0.0f ? quote.fLow : quote.fLast, quote.fLast});
-    if (quote.fVolume > 0.0f)
-        bar.fVolume = quote.fVolume;
+    MergeQuoteIntoBar((*m_pHisData)[m_pHisData->GetCount() - 1], m_stock->GetReport());
 }
 
 void CStkChartView::LoadHistory(std::unique_ptr<CStkHisData> pData, BOOL bLoad, BOOL bReset, BOOL bIncremental)

@@ -1,6 +1,7 @@
 // The chart view's context menus: which menu opens where, and what is ticked, greyed, renamed
 // or added for the moment it opens.
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include "BaseObject/Stk.h"
@@ -21,6 +22,7 @@
 #include "formulas/FormulaTree.h"
 #include "foundation/ProgramObject.h"
 #include "platform/res/ResString.h"
+#include "platform/sys/CmdUI.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
 #include "res/ChartMenuRes.h"
@@ -28,7 +30,6 @@
 
 namespace {
 
-constexpr UINT ID_TRADE_PROFIT = 32887;
 constexpr UINT ID_HUNT = 33174;
 constexpr UINT ID_UPDATE_DATA = 33119;
 constexpr int kPeriodDay = 8;
@@ -43,6 +44,17 @@ constexpr const char* kTradePicker = "選擇交易系統指標";
 
 void Check(CMenu& menu, UINT nID, BOOL bOn) { menu.CheckMenuItem(nID, MF_BYCOMMAND | (bOn ? MF_CHECKED : MF_UNCHECKED)); }
 void Grey(CMenu& menu, UINT nID, BOOL bGrey) { menu.EnableMenuItem(nID, MF_BYCOMMAND | (bGrey ? MF_GRAYED : MF_ENABLED)); }
+
+// Tracked pop-ups do not ask the view's update handlers; these items take their state from them.
+void GreyUnavailable(CMenu& menu, CCmdTarget& view, std::initializer_list<UINT> ids)
+{
+    for (const UINT id : ids) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(&view, FALSE);
+        Grey(menu, id, !ui.m_bEnabled);
+    }
+}
 void Remove(CMenu& menu, UINT nID) { menu.DeleteMenu(nID, MF_BYCOMMAND); }
 void Rename(CMenu& menu, UINT nID, const char* text) { menu.ModifyMenu(nID, MF_BYCOMMAND | MF_STRING, nID, text); }
 
@@ -129,7 +141,7 @@ CMenu* CStkChartView::RangeMenu(CMenu& menu)
     if (m_bDyna)
         return pPopup;
     Grey(*pPopup, ID_ZOOM_RANGE, m_nRangeLast - m_nRangeFirst < 9);
-    Grey(*pPopup, ID_TRADE_PROFIT, !GetLayerFormula(LAYER_TRADE));
+    GreyUnavailable(*pPopup, *this, {ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS});
     return pPopup;
 }
 
@@ -307,7 +319,10 @@ CMenu* CStkChartView::ObjectMenu(CPoint pt, CMenu& menu)
     if (m_pSelSeries && m_nSelKind == LAYER_TRADE + 1) {
         m_nRangeFirst = m_nFirstBar;
         m_nRangeLast = m_nLastBar;
-        return LoadPopup(menu, IDR_CHART_OBJECT_MENU, CHART_POPUP_TRADE);
+        CMenu* pPopup = LoadPopup(menu, IDR_CHART_OBJECT_MENU, CHART_POPUP_TRADE);
+        if (pPopup)
+            GreyUnavailable(*pPopup, *this, {ID_TRADE_PROFIT});
+        return pPopup;
     }
     if (m_pSelSeries && IsOverlaySeries(m_pSelSeries))
         return LoadPopup(menu, IDR_CHART_OBJECT_MENU, CHART_POPUP_OVERLAY);

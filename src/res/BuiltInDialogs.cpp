@@ -1178,6 +1178,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_TICK_LIST, "成交明細", 12, "Fixedsys", 0, 0, 459, 261,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT, 0,
      kTickListItems},
+    {IDD_SPECIAL_CHART, nullptr, 9, "細明體", 0, 0, 320, 240,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT, 0, {}},
     {IDD_SORTED_LISTS, "綜合排行榜", 12, "細明體", 0, 0, 452, 302,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT | DS_CENTER, 0,
      kSortedListsItems},

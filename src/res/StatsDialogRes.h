@@ -16,6 +16,9 @@ constexpr int IDC_RANGE_END = 1147;
 constexpr int IDC_RANGE_SPLIT = 1791;    // "還權處理"
 constexpr int IDC_RANGE_BLOCK_ONLY = 1792;  // "僅計算當前板塊"
 
+// The point-and-figure and market-profile windows (one template, no controls: the window paints).
+constexpr UINT IDD_SPECIAL_CHART = 336;
+
 // The range state of a chart window: the formula-and-condition page's controls, then these.
 constexpr UINT IDD_RANGE_FML = 324;             // "區間狀態"
 constexpr int IDC_RANGE_FML_OWN = 1861;         // "本品種"; 1862, 1863 the other sources
