@@ -131,3 +131,13 @@ constexpr UINT ID_OVERLAY_CANDLES = 33296;      // "疊加K線"
 constexpr UINT ID_ADD_USER_NOTE = 33040;        // "添加用戶備註"
 constexpr UINT ID_PREDICT = 33218;              // "預測分析(&P)"
 constexpr UINT ID_LOCK_STOCK = 33418;           // "鎖定品種"
+
+// The selected range's statistics, patterns and rankings.
+constexpr UINT ID_RANGE_STATISTICS = 32803;     // "時段統計", "成交統計"
+constexpr UINT ID_PATTERN_DESIGN = 33286;       // "模式匹配設計"
+constexpr UINT ID_PATTERN_SCREENING = 33297;    // "模式匹配選股"
+constexpr UINT ID_RANGE_GAIN_RANKING = 33144;   // "時段漲幅排序"
+constexpr UINT ID_RANGE_SWING_RANKING = 33437;  // "時段振幅排序"
+constexpr UINT ID_OPEN_SCREENING = 32793;       // the main window's "條件選股(&X)\tF7"
+constexpr UINT ID_LIST_GAIN_RANKING = 33110;    // the quote list's "漲幅排名(3&0)"
+constexpr UINT ID_LIST_SWING_RANKING = 33115;   // and its amplitude ranking
