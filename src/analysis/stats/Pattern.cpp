@@ -91,7 +91,12 @@ std::string CPattern::GetStkLabel() const
 
 bool CPattern::Save(const std::string& folder) const
 {
-    if (!IsValidName(m_strName) || EnsureDirExists(folder, 0) == 0)
+    if (!IsValidName(m_strName))
+        return false;
+    std::string dir = folder;
+    if (!dir.empty() && (dir.back() == '\\' || dir.back() == '/'))
+        dir.pop_back();
+    if (!dir.empty() && EnsureDirExists(dir, 0) == 0)
         return false;
     tagPATTERN_FILE_HEAD head;
     std::memset(&head, 0, sizeof(head));
