@@ -10,11 +10,8 @@
 class CPatternTree : public CHandleList<CPattern> {
 public:
     // The first pattern of that name; null when none.
-    Handle FindByName(const std::string& name) const
-    {
-        for (int i = 0; i < GetSize(); ++i)
-            if (Handle p = GetAt(i); p && p->m_strName == name)
-                return p;
-        return nullptr;
-    }
+    Handle FindByName(const std::string& name) const;
+    // Adds the patterns of the folder's ".ptn" files in name order, each named after its file;
+    // a damaged file is passed over (and left as it is). Returns how many came in.
+    int LoadFolder(const std::string& folder);
 };

@@ -174,3 +174,23 @@ TEST(PatternTree, FindsByName)
     tree.Remove(a.get());
     EXPECT_EQ(tree.FindByName("A"), nullptr);
 }
+
+TEST(PatternTree, LoadsTheFolderInNameOrderPassingOverDamagedFiles)
+{
+    CTempDir dir;
+    const std::string folder = dir.Path() + "/";
+    for (const char* name : {"b", "a"}) {
+        CPattern pattern;
+        pattern.TakeRange(Stk(), Bars(3), 0, 2);
+        pattern.m_strName = name;
+        ASSERT_TRUE(pattern.Save(folder));
+    }
+    ASSERT_TRUE(WriteWholeFile(dir / "c.ptn", "LWPT"));
+    CPatternTree tree;
+    EXPECT_EQ(tree.LoadFolder(folder), 2);
+    ASSERT_EQ(tree.GetSize(), 2);
+    EXPECT_EQ(tree.GetAt(0)->m_strName, "a");
+    EXPECT_EQ(tree.GetAt(1)->m_strName, "b");
+    EXPECT_EQ(tree.GetAt(1)->m_bars.GetCount(), 3);
+    EXPECT_TRUE(std::filesystem::exists(dir / "c.ptn")) << "the damaged file stays";
+}
