@@ -19,7 +19,9 @@
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "formulas/FmlTreeWnd.h"
+#include "foundation/NumberText.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/TestCmdUI.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
@@ -83,13 +85,17 @@ public:
         int first = 0, last = 0;
         time32_t from = 0, to = 0;
         int count = -1;
+        std::vector<std::string> shown;  // the list's rows: item and value
     };
     tagSEEN RangeStatistics()
     {
         tagSEEN seen;
         Command(ID_RANGE_STATISTICS, [&](CDialog& d) {
             auto& dlg = dynamic_cast<CRangeStatDlg&>(d);
-            seen = {dlg.IsIntraday(), dlg.GetFirst(), dlg.GetLast(), dlg.GetFrom(), dlg.GetTo(), dlg.GetStat().m_nBars};
+            seen = {dlg.IsIntraday(), dlg.GetFirst(), dlg.GetLast(), dlg.GetFrom(), dlg.GetTo(), dlg.GetStat().m_nBars, {}};
+            auto* list = static_cast<CListCtrl*>(d.GetDlgItem(IDC_RANGE_STAT_LIST));
+            for (int row = 0; list && row < list->GetItemCount(); ++row)
+                seen.shown.push_back(list->GetItemText(row, 0) + "=" + list->GetItemText(row, 1));
         });
         return seen;
     }
@@ -125,6 +131,9 @@ TEST(StkChartViewStats, RangeStatisticsCoverTheSelectedBarsOrTheWholeHistory)
         EXPECT_EQ(seen.count, c.shownLast - c.shownFirst + 1) << c.name;
         EXPECT_EQ(view.m_nRangeFirst, c.shownFirst) << c.name;
         EXPECT_EQ(view.m_nRangeLast, c.shownLast) << c.name;
+        ASSERT_EQ(seen.shown.size(), 12u) << c.name;
+        EXPECT_EQ(seen.shown[0], "K線數=" + std::to_string(seen.count)) << c.name;
+        EXPECT_EQ(seen.shown[6], "收盤價=" + FormatFloatDec(bed.Bars()[c.shownLast].fClose, 2)) << c.name;
     }
 
     view.m_pHisData->SetCount(0);
