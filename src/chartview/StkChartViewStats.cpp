@@ -69,7 +69,8 @@ void CStkChartView::OnRangeStatistics()
     CRangeStatDlg dlg(this);
     if (m_bDyna) {
         const CStkHisData* ticks = m_pInfoPanel ? m_pInfoPanel->m_pTickHistory : nullptr;
-        dlg.SetTicks(m_stock, ticks ? *ticks : CStkHisData(), from, to);
+        const CStkHisData none;
+        dlg.SetTicks(m_stock, ticks ? *ticks : none, from, to);
     } else {
         dlg.SetBars(m_stock, bars, m_nRangeFirst, m_nRangeLast);
     }
