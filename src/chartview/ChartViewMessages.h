@@ -162,3 +162,12 @@ constexpr UINT ID_BEST_TRADE_SYSTEM = 32861;    // "優選交易系統(&J)\tCtrl
 constexpr UINT ID_CORRELATION = 33287;          // "相關表(&A)"
 // The main window finds the best trade system for a security: wParam 0, lParam a ticket, posted.
 constexpr UINT WM_BEST_TRADE_SYSTEM = WM_USER + 171;
+// The selected range's statistics, patterns and rankings.
+constexpr UINT ID_RANGE_STATISTICS = 32803;     // "時段統計", "成交統計"
+constexpr UINT ID_PATTERN_DESIGN = 33286;       // "模式匹配設計"
+constexpr UINT ID_PATTERN_SCREENING = 33297;    // "模式匹配選股"
+constexpr UINT ID_RANGE_GAIN_RANKING = 33144;   // "時段漲幅排序"
+constexpr UINT ID_RANGE_SWING_RANKING = 33437;  // "時段振幅排序"
+constexpr UINT ID_OPEN_SCREENING = 32793;       // the main window's "條件選股(&X)\tF7"
+constexpr UINT ID_LIST_GAIN_RANKING = 33110;    // the quote list's "漲幅排名(3&0)"
+constexpr UINT ID_LIST_SWING_RANKING = 33115;   // and its amplitude ranking

@@ -49,6 +49,7 @@ class CStkInfoPanelB;
 class CStkTickData;
 class CInfoMine;
 class CLayoutItem;
+class CPattern;
 class CPredictItem;
 class CStkMainChart;
 class CStkMarket;
@@ -828,6 +829,15 @@ protected:
     void OnUpdateCorrelation(CCmdUI* pCmdUI);
     // m_nRangeFirst raised to 0 and m_nRangeLast kept between it and the last bar.
     void ClampRange();
+    // Range statistics, patterns from the selected range and range rankings (StkChartViewStats.cpp).
+    void OnRangeStatistics();
+    void OnPatternDesign();
+    void OnPatternScreening();
+    void OnUpdatePatternScreening(CCmdUI* pCmdUI);
+    void OnRangeRanking(UINT nID);
+    // A pattern of kind 0 over the selected range, which is first clamped to the bars; null
+    // without bars.
+    std::shared_ptr<CPattern> MakeRangePattern();
     DECLARE_MESSAGE_MAP()
 
 private:

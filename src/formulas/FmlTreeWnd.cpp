@@ -462,6 +462,11 @@ HTREEITEM CFmlTreeWnd::FindOrInsertItem(const std::shared_ptr<CPattern>& pattern
     if (pattern == nullptr || m_hPatternRoot == nullptr)
         return nullptr;
     HTREEITEM hItem = FindPatternItem(pattern->m_strName);
+    // A pattern replaced by one of the same name takes over the old one's item.
+    for (HTREEITEM h = GetChildItem(m_hPatternRoot); hItem == nullptr && h != nullptr; h = GetNextSiblingItem(h))
+        if (const tagENTRY* entry = EntryOf(h); entry != nullptr && entry->pattern.expired()
+            && GetItemText(h) == pattern->m_strName)
+            hItem = h;
     if (hItem == nullptr) {
         tagENTRY entry;
         entry.pattern = pattern;

@@ -158,6 +158,7 @@ BEGIN_MESSAGE_MAP(CStkListView, CMyView)
     ON_COMMAND_RANGE(ID_LIST_COPY, ID_LIST_COPY, OnForwardToList)
     ON_COMMAND_RANGE(ID_LIST_CLEAR_SORT, ID_LIST_CLEAR_SORT, OnForwardToList)
     ON_COMMAND_RANGE(ID_LIST_COLUMN_SET_FIRST, ID_LIST_COLUMN_SET_LAST, OnColumnSet)
+    ON_COMMAND_RANGE(ID_LIST_QUICK_RANKING_FIRST, ID_LIST_QUICK_RANKING_LAST, OnQuickRanking)
     ON_COMMAND(ID_NEXT_COLUMN_SET, OnNextColumnSet)
     ON_COMMAND(ID_LIST_COLUMNS, OnColumnSetup)
     ON_COMMAND(ID_INDEX_CHART, OnIndexChart)
@@ -281,6 +282,11 @@ void CStkListView::OnDestroy()
 void CStkListView::SetHistoryRange(bool on, time32_t start, time32_t end)
 {
     if (m_pTable) m_pTable->SetHistoryRange(on, start, end);
+}
+
+void CStkListView::SetHistoryPeriod(time32_t from, time32_t to, int dayCount, bool useTicks)
+{
+    if (m_pTable) m_pTable->SetHistoryPeriod(from, to, dayCount, useTicks);
 }
 
 void CStkListView::CollectStks(StkSet& shown, StkSet&) const

@@ -48,6 +48,7 @@ public:
 
     EStkViewRole GetStkViewRole() const override { return EStkViewRole::quoteList; }
     void SetHistoryRange(bool on, time32_t start, time32_t end) override;
+    void SetHistoryPeriod(time32_t from, time32_t to, int dayCount, bool useTicks) override;
     void CollectStks(StkSet& shown, StkSet& used) const override;
 
 protected:
@@ -92,6 +93,8 @@ protected:
     void OnUpdateAutoPage(CCmdUI* pCmdUI);
     void OnForwardToList(UINT nID);
     void OnColumnSet(UINT nID);
+    // 33110..33115, the quick rankings of the list's rows.
+    void OnQuickRanking(UINT nID);
     void OnNextColumnSet();
     void OnColumnSetup();
     void OnIndexChart();

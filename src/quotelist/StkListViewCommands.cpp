@@ -103,6 +103,11 @@ void CStkListView::OnForwardToList(UINT nID)
     m_list.PostMessage(WM_COMMAND, nID, 0);
 }
 
+void CStkListView::OnQuickRanking(UINT nID)
+{
+    if (m_pTable) m_pTable->ShowQuickRanking(static_cast<int>(nID - kQuickRankingBase));
+}
+
 void CStkListView::OnColumnSet(UINT nID)
 {
     const int set = static_cast<int>(nID - ID_LIST_COLUMN_SET_FIRST);

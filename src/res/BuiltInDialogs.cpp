@@ -1149,6 +1149,24 @@ constexpr auto kRangeFmlItems = std::to_array<tagDLGITEM_RES>({
 
 constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
+constexpr auto kRangeStatItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_RANGE_STAT_LIST, nullptr, 7, 7, 170, 170, kVisTab | WS_BORDER | LVS_REPORT | LVS_NOSORTHEADER, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 132, 183, 45, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+});
+
+constexpr auto kPatternEditItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "名稱", 7, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_PATTERN_NAME, nullptr, 50, 7, 130, 12, kVisTab | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_STATIC, IDC_STATIC, "品種", 7, 27, 40, 8, kLabel, 0},
+    {WC_STATIC, IDC_PATTERN_STK, nullptr, 50, 27, 130, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "時段", 7, 41, 40, 8, kLabel, 0},
+    {WC_STATIC, IDC_PATTERN_RANGE, nullptr, 50, 41, 130, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "K線", 7, 55, 40, 8, kLabel, 0},
+    {WC_STATIC, IDC_PATTERN_BARS, nullptr, 50, 55, 130, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "確定", 80, 72, 45, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 135, 72, 45, 14, kVisTab | BS_PUSHBUTTON, 0},
+});
+
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SPLIT_EDIT, "除權數據", 9, "細明體", 0, 0, 192, 122, kModalStyle, 0, kSplitEditItems},
     {IDD_SPLIT_EXT, "高級還權", 9, "細明體", 0, 0, 232, 136, kModalStyle, 0, kSplitExtItems},
@@ -1230,6 +1248,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_PREDICT, "預測分析", 9, "細明體", 0, 0, 110, 113, kModalStyle, 0, kPredictItems},
     {IDD_RANGE_SET, "歷史行情計算設定", 9, "細明體", 0, 0, 247, 125, kModalStyle, 0, kRangeSetItems},
     {IDD_RANGE_FML, "區間狀態", 9, "細明體", 0, 0, 341, 221, kModalStyle, 0, kRangeFmlItems},
+    {IDD_RANGE_STAT, "區間統計", 9, "細明體", 0, 0, 184, 204, kModalStyle, 0, kRangeStatItems},
+    {IDD_PATTERN_EDIT, "模式匹配設計", 9, "細明體", 0, 0, 187, 93, kModalStyle, 0, kPatternEditItems},
 });
 
 }  // namespace

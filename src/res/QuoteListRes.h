@@ -47,6 +47,9 @@ constexpr UINT ID_LIST_BLOCK_LAST = 15999;
 constexpr UINT ID_LIST_BACK_TO_LIVE = 32971;     // "當前動態行情(&ESC)"
 constexpr UINT ID_LIST_HISTORY_PERIOD = 32970;   // "歷史階段行情(&H)..."
 constexpr UINT ID_RECALL_BACK = 32953;           // the history recall's own way back
+constexpr UINT ID_LIST_QUICK_RANKING_FIRST = 33110;  // "漲幅排名(3&0)" .. "換手率排名(3&4)", the amplitude
+constexpr UINT ID_LIST_QUICK_RANKING_LAST = 33115;
+constexpr UINT kQuickRankingBase = 33099;        // the ranking number is the id less this
 
 // The drag cursors: over nothing that takes rows, over a block that takes them, over a tree item
 // that does not.

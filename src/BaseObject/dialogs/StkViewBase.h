@@ -23,6 +23,9 @@ public:
     // The quote list shows history (on) or live quotes, keeping start and end when they are
     // not 0, and reloads; other views ignore it.
     virtual void SetHistoryRange(bool /*on*/, time32_t /*start*/, time32_t /*end*/) {}
+    // The quote list computes and shows the quotes of the period from..to (from the ticks when
+    // useTicks, else from the day bars, dayCount of them or all for 0); other views ignore it.
+    virtual void SetHistoryPeriod(time32_t /*from*/, time32_t /*to*/, int /*dayCount*/, bool /*useTicks*/) {}
     // The main frame may close now; a view that is busy (the quote list's batch operation) asks
     // its work to stop and answers false, and the frame asks again shortly.
     virtual bool CanCloseNow() { return true; }

@@ -6,6 +6,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkReloadBroadcast.h"
 #include "BaseObject/dialogs/StkDoc.h"
+#include "analysis/stats/PatternTree.h"
 #include "app/AppIni.h"
 #include "app/AppPaths.h"
 #include "app/DataBackup.h"
@@ -303,6 +304,8 @@ bool CWispTraderApp::StartStore()
     (*m_pDrawings)->SetFolder(CProgramObject<CAppPaths>::Get()->UserDir);
     (*m_pDrawings)->LoadAtStartup();
     (*m_pDrawings)->RegisterTrendLineAlerts();
+    if (CPatternTree* patterns = CProgramObject<CPatternTree>::Get())
+        patterns->LoadFolder(CProgramObject<CAppPaths>::Get()->PatternDir);
     RunStep(m_steps.loadUserStores, "user stores");
     m_pImages = std::make_unique<CSharedImageLists>();
     std::error_code ec;

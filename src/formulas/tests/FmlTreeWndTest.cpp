@@ -159,6 +159,22 @@ TEST_F(FmlTreeWndTest, TwoPatternsOfOneNameShareTheLatersItem)
               (std::vector<std::string>{"乙組合", "甲組合"}));
 }
 
+TEST_F(FmlTreeWndTest, APatternReplacedByOneOfTheSameNameTakesOverItsItem)
+{
+    const auto tree = MakeTree(1);
+    const HTREEITEM hRoot = Child(*tree, tree->GetRootItem(), "模式匹配");
+    const HTREEITEM hOld = tree->FindPatternItem("型態B");
+    ASSERT_NE(hOld, nullptr);
+    ASSERT_EQ(m_fixture.Patterns().GetAt(1)->m_strName, "型態B");
+    m_fixture.Patterns().Remove(m_fixture.Patterns().GetAt(1).get());  // the tree's handle expires
+    auto replacement = std::make_shared<CPattern>();
+    replacement->m_strName = "型態B";
+    EXPECT_EQ(tree->FindOrInsertItem(replacement), hOld);
+    EXPECT_EQ(Children(*tree, hRoot), (std::vector<std::string>{"型態A", "型態B"}));
+    tree->SelectItem(hOld);
+    EXPECT_EQ(tree->GetSelPattern(), replacement);
+}
+
 TEST_F(FmlTreeWndTest, WhatIsExpandedAfterFilling)
 {
     const auto oneType = MakeTree(1, 0, 4);  // the manager's tree showing the trading systems only

@@ -150,3 +150,18 @@ TEST_F(StkListViewTest, TheFrameShowsABlockSortedAndReadsTheSelection)
     Settle();
     EXPECT_EQ(access.selectedStk(), rows[1]);
 }
+
+TEST_F(StkListViewTest, TheQuickRankingCommandsSortTheRowsAndAPastPeriodIsShown)
+{
+    struct Case { UINT id; int column; };
+    for (const Case& c : {Case{33110, 14}, Case{33115, 13}}) {
+        view->SendMessage(WM_COMMAND, c.id, 0);
+        int direction = -1;
+        EXPECT_EQ(List().GetSortState(&direction), c.column) << c.id;
+        EXPECT_EQ(direction, 0) << c.id;
+    }
+    const time32_t end = kTenOClock;
+    static_cast<CStkViewBase*>(view)->SetHistoryPeriod(end - 5 * 86400, end, 0, false);
+    EXPECT_TRUE(Table().IsHistoryPeriod());
+    view->SetHistoryRange(false, 0, 0);
+}

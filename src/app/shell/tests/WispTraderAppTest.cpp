@@ -16,6 +16,7 @@
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "FrameTestSupport.h"
 #include "app/AppContext.h"
+#include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/FncDataLink.h"
 #include "app/Layout.h"
@@ -450,6 +451,9 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     MakeDemo();
     CWindowRegistry::RegisterView(EViewSlot::quoteList, RUNTIME_CLASS(CRestoredListView));
     CWindowRegistry::RegisterView(EViewSlot::chart, RUNTIME_CLASS(CRestoredChartView));
+    CPattern designed;
+    designed.m_strName = "W底";
+    ASSERT_TRUE(designed.Save(Path("User/Pattern/")));
     CLayout demo;
     ASSERT_TRUE(Start({"/noreceive"}));
     ASSERT_TRUE(demo.LoadFile(Path("User/default.lyt")));
@@ -462,6 +466,8 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     CStkDrawObjects* drawings = CProgramObject<CStkDrawObjects>::Get();
     ASSERT_NE(drawings, nullptr);
     EXPECT_EQ(drawings->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "Draw.DRW");
+    ASSERT_NE(CProgramObject<CPatternTree>::Get(), nullptr);
+    EXPECT_NE(CProgramObject<CPatternTree>::Get()->FindByName("W底"), nullptr) << "the pattern folder is read";
     ASSERT_NE(CFncDataLink::GetInstalled(), nullptr);
     EXPECT_EQ(CFncDataLink::GetInstalled()->GetSettings().nOrderStatDays, GetFncSettings().nOrderStatDays);
     fs::create_directories(Path("Plugins"));
