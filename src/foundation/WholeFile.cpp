@@ -4,19 +4,7 @@
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))
-        return false;
-    try {
-        const ULONGLONG length = file.GetLength();
-        if (length > maxBytes)
-            return false;
-        bytes.resize(static_cast<size_t>(length));
-        bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
-        return true;
-    } catch (const CFileException&) {
-        return false;
-    }
+    return CFile::ReadAll(path, bytes, maxBytes);
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes)

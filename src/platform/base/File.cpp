@@ -241,3 +241,20 @@ bool CFile::Exists(std::string_view path)
     struct stat st;
     return ::stat(MapPath(path).c_str(), &st) == 0;
 }
+
+bool CFile::ReadAll(std::string_view path, std::string& bytes, ULONGLONG maxBytes)
+{
+    CFile file;
+    if (!file.Open(path, modeRead | shareDenyNone))
+        return false;
+    try {
+        const ULONGLONG length = file.GetLength();
+        if (length > maxBytes)
+            return false;
+        bytes.resize(static_cast<size_t>(length));
+        bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
+}

@@ -27,23 +27,6 @@ public:
 
 using CHostedBrowser = CHostedWidget<CLocalPageBrowser>;
 
-bool ReadPage(const std::string& path, std::string& bytes)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))
-        return false;
-    try {
-        const ULONGLONG length = file.GetLength();
-        if (length > kMaxPageBytes)
-            return false;
-        bytes.resize(static_cast<size_t>(length));
-        bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
-        return true;
-    } catch (const CFileException&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 BOOL CHtmlView::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -66,7 +49,7 @@ BOOL CHtmlView::Navigate(const std::string& path)
     m_strPath = path;
     auto* browser = dynamic_cast<CHostedBrowser*>(GetWidget());
     std::string bytes;
-    const bool read = ReadPage(path, bytes);
+    const bool read = CFile::ReadAll(path, bytes, kMaxPageBytes);
     if (browser != nullptr)
         browser->setHtml(read ? QString::fromStdString(Cp950ToUtf8(bytes)) : QString());
     return read ? TRUE : FALSE;
