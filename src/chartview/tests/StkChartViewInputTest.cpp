@@ -28,6 +28,7 @@
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/View.h"
+#include "platform/ui/tests/KeyHeld.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/SortedListsDlg.h"
 
@@ -35,18 +36,6 @@ namespace {
 
 DWORD s_now = 1000000;
 DWORD FakeClock() { return s_now; }
-
-// A key held down while the object lives, as the keyboard reports it to the program.
-class CKeyHeld {
-public:
-    explicit CKeyHeld(BYTE vk) : m_vk(vk) { keybd_event(m_vk, 0, 0, 0); }
-    ~CKeyHeld() { keybd_event(m_vk, 0, KEYEVENTF_KEYUP, 0); }
-    CKeyHeld(const CKeyHeld&) = delete;
-    CKeyHeld& operator=(const CKeyHeld&) = delete;
-
-private:
-    BYTE m_vk;
-};
 
 // The information panel's side of the keys, recorded.
 class CPanelSpy : public CChartPanelInput {

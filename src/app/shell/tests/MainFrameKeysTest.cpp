@@ -25,23 +25,12 @@
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowGrab.h"
+#include "platform/ui/tests/KeyHeld.h"
 #include "res/ShellDialogRes.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
 
 namespace {
-
-// A key held down while the object lives, as the keyboard reports it to the program.
-class CKeyHeld {
-public:
-    explicit CKeyHeld(BYTE vk) : m_vk(vk) { keybd_event(m_vk, 0, 0, 0); }
-    ~CKeyHeld() { keybd_event(m_vk, 0, KEYEVENTF_KEYUP, 0); }
-    CKeyHeld(const CKeyHeld&) = delete;
-    CKeyHeld& operator=(const CKeyHeld&) = delete;
-
-private:
-    BYTE m_vk;
-};
 
 void Click(CWnd& parent, UINT id)
 {
