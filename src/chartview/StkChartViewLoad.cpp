@@ -160,6 +160,9 @@ void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
         PostStkRequest(0);
     if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
         PostStkMessage(main->GetSafeHwnd(), WM_STK_SHOWN, 0, stk);
+    // Under synchronised recall the other windows follow the new security to the cursor's day.
+    if (m_bSyncRecall && m_bInfoPanel && !m_bDyna)
+        SendCommand(ID_HISTORY_RECALL);
 }
 
 void CStkChartView::SetPeriod(int nPeriod, BOOL bReload)

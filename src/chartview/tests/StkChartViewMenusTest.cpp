@@ -686,6 +686,41 @@ TEST(StkChartViewRecall, SyncRecallTogglesThePanelAndGatesTheRecallCommand)
     EXPECT_FALSE(view.m_bSyncRecall);
 }
 
+// Another security under synchronised recall recalls at the cursor again, on K-line charts with
+// the panel shown only.
+TEST(StkChartViewRecall, AnotherSecurityUnderSynchronisedRecallRecallsAgain)
+{
+    const struct {
+        const char* name;
+        BOOL intraday;
+        BOOL panelShown;
+        BOOL recalled;
+    } cases[] = {
+        {"K-line chart with the panel", FALSE, TRUE, TRUE},
+        {"panel hidden", FALSE, FALSE, FALSE},
+        {"intraday chart", TRUE, TRUE, FALSE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMenuBed bed;
+        CStkChartView& view = bed.View();
+        view.PanelStockChanged();
+        if (c.intraday)
+            view.SetPeriod(1, FALSE);
+        view.m_bSyncRecall = TRUE;
+        view.m_bInfoPanelWanted = c.panelShown;
+        view.RecalcLayout();
+        ASSERT_EQ(view.m_bInfoPanel, c.panelShown);
+        if (c.panelShown)
+            view.GetInfoPanel()->SetPage(CStkInfoPanel::PAGE_DETAIL, FALSE);
+        CStkChartView::s_bCrossOn = FALSE;
+        view.ChangeStock(MakeStk("2317"), TRUE, FALSE);
+        EXPECT_EQ(CStkChartView::s_bCrossOn, c.recalled);  // the recall puts the crosshair on
+        if (c.panelShown)
+            EXPECT_EQ(PanelPage(view), c.recalled ? CStkInfoPanel::PAGE_TREND : CStkInfoPanel::PAGE_DETAIL);
+    }
+}
+
 // ---- the intraday statistics sub area and index overlay
 
 TEST(StkChartViewDisplay, StatisticsSubAreaSwitchesTheSubKindAndThePanelsPage)
