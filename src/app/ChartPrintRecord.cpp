@@ -19,9 +19,9 @@ constexpr tagRATIO kRatios[CChartPrintRecord::kRatioCount] = {
 
 bool InList(int nIndex) { return nIndex >= 0 && nIndex < CChartPrintRecord::kRatioCount; }
 
-void Limit(std::int32_t& value, std::int32_t high, std::int32_t fallback)
+void Limit(std::int32_t& value, std::int32_t low, std::int32_t high, std::int32_t fallback)
 {
-    if (value < 0 || value > high)
+    if (value < low || value > high)
         value = fallback;
 }
 
@@ -59,10 +59,14 @@ void CChartPrintRecord::Repair(tagCHART_PRINT& record)
     }
     if (!std::isfinite(record.fRatio) || record.fRatio <= 0)
         record.fRatio = RatioValue(record.nRatioIndex);
-    Limit(record.nLeftMargin, kMarginMax, defaults.nLeftMargin);
-    Limit(record.nRightMargin, kMarginMax, defaults.nRightMargin);
-    Limit(record.nTopMargin, kMarginMax, defaults.nTopMargin);
-    Limit(record.nBottomMargin, kBottomMarginMax, defaults.nBottomMargin);
+    Limit(record.nLeftMargin, 0, kMarginMax, defaults.nLeftMargin);
+    Limit(record.nRightMargin, 0, kMarginMax, defaults.nRightMargin);
+    Limit(record.nTopMargin, 0, kMarginMax, defaults.nTopMargin);
+    Limit(record.nBottomMargin, 0, kBottomMarginMax, defaults.nBottomMargin);
+    // The print setup validates the split counts too, though their fields are hidden: one out of
+    // range would refuse every OK.
+    Limit(record.nSplitColumns, kSplitMin, kSplitMax, defaults.nSplitColumns);
+    Limit(record.nSplitRows, kSplitMin, kSplitMax, defaults.nSplitRows);
 }
 
 void CChartPrintRecord::SetFooter(tagCHART_PRINT& record, std::string_view utf8)

@@ -23,7 +23,7 @@ public:
     static const char* RatioLabel(int nIndex);
     static float RatioValue(int nIndex);
     // A stored record: a footer without its NUL, a ratio index out of the list, a ratio that is
-    // not a positive number and margins out of their ranges take their defaults.
+    // not a positive number, margins and split counts out of their ranges take their defaults.
     static void Repair(tagCHART_PRINT& record);
     // The footer in code page 950, at most kFooterBytes bytes cut at a character boundary.
     static void SetFooter(tagCHART_PRINT& record, std::string_view utf8);

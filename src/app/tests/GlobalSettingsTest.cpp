@@ -329,6 +329,12 @@ TEST_F(GlobalSettingsTest, ChartPrintLoadsWhatItCanAndRewritesTheRest)
          PrintBlock("", {15, 10, 10, 10, 0, 1}, 2.0f, {0, 1, 1, 0})},
         {"margins out of their ranges", PrintBlock("", {1001, -1, 1000, 201, 0, 3}, 1.333f, {0, 1, 1, 0}),
          PrintBlock("", {15, 10, 1000, 10, 0, 3}, 1.333f, {0, 1, 1, 0})},
+        // The print setup refuses a split count out of 1..20 in its hidden fields, so such a
+        // record could never be confirmed again.
+        {"split counts out of their range", PrintBlock("", {15, 10, 10, 10, 0, 3}, 1.333f, {1, 0, 21, 0}),
+         PrintBlock("", {15, 10, 10, 10, 0, 3}, 1.333f, {1, 1, 1, 0})},
+        {"the largest split counts", PrintBlock("", {15, 10, 10, 10, 0, 3}, 1.333f, {0, 20, 20, 0}),
+         PrintBlock("", {15, 10, 10, 10, 0, 3}, 1.333f, {0, 20, 20, 0})},
         {"the largest bottom margin", PrintBlock("", {0, 0, 0, 200, 0, 3}, 1.333f, {0, 1, 1, 0}),
          PrintBlock("", {0, 0, 0, 200, 0, 3}, 1.333f, {0, 1, 1, 0})},
     };
