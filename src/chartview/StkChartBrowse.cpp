@@ -113,7 +113,8 @@ int CStkChartBrowse::CellPeriod(int nCell, int nCurrent) const
     case LAYOUT_PERIODS: return PeriodTable(LAYOUT_PERIODS)[std::clamp(nCell, 0, kPeriodCells - 1)];
     case LAYOUT_DAYS: return PERIOD_TREND;
     case LAYOUT_PANORAMA:
-        return nCell >= 0 && nCell < kPanoramaCellsLarge ? PeriodTable(LAYOUT_PANORAMA)[nCell] : PERIOD_TREND;
+        // The pages after the K-line cells are intraday, also where a 3 x 3 grid has table entries.
+        return nCell >= 0 && nCell < GetKLineCells() ? PeriodTable(LAYOUT_PANORAMA)[nCell] : PERIOD_TREND;
     default: return nCurrent;
     }
 }

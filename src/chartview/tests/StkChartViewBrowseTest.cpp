@@ -123,6 +123,10 @@ TEST(StkChartViewBrowse, OpeningACellShowsItsOwnSecurityAndPeriod)
         {"a period cell", CStkChartBrowse::LAYOUT_PERIODS, 4, false, 18, PERIOD_MIN15},
         {"a panorama K-line cell", CStkChartBrowse::LAYOUT_PANORAMA, 4, true, 18, PERIOD_MIN5},
         {"the panorama's last page", CStkChartBrowse::LAYOUT_PANORAMA, 8, true, 18, PERIOD_TREND},
+        // A 3 x 3 panorama's pages after its six K-line cells are intraday, whatever the table's
+        // entries at their places say.
+        {"the panorama's first page", CStkChartBrowse::LAYOUT_PANORAMA, 6, false, 18, PERIOD_TREND},
+        {"the panorama's middle page", CStkChartBrowse::LAYOUT_PANORAMA, 7, true, 18, PERIOD_TREND},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
