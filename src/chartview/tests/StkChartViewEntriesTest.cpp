@@ -364,14 +364,30 @@ TEST(StkChartViewEntries, TheForecastDialogShowsWhatItWasGivenAndRefusesCrossedT
     CEntryBed bed;
     CStkChartView& view = bed.View();
     bed.Show("2330", DayBars(100));
-    bed.Command(ID_PREDICT, [](CDialog& d) {
-        d.SetDlgItemText(IDC_PREDICT_UPPER, "-8");
-        d.SetDlgItemText(IDC_PREDICT_LOWER, "3");
-        Click(d, IDOK);
-        Click(d, IDCANCEL);
-    });
-    EXPECT_EQ(CountBoxes("預測上限不可低於下限"), 1);
-    EXPECT_FALSE(view.m_pMainChart->m_bPredictShown);
+    // Crossed targets, and a lower band that reaches a price of zero or below.
+    struct tagREFUSED {
+        const char* upper;
+        const char* lower;
+        const char* width;
+        const char* message;
+    } const refused[] = {
+        {"-8", "3", "2", "預測上限不可低於下限"},
+        {"5", "-99", "2", "預測下限的價格須高於零"},
+        {"5", "-100", "0", "預測下限的價格須高於零"},
+    };
+    for (const tagREFUSED& c : refused) {
+        SCOPED_TRACE(c.lower);
+        GetRecordingUiSink().Clear();
+        bed.Command(ID_PREDICT, [&c](CDialog& d) {
+            d.SetDlgItemText(IDC_PREDICT_UPPER, c.upper);
+            d.SetDlgItemText(IDC_PREDICT_LOWER, c.lower);
+            d.SetDlgItemText(IDC_PREDICT_WIDTH, c.width);
+            Click(d, IDOK);
+            Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(CountBoxes(c.message), 1);
+        EXPECT_FALSE(view.m_pMainChart->m_bPredictShown);
+    }
 
     bed.Command(ID_PREDICT, [](CDialog& d) {
         d.SetDlgItemText(IDC_PREDICT_DAYS, "15");
