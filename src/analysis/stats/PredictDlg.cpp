@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kMaxPercent = 1000.0f;
 constexpr const char* kTargetsCrossed = "預測上限不可低於下限";
+constexpr const char* kBelowZero = "預測下限的價格須高於零";
 
 }  // namespace
 
@@ -42,6 +43,12 @@ void CPredictDlg::OnOK()
     if (m_item.m_fUpper < m_item.m_fLower) {
         m_item = before;
         RefuseField(IDC_PREDICT_UPPER, kTargetsCrossed);
+        return;
+    }
+    // The band's lowest price is the close times this factor: zero or below scales no chart.
+    if (m_item.LowOver(1.0f) <= 0.0f) {
+        m_item = before;
+        RefuseField(IDC_PREDICT_LOWER, kBelowZero);
         return;
     }
     if (m_show)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
@@ -39,9 +40,11 @@ int CPredictItem::TargetOffset(const CRect& rc, float fPercent) const
 
 void CPredictItem::Draw(CDC* pDC, const CRect& rc) const
 {
-    if (!pDC || rc.Width() <= 0 || rc.Height() <= 0 || !HasPoints())
+    // On a price axis turned upside down the rect's top (the upper price) lies below its bottom:
+    // the offsets run upwards then.
+    if (!pDC || rc.Width() <= 0 || rc.Height() == 0 || !HasPoints())
         return;
-    const int halfBand = std::max(1, TargetOffset(rc, m_fUpper));
+    const int halfBand = std::max(1, std::abs(TargetOffset(rc, m_fUpper)));
     const struct {
         int y;
         COLORREF band;

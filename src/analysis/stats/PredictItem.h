@@ -19,7 +19,8 @@ public:
     // The band's highest and lowest price over a close.
     float HighOver(float fClose) const;
     float LowOver(float fClose) const;
-    // The upper and lower bands with their target lines and points (nothing for an empty rect).
+    // The upper and lower bands with their target lines and points (nothing for an empty rect;
+    // a rect whose top lies below its bottom puts the upper band at the bottom).
     void Draw(CDC* pDC, const CRect& rc) const;
 
     int m_nDays = 20;

@@ -325,19 +325,34 @@ TEST(StkChartViewEntries, AForecastShowsItsSlotsAfterTheLastBarsWithItsBand)
     EXPECT_LE(view.m_pMainChart->m_pYAxis->m_dMin, 94.0);
     EXPECT_GE(view.m_pMainChart->m_pYAxis->m_dMax, 111.0);
 
-    // The band's target lines stand right of the last bar only.
-    view.Redraw(nullptr, TRUE);
-    bed.window.Grab("forecast");
-    const QImage& image = bed.window.Image();
-    const int lastX = view.m_pXAxis->LinearValueToPixel(99);
-    int right = 0;
-    int left = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == qRgb(255, 80, 80))
-                ++(x > lastX ? right : left);
-    EXPECT_GT(right, 20);
-    EXPECT_EQ(left, 0);
+    // The band's target lines stand right of the last bar only, also on a price axis turned
+    // upside down, where the upper target lies under the lower one.
+    for (const char* grab : {"forecast", "forecast-reversed"}) {
+        SCOPED_TRACE(grab);
+        view.Redraw(nullptr, TRUE);
+        bed.window.Grab(grab);
+        const QImage& image = bed.window.Image();
+        const int lastX = view.m_pXAxis->LinearValueToPixel(99);
+        int right = 0;
+        int left = 0;
+        int upperY = -1;
+        int lowerY = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (pixel == qRgb(255, 80, 80)) {
+                    ++(x > lastX ? right : left);
+                    upperY = y;
+                } else if (pixel == qRgb(80, 220, 80) && x > lastX) {
+                    lowerY = y;
+                }
+            }
+        EXPECT_GT(right, 20);
+        EXPECT_EQ(left, 0);
+        ASSERT_GE(lowerY, 0);
+        EXPECT_EQ(upperY < lowerY, !view.m_pMainChart->m_pYAxis->m_bReversed);
+        view.SendMessage(WM_COMMAND, ID_REVERSE_AXIS, 0);
+    }
 
     view.LoadHistory(DayBars(100), FALSE, TRUE, FALSE);
     EXPECT_FALSE(view.m_pMainChart->m_bPredictShown) << "a new history drops the forecast";
@@ -349,14 +364,30 @@ TEST(StkChartViewEntries, TheForecastDialogShowsWhatItWasGivenAndRefusesCrossedT
     CEntryBed bed;
     CStkChartView& view = bed.View();
     bed.Show("2330", DayBars(100));
-    bed.Command(ID_PREDICT, [](CDialog& d) {
-        d.SetDlgItemText(IDC_PREDICT_UPPER, "-8");
-        d.SetDlgItemText(IDC_PREDICT_LOWER, "3");
-        Click(d, IDOK);
-        Click(d, IDCANCEL);
-    });
-    EXPECT_EQ(CountBoxes("預測上限不可低於下限"), 1);
-    EXPECT_FALSE(view.m_pMainChart->m_bPredictShown);
+    // Crossed targets, and a lower band that reaches a price of zero or below.
+    struct tagREFUSED {
+        const char* upper;
+        const char* lower;
+        const char* width;
+        const char* message;
+    } const refused[] = {
+        {"-8", "3", "2", "預測上限不可低於下限"},
+        {"5", "-99", "2", "預測下限的價格須高於零"},
+        {"5", "-100", "0", "預測下限的價格須高於零"},
+    };
+    for (const tagREFUSED& c : refused) {
+        SCOPED_TRACE(c.lower);
+        GetRecordingUiSink().Clear();
+        bed.Command(ID_PREDICT, [&c](CDialog& d) {
+            d.SetDlgItemText(IDC_PREDICT_UPPER, c.upper);
+            d.SetDlgItemText(IDC_PREDICT_LOWER, c.lower);
+            d.SetDlgItemText(IDC_PREDICT_WIDTH, c.width);
+            Click(d, IDOK);
+            Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(CountBoxes(c.message), 1);
+        EXPECT_FALSE(view.m_pMainChart->m_bPredictShown);
+    }
 
     bed.Command(ID_PREDICT, [](CDialog& d) {
         d.SetDlgItemText(IDC_PREDICT_DAYS, "15");

@@ -90,12 +90,13 @@ int CRangeFml::Calc(CChartRunner& runner, const std::shared_ptr<CStk>& spStk, co
     // Another security's bars of the same period, laid on the window's so that flag i is bar i's.
     const CStkHisData* pRunBars = pBars;
     std::unique_ptr<CStkHisData> laid;
+    int firstLaid = 0;  // the window's bars before it are empty bars of zero prices
     if (!bOwnBars) {
         std::unique_ptr<CStkHisData> bars = spStk->GetPeriodData(pBars->GetKind(), 0, pBars->GetSplitFlags() & 1);
         CStkHisData* pLaid = nullptr;
-        const int first = bars ? MergeHisDataArrays(pBars, bars.get(), &pLaid) : -1;
+        firstLaid = bars ? MergeHisDataArrays(pBars, bars.get(), &pLaid) : -1;
         laid.reset(pLaid);
-        if (first < 0 || !laid)
+        if (firstLaid < 0 || !laid)
             return -1;
         pRunBars = laid.get();
     }
@@ -125,7 +126,7 @@ int CRangeFml::Calc(CChartRunner& runner, const std::shared_ptr<CStk>& spStk, co
     if (error != 0)
         return error;
     engine.Evaluate();
-    for (int i = 0; i < count; ++i)
+    for (int i = firstLaid; i < count; ++i)
         m_flags[static_cast<size_t>(i)] = marks[static_cast<size_t>(i)] != 0 ? 1 : 0;
     return 0;
 }

@@ -202,14 +202,19 @@ TEST_F(RangeFmlTest, AnotherSecurityIsTestedOnItsBarsLaidOnTheWindows)
         int count = 0;
         float close15 = 0.0f;
     } runner;
-    std::vector<float> line = Holds(30, {{2, 4}, {12, 14}});
-    runner.AddLine(line, 10);
     CRangeFml range = RangeOn(m_library.Formula("E1", FML_EXPLORATION));
     range.m_nSource = CRangeFml::kSourceIndex;
-    ASSERT_EQ(range.Calc(index, m_bars.get(), false), 0);
-    EXPECT_EQ(runner.count, 30);
-    EXPECT_FLOAT_EQ(runner.close15, 9005.5f);
-    EXPECT_EQ(range.GetSpans(), (Spans{{12, 14}}));
+    // The empty bars before the index's first hold zero prices, on which a condition such as
+    // "the close below a level" holds from bar 0 on: they still mark nothing.
+    for (const int firstValid : {10, 0}) {
+        SCOPED_TRACE(firstValid);
+        runner.Clear();
+        runner.AddLine(Holds(30, {{2, 4}, {9, 14}}), firstValid);
+        ASSERT_EQ(range.Calc(index, m_bars.get(), false), 0);
+        EXPECT_EQ(runner.count, 30);
+        EXPECT_FLOAT_EQ(runner.close15, 9005.5f);
+        EXPECT_EQ(range.GetSpans(), (Spans{{10, 14}}));
+    }
 }
 
 TEST_F(RangeFmlTest, BoxesCoverTheShownStretchesAndTheStripGetsABar)
