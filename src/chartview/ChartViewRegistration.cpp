@@ -1,11 +1,12 @@
 // The chart window's view goes into the chart template's child frame; formulas dropped or
-// double-clicked in the formula tree go onto its charts, the formula player feeds the active
-// chart view, and the quote batches reach the special-chart windows; both windows go with the
-// frame. The program keeps this object through the symbol below (see this folder's
-// CMakeLists.txt).
+// double-clicked in the formula tree go onto its charts, a window from a stored layout starts
+// from its record, the formula player feeds the active chart view, and the quote batches reach
+// the special-chart windows; both windows go with the frame. The program keeps this object
+// through the symbol below (see this folder's CMakeLists.txt).
 #include "analysis/stats/SpecialChartDlg.h"
 #include "app/WindowRegistry.h"
 #include "chartview/ChartFormulaDrop.h"
+#include "chartview/ChartLayoutDefaults.h"
 #include "chartview/ChartFormulaPlayer.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
@@ -32,6 +33,7 @@ HWND CurrentChartView(BOOL& multiChart)
 bool RegisterChartView()
 {
     CWindowRegistry::RegisterView(EViewSlot::chart, RUNTIME_CLASS(CStkChartView));
+    CWindowRegistry::SetChartLayoutDefaults(&ApplyChartLayoutDefaults);
     InstallChartFormulaDrop();
     CFmlPlayerDlg::SetChartTarget(&CurrentChartView);
     CWindowRegistry::RegisterCommand(ID_FORMULA_PLAYER, {[](CWnd& frame) { OpenFormulaPlayer(&frame); }, {},

@@ -15,6 +15,7 @@
 #include "chart/InfoMineSeries.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
+#include "chartview/ChartViewMessages.h"
 #include "chartview/InfoMineWindows.h"
 #include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
@@ -262,6 +263,12 @@ void CStkChartView::ApplyLayoutFields(const CLayoutItem& item)
     if (m_bDyna && library && !item.m_strSecondFormula.empty())
         if (CFormula* pFormula = library->FindFormula(item.m_strSecondFormula, FML_INDICATOR))
             ApplyFormula(pFormula, nullptr, FALSE, FALSE, nullptr, TRUE);
+    if (m_pInfoPanel)
+        m_pInfoPanel->SetPage(item.m_nInfoPage, GetSafeHwnd() != nullptr);
+    if ((item.m_dwFlags & kBrowseFlag) != 0 && !m_bBrowse) {
+        const int layout = std::clamp(item.m_nBrowseKind, 0, static_cast<int>(CStkChartBrowse::LAYOUT_PANORAMA));
+        OnBrowseLayout(ID_BROWSE_LAYOUT_FIRST + static_cast<UINT>(layout));
+    }
 }
 
 void CStkChartView::SetAxisFollowCandles(int nFlag)

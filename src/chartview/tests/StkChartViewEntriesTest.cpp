@@ -20,7 +20,9 @@
 #include "chart/InfoMineSeries.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
+#include "chartview/ChartLayoutDefaults.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
 #include "chartview/InfoMineWindows.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "net/InfoMine.h"
@@ -534,6 +536,50 @@ TEST(StkChartViewEntries, SaveStateFillsTheLayoutRecord)
         EXPECT_EQ(item.m_nBrowseKind, 0);
     }
     view.m_bBrowse = FALSE;
+}
+
+// A window from a stored layout starts with its charts, heights, bar count and panels, and its
+// grid; the next window starts from the run's own charts again.
+TEST(StkChartViewEntries, AWindowFromALayoutStartsWithItsChartsAndPanelsAndTheNextWithTheRunsCharts)
+{
+    CViewTestWorld world;
+    const std::string runCharts = world.Settings().Charts;
+    const int runCount = world.Settings().NumCharts;
+    CLayoutItem item;
+    item.m_strPaneList = "MA;KDJ";
+    item.m_nChartCount = 2;
+    item.m_fPaneRatio[0] = 0.75f;
+    item.m_fPaneRatio[1] = 0.25f;
+    item.m_nVisibleBars = 150;
+    item.m_dwFlags = 8 | 4;  // the queue strip and the browse grid, no information panel
+    item.m_nBrowseKind = CStkChartBrowse::LAYOUT_PERIODS;
+    item.m_nInfoSplitX = 230;
+    item.m_nPeriod = 8;
+    ApplyChartLayoutDefaults(&item);
+    {
+        CChartWindow window;
+        ApplyChartLayoutDefaults(nullptr);
+        CStkChartView& view = window.View();
+        ASSERT_EQ(view.m_charts.size(), 2u);
+        EXPECT_EQ(view.m_strCharts, "MA;KDJ");
+        EXPECT_NEAR(view.m_charts[0]->m_fHeightRatio, 0.75f, 1e-4f);
+        EXPECT_EQ(view.m_nPrefBarCount, 150);
+        EXPECT_FALSE(view.m_bInfoPanelWanted);
+        EXPECT_TRUE(view.m_bQueueWanted);
+        EXPECT_EQ(view.m_nInfoWidth, 230);
+        const StkHandle stk = MakeStk("2330");
+        view.SetPageList(&item, {stk});
+        view.SetViewStock(stk);
+        view.m_bStockSet = TRUE;
+        view.ApplyLayoutFields(item);
+        EXPECT_TRUE(view.IsBrowseMode());
+        EXPECT_EQ(view.GetBrowseGrid()->GetLayout(), CStkChartBrowse::LAYOUT_PERIODS);
+    }
+    EXPECT_EQ(world.Settings().Charts, runCharts);
+    EXPECT_EQ(world.Settings().NumCharts, runCount);
+    CChartWindow next;
+    EXPECT_EQ(next.View().m_strCharts.substr(0, 2), runCharts.substr(0, 2));
+    EXPECT_NE(next.View().m_nPrefBarCount, 150);
 }
 
 TEST(StkChartViewEntries, AWindowFromALayoutTakesBackTheLockTheAxisSettingAndThePeriod)
