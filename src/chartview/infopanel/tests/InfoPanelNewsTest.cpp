@@ -98,5 +98,16 @@ TEST(StkInfoPanelNews, APanelOpenedOnTheNewsPageListsAndScrollsItsTitles)
     rows = shown();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), titles[static_cast<size_t>(page)]);
+    // Items that arrive while the page shows lengthen its scroll range: the bar reaches the last.
+    for (int i = kItems; i < kItems + 10; ++i) {
+        titles.push_back("T" + std::to_string(i));
+        mine->AddItem(Item(LocalTime(2024, 4, 1 + i % 28, 9, 0), titles.back().c_str()));
+    }
+    bed.Paint();
+    for (int i = 0; i < kItems; ++i)
+        panel.OnListWheel(TRUE);
+    rows = shown();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), titles.back());
     CInfoMineManage::ReleaseMine(mine);
 }
