@@ -24,6 +24,9 @@ int CChartViewPanelLink::GetRelatedCount() const { return m_view.m_bRelated ? 1 
 
 CChartAxis* CChartViewPanelLink::GetMainPriceAxis() const
 {
+    // The trend chart replaces the main chart on screen: the depth page stands level with its prices.
+    if (m_view.m_bDyna)
+        return m_view.m_pDynaChart ? m_view.m_pDynaChart->m_pYAxis : nullptr;
     return m_view.m_pMainChart ? m_view.m_pMainChart->m_pYAxis : nullptr;
 }
 

@@ -35,7 +35,8 @@ public:
     virtual int GetListPosition() const = 0;
     // Entries of the view's related list.
     virtual int GetRelatedCount() const = 0;
-    // The main chart's price axis; null without one.
+    // The price axis of the chart shown: the trend chart's while it is shown, else the main
+    // chart's; null without one.
     virtual CChartAxis* GetMainPriceAxis() const = 0;
     // The intraday chart's minute bars, or the tick chart's bars; null when not shown.
     virtual const CStkHisData* GetIntradayBars() const = 0;

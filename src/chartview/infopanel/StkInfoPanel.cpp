@@ -152,8 +152,8 @@ int CStkInfoPanel::CalcQuoteAreaHeight()
 BOOL CStkInfoPanel::HasListBar() const
 {
     switch (m_nPage) {
-    case PAGE_DETAIL: case PAGE_PRICE_VOLUME: case PAGE_LEVELS: case PAGE_FINANCE: case PAGE_COMMENTARY:
-    case PAGE_BROKER:
+    case PAGE_DETAIL: case PAGE_PRICE_VOLUME: case PAGE_LEVELS: case PAGE_FINANCE: case PAGE_NEWS:
+    case PAGE_COMMENTARY: case PAGE_BROKER:
         return TRUE;
     default:
         return FALSE;

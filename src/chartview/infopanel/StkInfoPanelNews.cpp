@@ -42,6 +42,9 @@ void CStkInfoPanel::DrawInfoMinePage(CDC* pDC)
     const int count = mine ? mine->GetCount() : 0;
     if (count == 0)
         return;
+    // Items added while the page shows (a user note) lengthen the list the bar scrolls.
+    if (m_listBar.GetRange() != count)
+        m_listBar.SetRange(count);
     const CRect& P = m_rcList;
     const int lh = m_nRowHeight;
     const int page = m_listBar.GetPage();

@@ -9,6 +9,7 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartHints.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "platform/sys/WinMessages.h"
 #include "platform/ui/ClientDC.h"
@@ -342,6 +343,19 @@ TEST(StkChartViewHover, FormulaTitleHints)
     ASSERT_FALSE(name.IsRectEmpty());
     bed.Move(name.left + 1, name.top + 1);
     EXPECT_EQ(view.m_strHint, CChartHints::FormulaTitleHint(group));
+}
+
+// The panel's pages level with the chart's prices take the axis of the chart on screen.
+TEST(StkChartViewCross, PanelFollowsThePriceAxisOfTheChartShown)
+{
+    CCrossBed bed;
+    CStkChartView& view = bed.View();
+    ASSERT_NE(view.GetInfoPanel(), nullptr);
+    const CInfoPanelHost& host = view.GetInfoPanel()->m_host;
+    EXPECT_EQ(host.GetMainPriceAxis(), view.m_pMainChart->m_pYAxis);
+    view.SetPeriod(1, TRUE);
+    ASSERT_TRUE(view.m_bDyna);
+    EXPECT_EQ(host.GetMainPriceAxis(), view.m_pDynaChart->m_pYAxis);
 }
 
 // In intraday mode the price area shows the change against the reference above the value, the

@@ -10,6 +10,7 @@
 #include "net/InfoMine.h"
 #include "net/InfoMineManage.h"
 #include "settings/ColorEntries.h"
+#include "settings/SystemOptions.h"
 
 namespace {
 
@@ -56,5 +57,57 @@ TEST(StkInfoPanelNews, DatesCarryTheYearOnlyOnTheFirstRowOfEachYearWithDotsBefor
     EXPECT_EQ(dotted(tops[2] - 1), 50);
     EXPECT_EQ(dotted(tops[1] - 1), 0);
     EXPECT_EQ(dotted(tops[3] - 1), 0);
+    CInfoMineManage::ReleaseMine(mine);
+}
+
+// A panel that opens on the news page (its stored page) has never laid out another page's list:
+// the titles still fill the page, and the page's bar scrolls them.
+TEST(StkInfoPanelNews, APanelOpenedOnTheNewsPageListsAndScrollsItsTitles)
+{
+    CPanelWorld world;
+    const int stored = g_Options.Display.nInfoPageKind;
+    g_Options.Display.nInfoPageKind = CStkInfoPanel::PAGE_NEWS;
+    tagPANEL_BED bed;
+    bed.Make();
+    g_Options.Display.nInfoPageKind = stored;
+    StkHandle stk = world.Add("TW", "2330");
+    CInfoMine* mine = CInfoMineManage::OpenMine(stk->GetStkLabel(), 3, 1);
+    ASSERT_TRUE(mine);
+    constexpr int kItems = 60;
+    std::vector<std::string> titles;
+    for (int i = 0; i < kItems; ++i) {
+        titles.push_back("T" + std::to_string(i));
+        mine->AddItem(Item(LocalTime(2024, 1 + i / 28, 1 + i % 28, 9, 0), titles.back().c_str()));
+    }
+    bed.Show(stk, CStkInfoPanel::PAGE_NEWS);
+    CStkInfoPanel& panel = *bed.panel;
+    auto shown = [&] {
+        std::vector<std::string> rows;
+        for (const tagCHART_TEXT& t : bed.Paint())
+            if (t.rect.left == panel.m_rcList.left + 16)
+                rows.push_back(t.text.substr(t.text.find(' ') + 1));
+        return rows;
+    };
+    const int page = panel.CalcListPage();
+    ASSERT_LT(page, kItems);
+    std::vector<std::string> rows = shown();
+    ASSERT_EQ(static_cast<int>(rows.size()), page);
+    EXPECT_EQ(rows.front(), titles[0]);
+    EXPECT_FALSE(panel.m_listBar.GetRect().IsRectEmpty());
+    panel.OnListWheel(TRUE);
+    rows = shown();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), titles[static_cast<size_t>(page)]);
+    // Items that arrive while the page shows lengthen its scroll range: the bar reaches the last.
+    for (int i = kItems; i < kItems + 10; ++i) {
+        titles.push_back("T" + std::to_string(i));
+        mine->AddItem(Item(LocalTime(2024, 4, 1 + i % 28, 9, 0), titles.back().c_str()));
+    }
+    bed.Paint();
+    for (int i = 0; i < kItems; ++i)
+        panel.OnListWheel(TRUE);
+    rows = shown();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), titles.back());
     CInfoMineManage::ReleaseMine(mine);
 }
