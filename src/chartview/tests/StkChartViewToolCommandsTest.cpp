@@ -183,6 +183,8 @@ TEST(StkChartViewToolCommands, TheWebSearchOpensTheEscapedAddressAndOnlyForItsFi
         {"2330", ID_WEB_SEARCH_FIRST, "https://www.google.com.tw/search?hl=zh-TW&ie=UTF-8&q=2330&lr=lang_zh-TW"},
         {"A&B #1", ID_WEB_SEARCH_FIRST,
          "https://www.google.com.tw/search?hl=zh-TW&ie=UTF-8&q=A%26B%20%231&lr=lang_zh-TW"},
+        {"台指", ID_WEB_SEARCH_FIRST,  // the bytes the address says it holds: UTF-8
+         "https://www.google.com.tw/search?hl=zh-TW&ie=UTF-8&q=%E5%8F%B0%E6%8C%87&lr=lang_zh-TW"},
         {"2330", ID_WEB_SEARCH_FIRST + 1, nullptr},
         {"2330", ID_WEB_SEARCH_LAST, nullptr},
     };
