@@ -72,11 +72,12 @@ void CMarketProfile::Build(const CStkHisData& bars, int nBar, float fStep, float
     if (bars.GetCount() <= 0)
         return;
     ChooseSession(bars, nBar < 0 || nBar >= bars.GetCount() ? bars.GetCount() - 1 : nBar);
-    float low = bars[m_nFirstBar].fLow;
-    float high = bars[m_nFirstBar].fHigh;
+    // The rows span what every bar spans, also a damaged one whose high lies under its low.
+    float low = std::min(bars[m_nFirstBar].fLow, bars[m_nFirstBar].fHigh);
+    float high = std::max(bars[m_nFirstBar].fLow, bars[m_nFirstBar].fHigh);
     for (int i = m_nFirstBar; i <= m_nLastBar; ++i) {
-        low = std::min(low, bars[i].fLow);
-        high = std::max(high, bars[i].fHigh);
+        low = std::min({low, bars[i].fLow, bars[i].fHigh});
+        high = std::max({high, bars[i].fLow, bars[i].fHigh});
     }
     if (fStep <= 0.0f)
         m_fStep = NicePriceStep(high - low, kRowDivisions, fMinStep);

@@ -154,6 +154,17 @@ TEST(MarketProfile, DayBarsLetterTheirRowsAndTheValueAreaGrowsFromThePointOfCont
     EXPECT_EQ(Letters(profile), (std::vector<std::string>{"A", "AB", "AB", "B"}));
 }
 
+TEST(MarketProfile, ABarWhoseHighLiesBelowItsLowStaysInsideTheRows)
+{
+    // A damaged bar: its high under its low and under every other bar's low.
+    const CStkHisData bars = Bars(PERIOD_DAY, {{kDay0, 10.0f, 12.0f, 30.0f}, {kDay0 + 86400, 11.0f, 9.0f, 30.0f}});
+    CMarketProfile profile;
+    profile.Build(bars, -1, 1.0f, 0.01f);
+    EXPECT_EQ(Letters(profile), (std::vector<std::string>{"B", "AB", "AB", "A"}));
+    ASSERT_FALSE(profile.GetRows().empty());
+    EXPECT_FLOAT_EQ(profile.GetRows()[0].fPrice, 9.0f);
+}
+
 TEST(MarketProfile, MinuteBarsMakeTheShownDaysSessionAHalfHourALetter)
 {
     const time32_t open = kDay0 + 3600;
