@@ -162,29 +162,23 @@ TEST(MarketProfile, DayBarsLetterTheirRowsAndTheValueAreaGrowsFromThePointOfCont
     EXPECT_EQ(Letters(profile), (std::vector<std::string>{"A", "AB", "AB", "B"}));
 }
 
-TEST(MarketProfile, ABarWhoseHighLiesBelowItsLowStaysInsideTheRows)
-{
-    // A damaged bar: its high under its low and under every other bar's low.
-    const CStkHisData bars = Bars(PERIOD_DAY, {{kDay0, 10.0f, 12.0f, 30.0f}, {kDay0 + 86400, 11.0f, 9.0f, 30.0f}});
-    CMarketProfile profile;
-    profile.Build(bars, -1, 1.0f, 0.01f);
-    EXPECT_EQ(Letters(profile), (std::vector<std::string>{"B", "AB", "AB", "A"}));
-    ASSERT_FALSE(profile.GetRows().empty());
-    EXPECT_FLOAT_EQ(profile.GetRows()[0].fPrice, 9.0f);
-}
-
-TEST(MarketProfile, ADamagedBarTakesNoRow)
+// Damaged bars: a price that is not a number takes no row; a high under the low (and under
+// every other bar's low) still stays inside the rows.
+TEST(MarketProfile, DamagedBarsStayInsideTheRows)
 {
     struct Case {
         const char* name;
         std::vector<tagBAR> bars;
         std::vector<std::string> letters;
+        float lowestRow;
     };
     const Case cases[] = {
         {"inside", {{kDay0, 10.0f, 12.0f, 30.0f}, {kDay0 + 86400, kNaN, kNaN, 30.0f}, {kDay0 + 2 * 86400, 11.0f, 13.0f, 30.0f}},
-         {"A", "AC", "AC", "C"}},
-        {"first", {{kDay0, kNaN, 12.0f, 30.0f}, {kDay0 + 86400, 11.0f, 13.0f, 30.0f}}, {"B", "B", "B"}},
-        {"every one", {{kDay0, kNaN, kNaN, 30.0f}}, {}},
+         {"A", "AC", "AC", "C"}, 10.0f},
+        {"first", {{kDay0, kNaN, 12.0f, 30.0f}, {kDay0 + 86400, 11.0f, 13.0f, 30.0f}}, {"B", "B", "B"}, 11.0f},
+        {"every one", {{kDay0, kNaN, kNaN, 30.0f}}, {}, 0.0f},
+        {"high under its low", {{kDay0, 10.0f, 12.0f, 30.0f}, {kDay0 + 86400, 11.0f, 9.0f, 30.0f}},
+         {"B", "AB", "AB", "A"}, 9.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +186,9 @@ TEST(MarketProfile, ADamagedBarTakesNoRow)
         profile.Build(Bars(PERIOD_DAY, c.bars), -1, 1.0f, 0.01f);
         EXPECT_EQ(Letters(profile), c.letters);
         EXPECT_EQ(profile.GetPointOfControl() >= 0, !c.letters.empty());
+        if (!c.letters.empty()) {
+            EXPECT_FLOAT_EQ(profile.GetRows()[0].fPrice, c.lowestRow);
+        }
     }
 }
 
