@@ -31,5 +31,5 @@ std::string SecurityNotePath(const std::string& dataFolder, const std::string& m
 
 std::string SecuritySearchAddress(const std::string& code)
 {
-    return std::string(kSearchPage) + "?hl=zh-TW&ie=UTF-8&q=" + UrlEscapeQueryValue(code) + "&lr=lang_zh-TW";
+    return std::string(kSearchPage) + "?hl=zh-TW&ie=UTF-8&q=" + UrlEscapeUtf8QueryValue(code) + "&lr=lang_zh-TW";
 }

@@ -44,10 +44,10 @@ BOOL CStkChartView::LastDayBar(tagHISDATA& bar) const
 
 void CStkChartView::OnAddSimulatedKLines()
 {
-    if (!m_stock || m_bBrowse)
-        return;
+    // Simulated bars follow a real last bar; without one there is no date to start from.
     tagHISDATA last{};
-    LastDayBar(last);
+    if (!m_stock || m_bBrowse || !m_pHisData || m_pHisData->IsEmpty() || !LastDayBar(last))
+        return;
     CVirtualKLineDlg dlg(this);
     dlg.m_nMode = CVirtualKLineDlg::MODE_ADD;
     dlg.m_nPeriod = PERIOD_DAY;

@@ -141,7 +141,7 @@ CMenu* CStkChartView::RangeMenu(CMenu& menu)
     if (m_bDyna)
         return pPopup;
     Grey(*pPopup, ID_ZOOM_RANGE, m_nRangeLast - m_nRangeFirst < 9);
-    GreyUnavailable(*pPopup, *this, {ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS});
+    GreyUnavailable(*pPopup, *this, {ID_PATTERN_SCREENING, ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS});
     return pPopup;
 }
 
@@ -257,6 +257,7 @@ CMenu* CStkChartView::MainChartMenu(CMenu& menu, BOOL bFull)
     TickPeriods(*pPopup);
     Check(*pPopup, ID_INDI_BAR, IsOptionOn(EOption::CommonIndicatorBar));
     Grey(*pPopup, ID_REMOVE_FROM_BLOCK, !IsPageSourceEditable());
+    GreyUnavailable(*pPopup, *this, {ID_BLOCK_LINKS});
     if (!bFull) {
         Remove(*pPopup, ID_EDIT_KLINE);
     } else if (m_nPeriod != kPeriodDay && m_nPeriod != kPeriodMin5 && m_nPeriod != kPeriodMin1) {
@@ -362,6 +363,7 @@ CMenu* CStkChartView::IntradayMenu(CMenu& menu)
     else
         Check(*pPopup, ID_INDEX_OVERLAY, dyna.m_bOverlay && dyna.m_spOverlayStk == index);
     Grey(*pPopup, ID_REMOVE_FROM_BLOCK, !IsPageSourceEditable());
+    GreyUnavailable(*pPopup, *this, {ID_BLOCK_LINKS});
     return pPopup;
 }
 

@@ -145,16 +145,30 @@ std::string UrlEncodeForm(const std::string& text)
     return out;
 }
 
-std::string UrlEscapeQueryValue(const std::string& text)
+namespace {
+
+std::string EscapeQueryBytes(const std::string& bytes)
 {
     std::string out;
-    for (unsigned char c : Utf8ToCp950(text)) {
+    for (unsigned char c : bytes) {
         if (IsAsciiDigit(static_cast<char>(c)) || IsAsciiLetter(static_cast<char>(c)) || (c != 0 && std::strchr("-._~", c)))
             out += static_cast<char>(c);
         else
             out += {'%', HexDigit(static_cast<BYTE>(c >> 4)), HexDigit(static_cast<BYTE>(c & 0x0F))};
     }
     return out;
+}
+
+}  // namespace
+
+std::string UrlEscapeQueryValue(const std::string& text)
+{
+    return EscapeQueryBytes(Utf8ToCp950(text));
+}
+
+std::string UrlEscapeUtf8QueryValue(const std::string& text)
+{
+    return EscapeQueryBytes(text);
 }
 
 std::string CreateGuidText()

@@ -27,6 +27,8 @@ std::string UrlEncodeForm(const std::string& text);
 // One value of a query: letters, digits and "-._~" kept, every other byte (of the code page 950
 // form) as "%XX", so the value can add no key.
 std::string UrlEscapeQueryValue(const std::string& text);
+// The same over the text's own UTF-8 bytes, for pages that are told the query is UTF-8.
+std::string UrlEscapeUtf8QueryValue(const std::string& text);
 // A new random identifier written in the program's GUID text form.
 std::string CreateGuidText();
 // qsort comparators of floats: large values first, and small values first.

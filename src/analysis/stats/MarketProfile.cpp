@@ -18,6 +18,12 @@ bool IsShorterThanDay(int kind)
     return kind < PERIOD_DAY || kind == PERIOD_MULTI_MIN || kind == PERIOD_MULTI_SEC;
 }
 
+// A damaged bar (a price that is not a number) takes no row.
+bool HasPrices(const tagHISDATA& bar)
+{
+    return std::isfinite(bar.fLow) && std::isfinite(bar.fHigh);
+}
+
 // The local calendar day of a time, as days since 1900 (-1 when it cannot be had).
 long LocalDay(time32_t t)
 {
@@ -72,12 +78,19 @@ void CMarketProfile::Build(const CStkHisData& bars, int nBar, float fStep, float
     if (bars.GetCount() <= 0)
         return;
     ChooseSession(bars, nBar < 0 || nBar >= bars.GetCount() ? bars.GetCount() - 1 : nBar);
-    float low = bars[m_nFirstBar].fLow;
-    float high = bars[m_nFirstBar].fHigh;
+    // The rows span what every bar spans, also a damaged one whose high lies under its low.
+    bool priced = false;
+    float low = 0.0f;
+    float high = 0.0f;
     for (int i = m_nFirstBar; i <= m_nLastBar; ++i) {
-        low = std::min(low, bars[i].fLow);
-        high = std::max(high, bars[i].fHigh);
+        if (!HasPrices(bars[i]))
+            continue;
+        low = std::min({priced ? low : bars[i].fLow, bars[i].fLow, bars[i].fHigh});
+        high = std::max({priced ? high : bars[i].fHigh, bars[i].fLow, bars[i].fHigh});
+        priced = true;
     }
+    if (!priced)
+        return;
     if (fStep <= 0.0f)
         m_fStep = NicePriceStep(high - low, kRowDivisions, fMinStep);
     m_nLowRow = RowOf(low);
@@ -87,6 +100,8 @@ void CMarketProfile::Build(const CStkHisData& bars, int nBar, float fStep, float
         m_rows[r] = {static_cast<float>((m_nLowRow + r) * static_cast<double>(m_fStep)), {}, 0.0f};
     for (int i = m_nFirstBar; i <= m_nLastBar; ++i) {
         const tagHISDATA& bar = bars[i];
+        if (!HasPrices(bar))
+            continue;
         const int period = PeriodOf(bars, i);
         m_nPeriods = std::max(m_nPeriods, period + 1);
         const char letter = PeriodLetter(period);

@@ -32,17 +32,27 @@ void CPointFigure::Build(const CStkHisData& bars, int nLastBar, float fBox, floa
         m_fBox = fBox > 0.0f ? fBox : NicePriceStep(0.0f, kBoxDivisions, fMinBox);
         return;
     }
-    float low = bars[0].fClose;
+    // A damaged bar's close (not a number) has no box: it is passed over.
+    int start = 0;
+    while (start <= last && !std::isfinite(bars[start].fClose))
+        ++start;
+    float low = start <= last ? bars[start].fClose : 0.0f;
     float high = low;
-    for (int i = 1; i <= last; ++i) {
-        low = std::min(low, bars[i].fClose);
-        high = std::max(high, bars[i].fClose);
+    for (int i = start + 1; i <= last; ++i) {
+        if (std::isfinite(bars[i].fClose)) {
+            low = std::min(low, bars[i].fClose);
+            high = std::max(high, bars[i].fClose);
+        }
     }
     m_fBox = fBox > 0.0f ? fBox : NicePriceStep(high - low, kBoxDivisions, fMinBox);
-    m_nStartUp = UpBox(bars[0].fClose);
-    m_nStartDown = DownBox(bars[0].fClose);
-    for (int i = 1; i <= last; ++i)
-        Step(i, bars[i].fClose);
+    if (start > last)
+        return;
+    m_nStartBar = start;
+    m_nStartUp = UpBox(bars[start].fClose);
+    m_nStartDown = DownBox(bars[start].fClose);
+    for (int i = start + 1; i <= last; ++i)
+        if (std::isfinite(bars[i].fClose))
+            Step(i, bars[i].fClose);
 }
 
 void CPointFigure::Step(int nBar, float close)
@@ -51,9 +61,9 @@ void CPointFigure::Step(int nBar, float close)
     const int down = DownBox(close);
     if (m_columns.empty()) {
         if (up > m_nStartUp)
-            m_columns.push_back({true, m_nStartUp + 1, up, 0, nBar});
+            m_columns.push_back({true, m_nStartUp + 1, up, m_nStartBar, nBar});
         else if (down < m_nStartDown)
-            m_columns.push_back({false, down, m_nStartDown - 1, 0, nBar});
+            m_columns.push_back({false, down, m_nStartDown - 1, m_nStartBar, nBar});
         return;
     }
     tagPF_COLUMN& column = m_columns.back();

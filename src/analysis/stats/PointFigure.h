@@ -42,7 +42,8 @@ private:
 
     float m_fBox = 0.0f;
     int m_nReversal = kReversal;
-    int m_nStartUp = 0;    // the first close's boxes until the first column starts
+    int m_nStartBar = 0;   // the first bar with a close
+    int m_nStartUp = 0;    // its close's boxes until the first column starts
     int m_nStartDown = 0;
     std::vector<tagPF_COLUMN> m_columns;
 };

@@ -68,6 +68,19 @@ TEST(StkChartViewDialogs, AddedBarsFollowTheLastShownBarOnTradingDays)
     }
 }
 
+TEST(StkChartViewDialogs, NoBarsNoDialogToAddBarsAfter)
+{
+    CDialogBed bed;
+    bed.View().LoadHistory(nullptr, FALSE, TRUE, FALSE);
+    int opened = 0;
+    bed.Command(ID_ADD_SIMULATED_KLINES, [&](CDialog& d) {
+        ++opened;
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(bed.stk->GetSimulatedBars().empty());
+}
+
 TEST(StkChartViewDialogs, EditingABarOffersItAsStoredNotAsAdjusted)
 {
     CDialogBed bed;

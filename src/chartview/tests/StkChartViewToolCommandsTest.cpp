@@ -36,6 +36,8 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/ClipboardApi.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
 #include "quotelist/QuoteListTools.h"
 #include "res/ChartPictureRes.h"
 #include "settings/pickers/tests/PickerDriver.h"
@@ -183,6 +185,8 @@ TEST(StkChartViewToolCommands, TheWebSearchOpensTheEscapedAddressAndOnlyForItsFi
         {"2330", ID_WEB_SEARCH_FIRST, "https://www.google.com.tw/search?hl=zh-TW&ie=UTF-8&q=2330&lr=lang_zh-TW"},
         {"A&B #1", ID_WEB_SEARCH_FIRST,
          "https://www.google.com.tw/search?hl=zh-TW&ie=UTF-8&q=A%26B%20%231&lr=lang_zh-TW"},
+        {"台指", ID_WEB_SEARCH_FIRST,  // the bytes the address says it holds: UTF-8
+         "https://www.google.com.tw/search?hl=zh-TW&ie=UTF-8&q=%E5%8F%B0%E6%8C%87&lr=lang_zh-TW"},
         {"2330", ID_WEB_SEARCH_FIRST + 1, nullptr},
         {"2330", ID_WEB_SEARCH_LAST, nullptr},
     };
@@ -430,6 +434,33 @@ TEST(StkChartViewToolCommands, ACommandIsGreyWhileItsWindowsEntryIsMissing)
         EXPECT_EQ(reached, expected[i]);
         e.remove();
     }
+}
+
+// The context menus that carry "所屬分類板塊" show it as its command is: grey without the window.
+TEST(StkChartViewToolCommands, TheChartMenusGreyTheBlockLinksWhileTheirWindowIsMissing)
+{
+    CToolBed bed;
+    bed.Show("2330");
+    bed.View().LoadHistory(DayBars(60), FALSE, TRUE, FALSE);
+    for (const bool installed : {false, true}) {
+        if (installed)
+            CQuoteListTools::Get().showBlockLinks = [](const StkArray&, bool) {};
+        for (const int period : {PERIOD_DAY, PERIOD_TREND}) {
+            SCOPED_TRACE(std::to_string(period) + (installed ? " installed" : " missing"));
+            bed.View().SetPeriod(period, FALSE);
+            bed.View().m_pCurChart = bed.View().m_pMainChart;
+            bed.View().m_nCurChart = 0;
+            bed.View().m_pSelSeries = nullptr;
+            CMenu menu;
+            UINT flags = 0;
+            CMenu* popup = bed.View().PrepareContextMenu(CStkChartView::MENU_OBJECT, CPoint(100, 100), menu, flags);
+            ASSERT_NE(popup, nullptr);
+            const UINT state = popup->GetMenuState(ID_BLOCK_LINKS, MF_BYCOMMAND);
+            ASSERT_NE(state, static_cast<UINT>(-1)) << "the menu carries the command";
+            EXPECT_EQ((state & MF_GRAYED) == 0, installed);
+        }
+    }
+    CQuoteListTools::Get().showBlockLinks = nullptr;
 }
 
 TEST(StkChartViewToolCommands, ThePictureIsTheRenderedViewNamedAfterTheBareCode)

@@ -72,18 +72,20 @@ TEST(TextHelpers, MatchTypeMask)
 
 TEST(TextHelpers, UrlEncodings)
 {
-    struct Case { std::string text; const char* escaped; const char* form; const char* query; };
+    struct Case { std::string text; const char* escaped; const char* form; const char* query; const char* utf8; };
     const Case cases[] = {
-        {"aZ9", "%61%5a%39", "aZ9", "aZ9"},
-        {"a b\t\r\n", "%61%20%62%09%0d%0a", "a+b+++", "a%20b%09%0D%0A"},
-        {"中文", "%a4%a4%a4%e5", "%A4%A4%A4%E5", "%A4%A4%A4%E5"},  // the code page 950 bytes
-        {"-_.", "%2d%5f%2e", "%2D%5F%2E", "-_."},
-        {"a&b=c+d", "%61%26%62%3d%63%2b%64", "a%26b%3Dc%2Bd", "a%26b%3Dc%2Bd"},  // no key can be added
+        {"aZ9", "%61%5a%39", "aZ9", "aZ9", "aZ9"},
+        {"a b\t\r\n", "%61%20%62%09%0d%0a", "a+b+++", "a%20b%09%0D%0A", "a%20b%09%0D%0A"},
+        // the code page 950 bytes, and the UTF-8 ones
+        {"中文", "%a4%a4%a4%e5", "%A4%A4%A4%E5", "%A4%A4%A4%E5", "%E4%B8%AD%E6%96%87"},
+        {"-_.", "%2d%5f%2e", "%2D%5F%2E", "-_.", "-_."},
+        {"a&b=c+d", "%61%26%62%3d%63%2b%64", "a%26b%3Dc%2Bd", "a%26b%3Dc%2Bd", "a%26b%3Dc%2Bd"},  // no key can be added
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UrlEscapeBytes(c.text), c.escaped) << c.text;
         EXPECT_EQ(UrlEncodeForm(c.text), c.form) << c.text;
         EXPECT_EQ(UrlEscapeQueryValue(c.text), c.query) << c.text;
+        EXPECT_EQ(UrlEscapeUtf8QueryValue(c.text), c.utf8) << c.text;
     }
 }
 

@@ -1,6 +1,7 @@
 // The point-and-figure columns and the market profile rows, built from small runs of bars.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr time32_t kDay0 = 1704182400;  // 2024-01-02 08:00 UTC
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 CStkHisData Closes(const std::vector<float>& closes)
 {
@@ -107,6 +109,12 @@ TEST(PointFigure, ColumnsTurnOnlyOnAFullReversal)
         {"only the bars up to the shown one", {100, 101, 103, 102, 100, 99, 101, 102}, 1.0f, 4,
          "X101-103@0-3 O100-102@4-4 "},
         {"no bars", {}, 1.0f, -1, ""},
+        // Damaged closes (not a number) are passed over, also the first and with the box chosen.
+        {"a damaged close inside", {100, 101, kNaN, 103, 102, 100, 99, 101, 102}, 1.0f, -1,
+         "X101-103@0-4 O99-102@5-7 X100-102@8-8 "},
+        {"a damaged first close", {kNaN, 100, 101, 103}, 1.0f, -1, "X101-103@1-3 "},
+        {"only damaged closes", {kNaN, kNaN}, 1.0f, -1, ""},
+        {"a damaged close with the box chosen", {50, kNaN, 55, 60}, 0.0f, -1, "X101-120@0-3 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +160,36 @@ TEST(MarketProfile, DayBarsLetterTheirRowsAndTheValueAreaGrowsFromThePointOfCont
 
     profile.Build(bars, 1, 1.0f, 0.01f);
     EXPECT_EQ(Letters(profile), (std::vector<std::string>{"A", "AB", "AB", "B"}));
+}
+
+// Damaged bars: a price that is not a number takes no row; a high under the low (and under
+// every other bar's low) still stays inside the rows.
+TEST(MarketProfile, DamagedBarsStayInsideTheRows)
+{
+    struct Case {
+        const char* name;
+        std::vector<tagBAR> bars;
+        std::vector<std::string> letters;
+        float lowestRow;
+    };
+    const Case cases[] = {
+        {"inside", {{kDay0, 10.0f, 12.0f, 30.0f}, {kDay0 + 86400, kNaN, kNaN, 30.0f}, {kDay0 + 2 * 86400, 11.0f, 13.0f, 30.0f}},
+         {"A", "AC", "AC", "C"}, 10.0f},
+        {"first", {{kDay0, kNaN, 12.0f, 30.0f}, {kDay0 + 86400, 11.0f, 13.0f, 30.0f}}, {"B", "B", "B"}, 11.0f},
+        {"every one", {{kDay0, kNaN, kNaN, 30.0f}}, {}, 0.0f},
+        {"high under its low", {{kDay0, 10.0f, 12.0f, 30.0f}, {kDay0 + 86400, 11.0f, 9.0f, 30.0f}},
+         {"B", "AB", "AB", "A"}, 9.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMarketProfile profile;
+        profile.Build(Bars(PERIOD_DAY, c.bars), -1, 1.0f, 0.01f);
+        EXPECT_EQ(Letters(profile), c.letters);
+        EXPECT_EQ(profile.GetPointOfControl() >= 0, !c.letters.empty());
+        if (!c.letters.empty()) {
+            EXPECT_FLOAT_EQ(profile.GetRows()[0].fPrice, c.lowestRow);
+        }
+    }
 }
 
 TEST(MarketProfile, MinuteBarsMakeTheShownDaysSessionAHalfHourALetter)
