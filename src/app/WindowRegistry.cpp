@@ -47,6 +47,12 @@ const tagREGISTERED_COMMAND* CWindowRegistry::FindCommand(UINT id)
     return found == Registry().commands.end() ? nullptr : &found->second;
 }
 
+const tagREGISTERED_COMMAND* CWindowRegistry::FindRunnableCommand(UINT id)
+{
+    const tagREGISTERED_COMMAND* command = FindCommand(id);
+    return command && command->run && (!command->enabled || command->enabled()) ? command : nullptr;
+}
+
 void CWindowRegistry::ReleaseCommandWindows()
 {
     for (auto& [id, command] : Registry().commands) {

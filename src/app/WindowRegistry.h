@@ -79,6 +79,8 @@ public:
 
     static void RegisterCommand(UINT id, tagREGISTERED_COMMAND command);
     static const tagREGISTERED_COMMAND* FindCommand(UINT id);
+    // The registered command when it can run now (it has a run action and is enabled); else null.
+    static const tagREGISTERED_COMMAND* FindRunnableCommand(UINT id);
     // Every registered command's release, once (the frame's destruction).
     static void ReleaseCommandWindows();
 

@@ -30,13 +30,6 @@ bool HasBars(const CStkHisData* pBars)
     return pBars != nullptr && pBars->GetCount() > 0;
 }
 
-// A command of the main frame that a subsystem registered and that is enabled now.
-const tagREGISTERED_COMMAND* FrameService(UINT nID)
-{
-    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(nID);
-    return command && command->run && (!command->enabled || command->enabled()) ? command : nullptr;
-}
-
 }  // namespace
 
 void CStkChartView::OnSpecialChart(UINT nID)
@@ -82,7 +75,7 @@ void CStkChartView::OnUpdateTradeProfit(CCmdUI* pCmdUI)
 
 void CStkChartView::OnBestParams(UINT nID)
 {
-    const tagREGISTERED_COMMAND* service = FrameService(nID);
+    const tagREGISTERED_COMMAND* service = CWindowRegistry::FindRunnableCommand(nID);
     CWnd* pMain = AfxGetMainWnd();
     if (!service || !pMain)
         return;
@@ -98,7 +91,7 @@ void CStkChartView::OnBestParams(UINT nID)
 
 void CStkChartView::OnUpdateBestParams(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(FrameService(pCmdUI->m_nID) != nullptr);
+    pCmdUI->Enable(CWindowRegistry::FindRunnableCommand(pCmdUI->m_nID) != nullptr);
 }
 
 void CStkChartView::OnBestTradeSystem()

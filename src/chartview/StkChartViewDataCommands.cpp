@@ -27,12 +27,6 @@ namespace {
 
 constexpr int kPluginCommand = 1;
 
-const tagREGISTERED_COMMAND* CalculatorCommand()
-{
-    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(ID_CALCULATOR);
-    return command && command->run && (!command->enabled || command->enabled()) ? command : nullptr;
-}
-
 }  // namespace
 
 std::string CStkChartView::CopyDataText() const
@@ -124,7 +118,7 @@ void CStkChartView::OnFormulaPlayer()
 
 void CStkChartView::OnCalculator()
 {
-    const tagREGISTERED_COMMAND* command = CalculatorCommand();
+    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindRunnableCommand(ID_CALCULATOR);
     CWnd* main = AfxGetMainWnd();
     if (!command || !main)
         return;
@@ -135,7 +129,7 @@ void CStkChartView::OnCalculator()
 
 void CStkChartView::OnUpdateCalculator(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(CalculatorCommand() != nullptr);
+    pCmdUI->Enable(CWindowRegistry::FindRunnableCommand(ID_CALCULATOR) != nullptr);
 }
 
 void CStkChartView::OnIgnoredCommand()

@@ -446,7 +446,6 @@ void CMainFrame::OnSystemOptions()
 
 void CMainFrame::OnUpdateBatchCommand(CCmdUI* pCmdUI)
 {
-    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(pCmdUI->m_nID);
-    const bool landed = command && command->run && (!command->enabled || command->enabled());
+    const bool landed = CWindowRegistry::FindRunnableCommand(pCmdUI->m_nID) != nullptr;
     pCmdUI->Enable(landed && !BatchCalcRunning().load());
 }

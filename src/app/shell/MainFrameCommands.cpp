@@ -127,8 +127,8 @@ const CAppPaths* Paths()
 
 bool CMainFrame::RunRegisteredCommand(UINT nID)
 {
-    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(nID);
-    if (!command || !command->run || (command->enabled && !command->enabled())) return false;
+    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindRunnableCommand(nID);
+    if (!command) return false;
     command->run(*this);
     return true;
 }
@@ -187,8 +187,7 @@ void CMainFrame::OnUpdateAccountBook(CCmdUI* pCmdUI)
 {
     const tagSYSTEM_OPTIONS& options = g_Options.System;
     const bool outside = options.bOtherInvestBook && !options.strOtherInvestBook.empty();
-    const tagREGISTERED_COMMAND* own = CWindowRegistry::FindCommand(kAccountBookCommand);
-    const bool registered = own && own->run && (!own->enabled || own->enabled());
+    const bool registered = CWindowRegistry::FindRunnableCommand(kAccountBookCommand) != nullptr;
     pCmdUI->Enable(outside || CChildInvestFrame::Instance() || registered ? TRUE : FALSE);
 }
 

@@ -353,6 +353,7 @@ void CStkInfoPanel::PreparePage(int old)
     case PAGE_PERIOD:
     case PAGE_INDEX:
         RefreshMiniChart();
+        break;
     case PAGE_SPECIAL:
         CalcCounterClockwise();
         break;
