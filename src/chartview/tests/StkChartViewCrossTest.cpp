@@ -189,8 +189,9 @@ TEST(StkChartViewHover, CursorKindsByRegion)
     for (int kind = 1; kind <= CStkChartView::CURSOR_KIND_16; ++kind) {
         const UINT id = CStkChartView::CursorResource(kind);
         EXPECT_EQ(id == 0, kind == CStkChartView::CURSOR_TEXT) << kind;
-        if (id != 0)
+        if (id != 0) {
             EXPECT_NE(::LoadCursor(nullptr, id), nullptr) << "the program's art for kind " << kind;
+        }
     }
 }
 

@@ -716,8 +716,9 @@ TEST(StkChartViewRecall, AnotherSecurityUnderSynchronisedRecallRecallsAgain)
         CStkChartView::s_bCrossOn = FALSE;
         view.ChangeStock(MakeStk("2317"), TRUE, FALSE);
         EXPECT_EQ(CStkChartView::s_bCrossOn, c.recalled);  // the recall puts the crosshair on
-        if (c.panelShown)
+        if (c.panelShown) {
             EXPECT_EQ(PanelPage(view), c.recalled ? CStkInfoPanel::PAGE_TREND : CStkInfoPanel::PAGE_DETAIL);
+        }
     }
 }
 
