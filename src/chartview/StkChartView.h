@@ -911,6 +911,7 @@ private:
     CMenu* IndicatorMenu(CMenu& menu);
     CMenu* MainChartMenu(CMenu& menu, BOOL bFull);
     CMenu* ObjectMenu(CPoint pt, CMenu& menu);
+    CMenu* LayerOrCandleMenu(CMenu& menu);
     CMenu* IntradayMenu(CMenu& menu);
     CMenu* BrowseMenu(CMenu& menu);
     void AppendCommonIndicators(CMenu& popup) const;

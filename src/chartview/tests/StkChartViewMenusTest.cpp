@@ -248,6 +248,46 @@ TEST(StkChartViewMenus, CommonIndicatorsBreakIntoColumnsOfTwenty)
     EXPECT_EQ(Text(*popup, ID_MAKE_COMMON_FORMULA), "取消常用");
 }
 
+// A right click on the main chart's candles or on one of its layers' titles opens the menu of
+// what lies there: the candles the full main-chart menu, each layer its own.
+TEST(StkChartViewMenus, CandlesAndLayerTitlesOpenTheirOwnMenus)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    CFormulaTree& library = bed.world.Library();
+    library.AddFormula(NewFormula(FML_TRADESYSTEM, "T"), FML_TRADESYSTEM, FALSE);
+    library.AddFormula(NewFormula(FML_CANDLESFORM, "C"), FML_CANDLESFORM, FALSE);
+    bed.Layout("MA,KDJX|1,T|2,C|3;MACD;KDJ", 3);
+    view.SetViewStock(bed.stk);
+    view.LoadHistory(DayBars(300), FALSE, TRUE, FALSE);
+    bed.Paint();
+    CStkMainChart& main = *view.m_pMainChart;
+    ASSERT_TRUE(main.m_pExplGroup && main.m_pTradeGroup && main.m_pColorKGroup);
+    const int bar = view.m_nFirstBar + 20;
+    const CPoint candle(bed.BarX(bar), main.m_pYAxis->ValueToPixel((*view.m_pHisData)[bar].fClose));
+    struct {
+        const char* name;
+        CPoint pt;
+        UINT id;  // an item only that menu has
+        const char* text;
+    } const cases[] = {
+        {"screening layer's title", main.m_pExplGroup->m_rcName.CenterPoint(), 34013, "移除指標系統信號指示"},
+        {"trade-signal layer's title", main.m_pTradeGroup->m_rcName.CenterPoint(), 34101, "調整交易系統參數"},
+        {"colour K-line layer's title", main.m_pColorKGroup->m_rcName.CenterPoint(), 34101, "調整五彩K線參數"},
+        {"the candles", candle, ID_EDIT_KLINE, "修改數據"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bed.menus.clear();
+        bed.Mouse(WM_MOUSEMOVE, c.pt);  // the pointer comes over it first
+        bed.RightClick(c.pt);
+        ASSERT_EQ(bed.menus, std::vector<int>{CStkChartView::MENU_OBJECT});
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, c.pt);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Text(*popup, c.id), c.text);
+    }
+}
+
 // ---- periods
 
 TEST(StkChartViewDisplay, PeriodKeysAndSubPeriods)
