@@ -14,6 +14,7 @@
 #include "BaseObject/tests/FakeStkMarket.h"
 #include "app/tests/FakeWindowOpeners.h"
 #include "chart/AddedCandlesItem.h"
+#include "chart/CandleSeries.h"
 #include "chart/ChartAxis.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/SeriesGroup.h"
@@ -286,6 +287,47 @@ TEST(StkChartViewMenus, CandlesAndLayerTitlesOpenTheirOwnMenus)
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(Text(*popup, c.id), c.text);
     }
+}
+
+// An overlaid security's candles are picked by a right click like the chart's own: its menu opens.
+TEST(StkChartViewMenus, AnOverlaidSecuritysCandlesOpenTheOverlayMenu)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    for (int i = 0; i < 300; ++i)
+        bed.market.storedBars[8].push_back((*DayBars(300))[i]);
+    StkHandle other = MakeStk("2317");
+    other->SetMarketIndex(0);
+    view.ToggleOverlayStock(other);
+    ASSERT_EQ(view.m_pMainChart->m_added.size(), 1u);
+    CCandleSeries& overlay = *view.m_pMainChart->m_added.front()->m_pSeries;
+    ASSERT_NE(overlay.m_pHisData, nullptr);
+    // The overlay's prices run against the chart's, so its candles lie apart from the chart's own.
+    for (int i = 0; i < overlay.m_pHisData->GetCount(); ++i) {
+        tagHISDATA& bar = (*overlay.m_pHisData)[i];
+        const float high = bar.fHigh;
+        bar.fOpen = 100.0f - bar.fOpen;
+        bar.fClose = 100.0f - bar.fClose;
+        bar.fHigh = 100.0f - bar.fLow;
+        bar.fLow = 100.0f - high;
+    }
+    bed.Paint();
+    CPoint pt(-1, -1);
+    const CRect& plot = view.m_pMainChart->m_rcPlot;
+    for (int bar = view.m_nFirstBar + 5; bar < view.m_nLastBar && pt.x < 0; ++bar)
+        for (int y = plot.top; y < plot.bottom && pt.x < 0; ++y)
+            if (overlay.HitTest(bed.BarX(bar), y) >= 0 && view.m_pMainChart->m_pCandles->HitTest(bed.BarX(bar), y) < 0)
+                pt = CPoint(bed.BarX(bar), y);
+    ASSERT_GE(pt.x, 0) << "no overlaid candle clear of the chart's own";
+    bed.Mouse(WM_MOUSEMOVE, pt);
+    bed.RightClick(pt);
+    ASSERT_EQ(bed.menus, std::vector<int>{CStkChartView::MENU_OBJECT});
+    EXPECT_EQ(view.m_pSelSeries, &overlay);
+    CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, pt);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(*popup, ID_REMOVE_OVERLAYS), "移除所有主圖疊加");
+    bed.Command(ID_REMOVE_FORMULA);  // "移除主圖疊加" takes this one away
+    EXPECT_TRUE(view.m_pMainChart->m_added.empty());
 }
 
 // ---- periods
