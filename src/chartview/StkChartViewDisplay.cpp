@@ -101,6 +101,7 @@ void CStkChartView::SetLayoutCharts(int nCount)
 {
     if (!m_pMainChart || nCount < 1 || nCount > kMaxCharts)
         return;
+    m_bMaxChart = FALSE;  // the new layout shows every chart
     const int old = static_cast<int>(m_charts.size());
     if (m_nActiveChart > 0 && m_nActiveChart < old)
         m_charts[static_cast<size_t>(m_nActiveChart)]->m_bSelected = FALSE;

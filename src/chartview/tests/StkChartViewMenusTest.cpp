@@ -387,6 +387,20 @@ TEST(StkChartViewDisplay, ChartLayoutsTakeTheLayoutStringsEntries)
     EXPECT_EQ(view.m_charts.size(), 9u);
 }
 
+// A layout chosen while a sub-chart fills the window gives every chart its share again.
+TEST(StkChartViewDisplay, AChartLayoutEndsTheMaximisedSubChart)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    view.ToggleMaxChart(1);
+    ASSERT_TRUE(view.m_bMaxChart);
+    bed.Command(ID_ONE_CHART + 4);
+    ASSERT_EQ(view.m_charts.size(), 5u);
+    EXPECT_FALSE(view.m_bMaxChart);
+    for (size_t i = 1; i < view.m_charts.size(); ++i)
+        EXPECT_GT(view.m_charts[i]->GetRect().Height(), view.m_nTitleHeight + 1) << i;
+}
+
 // ---- display options
 
 TEST(StkChartViewDisplay, SubAreaVolumeByPriceAndMarks)
