@@ -487,6 +487,21 @@ TEST(StkChartViewDisplay, PanAndMeasureExcludeEachOtherAndCrosshairOffReturnsToT
     EXPECT_EQ(view.m_nCursorBar, view.m_nLastBar);
 }
 
+// Switching the crosshair off hands the panel back the newest bar shown.
+TEST(StkChartViewDisplay, CrosshairOffReturnsThePanelToTheLastBar)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    view.PanelStockChanged();
+    ASSERT_TRUE(view.m_bInfoPanel);
+    bed.Command(ID_CROSS_MODE);
+    CClientDC dc(&view);
+    view.CrossAtBar(view.m_nFirstBar + 3, &dc);
+    ASSERT_EQ(view.GetInfoPanel()->m_nCursorBar, view.m_nFirstBar + 3);
+    bed.Command(ID_CROSS_MODE);
+    EXPECT_EQ(view.GetInfoPanel()->m_nCursorBar, view.m_nLastBar);
+}
+
 // ---- option commands
 
 TEST(StkChartViewDisplay, OptionTogglesSwitchOnAndBackOff)
