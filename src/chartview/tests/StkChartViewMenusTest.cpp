@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BaseObject/MktCfgV6.h"
+#include "BaseObject/SplitData.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/TradeSession.h"
 #include "BaseObject/TradeTime.h"
@@ -500,6 +501,38 @@ TEST(StkChartViewDisplay, CrosshairOffReturnsThePanelToTheLastBar)
     ASSERT_EQ(view.GetInfoPanel()->m_nCursorBar, view.m_nFirstBar + 3);
     bed.Command(ID_CROSS_MODE);
     EXPECT_EQ(view.GetInfoPanel()->m_nCursorBar, view.m_nLastBar);
+}
+
+// The rights adjustment switched in intraday mode reaches the earlier days shown beside today.
+TEST(StkChartViewDisplay, RightsAdjustmentReachesTheIntradayChartsEarlierDays)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    constexpr time32_t kDayOpen = 1704157260;  // 2024-01-02 09:01 in Taipei
+    for (int i = 0; i < 20; ++i) {  // ten minutes of two days
+        tagHISDATA bar{};
+        bar.time = kDayOpen + (i / 10) * 86400 + 60 * (i % 10);
+        bar.fOpen = bar.fHigh = bar.fLow = bar.fClose = 50.0f;
+        bar.fVolume = 10.0f;
+        bed.market.storedBars[3].push_back(bar);
+    }
+    tagSPLITDATA split{};
+    split.time = kDayOpen + 86400;  // the second day goes ex-rights
+    split.fBonusShares = 0.1f;
+    bed.stk->SetSplits({split});
+    view.SetPeriod(1, FALSE);
+    bed.Command(ID_ONE_DAY_MORE);
+    CStkDynaChart& dyna = *view.m_pDynaChart;
+    ASSERT_EQ(dyna.m_nPastDays, 1);
+    ASSERT_NE(dyna.GetPastDay(0), nullptr);
+    const float before = (*dyna.GetPastDay(0))[0].fClose;
+    const BOOL adjusted = view.m_bAdjust;
+    bed.Command(ID_EX_RIGHTS);
+    ASSERT_NE(view.m_bAdjust, adjusted);
+    ASSERT_NE(dyna.GetPastDay(0), nullptr);
+    EXPECT_NE((*dyna.GetPastDay(0))[0].fClose, before);
+    bed.Command(ID_EX_RIGHTS);
+    EXPECT_EQ((*dyna.GetPastDay(0))[0].fClose, before);
 }
 
 // ---- option commands
