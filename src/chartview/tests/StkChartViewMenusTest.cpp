@@ -830,6 +830,19 @@ TEST(StkChartViewRecall, SyncRecallTogglesThePanelAndGatesTheRecallCommand)
     EXPECT_FALSE(view.m_bSyncRecall);
 }
 
+// The browse grid is no K-line chart: synchronised recall, and the crosshair it brings, stay off.
+TEST(StkChartViewRecall, SyncRecallStaysOffInTheBrowseGrid)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    view.PanelStockChanged();
+    bed.Command(ID_BROWSE_MODE);
+    ASSERT_TRUE(view.m_bBrowse);
+    bed.Command(ID_SYNC_RECALL);
+    EXPECT_FALSE(view.m_bSyncRecall);
+    EXPECT_FALSE(CStkChartView::s_bCrossOn);
+}
+
 // Another security under synchronised recall recalls at the cursor again, on K-line charts with
 // the panel shown only.
 TEST(StkChartViewRecall, AnotherSecurityUnderSynchronisedRecallRecallsAgain)
