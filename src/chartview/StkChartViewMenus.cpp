@@ -161,7 +161,7 @@ CMenu* CStkChartView::RangeMenu(CMenu& menu)
     if (m_bDyna)
         return pPopup;
     Grey(*pPopup, ID_ZOOM_RANGE, m_nRangeLast - m_nRangeFirst < 9);
-    GreyUnavailable(*pPopup, *this, {ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS});
+    GreyUnavailable(*pPopup, *this, {ID_PATTERN_SCREENING, ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS});
     return pPopup;
 }
 
