@@ -321,6 +321,7 @@ TEST(StkChartViewMenus, AnOverlaidSecuritysCandlesOpenTheOverlayMenu)
                 pt = CPoint(bed.BarX(bar), y);
     ASSERT_GE(pt.x, 0) << "no overlaid candle clear of the chart's own";
     bed.Mouse(WM_MOUSEMOVE, pt);
+    EXPECT_NE(view.m_strHint.find("2317"), std::string::npos) << view.m_strHint;  // the overlay's own bar
     bed.RightClick(pt);
     ASSERT_EQ(bed.menus, std::vector<int>{CStkChartView::MENU_OBJECT});
     EXPECT_EQ(view.m_pSelSeries, &overlay);
