@@ -248,6 +248,15 @@ void CStkChartView::OnReverseAxis()
     m_pDrawChart->AutoScale(TRUE);
     if (GetSafeHwnd())
         PaintChart(m_pDrawChart, nullptr);
+    if (m_pDrawChart == m_pMainChart)
+        RepaintAxisPages(TRUE);
+}
+
+void CStkChartView::RepaintAxisPages(BOOL bSpecial)
+{
+    const int page = PanelPageKind();
+    if (GetSafeHwnd() && (page == CStkInfoPanel::PAGE_COST || (bSpecial && page == CStkInfoPanel::PAGE_SPECIAL)))
+        PaintPanels();
 }
 
 // ---- main chart display

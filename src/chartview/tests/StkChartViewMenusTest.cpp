@@ -536,6 +536,30 @@ TEST(StkChartViewDisplay, RightsAdjustmentReachesTheIntradayChartsEarlierDays)
     EXPECT_EQ((*dyna.GetPastDay(0))[0].fClose, before);
 }
 
+// The cost page draws its rows on the main chart's price axis: a command that changes the axis
+// leaves the page as a full repaint draws it.
+TEST(StkChartViewDisplay, TheCostPageFollowsTheMainPriceAxis)
+{
+    for (const UINT id : {ID_REVERSE_AXIS, ID_MAIN_SCALE_FIRST + 1}) {
+        SCOPED_TRACE(id);
+        CMenuBed bed;
+        CStkChartView& view = bed.View();
+        view.PanelStockChanged();
+        ASSERT_TRUE(view.m_bInfoPanel);
+        view.GetInfoPanel()->SetPage(CStkInfoPanel::PAGE_COST, FALSE);
+        bed.Paint();
+        const CRect& rc = view.m_rcInfo;
+        const QRect area(rc.left, rc.top, rc.Width(), rc.Height());
+        const QImage before = bed.window.Image().copy(area);
+        bed.Command(id);
+        const QImage after = bed.window.Image().copy(area);
+        if (id == ID_REVERSE_AXIS)
+            EXPECT_NE(before, after) << "the rows turn over with the axis";
+        bed.Paint();
+        EXPECT_EQ(after, bed.window.Image().copy(area));
+    }
+}
+
 // ---- option commands
 
 TEST(StkChartViewDisplay, OptionTogglesSwitchOnAndBackOff)
