@@ -296,6 +296,8 @@ public:
     void LayoutPanels();
     void PaintPanels();
     void RepaintInfoPanel(CInfoPanelHost::EPart part);
+    // The panel pages drawn on the main price axis follow it: the cost page, and with bSpecial page 10.
+    void RepaintAxisPages(BOOL bSpecial);
     // After a chart's formulas changed: the panel's commentary page says what they say now.
     void RepaintCommentaryPage();
     void RepaintQueueStrip();
@@ -911,6 +913,7 @@ private:
     CMenu* IndicatorMenu(CMenu& menu);
     CMenu* MainChartMenu(CMenu& menu, BOOL bFull);
     CMenu* ObjectMenu(CPoint pt, CMenu& menu);
+    CMenu* LayerOrCandleMenu(CMenu& menu);
     CMenu* IntradayMenu(CMenu& menu);
     CMenu* BrowseMenu(CMenu& menu);
     void AppendCommonIndicators(CMenu& popup) const;

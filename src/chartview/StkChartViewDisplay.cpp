@@ -101,6 +101,7 @@ void CStkChartView::SetLayoutCharts(int nCount)
 {
     if (!m_pMainChart || nCount < 1 || nCount > kMaxCharts)
         return;
+    m_bMaxChart = FALSE;  // the new layout shows every chart
     const int old = static_cast<int>(m_charts.size());
     if (m_nActiveChart > 0 && m_nActiveChart < old)
         m_charts[static_cast<size_t>(m_nActiveChart)]->m_bSelected = FALSE;
@@ -247,6 +248,15 @@ void CStkChartView::OnReverseAxis()
     m_pDrawChart->AutoScale(TRUE);
     if (GetSafeHwnd())
         PaintChart(m_pDrawChart, nullptr);
+    if (m_pDrawChart == m_pMainChart)
+        RepaintAxisPages(TRUE);
+}
+
+void CStkChartView::RepaintAxisPages(BOOL bSpecial)
+{
+    const int page = PanelPageKind();
+    if (GetSafeHwnd() && (page == CStkInfoPanel::PAGE_COST || (bSpecial && page == CStkInfoPanel::PAGE_SPECIAL)))
+        PaintPanels();
 }
 
 // ---- main chart display

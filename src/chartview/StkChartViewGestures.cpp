@@ -147,6 +147,7 @@ void CStkChartView::SetMainAxisType(int nType, int nScale)
     m_pMainChart->AutoScale(TRUE);
     if (GetSafeHwnd())
         PaintChart(m_pMainChart, nullptr);
+    RepaintAxisPages(FALSE);
 }
 
 void CStkChartView::OnCancelZoom()

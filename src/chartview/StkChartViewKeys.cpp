@@ -7,6 +7,7 @@
 
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkHisData.h"
 #include "BaseObject/StkTickets.h"
 #include "analysis/market/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
@@ -441,6 +442,8 @@ void CStkChartView::OnCrossMode()
     if (!m_bDyna) {
         m_nCursorBar = m_nLastBar;
         UpdateCursorValues(&dc);
+        if (m_pHisData && m_nLastBar >= 0 && m_nLastBar < m_pHisData->GetCount())
+            PanelFollowsCursor(m_nLastBar);  // the panel leaves the crosshair's bar too
     }
 }
 

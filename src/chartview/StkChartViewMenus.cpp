@@ -58,6 +58,26 @@ void GreyUnavailable(CMenu& menu, CCmdTarget& view, std::initializer_list<UINT> 
 void Remove(CMenu& menu, UINT nID) { menu.DeleteMenu(nID, MF_BYCOMMAND); }
 void Rename(CMenu& menu, UINT nID, const char* text) { menu.ModifyMenu(nID, MF_BYCOMMAND | MF_STRING, nID, text); }
 
+// The selection kind of a title on the main chart: 0 its first formula group, 1..3 its
+// screening, trade-signal and colour K-line layers; -1 for no title of the main chart.
+int MainTitleKind(const CStkMainChart& main, const CSeriesGroup* pTitle)
+{
+    if (!pTitle)
+        return -1;
+    if (!main.m_groups.empty() && pTitle == main.m_groups.front().get())
+        return 0;
+    const CSeriesGroup* layers[] = {main.m_pExplGroup.get(), main.m_pTradeGroup.get(), main.m_pColorKGroup.get()};
+    for (int i = 0; i < 3; ++i)
+        if (pTitle == layers[i])
+            return i + 1;
+    return -1;
+}
+
+BOOL InGroup(const CSeriesGroup* pGroup, const CChartSeries* pSeries)
+{
+    return pGroup && std::find(pGroup->m_arrSeries.begin(), pGroup->m_arrSeries.end(), pSeries) != pGroup->m_arrSeries.end();
+}
+
 // Block kinds whose members a user may take out of the list being paged.
 BOOL IsEditableBlockKind(int kind) { return (kind >= 0 && kind <= 3) || kind == '!' || kind == '"'; }
 
@@ -294,14 +314,14 @@ CMenu* CStkChartView::ObjectMenu(CPoint pt, CMenu& menu)
         return DrawingMenu(menu);
     const BOOL bPriceAxis = m_pMainChart->m_rcYAxis.PtInRect(pt);
     const BOOL bTimeAxis = m_pXAxis && m_pXAxis->GetRect().PtInRect(pt);
-    const CSeriesGroup* pTitle = HitTestFormulaTitle(pt);
-    const BOOL bGroupTitle = pTitle && !m_pMainChart->m_groups.empty() && pTitle == m_pMainChart->m_groups.front().get();
-    if (bGroupTitle) {
-        m_nSelKind = 0;
+    const int titleKind = MainTitleKind(*m_pMainChart, HitTestFormulaTitle(pt));
+    const BOOL bGroupTitle = titleKind == 0;
+    if (titleKind >= 0) {
+        m_nSelKind = titleKind;
         m_pDrawChart = m_pMainChart;
         m_nCurChart = 0;
     }
-    if (!bPriceAxis && !bTimeAxis && !m_pCurChart && !bGroupTitle)
+    if (!bPriceAxis && !bTimeAxis && !m_pCurChart && titleKind < 0)
         return nullptr;
     if (m_bPanMode && m_pCurChart && !bPriceAxis && !bTimeAxis)
         return nullptr;
@@ -315,9 +335,21 @@ CMenu* CStkChartView::ObjectMenu(CPoint pt, CMenu& menu)
         if (CMenu* pPopup = IndicatorMenu(menu))
             return pPopup;
     }
-    if (m_pSelSeries && m_nSelKind == LAYER_EXPLORATION + 1)
+    if ((m_pSelSeries || titleKind > 0) && m_nSelKind > 0)
+        return LayerOrCandleMenu(menu);
+    if (m_pSelSeries)
+        return MainChartMenu(menu, TRUE);
+    if (m_nCurChart == 0)
+        return MainChartMenu(menu, FALSE);
+    return nullptr;
+}
+
+// A selected series of a layer or of the candles, or a layer's title.
+CMenu* CStkChartView::LayerOrCandleMenu(CMenu& menu)
+{
+    if (m_nSelKind == LAYER_EXPLORATION + 1)
         return LoadPopup(menu, IDR_CHART_OBJECT_MENU, CHART_POPUP_SCREENING);
-    if (m_pSelSeries && m_nSelKind == LAYER_TRADE + 1) {
+    if (m_nSelKind == LAYER_TRADE + 1) {
         m_nRangeFirst = m_nFirstBar;
         m_nRangeLast = m_nLastBar;
         CMenu* pPopup = LoadPopup(menu, IDR_CHART_OBJECT_MENU, CHART_POPUP_TRADE);
@@ -325,15 +357,12 @@ CMenu* CStkChartView::ObjectMenu(CPoint pt, CMenu& menu)
             GreyUnavailable(*pPopup, *this, {ID_TRADE_PROFIT});
         return pPopup;
     }
-    if (m_pSelSeries && IsOverlaySeries(m_pSelSeries))
-        return LoadPopup(menu, IDR_CHART_OBJECT_MENU, CHART_POPUP_OVERLAY);
-    if (m_pSelSeries && m_nSelKind == LAYER_COLORK + 1)
+    if (!m_pSelSeries || InGroup(m_pMainChart->m_pColorKGroup.get(), m_pSelSeries))
         return LoadPopup(menu, IDR_CHART_OBJECT_MENU, CHART_POPUP_COLORK);
-    if (m_pSelSeries)
-        return MainChartMenu(menu, TRUE);
-    if (m_nCurChart == 0)
-        return MainChartMenu(menu, FALSE);
-    return nullptr;
+    if (IsOverlaySeries(m_pSelSeries))
+        return LoadPopup(menu, IDR_CHART_OBJECT_MENU, CHART_POPUP_OVERLAY);
+    // The candles themselves.
+    return MainChartMenu(menu, TRUE);
 }
 
 CMenu* CStkChartView::IntradayMenu(CMenu& menu)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "BaseObject/StkHisData.h"
+#include "chart/AddedCandlesItem.h"
 #include "chart/CandleSeries.h"
 #include "chart/BarTimeText.h"
 #include "chart/ChartAxis.h"
@@ -90,6 +91,9 @@ CChartSeries* CStkChartView::HitTestSeries(CPoint pt)
     std::vector<std::pair<CChartSeries*, int>> asked;
     if (m_pCurChart == m_pMainChart) {
         asked.emplace_back(m_pMainChart->m_pCandles.get(), 3);
+        // Overlaid securities' candles lie under the chart's own and share their kind.
+        for (const auto& item : m_pMainChart->m_added)
+            asked.emplace_back(item->m_pSeries.get(), 3);
         if (m_pMainChart->m_pTradeGroup && !m_pMainChart->m_pTradeGroup->m_arrSeries.empty())
             asked.emplace_back(m_pMainChart->m_pTradeGroup->m_arrSeries.front(), 2);
         if (m_pMainChart->m_pExplGroup && !m_pMainChart->m_pExplGroup->m_arrSeries.empty())
@@ -267,8 +271,10 @@ void CStkChartView::ShowHoverHints(CPoint pt)
         const auto* pCandles = dynamic_cast<const CCandleSeries*>(pSeries);
         const CStkHisData* pBars = pCandles ? pCandles->m_pHisData : nullptr;
         BOOL bDisable = FALSE;
-        if (m_stock && pBars)
-            text = CChartHints::CandleHint(*m_stock, *pBars, m_nSelPoint, m_nPeriod, bDisable);
+        // An overlaid security's candles carry their own security.
+        const CStk* pStk = pCandles && pCandles->m_spStk ? pCandles->m_spStk.get() : m_stock.get();
+        if (pStk && pBars)
+            text = CChartHints::CandleHint(*pStk, *pBars, m_nSelPoint, m_nPeriod, bDisable);
         if (bDisable) {
             m_tip.Enable(FALSE);
             return;

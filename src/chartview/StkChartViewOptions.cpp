@@ -50,8 +50,10 @@ void CStkChartView::OnAdjust()
     m_dwLastRefresh = 0;
     m_bAdjust = !m_bAdjust;
     m_pBrowse->m_bAdjust = m_bAdjust;
-    if (m_bDyna && m_pDynaChart && m_pDynaChart->m_nPastDays > 0)
+    if (m_bDyna && m_pDynaChart && m_pDynaChart->m_nPastDays > 0) {
+        m_pDynaChart->LoadPastDays();  // they were adjusted as they loaded
         m_pDynaChart->RecalcRange(TRUE);
+    }
     else
         ReloadStk();
 }

@@ -38,7 +38,7 @@ time32_t LastCloseSeconds(const CStk& stk)
 
 void CStkChartView::OnSyncRecall()
 {
-    if (m_bDyna)
+    if (m_bDyna || m_bBrowse)
         return;
     m_bSyncRecall = !m_bSyncRecall;
     if (m_pInfoPanel)

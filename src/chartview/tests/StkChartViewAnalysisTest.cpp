@@ -17,6 +17,7 @@
 #include "chart/StkMainChart.h"
 #include "chartview/AnalysisWindows.h"
 #include "chartview/tests/FormulaTestBed.h"
+#include "formulas/FmlTreeWnd.h"
 #include "platform/gdi/DC.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/ui/Menu.h"
@@ -333,14 +334,20 @@ TEST(StkChartViewAnalysis, TheRangeMenuGreysTheWindowsThatAreMissing)
     };
     CRegisteredCommand best(ID_BEST_PARAMS, {});
     CRegisteredCommand systems(ID_BEST_TRADE_SYSTEMS, {});
+    const tagFMLTREE_HOOKS saved = CFmlTreeWnd::GetHooks();
+    CFmlTreeWnd::SetHooks({});
     bed.View().m_pMainChart->SetTradeLayer(bed.Find("T"), nullptr);
-    for (const UINT id : {ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS})
+    for (const UINT id : {ID_PATTERN_SCREENING, ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS})
         EXPECT_TRUE(greyed(id)) << id;
     AnalysisWindows().tradeProfit = [](CWnd&, const StkHandle&, const CStkHisData&, int, int, const CSeriesGroup&) {};
     CRegisteredCommand bestOn(ID_BEST_PARAMS, {[](CWnd&) {}, {}, {}, {}});
     CRegisteredCommand systemsOn(ID_BEST_TRADE_SYSTEMS, {[](CWnd&) {}, {}, {}, {}});
-    for (const UINT id : {ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS})
+    tagFMLTREE_HOOKS hooks;
+    hooks.screening = [](CFormula*, const std::shared_ptr<CCombineCondition>&, const std::shared_ptr<CPattern>&) {};
+    CFmlTreeWnd::SetHooks(hooks);
+    for (const UINT id : {ID_PATTERN_SCREENING, ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS})
         EXPECT_FALSE(greyed(id)) << id;
+    CFmlTreeWnd::SetHooks(saved);
     bed.View().m_pMainChart->RemoveLayer(2);
     EXPECT_TRUE(greyed(ID_TRADE_PROFIT));
 }

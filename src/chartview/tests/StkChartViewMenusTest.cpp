@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "BaseObject/MktCfgV6.h"
+#include "BaseObject/SplitData.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/TradeSession.h"
 #include "BaseObject/TradeTime.h"
 #include "BaseObject/tests/FakeStkMarket.h"
 #include "app/tests/FakeWindowOpeners.h"
 #include "chart/AddedCandlesItem.h"
+#include "chart/CandleSeries.h"
 #include "chart/ChartAxis.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/SeriesGroup.h"
@@ -248,6 +250,88 @@ TEST(StkChartViewMenus, CommonIndicatorsBreakIntoColumnsOfTwenty)
     EXPECT_EQ(Text(*popup, ID_MAKE_COMMON_FORMULA), "取消常用");
 }
 
+// A right click on the main chart's candles or on one of its layers' titles opens the menu of
+// what lies there: the candles the full main-chart menu, each layer its own.
+TEST(StkChartViewMenus, CandlesAndLayerTitlesOpenTheirOwnMenus)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    CFormulaTree& library = bed.world.Library();
+    library.AddFormula(NewFormula(FML_TRADESYSTEM, "T"), FML_TRADESYSTEM, FALSE);
+    library.AddFormula(NewFormula(FML_CANDLESFORM, "C"), FML_CANDLESFORM, FALSE);
+    bed.Layout("MA,KDJX|1,T|2,C|3;MACD;KDJ", 3);
+    view.SetViewStock(bed.stk);
+    view.LoadHistory(DayBars(300), FALSE, TRUE, FALSE);
+    bed.Paint();
+    CStkMainChart& main = *view.m_pMainChart;
+    ASSERT_TRUE(main.m_pExplGroup && main.m_pTradeGroup && main.m_pColorKGroup);
+    const int bar = view.m_nFirstBar + 20;
+    const CPoint candle(bed.BarX(bar), main.m_pYAxis->ValueToPixel((*view.m_pHisData)[bar].fClose));
+    struct {
+        const char* name;
+        CPoint pt;
+        UINT id;  // an item only that menu has
+        const char* text;
+    } const cases[] = {
+        {"screening layer's title", main.m_pExplGroup->m_rcName.CenterPoint(), 34013, "移除指標系統信號指示"},
+        {"trade-signal layer's title", main.m_pTradeGroup->m_rcName.CenterPoint(), 34101, "調整交易系統參數"},
+        {"colour K-line layer's title", main.m_pColorKGroup->m_rcName.CenterPoint(), 34101, "調整五彩K線參數"},
+        {"the candles", candle, ID_EDIT_KLINE, "修改數據"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bed.menus.clear();
+        bed.Mouse(WM_MOUSEMOVE, c.pt);  // the pointer comes over it first
+        bed.RightClick(c.pt);
+        ASSERT_EQ(bed.menus, std::vector<int>{CStkChartView::MENU_OBJECT});
+        CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, c.pt);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Text(*popup, c.id), c.text);
+    }
+}
+
+// An overlaid security's candles are picked by a right click like the chart's own: its menu opens.
+TEST(StkChartViewMenus, AnOverlaidSecuritysCandlesOpenTheOverlayMenu)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    for (int i = 0; i < 300; ++i)
+        bed.market.storedBars[8].push_back((*DayBars(300))[i]);
+    StkHandle other = MakeStk("2317");
+    other->SetMarketIndex(0);
+    view.ToggleOverlayStock(other);
+    ASSERT_EQ(view.m_pMainChart->m_added.size(), 1u);
+    CCandleSeries& overlay = *view.m_pMainChart->m_added.front()->m_pSeries;
+    ASSERT_NE(overlay.m_pHisData, nullptr);
+    // The overlay's prices run against the chart's, so its candles lie apart from the chart's own.
+    for (int i = 0; i < overlay.m_pHisData->GetCount(); ++i) {
+        tagHISDATA& bar = (*overlay.m_pHisData)[i];
+        const float high = bar.fHigh;
+        bar.fOpen = 100.0f - bar.fOpen;
+        bar.fClose = 100.0f - bar.fClose;
+        bar.fHigh = 100.0f - bar.fLow;
+        bar.fLow = 100.0f - high;
+    }
+    bed.Paint();
+    CPoint pt(-1, -1);
+    const CRect& plot = view.m_pMainChart->m_rcPlot;
+    for (int bar = view.m_nFirstBar + 5; bar < view.m_nLastBar && pt.x < 0; ++bar)
+        for (int y = plot.top; y < plot.bottom && pt.x < 0; ++y)
+            if (overlay.HitTest(bed.BarX(bar), y) >= 0 && view.m_pMainChart->m_pCandles->HitTest(bed.BarX(bar), y) < 0)
+                pt = CPoint(bed.BarX(bar), y);
+    ASSERT_GE(pt.x, 0) << "no overlaid candle clear of the chart's own";
+    bed.Mouse(WM_MOUSEMOVE, pt);
+    EXPECT_NE(view.m_strHint.find("2317"), std::string::npos) << view.m_strHint;  // the overlay's own bar
+    bed.RightClick(pt);
+    ASSERT_EQ(bed.menus, std::vector<int>{CStkChartView::MENU_OBJECT});
+    EXPECT_EQ(view.m_pSelSeries, &overlay);
+    CMenu* popup = bed.Prepare(CStkChartView::MENU_OBJECT, pt);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(*popup, ID_REMOVE_OVERLAYS), "移除所有主圖疊加");
+    bed.Command(ID_REMOVE_FORMULA);  // "移除主圖疊加" takes this one away
+    EXPECT_TRUE(view.m_pMainChart->m_added.empty());
+}
+
 // ---- periods
 
 TEST(StkChartViewDisplay, PeriodKeysAndSubPeriods)
@@ -303,6 +387,20 @@ TEST(StkChartViewDisplay, ChartLayoutsTakeTheLayoutStringsEntries)
     EXPECT_TRUE(Greyed(*popup, ID_ADD_SUB_CHART));
     bed.Command(ID_ADD_SUB_CHART);
     EXPECT_EQ(view.m_charts.size(), 9u);
+}
+
+// A layout chosen while a sub-chart fills the window gives every chart its share again.
+TEST(StkChartViewDisplay, AChartLayoutEndsTheMaximisedSubChart)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    view.ToggleMaxChart(1);
+    ASSERT_TRUE(view.m_bMaxChart);
+    bed.Command(ID_ONE_CHART + 4);
+    ASSERT_EQ(view.m_charts.size(), 5u);
+    EXPECT_FALSE(view.m_bMaxChart);
+    for (size_t i = 1; i < view.m_charts.size(); ++i)
+        EXPECT_GT(view.m_charts[i]->GetRect().Height(), view.m_nTitleHeight + 1) << i;
 }
 
 // ---- display options
@@ -389,6 +487,77 @@ TEST(StkChartViewDisplay, PanAndMeasureExcludeEachOtherAndCrosshairOffReturnsToT
     bed.Command(ID_CROSS_MODE);
     EXPECT_FALSE(CStkChartView::s_bCrossOn);
     EXPECT_EQ(view.m_nCursorBar, view.m_nLastBar);
+}
+
+// Switching the crosshair off hands the panel back the newest bar shown.
+TEST(StkChartViewDisplay, CrosshairOffReturnsThePanelToTheLastBar)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    view.PanelStockChanged();
+    ASSERT_TRUE(view.m_bInfoPanel);
+    bed.Command(ID_CROSS_MODE);
+    CClientDC dc(&view);
+    view.CrossAtBar(view.m_nFirstBar + 3, &dc);
+    ASSERT_EQ(view.GetInfoPanel()->m_nCursorBar, view.m_nFirstBar + 3);
+    bed.Command(ID_CROSS_MODE);
+    EXPECT_EQ(view.GetInfoPanel()->m_nCursorBar, view.m_nLastBar);
+}
+
+// The rights adjustment switched in intraday mode reaches the earlier days shown beside today.
+TEST(StkChartViewDisplay, RightsAdjustmentReachesTheIntradayChartsEarlierDays)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    constexpr time32_t kDayOpen = 1704157260;  // 2024-01-02 09:01 in Taipei
+    for (int i = 0; i < 20; ++i) {  // ten minutes of two days
+        tagHISDATA bar{};
+        bar.time = kDayOpen + (i / 10) * 86400 + 60 * (i % 10);
+        bar.fOpen = bar.fHigh = bar.fLow = bar.fClose = 50.0f;
+        bar.fVolume = 10.0f;
+        bed.market.storedBars[3].push_back(bar);
+    }
+    tagSPLITDATA split{};
+    split.time = kDayOpen + 86400;  // the second day goes ex-rights
+    split.fBonusShares = 0.1f;
+    bed.stk->SetSplits({split});
+    view.SetPeriod(1, FALSE);
+    bed.Command(ID_ONE_DAY_MORE);
+    CStkDynaChart& dyna = *view.m_pDynaChart;
+    ASSERT_EQ(dyna.m_nPastDays, 1);
+    ASSERT_NE(dyna.GetPastDay(0), nullptr);
+    const float before = (*dyna.GetPastDay(0))[0].fClose;
+    const BOOL adjusted = view.m_bAdjust;
+    bed.Command(ID_EX_RIGHTS);
+    ASSERT_NE(view.m_bAdjust, adjusted);
+    ASSERT_NE(dyna.GetPastDay(0), nullptr);
+    EXPECT_NE((*dyna.GetPastDay(0))[0].fClose, before);
+    bed.Command(ID_EX_RIGHTS);
+    EXPECT_EQ((*dyna.GetPastDay(0))[0].fClose, before);
+}
+
+// The cost page draws its rows on the main chart's price axis: a command that changes the axis
+// leaves the page as a full repaint draws it.
+TEST(StkChartViewDisplay, TheCostPageFollowsTheMainPriceAxis)
+{
+    for (const UINT id : {ID_REVERSE_AXIS, ID_MAIN_SCALE_FIRST + 1}) {
+        SCOPED_TRACE(id);
+        CMenuBed bed;
+        CStkChartView& view = bed.View();
+        view.PanelStockChanged();
+        ASSERT_TRUE(view.m_bInfoPanel);
+        view.GetInfoPanel()->SetPage(CStkInfoPanel::PAGE_COST, FALSE);
+        bed.Paint();
+        const CRect& rc = view.m_rcInfo;
+        const QRect area(rc.left, rc.top, rc.Width(), rc.Height());
+        const QImage before = bed.window.Image().copy(area);
+        bed.Command(id);
+        const QImage after = bed.window.Image().copy(area);
+        if (id == ID_REVERSE_AXIS)
+            EXPECT_NE(before, after) << "the rows turn over with the axis";
+        bed.Paint();
+        EXPECT_EQ(after, bed.window.Image().copy(area));
+    }
 }
 
 // ---- option commands
@@ -684,6 +853,19 @@ TEST(StkChartViewRecall, SyncRecallTogglesThePanelAndGatesTheRecallCommand)
     view.SetPeriod(1, FALSE);
     bed.Command(ID_SYNC_RECALL);  // a K-line command only
     EXPECT_FALSE(view.m_bSyncRecall);
+}
+
+// The browse grid is no K-line chart: synchronised recall, and the crosshair it brings, stay off.
+TEST(StkChartViewRecall, SyncRecallStaysOffInTheBrowseGrid)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    view.PanelStockChanged();
+    bed.Command(ID_BROWSE_MODE);
+    ASSERT_TRUE(view.m_bBrowse);
+    bed.Command(ID_SYNC_RECALL);
+    EXPECT_FALSE(view.m_bSyncRecall);
+    EXPECT_FALSE(CStkChartView::s_bCrossOn);
 }
 
 // Another security under synchronised recall recalls at the cursor again, on K-line charts with
