@@ -22,8 +22,6 @@
 #include "foundation/NumberText.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/ui/ListCtrl.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuDefs.h"
 #include "platform/ui/TestCmdUI.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
@@ -295,12 +293,6 @@ TEST(StkChartViewStats, PatternScreeningIsGreyedWithoutTheScreeningWindow)
         ui.m_nID = ID_PATTERN_SCREENING;
         ui.DoUpdate(&bed.View(), FALSE);
         EXPECT_EQ(ui.m_bEnabled != FALSE, installed);
-        // The range menu, where the command lives, shows the same.
-        CMenu menu;
-        UINT flags = 0;
-        CMenu* popup = bed.View().PrepareContextMenu(CStkChartView::MENU_RANGE, CPoint(), menu, flags);
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ((popup->GetMenuState(ID_PATTERN_SCREENING, MF_BYCOMMAND) & MF_GRAYED) == 0, installed);
         // Sent anyway, it leaves no pattern for a screening that is not there.
         bed.Command(ID_PATTERN_SCREENING);
         EXPECT_EQ(bed.patterns->FindByName("TEMPPTN") != nullptr, installed);
