@@ -37,6 +37,11 @@ constexpr int kLayoutBoardFirstSet = 7;   // column sets 7..9: the options board
 constexpr int kLayoutBoardSets = 3;
 constexpr int kLayoutColumnSets = 10;
 constexpr int kLayoutPaneRatios = 9;
+// A chart window's flag word: what it showed when it was saved.
+constexpr DWORD kLayoutInfoPanel = 2;
+constexpr DWORD kLayoutBrowse = 4;
+constexpr DWORD kLayoutQueue = 8;
+constexpr DWORD kLayoutSideArea = 16;
 
 class CLayoutItem : public CBaseObject {
     DECLARE_SERIAL(CLayoutItem)

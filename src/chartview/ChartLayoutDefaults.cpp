@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr DWORD kInfoPanelFlag = 2;
-constexpr DWORD kQueueFlag = 8;
-constexpr DWORD kSideAreaFlag = 16;
 constexpr int kMaxCharts = 9;
 
 struct tagRUN_CHARTS {
@@ -63,9 +60,9 @@ void ApplyChartLayoutDefaults(const CLayoutItem* item)
         TakeHeights(*item);
     }
     defaults.nLayoutBarCount = std::max(item->m_nVisibleBars, 0);
-    defaults.bInfoPanel = (item->m_dwFlags & kInfoPanelFlag) != 0;
-    defaults.bQueue = (item->m_dwFlags & kQueueFlag) != 0;
-    defaults.bSideArea = (item->m_dwFlags & kSideAreaFlag) != 0;
+    defaults.bInfoPanel = (item->m_dwFlags & kLayoutInfoPanel) != 0;
+    defaults.bQueue = (item->m_dwFlags & kLayoutQueue) != 0;
+    defaults.bSideArea = (item->m_dwFlags & kLayoutSideArea) != 0;
     if (item->m_nInfoSplitX > 0)
         CChartViewDefaults::InfoWidth() = item->m_nInfoSplitX;
     if (item->m_nInfoExtraWidth > 0)

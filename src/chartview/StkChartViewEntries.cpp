@@ -29,10 +29,6 @@
 
 namespace {
 
-constexpr int kBrowseFlag = 4;
-constexpr int kInfoPanelFlag = 2;
-constexpr int kQueueFlag = 8;
-constexpr int kSideAreaFlag = 16;
 constexpr int kPredictKeepsBars = 10;  // history bars a forecast leaves in view
 constexpr int kMarkHour = 120000;      // a date's bar is looked up at noon
 
@@ -247,8 +243,8 @@ void CStkChartView::SaveState(CLayoutItem& item) const
     item.m_strSecondFormula = m_pDynaChart && m_pDynaChart->m_pFormula ? m_pDynaChart->m_pFormula->m_strName : std::string();
     item.m_nVisibleBars = m_nBarCount;
     item.m_nInfoPage = PanelPageKind();
-    item.m_dwFlags = (m_bInfoPanelWanted ? kInfoPanelFlag : 0) | (m_bQueueWanted ? kQueueFlag : 0) |
-                     (m_bSideWanted ? kSideAreaFlag : 0) | (m_bBrowse ? kBrowseFlag : 0);
+    item.m_dwFlags = (m_bInfoPanelWanted ? kLayoutInfoPanel : 0) | (m_bQueueWanted ? kLayoutQueue : 0) |
+                     (m_bSideWanted ? kLayoutSideArea : 0) | (m_bBrowse ? kLayoutBrowse : 0);
     item.m_nBrowseKind = m_pBrowse ? m_pBrowse->GetLayout() : 0;
 }
 
@@ -265,7 +261,7 @@ void CStkChartView::ApplyLayoutFields(const CLayoutItem& item)
             ApplyFormula(pFormula, nullptr, FALSE, FALSE, nullptr, TRUE);
     if (m_pInfoPanel)
         m_pInfoPanel->SetPage(item.m_nInfoPage, GetSafeHwnd() != nullptr);
-    if ((item.m_dwFlags & kBrowseFlag) != 0 && !m_bBrowse) {
+    if ((item.m_dwFlags & kLayoutBrowse) != 0 && !m_bBrowse) {
         const int layout = std::clamp(item.m_nBrowseKind, 0, static_cast<int>(CStkChartBrowse::LAYOUT_PANORAMA));
         OnBrowseLayout(ID_BROWSE_LAYOUT_FIRST + static_cast<UINT>(layout));
     }
