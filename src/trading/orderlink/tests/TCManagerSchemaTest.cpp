@@ -242,19 +242,19 @@ TEST_F(TcSchema, AFileKeyedAsBeforeKeepsItsLogAndPositionRowsInTheCurrentLayout)
 TEST_F(TcSchema, AFileThatIsNoDatabaseIsSetAsideAndANewOneMade)
 {
     const std::string text = "not a database, just some text the user saved under that name\n";
-    WriteText(DbPath(), text);
+    WriteBytes(DbPath(), text);
     OpenManager();
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"系統錯誤TCMDB"});
     CTradeCommand command;
     EXPECT_EQ(Manager().SaveCommand(command), 0);
     CloseManager();
-    EXPECT_EQ(ReadText(DbPath() + ".err"), text);
+    EXPECT_EQ(ReadBytes(DbPath() + ".err"), text);
     ExpectCurrentLayout();
 }
 
 TEST_F(TcSchema, AFolderThatCannotHoldTheFileIsToldAndNothingClaimsToBeStored)
 {
-    std::filesystem::remove_all(m_dir + "/DATA");
+    std::filesystem::remove_all(FolderPath("DATA"));
     OpenManager();
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"系統錯誤TCMDB"});
     CTradeCommand command;

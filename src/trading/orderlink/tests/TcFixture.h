@@ -6,17 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "foundation/FileHelpers.h"
 #include "foundation/SqliteDatabase.h"
 #include "foundation/SqliteResultSet.h"
-#include "platform/base/Clock.h"
+#include "foundation/tests/FixedClock.h"
+#include "foundation/tests/TestFolder.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "trading/orderlink/TCManager.h"
@@ -26,41 +24,24 @@ class CTcFixture : public ::testing::Test {
 protected:
     CTcFixture()
     {
-        std::random_device random;
-        const auto base = std::filesystem::temp_directory_path();
-        do {
-            m_dir = (base / ("lworderlink-" + std::to_string(random()))).string();
-        } while (!std::filesystem::create_directory(m_dir));
-        std::filesystem::create_directory(m_dir + "/DATA");
-        SetAppDir(m_dir);
-        SetWallClockSource(Now);
-        SetLocalTime(2024, 3, 15, 10, 0, 0);
+        std::filesystem::create_directory(m_folder / "DATA");
+        SetAppDir(m_folder.Path());
+        m_clock.SetLocal(2024, 3, 15, 10, 0, 0);
         GetRecordingUiSink().Clear();
     }
     ~CTcFixture() override
     {
         m_manager.reset();
-        SetWallClockSource(nullptr);
         SetAppDir("");
         GetRecordingUiSink().Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
-    static void SetLocalTime(int year, int month, int day, int hour, int minute, int second)
+    void SetLocalTime(int year, int month, int day, int hour, int minute, int second)
     {
-        std::tm tm{};
-        tm.tm_year = year - 1900;
-        tm.tm_mon = month - 1;
-        tm.tm_mday = day;
-        tm.tm_hour = hour;
-        tm.tm_min = minute;
-        tm.tm_sec = second;
-        tm.tm_isdst = -1;
-        NowMs() = static_cast<LONGLONG>(MkTime32(&tm)) * 1000;
+        m_clock.SetLocal(year, month, day, hour, minute, second);
     }
-
-    std::string DbPath() const { return m_dir + "/DATA/tc.db"; }
+    std::string FolderPath(const std::string& name) const { return m_folder / name; }
+    std::string DbPath() const { return m_folder / "DATA/tc.db"; }
 
     // A manager over the file, as the next run of the program makes it (the table afresh too).
     CTCManager& OpenManager()
@@ -110,16 +91,6 @@ protected:
         ASSERT_TRUE(db.ExecSQL(sql, error)) << sql << ": " << error;
     }
 
-    static void WriteText(const std::string& path, const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string ReadText(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
     std::vector<std::string> MessageBoxes() const
     {
         std::vector<std::string> texts;
@@ -130,16 +101,9 @@ protected:
         return texts;
     }
 
-    std::string m_dir;
-
 private:
-    static LONGLONG& NowMs()
-    {
-        static LONGLONG now = 0;
-        return now;
-    }
-    static LONGLONG Now() { return NowMs(); }
-
+    CTestFolder m_folder;
+    CFixedClock m_clock;
     std::unique_ptr<CTradeCommandTable> m_table;
     std::unique_ptr<CTCManager> m_manager;
 };
