@@ -2,8 +2,6 @@
 
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
-#include "app/AppPaths.h"
-#include "foundation/ProgramObject.h"
 
 namespace {
 
@@ -20,12 +18,6 @@ int& PendingSource()
 }
 
 }  // namespace
-
-std::string GetNewsRoot()
-{
-    const CAppPaths* paths = CProgramObject<CAppPaths>::Get();
-    return paths ? paths->NewsDir : std::string();
-}
 
 const std::string& GetCurrentNewsFolder()
 {

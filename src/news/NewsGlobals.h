@@ -1,4 +1,4 @@
-// The program-wide values of the news window: the news root, the current news folder (the full
+// The program-wide values of the news window: the current news folder (the full
 // path of the newest day folder, set when the news window opens) and the pending news source,
 // which the keyboard wizard sets before it opens the news window and the window applies once.
 // User-interface thread only.
@@ -9,10 +9,6 @@
 // The pending news source: 0 none, 3 the brokers' news, k the market at position k - 1 of the
 // market store's list.
 constexpr int kBrokerNewsSource = 3;
-
-// The installation's news folder (the market settings may name another); empty before the
-// paths are built.
-std::string GetNewsRoot();
 
 const std::string& GetCurrentNewsFolder();
 void SetCurrentNewsFolder(const std::string& folder);

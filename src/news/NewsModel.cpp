@@ -117,6 +117,7 @@ void CNewsModel::SelectRow(int nRow)
 
 void CNewsModel::RemoveFiles(const std::vector<int>& rows)
 {
+    if (m_strListedFolder.empty()) return;
     std::vector<int> doomed(rows);
     std::sort(doomed.begin(), doomed.end(), std::greater<>());
     doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());

@@ -41,7 +41,8 @@ public:
     void SelectRow(int nRow);
     // Deletes the rows' files from the disk and removes their rows; asks nothing.
     void RemoveFiles(const std::vector<int>& rows);
-    // Shows the folder and opens its file of that name. False when refused.
+    // Shows the folder and opens its file of that name. False when refused, or when the folder
+    // lists no file of that name.
     bool OpenFile(const std::string& folderPath, const std::string& name);
     // The same, the path split at its last separator.
     bool OpenPath(const std::string& path);
