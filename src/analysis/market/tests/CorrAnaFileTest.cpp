@@ -112,7 +112,7 @@ TEST_F(CorrAnaFileTest, TheSettingsAreStoredInTheFilesLayoutAndReadBackUnchanged
     EXPECT_EQ(loaded.m_aStks, (StkArray{m_first, m_second}));
     ASSERT_EQ(loaded.Save(CorrPath("again.CRA")), 1);
     EXPECT_EQ(ReadBytes(CorrPath("again.CRA")), written);
-    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_TRUE(ShownMessages().empty());
 }
 
 TEST_F(CorrAnaFileTest, AnOlderItemReadsTwelveByteKeysAndSkipsUnknownSecurities)
@@ -191,7 +191,7 @@ TEST_F(CorrAnaFileTest, AFileThatWouldNotLoadIsRefusedAndSetAsideBeforeTheNextSa
         EXPECT_EQ(model.m_nPeriod, PERIOD_MONTH);
         EXPECT_EQ(model.m_aStks, StkArray{m_second});
         EXPECT_TRUE(model.m_aColumns.empty());
-        const std::vector<std::string> messages = MessageTexts();
+        const std::vector<std::string> messages = ShownMessages();
         if (c.message.empty()) {
             EXPECT_TRUE(messages.empty());
         } else {
@@ -210,13 +210,13 @@ TEST_F(CorrAnaFileTest, AMissingFileIsSilentAndAFileThatCannotBeWrittenSaysSo)
 {
     CCorrAna model;
     EXPECT_EQ(model.Load(), 0);
-    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_TRUE(ShownMessages().empty());
     ASSERT_EQ(model.Save(), 1);
     EXPECT_FALSE(std::filesystem::exists(CorrPath("Default.CRA.err")));
 
     EXPECT_EQ(model.Save(CorrPath("no/such/folder/Default.CRA")), 0);
-    ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0], FileRWErrorText(CorrPath("no/such/folder/Default.CRA"), FALSE));
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0], FileRWErrorText(CorrPath("no/such/folder/Default.CRA"), FALSE));
 }
 
 }  // namespace

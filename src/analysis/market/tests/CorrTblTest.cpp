@@ -126,7 +126,7 @@ TEST_F(CorrTblTest, ALabelThatIsNoPlainFileNameReadsAndWritesNothing)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path()))
         files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u);
-    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_TRUE(ShownMessages().empty());
 }
 
 TEST_F(CorrTblTest, SortingPutsTheHighestFirstAndEntriesWithoutAValueLast)
@@ -194,7 +194,7 @@ TEST_F(CorrTblSaveTest, ATableThatCannotBeWrittenIsNoSuccess)
 {
     std::filesystem::remove_all(CorrPath(""));
     EXPECT_EQ(model.SaveTable(base, 0, CORR_ABOVE, 0.0f, 0.0f), -1);
-    EXPECT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(ShownMessages().size(), 1u);
 }
 
 TEST_F(CorrTblSaveTest, TheCrossAnalysisSavesATableForEverySecurityFromItsOwnColumn)

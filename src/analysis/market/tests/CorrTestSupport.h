@@ -120,14 +120,6 @@ protected:
     }
 
     std::string CorrPath(const std::string& name) const { return m_paths->CorrDir + name; }
-    static std::vector<std::string> MessageTexts()
-    {
-        std::vector<std::string> texts;
-        for (const CRecordingUiSink::Call& call : GetRecordingUiSink().Calls())
-            if (call.kind == CRecordingUiSink::Kind::MessageBox)
-                texts.push_back(call.text);
-        return texts;
-    }
 
     CTestFolder m_dir;
     CInstalledObject<CAppPaths> m_paths;
