@@ -53,7 +53,8 @@ public:
     // as DATA2, every column evaluated at the base bars' evaluation date. The caller sets the
     // running flag first; clearing it (from a message let through) stops the computation after
     // the current cell. Returns 1 when it ran to the end, 0 when it was stopped; the has-result
-    // flag takes the same value. The progress bar (may be null) counts the cells.
+    // flag is set when it ran to the end over a list that messages let through left unchanged.
+    // The progress bar (may be null) counts the cells.
     int CalcColumns(CProgressCtrl* pProgress);
     // The cross analysis: cell (i, j) is the cross indicator with security i as the formula's own
     // and security j as DATA2, at i's evaluation date. Same contract as CalcColumns.
@@ -130,7 +131,7 @@ private:
     std::vector<CORR_ITEM> m_aRows;
     std::vector<float> m_aMatrix;  // row-major, m_nCalcWidth values a row
     int m_nCalcWidth = 0;
-    int m_nRowValues = 0;          // the stride the rows were built with
+    int m_nRowValues = 0;          // values a row has, as BuildRows gave them
     bool m_bCalculating = false;
     std::unique_ptr<CUserDataFile> m_pFile;  // of the path last loaded or saved
 };
