@@ -8,6 +8,7 @@
 #include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
+#include "analysis/market/CorrAna.h"
 #include "analysis/stats/PatternTree.h"
 #include "analysis/stats/SpecIndis.h"
 #include "alerts/Alert.h"
@@ -60,7 +61,7 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CStopSet),      RUNTIME_CLASS(CFormulaType), RUNTIME_CLASS(CConditionParam),
     RUNTIME_CLASS(CCondition),    RUNTIME_CLASS(CFmlParams),   RUNTIME_CLASS(CFmlParamsItem),
     RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
-    RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport),
+    RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport), RUNTIME_CLASS(CCorrAna),
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BaseObject/dialogs/StkChartViewBase.h"
+#include "analysis/market/CorrTbl.h"
 #include "chartview/BrowseGridHost.h"
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewOwner.h"
@@ -440,6 +441,7 @@ public:
     BOOL m_bCrossLines = FALSE;
     CPoint m_ptCross;
     StkHandle m_stock;
+    CCorrTbl m_CorrTbl;  // of m_stock, loaded whenever the view changes its security
     CStkMarket* m_pMarket = nullptr;
     CStkHisData* m_pHisData = nullptr;  // the charts' bars; not owned
     std::vector<CStkChart*> m_charts;   // owned; element 0 is the main chart
