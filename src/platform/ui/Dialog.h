@@ -44,6 +44,12 @@ public:
     using ModalHook = std::function<void(CDialog& dialog)>;
     static ModalHook SetModalHook(ModalHook hook);
 
+    // The innermost modal dialog whose loop runs; null when none runs.
+    static CDialog* GetInnermostModal();
+    // Every running modal loop ends, each dialog answering IDCANCEL, without its OnCancel (the
+    // program is asked to end and no dialog may ask more).
+    static void EndModalLoops();
+
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
@@ -96,7 +102,11 @@ protected:
     // Sends WM_INITDIALOG and gives the focus as the answer asks; centres a pop-up that did not
     // move itself.
     void RunInitDialog(bool bCenter);
-    // The owner of a modal dialog: the parent's top-level window, else the main window.
+    // The owner of a modeless pop-up: the parent's top-level window, else the main window.
+    CWnd* DefaultOwner() const;
+    // The owner of a modal dialog or a progress window: the innermost running modal dialog when
+    // no parent was given or the parent's window is disabled (a window a modal dialog disabled
+    // would disable what it owns), else the default owner.
     CWnd* ModalOwner() const;
     void CreateWidgets(const CREATESTRUCT& cs, QWidget* pParent) override;
     bool IsChildDialog() const;
