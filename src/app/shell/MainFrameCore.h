@@ -328,5 +328,6 @@ private:
     // Closing.
     bool m_bExitConfirmed = false;
     bool m_bExternalClose = false;
+    bool m_bInClose = false;  // FinishClose runs
     bool m_bShutdownAutoTrade = true;
 };

@@ -24,6 +24,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/AboutDlg.h"
+#include "app/shell/ExitSignalWnd.h"
 #include "app/shell/AddPlugDlg.h"
 #include "app/shell/SharedImageLists.h"
 #include "app/shell/SplashWnd.h"
@@ -57,7 +58,6 @@
 #include "platform/sys/ModuleLoader.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryStore.h"
-#include "platform/sys/TermSignalWatch.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/InstanceChecker.h"
@@ -121,20 +121,28 @@ bool CWispTraderApp::HasArgument(const std::string& argument) const
     return m_strCmdLine.find(argument) != std::string::npos;
 }
 
+bool CWispTraderApp::Proceed(bool stepDone)
+{
+    return stepDone && !m_pExitSignal->IsExitRequested();
+}
+
 BOOL CWispTraderApp::InitInstance()
 {
     CWinAppEx::InitInstance();
+    // Ctrl+C and the session's end are heard from here on, also while a start-up box waits.
+    m_pExitSignal = std::make_unique<CExitSignalWnd>();
+    m_pExitSignal->Create();
     m_strAppDir = FindAppDir(m_args);
     SetAppDir(m_strAppDir);
     // Formula plug-ins and the time-pipe add-on load only from the installation.
     CModuleLoader::SetInstallFolder(m_strAppDir);
-    if (!CheckInstallation() || !LoadSettings() || !AskStartupPassword()) return FALSE;
+    if (!Proceed(CheckInstallation()) || !Proceed(LoadSettings()) || !Proceed(AskStartupPassword())) return FALSE;
     // "/nosplash" shows neither the splash nor the tip at start-up.
     if (!HasArgument("/nosplash")) {
         m_pSplash = std::make_unique<CSplashWnd>();
         m_pSplash->Create(m_strAppDir);
     }
-    if (!StartStore() || !OpenMainFrame()) return FALSE;
+    if (!Proceed(StartStore()) || !OpenMainFrame()) return FALSE;
     StartRunTime();
     return TRUE;
 }
@@ -258,6 +266,8 @@ bool CWispTraderApp::AskStartupPassword()
     input.SetTitle("輸入密碼");
     input.SetPrompt("請輸入軟體執行密碼");
     const bool entered = input.DoModal() == IDOK;
+    // Ctrl+C ended the question: no wrong password to tell of.
+    if (m_pExitSignal->IsExitRequested()) return false;
     const std::string password = input.GetPassword();
     bool accepted = false;
     if (entered && !system.strStartupPasswordKey.empty()) {
@@ -335,7 +345,7 @@ bool CWispTraderApp::OpenMainFrame()
     frame->ShowWindow(SW_SHOWMAXIMIZED);
     frame->UpdateWindow();
     // A terminal's Ctrl+C or the session's end closes like an exit request: without questions.
-    m_pSignals = std::make_unique<CTermSignalWatch>(m_hMainFrame, WM_EXIT_REQUEST);
+    m_pExitSignal->SetFrame(m_hMainFrame);
     InstallLinks();
     return true;
 }
@@ -430,7 +440,6 @@ void CWispTraderApp::RemoveRunningMarker()
 
 int CWispTraderApp::ExitInstance()
 {
-    m_pSignals.reset();
     CSTKDRV& link = GetStkDrv();
     if (m_pCore) {
         link.Stop();
@@ -459,6 +468,7 @@ int CWispTraderApp::ExitInstance()
     SetStkReloadBroadcast({});
     if (m_pHisLink) SetStkHisLink(nullptr);
     RemoveRunningMarker();
+    m_pExitSignal.reset();
     const bool powerOff = m_pCore && m_pCore->IsPowerOffWanted();
     const int code = CWinAppEx::ExitInstance();
     if (powerOff) {

@@ -19,6 +19,7 @@
 #include "platform/ui/WinAppEx.h"
 
 class CDocWindows;
+class CExitSignalWnd;
 class CFormulaTreeLookup;
 class CFrameDriverHost;
 class CHisStoreLink;
@@ -32,7 +33,6 @@ class CSplashWnd;
 class CStkDoc;
 class CAlert;
 class CStkDrawObjects;
-class CTermSignalWatch;
 class CWorkspaceOptions;
 
 // Start-up steps whose owners have not come to the program yet; an empty one is logged once.
@@ -105,6 +105,8 @@ private:
     void RemoveRunningMarker();
     std::string RunningMarkerPath() const;
     bool HasArgument(const std::string& argument) const;
+    // The step succeeded and no request to end came meanwhile.
+    bool Proceed(bool stepDone);
 
     std::string m_strAppDir;
     bool m_bUncleanExit = false;
@@ -121,7 +123,7 @@ private:
     std::unique_ptr<CMainFrameCore> m_pCore;
     std::unique_ptr<CFrameDriverHost> m_pDriverHost;
     std::unique_ptr<CSharedImageLists> m_pImages;
-    std::unique_ptr<CTermSignalWatch> m_pSignals;
+    std::unique_ptr<CExitSignalWnd> m_pExitSignal;  // from the first step to the end of the exit
     std::unique_ptr<CStkDoc> m_pDoc;
     std::unique_ptr<CSplashWnd> m_pSplash;  // from the password check to shortly after the frame shows
     std::unique_ptr<CInstalledObject<CAlert>> m_pAlerts;  // the alert set the drawn trend lines join

@@ -287,7 +287,8 @@ CDialog* CDialog::GetInnermostModal()
 {
     const std::vector<HWND>& stack = ModalStack();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        if (auto* pDialog = dynamic_cast<CDialog*>(FromHandle(*it)); pDialog != nullptr && pDialog->m_pLoop != nullptr)
+        auto* pDialog = dynamic_cast<CDialog*>(FromHandle(*it));
+        if (pDialog != nullptr && pDialog->m_pLoop != nullptr && !pDialog->m_bEnded)
             return pDialog;
     }
     return nullptr;

@@ -44,7 +44,7 @@ public:
     using ModalHook = std::function<void(CDialog& dialog)>;
     static ModalHook SetModalHook(ModalHook hook);
 
-    // The innermost modal dialog whose loop runs; null when none runs.
+    // The innermost modal dialog whose loop runs and was not ended; null when none runs.
     static CDialog* GetInnermostModal();
     // Every running modal loop ends, each dialog answering IDCANCEL, without its OnCancel (the
     // program is asked to end and no dialog may ask more).

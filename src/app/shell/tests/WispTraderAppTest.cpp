@@ -4,6 +4,7 @@
 // driver for the checks that end or shape a start.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -442,6 +443,24 @@ TEST_F(WispTraderAppTest, TheStartupPasswordIsAskedAndAWrongOneEndsWithOne)
                       std::string::npos) << saved;
         }
     }
+}
+
+TEST_F(WispTraderAppTest, CtrlCWhileAStartupQuestionWaitsEndsItAndTheStartCleanly)
+{
+    MakeBare();
+    PutFile(Path("System/Option.ini"), "[System]\nStartupPasswordKey=" + MakeStartupPasswordKey("right") + "\n");
+    bool questionEnded = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        // The question stays open until something ends it.
+        std::raise(SIGINT);
+        questionEnded = PumpUntil([&] { return CDialog::GetInnermostModal() != &dialog; });
+    });
+    EXPECT_FALSE(Start({"/noreceive"}));
+    EXPECT_TRUE(questionEnded);
+    EXPECT_EQ(ExitEarly(), 0);
+    EXPECT_FALSE(HasMessage("密碼錯誤!"));
+    EXPECT_FALSE(Exists(Path("System/running.lock")));
+    EXPECT_EQ(m_app->GetMainFrame(), nullptr);
 }
 
 }  // namespace
