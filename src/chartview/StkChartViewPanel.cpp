@@ -36,6 +36,16 @@ void CStkChartView::CreatePanels()
     m_bSideWanted = g_Options.Display.bSideShown != 0;
 }
 
+StkHandle CStkChartView::GetInfoPanelStk() const
+{
+    return m_pInfoPanel ? m_pInfoPanel->GetRelatedPageStk() : nullptr;
+}
+
+void CStkChartView::RefreshRelatedPage()
+{
+    if (m_pInfoPanel) m_pInfoPanel->RefreshRelatedPage();
+}
+
 void CStkChartView::SetPanelMetrics(CDC* pDC)
 {
     if (!m_pInfoPanel)
