@@ -75,7 +75,7 @@ void CMainFrameCore::OnClose()
 {
     // A close runs from the program's own loop, never inside a dialog's or inside itself.
     if (m_bInClose) return;
-    if (CDialog::GetInnermostModal() || !CanCloseNow()) {
+    if (CDialog::IsInModalLoop() || !CanCloseNow()) {
         ::SetTimer(m_hWnd, kCloseRetryTimer, kCloseRetry);
         return;
     }
@@ -96,7 +96,7 @@ LRESULT CMainFrameCore::OnExitRequest(WPARAM, LPARAM)
     if (m_bInClose) return 1;
     // The dialogs that run end first (each answers Cancel); the close follows from the loop
     // outside them.
-    if (CDialog::GetInnermostModal()) {
+    if (CDialog::IsInModalLoop()) {
         CDialog::EndModalLoops();
         ::SetTimer(m_hWnd, kExitRetryTimer, kCloseRetry);
         return 1;

@@ -294,13 +294,27 @@ CDialog* CDialog::GetInnermostModal()
     return nullptr;
 }
 
+bool CDialog::IsInModalLoop()
+{
+    for (HWND hWnd : ModalStack()) {
+        if (auto* pDialog = dynamic_cast<CDialog*>(FromHandle(hWnd)); pDialog != nullptr && pDialog->m_pLoop != nullptr)
+            return true;
+    }
+    return false;
+}
+
 void CDialog::EndModalLoops()
 {
     const std::vector<HWND> running = ModalStack();
     for (auto it = running.rbegin(); it != running.rend(); ++it) {
         if (auto* pDialog = dynamic_cast<CDialog*>(FromHandle(*it)); pDialog != nullptr && !pDialog->m_bEnded)
-            pDialog->EndDialog(IDCANCEL);
+            pDialog->EndDialog(pDialog->EndedAnswer());
     }
+}
+
+int CDialog::EndedAnswer() const
+{
+    return IDCANCEL;
 }
 
 bool CDialog::IsChildDialog() const

@@ -46,13 +46,17 @@ public:
 
     // The innermost modal dialog whose loop runs and was not ended; null when none runs.
     static CDialog* GetInnermostModal();
-    // Every running modal loop ends, each dialog answering IDCANCEL, without its OnCancel (the
-    // program is asked to end and no dialog may ask more).
+    // A modal loop has not returned yet, ended or not: the code around it still waits on it.
+    static bool IsInModalLoop();
+    // Every running modal loop ends, each dialog giving its EndedAnswer, without its OnCancel
+    // (the program is asked to end and no dialog may ask more).
     static void EndModalLoops();
 
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
+    // What the dialog answers when the program ends its loop: IDCANCEL.
+    virtual int EndedAnswer() const;
     // FALSE (the dialog stays open) when a value was refused.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 

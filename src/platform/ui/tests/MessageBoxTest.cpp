@@ -92,6 +92,24 @@ TEST_F(MessageBoxTest, QuestionAnswersWithTheIndexOfTheButton)
     EXPECT_EQ(escaped.DoModal(), -1);
 }
 
+TEST_F(MessageBoxTest, ABoxThatTheProgramEndsGivesTheAnswerThatDoesTheLeast)
+{
+    const struct {
+        UINT type;
+        INT_PTR answer;
+    } cases[] = {
+        {MB_OK, IDOK},         {MB_OKCANCEL, IDCANCEL},    {MB_YESNOCANCEL, IDCANCEL},       {MB_YESNO, IDNO},
+        {MB_RETRYCANCEL, IDCANCEL}, {MB_ABORTRETRYIGNORE, IDABORT},
+    };
+    for (const auto& c : cases) {
+        CMessageBoxDlg box("確定嗎?", "", c.type);
+        CDialog::SetModalHook([](CDialog&) { CDialog::EndModalLoops(); });
+        EXPECT_EQ(box.DoModal(), c.answer) << c.type;
+    }
+    CQuestionDlg question("要如何處理?", "", {"儲存", "不儲存"}, 0);
+    EXPECT_EQ(question.DoModal(), -1);
+}
+
 TEST_F(MessageBoxTest, EndingTheModalLoopsEndsEveryRunningBoxWithCancelInnermostFirst)
 {
     CMessageBoxDlg outer("正在編輯", "", MB_YESNOCANCEL);
