@@ -88,6 +88,8 @@ protected:
     BOOL SelectOwnEvents(long lEvent);
     // Bytes the subclass read beyond its own part of the stream: Receive hands them out first.
     void Unread(const void* lpBuf, int nBufLen);
+    // A send notice once the socket can take bytes, for a send the subclass held back.
+    void TellWhenWritable() { Rearm(FD_WRITE); }
     // Looks strHost up on a worker; fnDone runs on this socket's thread with 0 and the
     // addresses or a WinSock error, unless the socket is closed first.
     using LookUpDone = std::function<void(int nErrorCode, const std::vector<tagSOCKET_ADDRESS>&)>;

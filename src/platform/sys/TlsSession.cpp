@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 
 #include "platform/sys/SocketAddress.h"
@@ -15,10 +14,18 @@
 namespace {
 
 // A socket BIO that sends with MSG_NOSIGNAL, so a peer gone mid-write is an error, never a
-// SIGPIPE that ends the program.
-int SocketOf(BIO* bio)
+// SIGPIPE that ends the program. It keeps what the last call met, since errno is no witness by
+// the time OpenSSL reports.
+CTlsSession::tagSOCKET_STATE& StateOf(BIO* bio)
 {
-    return static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(bio)));
+    return *static_cast<CTlsSession::tagSOCKET_STATE*>(BIO_get_data(bio));
+}
+
+void Note(BIO* bio, ssize_t n)
+{
+    CTlsSession::tagSOCKET_STATE& state = StateOf(bio);
+    state.nErrno = n < 0 ? errno : 0;
+    state.bEnded = state.bEnded || n == 0;
 }
 
 bool ShouldRetry(long n)
@@ -29,7 +36,8 @@ bool ShouldRetry(long n)
 int WriteToSocket(BIO* bio, const char* data, int size)
 {
     BIO_clear_retry_flags(bio);
-    const ssize_t n = send(SocketOf(bio), data, static_cast<size_t>(size), MSG_NOSIGNAL);
+    const ssize_t n = send(StateOf(bio).fd, data, static_cast<size_t>(size), MSG_NOSIGNAL);
+    Note(bio, n < 0 ? n : 1);
     if (ShouldRetry(n))
         BIO_set_retry_write(bio);
     return static_cast<int>(n);
@@ -38,7 +46,8 @@ int WriteToSocket(BIO* bio, const char* data, int size)
 int ReadFromSocket(BIO* bio, char* data, int size)
 {
     BIO_clear_retry_flags(bio);
-    const ssize_t n = recv(SocketOf(bio), data, static_cast<size_t>(size), 0);
+    const ssize_t n = recv(StateOf(bio).fd, data, static_cast<size_t>(size), 0);
+    Note(bio, n);
     if (ShouldRetry(n))
         BIO_set_retry_read(bio);
     return static_cast<int>(n);
@@ -94,7 +103,8 @@ CTlsSession::CTlsSession(const CTlsContext& context, int fd, const std::string& 
         m_strError = context.IsValid() ? "cannot set up TLS" : context.ErrorText();
         return;
     }
-    BIO_set_data(bio, reinterpret_cast<void*>(static_cast<intptr_t>(fd)));
+    m_socket.fd = fd;
+    BIO_set_data(bio, &m_socket);
     BIO_set_init(bio, 1);
     m_pSsl = SSL_new(context.Handle());
     if (m_pSsl == nullptr) {
@@ -161,7 +171,6 @@ void CTlsSession::SendClose()
 
 CTlsSession::Step CTlsSession::Classify(int result)
 {
-    const int systemError = errno;
     const int error = SSL_get_error(m_pSsl, result);
     switch (error) {
     case SSL_ERROR_WANT_READ: return Step::kWantRead;
@@ -175,10 +184,13 @@ CTlsSession::Step CTlsSession::Classify(int result)
         m_strError = std::string("certificate verify failed: ") + X509_verify_cert_error_string(verify);
         return Step::kFailed;
     }
-    if (error == SSL_ERROR_SYSCALL && result == 0)
-        return Step::kClosed;
     m_strError = ErrorQueueText();
+    if (m_strError.empty() && error == SSL_ERROR_SYSCALL) {
+        if (m_socket.bEnded || m_socket.nErrno == 0)
+            return Step::kClosed;
+        m_strError = std::strerror(m_socket.nErrno);
+    }
     if (m_strError.empty())
-        m_strError = error == SSL_ERROR_SYSCALL ? std::strerror(systemError) : "TLS failure";
+        m_strError = "TLS failure";
     return Step::kFailed;
 }

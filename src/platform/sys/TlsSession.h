@@ -12,6 +12,12 @@ struct ssl_st;
 class CTlsSession {
 public:
     enum class Step { kDone, kWantRead, kWantWrite, kClosed, kFailed };
+    // What the session's socket calls met, kept by its BIO.
+    struct tagSOCKET_STATE {
+        int fd = -1;
+        int nErrno = 0;
+        bool bEnded = false;
+    };
 
     // strHost: the name (or address) the certificate must be for.
     CTlsSession(const CTlsContext& context, int fd, const std::string& strHost);
@@ -35,6 +41,7 @@ public:
 private:
     Step Classify(int result);
 
+    tagSOCKET_STATE m_socket;
     ssl_st* m_pSsl = nullptr;
     bool m_bEstablished = false;
     std::string m_strError;
