@@ -46,18 +46,19 @@ BOOL CAsyncSocket::Create(long lEvent)
 
 BOOL CAsyncSocket::AsyncSelect(long lEvent)
 {
-    if (m_hSocket == INVALID_SOCKET)
-        return Refuse(WSAENOTSOCK);
-    m_lEvent = lEvent;
-    UpdateSelection();
-    return TRUE;
+    return Select(m_lEvent, lEvent);
 }
 
 BOOL CAsyncSocket::SelectOwnEvents(long lEvent)
 {
+    return Select(m_lOwnEvents, lEvent);
+}
+
+BOOL CAsyncSocket::Select(long& lSelection, long lEvent)
+{
     if (m_hSocket == INVALID_SOCKET)
         return Refuse(WSAENOTSOCK);
-    m_lOwnEvents = lEvent;
+    lSelection = lEvent;
     UpdateSelection();
     return TRUE;
 }
@@ -240,14 +241,20 @@ void CAsyncSocket::OnSend(int) {}
 void CAsyncSocket::OnConnect(int) {}
 void CAsyncSocket::OnClose(int) {}
 
-int CAsyncSocket::Send(const void* lpBuf, int nBufLen)
+// Why a send or receive of these bytes cannot be made now; 0 when it can.
+int CAsyncSocket::TransferError(const void* lpBuf, int nBufLen) const
 {
     if (m_hSocket == INVALID_SOCKET)
-        return SocketError(WSAENOTSOCK);
+        return WSAENOTSOCK;
     if (nBufLen < 0 || (nBufLen > 0 && lpBuf == nullptr))
-        return SocketError(WSAEFAULT);
-    if (m_state != State::kConnected)
-        return SocketError(WSAENOTCONN);
+        return WSAEFAULT;
+    return m_state == State::kConnected ? 0 : WSAENOTCONN;
+}
+
+int CAsyncSocket::Send(const void* lpBuf, int nBufLen)
+{
+    if (const int error = TransferError(lpBuf, nBufLen); error != 0)
+        return SocketError(error);
     if (nBufLen == 0)
         return 0;
     if (m_pTls != nullptr)
@@ -260,12 +267,8 @@ int CAsyncSocket::Send(const void* lpBuf, int nBufLen)
 
 int CAsyncSocket::Receive(void* lpBuf, int nBufLen)
 {
-    if (m_hSocket == INVALID_SOCKET)
-        return SocketError(WSAENOTSOCK);
-    if (nBufLen < 0 || (nBufLen > 0 && lpBuf == nullptr))
-        return SocketError(WSAEFAULT);
-    if (m_state != State::kConnected)
-        return SocketError(WSAENOTCONN);
+    if (const int error = TransferError(lpBuf, nBufLen); error != 0)
+        return SocketError(error);
     if (nBufLen == 0)
         return 0;
     if (!m_unread.empty()) {

@@ -116,10 +116,12 @@ private:
     void BeginTls();
     void ContinueTls();
     void FailTls();
+    BOOL Select(long& lSelection, long lEvent);
     void UpdateSelection();
     void Rearm(long lEvent, bool bMoreWaiting = false);
     static BOOL Refuse(int nError);
     static int SocketError(int nError);
+    int TransferError(const void* lpBuf, int nBufLen) const;
     int ReceivePlain(void* lpBuf, int nBufLen);
     int ReceiveTls(void* lpBuf, int nBufLen);
     int SendTls(const void* lpBuf, int nBufLen);

@@ -1,7 +1,5 @@
 #include "platform/sys/tests/support/LoopbackTcpServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,6 +7,7 @@
 #include <chrono>
 
 #include "platform/sys/tests/support/LoopbackConnection.h"
+#include "platform/sys/tests/support/LoopbackListen.h"
 
 namespace {
 
@@ -29,19 +28,7 @@ void BlockBrokenPipeOnThisThread()
 CLoopbackTcpServer::CLoopbackTcpServer(Handler handler, int nReceiveBuffer)
     : m_handler(std::move(handler))
 {
-    m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int yes = 1;
-    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    if (nReceiveBuffer > 0)  // inherited by the accepted connections
-        ::setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &nReceiveBuffer, sizeof nReceiveBuffer);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(m_listen, 16);
-    socklen_t length = sizeof address;
-    ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length);
-    m_nPort = ntohs(address.sin_port);
+    m_listen = ListenOnLoopback(nReceiveBuffer, &m_nPort);
     m_acceptor = std::thread([this] { AcceptLoop(); });
 }
 
