@@ -47,6 +47,8 @@
 #include "screening/Condition.h"
 #include "screening/ConditionTree.h"
 #include "screening/ConditionParam.h"
+#include "trading/orderlink/TCManager.h"
+#include "trading/orderlink/TradeCommandTable.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ CAppContext::CAppContext()
     Install<CInstallProgress>();  // the data-package installer's progress, which the frame shows
     Install<CQuoteLogin>();
     Install<CAlert>();  // the alert set; the drawing store registers its trend-line alerts
+    // The conditional orders: the table the order pane shows, then the manager that fills it.
+    CTradeCommandTable& commandTable = Install<CTradeCommandTable>();
+    Install<CTCManager>(commandTable);
     // The objects of the subsystems still to come (options, settings dialogs, widgets...) join
     // here, in the order of their subsystems.
 }

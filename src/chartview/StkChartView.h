@@ -404,6 +404,11 @@ public:
     int GetInfoPanelPage() const override { return m_nInfoPage; }
     StkHandle GetInfoPanelStk() const override { return m_stock; }
     int GetPeriod() const override { return m_nPeriod; }
+    // The window openers' switches reload, and look the security up in the paging list.
+    void SetPeriod(int nPeriod) override { SetPeriod(nPeriod, TRUE); }
+    void ChangeStock(const StkHandle& stk) override { ChangeStock(stk, TRUE, FALSE); }
+    // The charts are laid out again when the window's area changed since they last were.
+    void RelayoutIfMarked() override;
     const CStkHisData* GetViewBars() const override { return m_pHisData; }
     void RefreshRelatedPage() override {}
     // A formula from a window opener: where ApplyFormula puts it, with redraw. One that is not the
