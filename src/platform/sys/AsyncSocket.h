@@ -64,8 +64,9 @@ public:
     // stands, the handshake follows it and the connect notice waits for the handshake's end;
     // asked on a connected socket (after a plain greeting), the handshake starts now and the
     // connect notice comes once more when it ends. A failed handshake gives the connect notice
-    // with WSAECONNABORTED and GetTlsError's reason. TRUE when the handshake is on its way;
-    // pTrust must live until the connect notice.
+    // with WSAECONNABORTED and GetTlsError's reason. TRUE when the handshake is on its way
+    // (FALSE with WSAEINVAL and GetTlsError when TLS cannot even be set up); pTrust must live
+    // until the connect notice.
     BOOL StartTls(LPCSTR lpszHostName, const CTlsContext* pTrust = nullptr);
     // Why TLS failed ("certificate verify failed: ..."); empty while it has not.
     const std::string& GetTlsError() const { return m_strTlsError; }
@@ -113,9 +114,10 @@ private:
     // Starts the next address's attempt: 0, or the error of the last one when none is left.
     int TryNextAddress();
     bool ReopenForNextAddress();
+    bool MakeTlsSession();
     void BeginTls();
     void ContinueTls();
-    void FailTls();
+    void FailTls(const std::string& strReason);
     BOOL Select(long& lSelection, long lEvent);
     void UpdateSelection();
     void Rearm(long lEvent, bool bMoreWaiting = false);

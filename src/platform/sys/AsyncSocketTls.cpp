@@ -25,22 +25,36 @@ BOOL CAsyncSocket::StartTls(LPCSTR lpszHostName, const CTlsContext* pTrust)
     m_pTlsTrust = pTrust != nullptr ? pTrust : &CTlsContext::System();
     m_strTlsHost = lpszHostName;
     m_strTlsError.clear();
-    if (m_state == State::kConnected)
-        BeginTls();
+    if (m_state != State::kConnected)
+        return TRUE;
+    if (!MakeTlsSession())
+        return Refuse(WSAEINVAL);
+    // The handshake starts at the write notice, so that its end is always a notice and never
+    // a call back into the caller of StartTls.
+    Rearm(FD_WRITE);
     return TRUE;
 }
 
-void CAsyncSocket::BeginTls()
+bool CAsyncSocket::MakeTlsSession()
 {
     m_pTls = std::make_unique<CTlsSession>(*m_pTlsTrust, Fd(), m_strTlsHost);
     m_pTlsTrust = nullptr;
     if (!m_pTls->IsValid()) {
-        FailTls();
-        return;
+        m_strTlsError = m_pTls->ErrorText();
+        m_pTls.reset();
+        return false;
     }
     m_lTlsEvents = kHandshakeEvents;
     UpdateSelection();
-    ContinueTls();
+    return true;
+}
+
+void CAsyncSocket::BeginTls()
+{
+    if (MakeTlsSession())
+        ContinueTls();
+    else
+        FailTls(m_strTlsError);
 }
 
 void CAsyncSocket::ContinueTls()
@@ -57,13 +71,13 @@ void CAsyncSocket::ContinueTls()
         return;
     case CTlsSession::Step::kWantRead: Rearm(FD_READ); return;
     case CTlsSession::Step::kWantWrite: Rearm(FD_WRITE); return;
-    default: FailTls(); return;
+    default: FailTls(m_pTls->ErrorText()); return;
     }
 }
 
-void CAsyncSocket::FailTls()
+void CAsyncSocket::FailTls(const std::string& strReason)
 {
-    m_strTlsError = m_pTls->ErrorText();
+    m_strTlsError = strReason;
     m_state = State::kFailed;
     m_lTlsEvents = 0;
     UpdateSelection();

@@ -132,3 +132,28 @@ TEST(TlsSocket, StartTlsAfterAPlainGreetingSecuresTheRestOfTheConversation)
     ASSERT_TRUE(SendAll(socket, "MAIL FROM:<a@b>\r\n"));
     EXPECT_TRUE(PumpMessagesUntil([&] { return log.received == "MAIL FROM:<a@b>\r\n"; }));
 }
+
+TEST(TlsSocket, TrustThatCannotBeReadFailsTheConnectionNeverSilently)
+{
+    const CTlsContext unreadable("/nonexistent/ca.pem");
+    ASSERT_FALSE(unreadable.IsValid());
+    CLoopbackTcpServer server([](CLoopbackConnection& connection) { connection.ReadSome(); });
+    // Before the connection: its connect notice fails.
+    tagSOCKET_LOG log;
+    CRecordingSocket early(log);
+    ASSERT_TRUE(early.Create());
+    ASSERT_TRUE(early.StartTls("localhost", &unreadable));
+    early.Connect("127.0.0.1", static_cast<UINT>(server.Port()));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return log.Count(FD_CONNECT) == 1; }));
+    EXPECT_EQ(log.ErrorOf(FD_CONNECT), WSAECONNABORTED);
+    EXPECT_EQ(early.GetTlsError().rfind("cannot read the CA file", 0), 0u) << early.GetTlsError();
+    // On a connected socket: StartTls itself refuses.
+    tagSOCKET_LOG plainLog;
+    CRecordingSocket late(plainLog);
+    ASSERT_TRUE(late.Create());
+    late.Connect("127.0.0.1", static_cast<UINT>(server.Port()));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return plainLog.Count(FD_CONNECT) == 1; }));
+    EXPECT_FALSE(late.StartTls("localhost", &unreadable));
+    EXPECT_EQ(CAsyncSocket::GetLastError(), WSAEINVAL);
+    EXPECT_FALSE(late.GetTlsError().empty());
+}
