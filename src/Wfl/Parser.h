@@ -9,7 +9,7 @@
 
 #include "Wfl/CompileUnit.h"
 #include "Wfl/FncInstr.h"
-#include "Wfl/ScriptValue.h"
+#include "platform/script/ScriptValue.h"
 #include "Wfl/SymtabNode.h"
 #include "platform/base/Object.h"
 
