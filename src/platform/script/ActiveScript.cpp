@@ -153,12 +153,10 @@ HRESULT CActiveScript::ParseScriptText(const std::string& text)
     return S_OK;
 }
 
-HRESULT CActiveScript::SetScriptState(SCRIPTSTATE state)
+HRESULT CActiveScript::SetScriptState(SCRIPTSTATE)
 {
     if (m_pEngine == nullptr)
         return E_UNEXPECTED;
-    if (state != SCRIPTSTATE_CONNECTED && state != SCRIPTSTATE_STARTED)
-        return S_OK;
     std::vector<std::string> texts;
     texts.swap(m_aPending);
     for (const std::string& text : texts)

@@ -35,7 +35,7 @@ public:
     // Checks the text (UTF-8) and keeps it to run when connected; a syntax error goes to the
     // site and gives SCRIPT_E_REPORTED.
     HRESULT ParseScriptText(const std::string& text);
-    // SCRIPTSTATE_CONNECTED runs the kept texts in order; a script error goes to the site and
+    // Started or connected, it runs the kept texts in order; a script error goes to the site and
     // stops the rest (the call still succeeds, as the site has been told).
     HRESULT SetScriptState(SCRIPTSTATE state);
     HRESULT Close();

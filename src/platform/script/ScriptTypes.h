@@ -25,12 +25,11 @@ constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
 // AddNamedItem flags.
 constexpr DWORD SCRIPTITEM_ISVISIBLE = 0x2;
 constexpr DWORD SCRIPTITEM_ISSOURCE = 0x4;
-// GetItemInfo masks.
+// GetItemInfo mask: the item's object is wanted.
 constexpr DWORD SCRIPTINFO_IUNKNOWN = 0x1;
-constexpr DWORD SCRIPTINFO_ITYPEINFO = 0x2;
 
-enum SCRIPTSTATE { SCRIPTSTATE_UNINITIALIZED = 0, SCRIPTSTATE_INITIALIZED = 5, SCRIPTSTATE_STARTED = 1,
-                   SCRIPTSTATE_CONNECTED = 2, SCRIPTSTATE_DISCONNECTED = 3, SCRIPTSTATE_CLOSED = 4 };
+// The states that run parsed text.
+enum SCRIPTSTATE { SCRIPTSTATE_STARTED = 1, SCRIPTSTATE_CONNECTED = 2 };
 
 // Script engines by class id. Only JScript has an engine here (the JavaScript engine); VBScript
 // has none, so creating it fails.
