@@ -214,16 +214,19 @@ TEST_F(CommisionDlgTest, ModifyChangesTheSelectedRowOnlyAndWritesTheFile)
              dlg.GetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
              Click(d, IDC_FEE_MODIFY);
              row = RowTexts(dlg, 0);
+             // A double click on the list edits the selected row too.
+             NMHDR hdr{dlg.GetList().GetSafeHwnd(), static_cast<UINT_PTR>(IDC_FEE_LIST), NM_DBLCLK};
+             d.SendMessage(WM_NOTIFY, IDC_FEE_LIST, reinterpret_cast<LPARAM>(&hdr));
              Click(d, IDCANCEL);
          },
-         FillInput({.name = "上櫃股票", .market = 0, .prefix = "6"})},
+         FillInput({.name = "上櫃股票", .market = 0, .prefix = "6"}), FillInput({.name = "櫃買", .market = 1})},
         &runs);
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(runs, 3);
     EXPECT_EQ(row[0], "上櫃股票");
     EXPECT_EQ(row[1], "6");
-    EXPECT_EQ(stored.m_nMarket, 0);
-    EXPECT_EQ(stored.m_nCodeLength, 4);
-    EXPECT_EQ(Reloaded()->GetItem(0)->m_strName, "上櫃股票");
+    EXPECT_EQ(stored.m_nMarket, 1);
+    EXPECT_EQ(stored.m_nCodeLength, 6);
+    EXPECT_EQ(Reloaded()->GetItem(0)->m_strName, "櫃買");
 }
 
 TEST_F(CommisionDlgTest, RemoveAsksFirstAndWritesTheFileOnYes)
