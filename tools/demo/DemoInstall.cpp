@@ -7,7 +7,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "DemoRecordedDays.h"
-#include "SimCalendar.h"
+#include "SimClock.h"
 #include "SimSecurities.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
@@ -161,9 +161,8 @@ bool CDemoInstall::WriteTips(std::string& error) const
 
 bool CDemoInstall::WriteRecordedDays(std::string& error) const
 {
-    int today = 0, second = 0;
-    CSimCalendar::TaipeiOf(static_cast<std::int64_t>(Time32Now()), today, second);
-    return WriteDemoRecordedDays(m_strFolder + "/DATA/", today, error);
+    const int played = CSimClock(static_cast<std::int64_t>(Time32Now())).At(0).nDate;
+    return WriteDemoRecordedDays(m_strFolder + "/DATA/", played, error);
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const

@@ -82,10 +82,10 @@ bool WriteDay(const CSimMarket& market, const std::string& dataFolder, const cha
 
 }  // namespace
 
-bool WriteDemoRecordedDays(const std::string& dataFolder, int today, std::string& error)
+bool WriteDemoRecordedDays(const std::string& dataFolder, int played, std::string& error)
 {
     const CSimMarket market(kDefaultSimSeed);
-    int day = CSimCalendar::TradingDayOnOrBefore(today);
+    int day = played;
     for (int n = 0; n < kRecordedDays; ++n) {
         day = CSimCalendar::PreviousTradingDay(day);
         for (const char* code : GetSimMarkets())

@@ -5,5 +5,6 @@
 
 #include <string>
 
-// today: yyyymmdd in Taipei. False with the reason when a file cannot be written.
-bool WriteDemoRecordedDays(const std::string& dataFolder, int today, std::string& error);
+// played: the trading day (yyyymmdd) the simulated market plays. False with the reason when a
+// file cannot be written.
+bool WriteDemoRecordedDays(const std::string& dataFolder, int played, std::string& error);
