@@ -18,6 +18,7 @@
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/OptionsBoardBase.h"
 #include "BaseObject/dialogs/StkChartViewBase.h"
+#include "BaseObject/dialogs/tests/ChartViewRoleStub.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "app/GlobalSettings.h"
 #include "app/ShellMessages.h"
@@ -37,19 +38,11 @@ namespace {
 constexpr int kStks = 2000;
 constexpr int kCharts = 64;
 
-class CBenchChart : public CView, public CStkChartViewBase {
+class CBenchChart : public CView, public CChartViewRoleStub {
 public:
     void OnDraw(CDC*) override {}
     StkHandle GetViewStk() const override { return stk; }
-    bool IsBrowseMode() const override { return false; }
-    bool IsChangingStk() const override { return false; }
-    bool IsIntradayMode() const override { return false; }
-    void UpdateBrowseStk(const StkHandle&, bool) override {}
-    void FlushBrowse() override {}
     bool IsInfoPanelOn() const override { return true; }
-    int GetInfoPanelPage() const override { return 0; }
-    StkHandle GetInfoPanelStk() const override { return {}; }
-    void RefreshRelatedPage() override {}
     StkHandle stk;
 };
 

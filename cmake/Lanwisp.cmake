@@ -2,6 +2,9 @@
 
 set(LANWISP_TEST_ENV "TZ=Asia/Taipei;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 
+# A function meant to override that overrides nothing (a changed signature) fails the build.
+set(LANWISP_OVERRIDE_CHECKS -Werror=suggest-override -Werror=overloaded-virtual)
+
 # lanwisp_library(<target> DEPS <libs...>)
 # One static library from the .cpp files of the calling folder (not its tests/).
 function(lanwisp_library target)
@@ -11,6 +14,7 @@ function(lanwisp_library target)
   add_library(${target} STATIC ${sources} ${headers})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  target_compile_options(${target} PRIVATE ${LANWISP_OVERRIDE_CHECKS})
 endfunction()
 
 # lanwisp_tests(<target> DEPS <libs...> [OWN_MAIN])
@@ -25,6 +29,7 @@ function(lanwisp_tests target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock)
+  target_compile_options(${target} PRIVATE ${LANWISP_OVERRIDE_CHECKS})
   if(ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest)
   else()

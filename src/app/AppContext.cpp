@@ -8,6 +8,7 @@
 #include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
+#include "analysis/market/CorrAna.h"
 #include "analysis/stats/PatternTree.h"
 #include "analysis/stats/SpecIndis.h"
 #include "alerts/Alert.h"
@@ -47,6 +48,8 @@
 #include "screening/Condition.h"
 #include "screening/ConditionTree.h"
 #include "screening/ConditionParam.h"
+#include "trading/orderlink/TCManager.h"
+#include "trading/orderlink/TradeCommandTable.h"
 
 namespace {
 
@@ -58,7 +61,7 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CStopSet),      RUNTIME_CLASS(CFormulaType), RUNTIME_CLASS(CConditionParam),
     RUNTIME_CLASS(CCondition),    RUNTIME_CLASS(CFmlParams),   RUNTIME_CLASS(CFmlParamsItem),
     RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
-    RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport),
+    RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport), RUNTIME_CLASS(CCorrAna),
 };
 
 }  // namespace
@@ -78,6 +81,9 @@ CAppContext::CAppContext()
     Install<CInstallProgress>();  // the data-package installer's progress, which the frame shows
     Install<CQuoteLogin>();
     Install<CAlert>();  // the alert set; the drawing store registers its trend-line alerts
+    // The conditional orders: the table the order pane shows, then the manager that fills it.
+    CTradeCommandTable& commandTable = Install<CTradeCommandTable>();
+    Install<CTCManager>(commandTable);
     // The objects of the subsystems still to come (options, settings dialogs, widgets...) join
     // here, in the order of their subsystems.
 }

@@ -9,6 +9,7 @@
 #include "BaseObject/StkArray.h"
 #include "platform/base/Clock.h"
 
+class CCorrTbl;
 class CSeriesGroup;
 class CStkHisData;
 class CWnd;
@@ -22,8 +23,9 @@ struct tagANALYSIS_WINDOWS {
     // The open best-parameter test window takes the dates of a range and, when not empty, the
     // security.
     std::function<void(time32_t from, time32_t to, const StkHandle& stk)> testWindowRange;
-    // "相關表": the single correlation window, made from the view's correlation table.
-    std::function<void(CWnd& view)> correlation;
+    // "相關表": the single correlation table window, which shows a copy of the view's table
+    // (the one of the view's security).
+    std::function<void(CWnd& view, const CCorrTbl& table)> correlation;
 };
 
 inline tagANALYSIS_WINDOWS& AnalysisWindows()

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BaseObject/dialogs/StkChartViewBase.h"
+#include "analysis/market/CorrTbl.h"
 #include "chartview/BrowseGridHost.h"
 #include "chartview/ChartPanelInput.h"
 #include "chartview/ChartViewOwner.h"
@@ -404,6 +405,11 @@ public:
     int GetInfoPanelPage() const override { return m_nInfoPage; }
     StkHandle GetInfoPanelStk() const override { return m_stock; }
     int GetPeriod() const override { return m_nPeriod; }
+    // The window openers' switches reload, and look the security up in the paging list.
+    void SetPeriod(int nPeriod) override { SetPeriod(nPeriod, TRUE); }
+    void ChangeStock(const StkHandle& stk) override { ChangeStock(stk, TRUE, FALSE); }
+    // The charts are laid out again when the window's area changed since they last were.
+    void RelayoutIfMarked() override;
     const CStkHisData* GetViewBars() const override { return m_pHisData; }
     void RefreshRelatedPage() override {}
     // A formula from a window opener: where ApplyFormula puts it, with redraw. One that is not the
@@ -435,6 +441,7 @@ public:
     BOOL m_bCrossLines = FALSE;
     CPoint m_ptCross;
     StkHandle m_stock;
+    CCorrTbl m_CorrTbl;  // of m_stock, loaded whenever the view changes its security
     CStkMarket* m_pMarket = nullptr;
     CStkHisData* m_pHisData = nullptr;  // the charts' bars; not owned
     std::vector<CStkChart*> m_charts;   // owned; element 0 is the main chart

@@ -107,11 +107,11 @@ void CStkChartView::OnUpdateBestTradeSystem(CCmdUI* pCmdUI)
 
 void CStkChartView::OnCorrelation()
 {
-    if (AnalysisWindows().correlation && !m_bBrowse)
-        AnalysisWindows().correlation(*this);
+    if (AnalysisWindows().correlation && !m_bBrowse && m_CorrTbl.GetCount() > 0)
+        AnalysisWindows().correlation(*this, m_CorrTbl);
 }
 
 void CStkChartView::OnUpdateCorrelation(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(AnalysisWindows().correlation && !m_bBrowse);
+    pCmdUI->Enable(AnalysisWindows().correlation && !m_bBrowse && m_CorrTbl.GetCount() > 0);
 }

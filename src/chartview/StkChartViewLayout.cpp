@@ -76,6 +76,12 @@ void CStkChartView::OnSize(UINT nType, int cx, int cy)
     RecalcLayout();
 }
 
+void CStkChartView::RelayoutIfMarked()
+{
+    if (m_bInited && m_rcLayout != m_rcClient)
+        RecalcLayout();
+}
+
 void CStkChartView::RecalcLayout()
 {
     if (m_rcClient.IsRectEmpty())

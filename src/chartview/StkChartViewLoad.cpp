@@ -115,6 +115,8 @@ void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
         return;
     m_bChanging = TRUE;
     SetViewStock(stk);
+    m_CorrTbl.m_spStk = stk;
+    m_CorrTbl.Load();
     m_pMarket = dynamic_cast<CStkMarket*>(stk->GetMarket());
     if (auto* pDoc = dynamic_cast<CStkDoc*>(GetDocument()))
         pDoc->SetCurStk(stk);

@@ -83,7 +83,7 @@ public:
     void SetHistoryRange(bool on, time32_t start, time32_t end) override;
     // Computes the shown block's quotes over the period; a cancelled computation keeps the
     // real-time rows.
-    void SetHistoryPeriod(time32_t start, time32_t end, int dayCount, bool useTicks);
+    void SetHistoryPeriod(time32_t start, time32_t end, int dayCount, bool useTicks) override;
     std::string BuildTitle() const;
     void UpdateTitle();
     const std::string& GetTitle() const { return m_strTitle; }

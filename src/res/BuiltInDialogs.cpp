@@ -439,12 +439,12 @@ constexpr DWORD kRankingList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL 
 
 constexpr tagDLGITEM_RES RankingLabel(int i)
 {
-    return {WC_STATIC, IDC_SORTED_LABEL_FIRST + i, kRankingLabelTexts[i], 2 + (i / 3) * 150, 4 + (i % 3) * 100, 146, 10,
+    return {WC_STATIC, IDC_SORTED_LABEL_FIRST + i, kRankingLabelTexts[i], static_cast<short>(2 + (i / 3) * 150), static_cast<short>(4 + (i % 3) * 100), 146, 10,
             kLabel, 0};
 }
 constexpr tagDLGITEM_RES RankingList(int i)
 {
-    return {WC_LISTVIEW, IDC_SORTED_LIST_FIRST + i, nullptr, 2 + (i / 3) * 150, 16 + (i % 3) * 100, 146, 84,
+    return {WC_LISTVIEW, IDC_SORTED_LIST_FIRST + i, nullptr, static_cast<short>(2 + (i / 3) * 150), static_cast<short>(16 + (i % 3) * 100), 146, 84,
             kRankingList, 0};
 }
 

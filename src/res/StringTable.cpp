@@ -403,6 +403,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The plug-in list.
     {64409, "請輸入插件名稱和對應檔案路徑!"},
     {64410, "已存在同名插件"},
+    // The news search's end.
+    {64411, "尋找完畢"},
     // The security name dialog.
     {64449, "代碼或名稱長度不對"},
     // The formula browser.

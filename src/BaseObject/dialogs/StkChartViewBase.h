@@ -47,21 +47,21 @@ public:
     // security (both reload), the bar of a date (yyyymmdd) marked with a text, the charts laid
     // out again when the view was marked for it, and a formula applied to the active chart
     // (false when it was not).
-    virtual int GetPeriod() const { return -1; }
-    virtual void SetPeriod(int /*period*/) {}
-    virtual void ChangeStock(const StkHandle& /*stk*/) {}
-    virtual void MarkBarAt(int /*date*/, const std::string& /*text*/) {}
-    virtual void RelayoutIfMarked() {}
-    virtual bool ApplyFormula(CFormula* /*formula*/) { return false; }
+    virtual int GetPeriod() const = 0;
+    virtual void SetPeriod(int period) = 0;
+    virtual void ChangeStock(const StkHandle& stk) = 0;
+    virtual void MarkBarAt(int date, const std::string& text) = 0;
+    virtual void RelayoutIfMarked() = 0;
+    virtual bool ApplyFormula(CFormula* formula) = 0;
     // The bars the charts show (the history replay steps by them); null when none.
-    virtual const CStkHisData* GetViewBars() const { return nullptr; }
+    virtual const CStkHisData* GetViewBars() const = 0;
 
     // Rows dropped from a quote list: whether a chart lies under a point of the view's client
     // area, the dropped security shown, and it overlaid on the main chart (the overlay removed
     // when it is one already).
-    virtual bool HasChartAt(POINT /*pt*/) const { return false; }
-    virtual void ShowDroppedStock(const StkHandle& /*stk*/) {}
-    virtual void ToggleOverlayStock(const StkHandle& /*stk*/) {}
+    virtual bool HasChartAt(POINT pt) const = 0;
+    virtual void ShowDroppedStock(const StkHandle& stk) = 0;
+    virtual void ToggleOverlayStock(const StkHandle& stk) = 0;
 
     // What the openers and the chart views share: the view that had the input focus last (a
     // view sets it when it gets the focus), the one the last opening served, the period kind a

@@ -72,6 +72,7 @@
 #include "settings/OptionSlots.h"
 #include "settings/StkDataStartup.h"
 #include "settings/SystemOptions.h"
+#include "trading/orderlink/TCManager.h"
 
 namespace {
 
@@ -361,6 +362,8 @@ void CWispTraderApp::StartRunTime()
     CStkData& store = *GetStkData();
     store.OpenSplitCaches();
     store.OpenFinanceStores();
+    // The conditional orders and trading records, made or brought up to date at every start.
+    if (CTCManager* orders = CProgramObject<CTCManager>::Get()) orders->OpenDatabase();
     RunStep(m_steps.startPackageInstaller, "package installer");
     m_pDoc = std::make_unique<CStkDoc>();
     m_pCore->SetDocument(m_pDoc.get());

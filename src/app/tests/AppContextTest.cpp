@@ -39,6 +39,8 @@
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
+#include "trading/orderlink/TCManager.h"
+#include "trading/orderlink/TradeCommandTable.h"
 
 namespace {
 
@@ -75,6 +77,8 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"CInstallProgress", [] { return CProgramObject<CInstallProgress>::Get() != nullptr; }},
         {"CQuoteLogin", [] { return CProgramObject<CQuoteLogin>::Get() != nullptr; }},
         {"CAlert", [] { return CProgramObject<CAlert>::Get() != nullptr; }},
+        {"CTradeCommandTable", [] { return CProgramObject<CTradeCommandTable>::Get() != nullptr; }},
+        {"CTCManager", [] { return CProgramObject<CTCManager>::Get() != nullptr; }},
     };
     std::vector<std::pair<std::string, bool>> installed;
     for (const auto& [name, isInstalled] : slots)

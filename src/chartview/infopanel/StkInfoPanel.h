@@ -69,6 +69,7 @@ public:
 
     // ---- following the view (StkInfoPanel.cpp)
     void SetStock(const StkHandle& stk);
+    using CChartCtrl::RecalcLayout;
     void RecalcLayout(int left, int top, int right, int bottom, BOOL bRepaint);
     void SetPage(int kind, BOOL bRepaint);
     void CyclePage(BOOL bForward);

@@ -20,6 +20,7 @@ public:
     explicit CStkInfoPanelB(CInfoPanelHost& host);
 
     void InitTabs();
+    using CChartCtrl::RecalcLayout;
     void RecalcLayout(int left, int top, int right, int bottom, BOOL bRepaint);
     void Repaint();
     // pDC null: nothing (the view paints the strip through Repaint).

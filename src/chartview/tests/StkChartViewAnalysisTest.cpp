@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
 #include "BaseObject/StkTickets.h"
+#include "analysis/market/CorrTbl.h"
 #include "analysis/stats/SpecialChartDlg.h"
+#include "app/AppPaths.h"
 #include "app/WindowRegistry.h"
 #include "chart/ChartColors.h"
 #include "chart/SeriesGroup.h"
@@ -18,6 +22,7 @@
 #include "chartview/AnalysisWindows.h"
 #include "chartview/tests/FormulaTestBed.h"
 #include "formulas/FmlTreeWnd.h"
+#include "foundation/tests/TestFolder.h"
 #include "platform/gdi/DC.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/ui/Menu.h"
@@ -299,12 +304,63 @@ TEST(StkChartViewAnalysis, CommandsOfMissingWindowsAreGreyAndRunWhenTheyLand)
     ASSERT_EQ(ranges.size(), 2u);
     EXPECT_EQ(ranges[1].second, nullptr);  // that window took the security as it opened
 
+    // The correlation table window: only for a view whose table has entries, shown a copy of it.
     int correlations = 0;
-    AnalysisWindows().correlation = [&](CWnd&) { ++correlations; };
+    AnalysisWindows().correlation = [&](CWnd&, const CCorrTbl& table) {
+        EXPECT_EQ(&table, &view.m_CorrTbl);
+        ++correlations;
+    };
+    EXPECT_FALSE(bed.Enabled(ID_CORRELATION));
+    bed.Command(ID_CORRELATION);
+    EXPECT_EQ(correlations, 0);
+    view.m_CorrTbl.m_spStk = bed.stk;
+    view.m_CorrTbl.m_aItems = {{bed.other, 0.9f}};
     EXPECT_TRUE(bed.Enabled(ID_CORRELATION));
     bed.Command(ID_CORRELATION);
     EXPECT_EQ(correlations, 1);
     view.m_pMainChart->RemoveLayer(2);
+}
+
+// The view keeps the correlation table of the security it shows: each change of security
+// reads that security's table.
+TEST(StkChartViewAnalysis, TheViewKeepsTheCorrelationTableOfItsSecurity)
+{
+    CTestFolder folder;
+    CInstalledObject<CAppPaths> paths;
+    paths->CorrDir = folder.Path() + "/";
+    CStkData store;
+    auto market = std::make_unique<CStkMarket>(store);
+    market->SetCode("TW");
+    CStkMarket& tw = *store.AddMarket(std::move(market));
+    StkArray stocks;
+    for (const char* code : {"2330", "2317", "1101"}) {
+        StkHandle stk = MakeStk(code);
+        stk->SetMarketIndex(tw.GetMarketIndex());
+        store.InsertStk(stk, tw);
+        stocks.push_back(stk);
+    }
+    CCorrTbl saved;
+    saved.m_spStk = stocks[0];
+    saved.m_aItems = {{stocks[1], 0.95f}, {stocks[2], 0.9f}};
+    ASSERT_EQ(saved.Save(), 1);
+
+    CAnalysisBed bed;
+    CStkChartView& view = bed.View();
+    int opened = 0;
+    AnalysisWindows().correlation = [&](CWnd&, const CCorrTbl& table) {
+        EXPECT_EQ(table.m_spStk, stocks[0]);
+        EXPECT_EQ(table.GetCount(), 2);
+        ++opened;
+    };
+    view.ChangeStock(stocks[0], FALSE, TRUE);
+    EXPECT_EQ(view.m_CorrTbl.m_spStk, stocks[0]);
+    EXPECT_TRUE(bed.Enabled(ID_CORRELATION));
+    bed.Command(ID_CORRELATION);
+    EXPECT_EQ(opened, 1);
+    view.ChangeStock(stocks[1], FALSE, TRUE);  // no table of its own
+    EXPECT_EQ(view.m_CorrTbl.GetCount(), 0);
+    EXPECT_FALSE(bed.Enabled(ID_CORRELATION));
+    PumpUiEvents();
 }
 
 TEST(StkChartViewAnalysis, BestTradeSystemGoesToTheMainWindowUnlessACalculationRuns)

@@ -31,7 +31,7 @@ public:
 
     // Modeless: makes the window (shown when the template says WS_VISIBLE). FALSE when there
     // is no such template or the window was refused.
-    virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
     // Modal: the value given to EndDialog (IDCANCEL when the loop ended otherwise), -1 when the
     // dialog could not be made.

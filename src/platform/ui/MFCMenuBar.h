@@ -9,6 +9,7 @@ class CMFCMenuBar : public CControlBar {
 
 public:
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_MENUBAR);
+    using CWnd::CreateEx;  // the window-level forms stay callable beside the bar's own
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                   CRect rcBorders = CRect(0, 0, 0, 0), UINT nID = AFX_IDW_MENUBAR);
     // The menu the bar shows.

@@ -16,4 +16,14 @@ public:
     int GetInfoPanelPage() const override { return 0; }
     StkHandle GetInfoPanelStk() const override { return {}; }
     void RefreshRelatedPage() override {}
+    int GetPeriod() const override { return -1; }
+    void SetPeriod(int) override {}
+    void ChangeStock(const StkHandle&) override {}
+    void MarkBarAt(int, const std::string&) override {}
+    void RelayoutIfMarked() override {}
+    bool ApplyFormula(CFormula*) override { return false; }
+    const CStkHisData* GetViewBars() const override { return nullptr; }
+    bool HasChartAt(POINT) const override { return false; }
+    void ShowDroppedStock(const StkHandle&) override {}
+    void ToggleOverlayStock(const StkHandle&) override {}
 };

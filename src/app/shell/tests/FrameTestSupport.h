@@ -15,6 +15,7 @@
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/OptionsBoardBase.h"
 #include "BaseObject/dialogs/StkChartViewBase.h"
+#include "BaseObject/dialogs/tests/ChartViewRoleStub.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "app/GlobalSettings.h"
@@ -100,7 +101,7 @@ protected:
     }
 };
 
-class CFakeChartView : public CRecordingView<CStkChartViewBase> {
+class CFakeChartView : public CRecordingView<CChartViewRoleStub> {
 public:
     StkHandle GetViewStk() const override { return stk; }
     bool IsBrowseMode() const override { return browse; }

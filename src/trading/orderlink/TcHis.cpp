@@ -1,0 +1,3 @@
+#include "trading/orderlink/TcHis.h"
+
+IMPLEMENT_DYNAMIC(CTcHis, CTradeCommand)

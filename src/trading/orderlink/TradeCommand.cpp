@@ -1,0 +1,30 @@
+#include "trading/orderlink/TradeCommand.h"
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkReport.h"
+
+IMPLEMENT_DYNAMIC(CTradeCommand, CObject)
+
+namespace {
+
+// The integer words hold times and counters, never a price to compare with.
+bool IsPriceField(int field)
+{
+    return field >= 0 && field < kReportWords && !IsReportIntField(field);
+}
+
+}  // namespace
+
+bool CTradeCommand::IsTriggered(const std::shared_ptr<CStk>& stk) const
+{
+    if (cmpDirect == TC_CMP_SOURCE_FILLED || stat != TC_STAT_ARMED || !stk || !IsPriceField(dynaIndex))
+        return false;
+    const float value = GetReportFloat(stk->CopyReport(), dynaIndex);
+    if (!(value > 0))
+        return false;
+    if (cmpDirect == TC_CMP_AT_OR_ABOVE)
+        return trigerPrice <= value;
+    if (cmpDirect == TC_CMP_AT_OR_BELOW)
+        return trigerPrice >= value;
+    return false;
+}

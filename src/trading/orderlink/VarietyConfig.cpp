@@ -1,0 +1,3 @@
+#include "trading/orderlink/VarietyConfig.h"
+
+IMPLEMENT_DYNAMIC(CVarietyConfig, CObject)

@@ -1,0 +1,23 @@
+// CVarietyConfig: the order defaults of one variety (contract), a row of table varietyConfig of
+// tc.db; the row with empty jysdm and label is the default of every variety. Every value is
+// held as text, as the order pane shows it. A value.
+#pragma once
+
+#include <string>
+
+#include "platform/base/Object.h"
+
+class CVarietyConfig : public CObject {
+    DECLARE_DYNAMIC(CVarietyConfig)
+
+public:
+    std::string jysdm;
+    std::string label;
+    std::string defaultWtsl;          // lots
+    std::string defaultPercentLoss;   // stop-loss distance in percent
+    std::string defaultPercentSplus;  // take-profit distance in percent
+    std::string defaultLossDiff;      // stop-loss distance in price units
+    std::string defaultSplusDiff;     // take-profit distance in price units
+    std::string closeMode;
+    std::string priceDiff;            // price offset of the close order
+};
