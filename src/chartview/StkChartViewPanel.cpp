@@ -172,7 +172,7 @@ void CStkChartView::PanelHistoryLoaded()
             LoadStkTicks(m_stock, m_pInfoPanel->GetTickArray(), true);
         else
             market->GetTickStore()->LoadTicks(m_stock, m_pInfoPanel->GetTickArray(), incremental, 0);
-        m_pPanelTicks = TicksToHisData(*m_stock, &m_pInfoPanel->GetTickArray(), kTickBarKind, false,
+        m_pPanelTicks = TicksToHisData(*m_stock, &m_pInfoPanel->GetTickArray(), kTickBarKind, recall,
                                        std::move(m_pPanelTicks), same && incremental != 0, 0);
         m_panelTicksStk = m_stock;
         m_pInfoPanel->SetTickHistory(m_pPanelTicks.get());

@@ -57,8 +57,10 @@ std::unique_ptr<CStkHisData> CHisStoreLink::BuildTickBars(const StkHandle& stk, 
 {
     if (!stk) return nullptr;
     CStkTickData ticks(0);
-    LoadStkTicks(stk, ticks, GetViewDay().bRecall);
-    std::unique_ptr<CStkHisData> bars = TicksToHisData(*stk, &ticks, kind, false, nullptr, false, seconds);
+    // A recalled day is the other day of the trading hours, with the recalled quote.
+    const bool recall = GetViewDay().bRecall;
+    LoadStkTicks(stk, ticks, recall);
+    std::unique_ptr<CStkHisData> bars = TicksToHisData(*stk, &ticks, kind, recall, nullptr, false, seconds);
     return bars && !bars->IsEmpty() ? std::move(bars) : nullptr;
 }
 

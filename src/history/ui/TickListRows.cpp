@@ -89,7 +89,7 @@ void CTickListDlg::LoadData()
 // the last accepted one leave the tick out.
 size_t CTickListDlg::MakeRows(const CStkTickData& ticks)
 {
-    const tagTICK_BAR_CONTEXT c = MakeTickBarContext(*m_stk, false, kTickBarKind, false);
+    const tagTICK_BAR_CONTEXT c = MakeTickBarContext(*m_stk, false, kTickBarKind, GetViewDay().bRecall);
     tagTICK_WALK walk;
     if (m_rows.size() < static_cast<size_t>(ticks.GetCount())) m_rows.resize(static_cast<size_t>(ticks.GetCount()));
     size_t n = 0;

@@ -20,7 +20,14 @@ namespace {
 constexpr int kRecorded = kTickDate;  // 2024-03-05
 constexpr int kToday = 20240306;
 
-class StkDocRecallTicksTest : public CWithHisStoreLink<TickDayTest> {
+// The market's own hours: the live day's move with its trade date, the recalled day's are the
+// hours' other day.
+class CMarketHoursDay : public TickDayTest {
+protected:
+    CMarketHoursDay() : TickDayTest(false) {}
+};
+
+class StkDocRecallTicksTest : public CWithHisStoreLink<CMarketHoursDay> {
 protected:
     StkDocRecallTicksTest()
     {
