@@ -32,15 +32,6 @@ protected:
         m_link.ResetMarketsRealtime(m_store, 1);
         m_market->SetHisFiles(nullptr);
     }
-    void Trade(int date, const std::vector<std::pair<int, LONG>>& trades)
-    {
-        ULONGLONG volume = 0;
-        for (const auto& [hhmmss, price] : trades) {
-            volume += 10;
-            m_stk->GetReport().time = At(hhmmss, date);
-            ASSERT_TRUE(Append(m_stk, MakeTick(At(hhmmss, date), price, volume, 2)));
-        }
-    }
     // The day's ticks kept in its dated quote file as the close of day keeps them.
     void Record(int date)
     {
@@ -65,11 +56,11 @@ std::vector<time32_t> TimesOf(const CStkHisData* bars)
 TEST_F(StkChartViewRecallTest, ThePanelAndTheIntradayChartShowTheRecalledDay)
 {
     m_stk->GetReport().fPrevClose = 100;
-    Trade(kTickDate, {{90030, 10100}, {91530, 10400}, {100010, 9900}, {110000, 10250}});
+    TradeOn(m_stk, kTickDate, {{90030, 10100}, {91530, 10400}, {100010, 9900}, {110000, 10250}});
     Record(kTickDate);
     m_tickStore->ResetAll();
     m_clock.SetLocal(2024, 3, 6, 10, 0, 0);
-    Trade(kToday, {{93000, 9800}});
+    TradeOn(m_stk, kToday, {{93000, 9800}});
 
     CViewTestWorld world;
     CStkDoc doc;

@@ -41,15 +41,10 @@ protected:
         m_market->SetHisFiles(nullptr);
     }
 
-    // The trades of a day as the driver hands them over, the quote following.
+    // The day's trades, and a quote that takes part in the close.
     void Trade(int date, const std::vector<std::pair<int, LONG>>& trades)
     {
-        ULONGLONG volume = 0;
-        for (const auto& [hhmmss, price] : trades) {
-            volume += 10;
-            m_stk->GetReport().time = At(hhmmss, date);
-            ASSERT_TRUE(Append(m_stk, MakeTick(At(hhmmss, date), price, volume, 2)));
-        }
+        TradeOn(m_stk, date, trades);
         tagSTK_REPORT& r = m_stk->GetReport();
         r.fOpen = r.fHigh = r.fLow = r.fLast = static_cast<float>(trades.back().second) / 100;
     }
