@@ -48,6 +48,9 @@
 #include "screening/Condition.h"
 #include "screening/ConditionTree.h"
 #include "screening/ConditionParam.h"
+#include "trading/broker/Commission.h"
+#include "trading/broker/CommissionItem.h"
+#include "trading/broker/TwTrustAdpter.h"
 #include "trading/orderlink/TCManager.h"
 #include "trading/orderlink/TradeCommandTable.h"
 
@@ -62,6 +65,7 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CCondition),    RUNTIME_CLASS(CFmlParams),   RUNTIME_CLASS(CFmlParamsItem),
     RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
     RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport), RUNTIME_CLASS(CCorrAna),
+    RUNTIME_CLASS(CCommissionItem),
 };
 
 }  // namespace
@@ -84,6 +88,9 @@ CAppContext::CAppContext()
     // The conditional orders: the table the order pane shows, then the manager that fills it.
     CTradeCommandTable& commandTable = Install<CTradeCommandTable>();
     Install<CTCManager>(commandTable);
+    // The stock-order route (its library is loaded by the first order) and the fee table.
+    Install<CTwTrustAdpter>();
+    Install<CCommission>();
     // The objects of the subsystems still to come (options, settings dialogs, widgets...) join
     // here, in the order of their subsystems.
 }

@@ -72,6 +72,7 @@
 #include "settings/OptionSlots.h"
 #include "settings/StkDataStartup.h"
 #include "settings/SystemOptions.h"
+#include "trading/broker/Commission.h"
 #include "trading/orderlink/TCManager.h"
 
 namespace {
@@ -307,6 +308,11 @@ bool CWispTraderApp::StartStore()
     (*m_pDrawings)->RegisterTrendLineAlerts();
     if (CPatternTree* patterns = CProgramObject<CPatternTree>::Get())
         patterns->LoadFolder(CProgramObject<CAppPaths>::Get()->PatternDir);
+    // The fee table, which the investment book costs its trades with.
+    if (CCommission* fees = CProgramObject<CCommission>::Get()) {
+        fees->SetFolder(CProgramObject<CAppPaths>::Get()->SystemDir);
+        fees->Load();
+    }
     RunStep(m_steps.loadUserStores, "user stores");
     m_pImages = std::make_unique<CSharedImageLists>();
     std::error_code ec;

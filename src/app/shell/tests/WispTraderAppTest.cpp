@@ -55,6 +55,7 @@
 #include "res/SettingsDialogRes.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
+#include "trading/broker/Commission.h"
 #include "widgets/TimeOutDlg.h"
 
 namespace {
@@ -454,6 +455,14 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     CPattern designed;
     designed.m_strName = "W底";
     ASSERT_TRUE(designed.Save(Path("User/Pattern/")));
+    {
+        CCommission fees;
+        fees.SetFolder(Path("System/"));
+        auto* category = new CCommissionItem;
+        category->m_strName = "上市股票";
+        fees.Add(category);
+        ASSERT_EQ(fees.Save(), 1);
+    }
     CLayout demo;
     ASSERT_TRUE(Start({"/noreceive"}));
     ASSERT_TRUE(demo.LoadFile(Path("User/default.lyt")));
@@ -468,6 +477,8 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     EXPECT_EQ(drawings->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "Draw.DRW");
     ASSERT_NE(CProgramObject<CPatternTree>::Get(), nullptr);
     EXPECT_NE(CProgramObject<CPatternTree>::Get()->FindByName("W底"), nullptr) << "the pattern folder is read";
+    ASSERT_NE(CProgramObject<CCommission>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CCommission>::Get()->GetSize(), 1) << "the fee table is read";
     ASSERT_NE(CFncDataLink::GetInstalled(), nullptr);
     EXPECT_EQ(CFncDataLink::GetInstalled()->GetSettings().nOrderStatDays, GetFncSettings().nOrderStatDays);
     fs::create_directories(Path("Plugins"));
