@@ -94,8 +94,8 @@ void CMainFrameCore::OnClose()
 LRESULT CMainFrameCore::OnExitRequest(WPARAM, LPARAM)
 {
     if (m_bInClose) return 1;
-    // The dialogs that run end first (each answers Cancel); the close follows from the loop
-    // outside them.
+    // The dialogs that run end first (each with the answer that does the least); the close
+    // follows from the loop outside them.
     if (CDialog::IsInModalLoop()) {
         CDialog::EndModalLoops();
         ::SetTimer(m_hWnd, kExitRetryTimer, kCloseRetry);
@@ -120,12 +120,12 @@ void CMainFrameCore::FinishClose()
         ShutdownAutoTrade();
         m_bShutdownAutoTrade = false;
     }
-    if (m_entries.unloadPlugins) m_entries.unloadPlugins();
+    m_entries.unloadPlugins.Each();
     for (UINT_PTR timer : {kClockTimer, kMinuteTimer, kPositionsTimer, kOrderClientTimer, kIndexTimer})
         ::KillTimer(m_hWnd, timer);
     if (m_link.m_bReceiving) m_link.Stop();
     CloseDayAtExit(Time32Now());
-    if (m_closeSteps.saveLayout) m_closeSteps.saveLayout();
+    m_closeSteps.saves.EachReversed();
     ReleaseStkData(m_store);
     SaveModifiedStores();
     if (CQuoteLogin* login = CProgramObject<CQuoteLogin>::Get()) login->ClearPassword();
@@ -137,7 +137,7 @@ void CMainFrameCore::SaveModifiedStores()
 {
     if (CFormulaTree* formulas = CProgramObject<CFormulaTree>::Get()) formulas->SaveFormulaFiles();
     if (CStkDrawObjects* drawings = CProgramObject<CStkDrawObjects>::Get()) drawings->SaveModified();
-    if (m_entries.saveModifiedStores) m_entries.saveModifiedStores();
+    m_entries.saveModifiedStores.Each();
 }
 
 void CMainFrameCore::CloseDayAtExit(time32_t now)
@@ -160,9 +160,9 @@ void CMainFrameCore::CloseDayAtExit(time32_t now)
         reference = market.GetTradeDate();
         ++processed;
     }
-    if (processed > 0 && archive.bSaveExtData && m_entries.recalcExtData) {
+    if (processed > 0 && archive.bSaveExtData && !m_entries.recalcExtData.IsEmpty()) {
         const time32_t zone = static_cast<time32_t>(GetTimeZoneHours()) * 3600;
-        m_entries.recalcExtData((zone + reference) / 86400 * 86400);
+        m_entries.recalcExtData.Each((zone + reference) / 86400 * 86400);
     }
 }
 
