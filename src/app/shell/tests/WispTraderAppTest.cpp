@@ -312,7 +312,8 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "application: store links", "user stores: patterns", "tests: screening",
                                         "user stores: drawings", "application: image lists", "application: main frame",
                                         "market store: ex-rights and finance", "conditional orders",
-                                        "application: document", "tests: account book", "tests: news",
+                                        "application: document", "application: the status window's openers",
+                                        "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "window layouts", "application: update files", "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
