@@ -49,6 +49,7 @@
 #include "screening/Condition.h"
 #include "screening/ConditionTree.h"
 #include "screening/ConditionParam.h"
+#include "trading/broker/CommissionItem.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CCondition),    RUNTIME_CLASS(CFmlParams),   RUNTIME_CLASS(CFmlParamsItem),
     RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
     RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport), RUNTIME_CLASS(CCorrAna),
+    RUNTIME_CLASS(CCommissionItem),
 };
 
 }  // namespace

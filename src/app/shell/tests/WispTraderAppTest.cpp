@@ -58,6 +58,7 @@
 #include "res/SettingsDialogRes.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
+#include "trading/broker/Commission.h"
 #include "trading/orderlink/TCManager.h"
 #include "trading/orderlink/TradeCommandTable.h"
 #include "widgets/TimeOutDlg.h"
@@ -310,6 +311,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "application: start-up password", "application: splash",
                                         "options: option data", "formulas: library", "market store",
                                         "application: store links", "user stores: patterns", "tests: screening",
+                                        "user stores: fees",
                                         "user stores: drawings", "application: image lists", "application: main frame",
                                         "market store: ex-rights and finance", "conditional orders",
                                         "application: document", "application: the status window's openers",
@@ -517,6 +519,14 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     CPattern designed;
     designed.m_strName = "W底";
     ASSERT_TRUE(designed.Save(Path("User/Pattern/")));
+    {
+        CCommission fees;
+        fees.SetFolder(Path("System/"));
+        auto* category = new CCommissionItem;
+        category->m_strName = "上市股票";
+        fees.Add(category);
+        ASSERT_EQ(fees.Save(), 1);
+    }
     CLayout demo;
     ASSERT_TRUE(Start({"/noreceive"}));
     ASSERT_TRUE(demo.LoadFile(Path("User/default.lyt")));
@@ -531,6 +541,8 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     EXPECT_EQ(drawings->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "Draw.DRW");
     ASSERT_NE(CProgramObject<CPatternTree>::Get(), nullptr);
     EXPECT_NE(CProgramObject<CPatternTree>::Get()->FindByName("W底"), nullptr) << "the pattern folder is read";
+    ASSERT_NE(CProgramObject<CCommission>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CCommission>::Get()->GetSize(), 1) << "the fee table is read";
     ASSERT_NE(CFncDataLink::GetInstalled(), nullptr);
     EXPECT_EQ(CFncDataLink::GetInstalled()->GetSettings().nOrderStatDays, GetFncSettings().nOrderStatDays);
     fs::create_directories(Path("Plugins"));
