@@ -276,10 +276,8 @@ void CMainFrame::BuildAccelerators()
         {FVIRTKEY, static_cast<WORD>(VK_F2), static_cast<WORD>(override ? ID_F2_OVERRIDE : ID_QUOTE_LIST)},
         {FVIRTKEY, static_cast<WORD>(VK_F11), static_cast<WORD>(override ? ID_F11_OVERRIDE : ID_EX_RIGHTS)},
         {FVIRTKEY | FALT, static_cast<WORD>('S'), static_cast<WORD>(ID_ALT_S)},
-        {FVIRTKEY | FCONTROL, static_cast<WORD>('P'), static_cast<WORD>(ID_FILE_PRINT)},
     };
     m_hAccel = CreateAcceleratorTable(entries, static_cast<int>(std::size(entries)));
-    m_hAccelTable = m_hAccel;
 }
 
 void CMainFrame::OnDestroy()
@@ -290,7 +288,6 @@ void CMainFrame::OnDestroy()
     if (m_pClipboardMonitor) m_pClipboardMonitor->DestroyModeless();
     CMDIFrameWndEx::OnDestroy();
     CWindowRegistry::ReleaseCommandWindows();
-    m_hAccelTable = nullptr;
     if (m_hAccel) DestroyAcceleratorTable(m_hAccel);
     m_hAccel = nullptr;
     m_core.SetStatusPanes(nullptr);

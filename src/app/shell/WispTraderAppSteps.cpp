@@ -1,8 +1,36 @@
 // The application's own start-up steps at their places; the subsystems' steps join between them.
+#include "app/WindowOpeners.h"
+#include "app/WindowRegistry.h"
 #include "app/shell/WispTraderApp.h"
 #include "foundation/StartupPlace.h"
+#include "widgets/status/StatusSources.h"
 
 namespace {
+
+// The status window opens the charts of its alerts and events, and the company text when the
+// program has that view.
+void InstallStatusOpeners()
+{
+    tagSTATUS_SOURCES& sources = StatusSources();
+    sources.openChart = [](const StkHandle& stk, int nPeriod) {
+        if (CWindowOpeners* openers = CWindowOpeners::Get()) {
+            tagCHART_REQUEST request;
+            request.pStk = stk;
+            request.nPeriod = nPeriod;
+            openers->OpenChartWindow(request);
+        }
+    };
+    if (CWindowRegistry::FindView(EViewSlot::stkTxt))
+        sources.openCompanyText = [](const StkHandle& stk) {
+            if (CWindowOpeners* openers = CWindowOpeners::Get()) openers->OpenF10Window(stk, nullptr, nullptr);
+        };
+}
+
+void RemoveStatusOpeners()
+{
+    StatusSources().openChart = nullptr;
+    StatusSources().openCompanyText = nullptr;
+}
 
 struct tagOWN_STEP {
     const char* name;
@@ -41,4 +69,11 @@ void CWispTraderApp::AddOwnSteps()
     // A request to end that came during a step ends the start-up after it.
     for (const tagOWN_STEP& own : kSteps)
         m_steps.Add(own.name, own.place, [this, step = own.step] { return Proceed((this->*step)()); });
+    m_steps.Add(
+        "application: the status window's openers", kDocument,
+        [] {
+            InstallStatusOpeners();
+            return true;
+        },
+        RemoveStatusOpeners);
 }

@@ -315,7 +315,8 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "user stores: fees",
                                         "user stores: drawings", "application: image lists", "application: main frame",
                                         "market store: ex-rights and finance", "conditional orders",
-                                        "application: document", "tests: account book", "tests: news",
+                                        "application: document", "application: the status window's openers",
+                                        "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "window layouts", "application: update files", "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
