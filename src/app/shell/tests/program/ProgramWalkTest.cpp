@@ -348,9 +348,8 @@ TEST_F(ProgramWalk, ATraderWalksThroughTheProgramAndASecondStartBringsItAllBack)
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
 
-// F5 switches a chart between the day's trend and its day bars. It runs once the frame's
-// accelerator table holds the key.
-TEST_F(ProgramWalk, DISABLED_F5SwitchesAChartBetweenTheDaysTrendAndItsDayBars)
+// F5 switches a chart between the day's trend and its day bars, through the frame's accelerators.
+TEST_F(ProgramWalk, F5SwitchesAChartBetweenTheDaysTrendAndItsDayBars)
 {
     MakeDemo();
     ASSERT_TRUE(Start());
