@@ -391,7 +391,7 @@ TEST(StkMainChart, APaintedMainChart)
     });
     EXPECT_GT(text, 20) << png;  // "日線"
     // The information-mine switch: the mine in series colour 4 while the marks are shown, else its icon.
-    EXPECT_EQ(canvas.At(chart.m_rcYAxis.left + 4, 4), SeriesColor(3)) << png;
+    EXPECT_EQ(canvas.At(chart.m_rcYAxis.left + 4, 4), SeriesColor(4)) << png;  // series colours count from 0
     const tagINFO_MINE_OPTIONS options = g_Options.InfoMine;
     g_Options.InfoMine.nShowOption &= ~1;
     bed.Paint(canvas);
