@@ -168,6 +168,7 @@ public:
     // Makes stk the view's security (bFindInList: look it up in the paging list first; bForce:
     // even while a drawing is being placed).
     void ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce);
+    void UpdateCaption();
     // The securities paged through: those of the list that have a quote or no class binding.
     void SetPageList(const void* pSource, const StkArray& list);
     // The openers' block (and the list shown from it, when given): the securities paged through,

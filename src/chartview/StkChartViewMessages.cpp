@@ -340,6 +340,9 @@ LRESULT CStkChartView::OnRecallTime(WPARAM, LPARAM)
         m_pBrowse->SetPeriod();
         return 0;
     }
+    // The overlays' bars are not those of the recalled day.
+    if (!m_bDyna && m_owner.IsHistoryRecalled())
+        m_pMainChart->RemoveAddedCandles();
     m_bRecalling = TRUE;
     ReloadData(FALSE, FALSE);
     m_bRecalling = FALSE;
