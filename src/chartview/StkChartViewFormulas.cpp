@@ -61,11 +61,9 @@ BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bTo
     }
     SaveChartLayout();
     DropUnusedTempFormulas();
-    if (bRedraw && GetSafeHwnd()) {
+    // The panel comes with the redraw, its commentary page saying what the formulas say now.
+    if (bRedraw && GetSafeHwnd())
         Redraw(nullptr, TRUE);
-        if (m_bInfoPanel)
-            RepaintCommentaryPage();
-    }
     return TRUE;
 }
 

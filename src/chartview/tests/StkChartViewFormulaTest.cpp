@@ -13,7 +13,10 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "chartview/tests/FormulaTestBed.h"
+#include "chart/StkBrowseChart.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "drawing/ChartDrawList.h"
+#include "formulas/FormulaCompile.h"
 #include "drawing/DrawObject.h"
 #include "drawing/StkDrawObjects.h"
 #include "foundation/tests/TestFolder.h"
@@ -179,6 +182,26 @@ TEST(StkChartViewFormulas, ReplacingAnIndicatorShowsItsDrawingsAndKeepsNewOnesUn
     bed.Post(kApplyFormula, bed.Find("VOL")->m_nMenuId);
     EXPECT_EQ(view.DrawList(sub).GetList(), store->Find(stk, 8, "VOL"));
     EXPECT_EQ(view.DrawList(sub).GetCount(), 1);
+}
+
+// Page 5's small chart shows the main chart's indicator: it follows the main chart's formula.
+TEST(StkChartViewFormulas, ThePeriodPagesSmallChartFollowsTheMainChartsIndicator)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    CFormula* ma = bed.Find("MA");
+    ma->m_strSource = "MA1:MA(C,5);";
+    ASSERT_EQ(CompileFormula(*ma, nullptr), 0);
+    bed.Rebuild("K;VOL", 2);
+    view.ChangeStock(MakeStk("2330"), FALSE, TRUE);
+    view.LoadHistory(DayBars(60), FALSE, TRUE, FALSE);
+    CStkInfoPanel& panel = *view.GetInfoPanel();
+    panel.SetPage(CStkInfoPanel::PAGE_PERIOD, FALSE);
+    ASSERT_EQ(panel.m_nPage, CStkInfoPanel::PAGE_PERIOD);
+    bed.Post(kApplyFormula, ma->m_nMenuId);
+    EXPECT_EQ(panel.MiniChart().m_pFormula, ma);
+    bed.Post(kApplyFormula, ma->m_nMenuId);  // taken away again
+    EXPECT_EQ(panel.MiniChart().m_pFormula, nullptr);
 }
 
 // The time tunnel is the replay; its training form hides the dates, and with them the identity.
