@@ -10,6 +10,7 @@
 #include "BaseObject/dialogs/StkDoc.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "chart/StkMainChart.h"
+#include "chart/StkDynaChart.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/FrameWnd.h"
@@ -117,6 +118,18 @@ TEST(StkChartViewReplay, TrainingHidesTheSecurityInTheCaptionTheTitleAndThePanel
         EXPECT_EQ(texts.find("品種名稱") != std::string::npos, c.hidden) << texts;
         EXPECT_EQ(view.GetParentFrame()->GetWindowText() == "品種名稱 品種代碼", c.hidden) << texts;
     }
+
+    // The intraday chart says it replays, and in training whose it is not.
+    view.SetPeriod(1, TRUE);
+    for (const auto& c : cases) {
+        store->GetRecallState().SetReplay(c.replay, c.training, 1.0f);
+        view.SendMessage(WM_RECALL_TIME, 0, 0);
+        shown();
+        ASSERT_FALSE(view.m_pDynaChart->GetTitleParts().empty());
+        const std::string first = view.m_pDynaChart->GetTitleParts().front().text;
+        EXPECT_EQ(first, std::string(c.replay ? "即時走勢 " : "") + (c.hidden ? "品種名稱" : "台積電")) << c.replay << c.training;
+    }
+    store->GetRecallState().SetReplay(false, false, 1.0f);
 }
 
 }  // namespace
