@@ -94,12 +94,12 @@ void CMainFrameCore::FinishClose()
         ShutdownAutoTrade();
         m_bShutdownAutoTrade = false;
     }
-    if (m_entries.unloadPlugins) m_entries.unloadPlugins();
+    m_entries.unloadPlugins.Each();
     for (UINT_PTR timer : {kClockTimer, kMinuteTimer, kPositionsTimer, kOrderClientTimer, kIndexTimer})
         ::KillTimer(m_hWnd, timer);
     if (m_link.m_bReceiving) m_link.Stop();
     CloseDayAtExit(Time32Now());
-    if (m_closeSteps.saveLayout) m_closeSteps.saveLayout();
+    m_closeSteps.saves.EachReversed();
     ReleaseStkData(m_store);
     SaveModifiedStores();
     if (CQuoteLogin* login = CProgramObject<CQuoteLogin>::Get()) login->ClearPassword();
@@ -111,7 +111,7 @@ void CMainFrameCore::SaveModifiedStores()
 {
     if (CFormulaTree* formulas = CProgramObject<CFormulaTree>::Get()) formulas->SaveFormulaFiles();
     if (CStkDrawObjects* drawings = CProgramObject<CStkDrawObjects>::Get()) drawings->SaveModified();
-    if (m_entries.saveModifiedStores) m_entries.saveModifiedStores();
+    m_entries.saveModifiedStores.Each();
 }
 
 void CMainFrameCore::CloseDayAtExit(time32_t now)
@@ -134,9 +134,9 @@ void CMainFrameCore::CloseDayAtExit(time32_t now)
         reference = market.GetTradeDate();
         ++processed;
     }
-    if (processed > 0 && archive.bSaveExtData && m_entries.recalcExtData) {
+    if (processed > 0 && archive.bSaveExtData && !m_entries.recalcExtData.IsEmpty()) {
         const time32_t zone = static_cast<time32_t>(GetTimeZoneHours()) * 3600;
-        m_entries.recalcExtData((zone + reference) / 86400 * 86400);
+        m_entries.recalcExtData.Each((zone + reference) / 86400 * 86400);
     }
 }
 

@@ -314,7 +314,7 @@ TEST_F(DocWindowsTest, AReloadPostsToChartsAndSendsToBoards)
     auto* board = dynamic_cast<CTestBoardView*>(boardFrame->GetActiveView());
     ASSERT_NE(board, nullptr);
     int notices = 0;
-    m_core.Entries().notifyPlugins = [&](WPARAM) { ++notices; };
+    m_core.Entries().notifyPlugins.Join("tests", 0, [&](WPARAM) { ++notices; });
     for (bool formulas : {true, false}) {
         chart->received.clear();
         board->received.clear();

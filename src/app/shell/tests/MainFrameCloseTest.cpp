@@ -43,9 +43,10 @@ protected:
             std::memcpy(&number, command.data(), sizeof number);
             m_commands.push_back(number);
         });
-        m_core.SetCloseSteps({[this] { m_steps.push_back("layout"); }, [this] { m_steps.push_back("window"); }});
-        m_core.Entries().shutdownAutoTrade = [this] { m_steps.push_back("auto-trade"); };
-        m_core.Entries().unloadPlugins = [this] { m_steps.push_back("plug-ins"); };
+        m_core.CloseSteps().saves.Join("tests: layout", 0, [this] { m_steps.push_back("layout"); });
+        m_core.CloseSteps().closeWindow = [this] { m_steps.push_back("window"); };
+        m_core.Entries().shutdownAutoTrade.Join("tests", 0, [this] { m_steps.push_back("auto-trade"); });
+        m_core.Entries().unloadPlugins.Join("tests", 0, [this] { m_steps.push_back("plug-ins"); });
         SetOptionValue(EOption::AskBeforeExit, 1);
         m_previousHook = CDialog::SetModalHook([this](CDialog& dialog) {
             if (dynamic_cast<CTimeOutDlg*>(&dialog)) ++m_exitQuestions;
