@@ -25,6 +25,19 @@ namespace {
 
 constexpr int kFirstDay = 20240101;
 
+// 30 stored day bars from the first day on, closing at 10, 11, 12 ...
+void StoreDayBars(CTestHisLink& link, const StkHandle& stk)
+{
+    std::vector<tagHISDATA>& bars = link.storedBars[{stk->GetStkLabel(), 8}];
+    for (int i = 0; i < 30; ++i) {
+        tagHISDATA bar{};
+        bar.time = MakeTime(kFirstDay, 0) + i * 86400;
+        bar.fOpen = bar.fHigh = bar.fLow = bar.fClose = 10.0f + static_cast<float>(i);
+        bar.fVolume = 1000;
+        bars.push_back(bar);
+    }
+}
+
 std::string PriceText(CTimeTunnelDlg& dlg)
 {
     std::string text;
@@ -39,14 +52,7 @@ TEST(StkChartViewReplay, TheChartFollowsTheReplayAndLendsItsBars)
     CTestHisLink link;
     CTestStore store{install};
     const StkHandle stk = store->AddStk(&store.Market("TW"), "2330", "台積電", {});
-    std::vector<tagHISDATA>& bars = link.storedBars[{stk->GetStkLabel(), 8}];
-    for (int i = 0; i < 30; ++i) {
-        tagHISDATA bar{};
-        bar.time = MakeTime(kFirstDay, 0) + i * 86400;
-        bar.fOpen = bar.fHigh = bar.fLow = bar.fClose = 10.0f + static_cast<float>(i);
-        bar.fVolume = 1000;
-        bars.push_back(bar);
-    }
+    StoreDayBars(link, stk);
     g_Options.Other.bReplayByBar = 1;
     CViewTestWorld world;
     CStkDoc doc;
@@ -83,14 +89,7 @@ TEST(StkChartViewReplay, TrainingHidesTheSecurityInTheCaptionTheTitleAndThePanel
     CTestHisLink link;
     CTestStore store{install};
     const StkHandle stk = store->AddStk(&store.Market("TW"), "2330", "台積電", {});
-    std::vector<tagHISDATA>& bars = link.storedBars[{stk->GetStkLabel(), 8}];
-    for (int i = 0; i < 30; ++i) {
-        tagHISDATA bar{};
-        bar.time = MakeTime(kFirstDay, 0) + i * 86400;
-        bar.fOpen = bar.fHigh = bar.fLow = bar.fClose = 10.0f + static_cast<float>(i);
-        bar.fVolume = 1000;
-        bars.push_back(bar);
-    }
+    StoreDayBars(link, stk);
     CViewTestWorld world;
     CStkDoc doc;
     CChartWindow window{800, 500, &doc};
