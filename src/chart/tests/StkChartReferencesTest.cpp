@@ -178,9 +178,23 @@ TEST(StkChartReferences, RunFlagsGatherTheDataKindsOfEveryGroupSinceTheLastRecal
     const struct { const char* source; int flags; } cases[] = {
         {"VV:VOL;", 0},
         {"F:FINANCE(7);", finance},
+        {"F:FINANCE2(7,'TW2317');", finance},
         {"D:DYNAINFO(7);", quote},
-        {"BP:BIDPRICE(1);", quote},
+        {"D:DYNAINFO2(7,'TW2317');", quote},
+        {"B:BIDPRICE(1);", quote},
+        {"B:BIDVOL(1);", quote},
+        {"B:ASKPRICE(1);", quote},
+        {"B:ASKVOL(1);", quote},
         {"S:BUYSHARES;", stats},
+        {"S:SELLSHARES;", stats},
+        {"S:TRADESHARES;", stats},
+        {"S:BUYORDERS;", stats},
+        {"S:SELLORDERS;", stats},
+        {"S:TRADEORDERS;", stats},
+        {"S:BTRADEORDERS;", stats},
+        {"S:STRADEORDERS;", stats},
+        {"S:FBSTDAT('TX',1);", stats},
+        {"M:MA(C,5)+FINANCE(1)+DYNAINFO(3);", finance | quote},
     };
     for (const auto& c : cases) {
         CRefBed bed;
