@@ -383,6 +383,7 @@ void CStkChartView::CreateCharts()
     m_bQueueWanted = m_bQueue = defaults.bQueue;
     m_bRelatedWanted = m_bRelated = defaults.bRelated;
     m_bSideWanted = defaults.bSideArea;
+    m_bTodayMinutes = defaults.bTodayMinutes;
     if (defaults.nPeriod < 1)
         defaults.nPeriod = 1;
     else if (defaults.nPeriod > 14)

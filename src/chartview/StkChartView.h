@@ -171,6 +171,7 @@ public:
     // Makes stk the view's security (bFindInList: look it up in the paging list first; bForce:
     // even while a drawing is being placed).
     void ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce);
+    void UpdateCaption();
     // The securities paged through: those of the list that have a quote or no class binding.
     void SetPageList(const void* pSource, const StkArray& list);
     // The openers' block (and the list shown from it, when given): the securities paged through,
@@ -196,6 +197,14 @@ public:
     // The data kinds (posted to the view as 0x47E) that the period needs from the driver.
     std::vector<int> MissingDataKinds() const;
     void RequestMissingData();
+    // The driver link's questions: whether the view's security needs its order statistics
+    // request (the panel's order-flow page, the intraday statistics feed), and whether a formula
+    // of a chart read data of kind nKind (0..31) in its last run.
+    BOOL NeedsExtraQuoteRequest() const;
+    BOOL AnyChartUsesData(int nKind) const;
+    // What a market reset asks for again: the security (its order statistics when it needs
+    // them), the overlays beside it, and the stored kind its charts are built from.
+    void CollectShownHistory(bool bAfterClose, tagSHOWN_HISTORY& needs) const override;
     void SetAutoPage(BOOL bOn);
     // The driver request of a data kind for a security (tests record them instead).
     void RequestStkData(const StkHandle& stk, int nKind);

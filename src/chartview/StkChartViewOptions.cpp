@@ -261,6 +261,7 @@ void CStkChartView::OnTodayMinutes()
     if (m_nPeriod != PERIOD_MIN1)
         return;
     m_bTodayMinutes = !m_bTodayMinutes;
+    CChartViewDefaults::Get().bTodayMinutes = m_bTodayMinutes;
     ReloadStk();
 }
 

@@ -359,6 +359,27 @@ TEST(StkChartViewDisplay, PeriodKeysAndSubPeriods)
     EXPECT_TRUE(Checked(*popup, ID_PERIOD_FIRST + 12));
 }
 
+// Today's minutes only: a switch of the 1-minute period, which the next window starts with.
+TEST(StkChartViewDisplay, TodaysMinutesOnlyIsAOneMinuteSwitchTheNextWindowTakes)
+{
+    {
+        CMenuBed bed;
+        CStkChartView& view = bed.View();
+        view.SetPeriod(8, FALSE);
+        bed.Command(ID_TODAY_MINUTES);
+        EXPECT_FALSE(view.m_bTodayMinutes) << "day bars have no such switch";
+        view.SetPeriod(3, FALSE);
+        bed.Command(ID_TODAY_MINUTES);
+        EXPECT_TRUE(view.m_bTodayMinutes);
+        EXPECT_TRUE(CChartViewDefaults::Get().bTodayMinutes);
+        CChartWindow next;
+        EXPECT_TRUE(next.View().m_bTodayMinutes);
+        bed.Command(ID_TODAY_MINUTES);
+        EXPECT_FALSE(CChartViewDefaults::Get().bTodayMinutes);
+    }
+    CChartViewDefaults::Get() = CChartViewDefaults();
+}
+
 // ---- layouts
 
 TEST(StkChartViewDisplay, ChartLayoutsTakeTheLayoutStringsEntries)
