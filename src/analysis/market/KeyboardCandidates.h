@@ -78,6 +78,7 @@ private:
     void AddCommandRows(BYTE ch);
     void AddBlockPairRows(BYTE ch);
     void AddChartTypeRows(BYTE ch);
+    void AddOwnListRow(BYTE ch);
     void AddTemplateRows(BYTE ch);
     void AddLayoutRows(BYTE ch);
     void AddFormulaRows(BYTE ch);

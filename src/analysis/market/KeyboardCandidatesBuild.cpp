@@ -1,4 +1,5 @@
 // The rows a first typed character offers, section by section in the order that numbers them.
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -70,6 +71,20 @@ const tagFIXED_ROW kChartTypeRows[] = {
     {'P', "PRICE  價位線", 34082, kChartType},  {'T', "TWR  寶塔線", 34083, kChartType},
     {'W', "WCNP  加權成交堆積", 34072, kChartType},
 };
+// The letters of periods; a count may follow the multi-period ones ("D5", "M90"), others are
+// named apart from their period.
+struct tagLETTER_PERIOD {
+    char ch;
+    int nKind;
+    const char* szName;  // null: the period's own name
+    bool bCountable;
+};
+const tagLETTER_PERIOD kLetterPeriods[] = {
+    {'D', PERIOD_MULTI_DAY, nullptr, true}, {'J', PERIOD_MULTI_DAY, "節氣線", false},
+    {'N', PERIOD_MULTI_DAY, "半年線", false}, {'Q', PERIOD_MULTI_DAY, "季度線", false},
+    {'M', PERIOD_MULTI_MIN, nullptr, true}, {'R', PERIOD_TREND, nullptr, false},
+    {'S', PERIOD_MULTI_SEC, nullptr, true},
+};
 const tagFIXED_ROW kMinuteRows[] = {
     {'M', "M1   1分鐘", PeriodCommand(PERIOD_MIN1), KBD_PERIOD},
     {'M', "M5   5分鐘", PeriodCommand(PERIOD_MIN5), KBD_PERIOD},
@@ -83,7 +98,6 @@ constexpr int kRankingPairs = 4;
 constexpr int kSmallBusinessNode = 1;
 constexpr const char* kSmallBusinessBlock = "中小企業";
 constexpr const char* kWarrantCategory = "權證";
-constexpr const char* kCountable = "(可帶數量)";
 constexpr size_t kDescriptionBytes = 40;
 constexpr int kLayoutCommands = static_cast<int>(ID_LAYOUT_LAST - ID_LAYOUT_FIRST + 1);
 
@@ -124,9 +138,7 @@ void CKeyboardCandidates::BuildCandidates(BYTE ch)
     AddQuoteAnalysisRow(ch);
     AddCommandRows(ch);
     AddChartTypeRows(ch);
-    if (ch == '0' && Accepts(KBD_BLOCK))
-        if (const CStkData* store = GetStkData(); store && store->GetCustomType())
-            if (CStkBlock* own = store->GetCustomType()->GetBlock(0)) AddRow(KBD_BLOCK, 0, "06 自選股")->pBlock = own;
+    AddOwnListRow(ch);
     AddTemplateRows(ch);
     AddLayoutRows(ch);
     AddFormulaRows(ch);
@@ -136,21 +148,13 @@ void CKeyboardCandidates::BuildCandidates(BYTE ch)
 
 void CKeyboardCandidates::AddPeriodRows(BYTE ch)
 {
-    if (!Accepts(KBD_PERIOD)) return;
-    int kind = IsDigit(ch) ? PERIOD_TICK + (ch - '0') : 0;
-    std::string text;
-    switch (ch) {
-    case 'D': kind = PERIOD_MULTI_DAY; text = kCountable; break;
-    case 'J': kind = PERIOD_MULTI_DAY; text = "節氣線"; break;
-    case 'N': kind = PERIOD_MULTI_DAY; text = "半年線"; break;
-    case 'Q': kind = PERIOD_MULTI_DAY; text = "季度線"; break;
-    case 'M': kind = PERIOD_MULTI_MIN; text = kCountable; break;
-    case 'R': kind = PERIOD_TREND; break;
-    case 'S': kind = PERIOD_MULTI_SEC; text = kCountable; break;
-    default: break;
-    }
-    if (kind == 0) return;
-    if (text.empty() || text == kCountable) text = GetPeriodKindName(kind) + text;
+    const auto letter = std::find_if(std::begin(kLetterPeriods), std::end(kLetterPeriods),
+                                     [ch](const tagLETTER_PERIOD& period) { return period.ch == ch; });
+    const int kind = IsDigit(ch) ? PERIOD_TICK + (ch - '0') : letter != std::end(kLetterPeriods) ? letter->nKind : 0;
+    if (!Accepts(KBD_PERIOD) || kind == 0) return;
+    std::string text = GetPeriodKindName(kind);
+    if (letter != std::end(kLetterPeriods) && letter->szName) text = letter->szName;
+    if (letter != std::end(kLetterPeriods) && letter->bCountable) text += "(可帶數量)";
     AddRow(KBD_PERIOD, static_cast<int>(PeriodCommand(kind)), FormatStdString("%c   %s", ch, text.c_str()));
     if (ch == 'M')
         for (const tagFIXED_ROW& row : kMinuteRows) AddRow(row.nKind, row.nCommand, row.szLabel);
@@ -213,6 +217,13 @@ void CKeyboardCandidates::AddChartTypeRows(BYTE ch)
     if (!Accepts(KBD_COMMAND)) return;
     for (const tagFIXED_ROW& row : kChartTypeRows)
         if (row.ch == ch) AddRow(row.nKind, row.nCommand, row.szLabel);
+}
+
+void CKeyboardCandidates::AddOwnListRow(BYTE ch)
+{
+    const CStkData* store = GetStkData();
+    CStkBlock* own = store && store->GetCustomType() ? store->GetCustomType()->GetBlock(0) : nullptr;
+    if (ch == '0' && Accepts(KBD_BLOCK) && own) AddRow(KBD_BLOCK, 0, "06 自選股")->pBlock = own;
 }
 
 // Only the templates that have a command of their own: the next ones would bind a template.

@@ -160,6 +160,11 @@ TEST_F(CKeyboardTest, ADoubleByteFirstCharacterTurnsFuzzyMatchingOnUntilTheWizar
 TEST_F(CKeyboardTest, TypedNamesFindTheSecuritiesWhoseNamesHoldThem)
 {
     EXPECT_EQ(Built("台泥", KBD_STK), Rows{"1101  台　泥|1|0"});
+    // Built against the text it opens on, never the one before.
+    CKeyboardCandidates wizard(KBD_STK);
+    wizard.Open("環");
+    wizard.Open("台泥");
+    EXPECT_EQ(CandidateTexts(wizard), Rows{"1101  台　泥|1|0"});
     EXPECT_EQ(Built("台積", KBD_FORMULA), Rows{});
 }
 
