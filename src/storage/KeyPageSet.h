@@ -63,12 +63,13 @@ private:
         ULONGLONG ullStamp = 0;
     };
     using tagLastPage = CLastPages::tagLastPage;
-    // How the kept last page stood before records were added to it in place.
+    // How the kept last page stood before records were added to its image.
     struct tagExtension {
         LONG lPage;             // the page the extended image goes to
         ByteString lastRecord;  // its last record before
         tagBlockCursor cursor;  // of its block before
         BYTE head[kDataHeadSize];
+        bool bInPlace;  // the page stays where it lies (no entry on disk reaches it), else it moved
     };
     // The key's new pages, put in place only once everything is written.
     struct tagNewState {
@@ -79,7 +80,9 @@ private:
         std::optional<tagLastPage> last;       // else the last page written, to keep
         std::vector<struPageRef> refs;
         std::vector<LONG> dataPages;   // written for this state
-        std::vector<LONG> indexPages;  // written for this state
+        std::vector<LONG> indexPages;  // of this state
+        size_t nKeptIndexPages = 0;    // the first ones, the key's own changed in place
+        bool bMovedOff = false;        // the append moved the key's last pages off those the disk names
         size_t nReplacedFrom = 0;      // the old references from here on are replaced ...
         bool bReplacedLoaded = false;  // ... and were loaded, so surely the key's
         std::vector<struPageRef> dropped;  // references the retention drops
@@ -100,6 +103,19 @@ private:
     // Codes records into the kept last page's block; the bytes of records it took, -1 when it
     // cannot (the caller then writes the page's records and these whole).
     int ExtendLastPage(const ByteString& records, tagNewState& state);
+    // Adds records to the kept last page's image (its block, or without a codec its records);
+    // the bytes taken, -1 when the codec refuses.
+    int AddToLastPage(const ByteString& records);
+    // An append whose index pages are all fresh changes them in place: the new references of the
+    // state go into them, and pages the references no longer fit in are added to the chain.
+    bool CanPatchIndex(const tagNewState& state) const;
+    void AddIndexPages(tagNewState& state);
+    // Holds the bytes of index page i of the state that the append changed (its head, the
+    // references from firstRef on).
+    void HoldIndexPage(const tagNewState& state, size_t i, size_t firstRef);
+    // The image of index page i of a chain.
+    void FillIndexPage(BYTE* image, const std::vector<struPageRef>& refs, const std::vector<LONG>& pages, size_t i) const;
+    void HoldExtension(const tagExtension& extension);
     void UndoExtension(const tagExtension& extension);
     // Whether first can go on in the kept last page's block, which is read once for that.
     bool CanExtendLastPage(const BYTE* first);

@@ -184,13 +184,19 @@ protected:
     CTempFolder m_folder;
 };
 
-// A budget of 0 keeps no page: every append reads the last page back and codes it whole.
+// A budget of 0 keeps no page: every append reads the last page back and codes it whole into a
+// fresh page, and the file is the fixture byte for byte. Kept pages take appends where they lie
+// while no entry on disk reaches them, so only the places of the pages differ.
 TEST_F(LastPageTest, AppendsGiveTheFileOfTheFixture)
 {
     for (const tagScenario& c : kScenarios) {
         const ByteString fixture = ReadFileBytes(std::string(LANWISP_TEST_DATA) + "/" + c.fixture);
-        for (const size_t budget : {CLastPages::kDefaultBudget, size_t{0}, size_t{6000}})
-            EXPECT_EQ(FileOf(c, budget), fixture) << c.fixture << " budget " << budget;
+        EXPECT_EQ(FileOf(c, 0), fixture) << c.fixture << " budget 0";
+        for (const size_t budget : {CLastPages::kDefaultBudget, size_t{6000}}) {
+            const ByteString file = FileOf(c, budget);
+            EXPECT_EQ(LayoutFreeImage(file), LayoutFreeImage(fixture)) << c.fixture << " budget " << budget;
+            EXPECT_LE(file.size(), fixture.size()) << c.fixture << " budget " << budget;
+        }
     }
 }
 
