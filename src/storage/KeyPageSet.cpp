@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "storage/ByteReader.h"
 #include "storage/ChangeStamp.h"
@@ -241,6 +242,7 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
     size_t pos = 0;
     ByteString whole;  // the kept last page's records and these, when its block cannot take them
     const ByteString* run = &records;
+    LONG reuse = 0;    // the page that codes them again where it lies
     if (state.bExtendLast) {
         const int taken = ExtendLastPage(records, state);
         if (taken >= 0) {
@@ -249,14 +251,16 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
             if (!LoadPage(m_refs.back(), whole)) return false;
             whole.insert(whole.end(), records.begin(), records.end());
             run = &whole;
+            if (m_pages.IsFresh(m_refs.back().lPage)) reuse = m_refs.back().lPage;
+            state.bReusedLast = reuse != 0;
         }
     }
     while (pos < run->size()) {
         if (state.batch.PageCount() >= CPageBatch::kMaxPages && !state.batch.Write(m_pages)) return false;
         const BYTE* first = run->data() + pos;
         const size_t remaining = run->size() - pos;
-        const LONG page = m_pages.AllocatePage();
-        state.dataPages.push_back(page);
+        const LONG page = reuse != 0 ? std::exchange(reuse, 0) : m_pages.AllocatePage();
+        if (!state.bReusedLast || page != m_refs.back().lPage) state.dataPages.push_back(page);
         BYTE* image = state.batch.Add(page);
         UINT payload = 0;
         std::optional<tagLastPage> kept;  // the run's last page, when the codec read it back as it coded
@@ -448,7 +452,7 @@ bool CKeyPageSet::WriteIndexPages(const std::vector<struPageRef>& refs, std::vec
 
 bool CKeyPageSet::CanPatchIndex(const tagNewState& state) const
 {
-    if (!state.extended || !state.dropped.empty() || m_indexPages.empty() || state.refs.size() < m_refs.size())
+    if (!state.bExtendLast || !state.dropped.empty() || m_indexPages.empty() || state.refs.size() < m_refs.size())
         return false;
     return std::all_of(m_indexPages.begin(), m_indexPages.end(), [&](LONG page) { return m_pages.IsFresh(page); });
 }
@@ -627,7 +631,7 @@ bool CKeyPageSet::WriteState(tagNewState& state, const ByteString& work, char lo
     }
     if (retain) ApplyRetention(state);
     // An append that moved its last pages off those the disk names gives up the old ones uncounted.
-    state.bMovedOff = state.extended && state.dropped.empty();
+    state.bMovedOff = state.bExtendLast && state.dropped.empty();
     if (CanPatchIndex(state)) {
         AddIndexPages(state);
     } else if (!WriteIndexPages(state.refs, state.indexPages, state.batch)) {
@@ -647,6 +651,8 @@ void CKeyPageSet::DiscardState(const tagNewState& state)
     for (size_t i = state.nKeptIndexPages; i < state.indexPages.size(); ++i) m_pages.Release(state.indexPages[i]);
     if (state.log.lNewPage != 0) m_pages.Release(state.log.lNewPage);
     if (state.extended) UndoExtension(*state.extended);
+    // What of the new image reached the page goes back to the page as the key still has it.
+    if (state.bReusedLast && m_last) m_pages.Hold(m_refs.back().lPage, m_last->image.data(), {{0, m_nPageSize}});
 }
 
 void CKeyPageSet::InstallState(tagNewState& state)
@@ -658,9 +664,10 @@ void CKeyPageSet::InstallState(tagNewState& state)
     } else {
         for (const LONG page : m_indexPages) m_pages.Release(page, !state.bMovedOff);
     }
-    if (state.extended) {
-        HoldExtension(*state.extended);
-        if (!state.extended->bInPlace) m_pages.Release(m_refs.back().lPage, false);
+    if (state.bExtendLast) {
+        if (state.extended) HoldExtension(*state.extended);
+        const bool stayed = state.extended ? state.extended->bInPlace : state.bReusedLast;
+        if (!stayed) m_pages.Release(m_refs.back().lPage, false);
     } else {
         for (size_t i = state.nReplacedFrom; i < m_refs.size(); ++i) {
             if (state.bReplacedLoaded) {

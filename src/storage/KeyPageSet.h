@@ -76,6 +76,7 @@ private:
         explicit tagNewState(UINT pageSize) : batch(pageSize) {}
         CPageBatch batch;
         bool bExtendLast = false;              // the records go on in the kept last page's block
+        bool bReusedLast = false;              // the kept last page was coded again whole where it lies
         std::optional<tagExtension> extended;  // the kept last page took records
         std::optional<tagLastPage> last;       // else the last page written, to keep
         std::vector<struPageRef> refs;

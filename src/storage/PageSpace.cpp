@@ -13,7 +13,7 @@ void CPageSpace::Attach(std::shared_ptr<CDiskIO> file, UINT pageSize, LONG lastP
     m_freeList.clear();
     m_released.clear();
     m_nCountedReleases = 0;
-    m_fresh.clear();
+    ForgetFresh();
     m_held.clear();
 }
 
@@ -24,7 +24,7 @@ void CPageSpace::Detach()
     m_freeList.clear();
     m_released.clear();
     m_nCountedReleases = 0;
-    m_fresh.clear();
+    ForgetFresh();
     m_held.clear();
 }
 
@@ -94,7 +94,7 @@ bool CPageSpace::WritePage(LONG page, const BYTE* image)
 bool CPageSpace::WritePages(LONG first, UINT count, const BYTE* images)
 {
     if (first < 0 || count == 0 || first > m_lLastPage - static_cast<LONG>(count - 1)) return false;
-    if (!m_held.empty()) m_held.erase(m_held.lower_bound(first), m_held.lower_bound(first + static_cast<LONG>(count)));
+    EraseHeld(first, first + static_cast<LONG>(count));
     return m_pFile->Write(images, static_cast<ULONGLONG>(first) * m_nPageSize, count * m_nPageSize);
 }
 
@@ -107,7 +107,7 @@ bool CPageSpace::WritePageRuns(const std::vector<std::pair<LONG, const BYTE*>>& 
         const LONG page = pages[first].first;
         const auto count = static_cast<LONG>(end - first);
         if (page < 0 || page > m_lLastPage - (count - 1)) return false;
-        if (!m_held.empty()) m_held.erase(m_held.lower_bound(page), m_held.lower_bound(page + count));
+        EraseHeld(page, page + count);
         pieces.clear();
         for (size_t i = first; i < end; ++i) pieces.push_back(CFile::tagPiece{pages[i].second, m_nPageSize});
         if (!m_pFile->WriteGathered(pieces.data(), pieces.size(), static_cast<ULONGLONG>(page) * m_nPageSize))
@@ -139,23 +139,53 @@ void CPageSpace::Unrelease(LONG page)
     if (m_nCountedReleases > 0) --m_nCountedReleases;
 }
 
+void CPageSpace::MarkFresh(LONG page)
+{
+    const auto at = static_cast<size_t>(page);
+    if (at >= m_fresh.size()) m_fresh.resize(std::max(at + 1, m_fresh.size() * 2));
+    if (!m_fresh[at]) m_freshPages.push_back(page);
+    m_fresh[at] = true;
+}
+
+void CPageSpace::ForgetFresh()
+{
+    for (const LONG page : m_freshPages) m_fresh[static_cast<size_t>(page)] = false;
+    m_freshPages.clear();
+}
+
+void CPageSpace::EraseHeld(LONG first, LONG end)
+{
+    if (m_held.empty()) return;
+    if (static_cast<size_t>(end - first) < m_held.size()) {
+        for (LONG page = first; page < end; ++page) m_held.erase(page);
+        return;
+    }
+    std::erase_if(m_held, [&](const auto& held) { return held.first >= first && held.first < end; });
+}
+
+// Ranges stay ascending and apart: a range that touches or overlaps others joins them.
 void CPageSpace::AddRange(std::vector<tagRange>& ranges, tagRange range)
 {
     constexpr size_t kMaxRanges = 4;  // beyond that one write over them costs less than several
     if (range.first >= range.second) return;
-    auto at = std::lower_bound(ranges.begin(), ranges.end(), range);
-    at = ranges.insert(at, range);
-    // Join the ranges that touch or overlap.
-    std::vector<tagRange> joined;
-    for (const tagRange& r : ranges) {
-        if (!joined.empty() && r.first <= joined.back().second) {
-            joined.back().second = std::max(joined.back().second, r.second);
-        } else {
-            joined.push_back(r);
-        }
+    auto it = std::lower_bound(ranges.begin(), ranges.end(), range);
+    if (it != ranges.begin() && std::prev(it)->second >= range.first) --it;
+    auto end = it;
+    while (end != ranges.end() && end->first <= range.second) {
+        range.first = std::min(range.first, end->first);
+        range.second = std::max(range.second, end->second);
+        ++end;
     }
-    if (joined.size() > kMaxRanges) joined.assign(1, tagRange{joined.front().first, joined.back().second});
-    ranges = std::move(joined);
+    if (it == end) {
+        ranges.insert(it, range);
+    } else {
+        *it = range;
+        ranges.erase(std::next(it), end);
+    }
+    if (ranges.size() > kMaxRanges) {
+        const tagRange all{ranges.front().first, ranges.back().second};
+        ranges.assign(1, all);
+    }
 }
 
 void CPageSpace::Hold(LONG page, const BYTE* image, std::initializer_list<tagRange> ranges)
@@ -191,6 +221,11 @@ void CPageSpace::DropHeld(LONG page)
 
 bool CPageSpace::WriteHeld()
 {
+    if (m_held.empty()) return true;
+    std::vector<LONG> order;
+    order.reserve(m_held.size());
+    for (const auto& held : m_held) order.push_back(held.first);
+    std::sort(order.begin(), order.end());
     std::vector<CFile::tagPiece> run;
     LONG runFirst = 0;
     const auto writeRun = [&] {
@@ -199,10 +234,11 @@ bool CPageSpace::WriteHeld()
         run.clear();
         return ok;
     };
-    for (const auto& [page, held] : m_held) {
+    for (const LONG page : order) {
+        const tagHeld& held = m_held.at(page);
         const bool whole = held.ranges.size() == 1 && held.ranges.front() == tagRange{0, m_nPageSize};
+        if (!run.empty() && (!whole || page != runFirst + static_cast<LONG>(run.size())) && !writeRun()) return false;
         if (whole) {
-            if (!run.empty() && page != runFirst + static_cast<LONG>(run.size()) && !writeRun()) return false;
             if (run.empty()) runFirst = page;
             run.push_back(CFile::tagPiece{held.image.data(), m_nPageSize});
             continue;
@@ -221,7 +257,7 @@ bool CPageSpace::WriteHeld()
 LONG CPageSpace::GrowByOnePage()
 {
     ++m_lLastPage;
-    m_fresh.insert(m_lLastPage);
+    MarkFresh(m_lLastPage);
     // A failed extension shows when the page is written.
     m_pFile->SetSize(static_cast<ULONGLONG>(m_lLastPage + 1) * m_nPageSize);
     return m_lLastPage;
@@ -234,7 +270,7 @@ LONG CPageSpace::AllocatePage()
         const LONG page = last.pages.back();
         last.pages.pop_back();
         last.bDirty = true;
-        m_fresh.insert(page);
+        MarkFresh(page);
         return page;
     }
     if (m_freeList.size() == 1) return GrowByOnePage();
@@ -252,7 +288,7 @@ LONG CPageSpace::AllocatePage()
     }
     newLast.bDirty = false;
     m_pFile->Flush(true);
-    m_fresh.insert(taken.lPage);
+    MarkFresh(taken.lPage);
     return taken.lPage;
 }
 

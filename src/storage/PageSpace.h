@@ -6,9 +6,8 @@
 // handle; used under the table's lock; no copies.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,9 +54,12 @@ public:
     bool IsReleased(LONG page) const;
 
     // Whether no entry on disk can reach the page: taken since the last ForgetFresh.
-    bool IsFresh(LONG page) const { return m_fresh.count(page) != 0; }
+    bool IsFresh(LONG page) const
+    {
+        return page >= 0 && static_cast<size_t>(page) < m_fresh.size() && m_fresh[static_cast<size_t>(page)];
+    }
     // Before the commit writes entries: from then on they may reach any page.
-    void ForgetFresh() { m_fresh.clear(); }
+    void ForgetFresh();
 
     using tagRange = std::pair<UINT, UINT>;  // bytes [first, second) of a page
     // Holds the bytes ranges of a fresh page's image for the commit to write: a page not held yet
@@ -121,8 +123,12 @@ private:
     std::vector<tagFreeListPage> m_freeList;  // chain order, page 1 first
     std::vector<LONG> m_released;
     size_t m_nCountedReleases = 0;
-    std::unordered_set<LONG> m_fresh;
-    std::map<LONG, tagHeld> m_held;
+    void MarkFresh(LONG page);
+    void EraseHeld(LONG first, LONG end);
+
+    std::vector<bool> m_fresh;         // by page number
+    std::vector<LONG> m_freshPages;    // the pages set in m_fresh
+    std::unordered_map<LONG, tagHeld> m_held;
 };
 
 }  // namespace stg

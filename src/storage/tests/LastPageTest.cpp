@@ -224,7 +224,8 @@ TEST_F(LastPageTest, EveryAppendReadsBackAtOnceAndAfterAReopen)
     }
 }
 
-// A file cut after any write of the appends holds, for every key, a state it passed through.
+// A file cut after any write of the appends holds, for every key, a state it passed through. Every
+// third change is committed, so that appends go on both in pages the disk names and in fresh ones.
 TEST_F(LastPageTest, ACutAfterAnyWriteOfTheAppendsLeavesAStateTheKeysPassedThrough)
 {
     for (const tagScenario& c : kScenarios) {
@@ -239,7 +240,11 @@ TEST_F(LastPageTest, ACutAfterAnyWriteOfTheAppendsLeavesAStateTheKeysPassedThrou
                                    [plan](const std::string& path) { return std::make_shared<CFaultyDiskIO>(path, plan); });
             ASSERT_TRUE(table);
             note(*table);
-            c.scenario(*table, [&] { note(*table); });
+            int step = 0;
+            c.scenario(*table, [&] {
+                note(*table);
+                if (++step % 3 == 0) table->Commit(true, true);
+            });
         }
         ASSERT_GT(plan->Journal().size(), 30u) << c.fixture;
         const std::string cut = m_folder / "cut.qdb";
