@@ -4,7 +4,8 @@ namespace stg {
 
 // The held pages and the pages taken from the free list are written before the entries that use
 // them, and released pages are listed as free only after the entries that dropped them.
-bool WriteMetadata(CPageSpace& pages, CKeyDirectory& directory, CDiskIO& file, UINT pageSize, bool force)
+bool WriteMetadata(CPageSpace& pages, CKeyDirectory& directory, CDiskIO& file, UINT pageSize, bool force,
+                   bool listReleased)
 {
     bool flushed = false;
     if (!pages.WriteHeld() || !pages.WriteTakenPages(force, flushed)) return false;
@@ -17,7 +18,7 @@ bool WriteMetadata(CPageSpace& pages, CKeyDirectory& directory, CDiskIO& file, U
         if (wrote) pages.Flush(force);
         if (!ok) return false;
     }
-    return pages.ReleasedCount() == 0 || pages.ListReleasedPages(force);
+    return !listReleased || pages.ReleasedCount() == 0 || pages.ListReleasedPages(force);
 }
 
 bool CommitMetadata(CPageSpace& pages, CKeyDirectory& directory, CDiskIO& file, UINT pageSize, bool force)

@@ -15,8 +15,10 @@ constexpr size_t kCommitReleaseThreshold = 25;
 // commit that writes the directory).
 constexpr size_t kHeldPageBudget = size_t{16} << 20;
 
-// force: flush to disk at each step. False when a write failed.
-bool WriteMetadata(CPageSpace& pages, CKeyDirectory& directory, CDiskIO& file, UINT pageSize, bool force);
+// force: flush to disk at each step; listReleased: off to leave the released pages waiting for the
+// next commit. False when a write failed.
+bool WriteMetadata(CPageSpace& pages, CKeyDirectory& directory, CDiskIO& file, UINT pageSize, bool force,
+                   bool listReleased = true);
 // Forced, or once enough pages wait; nothing when nothing changed. Otherwise it only writes the
 // held pages out when they take more than their budget.
 bool CommitMetadata(CPageSpace& pages, CKeyDirectory& directory, CDiskIO& file, UINT pageSize, bool force);

@@ -201,9 +201,9 @@ bool CQdbTable::CommitLocked(bool force)
     return !m_bOpen || CommitMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
 }
 
-bool CQdbTable::WriteMetadata(bool force)
+bool CQdbTable::WriteMetadata(bool force, bool listReleased)
 {
-    return stg::WriteMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
+    return stg::WriteMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force, listReleased);
 }
 
 void CQdbTable::Commit(bool force, bool lock)
@@ -251,8 +251,9 @@ BYTE CQdbTable::GetKind()
 // ---- directory
 
 // The directory doubles (a first page when it has none): the pages after it become directory
-// pages. Those in use move first, free ones leave the free list, and one commit puts that on disk
-// before they are cleared and the header names them.
+// pages. Those in use move first and free ones leave the free list; one commit puts that on disk
+// (the pages released on the way wait for the next), then the pages are cleared and, once that is
+// on disk, the header names them. The next commit forces the header with what it writes.
 bool CQdbTable::GrowDirectory()
 {
     const UINT pageSize = m_header.wPageSize;
@@ -261,18 +262,18 @@ bool CQdbTable::GrowDirectory()
     const LONG inFile = std::min(first + added, m_pages.LastPage() + 1);  // the pages that exist now
     // New pages of the moves land beyond the new directory.
     if (!m_pages.GrowTo(first + added - 1)) return false;
-    if (inFile > first && (!ClearForDirectory(first, inFile) || !CommitLocked(true))) return false;
     if (inFile > first) {
+        if (!ClearForDirectory(first, inFile) || !WriteMetadata(true, false)) return false;
         const ByteString zero(pageSize, 0);
         const std::vector<CFile::tagPiece> pieces(static_cast<size_t>(inFile - first), CFile::tagPiece{zero.data(), pageSize});
         if (!m_pFile->WriteGathered(pieces.data(), pieces.size(), ULONGLONG(first) * pageSize)) return false;
     }
+    m_pFile->Flush(true);
     m_header.dwDirPages += static_cast<DWORD>(added);
     if (!WriteHeader()) {
         m_header.dwDirPages -= static_cast<DWORD>(added);
         return false;
     }
-    m_pFile->Flush(true);
     m_directory.Grow(static_cast<size_t>(added) * EntriesPerPage(pageSize));
     return true;
 }

@@ -76,7 +76,7 @@ protected:
     virtual void ClearState();
     bool WriteHeader();
     bool CommitLocked(bool force);
-    bool WriteMetadata(bool force);
+    bool WriteMetadata(bool force, bool listReleased = true);
 
     // The key's entry, created when missing unless a live copy is told not to; -1 on failure.
     int FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created);
