@@ -126,11 +126,6 @@ void CPageSpace::Release(LONG page, bool counted)
     m_held.erase(page);  // nothing will read it before it is taken again
 }
 
-bool CPageSpace::IsReleased(LONG page) const
-{
-    return std::find(m_released.begin(), m_released.end(), page) != m_released.end();
-}
-
 void CPageSpace::Unrelease(LONG page)
 {
     const auto it = std::find(m_released.begin(), m_released.end(), page);
@@ -343,31 +338,13 @@ bool CPageSpace::WriteDirtyFreeListPages(size_t first, size_t last, bool force)
 
 CPageSpace::EClaim CPageSpace::ClaimFreePage(LONG page)
 {
-    return TakeListedPage(page, true);
-}
-
-CPageSpace::EClaim CPageSpace::ClaimFreePageLater(LONG page)
-{
-    return TakeListedPage(page, false);
-}
-
-CPageSpace::EClaim CPageSpace::TakeListedPage(LONG page, bool writeNow)
-{
     for (size_t i = 0; i < m_freeList.size(); ++i) {
         tagFreeListPage& entry = m_freeList[i];
         if (i > 0 && entry.lPage == page) return MoveFreeListPage(i);
         const auto it = std::find(entry.pages.begin(), entry.pages.end(), page);
         if (it == entry.pages.end()) continue;
-        const auto at = entry.pages.erase(it);
-        if (!writeNow) {
-            entry.bDirty = true;
-            return EClaim::claimed;
-        }
-        if (!WriteFreeListPage(entry)) {
-            entry.pages.insert(at, page);
-            return EClaim::failed;
-        }
-        m_pFile->Flush(true);
+        entry.pages.erase(it);
+        entry.bDirty = true;
         return EClaim::claimed;
     }
     return EClaim::notFree;

@@ -51,7 +51,6 @@ public:
     size_t CountedReleases() const { return m_nCountedReleases; }
     // Takes page off the released list (it is about to become a directory page).
     void Unrelease(LONG page);
-    bool IsReleased(LONG page) const;
 
     // Whether no entry on disk can reach the page: taken since the last ForgetFresh.
     bool IsFresh(LONG page) const
@@ -80,13 +79,11 @@ public:
     bool WriteTakenPages(bool force, bool& flushed);
     // Commit, after the directory entries: lists the released pages as free.
     bool ListReleasedPages(bool force);
-    // Takes one page out of the free list (moving a free-list page that is that page); failed when a
-    // write failed, leaving the list as it was.
+    // Takes one page out of the free list: a free-list page that listed it is marked for the next
+    // commit to write (WriteTakenPages); a free-list page that is that page moves at once. Failed
+    // when a write of that move failed, leaving the list as it was.
     enum class EClaim { claimed, notFree, failed };
     EClaim ClaimFreePage(LONG page);
-    // As ClaimFreePage, but a free-list page that listed the page is only marked, for the next
-    // commit to write (WriteTakenPages).
-    EClaim ClaimFreePageLater(LONG page);
     // Makes page lastPage exist (the file grows to it).
     bool GrowTo(LONG lastPage);
 
@@ -112,7 +109,6 @@ private:
     static void AddRange(std::vector<tagRange>& ranges, tagRange range);
 
     bool WriteFreeListPage(const tagFreeListPage& page);
-    EClaim TakeListedPage(LONG page, bool writeNow);
     bool WriteDirtyFreeListPages(size_t first, size_t last, bool force);
     EClaim MoveFreeListPage(size_t index);
     LONG GrowByOnePage();

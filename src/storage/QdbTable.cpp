@@ -285,7 +285,7 @@ bool CQdbTable::ClearForDirectory(LONG first, LONG end)
 {
     for (LONG page = first; page < end; ++page) {
         m_pages.Unrelease(page);
-        if (m_pages.ClaimFreePageLater(page) == CPageSpace::EClaim::failed) return false;
+        if (m_pages.ClaimFreePage(page) == CPageSpace::EClaim::failed) return false;
     }
     ByteString image(m_header.wPageSize);
     for (LONG page = first; page < end; ++page) {
