@@ -258,7 +258,8 @@ bool CQdbTable::GrowDirectory()
 {
     const UINT pageSize = m_header.wPageSize;
     const LONG first = FirstUsablePage();
-    const auto added = static_cast<LONG>(std::max<DWORD>(1, m_header.dwDirPages));
+    const DWORD pages = m_header.dwDirPages;  // a packed field: no reference to it
+    const auto added = static_cast<LONG>(std::max<DWORD>(1, pages));
     const LONG inFile = std::min(first + added, m_pages.LastPage() + 1);  // the pages that exist now
     // New pages of the moves land beyond the new directory.
     if (!m_pages.GrowTo(first + added - 1)) return false;
