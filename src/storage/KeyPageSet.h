@@ -1,6 +1,7 @@
 // CKeyPageSet: the page-level work on one key of a time-series table, for one operation: reading
-// its index, data and change-log pages, writing changed records into fresh pages and building or
-// consuming change streams. Lives under the table's lock for one operation; the table must
+// its index, data and change-log pages, writing changed records into fresh pages (or, for an
+// append, into the key's last page and index pages where no entry on disk reaches them) and building
+// or consuming change streams. Lives under the table's lock for one operation; the table must
 // outlive it. It takes the key's state from the table's CLastPages (else reads the index) and
 // hands it back when it ends: an append to the last page this process wrote codes only the new
 // records into that page's block. On failure the key's entry is left as it was.
