@@ -50,10 +50,10 @@ struct tagDEMO_FORMULA {
 
 const tagDEMO_FORMULA kFormulas[] = {
     {"MA", "均線", "INPUT: N1(5,1,250,1), N2(10,1,250,1), N3(20,1,250,1);\nMA1:MA(CLOSE,N1);\nMA2:MA(CLOSE,N2);\nMA3:MA(CLOSE,N3);"},
-    {"VOL", "成交量", "VOLUMES:VOL;\nMAVOL1:MA(VOL,5);\nMAVOL2:MA(VOL,20);"},
+    {"VOL", "成交量", "VOLUMES:VOL,VOLSTICK;\nMAVOL1:MA(VOL,5);\nMAVOL2:MA(VOL,20);"},
     {"MACD", "平滑異同移動平均線",
      "INPUT: SHORT(12,2,200,1), LONG(26,2,200,1), M(9,2,200,1);\nDIF:EMA(CLOSE,SHORT)-EMA(CLOSE,LONG);\n"
-     "DEA:EMA(DIF,M);\nMACD:(DIF-DEA)*2;"},
+     "DEA:EMA(DIF,M);\nMACD:(DIF-DEA)*2,COLORSTICK;"},
     {"KDJ", "隨機指標",
      "INPUT: N(9,1,100,1), M1(3,2,40,1), M2(3,2,40,1);\nRSV:=(CLOSE-LLV(LOW,N))/(HHV(HIGH,N)-LLV(LOW,N))*100;\n"
      "K:SMA(RSV,M1,1);\nD:SMA(K,M2,1);\nJ:3*K-2*D;"},

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "app/AppContext.h"
+#include "formulas/Formula.h"
+#include "formulas/FormulaResultItem.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
 #include "foundation/FileHelpers.h"
@@ -63,6 +66,33 @@ TEST_F(DemoInstallTest, TheFirstRunMakesTheInstallationAndLaterRunsOnlyRefreshTh
     EXPECT_TRUE(before);
     EXPECT_EQ(Read("demo/System/ZVSTKDRV.EXE"), "driver two");
     EXPECT_EQ(Read("demo/System/Option.ini"), "[System]\r\nAppName=mine\r\n");
+}
+
+TEST_F(DemoInstallTest, VolumesAndMacdAreDrawnAsSticks)
+{
+    PutDriver("driver");
+    std::string error;
+    bool before = true;
+    ASSERT_TRUE(Make(error, before)) << error;
+    CFormulaTree library;
+    library.SetFolders(Path("demo/System/"), Path("demo/User/"));
+    library.LoadFormulaFiles();
+    // Line styles count from the style word STICK (2): COLORSTICK 3, VOLSTICK 4; 1 is a line.
+    const struct {
+        const char* formula;
+        const char* line;
+        int style;
+    } styles[] = {
+        {"VOL", "VOLUMES", 4}, {"VOL", "MAVOL1", 1}, {"MACD", "MACD", 3}, {"MACD", "DIF", 1},
+    };
+    for (const auto& s : styles) {
+        const CFormula* formula = library.FindFormula(s.formula, FML_INDICATOR);
+        ASSERT_NE(formula, nullptr);
+        const auto line = std::find_if(formula->m_aResults.begin(), formula->m_aResults.end(),
+                                       [&](const auto& item) { return item->m_strName == s.line; });
+        ASSERT_NE(line, formula->m_aResults.end()) << s.line;
+        EXPECT_EQ((*line)->m_nLineStyle, s.style) << s.formula << " " << s.line;
+    }
 }
 
 TEST_F(DemoInstallTest, AMissingDriverIsAClearError)
