@@ -226,11 +226,13 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
     // security before the driver sends the lists.
     for (int i = 0; i < store.GetMarketCount(); ++i)
         if (CStkMarket* market = store.GetMarket(i); market && market->GetStkCount() > 0) market->SaveStkFiles();
+    // The list across the whole width, so that its basic columns (the last price, the change and
+    // the volume come after the day's reference prices) are all in view; the chart below it.
     CLayout layout;
     layout.m_nClientWidth = 1200;
     layout.m_nClientHeight = 800;
-    layout.AddItem(MakeLayoutItem(kLayoutQuoteList, {0, 0, 600, 800}, nullptr));
-    CLayoutItem* chart = MakeLayoutItem(kLayoutChart, {600, 0, 1200, 800}, index);
+    layout.AddItem(MakeLayoutItem(kLayoutQuoteList, {0, 0, 1200, 400}, nullptr));
+    CLayoutItem* chart = MakeLayoutItem(kLayoutChart, {0, 400, 1200, 800}, index);
     chart->m_nPeriod = 8;  // days
     layout.AddItem(chart);
     const std::string path = CProgramObject<CAppPaths>::Get()->UserDir + kDefaultLayoutFile;

@@ -28,7 +28,7 @@ void CSimClock::GoOnFrom(std::int64_t storedUtc)
     if (date < m_nStartDate || (date == m_nStartDate && clock <= m_nStartClock))
         return;
     m_bLive = false;
-    const bool dayOver = clock >= kDayOver || !CSimCalendar::IsTradingDay(CSimCalendar::DaysOf(date));
+    const bool dayOver = clock >= kLiveUntil || !CSimCalendar::IsTradingDay(CSimCalendar::DaysOf(date));
     m_nStartDate = dayOver ? CSimCalendar::NextTradingDay(date) : date;
     m_nStartClock = dayOver ? kDemoStart : clock;
 }

@@ -1,5 +1,5 @@
-// CSimClock: the simulated market's time. Started during a session (a weekday between 08:30
-// and 14:00 Taipei time) it follows the wall clock; started at any other time it plays the
+// CSimClock: the simulated market's time. Started during the stock session (a weekday between
+// 09:00 and 13:30 Taipei time) it follows the wall clock; started at any other time it plays the
 // latest trading day that has traded (before the open, the one before) from 10:00, one
 // simulated second per real second, and stays at the close once that is reached. A start never
 // goes back behind the newest tick the store holds: it goes on from that tick, or, once that
@@ -17,11 +17,11 @@ struct tagSIM_TIME {
 
 class CSimClock {
 public:
-    static constexpr int kLiveFrom = 8 * 3600 + 30 * 60;
-    static constexpr int kLiveUntil = 14 * 3600;
+    // The stock session: outside it the market would stand still. A day stored up to its end
+    // has nothing left to play.
+    static constexpr int kLiveFrom = 9 * 3600;
+    static constexpr int kLiveUntil = 13 * 3600 + 30 * 60;
     static constexpr int kDemoStart = 10 * 3600;
-    // The stock market's close: a day stored up to here has nothing left to play.
-    static constexpr int kDayOver = 13 * 3600 + 30 * 60;
 
     // storedUtc: the newest stored tick's time; 0 when the store holds none.
     explicit CSimClock(std::int64_t startUtc, std::int64_t storedUtc = 0);

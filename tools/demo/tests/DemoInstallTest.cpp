@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/AppContext.h"
+#include "app/Layout.h"
+#include "app/LayoutItem.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaResultItem.h"
 #include "formulas/FormulaTree.h"
@@ -14,6 +16,8 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/WholeFile.h"
 #include "foundation/tests/TestFolder.h"
+#include "quotelist/QuoteColumnTable.h"
+#include "quotelist/SpListColumnManager.h"
 
 namespace {
 
@@ -93,6 +97,29 @@ TEST_F(DemoInstallTest, VolumesAndMacdAreDrawnAsSticks)
         ASSERT_NE(line, formula->m_aResults.end()) << s.line;
         EXPECT_EQ((*line)->m_nLineStyle, s.style) << s.formula << " " << s.line;
     }
+}
+
+// The quote list of the demo's layout shows every column of the basic set, the moving ones
+// (last price, change, volumes) standing after the day's reference prices.
+TEST_F(DemoInstallTest, TheLayoutsQuoteListShowsTheBasicColumns)
+{
+    PutDriver("driver");
+    std::string error;
+    bool before = true;
+    ASSERT_TRUE(Make(error, before)) << error;
+    CSpListColumnManager columns;
+    AddQuoteColumns(columns);
+    int needed = 0;
+    for (const int id : GetDefaultColumnOrder(0))
+        needed += columns.GetColumn(columns.FindColumn(id)).width;
+    constexpr int kFrameAndScrollBar = 40;
+    CLayout layout;
+    ASSERT_TRUE(layout.LoadFile(Path("demo/User/default.lyt")));
+    const CLayoutItem* list = layout.GetItem(0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->m_nKind, kLayoutQuoteList);
+    const RECT& place = list->m_wp.rcNormalPosition;
+    EXPECT_GE(place.right - place.left, needed + kFrameAndScrollBar);
 }
 
 TEST_F(DemoInstallTest, AMissingDriverIsAClearError)

@@ -27,6 +27,8 @@ TEST(SimClock, OutsideASessionItPlaysTheLatestTradingDayFromTenOClock)
         {20240318, 70000, 20240315},   // early on a Monday plays Friday: Monday has not traded yet
         {20240319, 3000, 20240318},    // just after midnight plays the day before
         {20240318, 150000, 20240318},  // after the close
+        {20240318, 84000, 20240315},   // before the open the market would stand still
+        {20240318, 133500, 20240318},
     };
     for (const auto& c : cases) {
         const CSimClock clock(CSimCalendar::UtcOf(c.date, c.time));
