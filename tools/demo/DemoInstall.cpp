@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
@@ -28,18 +29,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One class of a market: the driver's class text (commo) and the block that lists it, named
+// for its market so that the quote list's tabs, which show the block chosen, tell the markets
+// apart.
+struct tagDEMO_CLASS {
+    const char* commo;
+    const char* block;
+    const char* type;
+};
+
 struct tagDEMO_MARKET {
     const char* code;
     const char* shortName;
     const char* name;
     const char* sessions;  // trade_t0
     const char* mainIndex;
+    std::vector<tagDEMO_CLASS> classes;  // those the simulated market has securities of
 };
 
+// The driver lists its securities under the class "0" (an index) or "1" (everything else). The
+// future keeps the stock type: the driver sends none of the fields that only futures read.
 const tagDEMO_MARKET kMarkets[] = {
-    {"TW", "市", "上市", "9:00-13:30", "1A0001"},
-    {"TO", "櫃", "上櫃", "9:00-13:30", ""},
-    {"TF", "期", "台灣期交所", "8:45-13:45", "TXF1"},
+    {"TW", "市", "上市", "9:00-13:30", "1A0001", {{"0", "上市指數", "指數"}, {"1", "上市股票", "股票"}}},
+    {"TO", "櫃", "上櫃", "9:00-13:30", "", {{"1", "上櫃股票", "股票"}}},
+    {"TF", "期", "台灣期交所", "8:45-13:45", "TXF1", {{"1", "期貨", "股票"}}},
 };
 
 struct tagDEMO_FORMULA {
@@ -67,18 +80,17 @@ const tagDEMO_FORMULA kFormulas[] = {
 
 std::string MarketConfig(const tagDEMO_MARKET& market)
 {
-    // The driver lists its securities under the class "0" (the index) or "1" (everything else).
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<general label=\"" + std::string(market.code) +
                       "\" shortname=\"" + market.shortName + "\" name=\"" + market.name + "\" main_index=\"" +
                       market.mainIndex + "\" static=\"0\" depth=\"5\"/>\n<openclose_list>\n<openclose id=\"1\" trade_t0=\"" +
                       market.sessions + "\" clearjob=\"8:00\" closejob=\"14:00\" timezone=\"8\"/>\n</openclose_list>\n"
                       "<group_list><group id=\"1\" name=\"類股\"/></group_list>\n<block_list>\n";
-    const char* const kinds[][2] = {{"0", "指數"}, {"1", "股票"}};
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < market.classes.size(); ++i) {
+        const tagDEMO_CLASS& c = market.classes[i];
         const std::string id = std::to_string(i + 1);
-        xml += "<block id=\"" + id + "\" name=\"" + kinds[i][1] + "\" commo=\"" + kinds[i][0] + "\" sector=\"" + id +
-               "\" group=\"1\">\n<class regex=\".+\" id=\"1\" name=\"" + kinds[i][1] + "\" type=\"" +
-               kinds[i][1] + "\" openclose=\"1\" decimal=\"2\"/>\n</block>\n";
+        xml += "<block id=\"" + id + "\" name=\"" + c.block + "\" commo=\"" + c.commo + "\" sector=\"" + id +
+               "\" group=\"1\">\n<class regex=\".+\" id=\"1\" name=\"" + c.block + "\" type=\"" + c.type +
+               "\" openclose=\"1\" decimal=\"2\"/>\n</block>\n";
     }
     return xml + "</block_list>\n</root>\n";
 }

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 
+#include "BaseObject/MktCfgV6.h"
+#include "SimSecurities.h"
 #include "app/AppContext.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
@@ -120,6 +123,33 @@ TEST_F(DemoInstallTest, TheLayoutsQuoteListShowsTheBasicColumns)
     ASSERT_EQ(list->m_nKind, kLayoutQuoteList);
     const RECT& place = list->m_wp.rcNormalPosition;
     EXPECT_GE(place.right - place.left, needed + kFrameAndScrollBar);
+}
+
+// Each block of the markets' configurations lists securities of the simulated market, and no
+// two share a name: the quote list's tabs show the name of the block chosen.
+TEST_F(DemoInstallTest, EveryMarketBlockHasSecuritiesAndANameOfItsOwn)
+{
+    PutDriver("driver");
+    std::string error;
+    bool before = true;
+    ASSERT_TRUE(Make(error, before)) << error;
+    std::set<std::string> names;
+    for (const char* market : GetSimMarkets()) {
+        MKTCFG_V6 config;
+        ASSERT_TRUE(config.Load(Read(std::string("demo/System/cfg/mkt_") + market + ".xml"))) << market;
+        std::vector<int> members(config.m_blocks.size(), 0);
+        for (const tagSIM_SECURITY& s : GetSimSecurities()) {
+            if (std::string(s.market) != market)
+                continue;
+            const ClassBinding binding = config.FindClass(s.code, s.classText);
+            ASSERT_GE(binding.first, 0) << market << " " << s.code;
+            ++members[static_cast<std::size_t>(binding.first)];
+        }
+        for (std::size_t i = 0; i < config.m_blocks.size(); ++i) {
+            EXPECT_GT(members[i], 0) << market << " " << config.m_blocks[i].m_name;
+            EXPECT_TRUE(names.insert(config.m_blocks[i].m_name).second) << config.m_blocks[i].m_name;
+        }
+    }
 }
 
 TEST_F(DemoInstallTest, AMissingDriverIsAClearError)
