@@ -14,6 +14,7 @@
 #include "app/LayoutItem.h"
 #include "app/SettingsStartup.h"
 #include "formulas/FormulaCompile.h"
+#include "formulas/FormulaPort.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/Indicator.h"
 #include "foundation/FileHelpers.h"
@@ -78,6 +79,16 @@ const tagDEMO_FORMULA kFormulas[] = {
     {"SAR", "拋物線指標", "SARLINE:SAR(10,2,20);"},
 };
 
+// The formula browser's folder holds these, to be looked at and imported.
+constexpr const char* kBrowserFile = "擴充指標.ALG";
+const tagDEMO_FORMULA kBrowserFormulas[] = {
+    {"BOLL", "布林通道",
+     "INPUT: N(20,5,100,1), P(2,1,10,1);\nMID:MA(CLOSE,N);\nUPPER:MID+P*STD(CLOSE,N);\nLOWER:MID-P*STD(CLOSE,N);"},
+    {"CCI", "順勢指標", "INPUT: N(14,2,100,1);\nTYP:=(HIGH+LOW+CLOSE)/3;\nCCI:(TYP-MA(TYP,N))/(0.015*AVEDEV(TYP,N));"},
+    {"WR", "威廉指標", "INPUT: N(10,2,100,1);\nWR:100*(HHV(HIGH,N)-CLOSE)/(HHV(HIGH,N)-LLV(LOW,N));"},
+    {"BIAS", "乖離率", "INPUT: N(6,2,100,1);\nBIAS:(CLOSE-MA(CLOSE,N))/MA(CLOSE,N)*100;"},
+};
+
 std::string MarketConfig(const tagDEMO_MARKET& market)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<general label=\"" + std::string(market.code) +
@@ -104,6 +115,20 @@ CLayoutItem* MakeLayoutItem(int kind, const RECT& place, StkHandle stk)
     item->m_wp.rcNormalPosition = place;
     item->m_pStk = std::move(stk);
     return item;
+}
+
+std::unique_ptr<CIndicator> CompileDemoIndicator(const tagDEMO_FORMULA& f, CFormulaTree& library, std::string& error)
+{
+    auto indicator = std::make_unique<CIndicator>();
+    indicator->m_strName = f.name;
+    indicator->m_strDescription = f.description;
+    indicator->m_strSource = f.source;
+    indicator->m_bSystem = 1;
+    if (const int code = CompileFormula(*indicator, &library); code != 0) {
+        error = std::string("the indicator ") + f.name + " does not compile: error " + std::to_string(code);
+        return nullptr;
+    }
+    return indicator;
 }
 
 }  // namespace
@@ -203,19 +228,31 @@ bool CDemoInstall::WriteFormulaLibrary(std::string& error) const
     const CAppPaths& paths = *CProgramObject<CAppPaths>::Get();
     library.SetFolders(paths.SystemDir, paths.UserDir);
     for (const tagDEMO_FORMULA& f : kFormulas) {
-        auto indicator = std::make_unique<CIndicator>();
-        indicator->m_strName = f.name;
-        indicator->m_strDescription = f.description;
-        indicator->m_strSource = f.source;
-        indicator->m_bSystem = 1;
-        if (const int code = CompileFormula(*indicator, &library); code != 0) {
-            error = std::string("the indicator ") + f.name + " does not compile: error " + std::to_string(code);
-            return false;
-        }
+        std::unique_ptr<CIndicator> indicator = CompileDemoIndicator(f, library, error);
+        if (!indicator) return false;
         library.AddFormula(indicator.release(), FML_INDICATOR, FALSE);
     }
     if (library.SaveFile(TRUE) != static_cast<int>(std::size(kFormulas))) {
         error = "cannot write the formula library " + library.GetSystemFilePath();
+        return false;
+    }
+    return WriteBrowserFile(library, error);
+}
+
+bool CDemoInstall::WriteBrowserFile(CFormulaTree& library, std::string& error) const
+{
+    std::vector<std::unique_ptr<CIndicator>> indicators;
+    std::vector<CFormula*> formulas;
+    for (const tagDEMO_FORMULA& f : kBrowserFormulas) {
+        indicators.push_back(CompileDemoIndicator(f, library, error));
+        if (!indicators.back()) return false;
+        formulas.push_back(indicators.back().get());
+    }
+    std::error_code ec;
+    fs::create_directories(MapPath(m_strFolder + "\\FmlDLL"), ec);
+    const std::string path = m_strFolder + "\\FmlDLL\\" + kBrowserFile;
+    if (ExportFormulas(path, formulas, FALSE) != static_cast<int>(formulas.size())) {
+        error = "cannot write " + path;
         return false;
     }
     return true;

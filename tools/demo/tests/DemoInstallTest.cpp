@@ -15,11 +15,14 @@
 #include "formulas/Formula.h"
 #include "formulas/FormulaResultItem.h"
 #include "formulas/FormulaTree.h"
+#include "formulas/editor/TranFmlDlg.h"
 #include "formulas/FormulaType.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/WholeFile.h"
 #include "foundation/tests/TestFolder.h"
+#include "platform/ui/ListCtrl.h"
 #include "quotelist/QuoteColumnTable.h"
+#include "res/FormulaDialogRes.h"
 #include "quotelist/SpListColumnManager.h"
 
 namespace {
@@ -150,6 +153,28 @@ TEST_F(DemoInstallTest, EveryMarketBlockHasSecuritiesAndANameOfItsOwn)
             EXPECT_TRUE(names.insert(config.m_blocks[i].m_name).second) << config.m_blocks[i].m_name;
         }
     }
+}
+
+// The formula browser opens on the installation's formula folder, which holds formulas to import.
+TEST_F(DemoInstallTest, TheFormulaBrowserListsAFileOfFormulas)
+{
+    PutDriver("driver");
+    std::string error;
+    bool before = true;
+    ASSERT_TRUE(Make(error, before)) << error;
+    CTranFmlDlg::SourceFolder().clear();
+    CTranFmlDlg::TargetFolder().clear();
+    CTranFmlDlg browser;
+    ASSERT_TRUE(browser.CreateModeless(TRUE));
+    ASSERT_EQ(browser.GetEntries().size(), 1u);
+    auto& formulas = *static_cast<CListCtrl*>(browser.GetDlgItem(IDC_TRAN_FORMULAS));
+    std::vector<std::string> names;
+    for (int i = 0; i < formulas.GetItemCount(); ++i)
+        names.push_back(formulas.GetItemText(i, 0));
+    EXPECT_EQ(names, (std::vector<std::string> {"BIAS", "BOLL", "CCI", "WR"}));
+    browser.DestroyModeless();
+    CTranFmlDlg::SourceFolder().clear();
+    CTranFmlDlg::TargetFolder().clear();
 }
 
 TEST_F(DemoInstallTest, AMissingDriverIsAClearError)
