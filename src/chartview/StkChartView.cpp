@@ -293,6 +293,7 @@ CStkChartView::CStkChartView()
         m_nChartCount = 3;
     }
     m_nPeriod = defaults.nPeriod;
+    if (CChartViewDefaults::InfoWidth() < kMinInfoWidth) CChartViewDefaults::InfoWidth() = CChartViewDefaults::kDefaultInfoWidth;
     m_nInfoWidth = CChartViewDefaults::InfoWidth();
     m_nSideWidth = CChartViewDefaults::SideWidth();
     m_nRightSpace = std::clamp(static_cast<int>(GetOptionValue(EOption::RightMargin)), 1, 300);

@@ -70,6 +70,9 @@ public:
     static constexpr int kMinChartsWidth = 80;    // kept for the charts beside the panel
     static constexpr int kMinChartsHeight = 30;   // kept for the charts above the queue strip
     static constexpr int kMinSideRoom = 50;
+    // The narrowest information panel the splitter leaves; a stored width below it (a window
+    // laid out too narrow once) is the default again.
+    static constexpr int kMinInfoWidth = 50;
     static constexpr int kMainAxisEndGap = 20;    // the main axis's ends belong to its drags
     static constexpr float kMinHeightWeight = 0.2f;
     // The main chart's three formula layers in their order of the layout string.
@@ -403,7 +406,7 @@ public:
     void FlushBrowse() override;
     bool IsInfoPanelOn() const override { return m_bInfoPanel != FALSE; }
     int GetInfoPanelPage() const override { return m_nInfoPage; }
-    StkHandle GetInfoPanelStk() const override { return m_stock; }
+    StkHandle GetInfoPanelStk() const override;
     int GetPeriod() const override { return m_nPeriod; }
     // The window openers' switches reload, and look the security up in the paging list.
     void SetPeriod(int nPeriod) override { SetPeriod(nPeriod, TRUE); }
@@ -411,7 +414,7 @@ public:
     // The charts are laid out again when the window's area changed since they last were.
     void RelayoutIfMarked() override;
     const CStkHisData* GetViewBars() const override { return m_pHisData; }
-    void RefreshRelatedPage() override {}
+    void RefreshRelatedPage() override;
     // A formula from a window opener: where ApplyFormula puts it, with redraw. One that is not the
     // library's (a copy) is the view's from then on, freed once no chart shows it.
     bool ApplyFormula(CFormula* pFormula) override;

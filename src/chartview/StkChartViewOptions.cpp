@@ -162,6 +162,8 @@ void CStkChartView::OnInfoPanel()
 {
     m_bInfoPanelWanted = !m_bInfoPanelWanted;
     CChartViewDefaults::Get().bInfoPanel = m_bInfoPanelWanted;
+    if (m_bInfoPanelWanted && m_nInfoWidth < kMinInfoWidth)
+        m_nInfoWidth = CChartViewDefaults::InfoWidth() = CChartViewDefaults::kDefaultInfoWidth;
     RecalcLayout();
     // The security's code shows in the title while the panel does not.
     m_pMainChart->m_bShowStockId = !m_bInfoPanelWanted;

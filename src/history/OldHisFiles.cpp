@@ -44,13 +44,18 @@ COldHisFiles::~COldHisFiles()
     CloseAll();
 }
 
-std::string COldHisFiles::GetPath(int file) const
+std::string COldHisFiles::GetFolder() const
 {
     std::string path = m_strFolder;
     if (!path.empty() && path.back() != '/' && path.back() != '\\')
         path += '/';
+    return path;
+}
+
+std::string COldHisFiles::GetPath(int file) const
+{
     const FileName& n = kNames[file];
-    return path + n.name + "." + n.ext;
+    return GetFolder() + n.name + "." + n.ext;
 }
 
 bool COldHisFiles::IsOpen(int file) const

@@ -29,6 +29,8 @@ public:
 
     void SetConverter(Converter converter) { m_converter = std::move(converter); }
     std::string GetPath(int file) const;
+    // The market's folder, ending with a separator.
+    std::string GetFolder() const;
     // Opens, checks and indexes a file, creating it where a market keeps it. A damaged file is
     // set aside as ".err" with a message before a new one is made.
     void Open(int file);

@@ -246,8 +246,9 @@ int BuildTimeBars(const tagTICK_BAR_CONTEXT& c, CStkHisData& bars, const CStkTic
     if (incremental && !bars.IsEmpty() && bars.Last().time >= ticks[n - 1].time) return FoldAddedTicks(c, bars, ticks);
     int step = 60;
     if (kind == PERIOD_MULTI_SEC) step = seconds > 0 ? seconds : GetCustomPeriods().nMultiSecCount;
-    // The end first: it chooses the session of the quote's day, whose hours the bars follow.
-    const time32_t end = prevDay ? 0 : EndTime(c, ticks);
+    // The end first: it chooses the session of the quote's day, whose hours the bars follow. The
+    // previous day ends at its close, a recalled one at the recall time.
+    const time32_t end = prevDay && !c.view.bRecall ? 0 : EndTime(c, ticks);
     const std::shared_ptr<tagTRADE_TIME> hours = c.stk.GetTradeTime();
     const int minutes = hours ? std::max(static_cast<int>(hours->nTotalMinutes), 0) : 0;
     const int capacity = kind == PERIOD_MULTI_SEC && step > 0 ? (60 / step + 1) * (minutes + 1) : minutes + 1;

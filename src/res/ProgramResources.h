@@ -14,6 +14,8 @@ std::span<const tagRES_STRING> GetStringTable();
 std::span<const tagDIALOG_RES> GetProgramDialogs();
 // The option sheet's pages and the interface look dialog, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetOptionDialogs();
+// The fee table's dialogs, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetBrokerDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus

@@ -7,6 +7,8 @@
 
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "DemoRecordedDays.h"
+#include "SimClock.h"
 #include "SimSecurities.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
@@ -20,6 +22,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/WholeFile.h"
+#include "platform/base/Clock.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/RegistryStore.h"
 #include "settings/OptionSlots.h"
@@ -166,7 +169,8 @@ bool CDemoInstall::Make(std::string& error)
     LoadSystemOptions();
     CProgramObject<CGlobalSettings>::Get()->AutoStkDrv = 1;
     SetOptionValue(EOption::RestoreLayout, 1);
-    const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error);
+    const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
+                      && WriteRecordedDays(error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
@@ -190,6 +194,12 @@ bool CDemoInstall::WriteTips(std::string& error) const
         return false;
     }
     return true;
+}
+
+bool CDemoInstall::WriteRecordedDays(std::string& error) const
+{
+    const int played = CSimClock(static_cast<std::int64_t>(Time32Now())).At(0).nDate;
+    return WriteDemoRecordedDays(m_strFolder + "/DATA/", played, error);
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const

@@ -14,6 +14,7 @@
 #include "BaseObject/StkType_V6.h"
 #include "BaseObject/TradeSession.h"
 #include "MarketTestSupport.h"
+#include "foundation/StartupPlace.h"
 #include "history/HisMarketFiles.h"
 #include "history/HisStoreLink.h"
 #include "history/TickWriter.h"
@@ -169,8 +170,11 @@ protected:
         m_run = std::make_unique<tagRUN>();
         Store().SetFolders(m_install.DataFolder(), m_install.BlockFolder(), m_install.Path());
         Store().SetRegistryStore(&m_registry);
-        Store().SetSteps({[this](const std::string& title) { return LoadIndex(title); },
-                          [this] { ++m_resultBlockLoads; }, [this] { ++m_importerStops; }});
+        tagSTORE_STEPS& steps = Store().Steps();
+        steps.loadCustomIndex.Join("custom indices", EStartupPlace::kMarketStore,
+                                   [this](const std::string& title) { return LoadIndex(title); });
+        steps.loadResultBlocks.Join("screening", EStartupPlace::kMarketStore, [this] { ++m_resultBlockLoads; });
+        steps.stopDownloadImporter.Join("package installer", EStartupPlace::kMarketStore, [this] { ++m_importerStops; });
         GetRecordingUiSink().Clear();
         return Store().Start(m_rows, 0, "230612");
     }

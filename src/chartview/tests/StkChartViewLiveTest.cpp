@@ -1,6 +1,8 @@
 // The bar window, the period, the security and the messages that keep a chart window live.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BaseObject/BarPeriods.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkDoc.h"
@@ -12,6 +14,7 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "Wfl/PublishedValues.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "trading/orderlink/PlugAutoTrade.h"
@@ -573,4 +576,34 @@ TEST(StkChartViewStock, EveryHistoryReachesARunningAutoTradeManager)
     bed.Load(41);
     CProgramObject<PLUG_AUTOTRADE>::Remove(&manager);
     EXPECT_EQ(manager.views, (std::vector<const CWnd*>{&bed.View(), &bed.View()}));
+}
+
+// The related securities' page shows the market index's small chart: that is the page's
+// security for the frame's dispatch, and the dispatch's refresh computes the page again.
+TEST(StkChartViewMessages, TheRelatedPageIsTheIndexChartAndItsRefreshAsksForTheIndexAgain)
+{
+    CTempInstall install;
+    CTestStore store{install};
+    CStkMarket& tw = store.Market("TW");
+    const StkHandle index = store->AddStk(&tw, "1000", "加權指數", {});
+    tw.SetIndexStk(index);
+    const StkHandle stk = store->AddStk(&tw, "2330", "台積電", {});
+    CViewTestWorld world;
+    CChartWindow window{800, 500};
+    CStkChartView& view = window.View();
+    std::vector<std::pair<StkHandle, int>> requests;
+    view.m_requestData = [&](const StkHandle& s, int kind) { requests.emplace_back(s, kind); };
+    view.ChangeStock(stk);
+    view.m_bInfoPanelWanted = TRUE;
+    view.RecalcLayout();
+    for (const int page : {static_cast<int>(CStkInfoPanel::PAGE_TREND), CStkChartViewBase::kRelatedPage}) {
+        SCOPED_TRACE(page);
+        view.GetInfoPanel()->SetPage(page, FALSE);
+        const bool related = page == CStkChartViewBase::kRelatedPage;
+        EXPECT_EQ(view.GetInfoPanelStk(), related ? index : nullptr);
+        requests.clear();
+        view.RefreshRelatedPage();
+        const bool askedForIndex = std::count(requests.begin(), requests.end(), std::make_pair(index, 1)) > 0;
+        EXPECT_EQ(askedForIndex, related);
+    }
 }

@@ -1084,6 +1084,36 @@ void CWnd::BringWindowToTop()
 
 // ---- state
 
+namespace {
+
+// As on Windows, a top-level window has its maximised size at once: a window manager answers
+// later (without one, never), and what the window laid out meanwhile would be laid out small.
+// The normal place is kept for the restore.
+void ShowMaximized(CWndState& state)
+{
+    QWidget& outer = *state.pOuter;
+    const QScreen* screen = outer.screen();
+    if (outer.isWindow() && !outer.isMaximized() && screen != nullptr) {
+        state.rcNormal = ToCRect(outer.geometry());
+        state.bSizedToMaximize = true;
+        const QWindow* window = outer.windowHandle();
+        outer.setGeometry(screen->availableGeometry().marginsRemoved(window != nullptr ? window->frameMargins() : QMargins()));
+    }
+    outer.showMaximized();
+}
+
+void ShowNormal(CWndState& state)
+{
+    QWidget& outer = *state.pOuter;
+    const bool wasMaximized = outer.isMaximized();
+    outer.showNormal();
+    if (wasMaximized && state.bSizedToMaximize)
+        outer.setGeometry(QRect(state.rcNormal.left, state.rcNormal.top, state.rcNormal.Width(), state.rcNormal.Height()));
+    state.bSizedToMaximize = false;
+}
+
+}  // namespace
+
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     QWidget* outer = m_pState->pOuter;
@@ -1102,7 +1132,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         outer->setAttribute(Qt::WA_ShowWithoutActivating, !bActivate);
     switch (nCmdShow) {
     case SW_HIDE: outer->hide(); break;
-    case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
+    case SW_SHOWMAXIMIZED: ShowMaximized(*m_pState); break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
@@ -1111,7 +1141,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         m_pState->bMinimizing = false;
         break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE: outer->showNormal(); break;
+    case SW_RESTORE: ShowNormal(*m_pState); break;
     default: outer->show(); break;
     }
     if (show && outer->isWindow() && bActivate)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -18,8 +19,12 @@
 #include "formulas/editor/TranFmlDlg.h"
 #include "formulas/FormulaType.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/TimeHelpers.h"
 #include "foundation/WholeFile.h"
 #include "foundation/tests/TestFolder.h"
+#include "history/OldTickFile.h"
+#include "history/StkTickData.h"
+#include "platform/base/Clock.h"
 #include "platform/ui/ListCtrl.h"
 #include "quotelist/QuoteColumnTable.h"
 #include "res/FormulaDialogRes.h"
@@ -175,6 +180,35 @@ TEST_F(DemoInstallTest, TheFormulaBrowserListsAFileOfFormulas)
     browser.DestroyModeless();
     CTranFmlDlg::SourceFolder().clear();
     CTranFmlDlg::TargetFolder().clear();
+}
+
+TEST_F(DemoInstallTest, HistoryRecallHasTwoRecordedDaysOfEveryMarket)
+{
+    PutDriver("driver");
+    std::string error;
+    bool before = true;
+    ASSERT_TRUE(Make(error, before)) << error;
+    const int today = TimeToDateInt(Time32Now(), 1);
+    for (const char* market : {"TW", "TO", "TF"}) {
+        SCOPED_TRACE(market);
+        std::vector<std::string> days;
+        for (const auto& item : std::filesystem::directory_iterator(Path("demo/DATA/") + market))
+            if (item.path().extension() == ".QRT") days.push_back(item.path().stem().string());
+        ASSERT_EQ(days.size(), 2u);
+        for (const std::string& day : days) {
+            EXPECT_LT(std::stoi(day), today);
+            COldTickFile file;
+            std::string reason;
+            ASSERT_TRUE(file.Open(Path("demo/DATA/") + market + "/" + day + ".QRT", &reason)) << reason;
+            const auto slots = file.GetSlots();
+            ASSERT_FALSE(slots.empty());
+            CStkTickData ticks(0);
+            ASSERT_GT(file.ReadTicks(slots.front().first, ticks, std::numeric_limits<time32_t>::max(), &reason), 100) << reason;
+            // The ticks lie in their day, in time order.
+            EXPECT_EQ(TimeToDateInt(ticks[0].time, 1), std::stoi(day));
+            for (int i = 1; i < ticks.GetCount(); ++i) ASSERT_LE(ticks[i - 1].time, ticks[i].time);
+        }
+    }
 }
 
 TEST_F(DemoInstallTest, AMissingDriverIsAClearError)

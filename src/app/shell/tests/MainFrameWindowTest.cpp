@@ -26,12 +26,15 @@
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/MultiDocTemplate.h"
 #include "platform/ui/PrintInfo.h"
+#include "platform/ui/PropertyPage.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/TestCmdUI.h"
 #include "platform/ui/UiPump.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowGrab.h"
 #include "res/FrameRes.h"
+#include "res/OptionSheetRes.h"
 #include "screening/BatchCalc.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
@@ -299,6 +302,7 @@ TEST_F(MainFrameWindowTest, TheFormulaOptionsReachTheDataProviderWhenTheSheetCha
     MakeFrame();
     CFncDataLink& link = CFncDataLink::Install(*m_store, nullptr);
     const int before = GetOptionInt(EOption::BatchMinuteBars);
+    const CWindowRegistry::OptionSheet program = CWindowRegistry::GetOptionSheet();
     CWindowRegistry::SetOptionSheet([&](CWnd*) {
         SetOptionValue(EOption::BatchMinuteBars, static_cast<float>(before + 7));
         ApplySystemOptions();
@@ -306,8 +310,37 @@ TEST_F(MainFrameWindowTest, TheFormulaOptionsReachTheDataProviderWhenTheSheetCha
     });
     m_frame->SendMessage(WM_COMMAND, ID_SYSTEM_OPTIONS);
     EXPECT_EQ(link.GetSettings().nBatchMinuteBars, before + 7);
-    CWindowRegistry::SetOptionSheet({});
+    CWindowRegistry::SetOptionSheet(program);
     SetOptionValue(EOption::BatchMinuteBars, static_cast<float>(before));
     ApplySystemOptions();
     CFncDataLink::Uninstall();
+}
+
+TEST_F(MainFrameWindowTest, TheSystemOptionsCommandOpensTheOptionSheetAndItsOkKeepsTheChange)
+{
+    MakeFrame();
+    const float asked = GetOptionValue(EOption::AskBeforeExit);
+    const struct {
+        UINT answer;
+        float kept;
+    } cases[] = {{IDCANCEL, asked}, {IDOK, asked != 0.0f ? 0.0f : 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        std::string caption;
+        CDialog::SetModalHook([&](CDialog& dialog) {
+            auto* sheet = dynamic_cast<CPropertySheet*>(&dialog);
+            if (!sheet) return;
+            caption = sheet->GetWindowText();
+            sheet->SetActivePage(1);  // "選項"
+            CPropertyPage* page = sheet->GetActivePage();
+            ASSERT_NE(page, nullptr);
+            page->CheckDlgButton(IDC_OPT_ASK_BEFORE_EXIT, asked != 0.0f ? BST_UNCHECKED : BST_CHECKED);
+            sheet->PressButton(c.answer == IDOK ? PSBTN_OK : PSBTN_CANCEL);
+        });
+        m_frame->SendMessage(WM_COMMAND, ID_SYSTEM_OPTIONS);
+        EXPECT_EQ(caption, "選項");
+        EXPECT_EQ(GetOptionValue(EOption::AskBeforeExit), c.kept);
+    }
+    SetOptionValue(EOption::AskBeforeExit, asked);
+    ApplySystemOptions();
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -494,5 +496,34 @@ TEST(Wnd, FrameChangesAreToldThroughNcCalcSize)
     EXPECT_EQ(wnd.frameChanges, 2);
     wnd.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     EXPECT_EQ(wnd.frameChanges, 3);
+    wnd.DestroyWindow();
+}
+
+TEST(Wnd, AMaximisedWindowHasTheScreensWorkAreaAtOnceAndItsNormalPlaceBackWhenRestored)
+{
+    CRecordWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "主視窗", WS_OVERLAPPEDWINDOW, CRect(20, 30, 420, 330), nullptr, 0));
+    // The client area on the screen: the frame around it is the window manager's.
+    const auto clientOnScreen = [&wnd] {
+        CRect r;
+        wnd.GetClientRect(&r);
+        wnd.ClientToScreen(&r);
+        return r;
+    };
+    const CRect normal = clientOnScreen();
+    wnd.ShowWindow(SW_SHOWMAXIMIZED);
+    // No window manager has answered yet; the window is as large as the work area all the same.
+    const QRect area = wnd.GetWidget()->screen()->availableGeometry();
+    CRect client;
+    wnd.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), area.width());
+    EXPECT_EQ(client.Height(), area.height());
+    const CRecordWnd::Entry* size = wnd.Last(WM_SIZE);
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(LOWORD(size->lParam), area.width());
+    EXPECT_TRUE(wnd.IsZoomed());
+    wnd.ShowWindow(SW_RESTORE);
+    uitest::Settle();
+    EXPECT_EQ(clientOnScreen(), normal);
     wnd.DestroyWindow();
 }

@@ -1,0 +1,44 @@
+// The application's own start-up steps at their places; the subsystems' steps join between them.
+#include "app/shell/WispTraderApp.h"
+#include "foundation/StartupPlace.h"
+
+namespace {
+
+struct tagOWN_STEP {
+    const char* name;
+    int place;
+    bool (CWispTraderApp::*step)();
+};
+
+}  // namespace
+
+void CWispTraderApp::AddOwnSteps()
+{
+    using namespace EStartupPlace;
+    static constexpr tagOWN_STEP kSteps[] = {
+        {"application: installation", kInstallation, &CWispTraderApp::CheckInstallation},
+        {"application: settings", kSettings, &CWispTraderApp::LoadSettings},
+        {"application: start-up password", kStartupPassword, &CWispTraderApp::AskStartupPassword},
+        {"application: splash", kSplash, &CWispTraderApp::ShowSplash},
+        {"options: option data", kOptionData, &CWispTraderApp::MakeOptionData},
+        {"formulas: library", kFormulaLibrary, &CWispTraderApp::LoadFormulaLibrary},
+        {"market store", kMarketStore, &CWispTraderApp::StartStore},
+        {"application: store links", kStoreLinks, &CWispTraderApp::InstallStoreLinks},
+        {"user stores: patterns", kUserStorePatterns, &CWispTraderApp::LoadPatterns},
+        {"user stores: drawings", kUserStoreDrawings, &CWispTraderApp::LoadDrawings},
+        {"application: image lists", kImageLists, &CWispTraderApp::MakeImageLists},
+        {"application: main frame", kMainFrame, &CWispTraderApp::OpenMainFrame},
+        {"market store: ex-rights and finance", kStoreRunTime, &CWispTraderApp::StartStoreRunTime},
+        {"application: document", kDocument, &CWispTraderApp::OpenDocument},
+        {"window layouts", kLayouts, &CWispTraderApp::LoadLayouts},
+        {"application: update files", kUpdateFiles, &CWispTraderApp::InstallUpdateFiles},
+        {"application: receiving", kReceiving, &CWispTraderApp::StartReceiving},
+        {"driver link: daily quote file", kDriverList, &CWispTraderApp::SyncDriverList},
+        {"tick store: writer", kTickWriter, &CWispTraderApp::StartTickWriter},
+        {"application: first windows", kQuoteList, &CWispTraderApp::OpenFirstWindows},
+        {"application: splash end", kSplashEnd, &CWispTraderApp::EndSplash},
+    };
+    // A request to end that came during a step ends the start-up after it.
+    for (const tagOWN_STEP& own : kSteps)
+        m_steps.Add(own.name, own.place, [this, step = own.step] { return Proceed((this->*step)()); });
+}
