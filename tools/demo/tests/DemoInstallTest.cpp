@@ -45,6 +45,14 @@ protected:
         before = demo.WasMadeBefore();
         return made;
     }
+    // A demo folder made on a fresh folder.
+    void MakeDemo()
+    {
+        PutDriver("driver");
+        std::string error;
+        bool before = true;
+        ASSERT_TRUE(Make(error, before)) << error;
+    }
     std::string Read(const std::string& relative) const
     {
         std::string bytes;
@@ -85,10 +93,7 @@ TEST_F(DemoInstallTest, TheFirstRunMakesTheInstallationAndLaterRunsOnlyRefreshTh
 
 TEST_F(DemoInstallTest, VolumesAndMacdAreDrawnAsSticks)
 {
-    PutDriver("driver");
-    std::string error;
-    bool before = true;
-    ASSERT_TRUE(Make(error, before)) << error;
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
     CFormulaTree library;
     library.SetFolders(Path("demo/System/"), Path("demo/User/"));
     library.LoadFormulaFiles();
@@ -114,10 +119,7 @@ TEST_F(DemoInstallTest, VolumesAndMacdAreDrawnAsSticks)
 // (last price, change, volumes) standing after the day's reference prices.
 TEST_F(DemoInstallTest, TheLayoutsQuoteListShowsTheBasicColumns)
 {
-    PutDriver("driver");
-    std::string error;
-    bool before = true;
-    ASSERT_TRUE(Make(error, before)) << error;
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
     CSpListColumnManager columns;
     AddQuoteColumns(columns);
     int needed = 0;
@@ -137,10 +139,7 @@ TEST_F(DemoInstallTest, TheLayoutsQuoteListShowsTheBasicColumns)
 // two share a name: the quote list's tabs show the name of the block chosen.
 TEST_F(DemoInstallTest, EveryMarketBlockHasSecuritiesAndANameOfItsOwn)
 {
-    PutDriver("driver");
-    std::string error;
-    bool before = true;
-    ASSERT_TRUE(Make(error, before)) << error;
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
     std::set<std::string> names;
     for (const char* market : GetSimMarkets()) {
         MKTCFG_V6 config;
@@ -163,10 +162,7 @@ TEST_F(DemoInstallTest, EveryMarketBlockHasSecuritiesAndANameOfItsOwn)
 // The formula browser opens on the installation's formula folder, which holds formulas to import.
 TEST_F(DemoInstallTest, TheFormulaBrowserListsAFileOfFormulas)
 {
-    PutDriver("driver");
-    std::string error;
-    bool before = true;
-    ASSERT_TRUE(Make(error, before)) << error;
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
     CTranFmlDlg::SourceFolder().clear();
     CTranFmlDlg::TargetFolder().clear();
     CTranFmlDlg browser;
@@ -184,10 +180,7 @@ TEST_F(DemoInstallTest, TheFormulaBrowserListsAFileOfFormulas)
 
 TEST_F(DemoInstallTest, HistoryRecallHasTwoRecordedDaysOfEveryMarket)
 {
-    PutDriver("driver");
-    std::string error;
-    bool before = true;
-    ASSERT_TRUE(Make(error, before)) << error;
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
     const int today = TimeToDateInt(Time32Now(), 1);
     for (const char* market : {"TW", "TO", "TF"}) {
         SCOPED_TRACE(market);

@@ -134,6 +134,17 @@ private:
     std::string m_folder;
 };
 
+// Starts the driver for the program and the market: ready, then the start command answered by
+// the login state, the three security lists and a round of quotes of the three markets.
+void StartMarket(CProgramComm& program, CProcess& driver, const std::vector<std::string>& args)
+{
+    ASSERT_TRUE(driver.Start(args));
+    program.SetAllowedPeer(driver.GetPid());
+    ASSERT_TRUE(program.WaitFor(1));
+    program.Command(DRV_CMD_START);
+    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 3));
+}
+
 // The first quote record of the first round of quotes.
 tagV6_REPORT FirstQuote(const std::vector<Bytes>& packets)
 {
@@ -199,11 +210,7 @@ TEST(DriverProgram, AStartGoesOnFromTheNewestStoredTick)
     CProgramComm program;
     ASSERT_TRUE(program.Join());
     CProcess driver;
-    ASSERT_TRUE(driver.Start(installed.Args({"--now", "20240318200000"})));
-    program.SetAllowedPeer(driver.GetPid());
-    ASSERT_TRUE(program.WaitFor(1));
-    program.Command(DRV_CMD_START);
-    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 3));
+    ASSERT_NO_FATAL_FAILURE(StartMarket(program, driver, installed.Args({"--now", "20240318200000"})));
     const tagV6_REPORT quote = FirstQuote(program.Packets());
     EXPECT_EQ(Val(quote.nQuoteDate), 20240318);
     EXPECT_GE(Val(quote.nQuoteTime), 101430);
@@ -219,11 +226,7 @@ TEST(DriverProgram, AQuoteRequestIsAnsweredWithTheQuoteAndTheDaysTicks)
     CProgramComm program;
     ASSERT_TRUE(program.Join());
     CProcess driver;
-    ASSERT_TRUE(driver.Start(DriverArgs({"--now", "20240318103000"})));
-    program.SetAllowedPeer(driver.GetPid());
-    ASSERT_TRUE(program.WaitFor(1));
-    program.Command(DRV_CMD_START);
-    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 3));
+    ASSERT_NO_FATAL_FAILURE(StartMarket(program, driver, DriverArgs({"--now", "20240318103000"})));
     const std::size_t before = program.Packets().size();
     const tagDRV_REQUEST record = CDriverCommands::ShortRecord("TW", "2330", DRV_REQ_REALTIME, 0, 0);
     program.Command(CDriverCommands::Request(DRV_CMD_REQUEST, DRV_REQ_REALTIME, &record, sizeof record, 0));
