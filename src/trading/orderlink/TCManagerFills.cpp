@@ -59,7 +59,7 @@ bool CTCManager::LoadTodayFills(const std::string& companyID, const std::string&
     m_db.Param("clientID") = clientID;
     m_db.Param("day") = Today();
     CSqliteResultSet rows;
-    if (!Select("LoadTodayFills", rows, std::string("select * from cjk where ") + kAccountKey + " and day=$day"))
+    if (!Select("LoadTodayFills", rows, std::string("select * from cjk where ") + kAccountKey + " and day=$day order by rowid"))
         return false;
     fills.clear();
     CSqliteRow row;
