@@ -496,6 +496,7 @@ bool CFncRunner::ExecInstruction(const tagFNC_INSTR* instr)
             StoreVariable(*instr);
             break;
         case OP_CALLREF:
+            ReleaseViews(nullptr);  // a DLL may write variables through their names
             EvalReference();
             break;
         case OP_PUSHSTR:
@@ -526,6 +527,7 @@ bool CFncRunner::ExecInstruction(const tagFNC_INSTR* instr)
             PushNumber(static_cast<float>(m_nBarCount));
             break;
         case OP_SCRIPT:
+            ReleaseViews(nullptr);  // the script reaches variables by name
             RunScript(instr->GetIndex());
             break;
         case OP_OMITTED:
@@ -644,7 +646,9 @@ tagSTACK_SLOT* CFncRunner::NewTopSlot()
         m_nError = RUN_ERR_STACK_FULL;
         return nullptr;
     }
-    return &m_Stack[static_cast<size_t>(++m_nTop)];
+    tagSTACK_SLOT& slot = m_Stack[static_cast<size_t>(++m_nTop)];
+    slot.pView = nullptr;
+    return &slot;
 }
 
 bool CFncRunner::HasSlots(int n)
@@ -712,6 +716,50 @@ void CFncRunner::PushSeries(CDataArray* series)
         slot->pSeries->SetFirstValid(-1);
 }
 
+void CFncRunner::PushSeriesView(const CDataArray& series)
+{
+    if (series.GetSize() != m_nBarCount || series.GetFirstValid() < 0 || series.GetData() == nullptr
+        || &series == m_pWork.get()) {
+        PushSeries(const_cast<CDataArray*>(&series));  // copied: the series is only read
+        return;
+    }
+    if (tagSTACK_SLOT* slot = NewTopSlot()) {
+        slot->nKind = VT_SERIES;
+        slot->pView = series.GetData();
+        slot->nViewStride = 1;
+        slot->nViewFirst = series.GetFirstValid();
+    }
+}
+
+void CFncRunner::OwnSeries(tagSTACK_SLOT& slot)
+{
+    const float* view = slot.pView;
+    slot.pView = nullptr;
+    if (slot.pSeries == nullptr)
+        slot.pSeries = std::make_unique<CDataArray>();
+    CDataArray& own = *slot.pSeries;
+    own.SetSize(m_nBarCount, -1);
+    if (own.GetData() == nullptr || slot.nViewFirst < 0)
+        return;
+    float* out = own.GetData();
+    const int stride = slot.nViewStride;
+    for (int k = slot.nViewFirst; k < m_nBarCount; ++k)
+        out[k] = view[static_cast<size_t>(k) * static_cast<size_t>(stride)];
+    own.SetFirstValid(slot.nViewFirst);
+}
+
+void CFncRunner::ReleaseViews(const CDataArray* series)
+{
+    const float* data = series != nullptr ? series->GetData() : nullptr;
+    if (series != nullptr && data == nullptr)
+        return;
+    for (int i = 1; i <= m_nTop; ++i) {
+        tagSTACK_SLOT& slot = m_Stack[static_cast<size_t>(i)];
+        if (slot.pView != nullptr && (series == nullptr || (slot.pView == data && slot.nViewStride == 1)))
+            OwnSeries(slot);
+    }
+}
+
 void CFncRunner::NumberToSeries(tagSTACK_SLOT& slot)
 {
     if (slot.pSeries == nullptr)
@@ -727,7 +775,7 @@ void CFncRunner::DoOperator(int code)
 {
     if (!HasSlots(2))
         return;
-    CalcOperator(code, SlotFromTop(1), SlotFromTop(0), m_nBarCount);
+    CalcOperator(code, ViewFromTop(1), ViewFromTop(0), m_nBarCount);
     Pop(1);
 }
 
@@ -779,7 +827,12 @@ void CFncRunner::LoadVariable(const tagFNC_INSTR& instr)
         return;
     }
     switch (node.m_nValueType) {
-    case VT_SERIES: PushSeries(node.m_pSeries.get()); break;
+    case VT_SERIES:
+        if (node.m_pSeries != nullptr)
+            PushSeriesView(*node.m_pSeries);
+        else
+            PushSeries(nullptr);
+        break;
     case VT_TEXT: PushText(node.m_strValue); break;
     default: PushNumber(node.m_fValue); break;
     }
@@ -841,6 +894,7 @@ void CFncRunner::StoreVariable(const tagFNC_INSTR& instr)
         Pop(1);
         return;
     }
+    ReleaseViews(node->m_pSeries.get());
     node->m_bDrawOutput = 0;
     if (flagA == 0)
         node->m_bOutput = 1;

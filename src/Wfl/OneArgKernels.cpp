@@ -12,6 +12,7 @@
 #include "Wfl/FncValues.h"
 #include "Wfl/KernelConst.h"
 #include "Wfl/PriceFraction.h"
+#include "Wfl/SeriesItems.h"
 #include "foundation/NumberText.h"
 #include "foundation/TimeHelpers.h"
 
@@ -135,10 +136,11 @@ int BarsCount(const tagFNC_CALC& c)
     return c.nFirst;
 }
 
-int BarsSince(const tagFNC_CALC& c)
+template <typename X>
+int BarsSince(const tagFNC_CALC& c, X x)
 {
     int f = c.nFirst;
-    while (f < c.nBarCount && std::fabs(c.pX[f]) < kSinceThreshold)
+    while (f < c.nBarCount && std::fabs(x[f]) < kSinceThreshold)
         ++f;
     if (f == c.nBarCount)
         return -1;
@@ -147,20 +149,20 @@ int BarsSince(const tagFNC_CALC& c)
     return f;
 }
 
-int BarsLast(const tagFNC_CALC& c)
+// From the first true item on, the count restarts at every true item: a select, not a branch,
+// as true and false items follow each other at random.
+template <typename X>
+int BarsLast(const tagFNC_CALC& c, X x)
 {
-    int first = -1;
+    int first = c.nFirst;
+    while (first < c.nBarCount && !IsTrueItem(x[first]))
+        ++first;
+    if (first == c.nBarCount)
+        return -1;
     int counter = 0;
-    for (int i = c.nFirst; i < c.nBarCount; ++i) {
-        if (IsTrueItem(c.pX[i])) {
-            counter = 0;
-            if (first < 0)
-                first = i;
-        } else {
-            ++counter;
-        }
-        if (first >= 0)
-            c.pOut[i] = static_cast<float>(counter);
+    for (int i = first; i < c.nBarCount; ++i) {
+        counter = IsTrueItem(x[i]) ? 0 : counter + 1;
+        c.pOut[i] = static_cast<float>(counter);
     }
     return first;
 }
@@ -183,13 +185,14 @@ int DaysSinceSolarTerm(const CLunarDayTable& table, int day)
     return 0;
 }
 
-int SolarTermSeries(const tagFNC_CALC& c)
+template <typename X>
+int SolarTermSeries(const tagFNC_CALC& c, X x)
 {
     const std::shared_ptr<const CLunarDayTable> table = GetLunarDayTable();
     if (table == nullptr || table->GetDayCount() == 0)
         return -1;
     for (int i = c.nFirst; i < c.nBarCount; ++i) {
-        const int day = LunarDayOf(*table, c.pX[i]);
+        const int day = LunarDayOf(*table, x[i]);
         int value = 0;
         if (day >= 0)
             value = c.nFuncId == FNC_LSOLARTERM ? table->GetRecordAt(day)->bySolarTerm : DaysSinceSolarTerm(*table, day);
@@ -351,23 +354,29 @@ bool CalcNumberFunction(int id, float x, const CStk* stk, float& result)
     return WithItemFunction(id, false, stk, [&](auto f) { result = f(x); });
 }
 
-int CalcSeriesKernel(tagFNC_CALC& c)
+template <typename X>
+int SeriesKernelOf(const tagFNC_CALC& c, X x)
 {
-    if (c.pX == nullptr || c.pOut == nullptr || c.pY != nullptr || c.nFirst < 0 || c.nFirst >= c.nBarCount)
-        return -1;
     switch (c.nFuncId) {
     case FNC_BARSCOUNT: return BarsCount(c);
-    case FNC_BARSSINCE: return BarsSince(c);
-    case FNC_BARSLAST: return BarsLast(c);
+    case FNC_BARSSINCE: return BarsSince(c, x);
+    case FNC_BARSLAST: return BarsLast(c, x);
     case FNC_LSOLARTERM:
-    case FNC_LSOLARTERMDAY: return SolarTermSeries(c);
+    case FNC_LSOLARTERMDAY: return SolarTermSeries(c, x);
     default: break;
     }
     const auto each = [&](auto f) {
         for (int i = c.nFirst; i < c.nBarCount; ++i)
-            c.pOut[i] = f(c.pX[i]);
+            c.pOut[i] = f(x[i]);
     };
     return WithItemFunction(c.nFuncId, true, c.spStk.get(), each) ? c.nFirst : -1;
+}
+
+int CalcSeriesKernel(tagFNC_CALC& c)
+{
+    if (c.pX == nullptr || c.pOut == nullptr || c.pY != nullptr || c.nFirst < 0 || c.nFirst >= c.nBarCount)
+        return -1;
+    return WithStridedItems(c.pX, c.nStrideX, [&](auto x) { return SeriesKernelOf(c, x); });
 }
 
 int CalcNumKernel(tagFNC_CALC& c)

@@ -11,7 +11,7 @@ class CStk;
 // The number form of a mathematical, date or price function of x; false for an id it does
 // not serve.
 bool CalcNumberFunction(int id, float x, const CStk* stk, float& result);
-// Series argument pX from nFirst, series result over nFirst .. nBarCount - 1; returns the first
+// Series argument pX (items nStrideX floats apart) from nFirst, series result over nFirst .. nBarCount - 1; returns the first
 // valid index, -1 for a missing or invalid input, a set pY or an id it does not serve.
 int CalcSeriesKernel(tagFNC_CALC& calc);
 // Number argument *pX, series result: LSOLARTERMDATE and the ex-rights functions SPLIT,
