@@ -204,6 +204,9 @@ void CFncRunner::CallFuncGroup2()
         Pop(1);
         return;
     }
+    // Left for its first reader, which may run it beside another smoothing.
+    if (id == FNC_EMA && b.nKind == VT_NUMBER && DeferSmoothing(1, false, IntArg(b.fValue), 0))
+        return;
     int first = -1;
     if ((id == FNC_KGUA || id == FNC_ZIG || id == FNC_FLATZIG) && a.nKind == VT_NUMBER && b.nKind == VT_NUMBER) {
         calc.pX = &a.fValue;

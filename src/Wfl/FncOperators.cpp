@@ -24,12 +24,13 @@ void WithOperator(int code, Fn&& fn)
     case OP_SUB: fn([](float a, float b) { return FloatEquals(a, b) ? 0.0f : a - b; }); break;
     case OP_MUL: fn([](float a, float b) { return a * b; }); break;
     case OP_DIV: fn([](float a, float b) { return std::fabs(b) <= kMinDivisor ? 0.0f : a / b; }); break;
-    case OP_EQ: fn([](float a, float b) { return FloatEquals(a, b) ? 1.0f : 0.0f; }); break;
-    case OP_NE: fn([](float a, float b) { return FloatEquals(a, b) ? 0.0f : 1.0f; }); break;
-    case OP_GT: fn([](float a, float b) { return !FloatEquals(a, b) && a > b ? 1.0f : 0.0f; }); break;
-    case OP_GE: fn([](float a, float b) { return FloatEquals(a, b) || a > b ? 1.0f : 0.0f; }); break;
-    case OP_LT: fn([](float a, float b) { return !FloatEquals(a, b) && a < b ? 1.0f : 0.0f; }); break;
-    case OP_LE: fn([](float a, float b) { return FloatEquals(a, b) || a < b ? 1.0f : 0.0f; }); break;
+    // Comparisons combine their two tests without a branch: over prices they hold at random.
+    case OP_EQ: fn([](float a, float b) { return static_cast<float>(FloatEquals(a, b)); }); break;
+    case OP_NE: fn([](float a, float b) { return static_cast<float>(!FloatEquals(a, b)); }); break;
+    case OP_GT: fn([](float a, float b) { return static_cast<float>(!FloatEquals(a, b) & (a > b)); }); break;
+    case OP_GE: fn([](float a, float b) { return static_cast<float>(FloatEquals(a, b) | (a > b)); }); break;
+    case OP_LT: fn([](float a, float b) { return static_cast<float>(!FloatEquals(a, b) & (a < b)); }); break;
+    case OP_LE: fn([](float a, float b) { return static_cast<float>(FloatEquals(a, b) | (a < b)); }); break;
     case OP_AND: fn([](float a, float b) { return IsTrueValue(a) && IsTrueValue(b) ? 1.0f : 0.0f; }); break;
     case OP_OR: fn([](float a, float b) { return IsTrueValue(a) || IsTrueValue(b) ? 1.0f : 0.0f; }); break;
     default: break;

@@ -13,6 +13,8 @@
 #include "Wfl/MovingCost.h"
 #include "Wfl/PeriodContext.h"
 #include "Wfl/RunErrors.h"
+#include "Wfl/SeriesItems.h"
+#include "Wfl/Smoothing.h"
 #include "foundation/CycleHelpers.h"
 #include "history/HisDataBuf.h"
 #include "platform/base/CodePage.h"
@@ -648,7 +650,71 @@ tagSTACK_SLOT* CFncRunner::NewTopSlot()
     }
     tagSTACK_SLOT& slot = m_Stack[static_cast<size_t>(++m_nTop)];
     slot.pView = nullptr;
+    slot.bDeferred = false;
     return &slot;
+}
+
+// The checks of the EMA and SMA kernels, which would give no value where these fail.
+bool CFncRunner::DeferSmoothing(int count, bool sma, int N, int M)
+{
+    tagSTACK_SLOT& x = m_Stack[static_cast<size_t>(m_nTop - count)];
+    if (x.nKind != VT_SERIES || x.bDeferred || N < 1 || (sma && (M < 1 || M >= N)))
+        return false;
+    int first = x.nViewFirst;
+    if (x.pView == nullptr) {
+        const CDataArray* s = x.pSeries.get();
+        if (s == nullptr || s->GetData() == nullptr || s->GetSize() < m_nBarCount)
+            return false;
+        first = s->GetFirstValid();
+    }
+    if (first < 0 || first >= m_nBarCount - 1)
+        return false;
+    x.smoothing = sma ? SmaTerms(N, M, first) : EmaTerms(N, first);
+    x.bDeferred = true;
+    Pop(count);
+    return true;
+}
+
+void CFncRunner::RunDeferred(tagSTACK_SLOT& slot)
+{
+    tagSTACK_SLOT* pair[2] = {&slot, nullptr};
+    for (int i = 1; i <= m_nTop && pair[1] == nullptr; ++i) {
+        tagSTACK_SLOT& other = m_Stack[static_cast<size_t>(i)];
+        if (other.bDeferred && &other != &slot)
+            pair[1] = &other;
+    }
+    float* out[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2 && pair[i] != nullptr; ++i) {
+        std::unique_ptr<CDataArray>& buffer = m_SmoothOut[static_cast<size_t>(i)];
+        if (buffer == nullptr)
+            buffer = std::make_unique<CDataArray>();
+        buffer->SetSize(m_nBarCount, -1);
+        out[i] = buffer->GetData();
+    }
+    if (out[1] == nullptr)
+        pair[1] = nullptr;  // the other one waits for its own turn
+    const auto items = [](const tagSTACK_SLOT& s) {
+        return s.pView != nullptr ? std::make_pair(s.pView, s.nViewStride) : std::make_pair(s.pSeries->GetData(), 1);
+    };
+    if (out[0] != nullptr && pair[1] != nullptr) {
+        const auto [x, xs] = items(slot);
+        const auto [y, ys] = items(*pair[1]);
+        WithStridedItems(x, xs, [&](auto ix) {
+            WithStridedItems(y, ys, [&](auto iy) {
+                RunSmoothingPair(slot.smoothing, ix, out[0], pair[1]->smoothing, iy, out[1], m_nBarCount);
+            });
+        });
+    } else if (out[0] != nullptr) {
+        const auto [x, xs] = items(slot);
+        WithStridedItems(x, xs, [&](auto ix) { RunSmoothing(slot.smoothing, ix, out[0], m_nBarCount); });
+    }
+    for (int i = 0; i < 2 && pair[i] != nullptr; ++i) {
+        tagSTACK_SLOT& s = *pair[i];
+        s.bDeferred = false;
+        std::swap(s.pSeries, m_SmoothOut[static_cast<size_t>(i)]);
+        s.pView = nullptr;
+        s.pSeries->SetFirstValid(out[i] != nullptr ? s.smoothing.nResultFirst : -1);
+    }
 }
 
 bool CFncRunner::HasSlots(int n)

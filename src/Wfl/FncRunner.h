@@ -137,14 +137,24 @@ public:
     // GetUsedSlots first.
     tagSTACK_SLOT& SlotFromTop(int n)
     {
-        tagSTACK_SLOT& slot = m_Stack[static_cast<size_t>(m_nTop - n)];
+        tagSTACK_SLOT& slot = ViewFromTop(n);
         if (slot.pView != nullptr)
             OwnSeries(slot);
         return slot;
     }
-    // The same slot as it stands: a series may still be a view (tagSTACK_SLOT::pView), for
-    // kernels that read their arguments in place.
-    tagSTACK_SLOT& ViewFromTop(int n) { return m_Stack[static_cast<size_t>(m_nTop - n)]; }
+    // The same slot where a series may still be a view (tagSTACK_SLOT::pView), for kernels that
+    // read their arguments in place.
+    tagSTACK_SLOT& ViewFromTop(int n)
+    {
+        tagSTACK_SLOT& slot = m_Stack[static_cast<size_t>(m_nTop - n)];
+        if (slot.bDeferred)
+            RunDeferred(slot);
+        return slot;
+    }
+    // The top count slots give way to the smoothing (EMA, or SMA) of the series below them, run
+    // when the result is first read; false (nothing changed) where the series does not allow it.
+    bool DeferSmoothing(int count, bool sma, int N, int M);
+    void RunDeferred(tagSTACK_SLOT& slot);
     // A view slot copies its values into its own series.
     void OwnSeries(tagSTACK_SLOT& slot);
     // Every view slot of the series (null: every view slot) takes its own copy, before the
@@ -378,6 +388,7 @@ private:
     int m_nTop = 0;
     std::unique_ptr<CDataArray> m_pWork;
     std::array<CDataArray, 5> m_Temp;       // OPEN, HIGH, LOW, CLOSE, VOL of the run
+    std::array<std::unique_ptr<CDataArray>, 2> m_SmoothOut;  // where deferred smoothings write
     std::vector<std::unique_ptr<CFncResultItem>> m_Results;
     int m_nResultCount = 0;
     CFncDrawArray m_DrawList;

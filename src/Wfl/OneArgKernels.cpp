@@ -161,7 +161,8 @@ int BarsLast(const tagFNC_CALC& c, X x)
         return -1;
     int counter = 0;
     for (int i = first; i < c.nBarCount; ++i) {
-        counter = IsTrueItem(x[i]) ? 0 : counter + 1;
+        const int isFalse = !(std::fabs(x[i]) > kFloatMin);  // IsTrueItem, without its branch
+        counter = (counter + 1) & -isFalse;
         c.pOut[i] = static_cast<float>(counter);
     }
     return first;

@@ -10,6 +10,7 @@
 #include "Wfl/FncValues.h"
 #include "Wfl/KernelConst.h"
 #include "Wfl/SeriesItems.h"
+#include "Wfl/Smoothing.h"
 #include "Wfl/ZigZag.h"
 
 namespace {
@@ -250,15 +251,9 @@ int ExponentialAverage(const A& a)
 {
     if (a.N < 1 || a.fv >= a.n - 1)
         return -1;
-    const float weight = static_cast<float>(a.N - 1);
-    const float divisor = static_cast<float>(a.N + 1);
-    const float guard = divisor * kSmallGuard;
-    a.out[a.fv] = a.x[a.fv];
-    for (int k = a.fv + 1; k < a.n; ++k) {
-        const float y = 2.0f * a.x[k] + weight * a.out[k - 1];
-        a.out[k] = std::fabs(y) > guard ? y / divisor : 0.0f;
-    }
-    return a.fv;
+    const tagSMOOTHING terms = EmaTerms(a.N, a.fv);
+    RunSmoothing(terms, a.x, a.out, a.n);
+    return terms.nResultFirst;
 }
 
 int DynamicAverage(const tagSERIES_NUM& a)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Wfl/DataArray.h"
+#include "Wfl/Smoothing.h"
 #include "Wfl/ValueType.h"
 
 struct tagSTACK_SLOT {
@@ -21,4 +22,8 @@ struct tagSTACK_SLOT {
     const float* pView = nullptr;
     int nViewStride = 1;
     int nViewFirst = -1;
+    // A smoothing of the slot's series (own or viewed) still to run: the runner runs it before
+    // the slot is read, together with another pending one where there is one.
+    bool bDeferred = false;
+    tagSMOOTHING smoothing;
 };
