@@ -10,13 +10,15 @@
 
 namespace bench {
 
-template <typename Ours, typename Anchor>
-void RunPaired(benchmark::State& state, Ours&& ours, Anchor&& anchor)
+// prepare, untimed, starts every iteration (the next batch of changes, say).
+template <typename Ours, typename Anchor, typename Prepare>
+void RunPaired(benchmark::State& state, Ours&& ours, Anchor&& anchor, Prepare&& prepare)
 {
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0;
     double anchorSeconds = 0;
     for (auto _ : state) {
+        prepare();
         Clock::time_point start = Clock::now();
         ours();
         oursSeconds += std::chrono::duration<double>(Clock::now() - start).count();
@@ -27,6 +29,12 @@ void RunPaired(benchmark::State& state, Ours&& ours, Anchor&& anchor)
     const auto passes = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = oursSeconds * 1000 / passes;
     state.counters["anchor_ms"] = anchorSeconds * 1000 / passes;
+}
+
+template <typename Ours, typename Anchor>
+void RunPaired(benchmark::State& state, Ours&& ours, Anchor&& anchor)
+{
+    RunPaired(state, ours, anchor, [] {});
 }
 
 // The same for code without an anchor: ours_ms alone.
