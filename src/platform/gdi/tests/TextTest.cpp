@@ -246,10 +246,20 @@ TEST_F(TextTest, CachedTextFollowsTheColourAndFontOfTheContext)
     EXPECT_EQ(CTextLayoutCache::Shared().GetCount(), 1u);
     EXPECT_EQ(canvas.Count(RGB(0, 0, 255)), red);
     EXPECT_EQ(canvas.Count(RGB(255, 0, 0)), 0);
-    // Another font is another entry.
-    SelectFont(canvas.dc(), -20, "細明體");
-    canvas.dc().DrawCachedText("123.45", &rect, DT_SINGLELINE | DT_VCENTER);
+    // Another font of the same height is another entry, drawn in that font.
+    const LOGFONT bold = MakeLogFont(-14, "細明體", FW_BOLD);
+    CFont boldFont;
+    boldFont.CreateFontIndirect(&bold);
+    CCanvas cached(120, 30);
+    CCanvas plain(120, 30);
+    for (CCanvas* c : {&cached, &plain}) {
+        c->dc().SelectObject(&boldFont);
+        c->dc().SetBkMode(TRANSPARENT);
+    }
+    cached.dc().DrawCachedText("123.45", &rect, DT_SINGLELINE | DT_VCENTER);
+    plain.dc().DrawText("123.45", &rect, DT_SINGLELINE | DT_VCENTER);
     EXPECT_EQ(CTextLayoutCache::Shared().GetCount(), 2u);
+    EXPECT_EQ(cached.image(), plain.image());
     CTextLayoutCache::Shared().Clear();
     EXPECT_EQ(CTextLayoutCache::Shared().GetCount(), 0u);
 }
