@@ -10,11 +10,16 @@
 
 namespace bench {
 
-// prepare, untimed, starts every iteration (the next batch of changes, say).
+// A pass of each runs first untimed, so that what the first pass builds (caches, fonts' glyphs)
+// does not weigh on a run of few iterations. prepare, untimed, starts every iteration (the next
+// batch of changes, say).
 template <typename Ours, typename Anchor, typename Prepare>
 void RunPaired(benchmark::State& state, Ours&& ours, Anchor&& anchor, Prepare&& prepare)
 {
     using Clock = std::chrono::steady_clock;
+    prepare();
+    ours();
+    anchor();
     double oursSeconds = 0;
     double anchorSeconds = 0;
     for (auto _ : state) {
@@ -42,6 +47,7 @@ template <typename Ours>
 void RunAlone(benchmark::State& state, Ours&& ours)
 {
     using Clock = std::chrono::steady_clock;
+    ours();
     double seconds = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
