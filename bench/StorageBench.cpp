@@ -6,6 +6,8 @@
 // and their ratios. Options: --keys=N --bars=N (bars a key) --last=N (bars read back a key)
 // --batch=N (bars of one key a write).
 #include <benchmark/benchmark.h>
+
+#include "MedianRatioReporter.h"
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -116,11 +118,11 @@ void BatchOf(int k, int m, std::vector<struKLINE>& out)
     for (int i = m; i < end; ++i) out.push_back(Bars()[static_cast<size_t>(i) * g_work.keys + k]);
 }
 
-void QdbAppend(benchmark::State& state)
+double QdbAppend(benchmark::State& state)
 {
     Bars();
     std::vector<struKLINE> batch;
-    for (auto _ : state) {
+    {
         std::filesystem::remove(QdbPath());
         const auto start = std::chrono::steady_clock::now();
         {
@@ -139,12 +141,12 @@ void QdbAppend(benchmark::State& state)
         g_qdb.appendSeconds.push_back(SecondsSince(start));
     }
     g_qdb.fileBytes = FileBytes(QdbPath());
-    state.counters["bytes"] = static_cast<double>(g_qdb.fileBytes);
+    return g_qdb.appendSeconds.back();
 }
 
-void QdbReadLast(benchmark::State& state)
+double QdbReadLast(benchmark::State& state)
 {
-    for (auto _ : state) {
+    {
         const auto start = std::chrono::steady_clock::now();
         stg::CTSStorage table;
         table.Open(QdbPath(), "TW", 2, 0, true, true);
@@ -158,7 +160,7 @@ void QdbReadLast(benchmark::State& state)
         }
         g_qdb.readSeconds.push_back(SecondsSince(start));
     }
-    state.counters["bars"] = static_cast<double>(g_qdb.barsRead);
+    return g_qdb.readSeconds.back();
 }
 
 class CSqlite {
@@ -180,10 +182,10 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-void SqliteAppend(benchmark::State& state)
+double SqliteAppend(benchmark::State& state)
 {
     Bars();
-    for (auto _ : state) {
+    {
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(SqlitePath() + suffix);
         const auto start = std::chrono::steady_clock::now();
         {
@@ -217,12 +219,12 @@ void SqliteAppend(benchmark::State& state)
         g_sqlite.appendSeconds.push_back(SecondsSince(start));
     }
     g_sqlite.fileBytes = FileBytes(SqlitePath());
-    state.counters["bytes"] = static_cast<double>(g_sqlite.fileBytes);
+    return g_sqlite.appendSeconds.back();
 }
 
-void SqliteReadLast(benchmark::State& state)
+double SqliteReadLast(benchmark::State& state)
 {
-    for (auto _ : state) {
+    {
         const auto start = std::chrono::steady_clock::now();
         CSqlite db(SqlitePath());
         db.Exec(kSqliteCache);
@@ -259,7 +261,36 @@ void SqliteReadLast(benchmark::State& state)
         sqlite3_finalize(select);
         g_sqlite.readSeconds.push_back(SecondsSince(start));
     }
-    state.counters["bars"] = static_cast<double>(g_sqlite.barsRead);
+    return g_sqlite.readSeconds.back();
+}
+
+// The table's pass and SQLite's in turn, each timed without the removal of its old files; the
+// counters ours_ms and anchor_ms give this repetition's means for the median report.
+template <typename Ours, typename Anchor>
+void Paired(benchmark::State& state, Ours ours, Anchor anchor)
+{
+    double oursSeconds = 0;
+    double anchorSeconds = 0;
+    for (auto _ : state) {
+        oursSeconds += ours(state);
+        anchorSeconds += anchor(state);
+    }
+    const auto passes = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = oursSeconds * 1000 / passes;
+    state.counters["anchor_ms"] = anchorSeconds * 1000 / passes;
+}
+
+void Append(benchmark::State& state)
+{
+    Paired(state, QdbAppend, SqliteAppend);
+    state.counters["bytes"] = static_cast<double>(g_qdb.fileBytes);
+    state.counters["sqlite_bytes"] = static_cast<double>(g_sqlite.fileBytes);
+}
+
+void ReadLast(benchmark::State& state)
+{
+    Paired(state, QdbReadLast, SqliteReadLast);
+    state.counters["bars"] = static_cast<double>(g_qdb.barsRead);
 }
 
 double Median(std::vector<double> values)
@@ -312,10 +343,8 @@ void TakeOptions(int& argc, char** argv)
 
 }  // namespace
 
-BENCHMARK(QdbAppend)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SqliteAppend)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(QdbReadLast)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SqliteReadLast)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Append)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadLast)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -324,7 +353,8 @@ int main(int argc, char** argv)
     std::random_device seed;
     g_folder = std::filesystem::temp_directory_path() / ("lwbench-storage-" + std::to_string(seed()));
     std::filesystem::create_directories(g_folder);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::CMedianRatioReporter reporter("(ratio: the table's time over SQLite's; \"speed\" below is its inverse)");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary();
     benchmark::Shutdown();
     std::error_code ec;
