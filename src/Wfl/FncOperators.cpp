@@ -8,34 +8,11 @@
 
 #include "Wfl/FncInstr.h"
 #include "Wfl/FncValues.h"
+#include "Wfl/OperatorItems.h"
 #include "Wfl/SeriesItems.h"
 #include "platform/base/CodePage.h"
 
 namespace {
-
-constexpr float kMinDivisor = 0.000001f;
-
-// Calls fn with the element function of the operator, so that loops pick it once.
-template <typename Fn>
-void WithOperator(int code, Fn&& fn)
-{
-    switch (code) {
-    case OP_ADD: fn([](float a, float b) { return a + b; }); break;
-    case OP_SUB: fn([](float a, float b) { return FloatEquals(a, b) ? 0.0f : a - b; }); break;
-    case OP_MUL: fn([](float a, float b) { return a * b; }); break;
-    case OP_DIV: fn([](float a, float b) { return std::fabs(b) <= kMinDivisor ? 0.0f : a / b; }); break;
-    // Comparisons combine their two tests without a branch: over prices they hold at random.
-    case OP_EQ: fn([](float a, float b) { return static_cast<float>(FloatEquals(a, b)); }); break;
-    case OP_NE: fn([](float a, float b) { return static_cast<float>(!FloatEquals(a, b)); }); break;
-    case OP_GT: fn([](float a, float b) { return static_cast<float>(!FloatEquals(a, b) & (a > b)); }); break;
-    case OP_GE: fn([](float a, float b) { return static_cast<float>(FloatEquals(a, b) | (a > b)); }); break;
-    case OP_LT: fn([](float a, float b) { return static_cast<float>(!FloatEquals(a, b) & (a < b)); }); break;
-    case OP_LE: fn([](float a, float b) { return static_cast<float>(FloatEquals(a, b) | (a < b)); }); break;
-    case OP_AND: fn([](float a, float b) { return IsTrueValue(a) && IsTrueValue(b) ? 1.0f : 0.0f; }); break;
-    case OP_OR: fn([](float a, float b) { return IsTrueValue(a) || IsTrueValue(b) ? 1.0f : 0.0f; }); break;
-    default: break;
-    }
-}
 
 // Items first..end-1 of out become a op b; either side may be strided items or one number.
 template <typename A, typename B>

@@ -7,10 +7,12 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
+#include "Wfl/FncEvalHelpers.h"
 #include "Wfl/FncOperators.h"
 #include "Wfl/FncValues.h"
 #include "Wfl/FormulaLookup.h"
 #include "Wfl/MovingCost.h"
+#include "Wfl/OneArgKernels.h"
 #include "Wfl/PeriodContext.h"
 #include "Wfl/RunErrors.h"
 #include "Wfl/SeriesItems.h"
@@ -841,8 +843,55 @@ void CFncRunner::DoOperator(int code)
 {
     if (!HasSlots(2))
         return;
-    CalcOperator(code, ViewFromTop(1), ViewFromTop(0), m_nBarCount);
+    tagSTACK_SLOT& left = ViewFromTop(1);
+    tagSTACK_SLOT& right = ViewFromTop(0);
+    if (FuseIntoNextCall(code, left, right))
+        return;
+    CalcOperator(code, left, right, m_nBarCount);
     Pop(1);
+}
+
+// An operator on views or a view and a number whose only reader is the next call (after the
+// number pushed for MAX or MIN), a kernel that takes it into its own pass: the two run as one, and
+// the instructions up to that call are done.
+bool CFncRunner::FuseIntoNextCall(int code, const tagSTACK_SLOT& left, const tagSTACK_SLOT& right)
+{
+    if (m_nPC >= m_nInstrCount)
+        return false;
+    int call = m_nPC;
+    float number = 0.0f;
+    if (m_pInstr[static_cast<size_t>(call)].nCode == OP_PUSHNUM && call + 1 < m_nInstrCount) {
+        number = m_pInstr[static_cast<size_t>(call)].GetFloat();
+        ++call;
+    }
+    const int id = m_pInstr[static_cast<size_t>(call)].nCode;
+    if (!FusesOperator(id, code) || FusedKernelTakesNumber(id) != (call > m_nPC))
+        return false;
+    tagOPERAND_ITEMS items[2];
+    int first = 0;
+    const tagSTACK_SLOT* operands[2] = {&left, &right};
+    for (int i = 0; i < 2; ++i) {
+        const tagSTACK_SLOT& s = *operands[i];
+        if (s.pView != nullptr) {
+            items[i] = {s.pView, s.nViewStride, 0.0f};
+            first = std::max(first, s.nViewFirst);
+        } else if (s.nKind == VT_NUMBER) {
+            items[i].number = s.fValue;
+        } else {
+            return false;
+        }
+    }
+    if ((items[0].p == nullptr && items[1].p == nullptr) || first >= m_nBarCount)
+        return false;
+    tagFNC_CALC calc = Group1Block(id);
+    if (calc.pOut == nullptr)
+        return false;
+    calc.nFirst = first;
+    if (FusedKernelTakesNumber(id))
+        calc.pY = &number;
+    PushKernelResult(*this, 2, CalcFusedSeriesKernel(calc, code, items[0], items[1]));
+    m_nPC = call + 1;
+    return true;
 }
 
 void CFncRunner::PushParam(int index)

@@ -263,6 +263,7 @@ private:
     tagSTACK_SLOT* NewTopSlot();
     bool HasSlots(int n);
     void DoOperator(int code);
+    bool FuseIntoNextCall(int code, const tagSTACK_SLOT& left, const tagSTACK_SLOT& right);
     void PushParam(int index);
     void PushLiteral(int index);
     void JumpIfFalse(int target);

@@ -11,6 +11,7 @@
 #include "Wfl/FncIds.h"
 #include "Wfl/FncValues.h"
 #include "Wfl/KernelConst.h"
+#include "Wfl/OperatorItems.h"
 #include "Wfl/PriceFraction.h"
 #include "Wfl/SeriesItems.h"
 #include "foundation/NumberText.h"
@@ -371,6 +372,73 @@ int SeriesKernelOf(const tagFNC_CALC& c, X x)
             c.pOut[i] = f(x[i]);
     };
     return WithItemFunction(c.nFuncId, true, c.spStk.get(), each) ? c.nFirst : -1;
+}
+
+namespace {
+
+template <typename X, typename Item>
+int EachFusedItem(const tagFNC_CALC& c, X x, Item item)
+{
+    for (int i = c.nFirst; i < c.nBarCount; ++i)
+        c.pOut[i] = item(x[i]);
+    return c.nFirst;
+}
+
+// The kernels that take an operator into their pass: the bar counters, ABS, and MAX and MIN of
+// the operator and a number (*pY).
+template <typename X>
+int FusedKernelOf(const tagFNC_CALC& c, X x)
+{
+    switch (c.nFuncId) {
+    case FNC_BARSLAST: return BarsLast(c, x);
+    case FNC_BARSSINCE: return BarsSince(c, x);
+    case FNC_MAX: return EachFusedItem(c, x, [v = *c.pY](float a) { return a > v ? a : v; });
+    case FNC_MIN: return EachFusedItem(c, x, [v = *c.pY](float a) { return a < v ? a : v; });
+    default: return EachFusedItem(c, x, [](float a) { return std::fabs(a); });  // ABS
+    }
+}
+
+template <typename Use>
+void WithOperandItems(const tagOPERAND_ITEMS& o, Use&& use)
+{
+    if (o.p == nullptr)
+        use(CNumberItems{o.number});
+    else
+        WithStridedItems(o.p, o.stride, use);
+}
+
+}  // namespace
+
+bool FusedKernelTakesNumber(int id)
+{
+    return id == FNC_MAX || id == FNC_MIN;
+}
+
+bool FusesOperator(int id, int opCode)
+{
+    if (id != FNC_BARSLAST && id != FNC_BARSSINCE && id != FNC_ABS && !FusedKernelTakesNumber(id))
+        return false;
+    switch (opCode) {
+    case OP_ADD: case OP_SUB: case OP_MUL: case OP_DIV: case OP_EQ: case OP_NE: case OP_GT: case OP_GE:
+    case OP_LT: case OP_LE: case OP_AND:
+        return true;
+    default:
+        return false;  // OR reaches back before the operands' common start
+    }
+}
+
+int CalcFusedSeriesKernel(tagFNC_CALC& c, int opCode, const tagOPERAND_ITEMS& a, const tagOPERAND_ITEMS& b)
+{
+    if (c.pOut == nullptr || c.nFirst < 0 || c.nFirst >= c.nBarCount || !FusesOperator(c.nFuncId, opCode)
+        || (FusedKernelTakesNumber(c.nFuncId) && c.pY == nullptr))
+        return -1;
+    int first = -1;
+    WithOperandItems(a, [&](auto ia) {
+        WithOperandItems(b, [&](auto ib) {
+            WithOperator(opCode, [&](auto op) { first = FusedKernelOf(c, TOperatorItems<decltype(ia), decltype(ib), decltype(op)>{ia, ib, op}); });
+        });
+    });
+    return first;
 }
 
 int CalcSeriesKernel(tagFNC_CALC& c)

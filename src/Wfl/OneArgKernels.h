@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Wfl/FncCalc.h"
+#include "Wfl/OperatorItems.h"
 
 class CStk;
 
@@ -17,3 +18,11 @@ int CalcSeriesKernel(tagFNC_CALC& calc);
 // Number argument *pX, series result: LSOLARTERMDATE and the ex-rights functions SPLIT,
 // SPLITBARS, DIVIDEND, DIVIDBARS, SPLITDATA; returns the first valid index, -1 for any other id.
 int CalcNumKernel(tagFNC_CALC& calc);
+// Whether the kernel of the id can take the operator into its own pass (BARSLAST, BARSSINCE and
+// ABS of the operator, MAX and MIN of the operator and a number; every operator but OR).
+bool FusesOperator(int id, int opCode);
+// MAX and MIN: the number, the call's second argument, comes in *pY.
+bool FusedKernelTakesNumber(int id);
+// The kernel of nFuncId over the items a op b from nFirst on, in one pass; the same floats as the
+// operator's series given to CalcSeriesKernel. -1 for an id or operator FusesOperator refuses.
+int CalcFusedSeriesKernel(tagFNC_CALC& calc, int opCode, const tagOPERAND_ITEMS& a, const tagOPERAND_ITEMS& b);
