@@ -355,6 +355,7 @@ bool CFncRunner::TryAcquire()
 int CFncRunner::Run()
 {
     m_UsedStocks.clear();
+    m_nDataKinds = 0;
     m_nScriptLanguage = 0;
     m_nError = CheckRunnable();
     if (m_nError == 0) {

@@ -113,6 +113,8 @@ public:
     int GetOrderMark() const { return m_nOrderMark; }
     // Bit n - 1: the chart run asked SYSPARAM(n) on the user-interface thread.
     int GetCrossMask() const { return m_nCrossMask; }
+    // Bit k: the last run (with the references it ran) read data of kind k (FncDataKinds.h).
+    int GetDataKinds() const { return m_nDataKinds; }
     // 0 VBScript, 1 JScript, as SCRIPTTYPE last chose.
     int GetScriptType() const { return m_nScriptLanguage; }
     void MergeUsedStocks(const CFncRunner& other);
@@ -395,6 +397,7 @@ private:
     CFncDrawArray m_DrawList;
     int m_nOrderMark = 0;
     int m_nCrossMask = 0;
+    int m_nDataKinds = 0;
     std::vector<std::shared_ptr<CStk>> m_UsedStocks;
     std::vector<float> m_aRefArgs;          // parameter values a reference took off the stack
     std::unique_ptr<CStkHisData> m_pIndexHis;  // the market index on the current bars

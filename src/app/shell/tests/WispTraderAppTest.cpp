@@ -4,6 +4,7 @@
 // driver for the checks that end or shape a start.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "FrameTestSupport.h"
 #include "app/AppContext.h"
+#include "app/CloseSteps.h"
 #include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/FncDataLink.h"
@@ -37,6 +39,8 @@
 #include "formulas/EncryptXOR.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/StartupPlace.h"
+#include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
@@ -56,6 +60,8 @@
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "trading/broker/Commission.h"
+#include "trading/orderlink/TCManager.h"
+#include "trading/orderlink/TradeCommandTable.h"
 #include "widgets/TimeOutDlg.h"
 
 namespace {
@@ -267,6 +273,66 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
     EXPECT_EQ(CountOwnThreads(), threadsBefore);
 }
 
+// Test subsystems that join the program's start-up, and leave it with the test.
+class CTestJoiners {
+public:
+    ~CTestJoiners()
+    {
+        for (const std::string& name : m_names) CStartupSteps::Program().Remove(name);
+    }
+    // Logs its start and its exit; from the main frame on it also joins the frame's close.
+    void Join(const std::string& name, int place)
+    {
+        m_names.push_back(name);
+        AddStartupStep(
+            name, place,
+            [this, name, place] {
+                m_log.push_back("start " + name);
+                if (tagCLOSE_STEPS* close = CProgramObject<tagCLOSE_STEPS>::Get())
+                    close->saves.Join(name, place, [this, name] { m_log.push_back("close " + name); });
+            },
+            [this, name] { m_log.push_back("exit " + name); });
+    }
+    std::vector<std::string> m_log;
+
+private:
+    std::vector<std::string> m_names;
+};
+
+TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExitUndoThemInReverse)
+{
+    MakeBare();
+    CTestJoiners joiners;
+    joiners.Join("tests: screening", EStartupPlace::kUserStoreConditions);
+    joiners.Join("tests: account book", EStartupPlace::kDocument);
+    joiners.Join("tests: news", EStartupPlace::kDocument);
+    ASSERT_TRUE(Start({"/noreceive"}));
+    EXPECT_EQ(m_app->GetStartupSteps().GetStarted(),
+              (std::vector<std::string>{"application: installation", "application: settings",
+                                        "application: start-up password", "application: splash",
+                                        "options: option data", "formulas: library", "market store",
+                                        "application: store links", "user stores: patterns", "tests: screening",
+                                        "user stores: fees",
+                                        "user stores: drawings", "application: image lists", "keyboard wizard: rows",
+                                        "application: main frame",
+                                        "market store: ex-rights and finance", "conditional orders",
+                                        "application: document", "application: the status window's openers",
+                                        "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
+                                        "window layouts", "application: update files", "application: receiving",
+                                        "driver link: daily quote file", "tick store: writer",
+                                        "application: first windows", "application: splash end"}));
+    // The conditional orders' objects live from their step to their exit.
+    ASSERT_NE(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_TRUE(Exists(Path("DATA/tc.db")));
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_EQ(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CTradeCommandTable>::Get(), nullptr);
+    EXPECT_EQ(joiners.m_log, (std::vector<std::string>{"start tests: screening", "start tests: account book",
+                                                       "start tests: news", "close tests: news",
+                                                       "close tests: account book", "exit tests: news",
+                                                       "exit tests: account book", "exit tests: screening"}));
+}
+
 TEST_F(WispTraderAppTest, ALeftoverMarkerReachesTheFirstHelloOnceAndTheOrderlyExitRemovesIt)
 {
     MakeBare();
@@ -443,6 +509,24 @@ TEST_F(WispTraderAppTest, TheStartupPasswordIsAskedAndAWrongOneEndsWithOne)
                       std::string::npos) << saved;
         }
     }
+}
+
+TEST_F(WispTraderAppTest, CtrlCWhileAStartupQuestionWaitsEndsItAndTheStartCleanly)
+{
+    MakeBare();
+    PutFile(Path("System/Option.ini"), "[System]\nStartupPasswordKey=" + MakeStartupPasswordKey("right") + "\n");
+    bool questionEnded = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        // The question stays open until something ends it.
+        std::raise(SIGINT);
+        questionEnded = PumpUntil([&] { return CDialog::GetInnermostModal() != &dialog; });
+    });
+    EXPECT_FALSE(Start({"/noreceive"}));
+    EXPECT_TRUE(questionEnded);
+    EXPECT_EQ(ExitEarly(), 0);
+    EXPECT_FALSE(HasMessage("密碼錯誤!"));
+    EXPECT_FALSE(Exists(Path("System/running.lock")));
+    EXPECT_EQ(m_app->GetMainFrame(), nullptr);
 }
 
 }  // namespace
