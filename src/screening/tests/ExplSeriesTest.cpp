@@ -82,9 +82,11 @@ TEST(CombineCondition, AFormulaBecomesItsOneCondition)
     };
     for (const auto& c : cases) {
         CCombineCondition combined;
-        combined.m_groups.resize(3);
+        for (int group = 0; group < 3; ++group)
+            combined.AddCondition(new CCondition, group);
         combined.SetFormula(c.pFormula, 9);
-        ASSERT_EQ(combined.m_groups.size(), 1u) << c.pFormula->m_strName;
+        ASSERT_EQ(combined.GetSize(), 1) << c.pFormula->m_strName;
+        ASSERT_EQ(combined.GetFirstGroupSize(), 1) << c.pFormula->m_strName;
         const CCondition* pFirst = combined.GetFirstCondition();
         ASSERT_NE(pFirst, nullptr);
         EXPECT_EQ(combined.m_nKind, c.kind);
