@@ -24,6 +24,17 @@ bool ListedBefore(const std::string& a, const std::string& b)
     return std::pair(ListingKey(a), a) < std::pair(ListingKey(b), b);
 }
 
+// The kind-4 conditions of the set that point at a combined condition that is gone.
+void ForgetReferences(CCombineCondition& set, const CCombineCondition* gone)
+{
+    for (int i = 0; i < set.GetSize(); ++i) {
+        const CConditionGroup* group = set.GetGroup(i);
+        for (int j = 0; group != nullptr && j < group->GetSize(); ++j)
+            if (CCondition* condition = group->GetCondition(j); condition && condition->m_pCombined == gone)
+                condition->m_pCombined = nullptr;
+    }
+}
+
 }  // namespace
 
 CCombineCondition* CConditionTree::Find(const std::string& name) const
@@ -76,11 +87,10 @@ int CConditionTree::DeleteConditionFile(const std::string& name) const
 
 bool CConditionTree::Remove(const CCombineCondition* condition)
 {
-    for (int i = 0; i < GetSize(); ++i) {
-        if (Handle kept = GetAt(i); kept.get() == condition) {
-            m_removed.push_back(std::move(kept));
-            return CHandleList::Remove(condition);
-        }
-    }
-    return false;
+    if (condition == nullptr || !CHandleList::Remove(condition))
+        return false;
+    for (int i = 0; i < GetSize(); ++i)
+        if (const Handle other = GetAt(i))
+            ForgetReferences(*other, condition);
+    return true;
 }

@@ -29,12 +29,11 @@ public:
     // Deletes the file of that name from the folder; 0 for a name that is no bare file name, or
     // when nothing was deleted. The caller takes the object out of the tree.
     int DeleteConditionFile(const std::string& name) const;
-    // Takes the object out of the tree but keeps it alive with the tree, since combined-condition
-    // references of other conditions may point at it.
+    // Takes the object out of the tree; the conditions of the others that refer to it find
+    // nothing from then on, as they would after the next load.
     bool Remove(const CCombineCondition* condition);
 
 private:
     std::string m_strFolder;
     std::vector<std::string> m_failedNames;  // files that failed to load in this run
-    std::vector<Handle> m_removed;
 };

@@ -256,20 +256,20 @@ TEST_F(ConditionFileTest, ANameThatIsNoFileNameNeverBecomesAPath)
     EXPECT_EQ(Messages().size(), 1u);
 }
 
-TEST_F(ConditionFileTest, ARemovedConditionOutlivesTheReferencesToIt)
+TEST_F(ConditionFileTest, ARemovedConditionIsNoLongerReachedByTheConditionsThatReferToIt)
 {
     Put("a", OneConditionFile("a", FinanceCondition()));
     Put("b", OneConditionFile("b", CombinedReference("a")));
     m_tree.Load(Folder(), m_lookups);
     ASSERT_EQ(m_tree.GetSize(), 2);
-    const CCombineCondition* referred = m_tree.GetAt(1)->GetFirstCondition()->m_pCombined;
-    ASSERT_NE(referred, nullptr);
+    const CCondition* reference = m_tree.GetAt(1)->GetFirstCondition();
+    ASSERT_EQ(reference->m_pCombined, m_tree.GetAt(0).get());
     std::weak_ptr<CCombineCondition> watched = m_tree.GetAt(0);
-    EXPECT_TRUE(m_tree.Remove(referred));
-    EXPECT_FALSE(m_tree.Remove(referred));
+    EXPECT_TRUE(m_tree.Remove(reference->m_pCombined));
+    EXPECT_TRUE(watched.expired()) << "windows showing it see it go";
+    EXPECT_EQ(reference->m_pCombined, nullptr);
     EXPECT_EQ(m_tree.Find("a"), nullptr);
-    EXPECT_FALSE(watched.expired());
-    EXPECT_EQ(referred->m_strName, "a");
+    EXPECT_FALSE(m_tree.Remove(nullptr));
 }
 
 }  // namespace
