@@ -42,6 +42,9 @@ TEST(MarkSignalBars, MarksThePositiveBarsOfTheRange)
     // A window of 0..3 bars back marks a bar when any of them was positive.
     EXPECT_EQ(Marks(pulses.get(), 0, 7, 0, 3), (std::vector<int>{0, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(Marks(pulses.get(), 0, 7, 1, 1), (std::vector<int>{0, 0, 1, 0, 0, 1, 0, 1}));
+    // A window reaching ahead (a negative start, as a damaged file may give) ends at the series' end.
+    const auto early = MakeSeries({0, 0, 1});
+    EXPECT_EQ(Marks(early.get(), 0, 7, -2, 1), (std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0}));
 }
 
 TEST(CombineCondition, AFormulaBecomesItsOneCondition)
