@@ -43,8 +43,8 @@ TEST(MarkSignalBars, MarksThePositiveBarsOfTheRange)
     EXPECT_EQ(Marks(pulses.get(), 0, 7, 0, 3), (std::vector<int>{0, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(Marks(pulses.get(), 0, 7, 1, 1), (std::vector<int>{0, 0, 1, 0, 0, 1, 0, 1}));
     // A window reaching ahead (a negative start, as a damaged file may give) ends at the series' end.
-    const auto early = MakeSeries({0, 0, 1});
-    EXPECT_EQ(Marks(early.get(), 0, 7, -2, 1), (std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0}));
+    const auto early = MakeSeries({1, 0, 0});
+    EXPECT_EQ(Marks(early.get(), 0, 7, -2, 1), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(CombineCondition, AFormulaBecomesItsOneCondition)
