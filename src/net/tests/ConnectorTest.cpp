@@ -193,6 +193,14 @@ TEST_F(ConnectorTest, EachCloseReasonIsToldOnTheNextTickAndARetryFollowsOnTheThi
              c.AddHost(kHost, rig.Serve({}).Port());
              ASSERT_TRUE(c.Connect() && PumpUntilReason(c));
          }},
+        {"the server resets", CConnector::kCloseReceive, 1, true, true,
+         [](CRecordingConnector& c, tagRIG& rig) {
+             // After a read, so that the reset cannot fail the connection attempt itself.
+             c.AddHost(kHost, rig.Serve({Step::Read(4), Step::Reset()}).Port());
+             ASSERT_TRUE(c.Connect() && PumpUntilConnected(c));
+             ASSERT_EQ(c.Send("ping", 4, TRUE), 1);
+             ASSERT_TRUE(PumpUntilReason(c));
+         }},
         {"a send of everything that the server never takes", CConnector::kCloseSend, 1, true, true,
          [](CRecordingConnector& c, tagRIG& rig) {
              c.AddHost(kHost, rig.Serve({Step::WaitForGate()}, 4096).Port());
