@@ -37,12 +37,14 @@ struct tagDEMO_MARKET {
     const char* name;
     const char* sessions;  // trade_t0
     const char* mainIndex;
+    const char* securityType = "股票";  // the class type of everything but the index
 };
 
 const tagDEMO_MARKET kMarkets[] = {
     {"TW", "市", "上市", "9:00-13:30", "1A0001"},
     {"TO", "櫃", "上櫃", "9:00-13:30", ""},
     {"TF", "期", "台灣期交所", "8:45-13:45", "TXF1"},
+    {"OP", "選", "臺指選擇權", "8:45-13:45", "", "選擇權"},
 };
 
 struct tagDEMO_FORMULA {
@@ -76,7 +78,7 @@ std::string MarketConfig(const tagDEMO_MARKET& market)
                       market.mainIndex + "\" static=\"0\" depth=\"5\"/>\n<openclose_list>\n<openclose id=\"1\" trade_t0=\"" +
                       market.sessions + "\" clearjob=\"8:00\" closejob=\"14:00\" timezone=\"8\"/>\n</openclose_list>\n"
                       "<group_list><group id=\"1\" name=\"類股\"/></group_list>\n<block_list>\n";
-    const char* const kinds[][2] = {{"0", "指數"}, {"1", "股票"}};
+    const char* const kinds[][2] = {{"0", "指數"}, {"1", market.securityType}};
     for (int i = 0; i < 2; ++i) {
         const std::string id = std::to_string(i + 1);
         xml += "<block id=\"" + id + "\" name=\"" + kinds[i][1] + "\" commo=\"" + kinds[i][0] + "\" sector=\"" + id +

@@ -13,6 +13,8 @@
 #include "drawing/StkDrawObjects.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
+#include "options/OptionFiles.h"
+#include "options/OptionsData.h"
 #include "platform/sys/MessageApi.h"
 #include "quotedriver/STKDRV.h"
 #include "settings/OptionHandOver.h"
@@ -198,5 +200,8 @@ void CFrameDriverHost::ReloadOptionRates(const std::string& path)
 
 void CFrameDriverHost::ReloadOptionPrevVolume()
 {
-    if (COptionListLink* options = GetOptionListLink()) options->ClearTotals();
+    if (COptionsData* options = CProgramObject<COptionsData>::Get()) {
+        options->LoadOptionPrevVolume(m_store.GetDataFolder() + kOptionPrevVolumeFile);
+        options->ClearTotals();
+    }
 }
