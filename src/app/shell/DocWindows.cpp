@@ -3,6 +3,7 @@
 #include "app/shell/DocWindows.h"
 
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkChartViewBase.h"

@@ -5,6 +5,7 @@
 #include "BaseObject/OptionListLink.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
 #include "app/ShellMessages.h"
