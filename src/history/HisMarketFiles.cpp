@@ -60,7 +60,7 @@ int CHisMarketFiles::FindEntryOffset(CStk& stk, int file) const
 
 bool CHisMarketFiles::ReadEntry(CStk& stk, int file, bool add, tagHIS_ENTRY* entry)
 {
-    entry->pFile = m_files.GetFile(file);
+    entry->pFile = add ? m_files.GetFileToWrite(file) : m_files.GetFile(file);
     if (!entry->pFile)
         return false;
     entry->nOffset = FindEntryOffset(stk, file);

@@ -45,8 +45,8 @@ public:
     // The offset of the security's entry in the file: its own, else the one kept under its
     // label (remembered in the security); 0 when the file has none.
     int FindEntryOffset(CStk& stk, int file) const;
-    // Reads the security's entry of an open file, made first with add; false when there is none
-    // or it cannot be read. The count is cut to the records the entry's blocks hold.
+    // Reads the security's entry of an open file, made first with add (the file too, when it was
+    // left to be made at the first write); false when there is none or it cannot be read. The count is cut to the records the entry's blocks hold.
     bool ReadEntry(CStk& stk, int file, bool add, tagHIS_ENTRY* entry);
 
     // Report.QRT, and the dated quote file of a day (yyyymmdd), in the market's folder.

@@ -37,7 +37,9 @@ struct tagBAR_LAYING {
 
 // The end of the bars: the last tick raised to the latest quote time the market (or, in a market
 // of the fractional feed with two sessions, the security's session) has seen; while today's
-// session runs without news for a minute, now.
+// session runs without news for a minute, now. A feed that brought a quote within that minute
+// is not quiet, however far its times lie behind the clock (a replayed day): the minutes after
+// its time have not traded yet.
 time32_t EndTime(const tagTICK_BAR_CONTEXT& c, const CStkTickData& ticks)
 {
     if (c.view.bRecall) return c.view.tRecall;
@@ -55,7 +57,8 @@ time32_t EndTime(const tagTICK_BAR_CONTEXT& c, const CStkTickData& ticks)
     const time32_t first = DateTimeToTime(segments.front().first);
     const time32_t last = DateTimeToTime(segments.back().second);
     const time32_t now = Time32Now();
-    if (end < now - kQuietSeconds && end >= first && end <= last) end = std::min(now, last);
+    const bool quiet = market->GetQuoteArrival() < now - kQuietSeconds;
+    if (quiet && end < now - kQuietSeconds && end >= first && end <= last) end = std::min(now, last);
     return end;
 }
 

@@ -1048,8 +1048,14 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     } else {
         area = CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     }
-    const int x = area.left + (area.Width() - outer->width()) / 2;
-    const int y = area.top + (area.Height() - outer->height()) / 2;
+    int x = area.left + (area.Width() - outer->width()) / 2;
+    int y = area.top + (area.Height() - outer->height()) / 2;
+    // As on Windows, a window centred over an owner near the screen's edge stays on the screen.
+    const QScreen* screen = (m_pState->dwStyle & WS_CHILD) == 0 ? QGuiApplication::primaryScreen() : nullptr;
+    if (const QRect work = screen != nullptr ? screen->availableGeometry() : QRect(); !work.isEmpty()) {
+        x = std::max(work.left(), std::min(x, work.left() + work.width() - outer->width()));
+        y = std::max(work.top(), std::min(y, work.top() + work.height() - outer->height()));
+    }
     SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -171,6 +171,33 @@ TEST(Wnd, ClientAndScreenCoordinatesMapThroughTheParent)
     EXPECT_EQ(q, CPoint(30, 40));
 }
 
+// A window centred over an owner at the screen's edge (the ticker's strip) stays on the screen.
+TEST(Wnd, AWindowCentredOverItsOwnerStaysOnTheScreen)
+{
+    const int width = ::GetSystemMetrics(SM_CXMAXIMIZED);
+    const int height = ::GetSystemMetrics(SM_CYMAXIMIZED);
+    const struct {
+        CRect owner;
+        CPoint expected;  // top left of a 300 x 200 window
+    } cases[] = {
+        {CRect(100, 200, 700, 400), CPoint(250, 200)},                          // room all round
+        {CRect(100, 0, 700, 20), CPoint(250, 0)},                               // a strip at the top
+        {CRect(width - 100, height - 20, width + 500, height), CPoint(width - 300, height - 200)},
+    };
+    for (const auto& c : cases) {
+        CWnd owner;
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, nullptr, WS_POPUP | WS_VISIBLE, c.owner, nullptr, 0));
+        CWnd window;
+        ASSERT_TRUE(window.CreateEx(0, nullptr, nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+        window.CenterWindow(&owner);
+        CRect placed;
+        window.GetWindowRect(&placed);
+        EXPECT_EQ(placed.TopLeft(), c.expected) << c.owner.left << "," << c.owner.top;
+        window.DestroyWindow();
+        owner.DestroyWindow();
+    }
+}
+
 TEST(Wnd, PaintedWindowIsGrabbedWithItsPixels)
 {
     CRecordWnd wnd;

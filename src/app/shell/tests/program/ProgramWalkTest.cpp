@@ -365,9 +365,8 @@ TEST_F(ProgramWalk, F5SwitchesAChartBetweenTheDaysTrendAndItsDayBars)
 }
 
 // A second start shows a moving market at once, whatever the hour: the next quote of a listed
-// security moves within ten seconds. It runs once the simulated driver goes on from the ticks
-// the store holds instead of replaying them.
-TEST_F(ProgramWalk, DISABLED_ASecondStartShowsTheNextQuoteMoveWithinTenSeconds)
+// security moves within ten seconds, the simulated driver going on from the ticks the store holds.
+TEST_F(ProgramWalk, ASecondStartShowsTheNextQuoteMoveWithinTenSeconds)
 {
     const auto prices = [this] {
         std::vector<float> last;
