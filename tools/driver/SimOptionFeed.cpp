@@ -6,11 +6,11 @@
 #include "SimCalendar.h"
 #include "SimRandom.h"
 #include "SimSecurities.h"
+#include "SimTradeFields.h"
 #include "platform/base/CodePage.h"
 
 namespace {
 
-constexpr std::uint8_t kBuyStatus = 2;
 constexpr int kBookVolume = 20;  // most lots at one level of the book
 constexpr const char* kLineEnd = "\r\n";
 
@@ -87,20 +87,9 @@ tagV6_REPORT CSimOptionFeed::Report(const tagSIM_CONTRACT& contract, const tagSI
     report.nOpenInterest = quote.nOpenInterest;
     report.nReference = prevClose;
     const int price = quote.bTraded ? quote.nLast : prevClose;
-    if (quote.bTraded) {
-        const int open = CSimCalendar::SecondsOf(CSimMarket::OpenTime(m_market.Security(m_options.UnderlyingOf(contract))));
-        report.nOpen = quote.nOpen;
-        report.nHigh = quote.nHigh;
-        report.nLow = quote.nLow;
-        report.nTradeDate = time.nDate;
-        report.nTradeTime = CSimCalendar::HhmmssOf(open + quote.nTradeSecond);
-        report.nStatus = quote.bBuy ? kBuyStatus : 0;
-        report.nLast = quote.nLast;
-        report.nVolume = static_cast<std::int32_t>(quote.nVolume);
-        report.nInner = static_cast<std::int32_t>(quote.nInner);
-        report.nOuter = static_cast<std::int32_t>(quote.nOuter);
-        report.nAmount = quote.nAmount;
-    }
+    WriteSimTrade(quote, time.nDate,
+                  CSimCalendar::SecondsOf(CSimMarket::OpenTime(m_market.Security(m_options.UnderlyingOf(contract)))),
+                  report);
     // The book: the latest trade at the ask or the bid, then a step a level.
     const std::uint64_t id = CSimRandom::HashText(contract.strCode);
     int ask = quote.bBuy ? price : price + CSimOptions::Tick(price);

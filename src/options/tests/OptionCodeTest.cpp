@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(OptionCode, CodesOfEveryFormAndTheOnesThatNameNoContract)
@@ -50,6 +52,20 @@ TEST(OptionCode, CodesOfEveryFormAndTheOnesThatNameNoContract)
         EXPECT_EQ(code.bCall, c.call);
         EXPECT_EQ(code.bAdjusted, c.adjusted);
     }
+}
+
+TEST(OptionCode, EveryMonthLetterNamesItsMonthAndSide)
+{
+    const std::string calls = "ABCDEFGHIJKL", puts = "MNOPQRSTUVWX";
+    for (int month = 1; month <= 12; ++month)
+        for (const bool call : {true, false}) {
+            const char letter = (call ? calls : puts)[static_cast<std::size_t>(month - 1)];
+            SCOPED_TRACE(letter);
+            tagOPTION_CODE code;
+            ASSERT_TRUE(ParseOptionCode(std::string("TXO17000") + letter + "4", 2024, code));
+            EXPECT_EQ(code.nMonth, 202400 + month);
+            EXPECT_EQ(code.bCall, call);
+        }
 }
 
 TEST(OptionCode, TheYearDigitIsReadInTheCurrentDecade)
