@@ -9,8 +9,8 @@
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/tests/FixedClock.h"
-#include "options/OptionMessages.h"
 #include "foundation/tests/TestFolder.h"
+#include "options/OptionMessages.h"
 #include "platform/sys/MsgWnd.h"
 
 namespace {

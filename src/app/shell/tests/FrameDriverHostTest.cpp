@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FrameTestSupport.h"
 #include <filesystem>
 
+#include "FrameTestSupport.h"
 #include "drawing/StkDrawObjects.h"
 #include "foundation/WholeFile.h"
 #include "options/OptionsData.h"
