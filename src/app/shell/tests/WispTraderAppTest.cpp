@@ -43,6 +43,7 @@
 #include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
 #include "options/OptionsData.h"
+#include "options/dialogs/OptionChainCalc.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
@@ -277,6 +278,41 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
 
 // The demo driver's options market reaches the option data; the next start has its contracts
 // from the store, and its rates, board list and previous volumes from the files the driver left.
+TEST_F(WispTraderAppTest, TheDemoOptionChainIsPricedAsTheDriversQuotesCome)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(Start());
+    // Every contract priced, and every traded one with its implied volatility.
+    const auto priced = [] {
+        const COptionsData* options = CProgramObject<COptionsData>::Get();
+        const COptionChainCalc* chain = CProgramObject<COptionChainCalc>::Get();
+        if (!chain || options->GetSeries().size() != 2) return false;
+        for (const StkHandle& stk : options->GetContracts()) {
+            if (!chain->GetCellValue(*stk, OPTION_CELL_VALUE) || !chain->GetCellValue(*stk, OPTION_CELL_DELTA)) return false;
+            if (stk->GetReport().fLast > 0 && !chain->GetCellValue(*stk, OPTION_CELL_IMPLIED_VOL)) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(PumpUntil(priced));
+    const COptionChainCalc& chain = *CProgramObject<COptionChainCalc>::Get();
+    for (const COptionSeries& series : CProgramObject<COptionsData>::Get()->GetSeries())
+        for (const tagOPTION_STRIKE& strike : series.GetStrikes()) {
+            const double callDelta = *chain.GetCellValue(*strike.call, OPTION_CELL_DELTA);
+            EXPECT_GT(callDelta, 0) << strike.call->GetCode();
+            EXPECT_LT(callDelta, 1) << strike.call->GetCode();
+            EXPECT_NEAR(*chain.GetCellValue(*strike.put, OPTION_CELL_DELTA), callDelta - 1, 1e-12) << strike.put->GetCode();
+            if (const auto vol = chain.GetCellValue(*strike.call, OPTION_CELL_IMPLIED_VOL)) {
+                EXPECT_GT(*vol, 1) << strike.call->GetCode();
+                EXPECT_LT(*vol, 100) << strike.call->GetCode();
+            }
+        }
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_EQ(CProgramObject<COptionChainCalc>::Get(), nullptr) << "its exit drops it";
+}
+
 TEST_F(WispTraderAppTest, TheDemoOptionsMarketIsThereAgainAfterARestart)
 {
     MakeDemo();
@@ -367,7 +403,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "user stores: fees",
                                         "user stores: drawings", "user stores: option rates",
                                         "application: image lists", "keyboard wizard: rows",
-                                        "application: main frame", "options: contract totals",
+                                        "application: main frame", "options: chain values", "options: contract totals",
                                         "market store: ex-rights and finance", "conditional orders",
                                         "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
