@@ -31,6 +31,7 @@ constexpr int kMonths[] = {202612, 202701, 202702, 202703, 202704};
 constexpr int kSettlements[] = {20261216, 20270120, 20270217, 20270317, 20270421};
 constexpr int kStrikes = 60;
 constexpr double kRate = 1.5;
+constexpr double kVolTolerance = 0.00001;  // kind 6's, which the chain's implied volatilities are
 
 struct tagBENCH_PRODUCT {
     const char* code;
@@ -115,13 +116,13 @@ public:
         double sum = 0;
         for (const tagBENCH_INPUTS& in : m_inputs) {
             std::array<double, 10> v{};
-            v[0] = CalcImpliedVolatility(in.type, in.days, in.s, in.x, in.rate, in.price, in.dividend, kChainVolTolerance);
+            v[0] = CalcImpliedVolatility(in.type, in.days, in.s, in.x, in.rate, in.price, in.dividend, kVolTolerance);
             size_t at = 1;
             for (const int kind : {OPT_VALUE, OPT_DELTA, OPT_GAMMA, OPT_THETA, OPT_VEGA, OPT_RHO, OPT_INTRINSIC})
                 v[at++] = CalcOptionValue(kind, in.type, in.days, in.s, in.x, in.rate, in.vol, in.dividend);
             v[8] = CalcOptionValue(OPT_TIME_VALUE, in.type, in.days, in.s, in.x, in.rate, in.price, in.dividend);
             v[9] = CalcImpliedVolatility(in.type, in.days + 1, in.prevS, in.x, in.rate, in.prevPrice, in.dividend,
-                                         kChainVolTolerance);
+                                         kVolTolerance);
             for (const double value : v) sum += value;
         }
         return sum;

@@ -39,9 +39,6 @@ enum EOptionCellKind : int {
     OPTION_CELL_INTERVAL_RETURN,
 };
 
-// The implied volatility's tolerance, as the formula function IMV has it.
-constexpr double kChainVolTolerance = 0.00001;
-
 class COptionChainCalc {
 public:
     using UnderlyingFinder = std::function<StkHandle(const std::string& label)>;
