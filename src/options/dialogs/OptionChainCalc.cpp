@@ -108,32 +108,42 @@ int COptionChainCalc::RefreshNow()
     FollowDay();
     ResolveUnderlyings();
     int computed = 0;
-    std::map<const CStk*, tagCONTRACT_CELLS> kept;
-    for (const COptionSeries& series : m_options.GetSeries()) {
-        tagOPTION_SERIES_INPUTS inputs;
-        const bool priced = SeriesInputs(series, inputs);
-        for (const tagOPTION_STRIKE& strike : series.GetStrikes()) {
-            for (const StkHandle& stk : {strike.call, strike.put}) {
-                if (!stk) continue;
-                const auto old = m_cells.find(stk.get());
-                if (old != m_cells.end() && !NeedsCompute(series.GetProduct(), stk.get())) {
-                    kept.insert(*old);
-                    continue;
-                }
-                Cells values;
-                values.fill(kNone);
-                if (priced) values = Compute(inputs, strike.nStrike, stk == strike.call, *stk);
-                kept[stk.get()] = {stk, values};
-                ++computed;
-            }
-        }
-    }
-    // Contracts that left the chain leave with their cells.
-    m_cells.swap(kept);
+    size_t listed = 0;
+    for (const COptionSeries& series : m_options.GetSeries()) computed += ComputeSeries(series, listed);
+    if (m_cells.size() > listed) DropLeftContracts();
     m_bAllMarked = false;
     m_markedProducts.clear();
     m_markedContracts.clear();
     return computed;
+}
+
+int COptionChainCalc::ComputeSeries(const COptionSeries& series, size_t& listed)
+{
+    tagOPTION_SERIES_INPUTS inputs;
+    const bool priced = SeriesInputs(series, inputs);
+    int computed = 0;
+    for (const tagOPTION_STRIKE& strike : series.GetStrikes()) {
+        for (const StkHandle& stk : {strike.call, strike.put}) {
+            if (!stk) continue;
+            ++listed;
+            const auto [cells, added] = m_cells.try_emplace(stk.get());
+            if (!added && !NeedsCompute(series.GetProduct(), stk.get())) continue;
+            cells->second.stk = stk;
+            cells->second.values.fill(kNone);
+            if (priced) cells->second.values = Compute(inputs, strike.nStrike, stk == strike.call, *stk);
+            ++computed;
+        }
+    }
+    return computed;
+}
+
+// Contracts that left the chain leave with their cells.
+void COptionChainCalc::DropLeftContracts()
+{
+    std::set<const CStk*> listed;
+    for (const COptionSeries& series : m_options.GetSeries())
+        for (const tagOPTION_STRIKE& strike : series.GetStrikes()) listed.insert({strike.call.get(), strike.put.get()});
+    std::erase_if(m_cells, [&listed](const auto& entry) { return !listed.count(entry.first); });
 }
 
 bool COptionChainCalc::NeedsCompute(const std::string& product, const CStk* contract) const

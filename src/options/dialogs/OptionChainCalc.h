@@ -74,6 +74,9 @@ private:
     void FollowDay();
     void ResolveUnderlyings();
     const tagOPTION_PRODUCT_RATES* FindProduct(const std::string& product) const;
+    // The series' contracts that need it computed; listed counts its contracts.
+    int ComputeSeries(const COptionSeries& series, size_t& listed);
+    void DropLeftContracts();
     bool SeriesInputs(const COptionSeries& series, tagOPTION_SERIES_INPUTS& inputs);
     int SettlementDays(const COptionSeries& series);
     Cells Compute(const tagOPTION_SERIES_INPUTS& inputs, double strike, bool call, const CStk& contract) const;
