@@ -182,8 +182,7 @@ int CCurlTransfer::Perform()
 int CCurlTransfer::ErrorOfFailure(int result) const
 {
     switch (result) {
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_FTP_ACCEPT_TIMEOUT: return CWebClient::errTimeout;
+    case CURLE_OPERATION_TIMEDOUT: return CWebClient::errTimeout;
     case CURLE_URL_MALFORMAT: return CWebClient::errBadUrl;
     case CURLE_REMOTE_FILE_NOT_FOUND:
     case CURLE_REMOTE_ACCESS_DENIED: return CWebClient::errNotFound;

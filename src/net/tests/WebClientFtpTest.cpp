@@ -143,6 +143,7 @@ TEST_F(WebClientFtp, FailuresAndTheirCodes)
         {"no local folder", "pub", "list.txt", Local("no/folder/list.txt"), CWebClient::errDisk},
         {"empty name", "pub", "", Local("old.txt"), CWebClient::errBadArgument},
         {"empty path", "pub", "list.txt", "", CWebClient::errBadArgument},
+        {"command in the name", "pub", "list.txt\r\nDELE list.txt", Local("old.txt"), CWebClient::errBadUrl},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(m_client.FtpDownload(m_server->Server(), c.folder, c.remote, c.local, m_error, m_text)) << c.name;
@@ -150,6 +151,7 @@ TEST_F(WebClientFtp, FailuresAndTheirCodes)
     }
     EXPECT_EQ(ReadFile(Local("old.txt")), "older bytes");
     EXPECT_FALSE(std::filesystem::exists(Local("old.txt.tmp")));
+    EXPECT_FALSE(HasCommand(m_server->Commands(), "DELE"));
 
     EXPECT_FALSE(m_client.FtpUpload(m_server->Server(), "pub", Local("absent.bin"), "a.bin", m_error, m_text));
     EXPECT_EQ(m_error, CWebClient::errNotFound);
