@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "net/CurlTransfer.h"
+#include "foundation/StdStringHelpers.h"
 #include "net/DownloadFile.h"
 #include "platform/base/File.h"
 
@@ -13,23 +15,6 @@ namespace {
 
 constexpr const char* kBlanks = " \t\r\n";
 constexpr const char* kFormType = "Content-Type: application/x-www-form-urlencoded";
-
-std::string TrimLeft(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(kBlanks);
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
-std::string TrimRight(const std::string& text)
-{
-    const size_t last = text.find_last_not_of(kBlanks);
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
-
-std::string Trim(const std::string& text)
-{
-    return TrimRight(TrimLeft(text));
-}
 
 std::string Lower(std::string text)
 {
@@ -58,7 +43,7 @@ bool IsServerName(const std::string& server)
     });
 }
 
-// ftp://server/folder/name with each segment percent-encoded; "" when a segment is empty.
+// ftp://server/folder/name, each segment of the folder and the name percent-encoded.
 std::string FtpUrl(const std::string& server, std::string folder, const std::string& name)
 {
     std::string url = "ftp://" + server + "/";
@@ -77,8 +62,8 @@ std::string FtpUrl(const std::string& server, std::string folder, const std::str
 std::string RobotsRule(const std::string& section, size_t start)
 {
     const size_t next = std::min(section.find("disallow:", start), section.size());
-    const std::string value = TrimLeft(section.substr(start, next - start));
-    std::string rule = TrimRight(value.substr(0, value.find_first_of("\r\n")));
+    const std::string value = section.substr(start, next - start);
+    std::string rule = TrimWhiteStd(value.substr(0, value.find_first_of("\r\n")));
     if (!rule.empty() && rule.back() != '/')
         rule += '/';
     return rule;
@@ -88,10 +73,9 @@ std::string RobotsRule(const std::string& section, size_t start)
 // server's credentials only over TLS.
 void AddRequestHeaders(CCurlTransfer& transfer, const std::string& headers, bool secure, bool useCache)
 {
-    for (size_t start = 0; start < headers.size();) {
-        const size_t end = headers.find("\r\n", start);
-        const std::string line = headers.substr(start, end - start);
-        start = end + 2;
+    std::vector<std::string> lines;
+    SplitStdString(headers, "\r\n", lines);
+    for (const std::string& line : lines) {
         if (line.empty())
             continue;
         if (StartsWithNoCase(line, "Proxy-authorization:"))
@@ -249,7 +233,7 @@ int CWebClient::HttpTransfer(const tagHTTP_CALL& call)
 
 int CWebClient::FtpTransfer(const tagFTP_CALL& call)
 {
-    const std::string server = Trim(call.strServer);
+    const std::string server = TrimWhiteStd(call.strServer);
     if (server.empty() || call.strLocalPath.empty() || call.strName.empty())
         return errBadArgument;
     const tagFTP_SERVER login = ParseFtpServer(server, m_strUser, m_strPassword);
@@ -305,7 +289,7 @@ void CWebClient::KeepHeaders(const std::string& headers)
         if (colon == std::string::npos)
             continue;
         m_arrHeaderNames[m_nHeaderCount] = line.substr(0, colon);
-        m_arrHeaderValues[m_nHeaderCount] = Trim(line.substr(colon + 1));
+        m_arrHeaderValues[m_nHeaderCount] = TrimWhiteStd(line.substr(colon + 1));
         ++m_nHeaderCount;
     }
 }
@@ -356,7 +340,7 @@ std::string CWebClient::Base64(const std::string& bytes)
 CWebClient::tagFTP_SERVER CWebClient::ParseFtpServer(const std::string& server, const std::string& user,
                                                      const std::string& password)
 {
-    std::string text = Trim(server);
+    std::string text = TrimWhiteStd(server);
     if (StartsWithNoCase(text, "ftp:"))
         text.erase(0, 4);
     if (text.rfind("//", 0) == 0)
@@ -447,7 +431,7 @@ bool CWebClient::MatchRobotsSection(const std::string& rules, const std::string&
 
 std::string CWebClient::CompleteUrl(const std::string& url)
 {
-    const std::string trimmed = Trim(url);
+    const std::string trimmed = TrimWhiteStd(url);
     if (trimmed.empty() || trimmed.find(':') != std::string::npos)
         return trimmed;
     return (trimmed[0] == '/' ? "https:" : "https://") + trimmed;
