@@ -20,6 +20,7 @@ public:
     bool Write(const char* data, size_t size);
     // Closes the temporary and renames it over the target; false (with Cause) when that fails.
     bool Commit();
+    bool HasFailed() const { return m_nCause != CFileException::none; }
     // The CFileException cause of the last failure.
     int Cause() const { return m_nCause; }
 

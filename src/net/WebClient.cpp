@@ -89,6 +89,19 @@ void AddRequestHeaders(CCurlTransfer& transfer, const std::string& headers, bool
     }
 }
 
+CCurlTransfer::Sink FileSink(CDownloadFile& file)
+{
+    return [&file](const char* data, size_t size) { return file.Write(data, size); };
+}
+
+// The outcome of a transfer into a file, once the file is put in place or dropped.
+int Conclude(int code, CDownloadFile& file)
+{
+    if (file.HasFailed() || (code == CWebClient::errNone && !file.Commit()))
+        return CWebClient::errFileBase + file.Cause();
+    return code;
+}
+
 }  // namespace
 
 BOOL CWebClient::Get(const std::string& url, std::string& body, int& error, std::string& errorText)
@@ -194,6 +207,19 @@ int CWebClient::CheckHttpCall(const tagHTTP_CALL& call, const std::string& url, 
     return errNone;
 }
 
+void CWebClient::PrepareHttp(CCurlTransfer& transfer, const tagHTTP_CALL& call, const std::string& url,
+                             const std::string& headers) const
+{
+    transfer.SetUrl(url, m_bAllowHttp ? "https,http" : "https");
+    AddRequestHeaders(transfer, headers, CCurlTransfer::SchemeOf(url) == "https", m_bUseCache);
+    if (call.bHead)
+        transfer.SetHead();
+    if (call.pForm != nullptr) {
+        transfer.AddHeader(kFormType);
+        transfer.SetPost(*call.pForm, call.bReferrer ? CCurlTransfer::HostOf(url) : std::string());
+    }
+}
+
 int CWebClient::HttpTransfer(const tagHTTP_CALL& call)
 {
     const std::string url = CompleteUrl(call.strUrl);
@@ -205,27 +231,19 @@ int CWebClient::HttpTransfer(const tagHTTP_CALL& call)
     if (toFile && !file.Open(call.strLocalPath))
         return errFileBase + file.Cause();
     CCurlTransfer transfer(*this);
-    transfer.SetUrl(url, m_bAllowHttp ? "https,http" : "https");
-    AddRequestHeaders(transfer, headers, CCurlTransfer::SchemeOf(url) == "https", m_bUseCache);
-    if (call.bHead)
-        transfer.SetHead();
-    if (call.pForm != nullptr) {
-        transfer.AddHeader(kFormType);
-        transfer.SetPost(*call.pForm, call.bReferrer ? CCurlTransfer::HostOf(url) : std::string());
-    }
-    bool fileFailed = false;
-    transfer.SetSink([&](const char* data, size_t size) {
-        if (call.pBody != nullptr)
-            call.pBody->append(data, size);
-        else if (toFile)
-            fileFailed = !file.Write(data, size);
-        return !fileFailed;
-    });
-    int code = transfer.Perform();
+    PrepareHttp(transfer, call, url, headers);
+    if (toFile)
+        transfer.SetSink(FileSink(file));
+    else if (call.pBody != nullptr)
+        transfer.SetSink([body = call.pBody](const char* data, size_t size) {
+            body->append(data, size);
+            return true;
+        });
+    const int code = transfer.Perform();
     if (call.pHeaders != nullptr)
         *call.pHeaders = transfer.Headers();
-    if (fileFailed || (code == errNone && toFile && !file.Commit()))
-        code = errFileBase + file.Cause();
+    if (toFile)
+        return Conclude(code, file);
     if (code != errNone && call.pBody != nullptr)
         call.pBody->clear();
     return code;
@@ -254,12 +272,8 @@ int CWebClient::FtpDownloadTo(const std::string& url, const tagFTP_SERVER& login
     CCurlTransfer transfer(*this);
     transfer.SetUrl(url, "ftp");
     transfer.SetFtpLogin(login.strUser, login.strPassword, !login.strUser.empty() || !m_bAllowFtp);
-    bool fileFailed = false;
-    transfer.SetSink([&](const char* data, size_t size) { return !(fileFailed = !file.Write(data, size)); });
-    int code = transfer.Perform();
-    if (fileFailed || (code == errNone && !file.Commit()))
-        code = errFileBase + file.Cause();
-    return code;
+    transfer.SetSink(FileSink(file));
+    return Conclude(transfer.Perform(), file);
 }
 
 int CWebClient::FtpUploadFrom(const std::string& url, const tagFTP_SERVER& login, const std::string& localPath)

@@ -14,6 +14,8 @@
 
 #include "platform/base/WinTypes.h"
 
+class CCurlTransfer;
+
 class CWebClient {
 public:
     // The error codes of a transfer; ErrorText gives their messages.
@@ -147,6 +149,8 @@ private:
     BOOL Finish(int code, int& error, std::string& errorText) const;
     // The error code that refuses the call before anything is sent, errNone when it may go.
     int CheckHttpCall(const tagHTTP_CALL& call, const std::string& url, std::string& headers) const;
+    void PrepareHttp(CCurlTransfer& transfer, const tagHTTP_CALL& call, const std::string& url,
+                     const std::string& headers) const;
     int HttpTransfer(const tagHTTP_CALL& call);
     int FtpTransfer(const tagFTP_CALL& call);
     int FtpDownloadTo(const std::string& url, const tagFTP_SERVER& login, const std::string& localPath);
