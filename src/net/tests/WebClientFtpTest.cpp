@@ -52,7 +52,12 @@ protected:
         std::filesystem::remove_all(m_local);
     }
 
-    void StartPlain() { m_server = std::make_unique<CLoopbackFtpServer>(CLoopbackFtpServer::tagOPTIONS{m_root.string()}); }
+    void StartPlain()
+    {
+        CLoopbackFtpServer::tagOPTIONS options;
+        options.strRoot = m_root.string();
+        m_server = std::make_unique<CLoopbackFtpServer>(options);
+    }
     void StartTls()
     {
         const CTestCertificateAuthority::tagISSUED issued = m_ca.Issue({"127.0.0.1"});

@@ -24,11 +24,6 @@ std::string ReadFile(const std::string& path)
     return bytes.str();
 }
 
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
@@ -240,7 +235,7 @@ TEST_F(WebClientHttps, AFileThatCannotBeMadeIsAFileError)
 {
     m_server.Answer("/", {200, "", "ok", false});
     EXPECT_FALSE(m_client.GetToFile(Url("/a"), Local("no/such/folder/a.txt"), m_error, m_text));
-    EXPECT_EQ(m_error, CWebClient::errFileBase + CFileException::fileNotFound);
+    EXPECT_EQ(m_error, CWebClient::errFileBase + static_cast<int>(CFileException::fileNotFound));
     EXPECT_EQ(m_text, "Error: " + std::to_string(m_error));
     EXPECT_TRUE(m_server.Requests().empty());
 }
