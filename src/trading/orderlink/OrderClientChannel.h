@@ -32,7 +32,7 @@ public:
     // A received text of this many bytes or more is dropped.
     static constexpr int kMaxTextBytes = 300;
 
-    COrderClientChannel() = default;
+    COrderClientChannel() { SetAllowedPeer(kNoPeer); }
     ~COrderClientChannel() override;
 
     // Hands the price of the security (its label, market code followed by the code) to the
