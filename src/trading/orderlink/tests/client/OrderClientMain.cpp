@@ -1,10 +1,12 @@
 // The order client of the tests. Started as the program starts its client (the program's
 // process id its only argument, its own folder the working folder), it joins slot 3 of that
-// program's table, hearing only that program, and plays "script.txt" of its folder:
+// program's table (or the slot a second argument names), hearing only that program, and plays
+// "script.txt" of its working folder:
 //   send <text>    sends the text as a client message (code 1001)
 //   raw <code> <declared length> <text>   sends a payload with that head
 //   wait <n>       waits until n payloads have arrived
 //   die            ends at once, leaving its slot behind
+//   exit           leaves the channel in order and ends
 // Every payload it gets is appended to "received.txt" as "<code> <length> <text>" (the text as
 // it came, CP950). It ends on "quit msg!", when the program is gone, or after half a minute.
 #include <atomic>
@@ -93,6 +95,8 @@ int Play(CScriptClient& client, DWORD parent, ULONGLONG until)
                     return 4;
         } else if (verb == "die") {
             std::_Exit(0);
+        } else if (verb == "exit") {
+            client.m_quit.SetEvent();
         }
     }
     return 0;
@@ -102,12 +106,13 @@ int Play(CScriptClient& client, DWORD parent, ULONGLONG until)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 64;
+    const int slot = argc == 3 ? std::atoi(argv[2]) : COrderClientChannel::kClientSlot;
     const auto parent = static_cast<DWORD>(std::strtoul(argv[1], nullptr, 10));
     CScriptClient client;
     client.SetAllowedPeer(parent);
-    if (!client.MyInit(ProcessTableName(parent), ProcessLockName(parent), COrderClientChannel::kClientSlot))
+    if (!client.MyInit(ProcessTableName(parent), ProcessLockName(parent), slot))
         return 3;
     const ULONGLONG until = GetTickCount64() + kLifetimeMs;
     if (const int failed = Play(client, parent, until))
