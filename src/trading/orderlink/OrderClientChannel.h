@@ -1,61 +1,21 @@
-// COrderClientChannel: the channel to the order client, slot 2 of the program's process table
-// (the driver link's table, named after the program's process id); the client joins slot 3.
-// A payload is taken only from the client process the manager started (AcceptClient; none
-// before), and only one of code 1001 whose text fits it and stays under 300 bytes: the process
-// thread queues its text for the user-interface thread (SetReceiver). The manager owns it; it
-// is the program's channel (CProgramObject) while the manager runs, for the quote panel's
-// price double click.
+// COrderClientChannel: the quote panel's way to the order client: a price picked from a
+// quote's order book goes to the client's ticket, which the user confirms there. The start-up
+// step installs the one channel for the run (CProgramObject) with the auto-trade manager; while
+// none is installed nothing is sent anywhere. User-interface thread only.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
-#include "quotedriver/ProcessComm.h"
-
-class CDataWnd;
-
-// The head of a payload in either direction; an outgoing one has kSlackBytes after its text.
-#pragma pack(push, 1)
-struct tagORDER_CLIENT_HEAD {
-    std::int32_t nCode;
-    char reserved[4];
-    std::int32_t nLength;  // text bytes, without a terminator
-};
-#pragma pack(pop)
-static_assert(sizeof(tagORDER_CLIENT_HEAD) == 12 && offsetof(tagORDER_CLIENT_HEAD, nLength) == 8);
-
-class COrderClientChannel : public CProcessComm {
+class COrderClientChannel {
 public:
-    static constexpr int kClientSlot = 3;
-    static constexpr int kSlackBytes = 300;
-    // A received text of this many bytes or more is dropped.
-    static constexpr int kMaxTextBytes = 300;
-
-    COrderClientChannel() { SetAllowedPeer(kNoPeer); }
-    ~COrderClientChannel() override;
+    virtual ~COrderClientChannel() = default;
 
     // Hands the price of the security (its label, market code followed by the code) to the
-    // order client; the side the row stands for is not part of the client's message. False
-    // when no channel is installed or the client was not running.
+    // installed channel; the side the row stands for (1 buy, 0 sell, -1 the middle row) is not
+    // part of the client's message. False when there is none or the client was not running.
     static bool SendPriceToOrderClient(const std::string& label, float price, int side);
 
-    // Joins the table of the program of process `pid` in slot 2; true when up (also before).
-    bool Open(DWORD pid);
-    // Payloads are taken from that process only.
-    void AcceptClient(DWORD pid) { SetAllowedPeer(pid); }
-    // Where received texts are queued (code 1001, the text's CP950 bytes).
-    void SetReceiver(CDataWnd* receiver) { m_pReceiver = receiver; }
-    // The payload of a text (CP950 bytes) for the client.
-    static std::string MakePayload(int code, const std::string& cp950);
-    // The text of a received payload; false when it is to be dropped.
-    static bool ReadPayload(const void* data, int length, std::string& cp950);
-
 protected:
-    void OnData(const void* data, int length, int senderSlot) override;
-    void OnPeerChanged(int) override {}
+    // The running manager starts the client with the price message.
     virtual bool OnPrice(const std::string& label, float price, int side);
-
-private:
-    CDataWnd* m_pReceiver = nullptr;
 };

@@ -8,11 +8,14 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/MyCriticalSection.h"
 #include "foundation/ProgramObject.h"
+#include "platform/sys/Process.h"
 #include "platform/sys/SyncApi.h"
 #include "platform/sys/UiService.h"
 #include "quotedriver/ProcessTable.h"
 #include "trading/orderlink/AutoTradeHost.h"
 #include "trading/orderlink/OrderClientMessages.h"
+#include "trading/orderlink/PluginComm.h"
+#include "trading/orderlink/PluginData.h"
 
 namespace {
 
@@ -26,15 +29,22 @@ bool SameNoCase(const std::string& a, const char* b)
 
 }  // namespace
 
-PLUG_AUTOTRADE::PLUG_AUTOTRADE() : m_nTimeZone(GetTimeZoneHours())
+PLUG_AUTOTRADE::PLUG_AUTOTRADE()
+    : m_pData(std::make_unique<CPluginData>(*this)), m_pChannel(std::make_unique<CPluginComm>()),
+      m_nTimeZone(GetTimeZoneHours())
 {
-    m_channel.SetReceiver(&m_data);
+    m_pChannel->SetReceiver(m_pData.get());
 }
 
 PLUG_AUTOTRADE::~PLUG_AUTOTRADE()
 {
-    m_channel.MyRelease();
+    m_pChannel.reset();
     ClearLinks();
+}
+
+DWORD PLUG_AUTOTRADE::GetClientPid() const
+{
+    return m_client ? m_client->GetPid() : 0;
 }
 
 PLUG_AUTOTRADE* PLUG_AUTOTRADE::GetInstance()
@@ -52,12 +62,12 @@ int PLUG_AUTOTRADE::Send(const std::string& text, int code)
 {
     if (!m_bChannelOpen)
         return 0;
-    return m_data.SendText(code, text) == 1 ? 1 : 0;
+    return m_pData->SendText(code, text) == 1 ? 1 : 0;
 }
 
 bool PLUG_AUTOTRADE::OpenChannel()
 {
-    return m_data.Initialize(CPluginData::kQueueIntervalMs) && m_channel.Open(GetCurrentProcessId());
+    return m_pData->Initialize(CPluginData::kQueueIntervalMs) && m_pChannel->Open(GetCurrentProcessId());
 }
 
 void PLUG_AUTOTRADE::OnClientMessage(const std::string& text)
@@ -147,7 +157,7 @@ bool PLUG_AUTOTRADE::StartClientProcess()
         AfxMessageBox("無法啟動下單程式 " + path.string() + ": " + client->LastError());
         return false;
     }
-    m_channel.AcceptClient(client->GetPid());
+    m_pChannel->AcceptClient(client->GetPid());
     m_client = std::move(client);
     return true;
 }
@@ -209,8 +219,8 @@ void PLUG_AUTOTRADE::WatchClient()
     if (m_pHost && m_pHost->IsQuoteLoggedIn())
         m_tQuoteLoss = -1;
     tagPROCESS_TABLE table{};
-    const bool copied = m_channel.IsUp() && m_channel.CopyProcessInfo(&table, 0) == 1;
-    const DWORD pid = copied ? table.slots[COrderClientChannel::kClientSlot].dwPid : 0;
+    const bool copied = m_pChannel->IsUp() && m_pChannel->CopyProcessInfo(&table, 0) == 1;
+    const DWORD pid = copied ? table.slots[CPluginComm::kClientSlot].dwPid : 0;
     if (pid != 0 && m_client && pid == m_client->GetPid() && m_client->IsRunning())
         return;
     m_bRunning = 0;

@@ -14,14 +14,14 @@
 #include "BaseObject/StkArray.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/CriticalSection.h"
-#include "platform/sys/Process.h"
 #include "quotedriver/DriverLinkEntries.h"
-#include "trading/orderlink/OrderClientChannel.h"
-#include "trading/orderlink/PluginData.h"
 #include "trading/orderlink/PlugStrategy.h"
 
 class CAutoTradeHost;
 class COrderClientMessage;
+class CPluginComm;
+class CPluginData;
+class CProcess;
 class CStk;
 class CWnd;
 
@@ -47,8 +47,7 @@ public:
     static void SendChartPositions(const CWnd* pChartView);
 
     void SetHost(CAutoTradeHost* host) { m_pHost = host; }
-    COrderClientChannel& GetChannel() { return m_channel; }
-    CPluginData& GetData() { return m_data; }
+    CPluginComm& GetChannel() { return *m_pChannel; }
 
     // Command 240 and the price double click: starts the client, or shows it (show flag) or
     // hands it the text. 0 when it was running already, else -1.
@@ -84,7 +83,7 @@ public:
     bool IsChannelOpen() const { return m_bChannelOpen != 0; }
     bool IsLoggedIn() const { return m_bLogin != 0; }
     int GetRightLevel() const { return m_nRightLevel; }
-    DWORD GetClientPid() const { return m_client ? m_client->GetPid() : 0; }
+    DWORD GetClientPid() const;
     // The links, in the order they were made (under the list lock: copies of their state).
     struct tagLINK_STATE {
         int nId;
@@ -127,8 +126,8 @@ private:
     bool HasOutput(const std::string& source, const std::string& name) const;
 
     CAutoTradeHost* m_pHost = nullptr;
-    CPluginData m_data{*this};
-    COrderClientChannel m_channel;
+    std::unique_ptr<CPluginData> m_pData;     // made before the channel, destroyed after it
+    std::unique_ptr<CPluginComm> m_pChannel;
     std::unique_ptr<CProcess> m_client;  // the client we started last
 
     int m_bLogin = 0;

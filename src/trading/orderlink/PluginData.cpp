@@ -1,15 +1,15 @@
 #include "trading/orderlink/PluginData.h"
 
 #include "platform/base/CodePage.h"
-#include "trading/orderlink/OrderClientChannel.h"
+#include "trading/orderlink/PluginComm.h"
 #include "trading/orderlink/OrderClientMessages.h"
 #include "trading/orderlink/PlugAutoTrade.h"
 
 int CPluginData::SendText(int code, const std::string& text)
 {
-    const std::string payload = COrderClientChannel::MakePayload(code, Utf8ToCp950(text));
+    const std::string payload = CPluginComm::MakePayload(code, Utf8ToCp950(text));
     return m_manager.GetChannel().SendData(payload.data(), static_cast<int>(payload.size()),
-                                           COrderClientChannel::kClientSlot);
+                                           CPluginComm::kClientSlot);
 }
 
 void CPluginData::OnData(int code, int length, const void* data)

@@ -9,6 +9,7 @@
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "quotedriver/STKDRV.h"
+#include "trading/orderlink/OrderClientChannel.h"
 #include "trading/orderlink/PlugAutoTrade.h"
 #include "trading/orderlink/autotrade/ProgramAutoTradeHost.h"
 
@@ -20,6 +21,7 @@ constexpr int kPlace = EStartupPlace::kPlugins;
 struct tagAUTOTRADE_OBJECTS {
     CProgramAutoTradeHost host;
     CInstalledObject<PLUG_AUTOTRADE> manager;
+    CInstalledObject<COrderClientChannel> priceChannel;  // the quote panel's, over the manager
 };
 
 std::unique_ptr<tagAUTOTRADE_OBJECTS>& RunObjects()
@@ -62,7 +64,6 @@ void Start()
     RunObjects() = std::make_unique<tagAUTOTRADE_OBJECTS>();
     PLUG_AUTOTRADE& manager = *RunObjects()->manager;
     manager.SetHost(&RunObjects()->host);
-    CProgramObject<COrderClientChannel>::Install(&manager.GetChannel());
     if (tagFRAME_ENTRIES* frame = CProgramObject<tagFRAME_ENTRIES>::Get())
         JoinFrame(*frame, manager);
     if (CSTKDRV* link = CProgramObject<CSTKDRV>::Get())
@@ -80,7 +81,6 @@ void Exit()
         LeaveFrame(*frame);
     if (CSTKDRV* link = CProgramObject<CSTKDRV>::Get())
         link->Entries().sendContractMonths.Leave(kName);
-    CProgramObject<COrderClientChannel>::Remove(&RunObjects()->manager->GetChannel());
     RunObjects()->manager->Shutdown();
     RunObjects().reset();
 }

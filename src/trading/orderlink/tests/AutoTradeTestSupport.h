@@ -24,7 +24,7 @@
 #include "quotedriver/ProcessComm.h"
 #include "quotedriver/ProcessTable.h"
 #include "trading/orderlink/AutoTradeHost.h"
-#include "trading/orderlink/OrderClientChannel.h"
+#include "trading/orderlink/PluginComm.h"
 #include "trading/orderlink/OrderClientMessages.h"
 #include "trading/orderlink/PlugAutoTrade.h"
 
@@ -98,12 +98,12 @@ public:
     {
         SetAllowedPeer(GetCurrentProcessId());
         return MyInit(ProcessTableName(GetCurrentProcessId()), ProcessLockName(GetCurrentProcessId()),
-                      COrderClientChannel::kClientSlot) == 1;
+                      CPluginComm::kClientSlot) == 1;
     }
     // A client message (code 1001) to the program's slot.
     void SendMessage(const std::string& text)
     {
-        const std::string payload = COrderClientChannel::MakePayload(kClientMessageCode, Utf8ToCp950(text));
+        const std::string payload = CPluginComm::MakePayload(kClientMessageCode, Utf8ToCp950(text));
         SendData(payload.data(), static_cast<int>(payload.size()), kPluginChannelSlot);
     }
     bool WaitFor(std::size_t count, int timeoutMs = 20000)
@@ -166,7 +166,7 @@ protected:
         ASSERT_TRUE(m_manager.OpenChannel());
         m_manager.GetChannel().AcceptClient(GetCurrentProcessId());
         ASSERT_TRUE(m_client.Join());
-        ASSERT_TRUE(PumpUntil([&] { return SlotReceives(COrderClientChannel::kClientSlot); }));
+        ASSERT_TRUE(PumpUntil([&] { return SlotReceives(CPluginComm::kClientSlot); }));
     }
     void TearDown() override { GetRecordingUiSink().Clear(); }
 

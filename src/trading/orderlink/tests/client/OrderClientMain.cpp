@@ -23,7 +23,7 @@
 #include "platform/sys/Process.h"
 #include "platform/sys/SyncApi.h"
 #include "quotedriver/ProcessComm.h"
-#include "trading/orderlink/OrderClientChannel.h"
+#include "trading/orderlink/PluginComm.h"
 #include "trading/orderlink/OrderClientMessages.h"
 
 namespace {
@@ -77,7 +77,7 @@ int Play(CScriptClient& client, DWORD parent, ULONGLONG until)
         std::string rest;
         std::getline(words >> std::ws, rest);
         if (verb == "send") {
-            const std::string payload = COrderClientChannel::MakePayload(kClientMessageCode, rest);
+            const std::string payload = CPluginComm::MakePayload(kClientMessageCode, rest);
             client.SendData(payload.data(), static_cast<int>(payload.size()), kProgramSlot);
         } else if (verb == "raw") {
             std::istringstream fields(rest);
@@ -108,7 +108,7 @@ int main(int argc, char** argv)
 {
     if (argc != 2 && argc != 3)
         return 64;
-    const int slot = argc == 3 ? std::atoi(argv[2]) : COrderClientChannel::kClientSlot;
+    const int slot = argc == 3 ? std::atoi(argv[2]) : CPluginComm::kClientSlot;
     const auto parent = static_cast<DWORD>(std::strtoul(argv[1], nullptr, 10));
     CScriptClient client;
     client.SetAllowedPeer(parent);

@@ -1,4 +1,4 @@
-#include "trading/orderlink/OrderClientChannel.h"
+#include "trading/orderlink/PluginComm.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@ std::string Head(int code, int length)
 }
 
 // Code at 0, nothing at 4, the length at 8, the text at 12, then 300 slack bytes.
-TEST(OrderClientChannel, AnOutgoingPayloadIsItsHeadItsTextAndThreeHundredSlackBytes)
+TEST(PluginComm, AnOutgoingPayloadIsItsHeadItsTextAndThreeHundredSlackBytes)
 {
     for (const std::string& text : {std::string(), std::string("quit msg!"), std::string(299, 'x')}) {
-        const std::string payload = COrderClientChannel::MakePayload(kQuitCode, text);
+        const std::string payload = CPluginComm::MakePayload(kQuitCode, text);
         ASSERT_EQ(payload.size(), text.size() + 312) << text.size();
         const char length[4] = {static_cast<char>(text.size() & 0xFF), static_cast<char>(text.size() >> 8), 0, 0};
         EXPECT_EQ(payload, std::string("\x13\x27\0\0", 4) + std::string(4, '\0') + std::string(length, 4) + text +
@@ -29,7 +29,7 @@ TEST(OrderClientChannel, AnOutgoingPayloadIsItsHeadItsTextAndThreeHundredSlackBy
     }
 }
 
-TEST(OrderClientChannel, OnlyAClientMessageThatFitsItsPayloadAndStaysUnderThreeHundredBytesIsTaken)
+TEST(PluginComm, OnlyAClientMessageThatFitsItsPayloadAndStaysUnderThreeHundredBytesIsTaken)
 {
     struct {
         const char* name;
@@ -48,7 +48,7 @@ TEST(OrderClientChannel, OnlyAClientMessageThatFitsItsPayloadAndStaysUnderThreeH
     };
     for (const auto& c : cases) {
         std::string text = "left over";
-        EXPECT_EQ(COrderClientChannel::ReadPayload(c.payload.data(), static_cast<int>(c.payload.size()), text), c.taken)
+        EXPECT_EQ(CPluginComm::ReadPayload(c.payload.data(), static_cast<int>(c.payload.size()), text), c.taken)
             << c.name;
         if (c.taken)
             EXPECT_EQ(text, c.payload.substr(12, c.textBytes)) << c.name;
