@@ -9,6 +9,7 @@
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "quotedriver/STKDRV.h"
+#include "settings/SystemOptions.h"
 #include "trading/orderlink/OrderClientChannel.h"
 #include "trading/orderlink/PlugAutoTrade.h"
 #include "trading/orderlink/autotrade/ProgramAutoTradeHost.h"
@@ -64,6 +65,8 @@ void Start()
     RunObjects() = std::make_unique<tagAUTOTRADE_OBJECTS>();
     PLUG_AUTOTRADE& manager = *RunObjects()->manager;
     manager.SetHost(&RunObjects()->host);
+    // The option store keeps the value and saves it; the manager only carries it.
+    manager.SetLogOption(g_Options.OrderPlugin.nLog);
     if (tagFRAME_ENTRIES* frame = CProgramObject<tagFRAME_ENTRIES>::Get())
         JoinFrame(*frame, manager);
     if (CSTKDRV* link = CProgramObject<CSTKDRV>::Get())
