@@ -46,9 +46,12 @@
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
+#include "screening/CombineCondition.h"
 #include "screening/Condition.h"
-#include "screening/ConditionTree.h"
+#include "screening/ConditionGroup.h"
 #include "screening/ConditionParam.h"
+#include "screening/ConditionTree.h"
+#include "screening/ExplCondition.h"
 #include "trading/broker/CommissionItem.h"
 
 namespace {
@@ -62,7 +65,8 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CCondition),    RUNTIME_CLASS(CFmlParams),   RUNTIME_CLASS(CFmlParamsItem),
     RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
     RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport), RUNTIME_CLASS(CCorrAna),
-    RUNTIME_CLASS(CCommissionItem),
+    RUNTIME_CLASS(CCommissionItem), RUNTIME_CLASS(CConditionGroup), RUNTIME_CLASS(CExplCondition),
+    RUNTIME_CLASS(CCombineCondition),
 };
 
 }  // namespace

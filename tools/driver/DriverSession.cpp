@@ -124,7 +124,9 @@ void CDriverSession::Quit(const std::string& why)
     if (m_bQuitting)
         return;
     m_bQuitting = true;
-    Report("ending: " + why);
+    // The program's own stop is the normal end: only an end it did not ask for is worth a line.
+    if (!why.empty())
+        Report("ending: " + why);
     ::PostQuitMessage(0);
 }
 
@@ -192,7 +194,7 @@ void CDriverSession::HandleCommand(const BYTE* data, int length)
         OnStart();
         break;
     case DRV_CMD_STOP:
-        Quit("the program asked it to stop");
+        Quit({});
         break;
     case DRV_CMD_DOWNLOAD_QUERY:
         Send(CDriverPacketWriter::EightWords(DRV_PKT_DOWNLOAD, 0));

@@ -50,6 +50,7 @@ private:
     void Step();
     void PlayRecording();
     void Send(const PacketBytes& packet);
+    // why: what ended the driver, told on standard error; empty for the program's own stop.
     void Quit(const std::string& why);
     ULONGLONG Elapsed() const;
     tagSIM_TIME Now() const;

@@ -13,6 +13,7 @@
 
 #include "DayFileFixture.h"
 #include "PackedValue.h"
+#include "platform/base/File.h"
 #include "platform/sys/CopyDataSender.h"
 #include "platform/sys/Process.h"
 #include "quotedriver/DriverCommands.h"
@@ -200,6 +201,39 @@ TEST(DriverProgram, ARecordedSessionIsReplayedPacketForPacket)
     program.Command(DRV_CMD_STOP);
     ASSERT_TRUE(player.Wait(20000));
     fs::remove(recording);
+}
+
+// The program's own stop is the normal end and says nothing; an end it did not ask for is told.
+TEST(DriverProgram, OnlyAnEndTheProgramDidNotAskForIsTold)
+{
+    const struct {
+        const char* lifetime;
+        bool stop;
+        std::string told;
+    } cases[] = {
+        {"60", true, ""},
+        {"1", false, "lwdriver: ending: its lifetime is over\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string errors = UniquePath("lwdriver-errors-");
+        CProgramComm program;
+        ASSERT_TRUE(program.Join());
+        CProcess driver;
+        // The shell gives way to the driver, so the channel's peer is the driver's own process.
+        const std::vector<std::string> args = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>" + errors, LWDRIVER_PROGRAM,
+            "--now", "20240318103000", "--lifetime", c.lifetime, std::to_string(GetCurrentProcessId())};
+        if (c.stop) {
+            ASSERT_NO_FATAL_FAILURE(StartMarket(program, driver, args));
+            program.Command(DRV_CMD_STOP);
+        } else {
+            ASSERT_TRUE(driver.Start(args));
+        }
+        ASSERT_TRUE(driver.Wait(20000));
+        std::string told;
+        EXPECT_TRUE(CFile::ReadAll(errors, told, 4096));
+        EXPECT_EQ(told, c.told) << "lifetime " << c.lifetime;
+        fs::remove(errors);
+    }
 }
 
 // A start after an earlier run that evening goes on from where the store's ticks end.

@@ -57,6 +57,7 @@
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
 #include "res/SettingsDialogRes.h"
+#include "screening/ConditionTree.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "trading/broker/Commission.h"
@@ -311,7 +312,8 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
               (std::vector<std::string>{"application: installation", "application: settings",
                                         "application: start-up password", "application: splash",
                                         "options: option data", "formulas: library", "market store",
-                                        "application: store links", "user stores: patterns", "tests: screening",
+                                        "application: store links", "user stores: patterns",
+                                        "user stores: conditions", "tests: screening",
                                         "user stores: fees",
                                         "user stores: drawings", "application: image lists", "keyboard wizard: rows",
                                         "application: main frame",
@@ -540,6 +542,12 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     designed.m_strName = "W底";
     ASSERT_TRUE(designed.Save(Path("User/Pattern/")));
     {
+        CCombineCondition bottoms;
+        bottoms.m_strName = "底部";
+        bottoms.SetPattern(&designed);
+        ASSERT_EQ(bottoms.SaveFile(Path("User/")), 1);
+    }
+    {
         CCommission fees;
         fees.SetFolder(Path("System/"));
         auto* category = new CCommissionItem;
@@ -561,6 +569,13 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     EXPECT_EQ(drawings->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "Draw.DRW");
     ASSERT_NE(CProgramObject<CPatternTree>::Get(), nullptr);
     EXPECT_NE(CProgramObject<CPatternTree>::Get()->FindByName("W底"), nullptr) << "the pattern folder is read";
+    // The User folder's conditions, bound to the patterns read before them.
+    const CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
+    ASSERT_NE(conditions, nullptr);
+    const CCombineCondition* bottoms = conditions->Find("底部");
+    ASSERT_NE(bottoms, nullptr);
+    ASSERT_NE(bottoms->GetFirstCondition(), nullptr);
+    EXPECT_EQ(bottoms->GetFirstCondition()->m_pPattern, CProgramObject<CPatternTree>::Get()->FindByName("W底").get());
     ASSERT_NE(CProgramObject<CCommission>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CCommission>::Get()->GetSize(), 1) << "the fee table is read";
     ASSERT_NE(CFncDataLink::GetInstalled(), nullptr);
