@@ -41,6 +41,21 @@ TEST(PlugAutoTradeMonths, NearAndNextMonthLabelsMapToTheirLetters)
     }
 }
 
+// Prices go with the security's display decimals.
+TEST(PlugAutoTradeMonths, PricesAreFormattedWithTheSecuritysDecimals)
+{
+    struct {
+        int decimals;
+        float price;
+        const char* text;
+    } const cases[] = {{0, 17250.4f, "17250"}, {1, 17250.46f, "17250.5"}, {3, 1.5f, "1.500"}};
+    for (const auto& c : cases) {
+        CStk stk;
+        stk.SetOwnDecimals(c.decimals);
+        EXPECT_EQ(PLUG_AUTOTRADE::FormatPrice(stk, c.price), c.text) << c.decimals;
+    }
+}
+
 // A name the driver left out keeps its default: 4 for a near contract, 5 for a next one.
 TEST(PlugAutoTradeMonths, TheMonthMessageTakesTheReportedMonthsAndTheNearOneBecomesTheNearMonth)
 {
