@@ -297,3 +297,37 @@ TEST_F(CAutoTradeFixture, ShutdownSendsTheQuitNoticeOnceAndDropsTheLinks)
 }
 
 }  // namespace
+
+namespace {
+
+// Every action the client may send, named in another case, reaches its handling (LoadDll first:
+// it opens the channel the answers go on).
+TEST_F(CAutoTradeFixture, EveryActionIsHandledWhateverItsCase)
+{
+    struct {
+        const char* attributes;
+        std::size_t answers;
+        int redraws;
+    } const cases[] = {
+        {R"(action="loaddll" value="Y")", 5, 0},
+        {R"(action="lookstrategyconn" ID="1" posname="BUY" stkLabel="TWNONE")", 1, 0},
+        {R"(action="LOGIN" value="T")", 1, 0},
+        {R"(action="setallstrategyconntimeout" value="9")", 0, 0},
+        {R"(action="getcmbprice" stkLabel="TWNONE")", 0, 0},
+        {R"(action="closeallstrategyconn")", 1, 0},
+        {R"(action="delstrategyconn" ID="3")", 0, 0},
+        {R"(action="resendposval" ID="3" posID="1")", 0, 0},
+        {R"(action="updatewnd")", 0, 1},
+        {R"(action="getautolstprice" stkLabel="TWNONE" ID="2")", 0, 0},
+        {R"(action="SpiritShow")", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const int redraws = m_host.m_nRedraws;
+        Feed(std::string("<WISPTRADER><Order ") + c.attributes + "/></WISPTRADER>");
+        EXPECT_EQ(Settle().size(), c.answers) << c.attributes;
+        EXPECT_EQ(m_host.m_nRedraws - redraws, c.redraws) << c.attributes;
+    }
+    EXPECT_TRUE(m_manager.IsLoggedIn());
+}
+
+}  // namespace
