@@ -185,14 +185,16 @@ protected:
         m_client.Clear();
     }
     void Feed(const std::string& text) { m_manager.OnClientMessage(text); }
-    // Everything the client got until now: a login reply (an empty text) marks the end.
+    // Everything the client got until now: the answer to a look-up of this call's own id, for a
+    // label on no chart, marks the end (the channel delivers in order).
     std::vector<std::string> Settle()
     {
-        const std::size_t before = m_client.Received().size();
-        Feed("<WISPTRADER><Order action=\"Login\" value=\"T\"/></WISPTRADER>");
+        const std::string id = "settle" + std::to_string(++m_nSettles);
+        Feed("<WISPTRADER><Order action=\"LookStrategyConn\" ID=\"" + id + "\" posname=\"-\" stkLabel=\"-\"/></WISPTRADER>");
+        const std::string marker = FormatLookStrategyConnAnswer(id, "", "-", "-", false);
         EXPECT_TRUE(PumpUntil([&] {
             const auto texts = m_client.Texts();
-            return texts.size() > before && texts.back().empty();
+            return !texts.empty() && texts.back() == marker;
         }));
         std::vector<std::string> texts = m_client.Texts();
         texts.pop_back();
@@ -203,4 +205,5 @@ protected:
     CFakeAutoTradeHost m_host;
     PLUG_AUTOTRADE m_manager;
     CClientEnd m_client;
+    int m_nSettles = 0;
 };

@@ -99,6 +99,9 @@ protected:
     PLUG_AUTOTRADE m_manager;
 };
 
+// A client speaks once it was greeted: what it sends before the program knows its process id
+// is not taken.
+
 // Started, the client gets its right level and two show requests; its LoadDll brings the
 // start sequence in order; the shutdown ends it with the quit notice.
 TEST_F(COrderClientProgramTest, TheStartedClientIsGreetedThenGetsTheStartSequenceAndTheQuit)
@@ -121,15 +124,16 @@ TEST_F(COrderClientProgramTest, TheStartedClientIsGreetedThenGetsTheStartSequenc
 TEST_F(COrderClientProgramTest, AKilledClientLosesItsLinksAtTheNextWatch)
 {
     m_host.AddView("TFFITX1", {Group(0, 5, "Trend", "BUY:C>O;", {{"BUY", 1.0f}})});
-    Script({"send " + kLoadDll, "send <WISPTRADER><Order action=\"Login\" value=\"T\"/></WISPTRADER>",
+    Script({"wait 3", "send " + kLoadDll, "send <WISPTRADER><Order action=\"Login\" value=\"T\"/></WISPTRADER>",
             R"(send <WISPTRADER><Order action="LookStrategyConn" ID="4" posname="BUY" stkLabel="TFFITX1"/></WISPTRADER>)",
-            "wait 11", "die"},
+            "wait 12", "die"},
            ClientFolder());
     ASSERT_EQ(m_manager.StartOrderClient(1, std::string()), -1);
     const DWORD pid = m_manager.GetClientPid();
     ASSERT_TRUE(PumpUntil([&] { return m_manager.GetLinks().size() == 1; }));
     m_manager.WatchClient();
     ASSERT_EQ(m_manager.GetLinks().size(), 1u) << "a running client keeps its links";
+    ASSERT_EQ(m_manager.StartOrderClient(0, "<WISPTRADER/>"), 0);  // its twelfth message: now it dies
     ASSERT_TRUE(Ends(pid));
     // Its threads may still be going for a moment after the process counts as ended.
     EXPECT_TRUE(PumpUntil([&] {
@@ -137,14 +141,14 @@ TEST_F(COrderClientProgramTest, AKilledClientLosesItsLinksAtTheNextWatch)
         return m_manager.GetLinks().empty();
     }));
     EXPECT_FALSE(m_manager.IsRunning());
-    EXPECT_EQ(Received().back(), Sent(FormatSendPosVal(4, 1, 1.0f)));
+    EXPECT_EQ(Received().back(), Sent("<WISPTRADER/>"));
 }
 
 // A 299-byte text is handled, 300 bytes, a payload shorter than it says and one from another
 // process of the user are dropped.
 TEST_F(COrderClientProgramTest, OnlyWhatTheStartedClientSendsWithinTheLimitsIsHandled)
 {
-    Script({Raw(299, PaddedUpdateWnd(299)), Raw(300, PaddedUpdateWnd(300)), Raw(40, kUpdateWnd.substr(0, 30)),
+    Script({"wait 3", Raw(299, PaddedUpdateWnd(299)), Raw(300, PaddedUpdateWnd(300)), Raw(40, kUpdateWnd.substr(0, 30)),
             "send " + kUpdateWnd},
            ClientFolder());
     ASSERT_EQ(m_manager.StartOrderClient(1, std::string()), -1);
