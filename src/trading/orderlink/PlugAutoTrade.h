@@ -93,6 +93,7 @@ public:
         DWORD dwFormulaId;
         int bActive;
         int bReady;
+        int nLastSent;
         std::vector<PLUG_POSVAL> values;
     };
     std::vector<tagLINK_STATE> GetLinks();

@@ -207,7 +207,7 @@ std::vector<PLUG_AUTOTRADE::tagLINK_STATE> PLUG_AUTOTRADE::GetLinks()
     for (const auto& link : m_links) {
         CMyCriticalSection linkGuard(link->m_lock);
         links.push_back({link->m_nId, link->m_strStockLabel, link->m_strFormulaName, link->m_strPosName,
-                         link->m_dwFormulaId, link->m_bActive, link->m_bReady, link->m_values});
+                         link->m_dwFormulaId, link->m_bActive, link->m_bReady, link->m_nLastSent, link->m_values});
     }
     return links;
 }

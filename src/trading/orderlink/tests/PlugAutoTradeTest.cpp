@@ -128,6 +128,7 @@ TEST_F(CAutoTradeFixture, PositionValuesGoOneAtATimeEachAfterTheLastWasAcknowled
     EXPECT_EQ(links[0].values[1].nState, kPosValSent);
     EXPECT_EQ(links[0].values[2].nState, kPosValSent);
     EXPECT_EQ(links[0].values[2].nNumber, 3);
+    EXPECT_EQ(links[0].nLastSent, 3);
     EXPECT_EQ(links[0].values[2].nTime, m_host.m_tNow);
 }
 
