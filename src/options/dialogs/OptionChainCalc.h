@@ -50,6 +50,7 @@ public:
 
     // A quote batch: marks what it changes, then refreshes.
     void OnQuotesChanged(const StkArray& changed);
+    // An underlying marks its products' series, a contract that has cells itself.
     void Mark(const CStk& stk);
     // Computes the marked cells (and those of contracts not computed yet) unless the last
     // computation is younger than the board refresh period; the contracts computed.
