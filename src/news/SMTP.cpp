@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "news/MIMEMessage.h"
@@ -27,6 +29,7 @@ CSMTP::CSMTP(const std::string& server) : m_strHost(server)
         m_strHost = server.substr(0, colon);
         m_nPort = std::atoi(server.c_str() + colon + 1);
     }
+    m_bImplicitTls = m_nPort == kImplicitTlsPort;
 }
 
 CSMTP::~CSMTP()
@@ -44,7 +47,7 @@ bool CSMTP::Prepare()
         return false;
     }
     CURL* curl = Handle(m_pCurl);
-    const bool implicitTls = m_nPort == kImplicitTlsPort;
+    const bool implicitTls = m_bImplicitTls;
     const std::string url = std::string(implicitTls ? "smtps://" : "smtp://") + m_strHost + ":" + std::to_string(m_nPort);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, implicitTls ? "smtps" : "smtp");
@@ -144,7 +147,7 @@ bool CSMTP::Quit()
     // Cleaning the handle sends QUIT on the cached connection and awaits its reply.
     curl_easy_cleanup(Handle(m_pCurl));
     m_pCurl = nullptr;
-    return m_trace.strVerb != "QUIT" || m_trace.nCode == 221;
+    return !m_trace.bQuitting || m_trace.nQuitCode == 221;
 }
 
 int CSMTP::Perform()
@@ -183,13 +186,22 @@ void CSMTP::Trace(int type, const char* data, std::size_t size)
             ++m_trace.nAuthLines;  // a login line: its text is not looked at
             return;
         }
+        if (size >= 4 && std::string(data, 4) == "QUIT") {
+            m_trace.bQuitting = true;  // curl ends a failed conversation: the failure's reply stays
+            return;
+        }
         std::size_t n = 0;
         while (n < size && std::isalpha(static_cast<unsigned char>(data[n]))) ++n;
         m_trace.strVerb.assign(data, n);
         for (char& c : m_trace.strVerb) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         m_trace.nAuthLines = m_trace.strVerb == "AUTH" ? 1 : 0;
     } else if (type == CURLINFO_HEADER_IN && size >= 3 && std::isdigit(static_cast<unsigned char>(data[0]))) {
-        m_trace.nCode = (data[0] - '0') * 100 + (data[1] - '0') * 10 + (data[2] - '0');
+        const int code = (data[0] - '0') * 100 + (data[1] - '0') * 10 + (data[2] - '0');
+        if (m_trace.bQuitting) {
+            m_trace.nQuitCode = code;
+            return;
+        }
+        m_trace.nCode = code;
         if (m_trace.strVerb == "AUTH" && m_trace.nCode == 235) m_trace.strVerb = kLoggedIn;
     } else if (type == CURLINFO_DATA_OUT) {
         m_trace.strVerb = kEndOfData;  // the reply that comes next ends the mail

@@ -41,6 +41,7 @@ public:
     std::string m_strUserName;      // empty: no login
     std::string m_strPassword;
     std::string m_strCaFile;        // certificates trusted besides the system's (PEM)
+    bool m_bImplicitTls = false;    // TLS from the greeting on: set for port 465
     int m_nReplyTimeout = kReplyTimeoutSeconds;
 
 private:
@@ -49,6 +50,8 @@ private:
         std::string strVerb;        // the last command sent ("" before the first)
         int nAuthLines = 0;         // lines sent since AUTH
         int nCode = 0;              // the last reply's code
+        bool bQuitting = false;     // QUIT went out
+        int nQuitCode = 0;
     };
 
     bool Prepare();
