@@ -81,7 +81,6 @@ bool CEmailThread::WaitForWork()
 
 bool CEmailThread::IsDue(int id, ULONGLONG now) const
 {
-    if (m_failed.count(id)) return false;
     const auto retry = m_retries.find(id);
     return retry == m_retries.end() || retry->second.nDue <= now;
 }
@@ -93,10 +92,11 @@ void CEmailThread::OnSend()
     tagQUEUED_MAIL mail;
     for (int id = m_queue.GetFirstId(); id > 0; id = m_queue.GetNextId(id)) {
         if (m_bStopping) break;
-        if (!IsDue(id, GetTickCount64()) || !m_queue.ReadById(id, mail)) continue;
-        // Rows behind one whose server is down wait for it, in their order.
-        if (unreachable.count(ConnectionKey(mail))) continue;
-        if (!SendRow(id, mail, key)) unreachable.insert(ConnectionKey(mail));
+        if (m_failed.count(id) || !m_queue.ReadById(id, mail)) continue;
+        // Rows behind one whose server is down or waits for its retry wait too, in their order.
+        const std::string wanted = ConnectionKey(mail);
+        if (unreachable.count(wanted)) continue;
+        if (!IsDue(id, GetTickCount64()) || !SendRow(id, mail, key)) unreachable.insert(wanted);
     }
     if (m_link.IsConnected()) m_link.CloseSmtp();
 }

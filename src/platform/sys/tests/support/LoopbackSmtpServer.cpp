@@ -65,11 +65,12 @@ public:
 
     void Play()
     {
-        if (m_options.bRefuseAll) {
+        if (m_options.bRefuseAll || m_nIndex < static_cast<std::size_t>(m_options.nRefuseFirst)) {
             m_connection.Write("554 no service\r\n");
             return;
         }
         if (m_options.bImplicitTls && !StartTls()) return;
+        m_server.Update(m_nIndex, m_record);
         if (!m_connection.Write("220 localhost ESMTP test\r\n")) return;
         std::string line;
         while (ReadLine(line) && Answer(line)) {

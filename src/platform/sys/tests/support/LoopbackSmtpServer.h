@@ -29,6 +29,7 @@ public:
         std::set<std::string> refused;     // recipients answered 550
         bool bSilentOnMail = false;        // no answer to MAIL FROM
         bool bRefuseAll = false;           // every connection gets 554 instead of a greeting
+        int nRefuseFirst = 0;              // so many first connections get it
     };
     struct tagMAIL {
         std::string strFrom;
