@@ -69,7 +69,7 @@ int FuzzDriverChannel(const std::uint8_t* data, std::size_t size)
         std::memcpy(&head, data + at, sizeof head);
         at += sizeof head;
         FuzzCheck(IsSoundHead(head) && head.cbData == payload.size() && at + payload.size() <= size &&
-                      std::memcmp(data + at, payload.data(), payload.size()) == 0,
+                      (payload.empty() || std::memcmp(data + at, payload.data(), payload.size()) == 0),
                   "a payload was handed over otherwise than it was sent");
         at += payload.size();
     }

@@ -63,7 +63,8 @@ bool SameTicks(const std::vector<TickList>& a, const std::vector<TickList>& b)
 {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].size() != b[i].size() || std::memcmp(a[i].data(), b[i].data(), a[i].size() * sizeof(stg::struTICK)) != 0)
+        if (a[i].size() != b[i].size() ||
+            (!a[i].empty() && std::memcmp(a[i].data(), b[i].data(), a[i].size() * sizeof(stg::struTICK)) != 0))
             return false;
     return true;
 }

@@ -445,7 +445,7 @@ public:
     StkHandle m_stock;
     CCorrTbl m_CorrTbl;  // of m_stock, loaded whenever the view changes its security
     CStkMarket* m_pMarket = nullptr;
-    CStkHisData* m_pHisData = nullptr;  // the charts' bars; not owned
+    CStkHisData* m_pHisData = nullptr;  // the main (or dyna) chart's bars, owned by that chart; cleared as it goes
     std::vector<CStkChart*> m_charts;   // owned; element 0 is the main chart
     CStkMainChart* m_pMainChart = nullptr;
     std::unique_ptr<CStkDynaChart> m_pDynaChart;
