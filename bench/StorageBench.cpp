@@ -1,10 +1,13 @@
 // The time-series table against SQLite 3 on the same work: one-minute bars of many securities
-// appended minute by minute (as the driver delivers them), then each security's latest bars read
-// back. SQLite gets one table keyed by (code, time), WAL, one transaction, prepared statements and
-// a 256 MB page cache, so that it is not starved. Both sides end with their data forced to disk.
-// Prints the medians of the repetitions (--benchmark_repetitions=N): both times, both file sizes
-// and their ratios. Options: --keys=N --bars=N (bars a key) --last=N (bars read back a key)
-// --batch=N (bars of one key a write).
+// appended minute by minute (as the driver delivers them), 1, 10 and 100 bars of a security a
+// write, the securities' keys made inside the timed run; then each security's latest bars read
+// back, the close included. SQLite gets one table keyed by (code, time), WAL, one transaction,
+// prepared statements and a 256 MB page cache, so that it is not starved. Both sides end with their
+// data forced to disk. The runs alternate (ours, SQLite, ours, ...) so that both see the same
+// load; the summary gives the medians of the repetitions, their ratios, and what the table's file
+// handle counted: bytes written per appended bar, writes and forced flushes.
+// Options: --keys=N --bars=N (bars a key) --last=N (bars read back a key) --batch=N (only that
+// many bars a write) --reps=N (repetitions, 5).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -13,10 +16,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "foundation/DiskIO.h"
 #include "storage/TSStorage.h"
 #include "storage/compress/StgRecords.h"
 
@@ -28,21 +35,27 @@ struct tagWorkload {
     int keys = 1000;
     int bars = 1000;
     int last = 20000;
-    int batch = 1;
+    std::vector<int> batches{1, 10, 100};
+    int reps = 5;
 };
 
 // Every repetition's figures; the summary takes their medians.
 struct tagResult {
-    std::vector<double> appendSeconds;
-    std::vector<double> readSeconds;
+    std::vector<double> seconds;
     ULONGLONG fileBytes = 0;
     ULONGLONG barsRead = 0;
+    std::vector<double> bytesPerBar;  // handed to writes by the table's file handle
+    std::vector<double> writes;
+    std::vector<double> syncs;
 };
 
 tagWorkload g_work;
-tagResult g_qdb;
-tagResult g_sqlite;
+std::map<int, tagResult> g_qdbAppend;     // by bars a write
+std::map<int, tagResult> g_sqliteAppend;  // by bars a write
+tagResult g_qdbRead;
+tagResult g_sqliteRead;
 std::filesystem::path g_folder;
+std::string g_loadBefore;
 
 constexpr LONGLONG kFirstBar = 210866803200000000LL + 1704186000LL * 1000000;  // 2024-01-02 09:00
 constexpr LONGLONG kMinute = 60000000LL;
@@ -109,26 +122,45 @@ ULONGLONG FileBytes(const std::string& path)
 }
 
 // One batch: bars m .. m + batch - 1 of key k, copied out of the minute-major array.
-void BatchOf(int k, int m, std::vector<struKLINE>& out)
+void BatchOf(int k, int m, int batch, std::vector<struKLINE>& out)
 {
     out.clear();
-    const int end = std::min(m + g_work.batch, g_work.bars);
+    const int end = std::min(m + batch, g_work.bars);
     for (int i = m; i < end; ++i) out.push_back(Bars()[static_cast<size_t>(i) * g_work.keys + k]);
 }
 
-void QdbAppend(benchmark::State& state)
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// The table's file handle is kept to read its counters after the close.
+stg::CTSStorage::DiskIOFactory CountedFile(std::shared_ptr<CDiskIO>& file)
+{
+    return [&file](const std::string& path) {
+        file = std::make_shared<CDiskIO>(path, true, false);
+        return file;
+    };
+}
+
+void QdbAppend(benchmark::State& state, int batchBars)
 {
     Bars();
+    tagResult& result = g_qdbAppend[batchBars];
     std::vector<struKLINE> batch;
     for (auto _ : state) {
         std::filesystem::remove(QdbPath());
+        std::shared_ptr<CDiskIO> file;
         const auto start = std::chrono::steady_clock::now();
         {
-            stg::CTSStorage table;
+            stg::CTSStorage table(CountedFile(file));
             if (!table.Open(QdbPath(), "TW", 2, 0, true, true)) state.SkipWithError("open failed");
-            for (int m = 0; m < g_work.bars; m += g_work.batch) {
+            for (int m = 0; m < g_work.bars; m += batchBars) {
                 for (int k = 0; k < g_work.keys; ++k) {
-                    BatchOf(k, m, batch);
+                    BatchOf(k, m, batchBars, batch);
                     const auto bytes = static_cast<DWORD>(batch.size() * sizeof(struKLINE));
                     if (table.Write(CodeOf(k), 270, reinterpret_cast<const BYTE*>(batch.data()), bytes, false, true) !=
                         stg::EWriteResult::stored)
@@ -136,29 +168,40 @@ void QdbAppend(benchmark::State& state)
                 }
             }
         }  // closing commits and forces the file to disk
-        g_qdb.appendSeconds.push_back(SecondsSince(start));
+        result.seconds.push_back(SecondsSince(start));
+        const double bars = double(g_work.keys) * g_work.bars;
+        result.bytesPerBar.push_back(file ? double(file->GetBytesWritten()) / bars : 0);
+        result.writes.push_back(file ? double(file->GetWriteCount()) : 0);
+        result.syncs.push_back(file ? double(file->GetSyncCount()) : 0);
     }
-    g_qdb.fileBytes = FileBytes(QdbPath());
-    state.counters["bytes"] = static_cast<double>(g_qdb.fileBytes);
+    result.fileBytes = FileBytes(QdbPath());
+    state.counters["bytes/bar"] = result.bytesPerBar.back();
+    state.counters["syncs"] = result.syncs.back();
 }
 
+// The open, every key's read and the close.
 void QdbReadLast(benchmark::State& state)
 {
     for (auto _ : state) {
+        std::shared_ptr<CDiskIO> file;
         const auto start = std::chrono::steady_clock::now();
-        stg::CTSStorage table;
-        table.Open(QdbPath(), "TW", 2, 0, true, true);
-        stg::ByteString out;
-        g_qdb.barsRead = 0;
-        for (int k = 0; k < g_work.keys; ++k) {
-            out.clear();
-            if (!table.ReadLast(CodeOf(k), out, static_cast<DWORD>(g_work.last))) state.SkipWithError("read failed");
-            g_qdb.barsRead += out.size() / sizeof(struKLINE);
-            benchmark::DoNotOptimize(out.data());
+        {
+            stg::CTSStorage table(CountedFile(file));
+            table.Open(QdbPath(), "TW", 2, 0, true, true);
+            stg::ByteString out;
+            g_qdbRead.barsRead = 0;
+            for (int k = 0; k < g_work.keys; ++k) {
+                out.clear();
+                if (!table.ReadLast(CodeOf(k), out, static_cast<DWORD>(g_work.last))) state.SkipWithError("read failed");
+                g_qdbRead.barsRead += out.size() / sizeof(struKLINE);
+                benchmark::DoNotOptimize(out.data());
+            }
         }
-        g_qdb.readSeconds.push_back(SecondsSince(start));
+        g_qdbRead.seconds.push_back(SecondsSince(start));
+        g_qdbRead.syncs.push_back(file ? double(file->GetSyncCount()) : 0);
+        g_qdbRead.writes.push_back(file ? double(file->GetWriteCount()) : 0);
     }
-    state.counters["bars"] = static_cast<double>(g_qdb.barsRead);
+    state.counters["bars"] = static_cast<double>(g_qdbRead.barsRead);
 }
 
 class CSqlite {
@@ -180,9 +223,10 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-void SqliteAppend(benchmark::State& state)
+void SqliteAppend(benchmark::State& state, int batchBars)
 {
     Bars();
+    tagResult& result = g_sqliteAppend[batchBars];
     for (auto _ : state) {
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(SqlitePath() + suffix);
         const auto start = std::chrono::steady_clock::now();
@@ -196,10 +240,10 @@ void SqliteAppend(benchmark::State& state)
             db.Exec("BEGIN");
             sqlite3_stmt* insert = db.Prepare("INSERT INTO bars VALUES(?,?,?,?,?,?,?,?,?,?,?,?)");
             std::vector<struKLINE> batch;
-            for (int m = 0; m < g_work.bars; m += g_work.batch) {
+            for (int m = 0; m < g_work.bars; m += batchBars) {
                 for (int k = 0; k < g_work.keys; ++k) {
                     const std::string code = CodeOf(k);
-                    BatchOf(k, m, batch);
+                    BatchOf(k, m, batchBars, batch);
                     for (const struKLINE& bar : batch) {
                         sqlite3_bind_text(insert, 1, code.c_str(), static_cast<int>(code.size()), SQLITE_STATIC);
                         const LONGLONG values[] = {bar.key,    bar.format, bar.open,  bar.high,   bar.low,   bar.close,
@@ -214,23 +258,23 @@ void SqliteAppend(benchmark::State& state)
             db.Exec("COMMIT");
             db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
         }
-        g_sqlite.appendSeconds.push_back(SecondsSince(start));
+        result.seconds.push_back(SecondsSince(start));
     }
-    g_sqlite.fileBytes = FileBytes(SqlitePath());
-    state.counters["bytes"] = static_cast<double>(g_sqlite.fileBytes);
+    result.fileBytes = FileBytes(SqlitePath());
 }
 
+// The open, every key's read and the close.
 void SqliteReadLast(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        CSqlite db(SqlitePath());
-        db.Exec(kSqliteCache);
-        sqlite3_stmt* select = db.Prepare(
+        auto db = std::make_unique<CSqlite>(SqlitePath());
+        db->Exec(kSqliteCache);
+        sqlite3_stmt* select = db->Prepare(
             "SELECT t, fmt, open, high, low, close, volume, amount, cnt, x1, x2 FROM bars WHERE code = ? "
             "ORDER BY t DESC LIMIT ?");
         std::vector<struKLINE> out;
-        g_sqlite.barsRead = 0;
+        g_sqliteRead.barsRead = 0;
         for (int k = 0; k < g_work.keys; ++k) {
             const std::string code = CodeOf(k);
             sqlite3_bind_text(select, 1, code.c_str(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
@@ -252,14 +296,15 @@ void SqliteReadLast(benchmark::State& state)
                 out.push_back(bar);
             }
             std::reverse(out.begin(), out.end());  // oldest first, as the table gives them
-            g_sqlite.barsRead += out.size();
+            g_sqliteRead.barsRead += out.size();
             benchmark::DoNotOptimize(out.data());
             sqlite3_reset(select);
         }
         sqlite3_finalize(select);
-        g_sqlite.readSeconds.push_back(SecondsSince(start));
+        db.reset();
+        g_sqliteRead.seconds.push_back(SecondsSince(start));
     }
-    state.counters["bars"] = static_cast<double>(g_sqlite.barsRead);
+    state.counters["bars"] = static_cast<double>(g_sqliteRead.barsRead);
 }
 
 double Median(std::vector<double> values)
@@ -270,23 +315,48 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+double Ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0.0;
+}
+
+// Speed as SQLite's time over ours (2.00x: twice as fast as SQLite), against each goal.
 void PrintSummary()
 {
-    const double qdbAppend = Median(g_qdb.appendSeconds), qdbRead = Median(g_qdb.readSeconds);
-    const double sqliteAppend = Median(g_sqlite.appendSeconds), sqliteRead = Median(g_sqlite.readSeconds);
-    const double total = double(g_work.keys) * g_work.bars;
-    std::printf("\n%d keys x %d one-minute bars (%.0f bars), %d bar(s) a write, last %d read back a key\n",
-                g_work.keys, g_work.bars, total, g_work.batch, g_work.last);
-    std::printf("medians of %zu and %zu runs\n", g_qdb.appendSeconds.size(), g_sqlite.appendSeconds.size());
-    std::printf("%-10s %12s %12s %14s %12s\n", "", "append s", "read s", "file bytes", "bars read");
-    std::printf("%-10s %12.3f %12.3f %14llu %12llu\n", ".qdb", qdbAppend, qdbRead,
-                static_cast<unsigned long long>(g_qdb.fileBytes), static_cast<unsigned long long>(g_qdb.barsRead));
-    std::printf("%-10s %12.3f %12.3f %14llu %12llu\n", "SQLite", sqliteAppend, sqliteRead,
-                static_cast<unsigned long long>(g_sqlite.fileBytes), static_cast<unsigned long long>(g_sqlite.barsRead));
-    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-    // Speed as SQLite's time over ours (2 = twice as fast as SQLite); size as ours over SQLite's.
-    std::printf("%-10s %11.2fx %11.2fx %14.2f\n", "speed, size", ratio(sqliteAppend, qdbAppend),
-                ratio(sqliteRead, qdbRead), ratio(double(g_qdb.fileBytes), double(g_sqlite.fileBytes)));
+    std::printf("\n%d keys x %d one-minute bars, keys made inside the timed run; last %d read back a key\n",
+                g_work.keys, g_work.bars, g_work.last);
+    std::printf("load average (1, 5, 15 min): %s before, %s after; medians of %d alternating runs\n",
+                g_loadBefore.c_str(), LoadAverage().c_str(), g_work.reps);
+    std::printf("%-28s %10s %10s %8s %6s %5s %10s %8s %7s\n", "", "SQLite s", ".qdb s", "speed", "goal", "met",
+                "bytes/bar", "writes", "syncs");
+    const std::map<int, double> goals{{1, 2.0}, {100, 8.0}};
+    for (const auto& [batchBars, qdb] : g_qdbAppend) {
+        const double ours = Median(qdb.seconds);
+        const double sqlite = Median(g_sqliteAppend[batchBars].seconds);
+        const double speed = Ratio(sqlite, ours);
+        const auto goal = goals.find(batchBars);
+        const std::string label = "append, " + std::to_string(batchBars) + " bar(s) a write";
+        std::printf("%-28s %10.3f %10.3f %7.2fx %6s %5s %10.1f %8.0f %7.0f\n", label.c_str(), sqlite, ours, speed,
+                    goal != goals.end() ? (std::to_string(int(goal->second)) + "x").c_str() : "-",
+                    goal != goals.end() ? (speed >= goal->second ? "yes" : "no") : "-", Median(qdb.bytesPerBar),
+                    Median(qdb.writes), Median(qdb.syncs));
+    }
+    if (!g_qdbRead.seconds.empty()) {
+        const double ours = Median(g_qdbRead.seconds);
+        const double sqlite = Median(g_sqliteRead.seconds);
+        std::printf("%-28s %10.3f %10.3f %7.2fx %6s %5s %10s %8.0f %7.0f\n", "reads with the close", sqlite, ours,
+                    Ratio(sqlite, ours), "10x", Ratio(sqlite, ours) >= 10 ? "yes" : "no", "-",
+                    Median(g_qdbRead.writes), Median(g_qdbRead.syncs));
+        std::printf("bars read: .qdb %llu, SQLite %llu\n", static_cast<unsigned long long>(g_qdbRead.barsRead),
+                    static_cast<unsigned long long>(g_sqliteRead.barsRead));
+    }
+    if (!g_qdbAppend.empty()) {
+        const ULONGLONG ours = g_qdbAppend.rbegin()->second.fileBytes;
+        const ULONGLONG sqlite = g_sqliteAppend[g_qdbAppend.rbegin()->first].fileBytes;
+        std::printf("file bytes after %d bars a write: .qdb %llu, SQLite %llu (database, WAL, shared memory): %.2f\n",
+                    g_qdbAppend.rbegin()->first, static_cast<unsigned long long>(ours),
+                    static_cast<unsigned long long>(sqlite), Ratio(double(ours), double(sqlite)));
+    }
 }
 
 // Takes the workload options out of the arguments, leaving the rest to the benchmark library.
@@ -302,7 +372,9 @@ void TakeOptions(int& argc, char** argv)
         } else if (std::sscanf(argv[i], "--last=%d", &value) == 1) {
             g_work.last = std::max(1, value);
         } else if (std::sscanf(argv[i], "--batch=%d", &value) == 1) {
-            g_work.batch = std::max(1, value);
+            g_work.batches.assign(1, std::max(1, value));
+        } else if (std::sscanf(argv[i], "--reps=%d", &value) == 1) {
+            g_work.reps = std::max(1, value);
         } else {
             argv[kept++] = argv[i];
         }
@@ -310,17 +382,33 @@ void TakeOptions(int& argc, char** argv)
     argc = kept;
 }
 
-}  // namespace
+// Each repetition is a benchmark of its own, ours and SQLite's alternating: A, B, A, B.
+void RegisterRuns()
+{
+    const auto add = [](const std::string& name, auto run) {
+        benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
+    for (const int batchBars : g_work.batches) {
+        for (int rep = 0; rep < g_work.reps; ++rep) {
+            const std::string suffix = "/batch:" + std::to_string(batchBars) + "/rep:" + std::to_string(rep);
+            add("QdbAppend" + suffix, [batchBars](benchmark::State& state) { QdbAppend(state, batchBars); });
+            add("SqliteAppend" + suffix, [batchBars](benchmark::State& state) { SqliteAppend(state, batchBars); });
+        }
+    }
+    for (int rep = 0; rep < g_work.reps; ++rep) {
+        add("QdbReadLast/rep:" + std::to_string(rep), QdbReadLast);
+        add("SqliteReadLast/rep:" + std::to_string(rep), SqliteReadLast);
+    }
+}
 
-BENCHMARK(QdbAppend)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SqliteAppend)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(QdbReadLast)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SqliteReadLast)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace
 
 int main(int argc, char** argv)
 {
     TakeOptions(argc, argv);
     benchmark::Initialize(&argc, argv);
+    RegisterRuns();
+    g_loadBefore = LoadAverage();
     std::random_device seed;
     g_folder = std::filesystem::temp_directory_path() / ("lwbench-storage-" + std::to_string(seed()));
     std::filesystem::create_directories(g_folder);

@@ -15,6 +15,7 @@
 #include "BaseObject/FinanceData.h"
 #include "BaseObject/RecallState.h"
 #include "BaseObject/StkArray.h"
+#include "foundation/JoinList.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/CriticalSection.h"
 #include "platform/sys/WndHandle.h"
@@ -29,16 +30,16 @@ namespace stg {
 class CStorage;
 }
 
-// The steps of the store's start-up and shut-down that other subsystems own; an empty one is
-// skipped.
+// The steps of the store's start-up and shut-down that other subsystems own, each joined under
+// the subsystem's name before the store starts; a list nobody joined does nothing.
 struct tagSTORE_STEPS {
     // Makes the custom index of a file title of the block folder and loads its file; null when
-    // the file cannot be read.
-    std::function<std::unique_ptr<CCustomIndexBase>(const std::string& title)> loadCustomIndex;
+    // the file cannot be read or is not the joiner's. The first index made is taken.
+    CJoinList<std::unique_ptr<CCustomIndexBase>(const std::string& title)> loadCustomIndex;
     // Builds the screening result blocks from their condition files.
-    std::function<void()> loadResultBlocks;
+    CJoinList<void()> loadResultBlocks;
     // Stops the data-package installer's worker and waits for it.
-    std::function<void()> stopDownloadImporter;
+    CJoinList<void()> stopDownloadImporter;
 };
 
 // The registry key and value of the hot blocks ("%1d,%s;" items of kind and name).
@@ -79,7 +80,7 @@ public:
     bool Release();
     // Every modified block of the system type and the types after it.
     void SaveModifiedBlocks();
-    void SetSteps(tagSTORE_STEPS steps) { m_steps = std::move(steps); }
+    tagSTORE_STEPS& Steps() { return m_steps; }
     // History recall and replay (the shared document and the replay dialog set them).
     CRecallState& GetRecallState() { return m_recall; }
     const CRecallState& GetRecallState() const { return m_recall; }

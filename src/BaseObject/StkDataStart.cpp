@@ -45,14 +45,14 @@ bool CStkData::Start(std::vector<tagMARKET_INFO>& rows, int otherMarketCount, co
     LoadTickLabels();
     CheckCustomIndices();
     LoadHotBlocks();
-    if (m_steps.loadResultBlocks) m_steps.loadResultBlocks();
+    m_steps.loadResultBlocks.Each();
     m_bStarted = !link || link->OpenAllHisFiles(*this, lastBuild);
     return m_bStarted;
 }
 
 bool CStkData::Release()
 {
-    if (m_steps.stopDownloadImporter) m_steps.stopDownloadImporter();
+    m_steps.stopDownloadImporter.Each();
     CStkHisLink* link = GetStkHisLink();
     if (link) link->StopPurgeThread();
     // Files that a failed start did not load must not be written over.
@@ -111,10 +111,11 @@ void CStkData::OpenFinanceStores()
 
 int CStkData::LoadCustomIndices()
 {
-    if (!m_steps.loadCustomIndex) return 0;
+    if (m_steps.loadCustomIndex.IsEmpty()) return 0;
     int kept = 0;
     for (const std::string& title : ListFileTitles(m_strBlockFolder, kCustomIndexExt)) {
-        std::unique_ptr<CCustomIndexBase> index = m_steps.loadCustomIndex(title);
+        std::unique_ptr<CCustomIndexBase> index = m_steps.loadCustomIndex.FirstAnswer(
+            [](const std::unique_ptr<CCustomIndexBase>& made) { return made != nullptr; }, title);
         if (!index || (!index->m_bFollowBlock && index->GetMembers().empty())) continue;
         CCustomIndexBase* added = index.get();
         AddCustomIndex(std::move(index));

@@ -88,6 +88,9 @@ public:
     virtual bool OpenAllHisFiles(CStkData& /*store*/, const std::string& /*lastBuild*/) { return true; }
     virtual void CloseAllHisFiles(CStkData& /*store*/) {}
     virtual void ResetMarketsRealtime(CStkData& /*store*/, int /*which*/) {}
+    // Every market's recall file opened for the day history recall moved to (yyyymmdd), on the
+    // user-interface thread; the recalled day's ticks are read from them.
+    virtual void OpenRecallFiles(CStkData& /*store*/, int /*day*/) {}
     // The tick writer: Stop returns once it has ended; Start runs it again when the program has
     // enabled it; Shutdown stops it and writes every market's changed security files and tick
     // side files.

@@ -118,6 +118,10 @@ public:
     int GetCurrentTradeMinute() const;
     time32_t GetLatestQuoteTime() const { return m_nLatestQuoteTime; }
     void RaiseLatestQuoteTime(time32_t t);
+    // The wall-clock time the feed last brought a quote (0: never): a replayed day's quote times
+    // lie behind the clock although the feed is not quiet.
+    time32_t GetQuoteArrival() const { return m_tQuoteArrival; }
+    void NoteQuoteArrival(time32_t now) { m_tQuoteArrival = now; }
     time32_t GetPreviousDate() const { return m_tPreviousDate; }
     bool IsOldTradeDate() const { return m_bOldTradeDate; }
     int m_nRealtimeResetStamp = 0;
@@ -235,6 +239,7 @@ private:
     int m_nMarketIndex = 0;
     tagTRADE_TIME m_tradeTime{};
     time32_t m_nLatestQuoteTime = 0;
+    time32_t m_tQuoteArrival = 0;
     time32_t m_tPreviousDate = 0;
     std::string m_strMainIndex;
     std::shared_ptr<CStk> m_pIndexStk;

@@ -70,4 +70,7 @@ public:
 
     // Code, old jump table, symbol map, references and output lines.
     void FreeCode();
+    // The labels of the securities whose fields the code reads ("2330$CLOSE"), each once, in
+    // the order the code first names them.
+    std::vector<std::string> GetNamedSecurities() const;
 };

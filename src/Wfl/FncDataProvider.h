@@ -12,6 +12,7 @@
 
 #include "Wfl/OrderStat.h"
 #include "platform/base/Clock.h"
+#include "platform/script/ScriptTypes.h"
 
 class CHisDataBuf;
 class CStk;
@@ -29,6 +30,7 @@ struct tagFNC_SETTINGS {
     int nMin1Groups = 0;            // groups of 1-minute data for chart indicators (0: all)
     int nMin5Groups = 0;            // groups of 5-minute data
     bool bDllShiftTimes = false;    // formula DLLs see bar times shifted forward by the time zone
+    int nScriptTimeLimitMs = kDefaultScriptTimeLimitMs;  // how long one script block may run
 };
 
 // What the stored minute bars of a security without trading hours of its own tell about its

@@ -1,5 +1,6 @@
-// Formula DLL calls ("NAME@FUNCTION"(P1, ...)): the plug-in gets a record of our own with a copy
-// of the bars, the arguments and the work series as its output.
+// Formula DLL calls ("NAME@FUNCTION"(P1, ...)): the plug-in gets a record of our own with copies
+// of the bars, the finance record and the ex-rights events, the arguments and the work series as
+// its output.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,12 @@ static_assert(offsetof(tagFML_PLUGIN_CALL, szName) == 56 && offsetof(tagFML_PLUG
 static_assert(offsetof(tagFML_PLUGIN_CALL, nArgCount) == 100 && offsetof(tagFML_PLUGIN_CALL, pBars) == 104);
 static_assert(offsetof(tagFML_PLUGIN_CALL, pOut) == 112 && offsetof(tagFML_PLUGIN_CALL, nFirst) == 120);
 static_assert(offsetof(tagFML_PLUGIN_CALL, pX) == 128 && offsetof(tagFML_PLUGIN_CALL, pArgs) == 160);
-static_assert(sizeof(tagFML_PLUGIN_CALL) == 168);
+static_assert(offsetof(tagFML_PLUGIN_CALL, pFinance) == 168 && offsetof(tagFML_PLUGIN_CALL, pSplits) == 176);
+static_assert(offsetof(tagFML_PLUGIN_CALL, nSplits) == 184 && sizeof(tagFML_PLUGIN_CALL) == 192);
+static_assert(sizeof(tagFML_PLUGIN_FINANCE) == sizeof(tagFINANCE_DATA) && offsetof(tagFML_PLUGIN_FINANCE, fValue) == 4);
+static_assert(sizeof(tagFML_PLUGIN_SPLIT) == sizeof(tagSPLITDATA) && sizeof(tagFML_PLUGIN_SPLIT) == 20);
+static_assert(offsetof(tagFML_PLUGIN_SPLIT, fEmployeeShares) == offsetof(tagSPLITDATA, fEmployeeShares));
+static_assert(offsetof(tagFML_PLUGIN_SPLIT, fCashDividend) == offsetof(tagSPLITDATA, fCashDividend));
 
 namespace {
 
@@ -37,6 +43,8 @@ struct tagPLUGIN_ARGS {
     std::vector<std::string> texts;     // the texts in code page 950
     std::vector<std::vector<float>> padded;  // series shorter than the bars, lengthened
     float numbers[4] = {};
+    tagFML_PLUGIN_FINANCE finance{};
+    std::vector<tagFML_PLUGIN_SPLIT> splits;
 };
 
 std::uint64_t AddressOf(const void* p)
@@ -126,6 +134,23 @@ void DescribeSecurity(tagFML_PLUGIN_CALL& call, const CStk* stk, int indexFlag)
     call.nIndexFlag = indexFlag;
 }
 
+// Copies of the security's finance record and of the ex-rights events the run bound.
+void DescribeFinance(tagPLUGIN_ARGS& a, tagFML_PLUGIN_CALL& call, const CStk* stk,
+                     const std::vector<tagSPLITDATA>* splits)
+{
+    if (stk != nullptr) {
+        const tagFINANCE_DATA finance = stk->CopyFinance();
+        std::memcpy(&a.finance, &finance, sizeof a.finance);
+        call.pFinance = &a.finance;
+    }
+    if (splits != nullptr && !splits->empty()) {
+        a.splits.resize(splits->size());
+        std::memcpy(a.splits.data(), splits->data(), sizeof(tagSPLITDATA) * splits->size());
+        call.pSplits = a.splits.data();
+        call.nSplits = static_cast<int32_t>(a.splits.size());
+    }
+}
+
 }  // namespace
 
 void CFncRunner::CallDllFunc(const std::string& dll, const std::string& function, int argc)
@@ -143,6 +168,7 @@ void CFncRunner::CallDllFunc(const std::string& dll, const std::string& function
         call.nSize = sizeof call;
         call.nVersion = FML_PLUGIN_VERSION;
         DescribeSecurity(call, m_spStk.get(), m_Calc.nIndexFlag);
+        DescribeFinance(a, call, m_spStk.get(), m_spSplits.get());
         call.nPeriod = m_nPeriod;
         call.nBarCount = m_nBarCount;
         call.pBars = a.bars.data();

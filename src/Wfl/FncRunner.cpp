@@ -177,6 +177,7 @@ void CFncRunner::SetFormula(std::shared_ptr<const CCompileUnit> formula)
     m_nCrossMask = 0;
     m_aLiterals.clear();
     m_aVarNames.clear();
+    m_aScripts.clear();
     m_nKind = m_spFormula != nullptr ? m_spFormula->m_nType : 0;
     if (m_spFormula == nullptr || !LoadCodeFrom(*m_spFormula)) {
         m_nInstrCount = 0;
@@ -186,6 +187,7 @@ void CFncRunner::SetFormula(std::shared_ptr<const CCompileUnit> formula)
     const CCompileUnit& f = *m_spFormula;
     m_aLiterals = SplitList(f.m_strLiterals, false);
     m_aVarNames = SplitList(f.m_strVarNames, true);
+    m_aScripts = SplitList(f.m_strScripts, false);
     m_bNamesNeeded = HasFuncOfKind(2);
     const int params = std::clamp(f.m_nParamCount, 0, kMaxParams);
     const int mapped = static_cast<int>(f.m_aSymbolMap.size());
@@ -349,6 +351,7 @@ bool CFncRunner::TryAcquire()
 int CFncRunner::Run()
 {
     m_UsedStocks.clear();
+    m_nDataKinds = 0;
     m_nScriptLanguage = 0;
     m_nError = CheckRunnable();
     if (m_nError == 0) {
@@ -413,6 +416,8 @@ void CFncRunner::ResetSymbolNodes()
         node.m_fValue = kNoValue;
         node.m_bArray = 0;
         node.m_strName.clear();
+        node.m_crColor = -1;  // what a script gave the line in the last run
+        node.m_nWidth = 0;
     }
     // Code without a symbol map marks its outputs as it stores them; marks left by an earlier
     // formula on these nodes must not make lines of this one.
@@ -424,6 +429,8 @@ void CFncRunner::ResetSymbolNodes()
             node.m_bArray = 0;
             node.m_nValueType = VT_NUMBER;
             node.m_fValue = kNoValue;
+            node.m_crColor = -1;
+            node.m_nWidth = 0;
         }
     }
 }
@@ -570,7 +577,10 @@ void CFncRunner::BuildResults()
                     node.m_pSeries->SetFirstValid(-1);
                 node.m_nValueType = VT_SERIES;
             }
-            NextResultItem()->m_pData = node.m_pSeries.get();
+            CFncResultItem* item = NextResultItem();
+            item->m_pData = node.m_pSeries.get();
+            item->m_crColor = node.m_crColor;
+            item->m_nLineWidth = node.m_nWidth;
         }
         if (m_nKind == 2)
             FilterTradeSignals();

@@ -113,6 +113,8 @@ public:
     int GetOrderMark() const { return m_nOrderMark; }
     // Bit n - 1: the chart run asked SYSPARAM(n) on the user-interface thread.
     int GetCrossMask() const { return m_nCrossMask; }
+    // Bit k: the last run (with the references it ran) read data of kind k (FncDataKinds.h).
+    int GetDataKinds() const { return m_nDataKinds; }
     // 0 VBScript, 1 JScript, as SCRIPTTYPE last chose.
     int GetScriptType() const { return m_nScriptLanguage; }
     void MergeUsedStocks(const CFncRunner& other);
@@ -145,8 +147,13 @@ public:
     void EvalReference();
     // A formula DLL's function on the argc top slots (popped in every case) into the work series.
     void CallDllFunc(const std::string& dll, const std::string& function, int argc);
-    // A script block of the formula: no script engine exists, so the run ends with error 109.
+    // Script block n of the formula, in the run's script language (FncScript.cpp): a script
+    // failure is shown and the run goes on; a language without an engine ends it with 109.
     void RunScript(int block);
+    // A script host's message while the block text runs (FncScript.cpp says when it is shown).
+    void ReportScriptMessage(const std::string& text, const std::string& message);
+    // Milliseconds a script block may run (the setting, else the default).
+    int GetScriptTimeLimit() const;
     // A formula reference into the work series: an empty code means the current security, an
     // empty parameter text the parameters taken off the stack by the reference.
     void EvalFormulaRef(const std::string& stkCode, const std::string& name, const std::string& output,
@@ -210,6 +217,8 @@ private:
     };
 
     bool MayGoOn();
+    // The formula and a block text, as the script reports are kept apart.
+    std::string ScriptKey(const std::string& text) const;
 
     // Run.
     int CheckRunnable() const;
@@ -321,6 +330,7 @@ private:
     int m_nKind = 0;
     std::vector<std::string> m_aLiterals;   // the formula's texts, split at binding
     std::vector<std::string> m_aVarNames;
+    std::vector<std::string> m_aScripts;    // the script blocks' texts
     bool m_bNamesNeeded = false;
     int m_nDataDepend = -1;                 // kind 3 answer for the bound code, -1 unknown
     std::shared_ptr<CStk> m_spStk;
@@ -356,6 +366,7 @@ private:
     CFncDrawArray m_DrawList;
     int m_nOrderMark = 0;
     int m_nCrossMask = 0;
+    int m_nDataKinds = 0;
     std::vector<std::shared_ptr<CStk>> m_UsedStocks;
     std::vector<float> m_aRefArgs;          // parameter values a reference took off the stack
     std::unique_ptr<CStkHisData> m_pIndexHis;  // the market index on the current bars

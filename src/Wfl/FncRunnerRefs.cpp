@@ -8,6 +8,7 @@
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
 #include "BaseObject/TradeSession.h"
+#include "Wfl/FncDataKinds.h"
 #include "Wfl/FncDataProvider.h"
 #include "Wfl/FncIds.h"
 #include "Wfl/FncLexer.h"
@@ -116,6 +117,7 @@ float RoundQuotePrice(float value)
 void CFncRunner::CallInnerFunc(unsigned id)
 {
     m_nCurFuncId = static_cast<int>(id);
+    m_nDataKinds |= DataKindsOfFunc(m_nCurFuncId);
     const tagINNER_FNC* row = g_InnerFncInfo.FindById(static_cast<int>(id));
     if (row == nullptr || !IsCallableFnc(*row)) {
         m_nError = RUN_ERR_BAD_CODE;
@@ -355,6 +357,7 @@ void CFncRunner::RunReferenced(CFncRunner& nested, const std::shared_ptr<CStk>& 
     nested.Run();
     nested.SetChartMode(0);
     MergeUsedStocks(nested);
+    m_nDataKinds |= nested.m_nDataKinds;
 }
 
 const CDataArray* CFncRunner::FindReferencedLine(const CFncRunner& nested, const CCompileUnit& formula,

@@ -11,7 +11,8 @@
  *     int32_t FUNCTION(const tagFML_PLUGIN_CALL* call);
  *
  * It writes up to nBarCount floats into pOut and returns the first valid index of what it
- * wrote (negative, or nBarCount and above: no value). It runs on the thread of the formula run
+ * wrote (negative, or nBarCount and above: no value). A plug-in built for version 1 reads the
+ * record as before: what version 2 added lies after the version-1 fields. It runs on the thread of the formula run
  * and may be called from several threads at once, each with its own record. A C++ exception it
  * throws gives no value; a crash inside it ends the program.
  */
@@ -20,7 +21,7 @@
 
 #include <stdint.h>
 
-#define FML_PLUGIN_VERSION 1
+#define FML_PLUGIN_VERSION 2
 #define FML_PLUGIN_ARG_NUMBER (-2)
 #define FML_PLUGIN_ARG_TEXT (-3)
 
@@ -37,6 +38,24 @@ typedef struct tagFML_PLUGIN_BAR {
     float fAmount;
     uint16_t wCounts[2];
 } tagFML_PLUGIN_BAR;
+
+/* The security's finance record (version 2): the date it was updated (seconds since 1970 UTC)
+ * and the values that FINANCE(1) .. FINANCE(56) give, in that order. */
+typedef struct tagFML_PLUGIN_FINANCE {
+    int32_t nTime;
+    float fValue[56];
+} tagFML_PLUGIN_FINANCE;
+
+/* One ex-rights event of the security (version 2): its date (seconds since 1970 UTC, never
+ * shifted), bonus and employee-bonus shares per share, the subscription price of rights shares
+ * and the cash dividend per share. */
+typedef struct tagFML_PLUGIN_SPLIT {
+    int32_t nTime;
+    float fBonusShares;
+    float fEmployeeShares;
+    float fSubscriptionPrice;
+    float fCashDividend;
+} tagFML_PLUGIN_SPLIT;
 
 /* One argument: a series (nValue its values' address, nKind its first valid index, -1 when it
  * has none), a number (nValue the float's bits, nKind -2) or a text (nValue the address of its
@@ -67,6 +86,11 @@ typedef struct tagFML_PLUGIN_CALL {
     const float* pZ;
     const float* pW;
     const tagFML_PLUGIN_ARG* pArgs;  /* nArgCount arguments */
+    /* Version 2: check nVersion >= 2 before reading these. */
+    const tagFML_PLUGIN_FINANCE* pFinance;  /* a copy; null when the security has none */
+    const tagFML_PLUGIN_SPLIT* pSplits;     /* a copy of its ex-rights events, newest first */
+    int32_t nSplits;                        /* 0, with pSplits null, when it has none */
+    int32_t nReserved2;
 } tagFML_PLUGIN_CALL;
 
 typedef int32_t (*FmlPluginFunction)(const tagFML_PLUGIN_CALL* call);

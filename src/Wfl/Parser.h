@@ -9,7 +9,7 @@
 
 #include "Wfl/CompileUnit.h"
 #include "Wfl/FncInstr.h"
-#include "Wfl/ScriptValue.h"
+#include "platform/script/ScriptValue.h"
 #include "Wfl/SymtabNode.h"
 #include "platform/base/Object.h"
 
@@ -54,13 +54,15 @@ public:
     CScriptValue GetVarData(const std::string& name);
     // A variable (not a parameter) takes the value: an array fills an array variable's elements
     // or makes the variable a series of the bar count (items the array does not reach keep
-    // their values); a text makes it a text; a number (other kinds: 0) makes it a number.
+    // their values); a text makes it a text; a number (other kinds: 0) makes it a number. A
+    // number no float holds (NaN, infinities) is stored as no value.
     void SetVarData(const std::string& name, const CScriptValue& value);
     // The first valid index of the variable's series; -1 without one.
     int GetVarStartIndex(const std::string& name);
     // Kept within -1 .. the series' size - 1.
     void SetVarStartIndex(const std::string& name, int index);
-    // An output line's colour, and its width (the low byte).
+    // An output line's colour, and its width in pixels (the low byte); the run's result item
+    // of the line carries them.
     void SetLineColor(const std::string& name, int colour);
     void SetLineThick(const std::string& name, int width);
 

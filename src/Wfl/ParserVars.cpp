@@ -1,5 +1,7 @@
-// The variable access a script engine is given: CParser's variables by name, as script values.
+// The variable access of script blocks (WFL): CParser's variables by name, as script values.
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include "Wfl/FncLexer.h"
@@ -15,13 +17,20 @@ bool IsNumber(const CScriptValue& v)
     return v.GetKind() == CScriptValue::EKind::Number;
 }
 
+// A script's number as the formula keeps it: what a float cannot hold (NaN, infinities, out of
+// range) is no value, never a NaN in a series.
+float ToFloat(double number)
+{
+    return std::isfinite(number) && std::fabs(number) <= FLT_MAX ? static_cast<float>(number) : kNoValue;
+}
+
 // Array items into count floats; items of other kinds leave theirs.
 void StoreItems(const std::vector<CScriptValue>& items, float* target, int count)
 {
     const int n = std::min(count, static_cast<int>(items.size()));
     for (int i = 0; i < n; ++i)
         if (IsNumber(items[static_cast<size_t>(i)]))
-            target[i] = static_cast<float>(items[static_cast<size_t>(i)].GetNumber());
+            target[i] = ToFloat(items[static_cast<size_t>(i)].GetNumber());
 }
 
 CScriptValue SeriesValue(const CDataArray* series, int bars)
@@ -111,7 +120,7 @@ void CParser::SetVarData(const std::string& name, const CScriptValue& given)
         [[fallthrough]];
     default:
         node.m_pSeries.reset();
-        node.m_fValue = IsNumber(value) ? static_cast<float>(value.GetNumber()) : 0.0f;
+        node.m_fValue = IsNumber(value) ? ToFloat(value.GetNumber()) : 0.0f;
         node.m_nValueType = VT_NUMBER;
         return;
     }

@@ -38,6 +38,7 @@
 #include "foundation/LogThread1.h"
 #include "foundation/SerialClasses.h"
 #include "foundation/SimpleLog.h"
+#include "foundation/StartupPlace.h"
 #include "history/TickWriter.h"
 #include "options/CalcMcParam.h"
 #include "platform/sys/RegistryStore.h"
@@ -48,8 +49,7 @@
 #include "screening/Condition.h"
 #include "screening/ConditionTree.h"
 #include "screening/ConditionParam.h"
-#include "trading/orderlink/TCManager.h"
-#include "trading/orderlink/TradeCommandTable.h"
+#include "trading/broker/CommissionItem.h"
 
 namespace {
 
@@ -62,6 +62,7 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CCondition),    RUNTIME_CLASS(CFmlParams),   RUNTIME_CLASS(CFmlParamsItem),
     RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
     RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport), RUNTIME_CLASS(CCorrAna),
+    RUNTIME_CLASS(CCommissionItem),
 };
 
 }  // namespace
@@ -81,11 +82,8 @@ CAppContext::CAppContext()
     Install<CInstallProgress>();  // the data-package installer's progress, which the frame shows
     Install<CQuoteLogin>();
     Install<CAlert>();  // the alert set; the drawing store registers its trend-line alerts
-    // The conditional orders: the table the order pane shows, then the manager that fills it.
-    CTradeCommandTable& commandTable = Install<CTradeCommandTable>();
-    Install<CTCManager>(commandTable);
-    // The objects of the subsystems still to come (options, settings dialogs, widgets...) join
-    // here, in the order of their subsystems.
+    // The later subsystems make their objects in their own start-up steps (CStartupSteps) and
+    // destroy them in their exits, so the context's list stays the lower subsystems'.
 }
 
 CAppContext::~CAppContext()
@@ -122,16 +120,17 @@ void CAppContext::MakeMarketObjects()
     // The history store's objects join here.
     Install<CStkDataDriverStore>(store, *CProgramObject<CMarketInfos>::Get());  // the store as the link sees it
     // The driver's market upgrade script goes through the program's own checked importer.
-    Install<CSTKDRV>().Entries().importRegistryScript = [](const std::string& path) {
+    Install<CSTKDRV>().Entries().importRegistryScript.Join("settings: registry scripts", EStartupPlace::kSettings,
+                                                           [](const std::string& path) {
         CRegScriptImporter importer;
         if (importer.LoadFile(path) && importer.Apply(CRegistryStore::CurrentUser()))
             return true;
         OutputDebugLine("driver: registry script " + path + " refused: " + importer.LastError());
         return false;
-    };
-    GetStkDrv().Entries().clearFormulaRequestTimes = [] {
+    });
+    GetStkDrv().Entries().clearFormulaRequestTimes.Join("formulas: request times", EStartupPlace::kFormulaLibrary, [] {
         if (CRequestThrottle* throttle = CProgramObject<CRequestThrottle>::Get()) throttle->Clear();
-    };
+    });
     Install<CStkDrvData>();
     Install<CStkDrvComm>();
 }

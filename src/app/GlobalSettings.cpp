@@ -218,6 +218,8 @@ void CGlobalSettings::LoadSettings(CRegInterface& registry)
 
     std::string text;
     registry.ReadString("DefaultStkBlk", DefaultStkBlk);
+    ReadInteger(registry, "DefaultStkSort", DefaultStkSort, false);
+    ReadInteger(registry, "DefaultStkSortAsc", DefaultStkSortAsc, false);
     registry.ReadString("MarketDefaultStkBlks", text);
     SplitString(text, MarketDefaultStkBlks, ";");
     std::string sysText;
@@ -328,6 +330,8 @@ void CGlobalSettings::SaveSettings(CRegInterface& registry) const
     registry.WriteString("Charts", Charts.c_str());
     WriteBlock(registry, "SplitterPos", SplitterPos);
     registry.WriteString("DefaultStkBlk", DefaultStkBlk.c_str());
+    registry.WriteInt("DefaultStkSort", DefaultStkSort);
+    registry.WriteInt("DefaultStkSortAsc", DefaultStkSortAsc);
     registry.WriteString("MarketDefaultStkBlks", JoinItems(MarketDefaultStkBlks).c_str());
     registry.WriteString("SysDefaultStkBlks", JoinItems(SysDefaultStkBlks).c_str());
     WriteBlock(registry, "MultiDayOption", MultiDayOption);

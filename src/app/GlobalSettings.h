@@ -59,6 +59,10 @@ public:
     float OptionValues2[kOptionSlots2];
     tagCHART_PRINT ChartPrint;  // CChartPrintRecord's defaults; repaired on load
     std::string DefaultStkBlk;
+    // The quote list's sort when its window last closed: the column id (-1 none) and the
+    // direction (1 ascending, 0 descending).
+    int DefaultStkSort = -1;
+    int DefaultStkSortAsc = 0;
     std::vector<std::string> MarketDefaultStkBlks;  // entry i for market i
     std::vector<std::string> SysDefaultStkBlks;
     tagMULTIDAY_OPTION MultiDayOption;

@@ -47,6 +47,13 @@ const tagREGISTERED_COMMAND* CWindowRegistry::FindCommand(UINT id)
     return found == Registry().commands.end() ? nullptr : &found->second;
 }
 
+std::vector<UINT> CWindowRegistry::RegisteredCommands()
+{
+    std::vector<UINT> ids;
+    for (const auto& [id, command] : Registry().commands) ids.push_back(id);
+    return ids;
+}
+
 const tagREGISTERED_COMMAND* CWindowRegistry::FindRunnableCommand(UINT id)
 {
     const tagREGISTERED_COMMAND* command = FindCommand(id);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "BaseObject/StkArray.h"
 #include "platform/base/WinTypes.h"
@@ -79,6 +80,8 @@ public:
 
     static void RegisterCommand(UINT id, tagREGISTERED_COMMAND command);
     static const tagREGISTERED_COMMAND* FindCommand(UINT id);
+    // The ids of every registered command, in order.
+    static std::vector<UINT> RegisteredCommands();
     // The registered command when it can run now (it has a run action and is enabled); else null.
     static const tagREGISTERED_COMMAND* FindRunnableCommand(UINT id);
     // Every registered command's release, once (the frame's destruction).

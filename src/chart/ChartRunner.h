@@ -24,7 +24,9 @@ struct tagCHART_RUN {
     const CFormula* pFormula = nullptr;
     int nParams = 0;
     const float* pParams = nullptr;
-    std::vector<tagREF_STOCK> refs;     // the overlaid securities the formula reads
+    // DATA2 .. DATA10 in slot order: a reference without aligned bars (pHisData null) gets the
+    // bars of its security laid on the run's bars, or none.
+    std::vector<tagREF_STOCK> refs;
     // The window whose published values SYSPARAM reads: the chart owner, which publishes them
     // under this same pointer.
     const void* pOwner = nullptr;
@@ -48,6 +50,8 @@ public:
     virtual void ResetCode() {}
     // Bit n - 1: the last run read SYSPARAM(n).
     virtual int GetCrossMask() const { return 0; }
+    // Bit k: the last run read data of kind k besides its bars (Wfl/FncDataKinds.h).
+    virtual int GetDataKinds() const = 0;
 
     // The one installed (CProgramObject<CChartRunner>), else the program's display runner.
     static CChartRunner& Get();

@@ -7,6 +7,9 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "Wfl/DataArray.h"
+#include "Wfl/FncRunner.h"
+#include "chart/AddedCandlesItem.h"
+#include "chart/CandleSeries.h"
 #include "chart/ChartAxis.h"
 #include "chart/ChartColors.h"
 #include "chart/ChartOwner.h"
@@ -15,9 +18,11 @@
 #include "chart/FncDrawSeries.h"
 #include "chart/FormulaDisplay.h"
 #include "chart/PointSeries.h"
+#include "chart/StkMainChart.h"
 #include "chart/VolumeSeries.h"
 #include "foundation/CycleHelpers.h"
 #include "formulas/Formula.h"
+#include "formulas/FormulaCompile.h"
 #include "formulas/FormulaResultItem.h"
 #include "platform/gdi/GdiTypes.h"
 #include "settings/ColorEntries.h"
@@ -209,6 +214,7 @@ void CStkChart::RecalcAll()
         return;
     }
     m_bRecalcPending = FALSE;
+    m_nRunFlags = 0;
     m_nNextColor = 0;
     for (size_t i = 0; i < m_groups.size(); ++i) {
         ClearGroupSeries(static_cast<int>(i));
@@ -255,8 +261,11 @@ void CStkChart::RunGroup(CSeriesGroup& group, CChartRunner& runner)
     run.nParams = group.m_nParams;
     run.pParams = group.m_params;
     run.pOwner = m_pOwner;
+    if (ReadsOverlays(*pFormula))
+        run.refs = ReferenceStocks(*pFormula);
     group.m_nError = runner.Run(run);
     group.m_nCrossMask = runner.GetCrossMask();
+    m_nRunFlags |= runner.GetDataKinds();
     if (group.m_nError != 0)
         return;
     group.m_bExplain = FALSE;
@@ -287,6 +296,31 @@ void CStkChart::RunGroup(CSeriesGroup& group, CChartRunner& runner)
         if (pDecl)
             pSeries->SetName(pDecl->m_strName);
     }
+}
+
+std::vector<tagREF_STOCK> CStkChart::ReferenceStocks(const CFormula& formula) const
+{
+    std::vector<tagREF_STOCK> refs;
+    auto bind = [&refs](std::shared_ptr<CStk> spStk, const CStkHisData* pBars, int nFirst) {
+        if (refs.size() >= static_cast<size_t>(kRefStockSlots))
+            return;
+        tagREF_STOCK ref;
+        ref.spStk = std::move(spStk);
+        ref.pHisData = pBars;
+        ref.nFirstValid = nFirst;
+        ref.nSlot = static_cast<int>(refs.size());
+        refs.push_back(std::move(ref));
+    };
+    if (const auto* pMain = dynamic_cast<const CStkMainChart*>(m_pLinked))
+        for (const auto& item : pMain->m_added)
+            bind(item->m_spStk, item->m_pHisData.get(), item->m_pHisData ? item->m_pSeries->m_nFirst : -1);
+    CFncDataProvider* pData = CFncRunner::GetDefaultData();
+    for (const std::string& label : MakeRunUnit(formula)->GetNamedSecurities()) {
+        // An unknown label keeps its slot, so later ones stay DATAn of their place.
+        std::shared_ptr<CStk> spStk = pData ? pData->FindStk(label, false) : nullptr;
+        bind(std::move(spStk), nullptr, -1);
+    }
+    return refs;
 }
 
 CChartSeries* CStkChart::MakeValueSeries(const CFncResultItem& line, const CFormulaResultItem* pDecl) const

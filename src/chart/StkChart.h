@@ -23,6 +23,7 @@ class CFormula;
 class CFormulaResultItem;
 class CStk;
 class CStkHisData;
+struct tagREF_STOCK;
 
 class CStkChart : public CChartCtrl {
     DECLARE_DYNAMIC(CStkChart)
@@ -78,6 +79,9 @@ public:
     BOOL m_bShowCloseBox = FALSE;  // a minus box at the top right of the y-axis strip
     BOOL m_bRecalcPending = FALSE; // a recomputation waits for the runner
     int m_nDrawSeriesUsed = 0;     // drawing series the last group run used
+    // Bit k: a formula run since the last RecalcAll read data of kind k (Wfl/FncDataKinds.h),
+    // which the view asks the driver for.
+    int m_nRunFlags = 0;
     BOOL m_bRecalcFormula = TRUE;  // the intraday chart's formula may run at the next recalculation
     std::vector<tagCHART_TEXT> m_arrTitleTexts;  // of the last title painted, in order
     // The user's drawings of the chart (the view sets it); painted after the series.
@@ -109,6 +113,9 @@ protected:
 
 private:
     void RunGroup(CSeriesGroup& group, CChartRunner& runner);
+    // DATA2 .. DATA10 of a formula that reads them: the linked main chart's overlays in their
+    // order, then the securities the formula names, nine at most.
+    std::vector<tagREF_STOCK> ReferenceStocks(const CFormula& formula) const;
     // The series of a declared output kind.
     CChartSeries* MakeSeries(const CFormulaResultItem& decl) const;
     // A value line's series; null for a line without values or declaration.

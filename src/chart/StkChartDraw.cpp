@@ -177,9 +177,9 @@ void CStkChart::Draw(CDC* pDC)
     DrawDrawings(pDC);
     tools.SelectLinePen();
     m_pYAxis->Draw(pDC, m_bHideYLabels, FALSE);
-    DrawTitle(pDC);
     if (m_bSelected)
         DrawSelectionFrame(pDC);
+    DrawTitle(pDC);
     DrawRectFrame(pDC, m_rcChart.left, m_rcChart.top, m_rcChart.right, m_rcChart.bottom, FALSE);
 }
 

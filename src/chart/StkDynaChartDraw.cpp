@@ -39,6 +39,8 @@ constexpr UINT kIntradayCaption = 63111;  // "即時"
 constexpr UINT kOverlayTitle = 64848;     // "<疊加%s> "
 constexpr UINT kPastDaysTitle = 64849;    // "%d日走勢 "
 constexpr UINT kRecallDayTitle = 64850;   // "%m月%d日走勢"
+constexpr const char* kReplayTitle = "即時走勢 ";
+constexpr const char* kHiddenName = "品種名稱";
 constexpr float kRowFactor = 1.8f;        // price rows are 1.8 title heights apart
 constexpr int kMaxRows = 12;
 constexpr int kHalfHourMarks = 48;
@@ -686,7 +688,9 @@ void CStkDynaChart::DrawTitle(CDC* pDC)
     const auto item = [&](const std::string& text, COLORREF colour) {
         box.left += WriteChartText(pDC, text, box, DT_LEFT | DT_TOP, colour, &m_title);
     };
-    const std::string name = m_spStk->GetName();
+    // The replay says so; its training form names no security.
+    const std::string name = std::string(m_pOwner->IsTimeTunnelOn() ? kReplayTitle : "") +
+                             (m_pOwner->HidesIdentity() ? std::string(kHiddenName) : m_spStk->GetName());
     WriteChartText(pDC, name, box, DT_LEFT | DT_TOP, ChartColor(CLR_STK_NAME), &m_title);
     box.left += pDC->GetTextExtent(name + " ").cx;
     if (!m_pHisData || m_pHisData->GetCount() == 0)
@@ -699,7 +703,7 @@ void CStkDynaChart::DrawTitle(CDC* pDC)
     }
     if (m_nPastDays > 0)
         item(FormatStdString(LoadResString(kPastDaysTitle).c_str(), m_nPastDays + 1), SeriesColor(0));
-    else if (recall)
+    else if (recall && !m_pOwner->HidesDates())
         item(TimeText(m_tTo, LoadResString(kRecallDayTitle).c_str()), SeriesColor(0));
     else
         item(m_spStk->FormatPrice(q.fLast, 0) + " " + (q.fChange >= 0 ? "+" : "") + m_spStk->FormatPrice(q.fChange, 0) + " ",

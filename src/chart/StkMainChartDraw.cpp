@@ -282,7 +282,17 @@ void CStkMainChart::DrawReplaySeparator(CDC* pDC)
 {
     if (m_nTrainSplit <= 0)
         return;
-    const int split = std::max(m_pHisData->GetCount() - m_nTrainSplit, 1);
+    int split = std::max(m_pHisData->GetCount() - m_nTrainSplit, 1);
+    // Longer bars fold several simulated days into one: the separator stands before the first bar
+    // that reaches the first simulated day.
+    const int kind = m_pHisData->GetKind();
+    const std::vector<tagHISDATA>* pSimulated = m_spStk ? &m_spStk->GetSimulatedBars() : nullptr;
+    if (kind > PERIOD_DAY && kind != PERIOD_MULTI_MIN && kind != PERIOD_MULTI_SEC && pSimulated &&
+        !pSimulated->empty()) {
+        const time32_t first = pSimulated->front().time;
+        while (split < m_pHisData->GetCount() - 1 && (*m_pHisData)[split].time < first)
+            ++split;
+    }
     const int x = m_pXAxis->LinearValueToPixel(split) - (m_pCandles->m_nHalfWidth + 1);
     CPen pen(PS_DASHDOT, 1, ChartColor(CLR_AXIS_LINE));
     CPen* pOldPen = pDC->SelectObject(&pen);
@@ -303,7 +313,7 @@ void CStkMainChart::DrawPeriodBox(CDC* pDC)
         return;
     const CPoint at(m_pYAxis->GetRect().left, 0);
     if (g_Options.InfoMine.nShowOption & MINE_SHOW)
-        DrawMineIcon(pDC, FALSE, at, ChartColor(CLR_INDICATOR_LINE1 + 3));
+        DrawMineIcon(pDC, FALSE, at, SeriesColor(4));
     else if (CImageList* pImages = GetSharedSmallImages())
         pImages->Draw(pDC, kMineSwitchImage, at, ILD_TRANSPARENT);
 }

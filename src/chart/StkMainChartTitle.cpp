@@ -114,10 +114,11 @@ void CStkMainChart::DrawBarLine(CDC* pDC, int b)
     float p = 0.0f;
     float ref = 0.0f;
     Change(bars, b, c, p, ref);
-    if (m_bShowStockId)
-        cursor.left += WriteTitle(pDC, cursor, m_spStk->GetCode() + " ", ChartColor(CLR_STK_CODE));
-    if (!m_pOwner->HidesIdentity())
+    if (!m_pOwner->HidesIdentity()) {
+        if (m_bShowStockId)
+            cursor.left += WriteTitle(pDC, cursor, m_spStk->GetCode() + " ", ChartColor(CLR_STK_CODE));
         cursor.left += WriteTitle(pDC, cursor, FormatBarTime(bar.time, "%Y/%m/%d "), text);
+    }
     const struct {
         const char* label;
         float value, previous;

@@ -29,6 +29,7 @@ public:
     static float* HeightRow(int nCharts);
 
     int nPeriod = 8;            // period kind 1..14
+    BOOL bTodayMinutes = FALSE; // the 1-minute period shows today's bars only (command 32910)
     BOOL bInfoPanel = TRUE;
     BOOL bQueue = FALSE;
     BOOL bRelated = FALSE;

@@ -26,6 +26,8 @@ BOOL CChartViewOwner::IsReplayOrRecall() const
     return state.bReplay || state.ShowsRecalledDay();
 }
 
+BOOL CChartViewOwner::IsHistoryRecalled() const { return RecallState().ShowsRecalledDay(); }
+
 BOOL CChartViewOwner::HidesDates() const { return RecallState().bTraining; }
 BOOL CChartViewOwner::IsTimeTunnelOn() const { return RecallState().bReplay; }
 

@@ -28,6 +28,8 @@ public:
     int GetIntradayCursor() const override;
     BOOL IsRightsAdjusted() const override;
     void RepaintCharts() override;
+    // History recall shows a recorded day.
+    BOOL IsHistoryRecalled() const;
 
 private:
     CStkChartView& m_view;

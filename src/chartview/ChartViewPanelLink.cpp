@@ -3,6 +3,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "app/FncDataLink.h"
+#include "chart/ChartSeries.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/StkChartView.h"
@@ -47,6 +48,24 @@ BOOL CChartViewPanelLink::IsCrossBeforeLastBar() const
         bars = GetTickChartBars();
     return bars && bars->GetCount() > 0 && CStkChartView::s_bCrossOn && m_view.m_bCrossLines &&
            m_view.m_nCursorBar < bars->GetCount() - 1;
+}
+
+bool CChartViewPanelLink::GetSubAreaValue(int& kind, float& value) const
+{
+    const CStkDynaChart* pChart = m_view.m_bDyna ? m_view.m_pDynaChart.get() : nullptr;
+    if (!pChart || (pChart->m_nSubKind != 1 && pChart->m_nSubKind != 3))
+        return false;
+    const int first = pChart->m_nSubFirstSeries;
+    if (first < 0 || first >= static_cast<int>(pChart->m_arrSeries.size()))
+        return false;
+    const CChartSeries& series = *pChart->m_arrSeries[static_cast<size_t>(first)];
+    if (series.m_nFirst < 0 || series.m_nLast < series.m_nFirst)
+        return false;
+    const int cursor = m_view.m_nDynaCursor;
+    const int bar = cursor >= series.m_nFirst && cursor <= series.m_nLast ? cursor : series.m_nLast;
+    kind = pChart->m_nSubKind;
+    value = series.Value(bar);
+    return true;
 }
 
 bool CChartViewPanelLink::GetVisibleBars(int& first, int& last) const

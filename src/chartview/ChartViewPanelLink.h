@@ -20,6 +20,7 @@ public:
     const CStkHisData* GetIntradayBars() const override;
     const CStkHisData* GetTickChartBars() const override;
     BOOL IsCrossBeforeLastBar() const override;
+    bool GetSubAreaValue(int& kind, float& value) const override;
     bool GetVisibleBars(int& first, int& last) const override;
     bool GetCrossPoint(CPoint& pt) const override;
     void RequestStkData(const StkHandle& stk, int kind, int number) override;

@@ -293,6 +293,7 @@ CStkChartView::CStkChartView()
         m_nChartCount = 3;
     }
     m_nPeriod = defaults.nPeriod;
+    if (CChartViewDefaults::InfoWidth() < kMinInfoWidth) CChartViewDefaults::InfoWidth() = CChartViewDefaults::kDefaultInfoWidth;
     m_nInfoWidth = CChartViewDefaults::InfoWidth();
     m_nSideWidth = CChartViewDefaults::SideWidth();
     m_nRightSpace = std::clamp(static_cast<int>(GetOptionValue(EOption::RightMargin)), 1, 300);
@@ -382,6 +383,7 @@ void CStkChartView::CreateCharts()
     m_bQueueWanted = m_bQueue = defaults.bQueue;
     m_bRelatedWanted = m_bRelated = defaults.bRelated;
     m_bSideWanted = defaults.bSideArea;
+    m_bTodayMinutes = defaults.bTodayMinutes;
     if (defaults.nPeriod < 1)
         defaults.nPeriod = 1;
     else if (defaults.nPeriod > 14)

@@ -70,6 +70,9 @@ public:
     static constexpr int kMinChartsWidth = 80;    // kept for the charts beside the panel
     static constexpr int kMinChartsHeight = 30;   // kept for the charts above the queue strip
     static constexpr int kMinSideRoom = 50;
+    // The narrowest information panel the splitter leaves; a stored width below it (a window
+    // laid out too narrow once) is the default again.
+    static constexpr int kMinInfoWidth = 50;
     static constexpr int kMainAxisEndGap = 20;    // the main axis's ends belong to its drags
     static constexpr float kMinHeightWeight = 0.2f;
     // The main chart's three formula layers in their order of the layout string.
@@ -168,6 +171,7 @@ public:
     // Makes stk the view's security (bFindInList: look it up in the paging list first; bForce:
     // even while a drawing is being placed).
     void ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce);
+    void UpdateCaption();
     // The securities paged through: those of the list that have a quote or no class binding.
     void SetPageList(const void* pSource, const StkArray& list);
     // The openers' block (and the list shown from it, when given): the securities paged through,
@@ -193,6 +197,14 @@ public:
     // The data kinds (posted to the view as 0x47E) that the period needs from the driver.
     std::vector<int> MissingDataKinds() const;
     void RequestMissingData();
+    // The driver link's questions: whether the view's security needs its order statistics
+    // request (the panel's order-flow page, the intraday statistics feed), and whether a formula
+    // of a chart read data of kind nKind (0..31) in its last run.
+    BOOL NeedsExtraQuoteRequest() const;
+    BOOL AnyChartUsesData(int nKind) const;
+    // What a market reset asks for again: the security (its order statistics when it needs
+    // them), the overlays beside it, and the stored kind its charts are built from.
+    void CollectShownHistory(bool bAfterClose, tagSHOWN_HISTORY& needs) const override;
     void SetAutoPage(BOOL bOn);
     // The driver request of a data kind for a security (tests record them instead).
     void RequestStkData(const StkHandle& stk, int nKind);
@@ -405,7 +417,7 @@ public:
     void FlushBrowse() override;
     bool IsInfoPanelOn() const override { return m_bInfoPanel != FALSE; }
     int GetInfoPanelPage() const override { return m_nInfoPage; }
-    StkHandle GetInfoPanelStk() const override { return m_stock; }
+    StkHandle GetInfoPanelStk() const override;
     int GetPeriod() const override { return m_nPeriod; }
     // The window openers' switches reload, and look the security up in the paging list.
     void SetPeriod(int nPeriod) override { SetPeriod(nPeriod, TRUE); }
@@ -413,7 +425,7 @@ public:
     // The charts are laid out again when the window's area changed since they last were.
     void RelayoutIfMarked() override;
     const CStkHisData* GetViewBars() const override { return m_pHisData; }
-    void RefreshRelatedPage() override {}
+    void RefreshRelatedPage() override;
     // A formula from a window opener: where ApplyFormula puts it, with redraw. One that is not the
     // library's (a copy) is the view's from then on, freed once no chart shows it.
     bool ApplyFormula(CFormula* pFormula) override;

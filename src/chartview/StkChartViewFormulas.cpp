@@ -11,6 +11,8 @@
 #include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "chartview/infopanel/StkInfoPanel.h"
+#include "drawing/ChartDrawList.h"
 #include "formulas/FormulaKind.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/Indicator.h"
@@ -59,6 +61,7 @@ BOOL CStkChartView::ApplyFormula(CFormula* pFormula, CStkChart* pChart, BOOL bTo
     }
     SaveChartLayout();
     DropUnusedTempFormulas();
+    // The panel comes with the redraw, its commentary page saying what the formulas say now.
     if (bRedraw && GetSafeHwnd())
         Redraw(nullptr, TRUE);
     return TRUE;
@@ -126,9 +129,16 @@ void CStkChartView::ApplyGroupFormula(CStkChart& chart, CFormula* pFormula, BOOL
     }
     if (!bThere) {
         chart.AddSeriesGroup(pFormula, pParams);
+        // An indicator chart's drawings belong to its indicator: the new one shows its own, and
+        // drawings added from now on are kept under it.
+        if (!bKeep && &chart != m_pMainChart && !m_owner.IsHistoryRecalled())
+            DrawList(chart).Load(m_stock, m_nPeriod, chart.GetFirstGroupName(), TRUE);
         chart.RecalcAll();
     }
     chart.AutoScale(TRUE);
+    // Page 5's small chart shows the main chart's indicator.
+    if (&chart == m_pMainChart && m_pInfoPanel && m_pInfoPanel->m_nPage == CStkInfoPanel::PAGE_PERIOD)
+        m_pInfoPanel->RefreshMiniChart();
 }
 
 void CStkChartView::ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const float* pParams)

@@ -103,13 +103,13 @@ void CStkChartView::LayoutCharts(CRect rc)
         return;
     }
     m_bInfoPanel = m_bInfoPanelWanted;
-    if (m_bInfoPanel && rc.Width() - m_nInfoWidth < kMinChartsWidth)
-        m_nInfoWidth = std::max(0, rc.Width() - kMinChartsWidth);
+    // A narrow window shows a narrower panel; the panel's own width stays for when there is room.
+    const int infoWidth = std::min(m_nInfoWidth, std::max(0, rc.Width() - kMinChartsWidth));
     m_bQueue = m_bQueueWanted;
     if (m_bQueue && rc.Height() - m_nQueueHeight < kMinChartsHeight)
         m_bQueue = FALSE;
-    m_bSide = m_bSideWanted && rc.Width() - m_nInfoWidth - m_nSideWidth >= kMinSideRoom;
-    const int right = m_bInfoPanel ? m_nInfoWidth + (m_bSide ? m_nSideWidth : 0) : 0;
+    m_bSide = m_bSideWanted && rc.Width() - infoWidth - m_nSideWidth >= kMinSideRoom;
+    const int right = m_bInfoPanel ? infoWidth + (m_bSide ? m_nSideWidth : 0) : 0;
     const int bottom = m_bQueue ? m_nQueueHeight : 0;
     int y = rc.bottom - bottom;
     if (IsOptionOn(EOption::CommonIndicatorBar) && !m_bDyna)
@@ -122,7 +122,7 @@ void CStkChartView::LayoutCharts(CRect rc)
     if (m_bInfoPanel) {
         m_rcInfo.SetRect(rc.right - right, rc.top, rc.right, rc.bottom);
         if (m_bSide)
-            m_rcSide.SetRect(m_rcInfo.left + m_nInfoWidth, rc.top, rc.right, rc.bottom);
+            m_rcSide.SetRect(m_rcInfo.left + infoWidth, rc.top, rc.right, rc.bottom);
     }
     m_rcQueue.SetRectEmpty();
     if (m_bQueue)

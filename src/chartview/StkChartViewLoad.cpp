@@ -34,6 +34,7 @@
 namespace {
 
 constexpr const char* kDrawingUnfinished = "畫線操作未完成";
+constexpr const char* kHiddenCaption = "品種名稱 品種代碼";
 
 enum : int { PERIOD_DYNA = 1, PERIOD_TICKS = 2, PERIOD_MIN1 = 3, PERIOD_DAY = 8, PERIOD_MULTIDAY = 12,
              PERIOD_MULTIMIN = 13, PERIOD_MULTISEC = 14 };
@@ -124,11 +125,15 @@ void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
     for (CChartAxis* pAxis : {m_pYAxis, m_pMainChart->m_pYAxis, m_pDynaChart->m_pYAxis})
         if (pAxis)
             pAxis->m_nDecimals = decimals;
-    if (m_pXAxis)
-        m_pXAxis->m_spStk = stk;
-    m_pMainChart->GetTimeAxis()->m_spStk = stk;
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->SetWindowText((stk->GetName() + " " + stk->GetStkLabel()).c_str());
+    // The time axes place future bars in the security's trading hours.
+    tagTRADE_TIME* pHours = m_pMarket ? m_pMarket->GetTradeTime() : nullptr;
+    for (CDateTimeAxis* pAxis : {m_pXAxis, m_pMainChart->GetTimeAxis(), static_cast<CDateTimeAxis*>(m_pDynaChart->m_pXAxis)}) {
+        if (pAxis) {
+            pAxis->m_spStk = stk;
+            pAxis->m_pMarket = pHours;
+        }
+    }
+    UpdateCaption();
     if (bFindInList) {
         m_nPageIndex = FindInPageList(stk);
         if (m_nPageIndex < 0)
@@ -153,18 +158,35 @@ void CStkChartView::ChangeStock(StkHandle stk, BOOL bFindInList, BOOL bForce)
     }
     m_bStockSet = TRUE;
     m_bChanging = FALSE;
-    if (!m_bDyna)
-        PostStkRequest(1);
-    if (!m_bBrowse)
-        RequestMissingData();
-    RequestStkData(stk, 23);
-    if (!stk->HasFlag(2))
-        PostStkRequest(0);
+    // A composite index is computed here from its members: the driver has nothing of it.
+    if (!stk->IsCustomIndex()) {
+        if (!m_bDyna)
+            PostStkRequest(1);
+        if (!m_bBrowse && !m_owner.IsHistoryRecalled())
+            RequestMissingData();
+        RequestStkData(stk, 23);
+        if (!stk->IsIndex())
+            PostStkRequest(0);
+    }
     if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
         PostStkMessage(main->GetSafeHwnd(), WM_STK_SHOWN, 0, stk);
     // Under synchronised recall the other windows follow the new security to the cursor's day.
     if (m_bSyncRecall && m_bInfoPanel && !m_bDyna)
         SendCommand(ID_HISTORY_RECALL);
+}
+
+// The window's caption names the security, but for the replay's training form.
+void CStkChartView::UpdateCaption()
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (!pFrame || !m_stock)
+        return;
+    const std::string caption = m_owner.HidesIdentity() ? std::string(kHiddenCaption)
+                                                         : m_stock->GetName() + " " + m_stock->GetStkLabel();
+    std::string shown;
+    pFrame->GetWindowText(shown);
+    if (shown != caption)
+        pFrame->SetWindowText(caption.c_str());
 }
 
 void CStkChartView::SetPeriod(int nPeriod, BOOL bReload)
@@ -264,6 +286,7 @@ void CStkChartView::ReloadData(BOOL bReset, BOOL bIncremental)
         OnStkChanged(0, 0);
         return;
     }
+    UpdateCaption();
     if (m_bDyna) {
         LoadIntradayBars();
         Redraw(nullptr, TRUE);

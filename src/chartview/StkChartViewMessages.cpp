@@ -2,10 +2,13 @@
 #include <algorithm>
 
 #include "BaseObject/BarPeriods.h"
+#include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkDoc.h"
+#include "Wfl/FncDataKinds.h"
+#include "chart/AddedCandlesItem.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/SeriesGroup.h"
 #include "chart/StkDynaChart.h"
@@ -213,6 +216,37 @@ std::vector<int> CStkChartView::MissingDataKinds() const
     }
 }
 
+BOOL CStkChartView::NeedsExtraQuoteRequest() const
+{
+    if (m_pInfoPanel && m_pInfoPanel->m_nPage == CStkInfoPanel::PAGE_FLOW)
+        return TRUE;
+    return m_bDyna && m_pDynaChart && m_pDynaChart->m_bExtStats;
+}
+
+BOOL CStkChartView::AnyChartUsesData(int nKind) const
+{
+    if (nKind < 0 || nKind > 31)
+        return FALSE;
+    return std::any_of(m_charts.begin(), m_charts.end(),
+                       [nKind](const CStkChart* pChart) { return (pChart->m_nRunFlags >> nKind) & 1; });
+}
+
+void CStkChartView::CollectShownHistory(bool bAfterClose, tagSHOWN_HISTORY& needs) const
+{
+    if (m_bBrowse || !m_stock)
+        return;
+    const int stored = GetStorePeriodKind(m_nPeriod);
+    if (stored != PERIOD_TICK)
+        needs.history.emplace_back(m_stock, stored);
+    if (bAfterClose)
+        return;
+    needs.shown.push_back(m_stock);
+    if (NeedsExtraQuoteRequest() || AnyChartUsesData(FNC_DATA_ORDER_STATS))
+        needs.entrust.push_back(m_stock);
+    for (const auto& item : m_pMainChart->m_added)
+        needs.companions.push_back(item->m_spStk);
+}
+
 void CStkChartView::RequestMissingData()
 {
     for (int kind : MissingDataKinds())
@@ -340,6 +374,9 @@ LRESULT CStkChartView::OnRecallTime(WPARAM, LPARAM)
         m_pBrowse->SetPeriod();
         return 0;
     }
+    // The overlays' bars are not those of the recalled day.
+    if (!m_bDyna && m_owner.IsHistoryRecalled())
+        m_pMainChart->RemoveAddedCandles();
     m_bRecalling = TRUE;
     ReloadData(FALSE, FALSE);
     m_bRecalling = FALSE;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BaseObject/StkHisData.h"
+#include "BaseObject/dialogs/SplitExtDlg.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
@@ -69,7 +70,11 @@ void CStkChartView::OnUpdateAdjust(CCmdUI* pCmdUI)
 void CStkChartView::OnAdjustOption(UINT nID)
 {
     if (nID == ID_ADV_ADJUST) {
-        // The advanced adjustment dialog has not joined the view yet: the flag alone switches.
+        // Switching on shows the advanced settings first; whatever they become, the flag switches.
+        if (!m_bAdvAdjust) {
+            CSplitExtDlg settings(this);
+            settings.DoModal();
+        }
         m_bAdvAdjust = !m_bAdvAdjust;
     } else {
         ToggleOption(nID == ID_BACKWARD_ADJUST ? EOption::SplitBackward : EOption::SplitProportional);
@@ -162,6 +167,8 @@ void CStkChartView::OnInfoPanel()
 {
     m_bInfoPanelWanted = !m_bInfoPanelWanted;
     CChartViewDefaults::Get().bInfoPanel = m_bInfoPanelWanted;
+    if (m_bInfoPanelWanted && m_nInfoWidth < kMinInfoWidth)
+        m_nInfoWidth = CChartViewDefaults::InfoWidth() = CChartViewDefaults::kDefaultInfoWidth;
     RecalcLayout();
     // The security's code shows in the title while the panel does not.
     m_pMainChart->m_bShowStockId = !m_bInfoPanelWanted;
@@ -254,6 +261,7 @@ void CStkChartView::OnTodayMinutes()
     if (m_nPeriod != PERIOD_MIN1)
         return;
     m_bTodayMinutes = !m_bTodayMinutes;
+    CChartViewDefaults::Get().bTodayMinutes = m_bTodayMinutes;
     ReloadStk();
 }
 

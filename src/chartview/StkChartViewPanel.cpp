@@ -6,11 +6,13 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
+#include "BaseObject/ViewDay.h"
 #include "chart/KMemDC.h"
 #include "chartview/InfoPanelInput.h"
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/infopanel/StkInfoPanelB.h"
+#include "history/RecallTicks.h"
 #include "history/StkTickData.h"
 #include "history/TickBars.h"
 #include "history/TickStore.h"
@@ -34,6 +36,16 @@ void CStkChartView::CreatePanels()
     m_pQueuePanel = std::make_unique<CStkInfoPanelB>(m_panelLink);
     m_pPanelTickData = std::make_unique<CStkTickData>(0);
     m_bSideWanted = g_Options.Display.bSideShown != 0;
+}
+
+StkHandle CStkChartView::GetInfoPanelStk() const
+{
+    return m_pInfoPanel ? m_pInfoPanel->GetRelatedPageStk() : nullptr;
+}
+
+void CStkChartView::RefreshRelatedPage()
+{
+    if (m_pInfoPanel) m_pInfoPanel->RefreshRelatedPage();
 }
 
 void CStkChartView::SetPanelMetrics(CDC* pDC)
@@ -152,19 +164,25 @@ void CStkChartView::PanelStockChanged()
     LayoutPanels();
 }
 
-// The day's ticks come from the market's tick store; the panel lists them as bars of kind 2.
+// The day's ticks come from the market's tick store, a recalled day's from its recall file; the
+// panel lists them as bars of kind 2.
 void CStkChartView::PanelHistoryLoaded()
 {
     if (!m_pInfoPanel || !m_stock)
         return;
     m_pInfoPanel->SetTickHistory(nullptr);
     auto* market = dynamic_cast<CStkMarket*>(m_stock->GetMarket());
-    if (market && market->GetTickStore()) {
-        // The same security's ticks are extended by the ones added since; another's are read whole.
-        const bool same = m_panelTicksStk.lock() == m_stock && m_pPanelTicks;
+    const bool recall = GetViewDay().bRecall;
+    if (recall || (market && market->GetTickStore())) {
+        // Today's ticks of the same security are extended by the ones added since; others are
+        // read whole.
+        const bool same = !recall && m_panelTicksStk.lock() == m_stock && m_pPanelTicks;
         int incremental = same ? 1 : 0;
-        market->GetTickStore()->LoadTicks(m_stock, m_pInfoPanel->GetTickArray(), incremental, 0);
-        m_pPanelTicks = TicksToHisData(*m_stock, &m_pInfoPanel->GetTickArray(), kTickBarKind, false,
+        if (recall)
+            LoadStkTicks(m_stock, m_pInfoPanel->GetTickArray(), true);
+        else
+            market->GetTickStore()->LoadTicks(m_stock, m_pInfoPanel->GetTickArray(), incremental, 0);
+        m_pPanelTicks = TicksToHisData(*m_stock, &m_pInfoPanel->GetTickArray(), kTickBarKind, recall,
                                        std::move(m_pPanelTicks), same && incremental != 0, 0);
         m_panelTicksStk = m_stock;
         m_pInfoPanel->SetTickHistory(m_pPanelTicks.get());

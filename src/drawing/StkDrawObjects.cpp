@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kIntradayPeriods[] = {1, 2};
 constexpr int kDayCycle = 8;
+constexpr const char* kDrawSaveFailed = "畫線保存失敗!";  // the old file stays as it was
 
 bool CanOpen(const std::string& path)
 {
@@ -64,7 +65,8 @@ CUserDataFile& CStkDrawObjects::DrawFile()
     if (!m_drawFile || m_drawFile->GetPath() != GetFilePath())
         m_drawFile = std::make_unique<CUserDataFile>(
             GetFilePath(), kFileTypeDraw,
-            CUserDataFile::Options{.keepSecondBackup = true, .versionName = kDrawFileLabel});
+            CUserDataFile::Options{.keepSecondBackup = true, .versionName = kDrawFileLabel,
+                                   .backupFailure = kDrawSaveFailed});
     return *m_drawFile;
 }
 

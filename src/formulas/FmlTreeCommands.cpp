@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/stats/PatternEditDlg.h"
+#include "analysis/stats/PatternTree.h"
 #include "formulas/FmlSearchDlg.h"
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/FormulaKind.h"
@@ -23,6 +25,8 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/VirtualKeys.h"
+#include "screening/CombineCondition.h"
+#include "screening/ConditionTree.h"
 
 namespace {
 
@@ -32,6 +36,8 @@ constexpr UINT IDS_CLEAR_HOT = 63005;
 constexpr UINT IDS_NEW_GROUP_PROMPT = 65131;
 constexpr UINT IDS_REMOVE_FORMULA = 65133;
 constexpr UINT IDS_REMOVE_GROUP = 65134;
+constexpr UINT IDS_REMOVE_COMBINED = 65135;
+constexpr UINT IDS_REMOVE_PATTERN = 65136;
 constexpr UINT IDS_RENAME_PROMPT = 65137;
 constexpr UINT IDS_NOT_FOUND = 65138;
 
@@ -155,10 +161,17 @@ CMenu* CFmlTreeWnd::LoadContextMenu(HTREEITEM hItem, CMenu& menu)
         Grey(*popup, ID_NEW_ITEM, !hooks.editNew);
     if (kind == FML_ITEM_COMBINED || kind == FML_ITEM_PATTERN)
         Grey(*popup, ID_SCREENING, !manager || !hooks.screening);
-    // Conditions and patterns are edited by dialogs that are not part of this program yet.
-    if (kind >= FML_ITEM_COMBINED_ROOT) {
+    // Combined conditions are made and edited by the screening's dialog, not part of this
+    // program yet; patterns by their design dialog over the pattern tree.
+    if (kind == FML_ITEM_COMBINED_ROOT || kind == FML_ITEM_COMBINED) {
         Grey(*popup, ID_NEW_ITEM, true);
         Grey(*popup, ID_MODIFY, true);
+    }
+    if (kind == FML_ITEM_PATTERN_ROOT || kind == FML_ITEM_PATTERN) {
+        const bool patterns = CProgramObject<CPatternTree>::Get() != nullptr;
+        Grey(*popup, ID_NEW_ITEM, !patterns);
+        Grey(*popup, ID_MODIFY, !patterns);
+        Grey(*popup, ID_REMOVE_ITEM, !patterns);
     }
     if (kind <= FML_ITEM_FORMULA) {
         Grey(*popup, ID_IMPORT, !hooks.importDialog);
@@ -245,6 +258,10 @@ void CFmlTreeWnd::OnNewItem()
         library->AddGroup(name, entry->nType);
         return;
     }
+    if (kind == FML_ITEM_PATTERN_ROOT || kind == FML_ITEM_PATTERN) {
+        NewPattern();
+        return;
+    }
     if (kind != FML_ITEM_GROUP && kind != FML_ITEM_FORMULA)
         return;
     const HTREEITEM hParent = kind == FML_ITEM_GROUP ? hSel : GetParentItem(hSel);
@@ -261,6 +278,10 @@ void CFmlTreeWnd::OnNewItem()
 void CFmlTreeWnd::OnModifyFormula()
 {
     const HTREEITEM hSel = GetSelectedItem();
+    if (GetItemKind(hSel) == FML_ITEM_PATTERN) {
+        EditPattern(hSel);
+        return;
+    }
     if (GetItemKind(hSel) != FML_ITEM_FORMULA || !Hooks().edit)
         return;
     CFormula* formula = GetItemFormula(hSel);
@@ -313,10 +334,84 @@ void CFmlTreeWnd::RemoveFormulaItem(HTREEITEM hItem)
     }
 }
 
+void CFmlTreeWnd::NewPattern()
+{
+    CPatternTree* patterns = CProgramObject<CPatternTree>::Get();
+    if (patterns == nullptr)
+        return;
+    CPatternEditDlg design(this);
+    design.SetPattern(CPattern());
+    if (design.DoModal() != IDOK)
+        return;
+    auto pattern = std::make_shared<CPattern>(design.GetPattern());
+    patterns->Add(pattern);
+    patterns->SavePattern(*pattern);
+    const HTREEITEM hItem = FindOrInsertItem(pattern);
+    Expand(m_hPatternRoot, TVE_EXPAND);
+    EnsureVisible(hItem);
+    RefreshMainTree();
+}
+
+void CFmlTreeWnd::EditPattern(HTREEITEM hItem)
+{
+    CPatternTree* patterns = CProgramObject<CPatternTree>::Get();
+    const tagENTRY* entry = EntryOf(hItem);
+    const std::shared_ptr<CPattern> pattern = entry != nullptr ? entry->pattern.lock() : nullptr;
+    if (patterns == nullptr || pattern == nullptr)
+        return;
+    const std::string oldName = pattern->m_strName;
+    CPatternEditDlg design(this);
+    design.SetEditedPattern(*pattern);
+    if (design.DoModal() != IDOK)
+        return;
+    *pattern = design.GetPattern();
+    if (pattern->m_strName != oldName) {
+        patterns->DeletePatternFile(oldName);
+        SetItemText(hItem, pattern->m_strName.c_str());
+    }
+    patterns->SavePattern(*pattern);
+}
+
+void CFmlTreeWnd::RemovePattern(HTREEITEM hItem)
+{
+    CPatternTree* patterns = CProgramObject<CPatternTree>::Get();
+    const tagENTRY* entry = EntryOf(hItem);
+    const std::shared_ptr<CPattern> pattern = entry != nullptr ? entry->pattern.lock() : nullptr;
+    if (patterns == nullptr || pattern == nullptr ||
+        !AskYesNo(FormatStdString(LoadResString(IDS_REMOVE_PATTERN).c_str(), pattern->m_strName.c_str())))
+        return;
+    patterns->DeletePatternFile(pattern->m_strName);
+    patterns->Remove(pattern.get());
+    DeleteItem(hItem);
+    RefreshMainTree();
+}
+
+void CFmlTreeWnd::RemoveCombined(HTREEITEM hItem)
+{
+    CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
+    const tagENTRY* entry = EntryOf(hItem);
+    const std::shared_ptr<CCombineCondition> condition = entry != nullptr ? entry->combined.lock() : nullptr;
+    if (conditions == nullptr || condition == nullptr ||
+        !AskYesNo(FormatStdString(LoadResString(IDS_REMOVE_COMBINED).c_str(), condition->m_strName.c_str())))
+        return;
+    // The combined conditions keep no files of their own yet: the tree is their store.
+    conditions->Remove(condition.get());
+    DeleteItem(hItem);
+    RefreshMainTree();
+}
+
 void CFmlTreeWnd::OnRemoveItem()
 {
     const HTREEITEM hSel = GetSelectedItem();
     const int kind = GetItemKind(hSel);
+    if (kind == FML_ITEM_PATTERN) {
+        RemovePattern(hSel);
+        return;
+    }
+    if (kind == FML_ITEM_COMBINED) {
+        RemoveCombined(hSel);
+        return;
+    }
     if (Library() == nullptr)
         return;
     if (kind == FML_ITEM_FORMULA) {
@@ -677,6 +772,11 @@ void CFmlTreeWnd::OnDblClk(NMHDR*, LRESULT* pResult)
     if (hItem == nullptr)
         return;
     const int kind = GetItemKind(hItem);
+    if (kind == FML_ITEM_PATTERN) {
+        SelectItem(hItem);
+        EditPattern(hItem);
+        return;
+    }
     if (kind == FML_ITEM_FORMULA || kind == FML_ITEM_COMBINED) {
         const tagENTRY* entry = EntryOf(hItem);
         if ((m_bManager || m_nTreeType == 2) && Hooks().applyToChart &&

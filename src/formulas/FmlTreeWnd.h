@@ -224,6 +224,11 @@ private:
     // The library changed flag that fits the formula.
     static void MarkChanged(const CFormula& formula);
     void RemoveFormulaItem(HTREEITEM hItem);
+    // Patterns through their design dialog and the pattern tree; combined conditions removed.
+    void NewPattern();
+    void EditPattern(HTREEITEM hItem);
+    void RemovePattern(HTREEITEM hItem);
+    void RemoveCombined(HTREEITEM hItem);
     void ExpandAll(HTREEITEM hItem, UINT code);
     void ExportSelection();
     bool IsOverTree(CPoint point) const;

@@ -52,6 +52,7 @@ bool CDiskIO::OpenFile(UINT openFlags)
 {
     // Write-through on the base file only makes Flush force the data; forcing stays ours to ask.
     if (!m_file.Open(m_strPath, openFlags | CFile::osWriteThrough)) return false;
+    m_bUnsynced = false;
     m_nPreReads = 0;
     return true;
 }
@@ -66,9 +67,11 @@ void CDiskIO::Close()
 
 void CDiskIO::Flush(bool force)
 {
-    if (!IsOpen() || !force) return;
+    if (!IsOpen() || !force || !m_bUnsynced) return;
     try {
         m_file.Flush();
+        m_bUnsynced = false;
+        ++m_ullSyncs;
     } catch (const CFileException&) {
         // The next write or read reports a failing disk.
     }
@@ -89,6 +92,7 @@ bool CDiskIO::SetSize(ULONGLONG length)
 {
     if (!IsOpen()) return false;
     try {
+        m_bUnsynced = true;
         m_file.SetLength(length);
         return true;
     } catch (const CFileException&) {
@@ -148,8 +152,26 @@ UINT CDiskIO::Read(void* buffer, ULONGLONG offset, UINT length)
 bool CDiskIO::Write(const void* buffer, ULONGLONG offset, UINT length)
 {
     if (!IsOpen()) return false;
+    m_bUnsynced = true;
+    ++m_ullWrites;
+    m_ullBytesWritten += length;
     try {
         m_file.WriteAt(buffer, length, offset);
+    } catch (const CFileException&) {
+        return false;
+    }
+    if (m_bUnbuffered) Flush(true);
+    return true;
+}
+
+bool CDiskIO::WriteGathered(const CFile::tagPiece* pieces, size_t count, ULONGLONG offset)
+{
+    if (!IsOpen()) return false;
+    m_bUnsynced = true;
+    ++m_ullWrites;
+    for (size_t i = 0; i < count; ++i) m_ullBytesWritten += pieces[i].nLength;
+    try {
+        m_file.WriteAtGathered(pieces, count, offset);
     } catch (const CFileException&) {
         return false;
     }

@@ -28,8 +28,9 @@ public:
     virtual bool Open(bool exclusive, bool readOnly);
     // As Open, but the file must exist and no folder is made.
     virtual bool OpenExisting(bool exclusive, bool readOnly);
-    // Forces the data to disk, closes and forgets which blocks were pre-read.
+    // Forces what was written to disk, closes and forgets which blocks were pre-read.
     virtual void Close();
+    // With force, forces to disk what was written since the last time; nothing when nothing was.
     virtual void Flush(bool force);
     virtual bool GetSize(ULONGLONG* size);
     // Grows (with zeros) or truncates, and moves the position there.
@@ -42,12 +43,19 @@ public:
     virtual UINT Read(void* buffer, ULONGLONG offset, UINT length);
     // True only when every byte was written at the offset, in one positioned transfer.
     virtual bool Write(const void* buffer, ULONGLONG offset, UINT length);
+    // The pieces one after the other from the offset on, in one gathering transfer.
+    virtual bool WriteGathered(const CFile::tagPiece* pieces, size_t count, ULONGLONG offset);
     ULONGLONG GetPosition();
 
     bool IsOpen() const { return m_file.IsOpen(); }
     const std::string& GetPath() const { return m_strPath; }
     // Blocks pre-read since the last Open (for tests and measurements).
     UINT GetPreReadCount() const { return m_nPreReads; }
+    // Since construction, for measurements: bytes handed to writes, write calls, forced flushes
+    // that reached the disk.
+    ULONGLONG GetBytesWritten() const { return m_ullBytesWritten; }
+    ULONGLONG GetWriteCount() const { return m_ullWrites; }
+    ULONGLONG GetSyncCount() const { return m_ullSyncs; }
 
 private:
     bool OpenFile(UINT openFlags);
@@ -61,4 +69,8 @@ private:
     std::vector<BYTE> m_preReadBits;  // bit k set once block k was read
     std::vector<BYTE> m_preReadBuffer;
     UINT m_nPreReads = 0;
+    bool m_bUnsynced = false;  // written since the last forced flush
+    ULONGLONG m_ullBytesWritten = 0;
+    ULONGLONG m_ullWrites = 0;
+    ULONGLONG m_ullSyncs = 0;
 };

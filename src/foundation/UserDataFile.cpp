@@ -4,6 +4,7 @@
 
 #include "foundation/BaseArray.h"
 #include "foundation/FileMessages.h"
+#include "platform/sys/UiService.h"
 #include "platform/base/Archive.h"
 
 namespace {
@@ -94,7 +95,11 @@ bool CUserDataFile::Save(const Serializer& write)
     const std::string tempPath = m_path + ".tmp";
     if (!WriteTemporary(tempPath, write))
         return false;
-    BackUpCurrent();
+    if (!BackUpCurrent() && !m_options.backupFailure.empty()) {
+        CFile::Remove(tempPath);
+        AfxMessageBox(m_options.backupFailure);
+        return false;
+    }
     if (!CFile::Rename(tempPath, m_path, true)) {
         CFile::Remove(tempPath);
         ShowFileRWError(CFileException(CFileException::genericException, -1, m_path), m_path, FALSE);
@@ -145,13 +150,12 @@ bool CUserDataFile::WriteTemporary(const std::string& tempPath, const Serializer
     }
 }
 
-void CUserDataFile::BackUpCurrent() const
+bool CUserDataFile::BackUpCurrent() const
 {
     if (m_options.noBackup || !CFile::Exists(m_path))
-        return;
+        return true;
     const std::string backup = m_path + ".BAK";
     if (m_options.keepSecondBackup && CFile::Exists(backup))
         CFile::Rename(backup, backup + "1", true);
-    // As on Windows, a backup that cannot be made does not stop the save.
-    CopyWholeFile(m_path, backup);
+    return CopyWholeFile(m_path, backup);
 }

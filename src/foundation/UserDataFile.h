@@ -1,6 +1,7 @@
 // CUserDataFile: the load and save procedure of one user-data file: the eight-byte head (kind
 // code, version) and then the owner's content. Saving writes a temporary file and renames it
-// over the old one, after copying the old one to ".BAK" (unless the owner keeps none). A file
+// over the old one, after copying the old one to ".BAK" (unless the owner keeps none; a copy
+// that fails stops the save only when the owner says so). A file
 // that failed to load (another kind, a newer version, damaged) is set aside as ".err" by the
 // next save, never written over.
 // One object per file and owner; not thread-safe; no copies.
@@ -24,6 +25,9 @@ public:
         UINT writeVersion = 0;          // 0: the kind's version
         std::string versionName = {};   // named by the version message; empty: the file name
         bool noBackup = false;          // the old file is not copied to ".BAK"
+        // Not empty: a backup that cannot be made stops the save with this message (false,
+        // the old file kept); empty: the save goes on without it.
+        std::string backupFailure = {};
     };
 
     using Serializer = std::function<void(CArchive& ar)>;
@@ -51,7 +55,8 @@ private:
     LoadResult ReadHeadAndContent(CArchive& ar, const Serializer& read);
     bool SetAsideFailedFile();
     bool WriteTemporary(const std::string& tempPath, const Serializer& write);
-    void BackUpCurrent() const;
+    // False when the copy to ".BAK" could not be made.
+    bool BackUpCurrent() const;
 
     std::string m_path;
     tagFILE_TYPE m_type;

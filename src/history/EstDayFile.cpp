@@ -30,11 +30,18 @@ bool CEstDayFile::IsOpen() const
 
 void CEstDayFile::Close()
 {
+    m_bToMake = false;
     if (IsOpen())
         m_pFile->Close();
 }
 
 bool CEstDayFile::Open(const std::string& dataFolder)
+{
+    OpenIfPresent(dataFolder);
+    return !m_bToMake || Create();
+}
+
+void CEstDayFile::OpenIfPresent(const std::string& dataFolder)
 {
     Close();
     m_strPath = dataFolder;
@@ -42,8 +49,11 @@ bool CEstDayFile::Open(const std::string& dataFolder)
         m_strPath += '/';
     m_strPath += kFileName;
     m_pFile = std::make_unique<CDiskIO>(m_strPath, false, false);
-    if (!CFile::Exists(m_strPath))
-        return Create();
+    m_bToMake = !CFile::Exists(m_strPath) || !OpenExisting();
+}
+
+bool CEstDayFile::OpenExisting()
+{
     tagHISFILE_HEAD head{};
     if (m_pFile->OpenExisting(false, false) && m_pFile->Read(&head, 0, sizeof head) == sizeof head &&
         head.nType == kFileTypeEstDay.nCode && head.nVersion == static_cast<int>(kFileTypeEstDay.nVersion) &&
@@ -53,11 +63,12 @@ bool CEstDayFile::Open(const std::string& dataFolder)
     }
     m_pFile->Close();
     SetAsideHisFile(m_strPath);
-    return Create();
+    return false;
 }
 
 bool CEstDayFile::Create()
 {
+    m_bToMake = false;
     if (!m_pFile->Open(true, false) || !WriteEmptyHisFile(*m_pFile, kFileTypeEstDay.nCode)) {
         m_pFile->Close();
         return false;
@@ -91,6 +102,10 @@ int CEstDayFile::Read(CHisDataBuf& buf, int n)
 
 bool CEstDayFile::Write(const CHisDataBuf* buf, int n)
 {
+    if (!buf && m_bToMake)
+        return true;  // a file not made yet holds no series to empty
+    if (buf && m_bToMake)
+        Create();
     const LONGLONG entry = EntryOffset(n);
     if (!IsOpen() || entry < 0)
         return false;

@@ -23,6 +23,9 @@ public:
     // Opens the file of the folder, or makes it empty; a file of another kind or version is set
     // aside as ".err" with a message first. False when it could not be made.
     bool Open(const std::string& dataFolder);
+    // As Open, but a file that is missing or set aside is made only when a series is first
+    // written: a new file is 4.4 MB of empty directory.
+    void OpenIfPresent(const std::string& dataFolder);
     void Close();
     bool IsOpen() const;
     const tagHISFILE_HEAD& GetHead() const { return m_head; }
@@ -35,11 +38,14 @@ public:
 
 private:
     bool Create();
+    // Opens the file at m_strPath; false (set aside) when it is of another kind or damaged.
+    bool OpenExisting();
     LONGLONG EntryOffset(int n) const;
 
     std::string m_strPath;
     std::unique_ptr<CDiskIO> m_pFile;
     tagHISFILE_HEAD m_head{};
+    bool m_bToMake = false;  // left by OpenIfPresent for the first write
 };
 
 CEstDayFile& GetEstDayFile();

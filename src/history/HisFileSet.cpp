@@ -126,7 +126,7 @@ bool OpenMarketHisSet(const tagHIS_MARKET_SET& market, HisStorageMap& map, COldH
 {
     if (!market.bHasConfig) {
         for (int f = 0; f < COldHisFiles::kFileCount; ++f)
-            oldFiles.Open(f);
+            oldFiles.OpenIfPresent(f);
         return true;
     }
     std::string folder;
@@ -137,7 +137,7 @@ bool OpenMarketHisSet(const tagHIS_MARKET_SET& market, HisStorageMap& map, COldH
     for (int kind : {kKindMin1, kKindMin5, kKindDay})
         if (!OpenMarketStorage(map, market.strCode, folder, kind))
             return false;
-    oldFiles.Open(COldHisFiles::kExtDayFile);
+    oldFiles.OpenIfPresent(COldHisFiles::kExtDayFile);
     for (int kind : GetMarketTableKinds(market.strCode))
         if (!OpenMarketStorage(map, market.strCode, folder, kind))
             return false;

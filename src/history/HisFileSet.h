@@ -39,7 +39,8 @@ bool OpenMarketStorage(HisStorageMap& map, const std::string& market, const std:
 // Kinds 50 (block folder), 51 and 52 (DATA folder) under the market code "00".
 bool OpenGlobalStorage(HisStorageMap& map, int kind, const std::string& dataFolder, const std::string& blockFolder);
 // The start-up open of one market: its block files (all of them without a configuration, else
-// EXTDAY.HED) and its tables. False ends the program's start-up.
+// EXTDAY.HED; a missing one is made at its first write) and its tables. False ends the
+// program's start-up.
 bool OpenMarketHisSet(const tagHIS_MARKET_SET& market, HisStorageMap& map, COldHisFiles& oldFiles);
 // Empty when the kind is not open.
 std::shared_ptr<stg::CStorage> GetHisStorage(const HisStorageMap& map, int kind);

@@ -1,18 +1,29 @@
 #include "history/HisMarketFiles.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "foundation/DiskIO.h"
+#include "foundation/FileTypes.h"
 #include "history/BlockRecords.h"
 #include "history/OldHisConvert.h"
+#include "history/StkTickData.h"
+#include "platform/sys/UiService.h"
 
 namespace {
 
 // The futures markets' bar files below this version keep their own block numbering.
 constexpr int kFuturesConvertBelow = 288;
+
+static_assert(sizeof(tagSTK_REPORT) >= kOldTickQuoteBytes);
+
+std::string DamagedQuoteFileMessage(const std::string& path, const std::string& reason)
+{
+    return path + " 損壞(" + reason + ")! 無法讀取分筆成交數據";
+}
 
 }  // namespace
 
@@ -49,7 +60,7 @@ int CHisMarketFiles::FindEntryOffset(CStk& stk, int file) const
 
 bool CHisMarketFiles::ReadEntry(CStk& stk, int file, bool add, tagHIS_ENTRY* entry)
 {
-    entry->pFile = m_files.GetFile(file);
+    entry->pFile = add ? m_files.GetFileToWrite(file) : m_files.GetFile(file);
     if (!entry->pFile)
         return false;
     entry->nOffset = FindEntryOffset(stk, file);
@@ -86,7 +97,7 @@ bool CHisMarketFiles::HasStk(const std::string& code) const
 bool CHisMarketFiles::SetEntryOffset(const std::string& code, int file, int offset)
 {
     const std::shared_ptr<CStk> stk = FindStk(code);
-    if (!stk || file < 0 || file >= COldHisFiles::kFileCount)
+    if (!stk || file < 0 || file >= kStkHisPositions)
         return false;
     stk->HisPosition(file) = offset;
     return true;
@@ -94,15 +105,93 @@ bool CHisMarketFiles::SetEntryOffset(const std::string& code, int file, int offs
 
 void CHisMarketFiles::ClearEntryOffsets(int file)
 {
-    if (file < 0 || file >= COldHisFiles::kFileCount)
+    if (file < 0 || file >= kStkHisPositions)
         return;
     for (const auto& stk : m_market.GetStks())
         stk->HisPosition(file) = 0;
-    m_labels[static_cast<size_t>(file)].clear();
+    if (file < COldHisFiles::kFileCount)
+        m_labels[static_cast<size_t>(file)].clear();
 }
 
 void CHisMarketFiles::AddOrphanEntry(int file, const std::string& label, int offset)
 {
     if (file >= 0 && file < COldHisFiles::kFileCount)
         m_labels[static_cast<size_t>(file)].insert({label, offset});
+}
+
+std::string CHisMarketFiles::GetQuoteFilePath() const
+{
+    return m_files.GetFolder() + kFileReportQrt;
+}
+
+std::string CHisMarketFiles::GetDatedQuoteFilePath(int day) const
+{
+    return m_files.GetFolder() + std::to_string(day) + "." + kExtQRT;
+}
+
+bool CHisMarketFiles::CreateOldTickFile()
+{
+    if (!m_quoteFile.Create(GetQuoteFilePath()))
+        return false;
+    RewriteOldTickDirectory();
+    return true;
+}
+
+void CHisMarketFiles::RewriteOldTickDirectory()
+{
+    m_quoteFile.RewriteDirectory([this](const std::string& code, int offset, BYTE* quote) {
+        const std::shared_ptr<CStk> stk = FindStk(code);
+        if (!stk)
+            return false;
+        stk->HisPosition(kQuoteFile) = offset;
+        std::memcpy(quote, &stk->GetReport(), kOldTickQuoteBytes);
+        return true;
+    });
+}
+
+bool CHisMarketFiles::OpenRecallFile(int day)
+{
+    CloseRecallFile(true);
+    ClearEntryOffsets(kRecallFile);  // a file found damaged while reading closed without clearing them
+    std::string reason;
+    const std::string path = GetDatedQuoteFilePath(day);
+    if (!m_recallFile.Open(path, &reason)) {
+        // Read only here: a damaged day stays where it is, for the user to look at.
+        if (!reason.empty())
+            AfxMessageBox(DamagedQuoteFileMessage(path, reason));
+        return false;
+    }
+    SetOldTickOffsets(true);
+    return true;
+}
+
+void CHisMarketFiles::SetOldTickOffsets(bool recall)
+{
+    const int file = recall ? kRecallFile : kQuoteFile;
+    for (const auto& [code, offset] : OldTickFile(recall).GetSlots())
+        SetEntryOffset(code, file, offset);
+}
+
+void CHisMarketFiles::CloseRecallFile(bool recall)
+{
+    COldTickFile& file = OldTickFile(recall);
+    if (!file.IsOpen())
+        return;
+    file.Close();
+    ClearEntryOffsets(recall ? kRecallFile : kQuoteFile);
+}
+
+bool CHisMarketFiles::IsOldTickFileOpen(bool recall) const
+{
+    return recall ? m_recallFile.IsOpen() : m_quoteFile.IsOpen();
+}
+
+int CHisMarketFiles::LoadRecallTicks(const CStk& stk, CStkTickData& ticks, time32_t limit, std::string* message)
+{
+    std::string reason;
+    const std::string path = m_recallFile.GetPath();
+    const int n = m_recallFile.ReadTicks(stk.GetCode(), ticks, limit, &reason);
+    if (n < 0 && message)
+        *message = DamagedQuoteFileMessage(path, reason);
+    return n;
 }

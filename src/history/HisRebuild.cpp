@@ -20,6 +20,7 @@
 
 namespace {
 
+constexpr int kTickKind = 2;
 constexpr int kExtDayKind = 20;
 constexpr int kExtValues = 13;
 
@@ -72,12 +73,22 @@ private:
     std::string m_path;
 };
 
+// The quote file, while it is open, made anew and empty.
+bool RebuildQuoteFile(CHisMarketFiles& files)
+{
+    if (!files.IsOldTickFileOpen(false)) return false;
+    files.CloseRecallFile(false);
+    CFile::Remove(files.GetQuoteFilePath());
+    return files.CreateOldTickFile();
+}
+
 }  // namespace
 
 bool RebuildHisFile(CStkMarket& market, int kind)
 {
     int file = 0;
     CHisMarketFiles* files = market.GetHisFiles().get();
+    if (kind == kTickKind) return files != nullptr && RebuildQuoteFile(*files);
     if (kind < kExtDayKind || !HisBlockFileOf(kind, &file) || files == nullptr || !files->Files().IsOpen(file))
         return false;
     StkArray stks;

@@ -12,6 +12,7 @@
 #include "history/HisStoreStartup.h"
 #include "history/MarketDayClose.h"
 #include "history/MarketStorage.h"
+#include "history/RecallTicks.h"
 #include "history/StkExtData.h"
 #include "history/StoragePurgeThread.h"
 #include "history/StkTickData.h"
@@ -54,14 +55,12 @@ bool CHisStoreLink::SaveStoredHisData(const StkHandle& stk, const CStkHisData& b
 
 std::unique_ptr<CStkHisData> CHisStoreLink::BuildTickBars(const StkHandle& stk, int kind, int seconds)
 {
-    CTickStore* store = stk ? TickStoreOf(*stk) : nullptr;
-    if (!store) return nullptr;
+    if (!stk) return nullptr;
     CStkTickData ticks(0);
-    int incremental = 0;
-    // A recalled day's ticks are not today's: the store gives none while the windows show one.
-    const tagVIEW_DAY view = GetViewDay();
-    store->LoadTicks(stk, ticks, incremental, view.bRecall ? view.tRecall : 0);
-    std::unique_ptr<CStkHisData> bars = TicksToHisData(*stk, &ticks, kind, false, nullptr, false, seconds);
+    // A recalled day is the other day of the trading hours, with the recalled quote.
+    const bool recall = GetViewDay().bRecall;
+    LoadStkTicks(stk, ticks, recall);
+    std::unique_ptr<CStkHisData> bars = TicksToHisData(*stk, &ticks, kind, recall, nullptr, false, seconds);
     return bars && !bars->IsEmpty() ? std::move(bars) : nullptr;
 }
 
@@ -132,6 +131,16 @@ void CHisStoreLink::CloseAllHisFiles(CStkData& store)
 {
     SetCloseOfDayEntry({});
     ::CloseAllHisFiles(store);
+}
+
+void CHisStoreLink::ResetMarketsRealtime(CStkData& store, int which)
+{
+    CloseAllRecallFiles(store, which == 1);
+}
+
+void CHisStoreLink::OpenRecallFiles(CStkData& store, int day)
+{
+    OpenAllRecallFiles(store, day);
 }
 
 void CHisStoreLink::StopTickWriter()

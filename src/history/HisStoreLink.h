@@ -1,7 +1,7 @@
 // CHisStoreLink: the history store's answer to what the market data model asks of it (order
-// books, stored bars, extended day data, the tick store of each market, a security's ticks,
-// the bars built from them and the trading days of minute bars, the store's start-up and
-// shut-down and the writer around its resets). The program makes one, installs it with
+// books, stored bars, extended day data, the tick store of each market, a security's ticks of
+// today or of the recalled day, the bars built from them and the trading days of minute bars,
+// the store's start-up and shut-down, the recall files and the writer around its resets). The program makes one, installs it with
 // SetStkHisLink for the run and removes it before the writer goes. The writer must outlive the
 // link; the calls are as thread-safe as the stores behind them.
 #pragma once
@@ -34,6 +34,8 @@ public:
     void StopPurgeThread() override;
     bool OpenAllHisFiles(CStkData& store, const std::string& lastBuild) override;
     void CloseAllHisFiles(CStkData& store) override;
+    void ResetMarketsRealtime(CStkData& store, int which) override;
+    void OpenRecallFiles(CStkData& store, int day) override;
     void StopTickWriter() override;
     void StartTickWriter() override;
     void ShutdownTickWriter() override;

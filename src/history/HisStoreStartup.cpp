@@ -57,7 +57,7 @@ bool OpenAllMarketStorages(CStkData& store, const std::string& lastBuild)
             return false;
     }
     // The estimated-day file reports its own trouble; the start-up goes on without it.
-    GetEstDayFile().Open(store.GetDataFolder());
+    GetEstDayFile().OpenIfPresent(store.GetDataFolder());
     return true;
 }
 

@@ -12,11 +12,16 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarket.h"
+#include "foundation/FileMessages.h"
+#include "foundation/TimeHelpers.h"
+#include "history/DatedQuoteFile.h"
 #include "history/HisBarOptions.h"
 #include "history/HisBarStore.h"
+#include "history/HisMarketFiles.h"
+#include "history/RecallTicks.h"
 #include "history/StkTickData.h"
 #include "history/TickBars.h"
-#include "history/TickStore.h"
+#include "platform/base/FileException.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/UiService.h"
 
@@ -42,13 +47,8 @@ int Store(CStk& stk, const tagHISDATA* bars, int count, int kind)
 }
 
 // The day's minute bars from the security's ticks: one-minute and five-minute, as asked.
-int StoreMinuteBars(CStk& stk, CTickStore& ticks, const tagCLOSE_SAVE& save)
+int StoreMinuteBars(CStk& stk, const CStkTickData& day, const tagCLOSE_SAVE& save)
 {
-    CStkTickData day;
-    int incremental = 0;
-    const StkHandle handle = std::const_pointer_cast<CStk>(stk.shared_from_this());
-    ticks.LoadTicks(handle, day, incremental, 0);
-    if (day.GetCount() <= 0) return 0;
     CStkHisData min1;
     if (BuildBarsFromTicks(stk, false, min1, day, kKindMin1, false, false, 0) <= 0) return 0;
     // Five-minute bars are merged on true times, before both move to wall-clock time.
@@ -60,6 +60,23 @@ int StoreMinuteBars(CStk& stk, CTickStore& ticks, const tagCLOSE_SAVE& save)
     int stored = save.bMin1 ? Store(stk, min1.GetData(), min1.GetCount(), kKindMin1) : 0;
     stored += Store(stk, min5.GetData(), min5Count, kKindMin5);
     return stored;
+}
+
+void ShowWriteError(const std::string& path)
+{
+    ShowFileRWError(CFileException(CFileException::genericException, -1, path), path, FALSE);
+}
+
+// The dated quote file of the day, for the day's ticks; null when the market keeps none.
+std::unique_ptr<CDatedQuoteFile> BeginDatedQuoteFile(CStkMarket& market, time32_t tradeDate)
+{
+    CHisMarketFiles* files = market.GetHisFiles().get();
+    if (!files) return nullptr;
+    auto dated = std::make_unique<CDatedQuoteFile>(*files, TimeToDateInt(tradeDate, 1),
+                                                   static_cast<int>(market.GetStks().size()));
+    if (dated->Begin()) return dated;
+    ShowWriteError(dated->GetPath());
+    return nullptr;
 }
 
 bool IsDatedQuoteFile(const fs::path& path)
@@ -128,7 +145,9 @@ int CloseMarketDay(CStkMarket& market, time32_t tradeDate, const tagCLOSE_SAVE& 
     BeginProgress(market.GetName(), 0, static_cast<int>(stks.size()));
     if (store.IsCustomIndexMarket(market.GetMarketIndex())) store.UpdateCustomIndices(false);
     if (const StkHandle index = market.GetIndexStk()) market.CalcMarketStats(&index->GetReport());
-    const std::shared_ptr<CTickStore> ticks = market.GetTickStore();
+    // The day's ticks stay in the tick store; saving them writes the day's dated quote file.
+    std::unique_ptr<CDatedQuoteFile> dated = save.bTicks ? BeginDatedQuoteFile(market, tradeDate) : nullptr;
+    CStkTickData day(0);
     int stored = 0;
     for (const StkHandle& stk : stks) {
         SetProgressText(stk->GetName());
@@ -141,10 +160,12 @@ int CloseMarketDay(CStkMarket& market, time32_t tradeDate, const tagCLOSE_SAVE& 
         tagHISDATA bar{};
         if (!MakeCloseDayBar(*stk, tradeDate, bar)) continue;
         if (save.bDay) stored += Store(*stk, &bar, 1, kKindDay);
-        if ((save.bMin1 || save.bMin5) && ticks) stored += StoreMinuteBars(*stk, *ticks, save);
+        if (!(save.bMin1 || save.bMin5 || dated) || LoadStkTicks(stk, day, false) <= 0) continue;
+        if (save.bMin1 || save.bMin5) stored += StoreMinuteBars(*stk, day, save);
+        if (dated) dated->Add(*stk, day);
     }
     EndProgress();
-    // The day's ticks stay in the tick store whatever save.bTicks says.
+    if (dated && !dated->Commit()) ShowWriteError(dated->GetPath());
     DeleteOldQuoteFiles(store.GetDataFolder() + market.GetMarketCode(), market.GetTradeDate(),
                         GetHisBarOptions().nTickDaysKept);
     market.m_tLastCloseDate = tradeDate;

@@ -1,5 +1,6 @@
 // The close of day of one market: the day bar of every security that traded, from its quote, and
-// optionally its one- and five-minute bars from its ticks, appended to the stored history; the
+// optionally its one- and five-minute bars from its ticks, appended to the stored history, and
+// its ticks and quote written into the day's dated quote file (which history recall reads); the
 // market statistics and custom indices brought up to date; the dated quote files older than the
 // tick retention removed; the market marked closed and its security files saved. Runs on the
 // user-interface thread with the progress (Cancel ends it at once, the market stays open).

@@ -44,13 +44,18 @@ COldHisFiles::~COldHisFiles()
     CloseAll();
 }
 
-std::string COldHisFiles::GetPath(int file) const
+std::string COldHisFiles::GetFolder() const
 {
     std::string path = m_strFolder;
     if (!path.empty() && path.back() != '/' && path.back() != '\\')
         path += '/';
+    return path;
+}
+
+std::string COldHisFiles::GetPath(int file) const
+{
     const FileName& n = kNames[file];
-    return path + n.name + "." + n.ext;
+    return GetFolder() + n.name + "." + n.ext;
 }
 
 bool COldHisFiles::IsOpen(int file) const
@@ -72,14 +77,29 @@ bool COldHisFiles::KeepsFile(int file) const
 
 void COldHisFiles::Open(int file)
 {
+    OpenIfPresent(file);
+    if (file >= 0 && file < kFileCount && m_toMake[static_cast<size_t>(file)])
+        Create(file);
+}
+
+void COldHisFiles::OpenIfPresent(int file)
+{
     if (file < 0 || file >= kFileCount)
         return;
+    m_toMake[static_cast<size_t>(file)] = false;
     const EOpen result = OpenAndIndex(file, 0);
     if (result == EOpen::indexed || result == EOpen::wrongType || !KeepsFile(file))
         return;
     if (result == EOpen::damaged)
         SetAside(file);
-    Create(file);
+    m_toMake[static_cast<size_t>(file)] = true;
+}
+
+CDiskIO* COldHisFiles::GetFileToWrite(int file)
+{
+    if (file >= 0 && file < kFileCount && !IsOpen(file) && m_toMake[static_cast<size_t>(file)])
+        Create(file);
+    return GetFile(file);
 }
 
 COldHisFiles::EOpen COldHisFiles::OpenAndIndex(int file, int depth)
@@ -150,6 +170,7 @@ void COldHisFiles::SetAside(int file)
 
 bool COldHisFiles::Create(int file)
 {
+    m_toMake[static_cast<size_t>(file)] = false;
     auto& io = m_files[static_cast<size_t>(file)];
     if (io)
         io->Close();
@@ -190,6 +211,7 @@ void COldHisFiles::RewriteDirectory(int file)
 
 void COldHisFiles::Close(int file, bool clearOffsets)
 {
+    m_toMake[static_cast<size_t>(file)] = false;
     if (!IsOpen(file))
         return;
     m_files[static_cast<size_t>(file)]->Close();

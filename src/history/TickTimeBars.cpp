@@ -37,7 +37,9 @@ struct tagBAR_LAYING {
 
 // The end of the bars: the last tick raised to the latest quote time the market (or, in a market
 // of the fractional feed with two sessions, the security's session) has seen; while today's
-// session runs without news for a minute, now.
+// session runs without news for a minute, now. A feed that brought a quote within that minute
+// is not quiet, however far its times lie behind the clock (a replayed day): the minutes after
+// its time have not traded yet.
 time32_t EndTime(const tagTICK_BAR_CONTEXT& c, const CStkTickData& ticks)
 {
     if (c.view.bRecall) return c.view.tRecall;
@@ -55,7 +57,8 @@ time32_t EndTime(const tagTICK_BAR_CONTEXT& c, const CStkTickData& ticks)
     const time32_t first = DateTimeToTime(segments.front().first);
     const time32_t last = DateTimeToTime(segments.back().second);
     const time32_t now = Time32Now();
-    if (end < now - kQuietSeconds && end >= first && end <= last) end = std::min(now, last);
+    const bool quiet = market->GetQuoteArrival() < now - kQuietSeconds;
+    if (quiet && end < now - kQuietSeconds && end >= first && end <= last) end = std::min(now, last);
     return end;
 }
 
@@ -243,8 +246,9 @@ int BuildTimeBars(const tagTICK_BAR_CONTEXT& c, CStkHisData& bars, const CStkTic
     if (incremental && !bars.IsEmpty() && bars.Last().time >= ticks[n - 1].time) return FoldAddedTicks(c, bars, ticks);
     int step = 60;
     if (kind == PERIOD_MULTI_SEC) step = seconds > 0 ? seconds : GetCustomPeriods().nMultiSecCount;
-    // The end first: it chooses the session of the quote's day, whose hours the bars follow.
-    const time32_t end = prevDay ? 0 : EndTime(c, ticks);
+    // The end first: it chooses the session of the quote's day, whose hours the bars follow. The
+    // previous day ends at its close, a recalled one at the recall time.
+    const time32_t end = prevDay && !c.view.bRecall ? 0 : EndTime(c, ticks);
     const std::shared_ptr<tagTRADE_TIME> hours = c.stk.GetTradeTime();
     const int minutes = hours ? std::max(static_cast<int>(hours->nTotalMinutes), 0) : 0;
     const int capacity = kind == PERIOD_MULTI_SEC && step > 0 ? (60 / step + 1) * (minutes + 1) : minutes + 1;

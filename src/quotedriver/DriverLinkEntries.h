@@ -1,9 +1,10 @@
 // tagDRV_LINK_ENTRIES: the owners of data the driver link receives that the link cannot reach
 // itself: the self-defined data store (the "Sys_" series of order statistics), the
 // information-mine manager and browser, the trade plug-in manager, the program's registry
-// importer and the data-package installer. Start-up fills the entries of the owners that exist (CSTKDRV::SetEntries); an empty
-// entry means no owner: the link keeps what belongs to the market data and logs the rest. Called
-// on the user-interface thread only.
+// importer and the data-package installer. Each owner joins the lists it serves under its own
+// name at its start-up place (CSTKDRV::Entries()); a list nobody joined means no owner: the link
+// keeps what belongs to the market data and logs the rest. Called on the user-interface thread
+// only.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/JoinList.h"
 #include "platform/base/Clock.h"
 #include "platform/base/WinTypes.h"
 #include "quotedriver/DriverLinkHost.h"
@@ -39,33 +41,35 @@ struct tagDRV_LINK_ENTRIES {
     // The self-defined data store. findSelfData: whether the series of that name (any case)
     // exists; its buffer then holds one-minute points, the security's points are loaded when it
     // holds none, and lastPoint is the time of its last point (0 without points).
-    std::function<bool(const std::string& name, const StkHandle& stk, time32_t& lastPoint)> findSelfData;
-    // Appends a series of kind 3 with one-minute points of the security; false when refused.
-    std::function<bool(const std::string& name, const std::string& description, const StkHandle& stk)> addSelfData;
+    // The first joiner that has the series answers.
+    CJoinList<bool(const std::string& name, const StkHandle& stk, time32_t& lastPoint)> findSelfData;
+    // Appends a series of kind 3 with one-minute points of the security; false when refused
+    // (the first joiner that takes it keeps it).
+    CJoinList<bool(const std::string& name, const std::string& description, const StkHandle& stk)> addSelfData;
     // Writes the store's file, the previous one kept as ".BAK".
-    std::function<bool()> saveSelfData;
+    CJoinList<bool()> saveSelfData;
     // Sets the points (overwriting a point of the same time) and writes the security's points.
-    std::function<void(const std::string& name, const StkHandle& stk, const std::vector<tagSELF_DATA_POINT>& points)>
+    CJoinList<void(const std::string& name, const StkHandle& stk, const std::vector<tagSELF_DATA_POINT>& points)>
         storeSelfData;
 
     // Opens the information-mine store of a security code (data and user files); an open one is
     // shared and not read again. Stores stay open for the run.
-    std::function<void(const std::string& code)> openInfoMine;
+    CJoinList<void(const std::string& code)> openInfoMine;
     // Attaches a copy of the text to the label's store and shows it in the information browser.
-    std::function<void(const tagINFO_MINE_MESSAGE& message)> showInfoMineMessage;
+    CJoinList<void(const tagINFO_MINE_MESSAGE& message)> showInfoMineMessage;
 
     // The trade plug-in manager builds its "CurMonth" order message from the months (0: none).
-    std::function<void(const ContractMonths& months)> sendContractMonths;
+    CJoinList<void(const ContractMonths& months)> sendContractMonths;
 
     // Applies a registry script to the program's own key, checked whole first; false when it
-    // was refused (nothing is then changed).
-    std::function<bool(const std::string& path)> importRegistryScript;
+    // was refused (nothing is then changed). The first joiner that applies it ends the walk.
+    CJoinList<bool(const std::string& path)> importRegistryScript;
 
     // The data-package installer queues a downloaded package (each once). Without it no package
     // is asked for, so that nothing piles up unread in the download folder.
-    std::function<void(const tagDRV_PACKAGE& package)> addDownloadPackage;
+    CJoinList<void(const tagDRV_PACKAGE& package)> addDownloadPackage;
 
     // A reset of the exchange-rate market "WH": the formula runs' request times are forgotten,
     // so that their next evaluation asks again.
-    std::function<void()> clearFormulaRequestTimes;
+    CJoinList<void()> clearFormulaRequestTimes;
 };

@@ -119,7 +119,7 @@ void CSTKDRV::OnPackagesOffered(const BYTE* body, int length)
                         std::to_string((length - sizeof head) / sizeof(tagDRV_PACKAGE_ENTRY)) + " held; dropped");
         return;
     }
-    if (!m_entries.addDownloadPackage) {
+    if (m_entries.addDownloadPackage.IsEmpty()) {
         OutputDebugLine("Driver package offer of " + market + " (" + std::to_string(count) +
                         " kinds): no package installer; nothing asked for");
         return;
@@ -202,8 +202,8 @@ void CSTKDRV::OnPackageDownloaded(const BYTE* body, int length)
     package.nUpdate = m_Progress.bUpdate;
     package.bInstallFlag = m_Progress.bInstallFlag;
     package.bTransfer = m_Progress.nMode != 0 ? 1 : 0;
-    if (m_entries.addDownloadPackage)
-        m_entries.addDownloadPackage(package);
+    if (!m_entries.addDownloadPackage.IsEmpty())
+        m_entries.addDownloadPackage.Each(package);
     else
         OutputDebugLine("Driver package " + ReadCp950Field(package.szMarket) + " kind " +
                         std::to_string(package.nFileKind) + " downloaded: no package installer");

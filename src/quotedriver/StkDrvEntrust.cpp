@@ -107,7 +107,7 @@ void CSTKDRV::OnSystemData(int count, const BYTE* records)
 void CSTKDRV::UpdateSystemSeries(const StkHandle& stk, const tagDRV_MINUTE_STAT* minutes, int count)
 {
     const tagDRV_LINK_ENTRIES& e = m_entries;
-    if (!e.findSelfData || !e.addSelfData || !e.saveSelfData || !e.storeSelfData) {
+    if (e.findSelfData.IsEmpty() || e.addSelfData.IsEmpty() || e.storeSelfData.IsEmpty()) {
         OutputDebugLine("Driver order statistics of " + stk->GetCode() + ": no self-defined data store keeps its series");
         return;
     }
@@ -115,10 +115,10 @@ void CSTKDRV::UpdateSystemSeries(const StkHandle& stk, const tagDRV_MINUTE_STAT*
     for (int k = 0; k < 6; ++k) {
         const std::string name = std::string("Sys_") + stk->GetCode() + kSystemSeriesNames[k];
         time32_t lastPoint = 0;
-        if (e.findSelfData(name, stk, lastPoint)) {
+        if (e.findSelfData.FirstTrue(name, stk, lastPoint)) {
             if (lastPoint == lastMinute) continue;
-        } else if (e.addSelfData(name, kSystemSeriesText, stk)) {
-            e.saveSelfData();
+        } else if (e.addSelfData.FirstTrue(name, kSystemSeriesText, stk)) {
+            e.saveSelfData.EachTrue();
             lastPoint = 0;
         } else {
             OutputDebugLine("Driver order statistics: the series " + name + " was refused");
@@ -130,6 +130,6 @@ void CSTKDRV::UpdateSystemSeries(const StkHandle& stk, const tagDRV_MINUTE_STAT*
             if (t > lastPoint && t > kDaySeconds && (points.empty() || t > points.back().time))
                 points.push_back({t, static_cast<float>(minutes[i].nValues[k])});
         }
-        e.storeSelfData(name, stk, points);
+        e.storeSelfData.Each(name, stk, points);
     }
 }

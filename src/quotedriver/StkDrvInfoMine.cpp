@@ -47,8 +47,8 @@ void CSTKDRV::OnInfoMineList(int count, const BYTE* records)
     for (int i = 1; i < count; ++i) {
         const std::string code = ItemText(records, i);
         if (code.empty()) continue;
-        if (m_entries.openInfoMine)
-            m_entries.openInfoMine(code);
+        if (!m_entries.openInfoMine.IsEmpty())
+            m_entries.openInfoMine.Each(code);
         else
             ++unopened;
     }
@@ -74,8 +74,8 @@ void CSTKDRV::OnInfoMineMessage(const BYTE* records, int bytes)
     message.stk = store->FindStkById(message.strLabel);
     message.dwValue = head.dwValue;
     message.strText = MessageText(records + sizeof head, static_cast<std::size_t>(bytes) - sizeof head, head.dwSize);
-    if (m_entries.showInfoMineMessage)
-        m_entries.showInfoMineMessage(message);
+    if (!m_entries.showInfoMineMessage.IsEmpty())
+        m_entries.showInfoMineMessage.Each(message);
     else
         OutputDebugLine("Driver information mine: the message for " + message.strLabel + " is not shown: no browser");
 }
@@ -106,8 +106,8 @@ void CSTKDRV::OnContractMonths(const std::string& text)
         start = end + 1;
     }
     m_ContractMonths = months;
-    if (m_entries.sendContractMonths)
-        m_entries.sendContractMonths(months);
+    if (!m_entries.sendContractMonths.IsEmpty())
+        m_entries.sendContractMonths.Each(months);
     else
         OutputDebugLine("Driver contract months: no trade plug-in manager takes them");
 }

@@ -96,13 +96,13 @@ void CSTKDRV::OnMarketUpgrade()
     // Builds compare as numbers.
     if (build == 0 || std::atoi(stamp.c_str()) >= build)
         return;
-    if (!m_entries.importRegistryScript) {
+    if (m_entries.importRegistryScript.IsEmpty()) {
         OutputDebugLine("Driver market upgrade " + std::to_string(build) + ": no registry importer; not applied");
         return;
     }
     if (AfxMessageBox(kUpgradeQuestion, MB_YESNO) != IDYES)
         return;
-    if (!m_entries.importRegistryScript(path)) {
+    if (!m_entries.importRegistryScript.FirstTrue(path)) {
         OutputDebugLine("Driver market upgrade " + std::to_string(build) + ": the script was refused");
         AfxMessageBox(kUpgradeRefused, MB_OK);
         return;

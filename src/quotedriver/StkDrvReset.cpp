@@ -64,8 +64,7 @@ void CSTKDRV::RequestRealtimeAgain(const StkHandle& stk)
 
 void CSTKDRV::OnMarketResetV6(const std::string& market)
 {
-    if (market == kExchangeRateMarket && m_entries.clearFormulaRequestTimes)
-        m_entries.clearFormulaRequestTimes();
+    if (market == kExchangeRateMarket) m_entries.clearFormulaRequestTimes.Each();
     CDriverMarket* found = m_pStore ? m_pStore->FindDriverMarket(market) : nullptr;
     if (found == nullptr)
         return;

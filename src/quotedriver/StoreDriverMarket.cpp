@@ -115,6 +115,7 @@ time32_t CStoreDriverMarket::GetLatestQuoteTime()
 void CStoreDriverMarket::RaiseLatestQuoteTime(time32_t t)
 {
     m_market.RaiseLatestQuoteTime(t);
+    m_market.NoteQuoteArrival(Time32Now());
 }
 
 void CStoreDriverMarket::RaiseSessionQuoteTime(CStk& stk, time32_t t)

@@ -38,6 +38,10 @@ public:
     bool RequestCalcStop();
 
     const CCondition* GetCondition(int slot) const;
+    // The formula the next new indicator-sort column's picker opens on (the formula tree's
+    // "指標排序" sets it).
+    void SetLastFormula(CFormula* formula) { m_pLastFormula = formula; }
+    CFormula* GetLastFormula() const { return m_pLastFormula; }
     CCalcWaitDlg& GetWaitDlg() { return *m_pWait; }
     time32_t GetLastSortRun() const { return m_tLastSortRun; }
     // Whether the shared runner is held by any formula worker.

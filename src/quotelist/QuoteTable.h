@@ -80,6 +80,10 @@ public:
     const ColumnLayout& GetSavedLayout(int set) const { return m_layouts[set]; }
     void SaveColumnLayouts(CLayoutItem& item);
     void LoadColumnLayouts(const CLayoutItem& item);
+    // The sort the list has kept for the next window as the remembered default block is, and
+    // taken back (a remembered column the list does not know is left).
+    void RememberSort() const;
+    void RestoreRememberedSort();
     void SetHistoryRange(bool on, time32_t start, time32_t end) override;
     // Computes the shown block's quotes over the period; a cancelled computation keeps the
     // real-time rows.

@@ -4,7 +4,9 @@
 
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/StkBlock.h"
+#include "app/GlobalSettings.h"
 #include "app/LayoutItem.h"
+#include "foundation/ProgramObject.h"
 #include "foundation/TimeHelpers.h"
 #include "quotelist/QuoteColumnTable.h"
 #include "quotelist/QuoteTable.h"
@@ -85,6 +87,25 @@ void CQuoteTable::LoadColumnLayouts(const CLayoutItem& item)
     m_list.ApplyColumns();
     if (item.m_nListSheet >= 0 && item.m_nListSheet < kColumnSets) SwitchColumnSet(item.m_nListSheet);
     if (item.m_pBlock != nullptr) ShowBlock(item.m_pBlock);
+}
+
+void CQuoteTable::RememberSort() const
+{
+    CGlobalSettings* settings = CProgramObject<CGlobalSettings>::Get();
+    if (settings == nullptr) return;
+    int direction = 0;
+    settings->DefaultStkSort = m_list.GetSortState(&direction);
+    settings->DefaultStkSortAsc = direction != 0 ? 1 : 0;
+}
+
+void CQuoteTable::RestoreRememberedSort()
+{
+    const CGlobalSettings* settings = CProgramObject<CGlobalSettings>::Get();
+    const CSpListColumnManager* manager = m_list.GetColumnManager();
+    if (settings == nullptr || manager == nullptr || settings->DefaultStkSort < 0 ||
+        manager->FindColumn(settings->DefaultStkSort) < 0)
+        return;
+    m_list.SortByColumn(settings->DefaultStkSort, settings->DefaultStkSortAsc != 0 ? 1 : 0, TRUE);
 }
 
 void CQuoteTable::SetHistoryRange(bool on, time32_t start, time32_t end)

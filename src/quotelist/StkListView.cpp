@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BaseObject/StkBlock.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
 #include "app/AppMessages.h"
@@ -210,7 +211,25 @@ void CStkListView::OnInitialUpdate()
     m_list.SetCellFormatCallback([this](CWnd*, LXHDREX& request) { return m_pCells->GetCellFormat(request); });
     m_pTable->Initialize();
     LoadSavedColumns();
+    // After the first block: a new block drops the sort unless the option keeps it.
+    m_pTable->RestoreRememberedSort();
     m_pTable->UpdateTitle();
+}
+
+void CStkListView::SaveLayoutFields(CLayoutItem& item) const
+{
+    if (!m_pTable) return;
+    const int set = m_pTable->GetColumnSet();
+    m_pTable->SaveColumnLayouts(item);
+    if (set != m_pTable->GetColumnSet()) m_pTable->SwitchColumnSet(set);
+    item.m_nListSheet = set;
+    item.m_pBlock = m_pTable->GetShownBlock();
+    item.m_strBlockName = item.m_pBlock ? item.m_pBlock->GetName() : std::string();
+}
+
+void CStkListView::ApplyLayoutFields(const CLayoutItem& item)
+{
+    if (m_pTable) m_pTable->LoadColumnLayouts(item);
 }
 
 // The columns of the first quote list of "default.lyt"; the block stays the one the table chose
@@ -275,6 +294,7 @@ BOOL CStkListView::OnEraseBkgnd(CDC*)
 void CStkListView::OnDestroy()
 {
     RequestCalcStop();
+    if (m_pTable) m_pTable->RememberSort();
     if (m_list.GetSafeHwnd() != nullptr) m_list.SaveColumnLayout();
     CMyView::OnDestroy();
 }

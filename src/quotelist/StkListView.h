@@ -50,6 +50,10 @@ public:
     void SetHistoryRange(bool on, time32_t start, time32_t end) override;
     void SetHistoryPeriod(time32_t from, time32_t to, int dayCount, bool useTicks) override;
     void CollectStks(StkSet& shown, StkSet& used) const override;
+    // The window layout: the column sets, the one shown and the block; the columns are read with
+    // the basic set shown, which is left for the set the window had.
+    void SaveLayoutFields(CLayoutItem& item) const override;
+    void ApplyLayoutFields(const CLayoutItem& item) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpcs);

@@ -1260,6 +1260,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         std::vector<tagDIALOG_RES> dialogs(kDialogs.begin(), kDialogs.end());
         const std::span<const tagDIALOG_RES> options = GetOptionDialogs();
         dialogs.insert(dialogs.end(), options.begin(), options.end());
+        const std::span<const tagDIALOG_RES> broker = GetBrokerDialogs();
+        dialogs.insert(dialogs.end(), broker.begin(), broker.end());
         return dialogs;
     }();
     return all;

@@ -121,7 +121,7 @@ constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
 
 const tagRES_MODULE& ProgramModule()
 {
-    static const tagRES_MODULE module{"program", GetStringTable(), GetProgramMenus(), {}, GetProgramToolbars(),
+    static const tagRES_MODULE module{"program", GetStringTable(), GetProgramMenus(), GetProgramAccelerators(), GetProgramToolbars(),
                                       GetProgramBitmaps(), kIcons, GetProgramCursors()};
     return module;
 }

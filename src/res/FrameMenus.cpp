@@ -26,10 +26,11 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, 33288, "設定啟動密碼(&P)"},                            \
     {1, 0, 33308, "回到系統預設狀態"},                            \
     {1, S, 0, nullptr},                                           \
-    {1, P, 0, "版面配置(&L)"},                                    \
-    {2, 0, ID_PLACEHOLDER_LAYOUTS, "版面配置"},                   \
+    {1, P, 0, "調入視窗佈局"},                                    \
+    {2, 0, ID_PLACEHOLDER_LAYOUTS, "<layout>"},                   \
     {1, S, 0, nullptr},                                           \
     {1, 0, ID_FILE_PRINT, "列印(&P)...\tCtrl+P"},                 \
+    {1, 0, ID_FILE_PRINT_DIRECT, "直接列印(&D)"},                 \
     {1, 0, ID_FILE_PRINT_PREVIEW, "列印預覽(&V)"},                \
     {1, 0, 32912, "圖形列印設定(&U)..."},                         \
     {1, S, 0, nullptr},                                           \
@@ -60,7 +61,9 @@ constexpr UINT S = MF_SEPARATOR;
     {1, S, 0, nullptr},                                           \
     {1, 0, 33320, "公式管理器(&F)"},                              \
     {1, 0, 33014, "公式瀏覽器(&B)"},                              \
+    {1, 0, 33321, "新建條件選股公式(&W)"},                        \
     {1, 0, 33322, "新建交易系統(&N)"},                            \
+    {1, 0, 33323, "新建五彩K線公式(&K)"},                         \
     {1, S, 0, nullptr},                                           \
     {1, 0, 33129, "異動分析(&Y)"},                                \
     {1, 0, 33094, "形態分析(&T)"},                                \
@@ -87,6 +90,7 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, 33211, "自定義數據管理(&U)"},                          \
     {1, 0, 33161, "數據備份(&B)"},                                \
     {1, 0, 33107, "初始化數據(&I)"},                              \
+    {1, 0, 192, "刪除驅動數據(&E)"},                              \
     {1, S, 0, nullptr},                                           \
     {1, 0, ID_RECALL_OPEN, "開啟歷史回憶(&A)"},                   \
     {1, 0, ID_RECALL_PREV, "回憶前一天(&Q)"},                     \
@@ -103,6 +107,7 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, 32951, "投資小算盤(&J)"},                              \
     {1, 0, 33311, "期權小算盤(&Q)"},                              \
     {1, 0, 33093, "提示訊息(&Z)"},                                \
+    {1, 0, 33175, "監視剪貼板"},                                  \
     {1, S, 0, nullptr},                                           \
     {1, 0, 33045, "插件管理...(&P)"},                             \
     {1, 0, ID_PLACEHOLDER_TOOLS, "工具"},                         \
@@ -137,10 +142,97 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, ID_PLACEHOLDER_HELP, "說明"}
 
 constexpr auto kCommonMenu = std::to_array<tagMENU_RES_ITEM>({LANWISP_COMMON_MENU});
+// The chart window's: the information menu (which the first chart opening takes away), then the
+// chart view's own commands. A key the common items show already is left off the chart's item.
 constexpr auto kChartMenu = std::to_array<tagMENU_RES_ITEM>({
     LANWISP_COMMON_MENU,
     {0, P, 0, "資訊(&I)"},
     {1, 0, 33038, "公告新聞(&N)\tF9"},
+    {0, P, 0, "圖形(&K)"},
+    {1, 0, 32787, "選擇指標(&I)\tF3"},
+    {1, P, 0, "常用指標(&C)"},
+    {2, 0, 33413, "MACD"},
+    {2, 0, 33414, "SAR"},
+    {2, 0, 33415, "KDJ"},
+    {2, 0, 33416, "RSI"},
+    {2, 0, 33417, "OBV"},
+    {2, S, 0, nullptr},
+    {2, 0, 154, "1.策略一"},
+    {2, 0, 155, "2.策略二"},
+    {2, 0, 156, "3.玉米日線交易系統"},
+    {1, P, 0, "指標模組(&T)"},
+    {2, 0, 33067, "存檔指標模組(&U)"},
+    {2, 0, 33068, "自動綁定模組(&N)"},
+    {2, 0, 33157, "指標模組管理(&M)"},
+    {1, S, 0, nullptr},
+    {1, P, 0, "多圖組合(&N)"},
+    {2, 0, 32901, "1圖組合\tAlt+1"},
+    {2, 0, 32902, "2圖組合\tAlt+2"},
+    {2, 0, 32903, "3圖組合\tAlt+3"},
+    {2, 0, 32904, "4圖組合\tAlt+4"},
+    {2, 0, 32905, "5圖組合\tAlt+5"},
+    {2, 0, 32906, "6圖組合\tAlt+6"},
+    {2, 0, 32907, "7圖組合\tAlt+7"},
+    {2, 0, 32908, "8圖組合\tAlt+8"},
+    {2, 0, 32909, "9圖組合\tAlt+9"},
+    {1, 0, 33122, "多週期視窗(&M)"},
+    {1, 0, 33179, "多股票視窗(&G)"},
+    {1, 0, 32865, "即時日線切換\tF5"},
+    {1, 0, 33060, "切換即時主圖模式"},
+    {1, 0, 32910, "僅當日1分鐘線"},
+    {1, S, 0, nullptr},
+    {1, 0, 32799, "十字游標(&C)(雙擊)"},
+    {1, 0, 33031, "平移畫面(&Y)\tShift+P"},
+    {1, 0, 33279, "測量距離(&L)\tShift+L"},
+    {1, 0, 32928, "移動成本分析(&Y)\tShift+I"},
+    {1, 0, 32978, "自動換頁(&A)\tShift+PgDn"},
+    {1, P, 0, "畫線狀態(&D)"},
+    {2, 0, 33830, "選擇狀態"},
+    {2, 0, 33900, "畫線複製狀態"},
+    {2, 0, 33902, "保持畫筆"},
+    {2, 0, 33908, "鎖定畫線"},
+    {1, S, 0, nullptr},
+    {1, 0, 33142, "成交明細(0&1)"},
+    {1, 0, 33143, "分價分量(0&2)"},
+    {1, 0, 33287, "相關表(&A)"},
+    {1, 0, 32861, "優選交易系統(&J)\tCtrl+F9"},
+    {1, 0, 33228, "播放公式(&P)"},
+    {1, 0, 32955, "訊息地雷(&X)"},
+    {1, S, 0, nullptr},
+    {1, 0, 33171, "從自選移除(&D)"},
+    {1, 0, 33090, "個股備忘錄(&O)\tCtrl+F10"},
+    {1, 0, 6400, "網路搜尋代碼(&W)"},
+    {1, 0, 32709, "輸出圖形(&O)\tCtrl+S"},
+});
+// The quote list window's: the list view's own commands. The first market's index keeps F4 for
+// the frame's index command the common items show.
+constexpr auto kListMenu = std::to_array<tagMENU_RES_ITEM>({
+    LANWISP_COMMON_MENU,
+    {0, P, 0, "報價表(&B)"},
+    {1, 0, 32710, "開啟新視窗(&N)\tCtrl+Enter"},
+    {1, 0, 32804, "多圖同列(&00)\tCtrl+M"},
+    {1, 0, 32863, "基本資料(&B)\tF10"},
+    {1, 0, 32787, "大盤指數(&I)"},
+    {1, 0, 32867, "切換板塊(&S)\tF8"},
+    {1, S, 0, nullptr},
+    {1, P, 0, "快速排名(&R)"},
+    {2, 0, 33110, "漲幅排名(3&0)"},
+    {2, 0, 33111, "漲速排名(3&1)"},
+    {2, 0, 33112, "量比排名(3&2)"},
+    {2, 0, 33113, "成交額排名(3&3)"},
+    {2, 0, 33114, "換手率排名(3&4)"},
+    {2, 0, 33115, "振幅排名(3&5)"},
+    {1, 0, 173, "熱點板塊(9&6)"},
+    {1, 0, 174, "板塊訊息(9&7)"},
+    {1, S, 0, nullptr},
+    {1, 0, 32930, "欄目切換(&W)\tCtrl+W"},
+    {1, 0, 32970, "歷史階段行情(&H)..."},
+    {1, 0, 32971, "當前動態行情(&ESC)"},
+    {1, 0, 32978, "自動換頁(&A)\tShift+PgDn"},
+    {1, S, 0, nullptr},
+    {1, 0, 32715, "公式指標排序(&I)\tF6"},
+    {1, 0, 33176, "調入自設指標報表(&I)"},
+    {1, 0, 33266, "另存自設指標報表(&U)"},
 });
 
 #undef LANWISP_COMMON_MENU
@@ -259,6 +351,7 @@ constexpr auto kToolsMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 32951, "投資小算盤(&J)"},
     {1, 0, 33311, "期權小算盤(&Q)"},
     {1, 0, 33093, "提示訊息(&Z)"},
+    {1, 0, 33175, "監視剪貼板"},
     {1, 0, 33278, "心理訓練(&X)"},
     {1, S, 0, nullptr},
     {1, P, 0, "插件(&L)"},
@@ -286,6 +379,7 @@ constexpr auto kDataMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 33212, "自定義數據匯入"},
     {1, 0, 33161, "數據備份(&B)"},
     {1, 0, 33107, "初始化數據(&I)"},
+    {1, 0, 192, "刪除驅動數據(&E)"},
     {1, S, 0, nullptr},
     {1, 0, ID_RECALL_OPEN, "開啟歷史回憶(&A)"},
     {1, 0, ID_RECALL_PREV, "回憶前一天(&Q)"},
@@ -319,11 +413,11 @@ constexpr auto kTemplateKindMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_PLACEHOLDER_TEMPLATES_3, "模板"},
 });
 constexpr auto kLayoutMenu = std::to_array<tagMENU_RES_ITEM>({
-    {0, P, 0, "版面配置"},
-    {1, 0, 32945, "儲存版面(&S)..."},
-    {1, 0, 32947, "開啟版面檔案(&O)..."},
+    {0, P, 0, "調入視窗佈局"},
+    {1, 0, 32945, "存檔視窗佈局(&W)"},
+    {1, 0, 32947, "調入檔案(&D)"},
     {1, S, 0, nullptr},
-    {1, 0, ID_PLACEHOLDER_LAYOUTS, "版面配置"},
+    {1, 0, ID_PLACEHOLDER_LAYOUTS, "<layout>"},
 });
 constexpr auto kShortHelpMenu = std::to_array<tagMENU_RES_ITEM>({
     {0, P, 0, "說明"},
@@ -340,7 +434,7 @@ constexpr auto kInfoMenu = std::to_array<tagMENU_RES_ITEM>({
 
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_MAINFRAME, kCommonMenu},
-    {IDR_LIST_TEMPLATE, kCommonMenu},
+    {IDR_LIST_TEMPLATE, kListMenu},
     {IDR_CHART_TEMPLATE, kChartMenu},
     {IDR_STKTXT_TEMPLATE, kCommonMenu},
     {IDR_INVEST_TEMPLATE, kCommonMenu},

@@ -1,5 +1,5 @@
 // The program's own resources, which this folder hands to the window layer's loader before main()
-// runs (BuiltInResources.cpp): the string table, the dialog templates, the menus, the bitmaps, the
+// runs (BuiltInResources.cpp): the string table, the dialog templates, the menus, the accelerators, the bitmaps, the
 // icons, the cursors.
 #pragma once
 
@@ -14,9 +14,13 @@ std::span<const tagRES_STRING> GetStringTable();
 std::span<const tagDIALOG_RES> GetProgramDialogs();
 // The option sheet's pages and the interface look dialog, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetOptionDialogs();
+// The fee table's dialogs, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetBrokerDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus
 std::span<const tagTOOLBAR_RES> GetProgramToolbars();
+// The main frame's and the document templates' accelerators, under their menus' ids.
+std::span<const tagACCEL_RES> GetProgramAccelerators();
 // The chart window's cursors, under the numbers its cursor kinds name.
 std::span<const tagCURSOR_RES> GetProgramCursors();

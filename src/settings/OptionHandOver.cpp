@@ -1,6 +1,7 @@
 #include "settings/OptionHandOver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <mutex>
 
@@ -8,6 +9,7 @@
 #include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
 #include "options/CalcMcParam.h"
+#include "platform/sys/ProfileStore.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
@@ -24,6 +26,14 @@ tagFNC_SETTINGS& PublishedFncSettings()
 {
     static tagFNC_SETTINGS settings;
     return settings;
+}
+
+// How long a formula script block may run: milliseconds in "ScriptTimeLimit" of the Settings
+// key, else the engine's default.
+int ScriptTimeLimitSetting()
+{
+    const int ms = std::atoi(GetProfileString("Settings", "ScriptTimeLimit").c_str());
+    return ms > 0 ? ms : kDefaultScriptTimeLimitMs;
 }
 
 }  // namespace
@@ -113,6 +123,7 @@ tagFNC_SETTINGS MakeFncSettings()
     s.bOrderStatWhileReceiving = IsOptionOn(EOption::DriverOnlyLimits);
     s.nMin1Groups = s.nMin5Groups = GetOptionInt(EOption::ChartMinuteGroups);
     s.bDllShiftTimes = IsOptionOn(EOption::DllTimesUtc);
+    s.nScriptTimeLimitMs = ScriptTimeLimitSetting();
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "storage/ByteReader.h"
 #include "storage/ChangeStamp.h"
@@ -241,6 +242,7 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
     size_t pos = 0;
     ByteString whole;  // the kept last page's records and these, when its block cannot take them
     const ByteString* run = &records;
+    LONG reuse = 0;    // the page that codes them again where it lies
     if (state.bExtendLast) {
         const int taken = ExtendLastPage(records, state);
         if (taken >= 0) {
@@ -249,14 +251,16 @@ bool CKeyPageSet::WriteDataPages(const ByteString& records, tagNewState& state)
             if (!LoadPage(m_refs.back(), whole)) return false;
             whole.insert(whole.end(), records.begin(), records.end());
             run = &whole;
+            if (m_pages.IsFresh(m_refs.back().lPage)) reuse = m_refs.back().lPage;
+            state.bReusedLast = reuse != 0;
         }
     }
     while (pos < run->size()) {
         if (state.batch.PageCount() >= CPageBatch::kMaxPages && !state.batch.Write(m_pages)) return false;
         const BYTE* first = run->data() + pos;
         const size_t remaining = run->size() - pos;
-        const LONG page = m_pages.AllocatePage();
-        state.dataPages.push_back(page);
+        const LONG page = reuse != 0 ? std::exchange(reuse, 0) : m_pages.AllocatePage();
+        if (!state.bReusedLast || page != m_refs.back().lPage) state.dataPages.push_back(page);
         BYTE* image = state.batch.Add(page);
         UINT payload = 0;
         std::optional<tagLastPage> kept;  // the run's last page, when the codec read it back as it coded
@@ -315,8 +319,7 @@ size_t CKeyPageSet::CodeDataPage(const BYTE* first, size_t remaining, BYTE* body
 
 bool CKeyPageSet::CanExtendLastPage(const BYTE* first)
 {
-    if (!m_pCompressor || !m_last || m_refs.empty() || m_last->lPage != m_refs.back().lPage || !OpenLastPage())
-        return false;
+    if (!m_last || m_refs.empty() || m_last->lPage != m_refs.back().lPage || !OpenLastPage()) return false;
     return m_last->cursor.nCount > 0 && Precedes(m_last->lastRecord.data(), first, m_bTickOrder);
 }
 
@@ -332,45 +335,84 @@ bool CKeyPageSet::OpenLastPage()
     const size_t h = m_nRecordSize;
     const BYTE* body = page.image.data() + kDataHeadSize;
     const UINT payload = m_nPageSize - LoadAt<struDataPageHead>(page.image.data()).wUnused;
-    if (!m_pCompressor->OpenBlock(body, payload, records.data(), static_cast<UINT>(records.size() / h), page.cursor))
+    const auto count = static_cast<UINT>(records.size() / h);
+    if (!m_pCompressor) {
+        page.cursor = tagBlockCursor{0, payload, count};
+    } else if (!m_pCompressor->OpenBlock(body, payload, records.data(), count, page.cursor)) {
         page.cursor = {};
+    }
     page.lastRecord.assign(records.end() - static_cast<std::ptrdiff_t>(h), records.end());
     page.dwFirstCrc = Crc32(records.data(), h);
     page.bOpened = true;
     return true;
 }
 
-// The page's block is changed in place (UndoExtension puts it back) and goes to a fresh page as
-// the table would have written it: its count, its length and the CRC of its first record as it
-// reads back.
+// The records go on in the page's image (UndoExtension puts it back), which then holds what the
+// table would have written coding the page whole: its count, its length and the CRC of its first
+// record as it reads back. A page no entry on disk reaches changes where it lies; otherwise the
+// image moves to a fresh page, once, and the next appends find that one fresh.
 int CKeyPageSet::ExtendLastPage(const ByteString& records, tagNewState& state)
+{
+    tagLastPage& page = *m_last;
+    tagExtension extension{page.lPage, page.lastRecord, page.cursor, {}, true};
+    std::memcpy(extension.head, page.image.data(), kDataHeadSize);
+    const int taken = AddToLastPage(records);
+    if (taken < 0) {
+        UndoExtension(extension);
+        return -1;
+    }
+    const auto count = static_cast<WORD>(page.cursor.nCount);
+    const DWORD crc = page.dwFirstCrc;
+    if (taken > 0) {
+        if (!m_pages.IsFresh(page.lPage)) {
+            extension.lPage = m_pages.AllocatePage();
+            extension.bInPlace = false;
+            state.dataPages.push_back(extension.lPage);
+            state.batch.AddKept(extension.lPage, page.image.data());
+        }
+        StoreAt(page.image.data(),
+                struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - page.cursor.nLength), crc, count});
+    }
+    state.refs.push_back(struPageRef{extension.lPage, crc, count, m_refs.back().ullFirstKey});
+    state.extended = std::move(extension);
+    return taken;
+}
+
+int CKeyPageSet::AddToLastPage(const ByteString& records)
 {
     tagLastPage& page = *m_last;
     const size_t h = m_nRecordSize;
     const UINT capacity = m_nPageSize - kDataHeadSize;
-    tagExtension extension{0, page.lastRecord, page.cursor, {}};
-    std::memcpy(extension.head, page.image.data(), kDataHeadSize);
+    BYTE* body = page.image.data() + kDataHeadSize;
+    size_t taken = 0;
+    if (!m_pCompressor) {
+        // As a page is filled whole: as many whole records as its body has room for.
+        taken = std::min(records.size(), (capacity - std::min(capacity, page.cursor.nLength)) / h * h);
+        std::memcpy(body + page.cursor.nLength, records.data(), taken);
+        page.cursor.nLength += static_cast<UINT>(taken);
+        page.cursor.nCount += static_cast<UINT>(taken / h);
+        if (taken > 0) page.lastRecord.assign(records.begin() + static_cast<std::ptrdiff_t>(taken - h),
+                                              records.begin() + static_cast<std::ptrdiff_t>(taken));
+        return static_cast<int>(taken);
+    }
     // As a page is offered records: no more than its body has bytes, its own included.
     const size_t room = capacity > page.cursor.nCount ? (capacity - page.cursor.nCount) * h : 0;
     const auto offered = static_cast<UINT>(std::min(records.size(), room));
     m_readBack.resize(offered);
-    const int taken = m_pCompressor->ExtendBlock(page.lastRecord.data(), records.data(), offered,
-                                                 page.image.data() + kDataHeadSize, capacity, m_readBack.data(),
-                                                 page.cursor);
-    if (taken < 0 || taken % h != 0 || static_cast<UINT>(taken) > offered || page.cursor.nLength > capacity) {
-        UndoExtension(extension);
-        return -1;
-    }
-    if (taken > 0) page.lastRecord.assign(m_readBack.begin() + (taken - static_cast<int>(h)), m_readBack.begin() + taken);
-    extension.lPage = m_pages.AllocatePage();
-    state.dataPages.push_back(extension.lPage);
-    const auto count = static_cast<WORD>(page.cursor.nCount);
-    const DWORD crc = page.dwFirstCrc;
-    StoreAt(page.image.data(), struDataPageHead{m_nEntry, static_cast<WORD>(m_nPageSize - page.cursor.nLength), crc, count});
-    state.batch.AddKept(extension.lPage, page.image.data());
-    state.refs.push_back(struPageRef{extension.lPage, crc, count, m_refs.back().ullFirstKey});
-    state.extended = std::move(extension);
-    return taken;
+    const int coded = m_pCompressor->ExtendBlock(page.lastRecord.data(), records.data(), offered, body, capacity,
+                                                 m_readBack.data(), page.cursor);
+    if (coded < 0 || coded % h != 0 || static_cast<UINT>(coded) > offered || page.cursor.nLength > capacity) return -1;
+    if (coded > 0) page.lastRecord.assign(m_readBack.begin() + (coded - static_cast<int>(h)), m_readBack.begin() + coded);
+    return coded;
+}
+
+// The head and the bytes added to the block, of a page that stayed where it lies.
+void CKeyPageSet::HoldExtension(const tagExtension& extension)
+{
+    const tagLastPage& page = *m_last;
+    if (!extension.bInPlace || page.cursor.nLength == extension.cursor.nLength) return;
+    m_pages.Hold(page.lPage, page.image.data(),
+                 {{0, kDataHeadSize}, {kDataHeadSize + extension.cursor.nLength, kDataHeadSize + page.cursor.nLength}});
 }
 
 void CKeyPageSet::UndoExtension(const tagExtension& extension)
@@ -383,23 +425,69 @@ void CKeyPageSet::UndoExtension(const tagExtension& extension)
     page.cursor = extension.cursor;
 }
 
+void CKeyPageSet::FillIndexPage(BYTE* image, const std::vector<struPageRef>& refs, const std::vector<LONG>& pages,
+                                size_t i) const
+{
+    const size_t capacity = IndexCapacity(m_nPageSize);
+    const size_t first = i * capacity;
+    const size_t here = std::min(capacity, refs.size() - first);
+    StoreAt(image, struBatPage{m_nEntry, i + 1 < pages.size() ? pages[i + 1] : 0, static_cast<WORD>(capacity),
+                               static_cast<WORD>(here)});
+    std::memcpy(image + kIndexHeadSize, refs.data() + first, here * kPageRefSize);
+}
+
 bool CKeyPageSet::WriteIndexPages(const std::vector<struPageRef>& refs, std::vector<LONG>& pages, CPageBatch& batch)
 {
     const size_t capacity = IndexCapacity(m_nPageSize);
     const size_t count = (refs.size() + capacity - 1) / capacity;
-    const size_t firstPage = pages.size();
-    for (size_t i = 0; i < count; ++i) pages.push_back(m_pages.AllocatePage());
+    std::vector<LONG> chain;
+    for (size_t i = 0; i < count; ++i) chain.push_back(m_pages.AllocatePage());
+    pages.insert(pages.end(), chain.begin(), chain.end());
     for (size_t i = 0; i < count; ++i) {
         if (batch.PageCount() >= CPageBatch::kMaxPages && !batch.Write(m_pages)) return false;
-        const LONG page = pages[firstPage + i];
-        BYTE* image = batch.Add(page);
-        const size_t first = i * capacity;
-        const size_t here = std::min(capacity, refs.size() - first);
-        StoreAt(image, struBatPage{m_nEntry, i + 1 < count ? pages[firstPage + i + 1] : 0, static_cast<WORD>(capacity),
-                                   static_cast<WORD>(here)});
-        std::memcpy(image + kIndexHeadSize, refs.data() + first, here * kPageRefSize);
+        FillIndexPage(batch.Add(chain[i]), refs, chain, i);
     }
     return true;
+}
+
+bool CKeyPageSet::CanPatchIndex(const tagNewState& state) const
+{
+    if (!state.bExtendLast || !state.dropped.empty() || m_indexPages.empty() || state.refs.size() < m_refs.size())
+        return false;
+    return std::all_of(m_indexPages.begin(), m_indexPages.end(), [&](LONG page) { return m_pages.IsFresh(page); });
+}
+
+// Pages added to the chain are written whole with the state; the key's own change at install.
+void CKeyPageSet::AddIndexPages(tagNewState& state)
+{
+    const size_t capacity = IndexCapacity(m_nPageSize);
+    const size_t count = (state.refs.size() + capacity - 1) / capacity;
+    state.indexPages = m_indexPages;
+    state.nKeptIndexPages = m_indexPages.size();
+    while (state.indexPages.size() < count) state.indexPages.push_back(m_pages.AllocatePage());
+    for (size_t i = state.nKeptIndexPages; i < count; ++i)
+        FillIndexPage(state.batch.Add(state.indexPages[i]), state.refs, state.indexPages, i);
+}
+
+void CKeyPageSet::HoldIndexPage(const tagNewState& state, size_t i, size_t firstRef)
+{
+    const size_t capacity = IndexCapacity(m_nPageSize);
+    const size_t first = i * capacity;
+    const size_t here = std::min(capacity, state.refs.size() - first);
+    const size_t from = std::max(firstRef, first) - first;
+    const auto refsFrom = static_cast<UINT>(kIndexHeadSize + from * kPageRefSize);
+    const auto refsTo = static_cast<UINT>(kIndexHeadSize + here * kPageRefSize);
+    const LONG page = state.indexPages[i];
+    if (BYTE* held = m_pages.HeldImage(page)) {
+        StoreAt(held, struBatPage{m_nEntry, i + 1 < state.indexPages.size() ? state.indexPages[i + 1] : 0,
+                                  static_cast<WORD>(capacity), static_cast<WORD>(here)});
+        std::memcpy(held + refsFrom, state.refs.data() + first + from, (here - from) * kPageRefSize);
+        m_pages.MarkHeld(page, {{0, kIndexHeadSize}, {refsFrom, refsTo}});
+        return;
+    }
+    m_image.assign(m_nPageSize, 0);
+    FillIndexPage(m_image.data(), state.refs, state.indexPages, i);
+    m_pages.Hold(page, m_image.data(), {{0, kIndexHeadSize}, {refsFrom, refsTo}});
 }
 
 bool CKeyPageSet::RewriteIndex(LONG excludedPage)
@@ -542,7 +630,14 @@ bool CKeyPageSet::WriteState(tagNewState& state, const ByteString& work, char lo
         state.ullLastKey = RecordKey(RecordAt(tail, RecordCount(tail) - 1));
     }
     if (retain) ApplyRetention(state);
-    if (!WriteIndexPages(state.refs, state.indexPages, state.batch) ||
+    // An append that moved its last pages off those the disk names gives up the old ones uncounted.
+    state.bMovedOff = state.bExtendLast && state.dropped.empty();
+    if (CanPatchIndex(state)) {
+        AddIndexPages(state);
+    } else if (!WriteIndexPages(state.refs, state.indexPages, state.batch)) {
+        return false;
+    }
+    if (
         (logOp != 0 && !LogChange(logOp, from, to, stamp, state.log, state.batch)) || !state.batch.Write(m_pages))
         return false;
     state.bLogged = logOp != 0;
@@ -553,19 +648,33 @@ bool CKeyPageSet::WriteState(tagNewState& state, const ByteString& work, char lo
 void CKeyPageSet::DiscardState(const tagNewState& state)
 {
     for (const LONG page : state.dataPages) m_pages.Release(page);
-    for (const LONG page : state.indexPages) m_pages.Release(page);
+    for (size_t i = state.nKeptIndexPages; i < state.indexPages.size(); ++i) m_pages.Release(state.indexPages[i]);
     if (state.log.lNewPage != 0) m_pages.Release(state.log.lNewPage);
     if (state.extended) UndoExtension(*state.extended);
+    // What of the new image reached the page goes back to the page as the key still has it.
+    if (state.bReusedLast && m_last) m_pages.Hold(m_refs.back().lPage, m_last->image.data(), {{0, m_nPageSize}});
 }
 
 void CKeyPageSet::InstallState(tagNewState& state)
 {
-    for (const LONG page : m_indexPages) m_pages.Release(page);
-    for (size_t i = state.nReplacedFrom; i < m_refs.size(); ++i) {
-        if (state.bReplacedLoaded) {
-            m_pages.Release(m_refs[i].lPage);
-        } else {
-            ReleaseIfOwned(m_refs[i].lPage);
+    if (state.nKeptIndexPages > 0) {
+        const size_t capacity = IndexCapacity(m_nPageSize);
+        for (size_t i = state.nReplacedFrom / capacity; i < state.nKeptIndexPages; ++i)
+            HoldIndexPage(state, i, state.nReplacedFrom);
+    } else {
+        for (const LONG page : m_indexPages) m_pages.Release(page, !state.bMovedOff);
+    }
+    if (state.bExtendLast) {
+        if (state.extended) HoldExtension(*state.extended);
+        const bool stayed = state.extended ? state.extended->bInPlace : state.bReusedLast;
+        if (!stayed) m_pages.Release(m_refs.back().lPage, false);
+    } else {
+        for (size_t i = state.nReplacedFrom; i < m_refs.size(); ++i) {
+            if (state.bReplacedLoaded) {
+                m_pages.Release(m_refs[i].lPage);
+            } else {
+                ReleaseIfOwned(m_refs[i].lPage);
+            }
         }
     }
     for (const struPageRef& ref : state.dropped) ReleaseIfOwned(ref.lPage);

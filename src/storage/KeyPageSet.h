@@ -1,6 +1,7 @@
 // CKeyPageSet: the page-level work on one key of a time-series table, for one operation: reading
-// its index, data and change-log pages, writing changed records into fresh pages and building or
-// consuming change streams. Lives under the table's lock for one operation; the table must
+// its index, data and change-log pages, writing changed records into fresh pages (or, for an
+// append, into the key's last page and index pages where no entry on disk reaches them) and building
+// or consuming change streams. Lives under the table's lock for one operation; the table must
 // outlive it. It takes the key's state from the table's CLastPages (else reads the index) and
 // hands it back when it ends: an append to the last page this process wrote codes only the new
 // records into that page's block. On failure the key's entry is left as it was.
@@ -63,23 +64,27 @@ private:
         ULONGLONG ullStamp = 0;
     };
     using tagLastPage = CLastPages::tagLastPage;
-    // How the kept last page stood before records were added to it in place.
+    // How the kept last page stood before records were added to its image.
     struct tagExtension {
         LONG lPage;             // the page the extended image goes to
         ByteString lastRecord;  // its last record before
         tagBlockCursor cursor;  // of its block before
         BYTE head[kDataHeadSize];
+        bool bInPlace;  // the page stays where it lies (no entry on disk reaches it), else it moved
     };
     // The key's new pages, put in place only once everything is written.
     struct tagNewState {
         explicit tagNewState(UINT pageSize) : batch(pageSize) {}
         CPageBatch batch;
         bool bExtendLast = false;              // the records go on in the kept last page's block
+        bool bReusedLast = false;              // the kept last page was coded again whole where it lies
         std::optional<tagExtension> extended;  // the kept last page took records
         std::optional<tagLastPage> last;       // else the last page written, to keep
         std::vector<struPageRef> refs;
         std::vector<LONG> dataPages;   // written for this state
-        std::vector<LONG> indexPages;  // written for this state
+        std::vector<LONG> indexPages;  // of this state
+        size_t nKeptIndexPages = 0;    // the first ones, the key's own changed in place
+        bool bMovedOff = false;        // the append moved the key's last pages off those the disk names
         size_t nReplacedFrom = 0;      // the old references from here on are replaced ...
         bool bReplacedLoaded = false;  // ... and were loaded, so surely the key's
         std::vector<struPageRef> dropped;  // references the retention drops
@@ -100,6 +105,19 @@ private:
     // Codes records into the kept last page's block; the bytes of records it took, -1 when it
     // cannot (the caller then writes the page's records and these whole).
     int ExtendLastPage(const ByteString& records, tagNewState& state);
+    // Adds records to the kept last page's image (its block, or without a codec its records);
+    // the bytes taken, -1 when the codec refuses.
+    int AddToLastPage(const ByteString& records);
+    // An append whose index pages are all fresh changes them in place: the new references of the
+    // state go into them, and pages the references no longer fit in are added to the chain.
+    bool CanPatchIndex(const tagNewState& state) const;
+    void AddIndexPages(tagNewState& state);
+    // Holds the bytes of index page i of the state that the append changed (its head, the
+    // references from firstRef on).
+    void HoldIndexPage(const tagNewState& state, size_t i, size_t firstRef);
+    // The image of index page i of a chain.
+    void FillIndexPage(BYTE* image, const std::vector<struPageRef>& refs, const std::vector<LONG>& pages, size_t i) const;
+    void HoldExtension(const tagExtension& extension);
     void UndoExtension(const tagExtension& extension);
     // Whether first can go on in the kept last page's block, which is read once for that.
     bool CanExtendLastPage(const BYTE* first);

@@ -1,5 +1,5 @@
 // CPageBatch: the pages one operation of a table writes, written when it asks in runs of
-// consecutive pages, one write a run. The pages lie unused until the directory names them, so
+// consecutive pages, one gathered write a run. The pages lie unused until the directory names them, so
 // the order among them does not matter. Owns copies of the images; holds them until written.
 #pragma once
 
@@ -41,7 +41,6 @@ private:
     UINT m_nPageSize;
     ByteString m_images;
     std::vector<tagPage> m_pages;
-    ByteString m_run;
 };
 
 }  // namespace stg

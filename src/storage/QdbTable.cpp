@@ -205,9 +205,9 @@ bool CQdbTable::CommitLocked(bool force)
     return !m_bOpen || CommitMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
 }
 
-bool CQdbTable::WriteMetadata(bool force)
+bool CQdbTable::WriteMetadata(bool force, bool listReleased)
 {
-    return stg::WriteMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force);
+    return stg::WriteMetadata(m_pages, m_directory, *m_pFile, m_header.wPageSize, force, listReleased);
 }
 
 void CQdbTable::Commit(bool force, bool lock)
@@ -309,43 +309,61 @@ BYTE CQdbTable::GetKind()
 
 // ---- directory
 
-// The page after the directory becomes a directory page; a key's page that lies there moves.
+// The directory doubles (a first page when it has none): the pages after it become directory
+// pages. Those in use move first and free ones leave the free list; one commit puts that on disk
+// (the pages released on the way wait for the next), then the pages are cleared and, once that is
+// on disk, the header names them. The next commit forces the header with what it writes.
 bool CQdbTable::GrowDirectory()
 {
-    ULONGLONG size = 0;
-    if (!m_pFile->GetSize(&size)) return false;
     const UINT pageSize = m_header.wPageSize;
-    const LONG page = FirstUsablePage();
-    if (m_pages.LastPage() < page) {
-        if (!m_pages.GrowTo(page)) return false;
-    } else {
-        // Released pages must be free (or in use) before the page can be told apart.
-        if (!CommitLocked(true)) return false;
-        ByteString image(pageSize);
-        if (!m_pages.ReadPage(page, image.data())) return false;
-        const LONG owner = LoadAt<LONG>(image.data());  // every page of a key opens with its owner
-        const CPageSpace::EClaim claim = m_pages.ClaimFreePage(page);
-        if (claim == CPageSpace::EClaim::failed) return false;
-        if (claim == CPageSpace::EClaim::notFree && m_directory.IsValidIndex(owner) &&
-            !MoveOwnedPage(page, owner, image))
-            return false;
-    }
-    const ByteString zero(pageSize, 0);
-    if (!m_pages.WritePage(page, zero.data())) return false;
-    ++m_header.dwDirPages;
-    if (!WriteHeader()) {
-        --m_header.dwDirPages;
-        return false;
+    const LONG first = FirstUsablePage();
+    const DWORD pages = m_header.dwDirPages;  // a packed field: no reference to it
+    const auto added = static_cast<LONG>(std::max<DWORD>(1, pages));
+    const LONG inFile = std::min(first + added, m_pages.LastPage() + 1);  // the pages that exist now
+    // New pages of the moves land beyond the new directory.
+    if (!m_pages.GrowTo(first + added - 1)) return false;
+    if (inFile > first) {
+        if (!ClearForDirectory(first, inFile) || !WriteMetadata(true, false)) return false;
+        const ByteString zero(pageSize, 0);
+        const std::vector<CFile::tagPiece> pieces(static_cast<size_t>(inFile - first), CFile::tagPiece{zero.data(), pageSize});
+        if (!m_pFile->WriteGathered(pieces.data(), pieces.size(), ULONGLONG(first) * pageSize)) return false;
     }
     m_pFile->Flush(true);
-    m_directory.Grow(EntriesPerPage(pageSize));
+    m_header.dwDirPages += static_cast<DWORD>(added);
+    if (!WriteHeader()) {
+        m_header.dwDirPages -= static_cast<DWORD>(added);
+        return false;
+    }
+    m_directory.Grow(static_cast<size_t>(added) * EntriesPerPage(pageSize));
+    return true;
+}
+
+// Pages [first, end) end up in no list and no key: free ones are taken off the free list first
+// (so that no move lands on one), then the keys' pages move; pages given up on the way are kept
+// off the released list.
+bool CQdbTable::ClearForDirectory(LONG first, LONG end)
+{
+    for (LONG page = first; page < end; ++page) {
+        m_pages.Unrelease(page);
+        if (m_pages.ClaimFreePage(page) == CPageSpace::EClaim::failed) return false;
+    }
+    ByteString image(m_header.wPageSize);
+    for (LONG page = first; page < end; ++page) {
+        if (!m_pages.ReadPage(page, image.data())) return false;
+        const LONG owner = LoadAt<LONG>(image.data());  // every page of a key opens with its owner
+        if (m_directory.IsValidIndex(owner) && !MoveOwnedPage(page, owner, image)) return false;
+    }
+    for (LONG page = first; page < end; ++page) {
+        m_pages.Unrelease(page);
+        m_pages.DropHeld(page);
+    }
     return true;
 }
 
 int CQdbTable::CreateEntry(std::string_view key, DWORD unitRecords)
 {
     if (!CKeyDirectory::IsValidName(key)) return -1;
-    if (!m_directory.HasFreeEntry() && (!WriteMetadata(true) || !GrowDirectory())) return -1;
+    if (!m_directory.HasFreeEntry() && !GrowDirectory()) return -1;
     return m_directory.Create(key, unitRecords);
 }
 

@@ -81,7 +81,7 @@ protected:
     virtual void ClearState();
     bool WriteHeader();
     bool CommitLocked(bool force);
-    bool WriteMetadata(bool force);
+    bool WriteMetadata(bool force, bool listReleased = true);
 
     // The key's entry, created when missing unless a live copy is told not to; -1 on failure.
     int FindOrCreate(std::string_view key, DWORD unitRecords, bool create, bool& created);
@@ -114,9 +114,10 @@ private:
     virtual bool AdoptKind(BYTE) { return false; }
     bool SetAside();
     bool GrowDirectory();
+    bool ClearForDirectory(LONG first, LONG end);
     // The pages key index's chains name; false when they cannot be read (the key fails alone).
     virtual bool CollectKeyPages(int index, std::vector<LONG>& pages) = 0;
-    // Moves the page the owner's key uses out of the way of the directory.
+    // Moves the page the owner's key uses out of the way of the directory; the caller commits.
     virtual bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) = 0;
 
     // The step that closes the table and opens it again as it is opened now.

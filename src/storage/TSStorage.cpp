@@ -119,7 +119,7 @@ void CTSStorage::ClearState()
 bool CTSStorage::MoveOwnedPage(LONG page, LONG owner, const ByteString&)
 {
     CKeyPageSet keys(*this, owner);
-    return keys.RelocatePage(page) && CommitLocked(true);
+    return keys.RelocatePage(page);
 }
 
 bool CTSStorage::CollectKeyPages(int index, std::vector<LONG>& pages)

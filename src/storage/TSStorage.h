@@ -1,7 +1,8 @@
 // CTSStorage: a time-series table over one .qdb file (docs/formats/qdb.md): records of one kind for
-// many keys, in fixed-size pages that are never changed in place. Owns its file handle and, while a
-// compaction runs, the live copy it passes every change to. One mutex serialises all operations
-// (taken before the live copy's); callers usually share the object through std::shared_ptr.
+// many keys, in fixed-size pages that change in place only while no entry on disk reaches them.
+// Owns its file handle and, while a compaction runs, the live copy it passes every change to. One
+// mutex serialises all operations (taken before the live copy's); callers usually share the object
+// through std::shared_ptr.
 // The file, its header, directory and free list are handled as in every table (CQdbTable).
 #pragma once
 

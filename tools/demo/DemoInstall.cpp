@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "DemoRecordedDays.h"
+#include "SimClock.h"
 #include "SimSecurities.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
@@ -13,11 +16,13 @@
 #include "app/LayoutItem.h"
 #include "app/SettingsStartup.h"
 #include "formulas/FormulaCompile.h"
+#include "formulas/FormulaPort.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/Indicator.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/WholeFile.h"
+#include "platform/base/Clock.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/RegistryStore.h"
 #include "settings/OptionSlots.h"
@@ -28,18 +33,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One class of a market: the driver's class text (commo) and the block that lists it, named
+// for its market so that the quote list's tabs, which show the block chosen, tell the markets
+// apart.
+struct tagDEMO_CLASS {
+    const char* commo;
+    const char* block;
+    const char* type;
+};
+
 struct tagDEMO_MARKET {
     const char* code;
     const char* shortName;
     const char* name;
     const char* sessions;  // trade_t0
     const char* mainIndex;
+    std::vector<tagDEMO_CLASS> classes;  // those the simulated market has securities of
 };
 
+// The driver lists its securities under the class "0" (an index) or "1" (everything else). The
+// future keeps the stock type: the driver sends none of the fields that only futures read.
 const tagDEMO_MARKET kMarkets[] = {
-    {"TW", "市", "上市", "9:00-13:30", "1A0001"},
-    {"TO", "櫃", "上櫃", "9:00-13:30", ""},
-    {"TF", "期", "台灣期交所", "8:45-13:45", "TXF1"},
+    {"TW", "市", "上市", "9:00-13:30", "1A0001", {{"0", "上市指數", "指數"}, {"1", "上市股票", "股票"}}},
+    {"TO", "櫃", "上櫃", "9:00-13:30", "", {{"1", "上櫃股票", "股票"}}},
+    {"TF", "期", "台灣期交所", "8:45-13:45", "TXF1", {{"1", "期貨", "股票"}}},
 };
 
 struct tagDEMO_FORMULA {
@@ -50,10 +67,10 @@ struct tagDEMO_FORMULA {
 
 const tagDEMO_FORMULA kFormulas[] = {
     {"MA", "均線", "INPUT: N1(5,1,250,1), N2(10,1,250,1), N3(20,1,250,1);\nMA1:MA(CLOSE,N1);\nMA2:MA(CLOSE,N2);\nMA3:MA(CLOSE,N3);"},
-    {"VOL", "成交量", "VOLUMES:VOL;\nMAVOL1:MA(VOL,5);\nMAVOL2:MA(VOL,20);"},
+    {"VOL", "成交量", "VOLUMES:VOL,VOLSTICK;\nMAVOL1:MA(VOL,5);\nMAVOL2:MA(VOL,20);"},
     {"MACD", "平滑異同移動平均線",
      "INPUT: SHORT(12,2,200,1), LONG(26,2,200,1), M(9,2,200,1);\nDIF:EMA(CLOSE,SHORT)-EMA(CLOSE,LONG);\n"
-     "DEA:EMA(DIF,M);\nMACD:(DIF-DEA)*2;"},
+     "DEA:EMA(DIF,M);\nMACD:(DIF-DEA)*2,COLORSTICK;"},
     {"KDJ", "隨機指標",
      "INPUT: N(9,1,100,1), M1(3,2,40,1), M2(3,2,40,1);\nRSV:=(CLOSE-LLV(LOW,N))/(HHV(HIGH,N)-LLV(LOW,N))*100;\n"
      "K:SMA(RSV,M1,1);\nD:SMA(K,M2,1);\nJ:3*K-2*D;"},
@@ -65,20 +82,29 @@ const tagDEMO_FORMULA kFormulas[] = {
     {"SAR", "拋物線指標", "SARLINE:SAR(10,2,20);"},
 };
 
+// The formula browser's folder holds these, to be looked at and imported.
+constexpr const char* kBrowserFile = "擴充指標.ALG";
+const tagDEMO_FORMULA kBrowserFormulas[] = {
+    {"BOLL", "布林通道",
+     "INPUT: N(20,5,100,1), P(2,1,10,1);\nMID:MA(CLOSE,N);\nUPPER:MID+P*STD(CLOSE,N);\nLOWER:MID-P*STD(CLOSE,N);"},
+    {"CCI", "順勢指標", "INPUT: N(14,2,100,1);\nTYP:=(HIGH+LOW+CLOSE)/3;\nCCI:(TYP-MA(TYP,N))/(0.015*AVEDEV(TYP,N));"},
+    {"WR", "威廉指標", "INPUT: N(10,2,100,1);\nWR:100*(HHV(HIGH,N)-CLOSE)/(HHV(HIGH,N)-LLV(LOW,N));"},
+    {"BIAS", "乖離率", "INPUT: N(6,2,100,1);\nBIAS:(CLOSE-MA(CLOSE,N))/MA(CLOSE,N)*100;"},
+};
+
 std::string MarketConfig(const tagDEMO_MARKET& market)
 {
-    // The driver lists its securities under the class "0" (the index) or "1" (everything else).
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<general label=\"" + std::string(market.code) +
                       "\" shortname=\"" + market.shortName + "\" name=\"" + market.name + "\" main_index=\"" +
                       market.mainIndex + "\" static=\"0\" depth=\"5\"/>\n<openclose_list>\n<openclose id=\"1\" trade_t0=\"" +
                       market.sessions + "\" clearjob=\"8:00\" closejob=\"14:00\" timezone=\"8\"/>\n</openclose_list>\n"
                       "<group_list><group id=\"1\" name=\"類股\"/></group_list>\n<block_list>\n";
-    const char* const kinds[][2] = {{"0", "指數"}, {"1", "股票"}};
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < market.classes.size(); ++i) {
+        const tagDEMO_CLASS& c = market.classes[i];
         const std::string id = std::to_string(i + 1);
-        xml += "<block id=\"" + id + "\" name=\"" + kinds[i][1] + "\" commo=\"" + kinds[i][0] + "\" sector=\"" + id +
-               "\" group=\"1\">\n<class regex=\".+\" id=\"1\" name=\"" + kinds[i][1] + "\" type=\"" +
-               kinds[i][1] + "\" openclose=\"1\" decimal=\"2\"/>\n</block>\n";
+        xml += "<block id=\"" + id + "\" name=\"" + c.block + "\" commo=\"" + c.commo + "\" sector=\"" + id +
+               "\" group=\"1\">\n<class regex=\".+\" id=\"1\" name=\"" + c.block + "\" type=\"" + c.type +
+               "\" openclose=\"1\" decimal=\"2\"/>\n</block>\n";
     }
     return xml + "</block_list>\n</root>\n";
 }
@@ -92,6 +118,20 @@ CLayoutItem* MakeLayoutItem(int kind, const RECT& place, StkHandle stk)
     item->m_wp.rcNormalPosition = place;
     item->m_pStk = std::move(stk);
     return item;
+}
+
+std::unique_ptr<CIndicator> CompileDemoIndicator(const tagDEMO_FORMULA& f, CFormulaTree& library, std::string& error)
+{
+    auto indicator = std::make_unique<CIndicator>();
+    indicator->m_strName = f.name;
+    indicator->m_strDescription = f.description;
+    indicator->m_strSource = f.source;
+    indicator->m_bSystem = 1;
+    if (const int code = CompileFormula(*indicator, &library); code != 0) {
+        error = std::string("the indicator ") + f.name + " does not compile: error " + std::to_string(code);
+        return nullptr;
+    }
+    return indicator;
 }
 
 }  // namespace
@@ -129,7 +169,8 @@ bool CDemoInstall::Make(std::string& error)
     LoadSystemOptions();
     CProgramObject<CGlobalSettings>::Get()->AutoStkDrv = 1;
     SetOptionValue(EOption::RestoreLayout, 1);
-    const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error);
+    const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
+                      && WriteRecordedDays(error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
@@ -153,6 +194,12 @@ bool CDemoInstall::WriteTips(std::string& error) const
         return false;
     }
     return true;
+}
+
+bool CDemoInstall::WriteRecordedDays(std::string& error) const
+{
+    const int played = CSimClock(static_cast<std::int64_t>(Time32Now())).At(0).nDate;
+    return WriteDemoRecordedDays(m_strFolder + "/DATA/", played, error);
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const
@@ -191,19 +238,31 @@ bool CDemoInstall::WriteFormulaLibrary(std::string& error) const
     const CAppPaths& paths = *CProgramObject<CAppPaths>::Get();
     library.SetFolders(paths.SystemDir, paths.UserDir);
     for (const tagDEMO_FORMULA& f : kFormulas) {
-        auto indicator = std::make_unique<CIndicator>();
-        indicator->m_strName = f.name;
-        indicator->m_strDescription = f.description;
-        indicator->m_strSource = f.source;
-        indicator->m_bSystem = 1;
-        if (const int code = CompileFormula(*indicator, &library); code != 0) {
-            error = std::string("the indicator ") + f.name + " does not compile: error " + std::to_string(code);
-            return false;
-        }
+        std::unique_ptr<CIndicator> indicator = CompileDemoIndicator(f, library, error);
+        if (!indicator) return false;
         library.AddFormula(indicator.release(), FML_INDICATOR, FALSE);
     }
     if (library.SaveFile(TRUE) != static_cast<int>(std::size(kFormulas))) {
         error = "cannot write the formula library " + library.GetSystemFilePath();
+        return false;
+    }
+    return WriteBrowserFile(library, error);
+}
+
+bool CDemoInstall::WriteBrowserFile(CFormulaTree& library, std::string& error) const
+{
+    std::vector<std::unique_ptr<CIndicator>> indicators;
+    std::vector<CFormula*> formulas;
+    for (const tagDEMO_FORMULA& f : kBrowserFormulas) {
+        indicators.push_back(CompileDemoIndicator(f, library, error));
+        if (!indicators.back()) return false;
+        formulas.push_back(indicators.back().get());
+    }
+    std::error_code ec;
+    fs::create_directories(MapPath(m_strFolder + "\\FmlDLL"), ec);
+    const std::string path = m_strFolder + "\\FmlDLL\\" + kBrowserFile;
+    if (ExportFormulas(path, formulas, FALSE) != static_cast<int>(formulas.size())) {
+        error = "cannot write " + path;
         return false;
     }
     return true;
@@ -226,11 +285,13 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
     // security before the driver sends the lists.
     for (int i = 0; i < store.GetMarketCount(); ++i)
         if (CStkMarket* market = store.GetMarket(i); market && market->GetStkCount() > 0) market->SaveStkFiles();
+    // The list across the whole width, so that its basic columns (the last price, the change and
+    // the volume come after the day's reference prices) are all in view; the chart below it.
     CLayout layout;
     layout.m_nClientWidth = 1200;
     layout.m_nClientHeight = 800;
-    layout.AddItem(MakeLayoutItem(kLayoutQuoteList, {0, 0, 600, 800}, nullptr));
-    CLayoutItem* chart = MakeLayoutItem(kLayoutChart, {600, 0, 1200, 800}, index);
+    layout.AddItem(MakeLayoutItem(kLayoutQuoteList, {0, 0, 1200, 400}, nullptr));
+    CLayoutItem* chart = MakeLayoutItem(kLayoutChart, {0, 400, 1200, 800}, index);
     chart->m_nPeriod = 8;  // days
     layout.AddItem(chart);
     const std::string path = CProgramObject<CAppPaths>::Get()->UserDir + kDefaultLayoutFile;

@@ -1,13 +1,16 @@
 // CDemoInstall: makes an installation folder on which the program opens with the simulated
 // market: the markets' configurations for the driver's securities, the driver program as the
-// installation's driver, a formula library with the common indicators, the securities of the
-// simulated market, a "default.lyt" with a quote list and a TAIEX chart, and the settings that
-// connect the driver and restore the layout at start-up. A folder made once is kept as it
-// stands (the user's settings stay); only the driver is replaced when it changed. Runs on the
+// installation's driver, a formula library with the common indicators and a file of more for
+// the formula browser, the securities of the simulated market, a "default.lyt" with a quote
+// list and a TAIEX chart, the settings that connect the driver and restore the layout at
+// start-up, and two recorded days for history recall. A folder made once is kept as it stands
+// (the user's settings stay); only the driver is replaced when it changed. Runs on the
 // program's objects (an application context must live) on the user-interface thread.
 #pragma once
 
 #include <string>
+
+class CFormulaTree;
 
 class CDemoInstall {
 public:
@@ -22,8 +25,11 @@ private:
     bool RefreshDriver(std::string& error) const;
     bool WriteMarketConfigs(std::string& error) const;
     bool WriteFormulaLibrary(std::string& error) const;
+    // FmlDLL\擴充指標.ALG: formulas the formula browser shows, for the library to import.
+    bool WriteBrowserFile(CFormulaTree& library, std::string& error) const;
     bool WriteSecuritiesAndLayout(std::string& error) const;
     bool WriteTips(std::string& error) const;
+    bool WriteRecordedDays(std::string& error) const;
     std::string MarkerPath() const;
 
     std::string m_strFolder;

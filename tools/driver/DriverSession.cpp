@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "SimCalendar.h"
+#include "StoredTicks.h"
 #include "foundation/FileHelpers.h"
 #include "platform/base/Clock.h"
 #include "platform/base/CodePage.h"
@@ -35,14 +36,29 @@ void Report(const std::string& text)
     std::cerr << "lwdriver: " << text << std::endl;
 }
 
+// The installation is the folder above the driver's.
+std::string InstallFolder()
+{
+    return GetFileDir(GetAppDir().c_str());
+}
+
+std::int64_t StoredUntil()
+{
+    std::vector<std::string> problems;
+    const std::int64_t until = CStoredTicks::NewestTickUtc(InstallFolder(), GetSimMarkets(), problems);
+    for (const std::string& problem : problems)
+        Report(problem);
+    return until;
+}
+
 }  // namespace
 
 CDriverSession::CDriverSession(const tagDRIVER_OPTIONS& options)
     : m_options(options),
       m_market(options.nSeed),
       m_feed(m_market),
-      m_clock(StartOf(options)),
-      m_strInstallFolder(GetFileDir(GetAppDir().c_str())),
+      m_clock(StartOf(options), StoredUntil()),
+      m_strInstallFolder(InstallFolder()),
       m_comm(*this)
 {
 }
@@ -291,10 +307,10 @@ void CDriverSession::Answer(const std::string& market, const std::string& code, 
     const tagSIM_TIME now = Now();
     switch (kind) {
     case DRV_REQ_REALTIME:
+        // The quote carries the book: a separate book record would stand for trial matching, which
+        // the simulation has none of, and the quote lists blank the levels while it lasts.
         Send(CDriverPacketWriter::V6Records(V6_QUOTES, std::vector<tagV6_REPORT> {m_feed.Report(sec, now)}));
         Send(CDriverPacketWriter::V6Ticks(market, code, m_feed.Ticks(sec, now)));
-        if (m_market.Security(sec).kind != SIM_INDEX)
-            Send(CDriverPacketWriter::V6Records(V6_ORDERBOOK, std::vector<tagV6_ORDERBOOK> {m_feed.OrderBook(sec, now)}));
         break;
     case DRV_REQ_DAY:
     case DRV_REQ_DAY_LONG: AnswerBars(sec, 0, heldKey); break;

@@ -67,6 +67,14 @@ int CSimCalendar::PreviousTradingDay(int date)
     return TradingDayOnOrBefore(DateOf(DaysOf(date) - 1));
 }
 
+int CSimCalendar::NextTradingDay(int date)
+{
+    std::int64_t days = DaysOf(date) + 1;
+    while (!IsTradingDay(days))
+        ++days;
+    return DateOf(days);
+}
+
 int CSimCalendar::TradingOrdinal(int date)
 {
     const std::int64_t days = DaysOf(TradingDayOnOrBefore(date));

@@ -15,9 +15,10 @@ public:
     // 0 Sunday .. 6 Saturday.
     static int Weekday(std::int64_t days);
     static bool IsTradingDay(std::int64_t days) { return Weekday(days) >= 1 && Weekday(days) <= 5; }
-    // The trading day on or before, and strictly before, a date.
+    // The trading day on or before, strictly before, and strictly after a date.
     static int TradingDayOnOrBefore(int date);
     static int PreviousTradingDay(int date);
+    static int NextTradingDay(int date);
     // Trading days from 2020-01-01 to the date (the date's ordinal; a weekend day shares Friday's).
     static int TradingOrdinal(int date);
 

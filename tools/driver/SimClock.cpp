@@ -4,7 +4,7 @@
 
 #include "SimCalendar.h"
 
-CSimClock::CSimClock(std::int64_t startUtc) : m_startUtc(startUtc)
+CSimClock::CSimClock(std::int64_t startUtc, std::int64_t storedUtc) : m_startUtc(startUtc)
 {
     int date = 0;
     CSimCalendar::TaipeiOf(startUtc, date, m_nStartClock);
@@ -15,6 +15,22 @@ CSimClock::CSimClock(std::int64_t startUtc) : m_startUtc(startUtc)
     m_nStartDate = m_bLive ? date : beforeOpen ? CSimCalendar::PreviousTradingDay(date) : CSimCalendar::TradingDayOnOrBefore(date);
     if (!m_bLive)
         m_nStartClock = kDemoStart;
+    if (storedUtc != 0)
+        GoOnFrom(storedUtc);
+}
+
+// Playing time the store already holds would show a market frozen until the clock caught up.
+void CSimClock::GoOnFrom(std::int64_t storedUtc)
+{
+    int date = 0;
+    int clock = 0;
+    CSimCalendar::TaipeiOf(storedUtc, date, clock);
+    if (date < m_nStartDate || (date == m_nStartDate && clock <= m_nStartClock))
+        return;
+    m_bLive = false;
+    const bool dayOver = clock >= kLiveUntil || !CSimCalendar::IsTradingDay(CSimCalendar::DaysOf(date));
+    m_nStartDate = dayOver ? CSimCalendar::NextTradingDay(date) : date;
+    m_nStartClock = dayOver ? kDemoStart : clock;
 }
 
 tagSIM_TIME CSimClock::At(std::int64_t elapsed) const

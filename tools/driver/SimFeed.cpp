@@ -140,25 +140,6 @@ std::vector<tagV6_REPORT> CSimFeed::Reports(const std::string& market, const tag
     return reports;
 }
 
-tagV6_ORDERBOOK CSimFeed::OrderBook(int sec, const tagSIM_TIME& time) const
-{
-    const tagSIM_SECURITY& security = m_market.Security(sec);
-    const int second = std::max(SessionSecond(sec, time), 0);
-    const tagSIM_QUOTE quote = m_market.QuoteAt(sec, time.nDate, second);
-    const tagSIM_LEVELS levels = m_market.LevelsAt(sec, time.nDate, second, quote);
-    tagV6_ORDERBOOK book {};
-    WriteCp950Field(book.szMarket, security.market);
-    WriteCp950Field(book.szCode, security.code);
-    book.nTime = CSimCalendar::HhmmssOf(time.nClock);
-    book.nPrice = quote.nLast;
-    book.nVolume = levels.nBidVolume[0];
-    for (int i = 0; i < 5; ++i) {
-        book.asks[i] = {levels.nAskPrice[i], levels.nAskVolume[i]};
-        book.bids[i] = {levels.nBidPrice[i], levels.nBidVolume[i]};
-    }
-    return book;
-}
-
 std::vector<tagV6_TICK> CSimFeed::Ticks(int sec, const tagSIM_TIME& time) const
 {
     const tagSIM_SECURITY& security = m_market.Security(sec);

@@ -1,5 +1,5 @@
 // CSimFeed: the simulated market in the driver's wire records: the security list, real-time
-// quotes with their order books, ticks and history bars, with raw prices in cents (price-format
+// quotes with their five-level books, ticks and history bars, with raw prices in cents (price-format
 // code 2) and times in Taipei time (bars as UTC times). Reads the model; one thread at a time.
 #pragma once
 
@@ -23,7 +23,6 @@ public:
     // market's rising and falling counts and its bid and ask totals.
     std::vector<tagV6_REPORT> Reports(const std::string& market, const tagSIM_TIME& time) const;
     tagV6_REPORT Report(int sec, const tagSIM_TIME& time) const;
-    tagV6_ORDERBOOK OrderBook(int sec, const tagSIM_TIME& time) const;
     // The trades of the day up to a time.
     std::vector<tagV6_TICK> Ticks(int sec, const tagSIM_TIME& time) const;
     // Day bars of the trading days from `from` up to, not including, `until`.

@@ -107,6 +107,7 @@ void CStkDoc::GoToRecallDay(int day)
         for (int i = 0; i < store->GetMarketArraySize(); ++i) store->GetMarket(i)->UpdateTradeTime(true);
         for (const StkHandle& stk : store->GetAllStks()) stk->MoveOtherDayStart(start);
         recall.BeginRecall(day);
+        if (CStkHisLink* link = GetStkHisLink()) link->OpenRecallFiles(*store, day);
         SetListHistoryRange(true, start, start);
     }
     ReloadViews();

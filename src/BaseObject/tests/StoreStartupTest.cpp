@@ -14,6 +14,7 @@
 #include "BaseObject/StkType_V6.h"
 #include "BaseObject/TradeSession.h"
 #include "MarketTestSupport.h"
+#include "foundation/StartupPlace.h"
 #include "history/HisMarketFiles.h"
 #include "history/HisStoreLink.h"
 #include "history/TickWriter.h"
@@ -169,8 +170,11 @@ protected:
         m_run = std::make_unique<tagRUN>();
         Store().SetFolders(m_install.DataFolder(), m_install.BlockFolder(), m_install.Path());
         Store().SetRegistryStore(&m_registry);
-        Store().SetSteps({[this](const std::string& title) { return LoadIndex(title); },
-                          [this] { ++m_resultBlockLoads; }, [this] { ++m_importerStops; }});
+        tagSTORE_STEPS& steps = Store().Steps();
+        steps.loadCustomIndex.Join("custom indices", EStartupPlace::kMarketStore,
+                                   [this](const std::string& title) { return LoadIndex(title); });
+        steps.loadResultBlocks.Join("screening", EStartupPlace::kMarketStore, [this] { ++m_resultBlockLoads; });
+        steps.stopDownloadImporter.Join("package installer", EStartupPlace::kMarketStore, [this] { ++m_importerStops; });
         GetRecordingUiSink().Clear();
         return Store().Start(m_rows, 0, "230612");
     }
@@ -260,16 +264,26 @@ TEST_F(StoreStartup, StartLoadsTheInstallation)
     EXPECT_EQ(Kinds(Market("TF").GetStorages()), (std::set<int>{2, 3, 4, 7, 12, 13}));
     EXPECT_EQ(Kinds(Market("OP").GetStorages()), (std::set<int>{2, 3, 4, 7}));
     EXPECT_TRUE(Kinds(Market("UI").GetStorages()).empty());
+    // The block files, 4.4 MB of empty directory each, are made at their first write, not at the
+    // start: the extended day file of a configured market; without a configuration the bar and
+    // extended day files (the daily tables belong to TW and TO).
+    EXPECT_FALSE(FileExists(m_install.DataFolder() + "ESTDAY.HES"));
     for (const char* code : {"TW", "TF", "OP"}) {
         SCOPED_TRACE(code);
         ASSERT_NE(Market(code).GetHisFiles(), nullptr);
-        EXPECT_TRUE(Market(code).GetHisFiles()->Files().IsOpen(COldHisFiles::kExtDayFile));
-        EXPECT_FALSE(Market(code).GetHisFiles()->Files().IsOpen(0));
+        COldHisFiles& files = Market(code).GetHisFiles()->Files();
+        EXPECT_FALSE(files.IsOpen(COldHisFiles::kExtDayFile));
+        EXPECT_FALSE(FileExists(files.GetPath(COldHisFiles::kExtDayFile)));
+        EXPECT_NE(files.GetFileToWrite(COldHisFiles::kExtDayFile), nullptr);
+        EXPECT_TRUE(FileExists(files.GetPath(COldHisFiles::kExtDayFile)));
+        EXPECT_EQ(files.GetFileToWrite(0), nullptr);
     }
     for (const char* code : {"TW", "TF", "OP", "UI"}) EXPECT_NE(Market(code).GetTickStore(), nullptr) << code;
-    // Without a configuration: the bar and extended day files (the daily tables belong to TW and TO).
-    for (int file = 0; file < COldHisFiles::kFileCount; ++file)
-        EXPECT_EQ(Market("UI").GetHisFiles()->Files().IsOpen(file), file <= COldHisFiles::kExtDayFile) << file;
+    for (int file = 0; file < COldHisFiles::kFileCount; ++file) {
+        COldHisFiles& files = Market("UI").GetHisFiles()->Files();
+        EXPECT_FALSE(FileExists(files.GetPath(file))) << file;
+        EXPECT_EQ(files.GetFileToWrite(file) != nullptr, file <= COldHisFiles::kExtDayFile) << file;
+    }
 
     EXPECT_EQ(m_options.rates, std::vector<std::string>{m_install.DataFolder() + "rates.xml"});
     EXPECT_EQ(m_resultBlockLoads, 1);

@@ -35,10 +35,10 @@ protected:
         SetAppDir(m_previousDir);
     }
 
-    void Install(const std::string& file)
+    void Install(const std::string& file, const char* plugin = LWWFL_TEST_PLUGIN)
     {
         std::filesystem::create_directories(std::filesystem::path(m_dir / file).parent_path());
-        std::filesystem::copy_file(LWWFL_TEST_PLUGIN, m_dir / file);
+        std::filesystem::copy_file(plugin, m_dir / file);
     }
     const tagSEEN& Seen()
     {
@@ -102,6 +102,45 @@ TEST_F(FormulaPluginTest, ArgumentsAreDescribedByKind)
     EXPECT_EQ(seen.fY, 5.0f);
     EXPECT_STREQ(seen.szCode, "2330");
     EXPECT_EQ(seen.nBarCount, 100);
+    EXPECT_EQ(seen.nSize, 192u);
+    EXPECT_EQ(seen.nVersion, 2u);
+}
+
+TEST_F(FormulaPluginTest, ThePluginReadsFinanceAndExRights)
+{
+    tagFINANCE_DATA finance{};
+    finance.time = bars[10].time;
+    finance.fValue[0] = 123.5f;   // FINANCE(1)
+    finance.fValue[55] = 9.0f;    // FINANCE(56)
+    stk->SetFinance(finance);
+    // Newest first, as the security keeps them.
+    stk->SetSplits({tagSPLITDATA{bars[50].time, 0.1f, 0, 0, 2.5f}, tagSPLITDATA{bars[20].time, 0, 0, 0, 1.0f}});
+    runner.SetStock(stk);
+    ASSERT_EQ(Run("A:\"MYDLL@FIN\"(0); B:\"MYDLL@FIN\"(1); D:\"MYDLL@FIN\"(56); E:\"MYDLL@DIVIDENDS\"(C);"), RUN_OK);
+    EXPECT_EQ(Line(0)[0], static_cast<float>(bars[10].time));
+    EXPECT_EQ(Line(1)[99], 123.5f);
+    EXPECT_EQ(Line(2)[99], 9.0f);
+    const struct {
+        int bar;
+        float dividends;
+    } sums[] = {{19, 0}, {20, 1.0f}, {49, 1.0f}, {50, 3.5f}, {99, 3.5f}};
+    for (const auto& s : sums)
+        EXPECT_EQ(Line(3)[s.bar], s.dividends) << s.bar;
+
+    // A security without either: an all-zero finance record and no events.
+    runner.SetStock(NewStock("TW", "2303", "聯電"));
+    ASSERT_EQ(runner.Run(), RUN_OK);
+    EXPECT_EQ(Line(1)[99], 0.0f);
+    EXPECT_EQ(Line(3)[99], 0.0f);
+}
+
+TEST_F(FormulaPluginTest, APluginOfTheFirstVersionStillWorks)
+{
+    Install("FmlDLL/OLD.so", LWWFL_TEST_PLUGIN_V1);
+    ASSERT_EQ(Run("X:\"OLD@BODY\"(C);"), RUN_OK);
+    ASSERT_EQ(Line(0).GetFirstValid(), 0);
+    for (int i : {0, 1, 2, 99})
+        EXPECT_EQ(Line(0)[i], bars[static_cast<size_t>(i)].fClose - bars[static_cast<size_t>(i)].fOpen) << i;
 }
 
 TEST_F(FormulaPluginTest, ThePluginSeesACopyOfTheBars)

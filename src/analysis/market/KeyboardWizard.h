@@ -15,15 +15,18 @@ class CWnd;
 
 // The result kinds, also the bits of the kinds a window accepts.
 enum : int {
-    KBD_STK = 0x01,           // a security: stk
-    KBD_FORMULA = 0x02,       // a formula to apply: pFormula
-    KBD_PERIOD = 0x04,        // a period command: nCode its command id
-    KBD_COMMAND = 0x08,       // a command for the window: nCode its id
-    KBD_BLOCK = 0x10,         // a block: pBlock
-    KBD_RANKING = 0x20,       // a market ranking: nCode its market code (1..4 and block codes)
-    KBD_RANKING_TYPE = 0x40,  // a ranking type of the quote list: nCode its command id
-    KBD_COMMAND_ALT = 0x200,  // a command outside the browse grid: nCode its id
-    KBD_OTHER_BLOCK = 0x400,  // a block the quote list shows apart from the classified ones: pBlock
+    KBD_STK = 0x01,            // a security: stk
+    KBD_FORMULA = 0x02,        // a formula to apply: pFormula
+    KBD_PERIOD = 0x04,         // a period command: nCode its command id
+    KBD_COMMAND = 0x08,        // a command for the window (a chart type): nCode its id
+    KBD_BLOCK = 0x10,          // a block: pBlock
+    KBD_RANKING = 0x20,        // a market ranking: nCode its market code (1..4 and block codes)
+    KBD_RANKING_TYPE = 0x40,   // a ranking type of the quote list: nCode its command id
+    KBD_MAIN_COMMAND = 0x80,   // a main-window command the wizard posts itself: nCode its id
+    KBD_TYPED_PERIOD = 0x100,  // accepted only: typed period texts such as "5DAY" set the period
+    KBD_COMMAND_ALT = 0x200,   // a command outside the browse grid (a template): nCode its id
+    KBD_OTHER_BLOCK = 0x400,   // a block the quote list shows apart from the classified ones: pBlock
+    KBD_LAYOUT = 0x800,        // a saved window layout the wizard posts itself: nCode its command
 };
 
 // What the wizard chose for a character; nKind 0 while the user types on.

@@ -28,14 +28,14 @@ std::string DateText(time32_t t)
 
 CPatternEditDlg::CPatternEditDlg(CWnd* pParentWnd) : COkCancelDlg(IDD_PATTERN_EDIT, pParentWnd) {}
 
-std::string CPatternEditDlg::RefusalOf(const std::string& name)
+std::string CPatternEditDlg::RefusalOf(const std::string& name, const std::string& ownName)
 {
     if (!CPattern::IsValidName(name))
         return kBadName;
     if (name == kTempName)
         return kTempReserved;
     const CPatternTree* tree = CProgramObject<CPatternTree>::Get();
-    if (tree && tree->FindByName(name))
+    if (tree && (ownName.empty() || name != ownName) && tree->FindByName(name))
         return kNameTaken;
     return {};
 }
@@ -62,7 +62,7 @@ void CPatternEditDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    if (const std::string refusal = RefusalOf(m_strName); !refusal.empty()) {
+    if (const std::string refusal = RefusalOf(m_strName, m_strOwnName); !refusal.empty()) {
         RefuseField(IDC_PATTERN_NAME, refusal);
         return;
     }

@@ -13,11 +13,18 @@ public:
 
     explicit CPatternEditDlg(CWnd* pParentWnd);
 
+    // A new pattern, or one of the tree edited again (its own name may stay).
     void SetPattern(const CPattern& pattern) { m_pattern = pattern; }
+    void SetEditedPattern(const CPattern& pattern)
+    {
+        m_pattern = pattern;
+        m_strOwnName = pattern.m_strName;
+    }
     // After IDOK: the edited copy.
     const CPattern& GetPattern() const { return m_pattern; }
-    // Why the name is refused; empty when it may be taken.
-    static std::string RefusalOf(const std::string& name);
+    // Why the name is refused; empty when it may be taken (ownName: the edited pattern's, which
+    // it keeps).
+    static std::string RefusalOf(const std::string& name, const std::string& ownName = {});
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -28,4 +35,5 @@ protected:
 private:
     CPattern m_pattern;
     std::string m_strName;
+    std::string m_strOwnName;
 };

@@ -1,8 +1,10 @@
 #include "analysis/stats/PatternTree.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "foundation/FileHelpers.h"
+#include "platform/base/PathMap.h"
 
 CPatternTree::Handle CPatternTree::FindByName(const std::string& name) const
 {
@@ -14,6 +16,7 @@ CPatternTree::Handle CPatternTree::FindByName(const std::string& name) const
 
 int CPatternTree::LoadFolder(const std::string& folder)
 {
+    m_strFolder = folder;
     int loaded = 0;
     for (const std::string& title : ListFileTitles(folder, CPattern::kFileExt)) {
         auto pattern = std::make_shared<CPattern>();
@@ -24,4 +27,16 @@ int CPatternTree::LoadFolder(const std::string& folder)
         ++loaded;
     }
     return loaded;
+}
+
+bool CPatternTree::SavePattern(const CPattern& pattern) const
+{
+    return !m_strFolder.empty() && pattern.Save(m_strFolder);
+}
+
+bool CPatternTree::DeletePatternFile(const std::string& name) const
+{
+    if (m_strFolder.empty() || !CPattern::IsValidName(name)) return false;
+    std::error_code ec;
+    return std::filesystem::remove(MapPath(CPattern::FilePath(m_strFolder, name)), ec);
 }

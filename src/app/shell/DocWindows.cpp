@@ -58,7 +58,7 @@ CDocWindows::CDocWindows(CStkData& store, CSTKDRV& link, CMDIFrameWnd& frame, CS
 
 void CDocWindows::NotifyPlugins() const
 {
-    if (m_pCore && m_pCore->Entries().notifyPlugins) m_pCore->Entries().notifyPlugins(kChangeQuotes);
+    if (m_pCore) m_pCore->Entries().notifyPlugins.Each(kChangeQuotes);
 }
 
 CDocWindows::~CDocWindows()

@@ -135,8 +135,8 @@ void CDocWindows::ApplyLayout(CLayout& layout, bool bListOnly)
             if (CStkViewBase* view = RoleViewOf(m_doc, opened)) view->ApplyLayoutFields(item);
         } else if (!bListOnly) {
             opened = OpenLayoutItem(item, charts);
-            if (opened) PlaceLayoutWindow(*opened, item, firstMaximized);
         }
+        if (opened && !bListOnly) PlaceLayoutWindow(*opened, item, firstMaximized);
         if (i == 0) first = opened;
     }
     if (first && !bListOnly) {

@@ -18,7 +18,15 @@
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSlots.h"
 
-CFrameDriverHost::CFrameDriverHost(CMainFrameCore& frame, CStkData& store) : m_frame(frame), m_store(store) {}
+CFrameDriverHost::CFrameDriverHost(CMainFrameCore& frame, CStkData& store) : m_frame(frame), m_store(store)
+{
+    CProgramObject<tagDRIVER_HOST_ENTRIES>::Install(&m_entries);
+}
+
+CFrameDriverHost::~CFrameDriverHost()
+{
+    CProgramObject<tagDRIVER_HOST_ENTRIES>::Remove(&m_entries);
+}
 
 int CFrameDriverHost::GetDriverMode()
 {
@@ -67,7 +75,7 @@ void CFrameDriverHost::CollectChartedStocks(StkLabelMap& charted)
 
 void CFrameDriverHost::NotifyPluginsOfRequest(const StkHandle& stk, int kind, int value)
 {
-    if (m_entries.notifyPluginsOfRequest) m_entries.notifyPluginsOfRequest(stk, kind, value);
+    m_entries.notifyPluginsOfRequest.Each(stk, kind, value);
 }
 
 void CFrameDriverHost::RefreshHistoryViews(const StkHandle&)
@@ -96,7 +104,7 @@ void CFrameDriverHost::OnStkReset(const StkHandle& stk)
     stk->ResetQuote(false, true);
     stk->FreePeriodData(PERIOD_DAY);
     stk->FreePeriodData(PERIOD_MIN5);
-    if (m_entries.broadcastReload) m_entries.broadcastReload();
+    m_entries.broadcastReload.Each();
 }
 
 void CFrameDriverHost::OnQuoteLogout()

@@ -10,24 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "app/DriverHostEntries.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/StkDrvV6Host.h"
 
 class CMainFrameCore;
 class CStkData;
 
-// What the host hands on to parts whose owners fill these entries when they land; an empty
-// entry does nothing.
-struct tagDRIVER_HOST_ENTRIES {
-    // Loaded plug-ins hear of a request to the driver.
-    std::function<void(const StkHandle& stk, int kind, int value)> notifyPluginsOfRequest;
-    // The reload broadcasts of the application (list reload, reload without a security).
-    std::function<void()> broadcastReload;
-};
-
 class CFrameDriverHost : public CDriverLinkHost, public CStkDrvV6Host {
 public:
+    // While it lives its entries are the program's (CProgramObject) for the subsystems to join.
     CFrameDriverHost(CMainFrameCore& frame, CStkData& store);
+    ~CFrameDriverHost() override;
     CFrameDriverHost(const CFrameDriverHost&) = delete;
     CFrameDriverHost& operator=(const CFrameDriverHost&) = delete;
 

@@ -14,6 +14,7 @@
 #include "app/shell/WorkspaceOptions.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/ProgramObject.h"
+#include "foundation/StartupPlace.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/sys/RegistryStore.h"
@@ -36,6 +37,7 @@
 namespace {
 
 constexpr UINT kFormulaManagerCommand = 33320;  // "公式管理器"
+constexpr const char* kStatusWindowEntry = "frame: status window";
 
 constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 constexpr UINT kTickerCommand = 33126;
@@ -196,9 +198,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     m_pClipboardMonitor = std::make_unique<CClipboardMonitorDlg>(this);
     // The watch starts with the option, once the frame runs.
     PostMessage(WM_CLIPBOARD_WATCH, 1, 0);
-    m_core.Entries().updateQuoteCount = [info = m_pStatusInfo.get()](bool newQuote) {
-        info->UpdateQuoteCount(newQuote ? FALSE : TRUE);
-    };
+    m_core.Entries().updateQuoteCount.Join(kStatusWindowEntry, EStartupPlace::kMainFrame,
+                                           [info = m_pStatusInfo.get()](bool newQuote) {
+                                               info->UpdateQuoteCount(newQuote ? FALSE : TRUE);
+                                           });
     m_core.Attach(m_hWnd);
     m_core.StartTimers();
     SetWindowText(g_Options.System.strAppTitle.c_str());
@@ -273,21 +276,18 @@ void CMainFrame::BuildAccelerators()
         {FVIRTKEY, static_cast<WORD>(VK_F2), static_cast<WORD>(override ? ID_F2_OVERRIDE : ID_QUOTE_LIST)},
         {FVIRTKEY, static_cast<WORD>(VK_F11), static_cast<WORD>(override ? ID_F11_OVERRIDE : ID_EX_RIGHTS)},
         {FVIRTKEY | FALT, static_cast<WORD>('S'), static_cast<WORD>(ID_ALT_S)},
-        {FVIRTKEY | FCONTROL, static_cast<WORD>('P'), static_cast<WORD>(ID_FILE_PRINT)},
     };
     m_hAccel = CreateAcceleratorTable(entries, static_cast<int>(std::size(entries)));
-    m_hAccelTable = m_hAccel;
 }
 
 void CMainFrame::OnDestroy()
 {
-    m_core.Entries().updateQuoteCount = nullptr;
+    m_core.Entries().updateQuoteCount.Leave(kStatusWindowEntry);
     if (m_pStatusInfo && ::IsWindow(m_pStatusInfo->GetSafeHwnd())) m_pStatusInfo->DestroyWindow();
     OnClipboardWatch(0, 0);
     if (m_pClipboardMonitor) m_pClipboardMonitor->DestroyModeless();
     CMDIFrameWndEx::OnDestroy();
     CWindowRegistry::ReleaseCommandWindows();
-    m_hAccelTable = nullptr;
     if (m_hAccel) DestroyAcceleratorTable(m_hAccel);
     m_hAccel = nullptr;
     m_core.SetStatusPanes(nullptr);
@@ -433,7 +433,7 @@ void CMainFrame::OnSystemOptions()
     // The sheet installed the changed options; the formula runs read the provider's copy.
     if (CFncDataLink* link = CFncDataLink::GetInstalled()) link->SetSettings(GetFncSettings());
     SaveOptionValues();
-    if (result.bDataChanged && m_core.Entries().broadcastReload) m_core.Entries().broadcastReload();
+    if (result.bDataChanged) m_core.Entries().broadcastReload.Each();
     if (result.bLookChanged) {
         m_pStatusBar->SetPaneTextColor(CMyStatusBar::kClockPane, g_ColorFontSchemes.GetTextColor(), FALSE);
         m_pStatusBar->Invalidate(FALSE);

@@ -53,9 +53,12 @@ public:
     BOOL IsDrawToolBarShown() const { return m_bDrawToolBarShown; }
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    // Ctrl+Q opens the options board (the key goes on to the focused window); a click at the
-    // frame's left edge, off the docked bars, shows or hides the management pane instead.
+    // The frame's own keys (F2, F11, Alt+S) come before every other accelerator; Ctrl+Q opens
+    // the options board (the key goes on to the focused window); a click at the frame's left
+    // edge, off the docked bars, shows or hides the management pane instead. Then the active
+    // child's accelerators, then the main frame's (resource 124).
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    HACCEL GetOwnAccelerators() const { return m_hAccel; }
     CWorkspaceBar& GetWorkspace() { return m_wndWorkspace; }
     CToolBoxBar& GetToolBox() { return m_wndToolBox; }
     CClipboardMonitorDlg& GetClipboardMonitor() { return *m_pClipboardMonitor; }

@@ -18,6 +18,7 @@
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/MsgWnd.h"
 #include "platform/sys/UiService.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Wnd.h"
 #include "quotedriver/DriverMarket.h"
 #include "quotedriver/DriverStore.h"
@@ -33,6 +34,18 @@ constexpr const char* kExitQuestion = "真的要離開嗎?";
 constexpr const char* kCloseDayQuestion = "接收過新的即時數據，是否做收盤處理?";
 // The futures market whose data also counts as new real-time data.
 constexpr const char* kFuturesIndexLabel = "TFFITX";
+
+// The close under way, however it ends.
+class CCloseRun {
+public:
+    explicit CCloseRun(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~CCloseRun() { m_flag = false; }
+    CCloseRun(const CCloseRun&) = delete;
+    CCloseRun& operator=(const CCloseRun&) = delete;
+
+private:
+    bool& m_flag;
+};
 
 }  // namespace
 
@@ -60,7 +73,9 @@ int CMainFrameCore::AskExit()
 
 void CMainFrameCore::OnClose()
 {
-    if (!CanCloseNow()) {
+    // A close runs from the program's own loop, never inside a dialog's or inside itself.
+    if (m_bInClose) return;
+    if (CDialog::IsInModalLoop() || !CanCloseNow()) {
         ::SetTimer(m_hWnd, kCloseRetryTimer, kCloseRetry);
         return;
     }
@@ -78,6 +93,14 @@ void CMainFrameCore::OnClose()
 
 LRESULT CMainFrameCore::OnExitRequest(WPARAM, LPARAM)
 {
+    if (m_bInClose) return 1;
+    // The dialogs that run end first (each with the answer that does the least); the close
+    // follows from the loop outside them.
+    if (CDialog::IsInModalLoop()) {
+        CDialog::EndModalLoops();
+        ::SetTimer(m_hWnd, kExitRetryTimer, kCloseRetry);
+        return 1;
+    }
     if (!CanCloseNow()) {
         ::SetTimer(m_hWnd, kExitRetryTimer, kCloseRetry);
         return 1;
@@ -89,17 +112,20 @@ LRESULT CMainFrameCore::OnExitRequest(WPARAM, LPARAM)
 
 void CMainFrameCore::FinishClose()
 {
+    // A request that arrives while the close pumps messages changes nothing: the layout is
+    // written once, from the whole frame.
+    const CCloseRun closing(m_bInClose);
     m_store.SaveTickLabels();
     if (m_bShutdownAutoTrade) {
         ShutdownAutoTrade();
         m_bShutdownAutoTrade = false;
     }
-    if (m_entries.unloadPlugins) m_entries.unloadPlugins();
+    m_entries.unloadPlugins.Each();
     for (UINT_PTR timer : {kClockTimer, kMinuteTimer, kPositionsTimer, kOrderClientTimer, kIndexTimer})
         ::KillTimer(m_hWnd, timer);
     if (m_link.m_bReceiving) m_link.Stop();
     CloseDayAtExit(Time32Now());
-    if (m_closeSteps.saveLayout) m_closeSteps.saveLayout();
+    m_closeSteps.saves.EachReversed();
     ReleaseStkData(m_store);
     SaveModifiedStores();
     if (CQuoteLogin* login = CProgramObject<CQuoteLogin>::Get()) login->ClearPassword();
@@ -111,7 +137,7 @@ void CMainFrameCore::SaveModifiedStores()
 {
     if (CFormulaTree* formulas = CProgramObject<CFormulaTree>::Get()) formulas->SaveFormulaFiles();
     if (CStkDrawObjects* drawings = CProgramObject<CStkDrawObjects>::Get()) drawings->SaveModified();
-    if (m_entries.saveModifiedStores) m_entries.saveModifiedStores();
+    m_entries.saveModifiedStores.Each();
 }
 
 void CMainFrameCore::CloseDayAtExit(time32_t now)
@@ -134,9 +160,9 @@ void CMainFrameCore::CloseDayAtExit(time32_t now)
         reference = market.GetTradeDate();
         ++processed;
     }
-    if (processed > 0 && archive.bSaveExtData && m_entries.recalcExtData) {
+    if (processed > 0 && archive.bSaveExtData && !m_entries.recalcExtData.IsEmpty()) {
         const time32_t zone = static_cast<time32_t>(GetTimeZoneHours()) * 3600;
-        m_entries.recalcExtData((zone + reference) / 86400 * 86400);
+        m_entries.recalcExtData.Each((zone + reference) / 86400 * 86400);
     }
 }
 

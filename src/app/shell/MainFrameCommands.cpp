@@ -467,13 +467,13 @@ void CMainFrame::OnStatusInfo()
 void CMainFrame::OnPlugin(UINT nID)
 {
     const auto index = static_cast<size_t>(nID - kPluginFirst);
-    if (index < GetPlugins().size() && m_core.Entries().openPlugin) m_core.Entries().openPlugin(static_cast<int>(index));
+    if (index < GetPlugins().size()) m_core.Entries().openPlugin.Each(static_cast<int>(index));
 }
 
 void CMainFrame::OnUpdatePlugin(CCmdUI* pCmdUI)
 {
     const auto index = static_cast<size_t>(pCmdUI->m_nID - kPluginFirst);
-    pCmdUI->Enable(index < GetPlugins().size() && m_core.Entries().openPlugin ? TRUE : FALSE);
+    pCmdUI->Enable(index < GetPlugins().size() && !m_core.Entries().openPlugin.IsEmpty() ? TRUE : FALSE);
 }
 
 LRESULT CMainFrame::OnOpenStockChart(WPARAM, LPARAM text)
@@ -488,6 +488,6 @@ LRESULT CMainFrame::OnOpenStockChart(WPARAM, LPARAM text)
 
 LRESULT CMainFrame::OnPluginEvent(WPARAM wParam, LPARAM lParam)
 {
-    if (m_core.Entries().handlePluginMessage) m_core.Entries().handlePluginMessage(wParam, lParam);
+    m_core.Entries().handlePluginMessage.Each(wParam, lParam);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "BaseObject/StkMessages.h"
 #include "app/ShellMessages.h"
 #include "chartview/ChartViewMessages.h"
+#include "foundation/ProgramObject.h"
 #include "history/TickWriter.h"
 #include "platform/sys/MessageApi.h"
 #include "quotedriver/StkDrvData.h"
@@ -50,6 +51,14 @@ END_MESSAGE_MAP()
 CMainFrameCore::CMainFrameCore(CStkData& store, CTickWriter& writer, CSTKDRV& link, CStkDrvData& packets)
     : m_store(store), m_writer(writer), m_link(link), m_packets(packets)
 {
+    CProgramObject<tagFRAME_ENTRIES>::Install(&m_entries);
+    CProgramObject<tagCLOSE_STEPS>::Install(&m_closeSteps);
+}
+
+CMainFrameCore::~CMainFrameCore()
+{
+    CProgramObject<tagCLOSE_STEPS>::Remove(&m_closeSteps);
+    CProgramObject<tagFRAME_ENTRIES>::Remove(&m_entries);
 }
 
 LRESULT CMainFrameCore::OnRestoreLayout(WPARAM, LPARAM)

@@ -17,6 +17,8 @@
 
 #include "BaseObject/StkArray.h"
 #include "BaseObject/dialogs/StkViewBase.h"
+#include "app/CloseSteps.h"
+#include "app/FrameEntries.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/CmdTarget.h"
 #include "platform/sys/WndHandle.h"
@@ -33,55 +35,6 @@ class CCmdUI;
 class CTickWriter;
 class CView;
 struct tagDRV_PACKET;
-
-// What the frame tells or asks of the parts whose owners fill these entries when they land; an
-// empty entry does nothing.
-struct tagFRAME_ENTRIES {
-    // Every loaded plug-in hears that data of the kind changed.
-    std::function<void(WPARAM kind)> notifyPlugins;
-    // The windows that follow one security through each quote batch (the tick list, the two
-    // market-profile charts) refresh when theirs is in it.
-    std::function<void(const StkArray& changed)> refreshQuoteWindows;
-    // The alert window repaints its list; false while it is busy (the next flush asks again).
-    std::function<bool()> repaintAlertList;
-    // The auto-trade plug-in manager: positions of its strategy links (every 10 s), a check that
-    // the order client still runs (every 3 s), links closed that were silent too long while no
-    // quote login holds, the contract month it last announced (0 none) and what it sends to the
-    // order client.
-    std::function<void()> sendStrategyPositions;
-    std::function<void()> checkOrderClient;
-    std::function<void(time32_t now)> closeSilentStrategyLinks;
-    std::function<int()> getContractMonth;
-    std::function<void(int month)> setContractMonth;
-    std::function<void(int code, const std::string& text)> sendToOrderClient;
-    // The extended and cross-section data of a day (local midnight) recomputed.
-    std::function<void(time32_t day)> recalcExtData;
-    // The status information window's quote counters (newQuote: a quote notification).
-    std::function<void(bool newQuote)> updateQuoteCount;
-    // The importers of the driver's data files (kinds 0, 1, 3 to 5, 8 to 11): the result the
-    // driver is answered with, above 0 when the file was imported.
-    std::function<int(int kind, const std::string& path, int option)> importDataFile;
-    // The auto-trade manager shuts down (the quote login ended, receiving stopped, the program
-    // closes); the loaded plug-ins are stopped and unloaded.
-    std::function<void()> shutdownAutoTrade;
-    std::function<void()> unloadPlugins;
-    // The modified stores besides the formula library and the drawings saved at the close
-    // (alerts, parameter sets).
-    std::function<void()> saveModifiedStores;
-    // The application's reload broadcast to the plug-ins and views (no security: all of them).
-    std::function<void()> broadcastReload;
-    // The plug-in manager: the plug-in of the list index opened, and a plug-in's message.
-    std::function<void(int index)> openPlugin;
-    std::function<void(WPARAM, LPARAM)> handlePluginMessage;
-};
-
-// What the frame and the application do in the close sequence: the window layout saved as the
-// last exit's, and the frame window closed at its end (without one the core's window is
-// destroyed).
-struct tagCLOSE_STEPS {
-    std::function<void()> saveLayout;
-    std::function<void()> closeWindow;
-};
 
 class CMainFrameCore : public CCmdTarget {
 public:
@@ -122,7 +75,10 @@ public:
     // A market is closed at exit only this long after its last session.
     static constexpr time32_t kExitCloseDelay = 300;
 
+    // While it lives its entries and close steps are the program's (CProgramObject) for the
+    // subsystems to join.
     CMainFrameCore(CStkData& store, CTickWriter& writer, CSTKDRV& link, CStkDrvData& packets);
+    ~CMainFrameCore() override;
     CMainFrameCore(const CMainFrameCore&) = delete;
     CMainFrameCore& operator=(const CMainFrameCore&) = delete;
 
@@ -137,7 +93,7 @@ public:
     CTickWriter& GetTickWriter() const { return m_writer; }
     CSTKDRV& GetLink() const { return m_link; }
     CStkDrvData& GetPackets() const { return m_packets; }
-    void SetCloseSteps(tagCLOSE_STEPS steps) { m_closeSteps = std::move(steps); }
+    tagCLOSE_STEPS& CloseSteps() { return m_closeSteps; }
     // What WM_RESTORE_LAYOUT (posted at the end of the start-up) does: the last exit's layout.
     void SetLayoutRestore(std::function<void()> restore) { m_restoreLayout = std::move(restore); }
 
@@ -328,5 +284,6 @@ private:
     // Closing.
     bool m_bExitConfirmed = false;
     bool m_bExternalClose = false;
+    bool m_bInClose = false;  // FinishClose runs
     bool m_bShutdownAutoTrade = true;
 };

@@ -25,7 +25,7 @@
 
 LRESULT CMainFrameCore::OnStkDataChanged(WPARAM kind, LPARAM payload)
 {
-    if (m_entries.notifyPlugins) m_entries.notifyPlugins(kind);
+    m_entries.notifyPlugins.Each(kind);
     switch (kind) {
     case kChangeQuotes:
         if (payload) OnQuotesChanged(*reinterpret_cast<StkArray*>(payload));
@@ -69,7 +69,7 @@ void CMainFrameCore::OnQuotesChanged(StkArray& changed)
         else if (auto* board = dynamic_cast<COptionsBoardBase*>(&role))
             ServeOptionsBoard(view, *board, changed);
     });
-    if (m_entries.refreshQuoteWindows) m_entries.refreshQuoteWindows(changed);
+    m_entries.refreshQuoteWindows.Each(changed);
     CWindowRegistry::RefreshQuoteWindows(changed);
     bool boardChanged = false;
     for (const StkHandle& stk : changed) boardChanged = boardChanged || IsBoardStk(stk);
@@ -157,7 +157,8 @@ void CMainFrameCore::FlushChartUpdates()
         m_bBrowseFlushWanted = false;
         OnQuoteUpdate(0, 0);
     }
-    if (m_bAlertListDirty && m_entries.repaintAlertList && m_entries.repaintAlertList()) m_bAlertListDirty = false;
+    if (m_bAlertListDirty && !m_entries.repaintAlertList.IsEmpty() && m_entries.repaintAlertList.EachTrue())
+        m_bAlertListDirty = false;
 }
 
 LRESULT CMainFrameCore::OnQuoteUpdate(WPARAM, LPARAM)

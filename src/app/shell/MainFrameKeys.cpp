@@ -9,6 +9,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
 #include "platform/sys/CmdUI.h"
+#include "platform/ui/AcceleratorApi.h"
 #include "platform/ui/ClipboardApi.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
@@ -35,6 +36,8 @@ bool IsDockedBarInUse(const CControlBar& bar)
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
+    const bool key = pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_SYSCHAR;
+    if (key && m_hAccel && ::TranslateAccelerator(m_hWnd, m_hAccel, pMsg)) return TRUE;
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == 'Q' && GetKeyState(VK_CONTROL) < 0) OnOptionsForSelection();
     const bool click = pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_NCLBUTTONDOWN;
     if (click && IsLeftEdgeClick(*pMsg)) {

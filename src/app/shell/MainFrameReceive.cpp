@@ -174,7 +174,7 @@ void CMainFrameCore::StopReceiving()
 
 void CMainFrameCore::ShutdownAutoTrade()
 {
-    if (m_entries.shutdownAutoTrade) m_entries.shutdownAutoTrade();
+    m_entries.shutdownAutoTrade.Each();
 }
 
 void CMainFrameCore::OnShowDriver()
@@ -273,7 +273,7 @@ int CMainFrameCore::OnDriverNotify(const tagDRV_PACKET& packet)
     } else {
         FlipReceiveImage();
     }
-    if (m_entries.updateQuoteCount) m_entries.updateQuoteCount(quotes);
+    m_entries.updateQuoteCount.Each(quotes);
     return 1;
 }
 
@@ -319,8 +319,8 @@ void CMainFrameCore::OnImportRequest(const tagDRV_PACKET& packet)
     int result = 0;
     if (file.empty())
         OutputDebugLine("CMainFrameCore: import request refused, not a file of the download folder: " + path);
-    else if (IsImportKind(kind) && m_entries.importDataFile)
-        result = m_entries.importDataFile(kind, file, option);
+    else if (IsImportKind(kind))
+        result = m_entries.importDataFile.FirstAnswer([](int answer) { return answer != 0; }, kind, file, option);
     // Handles are this program's own window ids: a window of another program is never found.
     if (::IsWindow(replyWnd)) ::PostMessage(replyWnd, replyMessage, replyParam, result);
     std::error_code ec;
@@ -391,7 +391,7 @@ LRESULT CMainFrameCore::OnFrameProgress(WPARAM position, LPARAM total)
 LRESULT CMainFrameCore::OnDriverPulse(WPARAM, LPARAM)
 {
     FlipReceiveImage();
-    if (m_entries.updateQuoteCount) m_entries.updateQuoteCount(false);
+    m_entries.updateQuoteCount.Each(false);
     return 0;
 }
 

@@ -64,10 +64,10 @@ void CMainFrameCore::OnTimer(UINT_PTR nIDEvent)
         OnViewTimer();
         break;
     case kPositionsTimer:
-        if (m_entries.sendStrategyPositions) m_entries.sendStrategyPositions();
+        m_entries.sendStrategyPositions.Each();
         break;
     case kOrderClientTimer:
-        if (m_entries.checkOrderClient) m_entries.checkOrderClient();
+        m_entries.checkOrderClient.Each();
         break;
     default:
         break;
@@ -93,7 +93,7 @@ void CMainFrameCore::OnClockTick(time32_t now)
         m_pPanes->ShowClock(clock);
         m_pPanes->ShowReceiveState(m_link.m_bReceiving && m_link.m_bQuoteLogin, m_nReceiveImage);
     }
-    if (!m_link.m_bQuoteLogin && m_entries.closeSilentStrategyLinks) m_entries.closeSilentStrategyLinks(now);
+    if (!m_link.m_bQuoteLogin) m_entries.closeSilentStrategyLinks.Each(now);
     SendContractMonth(now);
     if (++m_nClockTicks % kHistoryFlushTicks == 0) {
         m_nClockTicks = 0;
@@ -103,18 +103,18 @@ void CMainFrameCore::OnClockTick(time32_t now)
 
 void CMainFrameCore::SendContractMonth(time32_t now)
 {
-    if (!m_entries.getContractMonth || !m_entries.setContractMonth) return;
+    if (m_entries.getContractMonth.IsEmpty() || m_entries.setContractMonth.IsEmpty()) return;
     std::tm local{};
     if (!LocalTime32(now, &local)) return;
     const int month = local.tm_mon + 1;
-    const int announced = m_entries.getContractMonth();
+    const int announced = m_entries.getContractMonth.FirstAnswer([](int answer) { return answer != 0; });
     // Any other month, so that January follows December.
     if (announced <= 0 || announced == month) return;
-    m_entries.setContractMonth(month);
-    if (!m_entries.sendToOrderClient) return;
+    m_entries.setContractMonth.Each(month);
+    if (m_entries.sendToOrderClient.IsEmpty()) return;
     char text[96];
     std::snprintf(text, sizeof text, "<WISPTRADER><Order action = \"CurMonth\" value = \"%d\"/></WISPTRADER>", month);
-    m_entries.sendToOrderClient(kContractMonthCode, text);
+    m_entries.sendToOrderClient.Each(kContractMonthCode, text);
 }
 
 void CMainFrameCore::OnMinuteTick(time32_t now)
@@ -162,9 +162,9 @@ void CMainFrameCore::RunAfterCloseActions(time32_t referenceDate)
     const int action = GetOptionInt(EOption::AfterCloseAction);
     if (act && action == kStopReceiving && m_link.m_bReceiving)
         ::SendMessage(m_hWnd, WM_COMMAND, CStkDrvData::kDisconnectCommand, 0);
-    if (g_Options.DataArchive.bSaveExtData && m_entries.recalcExtData) {
+    if (g_Options.DataArchive.bSaveExtData && !m_entries.recalcExtData.IsEmpty()) {
         const time32_t zone = static_cast<time32_t>(GetTimeZoneHours()) * 3600;
-        m_entries.recalcExtData((referenceDate + zone) / 86400 * 86400);
+        m_entries.recalcExtData.Each((referenceDate + zone) / 86400 * 86400);
     }
     if (!act) return;
     if (action == kPowerOff) {

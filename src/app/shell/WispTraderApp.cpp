@@ -24,6 +24,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/AboutDlg.h"
+#include "app/shell/ExitSignalWnd.h"
 #include "app/shell/AddPlugDlg.h"
 #include "app/shell/SharedImageLists.h"
 #include "app/shell/SplashWnd.h"
@@ -44,6 +45,7 @@
 #include "foundation/LogThread1.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/SimpleLog.h"
+#include "foundation/StartupPlace.h"
 #include "foundation/StdStringHelpers.h"
 #include "foundation/VersionText.h"
 #include "history/HisFileSet.h"
@@ -57,7 +59,6 @@
 #include "platform/sys/ModuleLoader.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryStore.h"
-#include "platform/sys/TermSignalWatch.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/InstanceChecker.h"
@@ -72,7 +73,6 @@
 #include "settings/OptionSlots.h"
 #include "settings/StkDataStartup.h"
 #include "settings/SystemOptions.h"
-#include "trading/orderlink/TCManager.h"
 
 namespace {
 
@@ -121,22 +121,26 @@ bool CWispTraderApp::HasArgument(const std::string& argument) const
     return m_strCmdLine.find(argument) != std::string::npos;
 }
 
+bool CWispTraderApp::Proceed(bool stepDone)
+{
+    // Once the frame exists it takes the request and closes from the loop.
+    return stepDone && (m_hMainFrame != nullptr || !m_pExitSignal->IsExitRequested());
+}
+
 BOOL CWispTraderApp::InitInstance()
 {
     CWinAppEx::InitInstance();
+    // Ctrl+C and the session's end are heard from here on, also while a start-up box waits.
+    m_pExitSignal = std::make_unique<CExitSignalWnd>();
+    m_pExitSignal->Create();
     m_strAppDir = FindAppDir(m_args);
     SetAppDir(m_strAppDir);
     // Formula plug-ins and the time-pipe add-on load only from the installation.
     CModuleLoader::SetInstallFolder(m_strAppDir);
-    if (!CheckInstallation() || !LoadSettings() || !AskStartupPassword()) return FALSE;
-    // "/nosplash" shows neither the splash nor the tip at start-up.
-    if (!HasArgument("/nosplash")) {
-        m_pSplash = std::make_unique<CSplashWnd>();
-        m_pSplash->Create(m_strAppDir);
-    }
-    if (!StartStore() || !OpenMainFrame()) return FALSE;
-    StartRunTime();
-    return TRUE;
+    m_steps = CStartupSteps();
+    AddOwnSteps();
+    m_steps.AddAll(CStartupSteps::Program());
+    return m_steps.Start() ? TRUE : FALSE;
 }
 
 std::string CWispTraderApp::RunningMarkerPath() const
@@ -273,6 +277,8 @@ bool CWispTraderApp::AskStartupPassword()
     input.SetTitle("輸入密碼");
     input.SetPrompt("請輸入軟體執行密碼");
     const bool entered = input.DoModal() == IDOK;
+    // Ctrl+C ended the question: no wrong password to tell of.
+    if (m_pExitSignal->IsExitRequested()) return false;
     const std::string password = input.GetPassword();
     bool accepted = false;
     if (entered && !system.strStartupPasswordKey.empty()) {
@@ -290,39 +296,75 @@ bool CWispTraderApp::AskStartupPassword()
     return false;
 }
 
-bool CWispTraderApp::StartStore()
+bool CWispTraderApp::ShowSplash()
 {
-    // What the last run restored into the folders the store holds open goes in place first.
-    CDataBackup::ApplyStaged(MapPath(m_strAppDir));
-    CStkData& store = *GetStkData();
-    m_pHisLink = std::make_unique<CHisStoreLink>(*CProgramObject<CTickWriter>::Get());
-    SetStkHisLink(m_pHisLink.get());
+    // "/nosplash" shows neither the splash nor the tip at start-up.
+    if (!HasArgument("/nosplash")) {
+        m_pSplash = std::make_unique<CSplashWnd>();
+        m_pSplash->Create(m_strAppDir);
+    }
+    return true;
+}
+
+bool CWispTraderApp::MakeOptionData()
+{
     m_pOptionsData = std::make_unique<COptionsData>();
-    RunStep(m_steps.loadOptionData, "option data");
-    CFormulaTree* formulas = CProgramObject<CFormulaTree>::Get();
-    if (formulas) {
+    return true;
+}
+
+bool CWispTraderApp::LoadFormulaLibrary()
+{
+    if (CFormulaTree* formulas = CProgramObject<CFormulaTree>::Get()) {
         const CAppPaths& paths = *CProgramObject<CAppPaths>::Get();
         formulas->SetFolders(paths.SystemDir, paths.UserDir);
         formulas->LoadFormulaFiles();
     }
-    if (!StartStkData(store)) return false;
+    return true;
+}
+
+bool CWispTraderApp::StartStore()
+{
+    // What the last run restored into the folders the store holds open goes in place first.
+    CDataBackup::ApplyStaged(MapPath(m_strAppDir));
+    m_pHisLink = std::make_unique<CHisStoreLink>(*CProgramObject<CTickWriter>::Get());
+    SetStkHisLink(m_pHisLink.get());
+    return StartStkData(*GetStkData());
+}
+
+bool CWispTraderApp::InstallStoreLinks()
+{
     // The link names securities by their market from now on (the status bar asks for its board's).
     GetStkDrv().SetStore(CProgramObject<CStkDataDriverStore>::Get());
-    m_pFormulaLookup = std::make_unique<CFormulaTreeLookup>(formulas);
-    CFncDataLink::Install(store, m_pFormulaLookup.get()).SetSettings(GetFncSettings());
+    m_pFormulaLookup = std::make_unique<CFormulaTreeLookup>(CProgramObject<CFormulaTree>::Get());
+    CFncDataLink::Install(*GetStkData(), m_pFormulaLookup.get()).SetSettings(GetFncSettings());
     SetStkReloadBroadcast([this](const tagSTK_RELOAD& notice) {
         if (!m_pWindows) return;
         m_pWindows->BroadcastReload(false, notice.pStk ? notice.pStk->weak_from_this().lock() : StkHandle());
         m_pWindows->BroadcastListReload();
     });
+    // The alert set the drawn trend lines join.
     m_pAlerts = std::make_unique<CInstalledObject<CAlert>>();
+    return true;
+}
+
+bool CWispTraderApp::LoadPatterns()
+{
+    if (CPatternTree* patterns = CProgramObject<CPatternTree>::Get())
+        patterns->LoadFolder(CProgramObject<CAppPaths>::Get()->PatternDir);
+    return true;
+}
+
+bool CWispTraderApp::LoadDrawings()
+{
     m_pDrawings = std::make_unique<CInstalledObject<CStkDrawObjects>>();
     (*m_pDrawings)->SetFolder(CProgramObject<CAppPaths>::Get()->UserDir);
     (*m_pDrawings)->LoadAtStartup();
     (*m_pDrawings)->RegisterTrendLineAlerts();
-    if (CPatternTree* patterns = CProgramObject<CPatternTree>::Get())
-        patterns->LoadFolder(CProgramObject<CAppPaths>::Get()->PatternDir);
-    RunStep(m_steps.loadUserStores, "user stores");
+    return true;
+}
+
+bool CWispTraderApp::MakeImageLists()
+{
     m_pImages = std::make_unique<CSharedImageLists>();
     std::error_code ec;
     const fs::space_info space = fs::space(m_strAppDir, ec);
@@ -340,17 +382,17 @@ bool CWispTraderApp::OpenMainFrame()
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return false;
     m_pMainWnd = frame;
     m_hMainFrame = frame->GetSafeHwnd();
-    m_pCore->SetCloseSteps({[this] {
-                                if (m_pWindows && !m_bSettingsLost) m_pWindows->SaveLastLayout();
-                            },
-                            [frame] { frame->DestroyWindow(); }});
-    m_pCore->Entries().broadcastReload = [this] {
+    m_pCore->CloseSteps().saves.Join("window layouts: the last exit's", EStartupPlace::kLayouts, [this] {
+        if (m_pWindows && !m_bSettingsLost) m_pWindows->SaveLastLayout();
+    });
+    m_pCore->CloseSteps().closeWindow = [frame] { frame->DestroyWindow(); };
+    m_pCore->Entries().broadcastReload.Join("application: reload broadcast", EStartupPlace::kMainFrame, [this] {
         if (m_pWindows) m_pWindows->BroadcastReload(false, nullptr);
-    };
+    });
     frame->ShowWindow(SW_SHOWMAXIMIZED);
     frame->UpdateWindow();
     // A terminal's Ctrl+C or the session's end closes like an exit request: without questions.
-    m_pSignals = std::make_unique<CTermSignalWatch>(m_hMainFrame, WM_EXIT_REQUEST);
+    m_pExitSignal->SetFrame(m_hMainFrame);
     InstallLinks();
     return true;
 }
@@ -372,32 +414,67 @@ void CWispTraderApp::InstallLinks()
     InstallFormulaTreeDialogs(formulasChanged);
 }
 
-void CWispTraderApp::StartRunTime()
+bool CWispTraderApp::StartStoreRunTime()
 {
     CStkData& store = *GetStkData();
     store.OpenSplitCaches();
     store.OpenFinanceStores();
-    // The conditional orders and trading records, made or brought up to date at every start.
-    if (CTCManager* orders = CProgramObject<CTCManager>::Get()) orders->OpenDatabase();
-    RunStep(m_steps.startPackageInstaller, "package installer");
+    return true;
+}
+
+bool CWispTraderApp::OpenDocument()
+{
     m_pDoc = std::make_unique<CStkDoc>();
     m_pCore->SetDocument(m_pDoc.get());
     OpenDocWindows();
+    return true;
+}
+
+bool CWispTraderApp::LoadLayouts()
+{
     GetLayoutList().LoadAll();
+    return true;
+}
+
+bool CWispTraderApp::InstallUpdateFiles()
+{
     CUpdateInstaller(*CProgramObject<CAppPaths>::Get(), CRegistryStore::CurrentUser()).InstallUpdateFiles();
-    const CGlobalSettings& settings = *CProgramObject<CGlobalSettings>::Get();
-    if (IsOptionOn(EOption::AlertsAtStartup)) RunStep(m_steps.startAlertMonitor, "alert monitor");
-    if (!HasArgument("/noreceive") && settings.AutoStkDrv)
+    return true;
+}
+
+bool CWispTraderApp::StartReceiving()
+{
+    if (!HasArgument("/noreceive") && CProgramObject<CGlobalSettings>::Get()->AutoStkDrv)
         ::PostMessage(m_hMainFrame, WM_COMMAND, CMainFrameCore::kConnectCommand, 0);
+    return true;
+}
+
+bool CWispTraderApp::SyncDriverList()
+{
     GetStkDrv().SyncStkList();
     m_bStartupDone = true;
-    RunStep(m_steps.loadPlugins, "plug-ins");
+    return true;
+}
+
+bool CWispTraderApp::StartTickWriter()
+{
     CTickWriter& writer = *CProgramObject<CTickWriter>::Get();
     writer.Enable(true);
     writer.Start();
+    return true;
+}
+
+bool CWispTraderApp::OpenFirstWindows()
+{
     m_pWindows->OpenQuoteList();
     if (IsOptionOn(EOption::RestoreLayout)) ::PostMessage(m_hMainFrame, WM_RESTORE_LAYOUT, 0, 0);
+    return true;
+}
+
+bool CWispTraderApp::EndSplash()
+{
     if (m_pSplash && ::IsWindow(m_pSplash->GetSafeHwnd())) m_pSplash->Dismiss([this] { ShowTipAtStartup(); });
+    return true;
 }
 
 void CWispTraderApp::OnAppAbout()
@@ -424,12 +501,6 @@ void CWispTraderApp::ShowTipAtStartup()
     if (tip.IsShownAtStartup()) tip.DoModal();
 }
 
-void CWispTraderApp::RunStep(const std::function<void()>& step, const char* name)
-{
-    if (step) step();
-    else OutputDebugLine(std::string("start-up: nothing installed yet for the ") + name);
-}
-
 BOOL CWispTraderApp::OnIdle(LONG lCount)
 {
     if (CWinAppEx::OnIdle(lCount)) return TRUE;
@@ -445,7 +516,6 @@ void CWispTraderApp::RemoveRunningMarker()
 
 int CWispTraderApp::ExitInstance()
 {
-    m_pSignals.reset();
     CSTKDRV& link = GetStkDrv();
     if (m_pCore) {
         link.Stop();
@@ -456,11 +526,12 @@ int CWispTraderApp::ExitInstance()
     if (GetStkData() && m_pHisLink) ReleaseStkData(*GetStkData());
     if (m_bStartupDone) {
         SaveGlobalSettings(CRegistryStore::CurrentUser());
-        RunStep(m_steps.saveUserStores, "user stores' save");
         // The report is loaded by the first quote list shown; one never loaded is not written.
         if (CStkIndiReport* report = CProgramObject<CStkIndiReport>::Get(); report && report->m_bLoaded) report->SaveFile();
         SaveSystemOptions();
     }
+    // What the subsystems started they undo, the last started first.
+    m_steps.Exit();
     if (m_pCore) m_pCore->SetDocument(nullptr);
     m_pWindows.reset();
     m_pSplash.reset();
@@ -474,6 +545,7 @@ int CWispTraderApp::ExitInstance()
     SetStkReloadBroadcast({});
     if (m_pHisLink) SetStkHisLink(nullptr);
     RemoveRunningMarker();
+    m_pExitSignal.reset();
     const bool powerOff = m_pCore && m_pCore->IsPowerOffWanted();
     const int code = CWinAppEx::ExitInstance();
     if (powerOff) {

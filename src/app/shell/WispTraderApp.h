@@ -1,10 +1,11 @@
-// CWispTraderApp: the application object. InitInstance checks the installation (the unclean-
-// exit marker, the driver's version, one instance per folder, a file the block store can make),
-// loads the settings, options, formulas and the market data store, installs the links between
-// the subsystems (history store, driver link with its store and hosts, formula data provider,
-// notify windows), opens the main frame, connects the driver when the options say so, starts
-// the tick writer and opens the quote list; ExitInstance saves what start-up loaded and removes
-// the marker. It owns the document templates, opens the document windows and sends the
+// CWispTraderApp: the application object. InitInstance runs the start-up steps (CStartupSteps):
+// its own, at the places of EStartupPlace, with those the subsystems joined: it checks the
+// installation (the unclean-exit marker, the driver's version, one instance per folder, a file
+// the block store can make), loads the settings, options, formulas and the market data store,
+// installs the links between the subsystems (history store, driver link with its store and
+// hosts, formula data provider, notify windows), opens the main frame, connects the driver when
+// the options say so, starts the tick writer and opens the quote list; ExitInstance runs the
+// joined steps' exits, saves what start-up loaded and removes the marker. It owns the document templates, opens the document windows and sends the
 // application-wide broadcasts. The application context must be made before it and destroyed
 // after it. One per process, on the user-interface thread.
 #pragma once
@@ -16,9 +17,11 @@
 
 #include "app/shell/DocWindows.h"
 #include "foundation/ProgramObject.h"
+#include "foundation/StartupSteps.h"
 #include "platform/ui/WinAppEx.h"
 
 class CDocWindows;
+class CExitSignalWnd;
 class CFormulaTreeLookup;
 class CFrameDriverHost;
 class CHisStoreLink;
@@ -33,18 +36,7 @@ class CSplashWnd;
 class CStkDoc;
 class CAlert;
 class CStkDrawObjects;
-class CTermSignalWatch;
 class CWorkspaceOptions;
-
-// Start-up steps whose owners have not come to the program yet; an empty one is logged once.
-struct tagSTARTUP_STEPS {
-    std::function<void()> loadOptionData;      // option lists' settings and previous volumes
-    std::function<void()> loadUserStores;      // patterns, conditions, user data, accounts, alerts, drawings...
-    std::function<void()> startPackageInstaller;
-    std::function<void()> loadPlugins;
-    std::function<void()> startAlertMonitor;  // when the option to start the alerts with the program is on
-    std::function<void()> saveUserStores;     // at exit: the radar rules and hits when they changed
-};
 
 class CWispTraderApp : public CWinAppEx {
     DECLARE_DYNAMIC(CWispTraderApp)
@@ -59,7 +51,9 @@ public:
     int ExitInstance() override;
     BOOL OnIdle(LONG lCount) override;
 
-    tagSTARTUP_STEPS& StartupSteps() { return m_steps; }
+    // The run's start-up: the program's own steps and the subsystems' (CStartupSteps::Program()
+    // as InitInstance found it), with what ran.
+    const CStartupSteps& GetStartupSteps() const { return m_steps; }
     // Set when start-up connected the driver link's host; the exit then saves what it loaded.
     bool IsStartupDone() const { return m_bStartupDone; }
     // The run found the previous run's marker: it did not end through the exit.
@@ -89,7 +83,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The steps of InitInstance in their order; each false ends the start-up.
+    // The program's own start-up steps, in their order; each false ends the start-up.
+    void AddOwnSteps();
     bool CheckInstallation();
     bool CheckDriver();
     bool HandleShortcut();
@@ -99,16 +94,32 @@ private:
     bool TakeDamagedSettings(const CRegistryStore& store);
     void InitLogging();
     bool AskStartupPassword();
+    bool ShowSplash();
+    bool MakeOptionData();
+    bool LoadFormulaLibrary();
     bool StartStore();
+    bool InstallStoreLinks();
+    bool LoadPatterns();
+    bool LoadDrawings();
+    bool MakeImageLists();
     bool OpenMainFrame();
-    void StartRunTime();
+    bool StartStoreRunTime();
+    bool OpenDocument();
+    bool LoadLayouts();
+    bool InstallUpdateFiles();
+    bool StartReceiving();
+    bool SyncDriverList();
+    bool StartTickWriter();
+    bool OpenFirstWindows();
+    bool EndSplash();
     void RegisterTemplates();
     void OpenDocWindows();
     void InstallLinks();
-    void RunStep(const std::function<void()>& step, const char* name);
     void RemoveRunningMarker();
     std::string RunningMarkerPath() const;
     bool HasArgument(const std::string& argument) const;
+    // The step succeeded and no request to end came meanwhile.
+    bool Proceed(bool stepDone);
 
     std::string m_strAppDir;
     bool m_bUncleanExit = false;
@@ -119,7 +130,7 @@ private:
     // other files hold (the last exit's layout is left as it is).
     bool m_bSettingsLost = false;
     int m_nEarlyExitCode = 0;
-    tagSTARTUP_STEPS m_steps;
+    CStartupSteps m_steps;
     std::unique_ptr<CInstanceChecker> m_pInstance;
     std::unique_ptr<CWorkspaceOptions> m_pWorkspace;
     std::unique_ptr<COptionsData> m_pOptionsData;
@@ -128,7 +139,7 @@ private:
     std::unique_ptr<CMainFrameCore> m_pCore;
     std::unique_ptr<CFrameDriverHost> m_pDriverHost;
     std::unique_ptr<CSharedImageLists> m_pImages;
-    std::unique_ptr<CTermSignalWatch> m_pSignals;
+    std::unique_ptr<CExitSignalWnd> m_pExitSignal;  // from the first step to the end of the exit
     std::unique_ptr<CStkDoc> m_pDoc;
     std::unique_ptr<CSplashWnd> m_pSplash;  // from the password check to shortly after the frame shows
     std::unique_ptr<CInstalledObject<CAlert>> m_pAlerts;  // the alert set the drawn trend lines join

@@ -39,8 +39,6 @@
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
-#include "trading/orderlink/TCManager.h"
-#include "trading/orderlink/TradeCommandTable.h"
 
 namespace {
 
@@ -77,8 +75,6 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"CInstallProgress", [] { return CProgramObject<CInstallProgress>::Get() != nullptr; }},
         {"CQuoteLogin", [] { return CProgramObject<CQuoteLogin>::Get() != nullptr; }},
         {"CAlert", [] { return CProgramObject<CAlert>::Get() != nullptr; }},
-        {"CTradeCommandTable", [] { return CProgramObject<CTradeCommandTable>::Get() != nullptr; }},
-        {"CTCManager", [] { return CProgramObject<CTCManager>::Get() != nullptr; }},
     };
     std::vector<std::pair<std::string, bool>> installed;
     for (const auto& [name, isInstalled] : slots)
@@ -204,7 +200,7 @@ TEST(AppContext, TheDriverLinksUpgradeScriptsGoThroughTheCheckedImporterOnly)
 {
     CAppContext context;
     const auto& import = GetStkDrv().Entries().importRegistryScript;
-    ASSERT_TRUE(import);
+    ASSERT_FALSE(import.IsEmpty());
     CTempFolder folder;
     const std::string key = std::string(CRegScriptImporter::kProductKey) + "\\System\\ContextTest";
     const struct {
@@ -223,7 +219,7 @@ TEST(AppContext, TheDriverLinksUpgradeScriptsGoThroughTheCheckedImporterOnly)
         const std::string path = folder / "Markets.reg";
         std::filesystem::remove(path);
         if (!c.script.empty()) PutFile(path, c.script);
-        EXPECT_EQ(import(path), c.accepted);
+        EXPECT_EQ(import.FirstTrue(path), c.accepted);
     }
     std::string build;
     EXPECT_TRUE(registry.ReadString(key, "Build", build));

@@ -264,6 +264,8 @@ TEST_F(GlobalSettingsTest, SavedSettingsLoadBack)
     s.AutoStkDrv = 0;
     s.ChartPrint.nReserved = 7;
     s.DefaultStkBlk = "自選股";
+    s.DefaultStkSort = 14;
+    s.DefaultStkSortAsc = 1;
     s.MarketDefaultStkBlks = {"上市", "", "上櫃"};
     s.SysDefaultStkBlks = {"a"};
     s.DrawTypeCount[79] = 4;
@@ -283,6 +285,8 @@ TEST_F(GlobalSettingsTest, SavedSettingsLoadBack)
     EXPECT_EQ(s.AutoStkDrv, 0);
     EXPECT_EQ(s.ChartPrint.nReserved, 7);
     EXPECT_EQ(s.DefaultStkBlk, "自選股");
+    EXPECT_EQ(s.DefaultStkSort, 14);
+    EXPECT_EQ(s.DefaultStkSortAsc, 1);
     EXPECT_EQ(s.MarketDefaultStkBlks, (std::vector<std::string>{"上市", "", "上櫃"}));
     EXPECT_EQ(s.SysDefaultStkBlks, (std::vector<std::string>{"a"}));
     EXPECT_EQ(s.DrawTypeCount[79], 4);

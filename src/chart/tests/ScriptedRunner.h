@@ -66,9 +66,11 @@ public:
         return line.m_bDrawOutput && line.m_nDrawIndex >= 0 ? m_draws[static_cast<size_t>(line.m_nDrawIndex)].get() : nullptr;
     }
     void Release() override { m_bHeld = false; }
+    int GetDataKinds() const override { return m_nDataKinds; }
 
     bool m_bBusy = false;
     int m_nError = 0;
+    int m_nDataKinds = 0;   // of every run
     std::vector<tagCHART_RUN> m_runs;
 
 private:

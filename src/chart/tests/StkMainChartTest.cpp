@@ -179,6 +179,42 @@ TEST(StkMainChart, OverlaysWithoutCommonBarsAndAcrossSecurityChanges)
     EXPECT_EQ(bed.chart.m_pCandles->m_strName, "名2454");
 }
 
+// The replay separator stands before the simulated bars; on weeks and longer before the first bar
+// that reaches the first simulated day.
+TEST(StkMainChart, TheReplaySeparatorStandsBeforeTheFirstSimulatedBar)
+{
+    const time32_t day = 86400;
+    const struct { const char* name; int kind; time32_t step; int simulated; int expected; } cases[] = {
+        {"day bars: three from the end", 8, day, 3, 17},
+        {"week bars: the week of the first simulated day", 9, 7 * day, 3, 19},
+        {"month bars", 10, 30 * day, 3, 19},
+        {"multi-minute bars count bars", 13, 300, 3, 17},
+    };
+    for (const auto& c : cases) {
+        auto bars = FlatBars(20, [](int i) { return 20.0f + static_cast<float>(i % 3); }, c.kind);
+        for (int i = 0; i < 20; ++i)
+            (*bars)[i].time = LocalTime(2024, 1, 2, 15) + c.step * i;
+        const time32_t last = (*bars)[19].time;
+        CMainBed bed(std::move(bars));
+        // The simulated days: the last one and two after it (a week or month bar folds them in).
+        std::vector<tagHISDATA>& simulated = bed.stk->GetSimulatedBars();
+        for (int i = 0; i < c.simulated; ++i) {
+            tagHISDATA bar{};
+            bar.time = last - (c.step > day ? day : 0) + day * i;
+            simulated.push_back(bar);
+        }
+        bed.chart.m_nTrainSplit = c.simulated;
+        CCanvas canvas(640, 400);
+        bed.Paint(canvas);
+        const CStkMainChart& chart = bed.chart;
+        const int x = chart.m_pXAxis->LinearValueToPixel(c.expected) - (chart.m_pCandles->m_nHalfWidth + 1);
+        int dashes = 0;
+        for (int y = chart.m_pYAxis->m_nPixStart; y <= chart.m_pYAxis->m_nPixEnd; ++y)
+            dashes += canvas.At(x, y) == ChartColor(CLR_AXIS_LINE);
+        EXPECT_GT(dashes, (chart.m_pYAxis->m_nPixEnd - chart.m_pYAxis->m_nPixStart) / 3) << c.name;
+    }
+}
+
 TEST(StkMainChart, OverlayRequestsByStoredKindOncePerKeyIn300Seconds)
 {
     CRecordingDataLink link;
@@ -391,7 +427,7 @@ TEST(StkMainChart, APaintedMainChart)
     });
     EXPECT_GT(text, 20) << png;  // "日線"
     // The information-mine switch: the mine in series colour 4 while the marks are shown, else its icon.
-    EXPECT_EQ(canvas.At(chart.m_rcYAxis.left + 4, 4), SeriesColor(3)) << png;
+    EXPECT_EQ(canvas.At(chart.m_rcYAxis.left + 4, 4), SeriesColor(4)) << png;  // series colours count from 0
     const tagINFO_MINE_OPTIONS options = g_Options.InfoMine;
     g_Options.InfoMine.nShowOption &= ~1;
     bed.Paint(canvas);

@@ -44,6 +44,9 @@ public:
     // The view shows an intraday or tick chart with bars and its crosshair stands on a bar
     // before the last: the quote area then keeps that bar's values, which the view drew.
     virtual BOOL IsCrossBeforeLastBar() const = 0;
+    // The intraday chart's sub area at its cursor bar (the last bar without one): its kind
+    // (1 volume ratio, 3 volume per trade) and value; false while it shows neither.
+    virtual bool GetSubAreaValue(int& kind, float& value) const = 0;
     // The main chart's first and last visible bar; false without bars.
     virtual bool GetVisibleBars(int& first, int& last) const = 0;
     // Where the view's crosshair stands; false while it is not shown.

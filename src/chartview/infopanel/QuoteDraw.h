@@ -5,6 +5,7 @@
 // User-interface thread only.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "BaseObject/StkArray.h"
@@ -25,6 +26,10 @@ struct tagQUOTE_DRAW {
     int bTwoColumn = 0;                      // the quote list's compact layout
     CMmpRect* pSlots = nullptr;              // the books' price rows, for the double click
     std::vector<tagCHART_TEXT>* pTexts = nullptr;  // the texts drawn, when kept
+    // Of a quote at the crosshair's time: the stock layout's "量比" (field 17) and "均量"
+    // (field 52) show these, when given, in place of the quote's.
+    std::string strCrossRatio;
+    std::string strCrossAverage;
 };
 
 // The label and value rows of the quote: the index layout, else the layout of the security's

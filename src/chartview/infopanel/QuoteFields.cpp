@@ -72,8 +72,16 @@ void DrawNineItems(const tagQUOTE_DRAW& a)
     }
 }
 
-std::string PairedValue(const CStk& stk, const tagSTK_REPORT& q, int field)
+constexpr int kFieldVolumeRatio = 17, kFieldAverageVolume = 52;
+
+std::string PairedValue(const tagQUOTE_DRAW& a, int field)
 {
+    const CStk& stk = *a.stk;
+    const tagSTK_REPORT& q = *a.pQuote;
+    if (field == kFieldVolumeRatio && !a.strCrossRatio.empty())
+        return a.strCrossRatio;
+    if (field == kFieldAverageVolume && !a.strCrossAverage.empty())
+        return a.strCrossAverage;
     if (field == kFieldTicks) {
         char text[32];
         std::snprintf(text, sizeof text, "%.0f", q.fTickCount);
@@ -117,7 +125,7 @@ void DrawPairedItems(const tagQUOTE_DRAW& a, std::span<const tagFIELD_ITEM> item
         const CRect cell = cells.Cell(i);
         cells.Label(item.szLabel, cell, Colour(CLR_LABEL_TEXT), back);
         const bool limits = item.nField == kFieldHigh || item.nField == kFieldLow;
-        cells.FieldValue(item.nField, PairedValue(stk, q, item.nField), cell, back, limits);
+        cells.FieldValue(item.nField, PairedValue(a, item.nField), cell, back, limits);
         if (total >= 1.0f && (item.nField == kFieldOuter || item.nField == kFieldInner)) {
             const float v = GetReportFloat(q, item.nField);
             const int length = static_cast<int>(v / total * static_cast<float>(rc.Width() - 3));

@@ -186,6 +186,10 @@ public:
     // The chart of the page shown: its security, period, recall span and the main chart's
     // indicator; asks the driver for the bars it lacks.
     void RefreshMiniChart();
+    // Page 6, the related securities' page: the security its chart shows (null while another
+    // page is shown), and the page computed again when that security's data changed.
+    StkHandle GetRelatedPageStk() const;
+    void RefreshRelatedPage();
     void DrawMiniChartPage(CDC* pDC);
     // The date line and the title over the chart, in the list font.
     void DrawMiniChartLines(CDC* pDC);

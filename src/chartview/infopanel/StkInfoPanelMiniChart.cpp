@@ -93,6 +93,17 @@ void CStkInfoPanel::RefreshMiniChart()
         m_tRecallStart = (*bars)[0].time;
 }
 
+StkHandle CStkInfoPanel::GetRelatedPageStk() const
+{
+    return m_nPage == PAGE_INDEX ? m_pMiniChart->m_spStk : nullptr;
+}
+
+void CStkInfoPanel::RefreshRelatedPage()
+{
+    if (m_nPage == PAGE_INDEX)
+        RefreshMiniChart();
+}
+
 std::string CStkInfoPanel::MiniChartDateText() const
 {
     if (m_bSyncRecall && !m_bRecallDay)

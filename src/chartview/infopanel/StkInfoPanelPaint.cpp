@@ -280,6 +280,14 @@ void CStkInfoPanel::PaintQuoteArea(CDC* pDC, int time, int tickIndex)
     DrawLine(pDC, Q.left, y, Q.right, y);
 
     tagQUOTE_DRAW draw{m_spStk, &quote, pDC, CRect(), back, 0, nullptr, &m_arrTexts};
+    // At the crosshair's time the intraday chart's sub area has the figure of that minute.
+    int subKind = 0;
+    float subValue = 0.0f;
+    if (time > 0 && m_host.GetSubAreaValue(subKind, subValue)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%0.2f", subValue);
+        (subKind == 1 ? draw.strCrossRatio : draw.strCrossAverage) = text;
+    }
     const bool indexLike = IsIndexLikeMarket();
     if (m_spStk->IsIndex() || indexLike) {
         draw.rc.SetRect(Q.left, y, Q.right, y + kIndexQuoteRows * R);

@@ -624,3 +624,39 @@ TEST(StkChartViewEntries, TheLockCommandTogglesTheLockAndTheFramesIcon)
     EXPECT_NE(locked, nullptr);
     EXPECT_NE(frame->GetIcon(TRUE), locked);
 }
+
+// A window laid out narrow for a moment (while it is made) shows a narrower information panel
+// and keeps the panel's width for the layout; a stored width too narrow to read starts as the
+// default, and the panel's command gives it back too.
+TEST(StkChartViewEntries, ANarrowMomentKeepsThePanelsWidthAndAnUnreadableWidthIsTheDefaultAgain)
+{
+    CViewTestWorld world;
+    const struct {
+        int stored;
+        int started;
+    } widths[] = {{230, 230}, {50, 50}, {12, CChartViewDefaults::kDefaultInfoWidth}, {0, CChartViewDefaults::kDefaultInfoWidth}};
+    for (const auto& w : widths) {
+        SCOPED_TRACE(w.stored);
+        CChartViewDefaults::InfoWidth() = w.stored;
+        CChartWindow window;
+        EXPECT_EQ(window.View().m_nInfoWidth, w.started);
+    }
+
+    CChartViewDefaults::InfoWidth() = 230;
+    CChartWindow window;
+    CStkChartView& view = window.View();
+    view.m_bInfoPanelWanted = TRUE;
+    view.LayoutCharts(CRect(0, 0, 120, 300));
+    EXPECT_EQ(view.m_rcInfo.Width(), 120 - CStkChartView::kMinChartsWidth);
+    view.LayoutCharts(CRect(0, 0, 600, 400));
+    EXPECT_EQ(view.m_rcInfo.Width(), 230);
+    CLayoutItem item;
+    view.SaveState(item);
+    EXPECT_EQ(item.m_nInfoSplitX, 230);
+
+    view.m_nInfoWidth = 12;
+    view.m_bInfoPanelWanted = FALSE;
+    view.SendMessage(WM_COMMAND, ID_INFO_PANEL, 0);
+    EXPECT_TRUE(view.m_bInfoPanelWanted);
+    EXPECT_EQ(view.m_nInfoWidth, CChartViewDefaults::kDefaultInfoWidth);
+}

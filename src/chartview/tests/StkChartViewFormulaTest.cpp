@@ -13,6 +13,15 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "chartview/tests/FormulaTestBed.h"
+#include "chart/StkBrowseChart.h"
+#include "chartview/infopanel/StkInfoPanel.h"
+#include "drawing/ChartDrawList.h"
+#include "formulas/FormulaCompile.h"
+#include "drawing/DrawObject.h"
+#include "drawing/StkDrawObjects.h"
+#include "foundation/tests/TestFolder.h"
+#include "platform/ui/ClientDC.h"
+#include "platform/ui/VirtualKeys.h"
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/IndiTmplArray.h"
 #include "formulas/editor/FmlHxtjDlg.h"
@@ -125,6 +134,74 @@ TEST(StkChartViewFormulas, GroupParametersReachTheSelectedKindsGroup)
             EXPECT_EQ(groups[kind]->m_params[1] == 9.0f, changed) << c.selKind << " named " << c.named << " kind " << kind;
         }
     }
+}
+
+// An indicator chart's drawings are those of the indicator it shows: another indicator brings
+// its own, and a drawing placed afterwards is kept under it.
+TEST(StkChartViewFormulas, ReplacingAnIndicatorShowsItsDrawingsAndKeepsNewOnesUnderIt)
+{
+    constexpr int kHorizontal = 20;
+    CFormulaBed bed;
+    CTestFolder folder;
+    CInstalledObject<CStkDrawObjects> store;
+    store->SetFolder(folder.Path() + "/");
+    CStkChartView& view = bed.View();
+    const StkHandle stk = MakeStk("2330");
+    bed.Rebuild("K;VOL", 2);
+    view.ApplyChartRatios();
+    view.SetViewStock(stk);
+    view.m_bStockSet = TRUE;
+    view.LoadHistory(DayBars(60), FALSE, TRUE, FALSE);
+    CStkChart& sub = *view.m_charts[1];
+    for (const char* name : {"VOL", "KDJ"}) {
+        auto line = std::make_unique<CDrawObject>(kHorizontal);
+        line->m_tTime[0] = (*view.m_pHisData)[10].time;
+        line->m_fPrice[0] = 1.0f;
+        store->Add(stk, 8, name)->Add(std::move(line));
+    }
+    view.ReloadDrawings(TRUE);
+    ASSERT_EQ(view.DrawList(sub).GetList(), store->Find(stk, 8, "VOL"));
+
+    bed.Post(kApplyFormula, bed.Find("KDJ")->m_nMenuId);
+    ASSERT_EQ(bed.GroupName(1), "KDJ");
+    EXPECT_EQ(view.DrawList(sub).GetList(), store->Find(stk, 8, "KDJ"));
+    EXPECT_EQ(store->Find(stk, 8, "VOL")->m_pHolder, nullptr) << "the old list is let go";
+
+    // A horizontal line placed on the chart now joins the indicator's list.
+    {
+        CClientDC dc(&view);
+        view.OnDraw(&dc);
+    }
+    view.SendMessage(WM_COMMAND, ID_DRAW_TOOL_FIRST + kHorizontal, 0);
+    const CPoint at = sub.m_rcPlot.CenterPoint();
+    view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(store->Find(stk, 8, "KDJ")->GetCount(), 2);
+    EXPECT_EQ(store->Find(stk, 8, "VOL")->GetCount(), 1);
+
+    bed.Post(kApplyFormula, bed.Find("VOL")->m_nMenuId);
+    EXPECT_EQ(view.DrawList(sub).GetList(), store->Find(stk, 8, "VOL"));
+    EXPECT_EQ(view.DrawList(sub).GetCount(), 1);
+}
+
+// Page 5's small chart shows the main chart's indicator: it follows the main chart's formula.
+TEST(StkChartViewFormulas, ThePeriodPagesSmallChartFollowsTheMainChartsIndicator)
+{
+    CFormulaBed bed;
+    CStkChartView& view = bed.View();
+    CFormula* ma = bed.Find("MA");
+    ma->m_strSource = "MA1:MA(C,5);";
+    ASSERT_EQ(CompileFormula(*ma, nullptr), 0);
+    bed.Rebuild("K;VOL", 2);
+    view.ChangeStock(MakeStk("2330"), FALSE, TRUE);
+    view.LoadHistory(DayBars(60), FALSE, TRUE, FALSE);
+    CStkInfoPanel& panel = *view.GetInfoPanel();
+    panel.SetPage(CStkInfoPanel::PAGE_PERIOD, FALSE);
+    ASSERT_EQ(panel.m_nPage, CStkInfoPanel::PAGE_PERIOD);
+    bed.Post(kApplyFormula, ma->m_nMenuId);
+    EXPECT_EQ(panel.MiniChart().m_pFormula, ma);
+    bed.Post(kApplyFormula, ma->m_nMenuId);  // taken away again
+    EXPECT_EQ(panel.MiniChart().m_pFormula, nullptr);
 }
 
 // The time tunnel is the replay; its training form hides the dates, and with them the identity.

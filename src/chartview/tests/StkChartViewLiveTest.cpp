@@ -1,6 +1,8 @@
 // The bar window, the period, the security and the messages that keep a chart window live.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BaseObject/BarPeriods.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkDoc.h"
@@ -11,7 +13,9 @@
 #include "chartview/ChartViewMessages.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/tests/MarketTestSupport.h"
+#include "Wfl/FncDataKinds.h"
 #include "Wfl/PublishedValues.h"
+#include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "trading/orderlink/PlugAutoTrade.h"
@@ -267,19 +271,72 @@ TEST(StkChartViewStock, ChangeStockKeepsThePagingListLockAndDrawing)
 
 TEST(StkChartViewStock, ChangeStockRequestsItsDataAfterTheMessage)
 {
-    CLiveBed bed;
-    const StkHandle other = MakeStk("2317");
-    bed.View().ChangeStock(other, TRUE, FALSE);
-    // Kind 23 goes at once; kinds 1, the day kind and 0 wait for the view's own queue.
-    ASSERT_EQ(bed.requests.size(), 1u);
-    EXPECT_EQ(bed.requests[0], std::make_pair(other, 23));
-    bed.Pump();
-    std::vector<int> kinds;
-    for (const auto& [stk, kind] : bed.requests) {
-        EXPECT_EQ(stk, other);
-        kinds.push_back(kind);
+    // Kind 23 goes at once; kinds 1, the day kind and 0 wait for the view's own queue. An index
+    // asks no quote kind 0; a composite index is computed here and asks nothing.
+    const struct { int flags; std::vector<int> kinds; } cases[] = {
+        {0, {23, 1, 4, 0}}, {STK_FLAG_INDEX, {23, 1, 4}}, {STK_FLAG_CUSTOM_INDEX, {}}};
+    for (const auto& c : cases) {
+        CLiveBed bed;
+        const StkHandle other = MakeStk("2317");
+        other->SetFlags(c.flags);
+        bed.View().ChangeStock(other, TRUE, FALSE);
+        ASSERT_EQ(bed.requests.size(), c.kinds.empty() ? 0u : 1u) << c.flags;
+        bed.Pump();
+        std::vector<int> kinds;
+        for (const auto& [stk, kind] : bed.requests) {
+            EXPECT_EQ(stk, other);
+            kinds.push_back(kind);
+        }
+        EXPECT_EQ(kinds, c.kinds) << c.flags;
     }
-    EXPECT_EQ(kinds, (std::vector<int>{23, 1, 4, 0}));
+}
+
+// What a market reset asks the driver again for a chart window.
+TEST(StkChartViewMessages, AMarketResetAsksForTheSecurityItsOverlaysItsStoredKindAndItsStatistics)
+{
+    const int stats = 1 << FNC_DATA_ORDER_STATS;
+    const struct {
+        const char* name;
+        int period;
+        int runFlags;        // of the indicator chart
+        int panelPage;
+        bool intradayFeed;
+        bool afterClose;
+        int stored;          // the history pair's kind, -1 none
+        bool entrust;
+    } cases[] = {
+        {"day bars", 8, 0, 0, false, false, 8, false},
+        {"week bars from day bars", 9, 0, 0, false, false, 8, false},
+        {"one-minute bars", 3, 0, 0, false, false, 3, false},
+        {"ticks have no stored kind", 2, 0, 0, false, false, -1, false},
+        {"a formula of order statistics", 8, stats, 0, false, false, 8, true},
+        {"another data kind", 8, 1 << FNC_DATA_FINANCE, 0, false, false, 8, false},
+        {"the order-flow page", 8, 0, CStkInfoPanel::PAGE_FLOW, false, false, 8, true},
+        {"the intraday statistics feed", 1, 0, 0, true, false, -1, true},
+        {"after the close only the history", 8, stats, 0, false, true, 8, false},
+    };
+    for (const auto& c : cases) {
+        CLiveBed bed;
+        CStkChartView& view = bed.View();
+        Rebuild(view, "K;VOL", 2);
+        bed.Load(40);
+        const StkHandle overlay = MakeStk("2317");
+        view.m_pMainChart->ToggleOverlay(overlay);
+        view.m_nPeriod = c.period;
+        view.m_bDyna = c.period == 1;
+        view.m_charts[1]->m_nRunFlags = c.runFlags;
+        view.GetInfoPanel()->m_nPage = c.panelPage;
+        view.m_pDynaChart->m_bExtStats = c.intradayFeed;
+        EXPECT_EQ(view.AnyChartUsesData(FNC_DATA_ORDER_STATS), (c.runFlags & stats) != 0) << c.name;
+        tagSHOWN_HISTORY needs;
+        view.CollectShownHistory(c.afterClose, needs);
+        const std::vector<std::pair<StkHandle, int>> history =
+            c.stored < 0 ? std::vector<std::pair<StkHandle, int>>{} : std::vector<std::pair<StkHandle, int>>{{bed.stk, c.stored}};
+        EXPECT_EQ(needs.history, history) << c.name;
+        EXPECT_EQ(needs.shown, c.afterClose ? StkArray{} : StkArray{bed.stk}) << c.name;
+        EXPECT_EQ(needs.companions, c.afterClose ? StkArray{} : StkArray{overlay}) << c.name;
+        EXPECT_EQ(needs.entrust, c.entrust ? StkArray{bed.stk} : StkArray{}) << c.name;
+    }
 }
 
 TEST(StkChartViewMessages, MissingDataKindsByPeriodAndSynchronisation)
@@ -573,4 +630,34 @@ TEST(StkChartViewStock, EveryHistoryReachesARunningAutoTradeManager)
     bed.Load(41);
     CProgramObject<PLUG_AUTOTRADE>::Remove(&manager);
     EXPECT_EQ(manager.views, (std::vector<const CWnd*>{&bed.View(), &bed.View()}));
+}
+
+// The related securities' page shows the market index's small chart: that is the page's
+// security for the frame's dispatch, and the dispatch's refresh computes the page again.
+TEST(StkChartViewMessages, TheRelatedPageIsTheIndexChartAndItsRefreshAsksForTheIndexAgain)
+{
+    CTempInstall install;
+    CTestStore store{install};
+    CStkMarket& tw = store.Market("TW");
+    const StkHandle index = store->AddStk(&tw, "1000", "加權指數", {});
+    tw.SetIndexStk(index);
+    const StkHandle stk = store->AddStk(&tw, "2330", "台積電", {});
+    CViewTestWorld world;
+    CChartWindow window{800, 500};
+    CStkChartView& view = window.View();
+    std::vector<std::pair<StkHandle, int>> requests;
+    view.m_requestData = [&](const StkHandle& s, int kind) { requests.emplace_back(s, kind); };
+    view.ChangeStock(stk);
+    view.m_bInfoPanelWanted = TRUE;
+    view.RecalcLayout();
+    for (const int page : {static_cast<int>(CStkInfoPanel::PAGE_TREND), CStkChartViewBase::kRelatedPage}) {
+        SCOPED_TRACE(page);
+        view.GetInfoPanel()->SetPage(page, FALSE);
+        const bool related = page == CStkChartViewBase::kRelatedPage;
+        EXPECT_EQ(view.GetInfoPanelStk(), related ? index : nullptr);
+        requests.clear();
+        view.RefreshRelatedPage();
+        const bool askedForIndex = std::count(requests.begin(), requests.end(), std::make_pair(index, 1)) > 0;
+        EXPECT_EQ(askedForIndex, related);
+    }
 }

@@ -10,6 +10,7 @@
 #include "BaseObject/MktCfgV6.h"
 #include "BaseObject/SplitData.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/dialogs/SplitExtDlg.h"
 #include "BaseObject/TradeSession.h"
 #include "BaseObject/TradeTime.h"
 #include "BaseObject/tests/FakeStkMarket.h"
@@ -358,6 +359,27 @@ TEST(StkChartViewDisplay, PeriodKeysAndSubPeriods)
     EXPECT_TRUE(Checked(*popup, ID_PERIOD_FIRST + 12));
 }
 
+// Today's minutes only: a switch of the 1-minute period, which the next window starts with.
+TEST(StkChartViewDisplay, TodaysMinutesOnlyIsAOneMinuteSwitchTheNextWindowTakes)
+{
+    {
+        CMenuBed bed;
+        CStkChartView& view = bed.View();
+        view.SetPeriod(8, FALSE);
+        bed.Command(ID_TODAY_MINUTES);
+        EXPECT_FALSE(view.m_bTodayMinutes) << "day bars have no such switch";
+        view.SetPeriod(3, FALSE);
+        bed.Command(ID_TODAY_MINUTES);
+        EXPECT_TRUE(view.m_bTodayMinutes);
+        EXPECT_TRUE(CChartViewDefaults::Get().bTodayMinutes);
+        CChartWindow next;
+        EXPECT_TRUE(next.View().m_bTodayMinutes);
+        bed.Command(ID_TODAY_MINUTES);
+        EXPECT_FALSE(CChartViewDefaults::Get().bTodayMinutes);
+    }
+    CChartViewDefaults::Get() = CChartViewDefaults();
+}
+
 // ---- layouts
 
 TEST(StkChartViewDisplay, ChartLayoutsTakeTheLayoutStringsEntries)
@@ -579,7 +601,6 @@ TEST(StkChartViewDisplay, OptionTogglesSwitchOnAndBackOff)
     } const cases[] = {
         {ID_BACKWARD_ADJUST, "向後還權", [] { return IsOptionOn(EOption::SplitBackward); }},
         {ID_PROPORTIONAL_ADJUST, "等比還權", [] { return IsOptionOn(EOption::SplitProportional); }},
-        {ID_ADV_ADJUST, "高級還權", [&] { return view.m_bAdvAdjust != FALSE; }},
         {ID_EX_RIGHTS, "還權處理", [&] { return view.m_bAdjust == FALSE; }},
         {ID_SWING_PRICES, "顯示波段高低價", [] { return IsOptionOn(EOption::SwingPoints); }},
         {ID_LATEST_PRICE_LINE, "疊加最新價線", [] { return IsOptionOn(EOption::LatestPriceLine); }},
@@ -600,6 +621,27 @@ TEST(StkChartViewDisplay, OptionTogglesSwitchOnAndBackOff)
         EXPECT_EQ(c.on(), before);
     }
     bed.Command(ID_BOOK_QUEUE);  // taken and ignored
+}
+
+// "高級還權" shows the advanced ex-rights settings when it switches on, not when it switches off.
+TEST(StkChartViewDisplay, AdvancedAdjustmentAsksForItsSettingsWhenSwitchedOn)
+{
+    CMenuBed bed;
+    CStkChartView& view = bed.View();
+    ASSERT_FALSE(view.m_bAdvAdjust);
+    int shown = 0;
+    for (const int answer : {IDOK, IDCANCEL}) {
+        CDialog::SetModalHook([&](CDialog& dialog) {
+            shown += dynamic_cast<CSplitExtDlg*>(&dialog) != nullptr;
+            dialog.EndDialog(answer);
+        });
+        bed.Command(ID_ADV_ADJUST);
+        EXPECT_TRUE(view.m_bAdvAdjust);
+        bed.Command(ID_ADV_ADJUST);
+        EXPECT_FALSE(view.m_bAdvAdjust);
+        CDialog::SetModalHook({});
+    }
+    EXPECT_EQ(shown, 2);
 }
 
 TEST(StkChartViewDisplay, LockRangeWithUnchangedTimesOnlyLocksAndCancelLeavesItOff)

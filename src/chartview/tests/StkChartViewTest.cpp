@@ -249,7 +249,8 @@ TEST(StkChartView, WidthsOfThePanelAndTheStripsBelow)
         view.m_bDyna = c.dyna;
         view.LayoutCharts(CRect(0, 0, c.width, c.height));
         const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
-        EXPECT_EQ(view.m_nInfoWidth, c.infoWidth) << what;
+        // A narrow view shows a narrower panel; the panel's own width stays for when there is room.
+        EXPECT_EQ(view.m_nInfoWidth, 200) << what;
         EXPECT_EQ(view.m_rcInfo, CRect(c.width - c.infoWidth, 0, c.width, c.height)) << what;
         EXPECT_EQ(view.m_rcCharts, CRect(0, 0, std::min(c.chartsRight, c.width - c.infoWidth), c.chartsBottom)) << what;
         EXPECT_EQ(view.m_nChartsWidth, view.m_rcCharts.Width()) << what;

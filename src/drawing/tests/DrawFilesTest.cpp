@@ -308,6 +308,34 @@ TEST_F(DrawStoreTest, ASaveThatCannotWriteReturnsFalseAndKeepsTheModifiedFlag)
     EXPECT_FALSE(std::filesystem::exists(DrawPath()));
 }
 
+// The backup must be made before the file is replaced. A ".BAK" that cannot be written (here a
+// folder that cannot move aside either, since a read-only file stops no one running as root):
+// the message, FALSE, and the old file as it was.
+TEST_F(DrawStoreTest, ABackupThatCannotBeMadeStopsTheSaveAndKeepsTheOldFile)
+{
+    m_drawings.Add(m_tsmc, kDay, "K")->Add(std::make_unique<CDrawObject>(DRAW_SEGMENT));
+    ASSERT_TRUE(m_drawings.Save());
+    const std::string old = ReadBytes(DrawPath());
+    std::filesystem::remove(DrawPath() + ".BAK");
+    std::filesystem::create_directories(DrawPath() + ".BAK/in");
+    std::filesystem::create_directories(DrawPath() + ".BAK1/in");
+    m_drawings.Add(m_tsmc, kDay, "MA")->Add(std::make_unique<CDrawObject>(DRAW_SEGMENT));
+    m_drawings.m_bModified = 1;
+    GetRecordingUiSink().Clear();
+    EXPECT_FALSE(m_drawings.Save());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "畫線保存失敗!");
+    EXPECT_EQ(ReadBytes(DrawPath()), old);
+    EXPECT_EQ(m_drawings.m_bModified, 1);
+    EXPECT_FALSE(std::filesystem::exists(DrawPath() + ".tmp"));
+
+    // Once the backup can be made again the save goes through.
+    std::filesystem::remove_all(DrawPath() + ".BAK");
+    std::filesystem::remove_all(DrawPath() + ".BAK1");
+    EXPECT_TRUE(m_drawings.Save());
+    EXPECT_EQ(ReadBytes(DrawPath() + ".BAK"), old);
+}
+
 TEST_F(DrawStoreTest, DefaultsWriteTheirLayoutWithoutBackupAndAFileOfHundredGivesEighty)
 {
     CDrawObject line(DRAW_LINE);

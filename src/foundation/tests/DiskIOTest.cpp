@@ -172,4 +172,47 @@ TEST_F(DiskIOTest, UnbufferedWritesReadBack)
     EXPECT_EQ(std::string(buffer, 4), "abcd");
 }
 
+// The pieces land one after the other, an empty one taking no room; the counters see one write.
+TEST_F(DiskIOTest, AGatheredWriteLaysItsPiecesBackToBack)
+{
+    CDiskIO file(PathOf("t.qdb"), false, false);
+    ASSERT_TRUE(file.Open(false, false));
+    const std::vector<char> big(70000, 'x');  // longer than one transfer may take
+    const CFile::tagPiece pieces[] = {{"ab", 2}, {"", 0}, {big.data(), static_cast<UINT>(big.size())}, {"cd", 2}};
+    ASSERT_TRUE(file.WriteGathered(pieces, std::size(pieces), 10));
+    std::vector<char> back(70004);
+    ASSERT_EQ(file.Read(back.data(), 10, static_cast<UINT>(back.size())), back.size());
+    EXPECT_EQ(std::string(back.data(), 3), "abx");
+    EXPECT_EQ(std::string(back.data() + 70001, 3), "xcd");
+    EXPECT_EQ(file.GetWriteCount(), 1u);
+    EXPECT_EQ(file.GetBytesWritten(), 70004u);
+}
+
+// A forced flush (and the close) reaches the disk only when something was written since the last one.
+TEST_F(DiskIOTest, AForcedFlushSyncsOnlyWhatWasWritten)
+{
+    struct tagStep {
+        const char* name;
+        void (*step)(CDiskIO&);
+        ULONGLONG syncs;  // after the step and a forced flush
+    };
+    const tagStep steps[] = {
+        {"nothing written", [](CDiskIO&) {}, 0},
+        {"a write", [](CDiskIO& f) { f.Write("abcd", 0, 4); }, 1},
+        {"flushed again", [](CDiskIO&) {}, 1},
+        {"a read", [](CDiskIO& f) { char b[4]; f.Read(b, 0, 4); }, 1},
+        {"a new size", [](CDiskIO& f) { f.SetSize(8192); }, 2},
+        {"an unforced flush", [](CDiskIO& f) { f.Write("ef", 4, 2); f.Flush(false); }, 3},
+    };
+    CDiskIO file(PathOf("t.qdb"), false, false);
+    ASSERT_TRUE(file.Open(false, false));
+    for (const tagStep& s : steps) {
+        s.step(file);
+        file.Flush(true);
+        EXPECT_EQ(file.GetSyncCount(), s.syncs) << s.name;
+    }
+    file.Close();
+    EXPECT_EQ(file.GetSyncCount(), 3u);
+}
+
 }  // namespace

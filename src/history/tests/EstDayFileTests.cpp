@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "HisTestSupport.h"
@@ -94,6 +95,27 @@ TEST_F(EstDay, ForeignFileIsSetAsideAndRecreated)
     EXPECT_EQ(ReadAll(dir / "ESTDAY.HES").size(), 4423712u);
     EXPECT_EQ(ReadAll(dir / "ESTDAY.HES.err"), foreign);
     EXPECT_EQ(GetRecordingUiSink().Calls().size(), 1u);
+}
+
+// At the start a missing file is left to be made with the first series written.
+TEST(EstDayAtStart, AMissingFileIsMadeWithTheFirstSeries)
+{
+    CTempFolder dir;
+    GetEstDayFile().OpenIfPresent(dir.Path());
+    CHisDataBuf buf;
+    EXPECT_EQ(ReadHisDataBuf(&buf, 0), 0);
+    WriteHisDataBuf(nullptr, 0, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "ESTDAY.HES")) << "emptying a series makes nothing";
+    FillSeries(buf, 3, 50);
+    WriteHisDataBuf(&buf, 4, 0);
+    const std::string bytes = ReadAll(dir / "ESTDAY.HES");
+    ASSERT_GE(bytes.size(), 4423712u + 3 * 8);
+    int type = 0;
+    std::memcpy(&type, bytes.data(), sizeof type);
+    EXPECT_EQ(type, -39);
+    CHisDataBuf back;
+    EXPECT_EQ(ReadHisDataBuf(&back, 4), 3);
+    GetEstDayFile().Close();
 }
 
 TEST(EstDayClosed, ReadsAndWritesNothing)

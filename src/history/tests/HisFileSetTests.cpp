@@ -19,7 +19,8 @@ namespace {
 std::set<std::string> FilesIn(const std::string& folder)
 {
     std::set<std::string> names;
-    for (const auto& item : fs::directory_iterator(folder))
+    std::error_code ec;
+    for (const auto& item : fs::directory_iterator(folder, ec))
         if (item.is_regular_file())
             names.insert(item.path().filename().string());
     return names;
@@ -28,15 +29,17 @@ std::set<std::string> FilesIn(const std::string& folder)
 struct Opened {
     bool ok;
     HisStorageMap map;
+    std::unique_ptr<CFakeHisMarket> market;
+    std::unique_ptr<COldHisFiles> oldFiles;
 };
 
 Opened OpenSet(const CTempFolder& dir, const std::string& code, bool config, const std::string& build = "230612")
 {
-    CFakeHisMarket market{code, {"1101"}};
-    COldHisFiles oldFiles{market, dir / ("DATA/" + code)};
-    tagHIS_MARKET_SET set{code, dir / "DATA", code, config, build, {}};
     Opened opened;
-    opened.ok = OpenMarketHisSet(set, opened.map, oldFiles);
+    opened.market = std::make_unique<CFakeHisMarket>(code, std::vector<std::string>{"1101"});
+    opened.oldFiles = std::make_unique<COldHisFiles>(*opened.market, dir / ("DATA/" + code));
+    tagHIS_MARKET_SET set{code, dir / "DATA", code, config, build, {}};
+    opened.ok = OpenMarketHisSet(set, opened.map, *opened.oldFiles);
     return opened;
 }
 
@@ -44,7 +47,7 @@ Opened OpenSet(const CTempFolder& dir, const std::string& code, bool config, con
 
 TEST(HisFileSet, FilesOpenedPerMarket)
 {
-    const std::set<std::string> bars = {"min1.qdb", "min5.qdb", "day.qdb", "EXTDAY.HED"};
+    const std::set<std::string> bars = {"min1.qdb", "min5.qdb", "day.qdb"};
     struct Case {
         const char* code;
         std::set<std::string> extra;
@@ -65,10 +68,14 @@ TEST(HisFileSet, FilesOpenedPerMarket)
         std::set<std::string> want = bars;
         want.insert(c.extra.begin(), c.extra.end());
         EXPECT_EQ(FilesIn(dir / ("DATA/" + std::string(c.code))), want) << c.code;
-        EXPECT_EQ(opened.map.size(), want.size() - 1) << c.code;
+        EXPECT_EQ(opened.map.size(), want.size()) << c.code;
         for (const auto& [kind, storage] : opened.map)
             EXPECT_EQ(storage->GetKind(), kind);
         CommitStorages(opened.map);
+        // The extended day file, 4.4 MB of empty directory, is made at its first write.
+        EXPECT_NE(opened.oldFiles->GetFileToWrite(COldHisFiles::kExtDayFile), nullptr) << c.code;
+        want.insert("EXTDAY.HED");
+        EXPECT_EQ(FilesIn(dir / ("DATA/" + std::string(c.code))), want) << c.code;
     }
 }
 
@@ -78,6 +85,9 @@ TEST(HisFileSet, MarketWithoutConfigurationKeepsOnlyBlockFiles)
     const Opened opened = OpenSet(dir, "TW", false);
     ASSERT_TRUE(opened.ok);
     EXPECT_TRUE(opened.map.empty());
+    EXPECT_TRUE(FilesIn(dir / "DATA/TW").empty()) << "each is made at its first write";
+    for (int f = 0; f < COldHisFiles::kFileCount; ++f)
+        EXPECT_NE(opened.oldFiles->GetFileToWrite(f), nullptr) << f;
     EXPECT_EQ(FilesIn(dir / "DATA/TW"), (std::set<std::string>{"DAY.HQD", "MIN5.HQD", "MIN1.HQD", "EXTDAY.HED",
                                                                 "LON.DAT", "GAL.DAT", "FGN.DAT", "TOP.DAT"}));
 }

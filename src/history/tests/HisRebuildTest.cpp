@@ -1,7 +1,9 @@
 // The rebuild of a daily-table block file: the room of removed records comes back, every
-// security reads back the same records, and bar kinds are left alone.
+// security reads back the same records, and bar kinds are left alone; the rebuild of the ticks
+// makes the open quote file anew.
 #include "history/HisRebuild.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "HisStoreFixture.h"
@@ -88,6 +90,33 @@ TEST_F(HisRebuildTest, BarKindsAndAnEmptyFileAreLeftAlone)
     const std::string bytes = ReadAll(ExtPath());
     for (int kind : {8, 4, 3, 2}) EXPECT_FALSE(RebuildHisFile(*m_market, kind)) << kind;
     EXPECT_TRUE(ReadAll(ExtPath()) == bytes);
+}
+
+TEST_F(HisRebuildTest, TheTicksRebuildMakesTheOpenQuoteFileAnewAndEmpty)
+{
+    const std::string path = m_files->GetQuoteFilePath();
+    EXPECT_FALSE(RebuildHisFile(*m_market, 2));  // no quote file open: nothing to rebuild
+    WriteAll(path, "left by another program");
+    EXPECT_FALSE(RebuildHisFile(*m_market, 2));
+    EXPECT_EQ(ReadAll(path), "left by another program");
+
+    ASSERT_TRUE(m_files->CreateOldTickFile());
+    const std::string empty = ReadAll(path);
+    ASSERT_EQ(empty.size(), 20028u);
+    // Ticks since written into it: a slot of "2330" in use and two blocks handed out.
+    std::string used = empty;
+    const int inUse = 1, blocks = 2, count = 1300;
+    std::memcpy(used.data() + 20, &blocks, 4);
+    std::memcpy(used.data() + 24, &inUse, 4);
+    std::memcpy(used.data() + 28, "2330", 4);
+    std::memcpy(used.data() + 48, &count, 4);
+    used.append(2 * (4 + 1200 * 98), 'x');
+    WriteAll(path, used);
+
+    EXPECT_TRUE(RebuildHisFile(*m_market, 2));
+    EXPECT_EQ(ReadAll(path), empty);
+    EXPECT_TRUE(m_files->IsOldTickFileOpen(false));
+    EXPECT_EQ(m_stk->HisPosition(CHisMarketFiles::kQuoteFile), 0);
 }
 
 TEST_F(HisRebuildTest, ResettingEmptiesTheExtendedDayData)

@@ -158,3 +158,45 @@ TEST_F(OldFiles, FindOrAddEntryAppendsThenTakesOverStaleEntries)
     EXPECT_EQ(full.FindOrAddEntry("1101", 3), 0);
     EXPECT_EQ(ReadAll(full.GetPath(3)).substr(32 + 270, 5), std::string("2454") + '\0');
 }
+
+// At the start a missing or damaged file is left to be made at its first write: each new file is
+// 4.4 MB of empty directory.
+TEST_F(OldFiles, OpenIfPresentMakesAMissingFileAtItsFirstWrite)
+{
+    files.OpenIfPresent(0);
+    EXPECT_FALSE(files.IsOpen(0));
+    EXPECT_EQ(files.GetFile(0), nullptr) << "reading finds nothing";
+    EXPECT_FALSE(std::filesystem::exists(files.GetPath(0)));
+    ASSERT_NE(files.GetFileToWrite(0), nullptr);
+    const std::string bytes = ReadAll(files.GetPath(0));
+    ASSERT_EQ(bytes.size(), 4423712u);
+    EXPECT_EQ(HeadOf(bytes).nEntries, 3);
+    EXPECT_EQ(market.Offset("2330", 0), 32 + 270);
+
+    // A damaged file is set aside at once and made anew at the first write.
+    tagHISFILE_HEAD head = MakeHisFileHead(-37);
+    head.nEntries = 20000;
+    const std::string damaged(reinterpret_cast<const char*>(&head), sizeof head);
+    WriteAll(files.GetPath(2), damaged);
+    files.OpenIfPresent(2);
+    EXPECT_EQ(ReadAll(files.GetPath(2) + ".err"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(files.GetPath(2)));
+    ASSERT_NE(files.GetFileToWrite(2), nullptr);
+    EXPECT_EQ(HeadOf(ReadAll(files.GetPath(2))).nType, -37);
+
+    // A file the market does not keep, and a bar file of another type, are never made.
+    CFakeHisMarket futures{"SF", {"1101"}};
+    COldHisFiles other{futures, dir / "SF"};
+    other.OpenIfPresent(4);
+    EXPECT_EQ(other.GetFileToWrite(4), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(other.GetPath(4)));
+    const std::string foreign = BuildFile(MakeHisFileHead(-36), {"1101"}, 270, 16);
+    WriteAll(other.GetPath(0), foreign);
+    other.OpenIfPresent(0);
+    EXPECT_EQ(other.GetFileToWrite(0), nullptr);
+    EXPECT_EQ(ReadAll(other.GetPath(0)), foreign);
+    // Nor is one that was closed meanwhile.
+    other.OpenIfPresent(3);
+    other.Close(3, false);
+    EXPECT_EQ(other.GetFileToWrite(3), nullptr);
+}

@@ -155,13 +155,17 @@ TEST_F(TickBarsTest, WhileTheSessionRunsTheBarsReachNow)
         int now;
         time32_t lastTick;
         int count;
+        bool feedPlaying = false;  // a quote arrived a second ago
     } cases[] = {
-        {100030, At(93000), 61},  // no trade for half an hour: up to the bar holding now
-        {93040, At(93010), 31},   // a trade 30 s ago: up to it
-        {140000, At(93000), 270}, // after the close: the whole session
+        {100030, At(93000), 61},         // no trade for half an hour: up to the bar holding now
+        {93040, At(93010), 31},          // a trade 30 s ago: up to it
+        {140000, At(93000), 270},        // after the close: the whole session
+        {200000, At(100000), 60, true},  // a feed playing the day late: up to its time
+        {100030, At(93000), 30, true},
     };
     for (const auto& c : cases) {
         SetNow(c.now);
+        m_market->NoteQuoteArrival(c.feedPlaying ? Time32Now() - 1 : 0);
         const auto bars = Build(PERIOD_MIN1, {Trade(At(90030), 100, 1), Trade(c.lastTick, 101, 2)});
         EXPECT_EQ(bars->GetCount(), c.count) << c.now;
     }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "BaseObject/SessionTime.h"
@@ -86,6 +87,17 @@ protected:
     }
 
     void SetNow(int hhmmss) { m_clock.SetLocal(2024, 3, 5, hhmmss / 10000, hhmmss / 100 % 100, hhmmss % 100); }
+    // Buyer-initiated trades of 10 lots of the security on a date (hhmmss, price in hundredths) as
+    // the driver hands them over, the quote's time following.
+    void TradeOn(const StkHandle& stk, int date, const std::vector<std::pair<int, LONG>>& trades)
+    {
+        ULONGLONG volume = 0;
+        for (const auto& [hhmmss, price] : trades) {
+            volume += 10;
+            stk->GetReport().time = At(hhmmss, date);
+            ASSERT_TRUE(Append(stk, MakeTick(At(hhmmss, date), price, volume, 2)));
+        }
+    }
 
     CFixedClock m_clock;
 };

@@ -6,17 +6,15 @@
 #include <ctime>
 
 #include "BaseObject/Stk.h"
-#include "BaseObject/StkMarket.h"
 #include "BaseObject/ViewDay.h"
 #include "foundation/NumberText.h"
 #include "foundation/StdStringHelpers.h"
 #include "foundation/ui/ListCtrlText.h"
 #include "platform/base/Clock.h"
-#include "history/MarketStorage.h"
 #include "history/PriceVolData.h"
+#include "history/RecallTicks.h"
 #include "history/StkTickData.h"
 #include "history/TickBarWalk.h"
-#include "history/TickStore.h"
 #include "history/ui/TickListDlg.h"
 #include "settings/ColorEntries.h"
 #include "settings/OptionSlots.h"
@@ -46,16 +44,6 @@ std::string ClockText(time32_t t)
     return text;
 }
 
-// In history recall the day ends at the recall time.
-void CutAtRecall(CStkTickData& ticks)
-{
-    const tagVIEW_DAY view = GetViewDay();
-    if (!view.bRecall) return;
-    int n = ticks.GetCount();
-    while (n > 0 && ticks[n - 1].time > view.tRecall) --n;
-    ticks.SetCount(n);
-}
-
 }  // namespace
 
 bool CTickListDlg::ShowsOpenClose() const
@@ -80,14 +68,10 @@ void CTickListDlg::LoadData()
     size_t rows = 0;
     m_pPriceVol = std::make_unique<CPriceVolData>();
     m_fMaxLevelVolume = m_fMaxLevelPrice = 0;
-    CStkMarket* market = m_stk ? GetStkMarketOf(*m_stk) : nullptr;
-    CTickStore* store = market ? market->GetTickStore().get() : nullptr;
-    if (store) {
+    if (m_stk) {
         CStkTickData ticks(0);
-        int incremental = 0;
-        // The store gives nothing for a recall time; the whole day is cut here instead.
-        store->LoadTicks(m_stk, ticks, incremental, 0);
-        CutAtRecall(ticks);
+        // In history recall, the recalled day up to the recall time.
+        LoadStkTicks(m_stk, ticks, GetViewDay().bRecall);
         if (ticks.GetCount() > 0) {
             if (!m_bIndex && !m_stk->HasFlag(STK_FLAG_NO_VOLUME)) {
                 m_pPriceVol->BuildFromTicks(ticks, m_bOpenInterest);
@@ -105,7 +89,7 @@ void CTickListDlg::LoadData()
 // the last accepted one leave the tick out.
 size_t CTickListDlg::MakeRows(const CStkTickData& ticks)
 {
-    const tagTICK_BAR_CONTEXT c = MakeTickBarContext(*m_stk, false, kTickBarKind, false);
+    const tagTICK_BAR_CONTEXT c = MakeTickBarContext(*m_stk, false, kTickBarKind, GetViewDay().bRecall);
     tagTICK_WALK walk;
     if (m_rows.size() < static_cast<size_t>(ticks.GetCount())) m_rows.resize(static_cast<size_t>(ticks.GetCount()));
     size_t n = 0;

@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
+#include <vector>
 
 #include "platform/base/PathMap.h"
 
@@ -158,6 +161,39 @@ void CFile::WriteAt(const void* buffer, UINT count, ULONGLONG offset)
     TransferAll(static_cast<const char*>(buffer), count, false, [this, offset](const char* at, UINT length, UINT done) {
         return ::pwrite(m_hFile, at, length, static_cast<off_t>(offset + done));
     });
+}
+
+void CFile::WriteAtGathered(const tagPiece* pieces, size_t count, ULONGLONG offset)
+{
+    constexpr size_t kMaxPieces = 1024;  // IOV_MAX on Linux
+    std::vector<iovec> left;
+    left.reserve(std::min(count, kMaxPieces));
+    size_t next = 0;
+    ULONGLONG at = offset;
+    while (next < count || !left.empty()) {
+        while (next < count && left.size() < kMaxPieces) {
+            if (pieces[next].nLength > 0)
+                left.push_back(iovec{const_cast<void*>(pieces[next].pData), pieces[next].nLength});
+            ++next;
+        }
+        if (left.empty()) break;
+        const ssize_t n = ::pwritev(m_hFile, left.data(), static_cast<int>(left.size()), static_cast<off_t>(at));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowLastError();
+        }
+        if (n == 0) throw CFileException(CFileException::diskFull, ENOSPC, m_strFileName);
+        at += static_cast<ULONGLONG>(n);
+        // Drop what went; a piece written in part goes on from where it stopped.
+        size_t written = static_cast<size_t>(n);
+        size_t done = 0;
+        while (done < left.size() && written >= left[done].iov_len) written -= left[done++].iov_len;
+        left.erase(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(done));
+        if (!left.empty() && written > 0) {
+            left.front().iov_base = static_cast<char*>(left.front().iov_base) + written;
+            left.front().iov_len -= written;
+        }
+    }
 }
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from)

@@ -55,6 +55,12 @@ public:
     // Read and Write at an offset, one transfer without a seek; the position does not move.
     UINT ReadAt(void* buffer, UINT count, ULONGLONG offset);
     void WriteAt(const void* buffer, UINT count, ULONGLONG offset);
+    // Pieces written one after the other from offset on, in one gathering transfer (pwritev).
+    struct tagPiece {
+        const void* pData;
+        UINT nLength;
+    };
+    void WriteAtGathered(const tagPiece* pieces, size_t count, ULONGLONG offset);
     // New position from the start; a position before the start raises badSeek.
     virtual ULONGLONG Seek(LONGLONG offset, UINT from);
     void SeekToBegin() { Seek(0, begin); }

@@ -39,6 +39,25 @@ CDialog::ModalHook& Hook()
     return hook;
 }
 
+// The windows of the running modal dialogs, outermost first.
+std::vector<HWND>& ModalStack()
+{
+    static std::vector<HWND> stack;
+    return stack;
+}
+
+// A modal dialog's place on the stack while its loop runs.
+class CModalEntry {
+public:
+    explicit CModalEntry(HWND hWnd) : m_hWnd(hWnd) { ModalStack().push_back(hWnd); }
+    ~CModalEntry() { std::erase(ModalStack(), m_hWnd); }
+    CModalEntry(const CModalEntry&) = delete;
+    CModalEntry& operator=(const CModalEntry&) = delete;
+
+private:
+    HWND m_hWnd;
+};
+
 UINT DlgCode(CWnd* pWnd, UINT vk = 0, const MSG* pMsg = nullptr)
 {
     return pWnd != nullptr ? static_cast<UINT>(pWnd->SendMessage(WM_GETDLGCODE, vk, reinterpret_cast<LPARAM>(pMsg)))
@@ -149,7 +168,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
         m_pParentWnd = pParentWnd;
     CWnd* pOwner = m_pParentWnd;
     if (pOwner == nullptr)
-        pOwner = ModalOwner();
+        pOwner = DefaultOwner();
     if (!BuildWindow(pOwner))
         return FALSE;
     if (m_bShowAfterCreate && ::IsWindow(m_hWnd))
@@ -245,13 +264,57 @@ BOOL CDialog::OnInitDialog()
     return TRUE;
 }
 
-CWnd* CDialog::ModalOwner() const
+CWnd* CDialog::DefaultOwner() const
 {
     if (m_pParentWnd != nullptr && ::IsWindow(m_pParentWnd->GetSafeHwnd()))
         return m_pParentWnd->GetTopLevelParent();
     CWinThread* pThread = AfxGetThread();
     auto* pMain = pThread != nullptr ? dynamic_cast<CWnd*>(pThread->m_pMainWnd) : nullptr;
     return pMain != nullptr && pMain != this ? pMain : nullptr;
+}
+
+CWnd* CDialog::ModalOwner() const
+{
+    CWnd* pOwner = DefaultOwner();
+    CDialog* pModal = GetInnermostModal();
+    const bool bParentGiven = m_pParentWnd != nullptr && pOwner != nullptr;
+    if (pModal != nullptr && pModal != this && (!bParentGiven || !pOwner->IsWindowEnabled()))
+        return pModal;
+    return pOwner;
+}
+
+CDialog* CDialog::GetInnermostModal()
+{
+    const std::vector<HWND>& stack = ModalStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        auto* pDialog = dynamic_cast<CDialog*>(FromHandle(*it));
+        if (pDialog != nullptr && pDialog->m_pLoop != nullptr && !pDialog->m_bEnded)
+            return pDialog;
+    }
+    return nullptr;
+}
+
+bool CDialog::IsInModalLoop()
+{
+    for (HWND hWnd : ModalStack()) {
+        if (auto* pDialog = dynamic_cast<CDialog*>(FromHandle(hWnd)); pDialog != nullptr && pDialog->m_pLoop != nullptr)
+            return true;
+    }
+    return false;
+}
+
+void CDialog::EndModalLoops()
+{
+    const std::vector<HWND> running = ModalStack();
+    for (auto it = running.rbegin(); it != running.rend(); ++it) {
+        if (auto* pDialog = dynamic_cast<CDialog*>(FromHandle(*it)); pDialog != nullptr && !pDialog->m_bEnded)
+            pDialog->EndDialog(pDialog->EndedAnswer());
+    }
+}
+
+int CDialog::EndedAnswer() const
+{
+    return IDCANCEL;
 }
 
 bool CDialog::IsChildDialog() const
@@ -279,6 +342,7 @@ INT_PTR CDialog::DoModal()
     const bool bDisableOwner = pOwner != nullptr && pOwner->IsWindowEnabled();
     if (bDisableOwner)
         pOwner->EnableWindow(FALSE);
+    const CModalEntry entry(hWnd);
     if (m_nModalResult == -1) {
         if (QWidget* outer = GetWidget())
             outer->setWindowModality(Qt::WindowModal);

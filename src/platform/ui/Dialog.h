@@ -44,9 +44,19 @@ public:
     using ModalHook = std::function<void(CDialog& dialog)>;
     static ModalHook SetModalHook(ModalHook hook);
 
+    // The innermost modal dialog whose loop runs and was not ended; null when none runs.
+    static CDialog* GetInnermostModal();
+    // A modal loop has not returned yet, ended or not: the code around it still waits on it.
+    static bool IsInModalLoop();
+    // Every running modal loop ends, each dialog giving its EndedAnswer, without its OnCancel
+    // (the program is asked to end and no dialog may ask more).
+    static void EndModalLoops();
+
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
+    // What the dialog answers when the program ends its loop: IDCANCEL.
+    virtual int EndedAnswer() const;
     // FALSE (the dialog stays open) when a value was refused.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
@@ -96,7 +106,11 @@ protected:
     // Sends WM_INITDIALOG and gives the focus as the answer asks; centres a pop-up that did not
     // move itself.
     void RunInitDialog(bool bCenter);
-    // The owner of a modal dialog: the parent's top-level window, else the main window.
+    // The owner of a modeless pop-up: the parent's top-level window, else the main window.
+    CWnd* DefaultOwner() const;
+    // The owner of a modal dialog or a progress window: the innermost running modal dialog when
+    // no parent was given or the parent's window is disabled (a window a modal dialog disabled
+    // would disable what it owns), else the default owner.
     CWnd* ModalOwner() const;
     void CreateWidgets(const CREATESTRUCT& cs, QWidget* pParent) override;
     bool IsChildDialog() const;

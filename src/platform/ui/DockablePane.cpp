@@ -1,5 +1,7 @@
 #include "platform/ui/DockablePane.h"
 
+#include <algorithm>
+
 #include <QDockWidget>
 #include <QMainWindow>
 
@@ -9,6 +11,29 @@
 #include "platform/ui/WndWidget.h"
 
 IMPLEMENT_DYNAMIC(CDockablePane, CPane)
+
+namespace {
+
+constexpr const char* kDefaultExtent = "lwDefaultExtent";
+
+// Panes docked at one edge share its breadth: the widest pane's default, so that a narrow pane
+// docked after a wide one does not cut the wide one's contents.
+void SizeDockArea(QMainWindow& body, Qt::DockWidgetArea area)
+{
+    QList<QDockWidget*> docks;
+    int extent = 0;
+    for (QDockWidget* dock : body.findChildren<QDockWidget*>()) {
+        if (body.dockWidgetArea(dock) != area || dock->isFloating())
+            continue;
+        docks.append(dock);
+        extent = std::max(extent, dock->property(kDefaultExtent).toInt());
+    }
+    const bool vertical = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    if (extent > 0)
+        body.resizeDocks(docks, QList<int>(docks.size(), extent), vertical ? Qt::Horizontal : Qt::Vertical);
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CDockablePane, CPane)
     ON_WM_CLOSE()
@@ -45,9 +70,8 @@ void CDockablePane::CreateWidgets(const CREATESTRUCT& cs, QWidget* pParent)
         const auto area = static_cast<Qt::DockWidgetArea>(QtArea(m_dwBarStyle, 0));
         body->addDockWidget(area, dock);
         const bool vertical = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
-        const int extent = vertical ? m_sizeDefault.cx : m_sizeDefault.cy;
-        if (extent > 0)
-            body->resizeDocks({dock}, {extent}, vertical ? Qt::Horizontal : Qt::Vertical);
+        dock->setProperty(kDefaultExtent, vertical ? m_sizeDefault.cx : m_sizeDefault.cy);
+        SizeDockArea(*body, area);
     }
     s.pOuter = dock;
     s.pClient = client;

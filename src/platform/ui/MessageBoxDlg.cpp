@@ -169,6 +169,18 @@ void CMessageBoxDlg::OnCancel()
         EndDialog(answer);
 }
 
+int CMessageBoxDlg::EndedAnswer() const
+{
+    if (const int answer = EscapeAnswer(); answer != 0)
+        return answer;
+    const std::vector<Choice> choices = Choices();
+    for (const int least : {IDNO, IDABORT}) {
+        if (std::any_of(choices.begin(), choices.end(), [least](const Choice& c) { return c.id == least; }))
+            return least;
+    }
+    return IDCANCEL;
+}
+
 void CMessageBoxDlg::Choose(int nID)
 {
     SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nID), BN_CLICKED), 0);

@@ -32,6 +32,9 @@ public:
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnCancel() override;
+    // A box the program ends answers as Escape does, a question without that answer No: the
+    // answer that does the least.
+    int EndedAnswer() const override;
 
     // Platform side, for tests: presses the button with this id.
     void Choose(int nID);

@@ -244,7 +244,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD, DWORD)
 {
     if (pParentWnd != nullptr)
         m_pParentWnd = pParentWnd;
-    if (!BuildWindow(m_pParentWnd != nullptr ? m_pParentWnd : ModalOwner()))
+    if (!BuildWindow(m_pParentWnd != nullptr ? m_pParentWnd : DefaultOwner()))
         return FALSE;
     ShowWindow(SW_SHOW);
     return TRUE;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
 #include <QWindow>
@@ -1047,8 +1048,14 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     } else {
         area = CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     }
-    const int x = area.left + (area.Width() - outer->width()) / 2;
-    const int y = area.top + (area.Height() - outer->height()) / 2;
+    int x = area.left + (area.Width() - outer->width()) / 2;
+    int y = area.top + (area.Height() - outer->height()) / 2;
+    // As on Windows, a window centred over an owner near the screen's edge stays on the screen.
+    const QScreen* screen = (m_pState->dwStyle & WS_CHILD) == 0 ? QGuiApplication::primaryScreen() : nullptr;
+    if (const QRect work = screen != nullptr ? screen->availableGeometry() : QRect(); !work.isEmpty()) {
+        x = std::max(work.left(), std::min(x, work.left() + work.width() - outer->width()));
+        y = std::max(work.top(), std::min(y, work.top() + work.height() - outer->height()));
+    }
     SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -1077,6 +1084,36 @@ void CWnd::BringWindowToTop()
 
 // ---- state
 
+namespace {
+
+// As on Windows, a top-level window has its maximised size at once: a window manager answers
+// later (without one, never), and what the window laid out meanwhile would be laid out small.
+// The normal place is kept for the restore.
+void ShowMaximized(CWndState& state)
+{
+    QWidget& outer = *state.pOuter;
+    const QScreen* screen = outer.screen();
+    if (outer.isWindow() && !outer.isMaximized() && screen != nullptr) {
+        state.rcNormal = ToCRect(outer.geometry());
+        state.bSizedToMaximize = true;
+        const QWindow* window = outer.windowHandle();
+        outer.setGeometry(screen->availableGeometry().marginsRemoved(window != nullptr ? window->frameMargins() : QMargins()));
+    }
+    outer.showMaximized();
+}
+
+void ShowNormal(CWndState& state)
+{
+    QWidget& outer = *state.pOuter;
+    const bool wasMaximized = outer.isMaximized();
+    outer.showNormal();
+    if (wasMaximized && state.bSizedToMaximize)
+        outer.setGeometry(QRect(state.rcNormal.left, state.rcNormal.top, state.rcNormal.Width(), state.rcNormal.Height()));
+    state.bSizedToMaximize = false;
+}
+
+}  // namespace
+
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     QWidget* outer = m_pState->pOuter;
@@ -1095,7 +1132,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         outer->setAttribute(Qt::WA_ShowWithoutActivating, !bActivate);
     switch (nCmdShow) {
     case SW_HIDE: outer->hide(); break;
-    case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
+    case SW_SHOWMAXIMIZED: ShowMaximized(*m_pState); break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
@@ -1104,7 +1141,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         m_pState->bMinimizing = false;
         break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE: outer->showNormal(); break;
+    case SW_RESTORE: ShowNormal(*m_pState); break;
     default: outer->show(); break;
     }
     if (show && outer->isWindow() && bActivate)

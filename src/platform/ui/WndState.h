@@ -67,6 +67,7 @@ struct CWndState {
     UINT lastSizeType = SIZE_RESTORED;
     CPoint lastPos{INT_MIN, INT_MIN};   // of the last WM_MOVE
     CRect rcNormal;                     // the restored placement (parent client coordinates)
+    bool bSizedToMaximize = false;      // a top-level window took the work area before it was maximised
     tagSCROLLBAR_STATE bars[2];
     std::vector<CPaintDC*> openPaints;  // contexts of BeginPaint not yet ended
 };

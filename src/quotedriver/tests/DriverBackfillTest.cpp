@@ -125,11 +125,12 @@ protected:
         g_wallMs = 1710466200000LL;
         m_host.m_strInstallDir = m_folder.Path();
         m_stk = m_market.Add("2330", STK_KIND_STOCK);
-        GetStkDrv().Entries().addDownloadPackage = [this](const tagDRV_PACKAGE& package) { m_packages.push_back(Body(package)); };
+        GetStkDrv().Entries().addDownloadPackage.Join(
+            "tests", 0, [this](const tagDRV_PACKAGE& package) { m_packages.push_back(Body(package)); });
     }
     void TearDown() override
     {
-        GetStkDrv().Entries().addDownloadPackage = nullptr;
+        GetStkDrv().Entries().addDownloadPackage.Leave("tests");
         SetWallClockSource(nullptr);
         GetStkDrvData().SetCommandTap(nullptr);
         GetStkDrvData().Release();
@@ -192,7 +193,7 @@ TEST_F(DriverBackfillTest, PackagesAreAskedForWhenTheOfferIsNewerThanWhatIsHeld)
     }
 
     // Without an installer nothing is asked for.
-    GetStkDrv().Entries().addDownloadPackage = nullptr;
+    GetStkDrv().Entries().addDownloadPackage.Leave("tests");
     m_commands.clear();
     Packet(50, Offer("TW", {{4, 999}}));
     EXPECT_TRUE(m_commands.empty());

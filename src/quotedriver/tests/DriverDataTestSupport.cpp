@@ -23,35 +23,41 @@ CDriverRecords& CDriverRecords::Dated(std::int32_t first)
     return Add(first);
 }
 
+namespace {
+
+constexpr const char* kTests = "tests";
+
+}  // namespace
+
 tagDRV_LINK_ENTRIES CRecordingEntries::Entries()
 {
     tagDRV_LINK_ENTRIES e;
-    e.findSelfData = [this](const std::string& name, const StkHandle&, time32_t& lastPoint) {
+    e.findSelfData.Join(kTests, 0, [this](const std::string& name, const StkHandle&, time32_t& lastPoint) {
         const auto found = m_series.find(name);
         if (found == m_series.end()) return false;
         lastPoint = found->second.points.empty() ? 0 : found->second.points.rbegin()->first;
         return true;
-    };
-    e.addSelfData = [this](const std::string& name, const std::string& description, const StkHandle& stk) {
+    });
+    e.addSelfData.Join(kTests, 0, [this](const std::string& name, const std::string& description, const StkHandle& stk) {
         m_series[name] = {description, stk, {}};
         m_added.push_back(name);
         return true;
-    };
-    e.saveSelfData = [this] {
+    });
+    e.saveSelfData.Join(kTests, 0, [this] {
         ++m_nSaves;
         return true;
-    };
-    e.storeSelfData = [this](const std::string& name, const StkHandle&, const std::vector<tagSELF_DATA_POINT>& points) {
+    });
+    e.storeSelfData.Join(kTests, 0, [this](const std::string& name, const StkHandle&, const std::vector<tagSELF_DATA_POINT>& points) {
         for (const tagSELF_DATA_POINT& point : points) m_series[name].points[point.time] = point.value;
         m_stored.push_back(name);
-    };
-    e.openInfoMine = [this](const std::string& code) { m_opened.push_back(code); };
-    e.showInfoMineMessage = [this](const tagINFO_MINE_MESSAGE& message) { m_messages.push_back(message); };
-    e.sendContractMonths = [this](const ContractMonths& months) { m_months.push_back(months); };
-    e.importRegistryScript = [this](const std::string& path) {
+    });
+    e.openInfoMine.Join(kTests, 0, [this](const std::string& code) { m_opened.push_back(code); });
+    e.showInfoMineMessage.Join(kTests, 0, [this](const tagINFO_MINE_MESSAGE& message) { m_messages.push_back(message); });
+    e.sendContractMonths.Join(kTests, 0, [this](const ContractMonths& months) { m_months.push_back(months); });
+    e.importRegistryScript.Join(kTests, 0, [this](const std::string& path) {
         m_scripts.push_back(path);
         return m_bImportAccepted;
-    };
+    });
     return e;
 }
 

@@ -51,7 +51,7 @@ protected:
     void TearDown() override
     {
         GetStkDrvData().SetCommandTap(nullptr);
-        GetStkDrv().Entries().clearFormulaRequestTimes = nullptr;
+        GetStkDrv().Entries().clearFormulaRequestTimes.Leave("tests");
         GetStkDrv().m_Subscribed.clear();
         V6DecoderTest::TearDown();
     }
@@ -104,7 +104,7 @@ TEST_F(DriverResetTest, AResetAsksAgainForWhatTheWindowsShowOfThatMarketOnly)
 TEST_F(DriverResetTest, CompanionsAndUsedSecuritiesAreStampedAndAnUnknownMarketOnlyClearsTheFormulaTimes)
 {
     int formulaClears = 0;
-    GetStkDrv().Entries().clearFormulaRequestTimes = [&] { ++formulaClears; };
+    GetStkDrv().Entries().clearFormulaRequestTimes.Join("tests", 0, [&] { ++formulaClears; });
     const StkHandle companion = Add(m_market, "TW", "2317");
     m_host.m_history.companions = {companion, m_to};
     m_host.m_used = {m_tw, m_to};

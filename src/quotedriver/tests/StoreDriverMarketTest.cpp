@@ -77,6 +77,15 @@ TEST_F(StoreDriverMarketTest, TheBackfillCutOffAndTheSessionCloseComeFromTheSecu
     EXPECT_EQ(m_market.GetAllStks(), Market("TW").GetStks());
 }
 
+// The bars of a day the feed plays later than the clock end at the feed's time, not at now.
+TEST_F(StoreDriverMarketTest, AQuoteTimeRaisedByTheFeedNotesWhenItArrived)
+{
+    EXPECT_EQ(Market("TW").GetQuoteArrival(), 0);
+    m_market.RaiseLatestQuoteTime(MakeTime(kDay - 3, 100000));
+    EXPECT_EQ(Market("TW").GetLatestQuoteTime(), MakeTime(kDay - 3, 100000));
+    EXPECT_EQ(Market("TW").GetQuoteArrival(), Time32Now());
+}
+
 TEST_F(StoreDriverMarketTest, TheBackfillPositionIsKeptWithTheMarketForTheTickStore)
 {
     m_driverStore.m_driverMarkets["TW"] = &m_market;

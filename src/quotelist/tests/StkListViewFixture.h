@@ -59,6 +59,12 @@ protected:
         ASSERT_TRUE(main->Create(nullptr, "Lanwisp", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 600)));
         app.m_pMainWnd = main;
         main->ShowWindow(SW_SHOW);
+        OpenWindow();
+        ASSERT_NE(view, nullptr);
+    }
+    // The quote list's window in a new child frame, as the program opens it.
+    void OpenWindow()
+    {
         CCreateContext context;
         context.m_pNewViewClass = CWindowRegistry::FindView(EViewSlot::quoteList);
         context.m_pCurrentDoc = doc.get();
@@ -68,7 +74,6 @@ protected:
         child->InitialUpdateFrame(doc.get(), TRUE);
         Settle();
         view = dynamic_cast<CStkListView*>(child->GetActiveView());
-        ASSERT_NE(view, nullptr);
         frame = child;
     }
     void TearDown() override
@@ -77,6 +82,7 @@ protected:
         if (main != nullptr) main->DestroyWindow();
         Settle();
         CProgramObject<CGlobalSettings>::Get()->DefaultStkBlk.clear();
+        CProgramObject<CGlobalSettings>::Get()->DefaultStkSort = -1;
         CQuoteFeedFixture::TearDown();
     }
     // What a derived fixture adds to the store before the window opens.

@@ -9,6 +9,7 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/StkType.h"
+#include "app/LayoutItem.h"
 #include "app/AppMessages.h"
 #include "app/WindowRegistry.h"
 #include "app/tests/FakeWindowOpeners.h"
@@ -164,4 +165,40 @@ TEST_F(StkListViewTest, TheQuickRankingCommandsSortTheRowsAndAPastPeriodIsShown)
     static_cast<CStkViewBase*>(view)->SetHistoryPeriod(end - 5 * 86400, end, 0, false);
     EXPECT_TRUE(Table().IsHistoryPeriod());
     view->SetHistoryRange(false, 0, 0);
+}
+
+TEST_F(StkListViewTest, AWindowLayoutKeepsTheColumnSetsTheSetShownAndTheBlockAndTheNextWindowTheSort)
+{
+    CStkBlock* other = (*store)->AddType(std::make_unique<CStkType>("自選", STK_TYPE_CUSTOM))->AddBlock("觀察");
+    for (int i = 0; i < 4; ++i) other->AddStk(StockBlock()->GetStks()[static_cast<size_t>(i)], true);
+    Table().ShowBlock(other);
+    Table().SwitchColumnSet(2);
+    CLayoutItem item;
+    view->SaveLayoutFields(item);
+    EXPECT_EQ(item.m_nListSheet, 2);
+    EXPECT_EQ(item.m_pBlock, other);
+    EXPECT_EQ(item.m_strBlockName, "觀察");
+    ASSERT_EQ(item.m_arrColumns[0].size(), kSavedColumns.size());
+    for (size_t i = 0; i < kSavedColumns.size(); ++i) {
+        EXPECT_EQ(item.m_arrColumns[0][i].nKey, kSavedColumns[i].nKey) << i;
+        EXPECT_EQ(item.m_arrColumns[0][i].nWidth, kSavedColumns[i].nWidth) << i;
+    }
+    EXPECT_EQ(Table().GetColumnSet(), 2);  // the window stays as the user had it
+
+    Table().SwitchColumnSet(0);
+    Table().ShowBlock(StockBlock());
+    view->ApplyLayoutFields(item);
+    EXPECT_EQ(Table().GetColumnSet(), 2);
+    EXPECT_EQ(Table().GetShownBlock(), other);
+
+    // The sort goes with the window's end to the next window, as the block does.
+    List().SortByColumn(14, 1, TRUE);
+    frame->DestroyWindow();
+    Settle();
+    OpenWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Table().GetShownBlock(), other);
+    int direction = -1;
+    EXPECT_EQ(List().GetSortState(&direction), 14);
+    EXPECT_EQ(direction, 1);
 }

@@ -4,6 +4,8 @@
 #include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
 #include "options/CalcMcParam.h"
+#include "platform/sys/ProfileStore.h"
+#include "platform/sys/RegistryStore.h"
 #include "settings/tests/OptionTestSupport.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
@@ -91,6 +93,22 @@ TEST_F(OptionHandOver, TheModelTheHistoryStoreAndTheEngineGetTheLoadedValues)
     EXPECT_EQ(fnc.nBatchMinuteBars, 960);
     EXPECT_EQ(fnc.nMin1Groups, 3000);
     EXPECT_TRUE(fnc.bDllShiftTimes);
+}
+
+TEST_F(OptionHandOver, TheScriptTimeLimitIsASetting)
+{
+    const struct {
+        const char* value;  // null: not set
+        int ms;
+    } cases[] = {{nullptr, 2000}, {"500", 500}, {"0", 2000}, {"-3", 2000}, {"soon", 2000}};
+    for (const auto& c : cases) {
+        if (c.value != nullptr)
+            ASSERT_TRUE(WriteProfileString("Settings", "ScriptTimeLimit", c.value));
+        ApplySystemOptions();
+        EXPECT_EQ(GetFncSettings().nScriptTimeLimitMs, c.ms) << (c.value != nullptr ? c.value : "not set");
+    }
+    const std::string& key = GetRegistryProfileKey();
+    CRegistryStore::CurrentUser().DeleteValue(key.empty() ? "Settings" : key + "\\Settings", "ScriptTimeLimit");
 }
 
 TEST_F(OptionHandOver, TheCostDistributionGetsItsSection)

@@ -25,6 +25,19 @@ public:
         return true;
     }
 
+    bool WriteGathered(const CFile::tagPiece* pieces, size_t count, ULONGLONG offset) override
+    {
+        if (m_pPlan->NextWriteFails()) return false;
+        if (!CDiskIO::WriteGathered(pieces, count, offset)) return false;
+        ByteString bytes;
+        for (size_t i = 0; i < count; ++i) {
+            const auto* piece = static_cast<const BYTE*>(pieces[i].pData);
+            bytes.insert(bytes.end(), piece, piece + pieces[i].nLength);
+        }
+        m_pPlan->Record({offset, std::move(bytes), false});
+        return true;
+    }
+
     // The journal stands for the disk, so forcing data there would only cost time.
     void Flush(bool) override {}
 

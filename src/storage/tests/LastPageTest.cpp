@@ -184,13 +184,19 @@ protected:
     CTempFolder m_folder;
 };
 
-// A budget of 0 keeps no page: every append reads the last page back and codes it whole.
+// A budget of 0 keeps no page: every append reads the last page back and codes it whole into a
+// fresh page, and the file is the fixture byte for byte. Kept pages take appends where they lie
+// while no entry on disk reaches them, so only the places of the pages differ.
 TEST_F(LastPageTest, AppendsGiveTheFileOfTheFixture)
 {
     for (const tagScenario& c : kScenarios) {
         const ByteString fixture = ReadFileBytes(std::string(LANWISP_TEST_DATA) + "/" + c.fixture);
-        for (const size_t budget : {CLastPages::kDefaultBudget, size_t{0}, size_t{6000}})
-            EXPECT_EQ(FileOf(c, budget), fixture) << c.fixture << " budget " << budget;
+        EXPECT_EQ(FileOf(c, 0), fixture) << c.fixture << " budget 0";
+        for (const size_t budget : {CLastPages::kDefaultBudget, size_t{6000}}) {
+            const ByteString file = FileOf(c, budget);
+            EXPECT_EQ(LayoutFreeImage(file), LayoutFreeImage(fixture)) << c.fixture << " budget " << budget;
+            EXPECT_LE(file.size(), fixture.size()) << c.fixture << " budget " << budget;
+        }
     }
 }
 
@@ -218,7 +224,8 @@ TEST_F(LastPageTest, EveryAppendReadsBackAtOnceAndAfterAReopen)
     }
 }
 
-// A file cut after any write of the appends holds, for every key, a state it passed through.
+// A file cut after any write of the appends holds, for every key, a state it passed through. Every
+// third change is committed, so that appends go on both in pages the disk names and in fresh ones.
 TEST_F(LastPageTest, ACutAfterAnyWriteOfTheAppendsLeavesAStateTheKeysPassedThrough)
 {
     for (const tagScenario& c : kScenarios) {
@@ -233,7 +240,11 @@ TEST_F(LastPageTest, ACutAfterAnyWriteOfTheAppendsLeavesAStateTheKeysPassedThrou
                                    [plan](const std::string& path) { return std::make_shared<CFaultyDiskIO>(path, plan); });
             ASSERT_TRUE(table);
             note(*table);
-            c.scenario(*table, [&] { note(*table); });
+            int step = 0;
+            c.scenario(*table, [&] {
+                note(*table);
+                if (++step % 3 == 0) table->Commit(true, true);
+            });
         }
         ASSERT_GT(plan->Journal().size(), 30u) << c.fixture;
         const std::string cut = m_folder / "cut.qdb";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -193,6 +194,35 @@ TEST_F(DirectoryGrowthTest, AFreePageBehindTheDirectoryIsOnlyTakenOffTheList)
     EXPECT_EQ(CheckTableFile(Path()), "");
     table = OpenTable(Path(), 6);
     ExpectKeys(*table, 9);
+}
+
+// Each growth doubles the directory, moving what lies after it: the keys written between the
+// growths (and the appends of the first keys, whose pages sit right after the directory) all stay.
+TEST_F(DirectoryGrowthTest, TheDirectoryDoublesOverPagesInUse)
+{
+    const std::map<int, DWORD> pagesAfter{{1, 1}, {8, 1}, {9, 2}, {16, 2}, {17, 4}, {33, 8}};
+    auto table = OpenTable(Path(), 6, 0, false);
+    std::map<int, int> records;
+    for (int k = 0; k < 33; ++k) {
+        WriteKeys(*table, k, 1);
+        records[k] = 20;
+        for (int earlier = 0; earlier < k && earlier < 3; ++earlier) {
+            ASSERT_EQ(WriteRecords(*table, "K" + std::to_string(earlier),
+                                   Records(kSplitSize, {ULONGLONG(100 * earlier + records[earlier]++)})),
+                      EWriteResult::stored);
+        }
+        if (k % 5 == 4) table->Commit(true, true);
+        if (const auto expected = pagesAfter.find(k + 1); expected != pagesAfter.end()) {
+            table->Commit(true, true);
+            EXPECT_EQ(Val(CRawTable(Path()).Header().dwDirPages), expected->second) << k + 1 << " keys";
+            EXPECT_EQ(CheckTableFile(Path()), "") << k + 1 << " keys";
+        }
+    }
+    table.reset();
+    EXPECT_EQ(CheckTableFile(Path()), "");
+    table = OpenTable(Path(), 6);
+    for (const auto& [k, count] : records)
+        EXPECT_EQ(ReadAll(*table, "K" + std::to_string(k)), Records(kSplitSize, KeyRun(100 * k, size_t(count)))) << k;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "TestRecords.h"
+#include "storage/ByteReader.h"
 #include "storage/Crc32.h"
 #include "storage/QdbLayout.h"
 #include "storage/compress/CompressorFactory.h"
@@ -128,7 +129,71 @@ private:
     std::string m_problem;
 };
 
+class CLayoutFreeImage {
+public:
+    explicit CLayoutFreeImage(const ByteString& file) : m_file(file) {}
+
+    ByteString Run()
+    {
+        if (m_file.size() < kHeaderSize) return {};
+        const auto header = LoadAt<struFileHeader>(m_file.data());
+        m_pageSize = header.wPageSize;
+        if (m_pageSize == 0 || m_file.size() % m_pageSize != 0) return {};
+        m_image.assign(m_file.begin(), m_file.begin() + kHeaderSize);
+        const UINT entries = header.dwDirPages * EntriesPerPage(m_pageSize);
+        for (UINT i = 0; i < entries; ++i) AddKey(2ull * m_pageSize + size_t{i} * kEntrySize);
+        return m_image;
+    }
+
+private:
+    bool HasPage(LONG page) const { return page > 0 && (size_t(page) + 1) * m_pageSize <= m_file.size(); }
+    BYTE* AddPage(LONG page)
+    {
+        const size_t at = m_image.size();
+        const BYTE* from = m_file.data() + size_t(page) * m_pageSize;
+        m_image.insert(m_image.end(), from, from + m_pageSize);
+        return m_image.data() + at;
+    }
+
+    void AddKey(size_t at)
+    {
+        auto entry = LoadAt<struKeyEntry>(m_file.data() + at);
+        const LONG index = entry.lIndexPage;
+        const LONG log = entry.lChangeLogPage;
+        entry.lIndexPage = index != 0 ? 1 : 0;
+        entry.lChangeLogPage = log != 0 ? 1 : 0;
+        AppendBytes(m_image, reinterpret_cast<const BYTE*>(&entry), kEntrySize);
+        std::vector<LONG> dataPages;
+        LONG rank = 0;
+        for (LONG page = index; HasPage(page) && rank < 100000; ++rank) {
+            BYTE* image = AddPage(page);
+            auto head = LoadAt<struBatPage>(image);
+            page = head.lNext;
+            head.lNext = page != 0 ? rank + 2 : 0;
+            StoreAt(image, head);
+            for (UINT i = 0; i < head.wCount && i < IndexCapacity(m_pageSize); ++i) {
+                BYTE* ref = image + kIndexHeadSize + size_t{i} * kPageRefSize;
+                dataPages.push_back(LoadAt<LONG>(ref));
+                StoreAt<LONG>(ref, static_cast<LONG>(dataPages.size()));
+            }
+        }
+        for (const LONG page : dataPages) {
+            if (HasPage(page)) AddPage(page);
+        }
+        if (HasPage(log)) AddPage(log);
+    }
+
+    const ByteString& m_file;
+    UINT m_pageSize = 0;
+    ByteString m_image;
+};
+
 }  // namespace
+
+ByteString LayoutFreeImage(const ByteString& file)
+{
+    return CLayoutFreeImage(file).Run();
+}
 
 std::string CheckTableFile(const std::string& path)
 {

@@ -2,15 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <set>
 #include <string>
 
+#include "BaseObject/MktCfgV6.h"
+#include "SimSecurities.h"
 #include "app/AppContext.h"
+#include "app/Layout.h"
+#include "app/LayoutItem.h"
+#include "formulas/Formula.h"
+#include "formulas/FormulaResultItem.h"
 #include "formulas/FormulaTree.h"
+#include "formulas/editor/TranFmlDlg.h"
 #include "formulas/FormulaType.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/TimeHelpers.h"
 #include "foundation/WholeFile.h"
 #include "foundation/tests/TestFolder.h"
+#include "history/OldTickFile.h"
+#include "history/StkTickData.h"
+#include "platform/base/Clock.h"
+#include "platform/ui/ListCtrl.h"
+#include "quotelist/QuoteColumnTable.h"
+#include "res/FormulaDialogRes.h"
+#include "quotelist/SpListColumnManager.h"
 
 namespace {
 
@@ -26,6 +44,14 @@ protected:
         const bool made = demo.Make(error);
         before = demo.WasMadeBefore();
         return made;
+    }
+    // A demo folder made on a fresh folder.
+    void MakeDemo()
+    {
+        PutDriver("driver");
+        std::string error;
+        bool before = true;
+        ASSERT_TRUE(Make(error, before)) << error;
     }
     std::string Read(const std::string& relative) const
     {
@@ -63,6 +89,119 @@ TEST_F(DemoInstallTest, TheFirstRunMakesTheInstallationAndLaterRunsOnlyRefreshTh
     EXPECT_TRUE(before);
     EXPECT_EQ(Read("demo/System/ZVSTKDRV.EXE"), "driver two");
     EXPECT_EQ(Read("demo/System/Option.ini"), "[System]\r\nAppName=mine\r\n");
+}
+
+TEST_F(DemoInstallTest, VolumesAndMacdAreDrawnAsSticks)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    CFormulaTree library;
+    library.SetFolders(Path("demo/System/"), Path("demo/User/"));
+    library.LoadFormulaFiles();
+    // Line styles count from the style word STICK (2): COLORSTICK 3, VOLSTICK 4; 1 is a line.
+    const struct {
+        const char* formula;
+        const char* line;
+        int style;
+    } styles[] = {
+        {"VOL", "VOLUMES", 4}, {"VOL", "MAVOL1", 1}, {"MACD", "MACD", 3}, {"MACD", "DIF", 1},
+    };
+    for (const auto& s : styles) {
+        const CFormula* formula = library.FindFormula(s.formula, FML_INDICATOR);
+        ASSERT_NE(formula, nullptr);
+        const auto line = std::find_if(formula->m_aResults.begin(), formula->m_aResults.end(),
+                                       [&](const auto& item) { return item->m_strName == s.line; });
+        ASSERT_NE(line, formula->m_aResults.end()) << s.line;
+        EXPECT_EQ((*line)->m_nLineStyle, s.style) << s.formula << " " << s.line;
+    }
+}
+
+// The quote list of the demo's layout shows every column of the basic set, the moving ones
+// (last price, change, volumes) standing after the day's reference prices.
+TEST_F(DemoInstallTest, TheLayoutsQuoteListShowsTheBasicColumns)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    CSpListColumnManager columns;
+    AddQuoteColumns(columns);
+    int needed = 0;
+    for (const int id : GetDefaultColumnOrder(0))
+        needed += columns.GetColumn(columns.FindColumn(id)).width;
+    constexpr int kFrameAndScrollBar = 40;
+    CLayout layout;
+    ASSERT_TRUE(layout.LoadFile(Path("demo/User/default.lyt")));
+    const CLayoutItem* list = layout.GetItem(0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->m_nKind, kLayoutQuoteList);
+    const RECT& place = list->m_wp.rcNormalPosition;
+    EXPECT_GE(place.right - place.left, needed + kFrameAndScrollBar);
+}
+
+// Each block of the markets' configurations lists securities of the simulated market, and no
+// two share a name: the quote list's tabs show the name of the block chosen.
+TEST_F(DemoInstallTest, EveryMarketBlockHasSecuritiesAndANameOfItsOwn)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    std::set<std::string> names;
+    for (const char* market : GetSimMarkets()) {
+        MKTCFG_V6 config;
+        ASSERT_TRUE(config.Load(Read(std::string("demo/System/cfg/mkt_") + market + ".xml"))) << market;
+        std::vector<int> members(config.m_blocks.size(), 0);
+        for (const tagSIM_SECURITY& s : GetSimSecurities()) {
+            if (std::string(s.market) != market)
+                continue;
+            const ClassBinding binding = config.FindClass(s.code, s.classText);
+            ASSERT_GE(binding.first, 0) << market << " " << s.code;
+            ++members[static_cast<std::size_t>(binding.first)];
+        }
+        for (std::size_t i = 0; i < config.m_blocks.size(); ++i) {
+            EXPECT_GT(members[i], 0) << market << " " << config.m_blocks[i].m_name;
+            EXPECT_TRUE(names.insert(config.m_blocks[i].m_name).second) << config.m_blocks[i].m_name;
+        }
+    }
+}
+
+// The formula browser opens on the installation's formula folder, which holds formulas to import.
+TEST_F(DemoInstallTest, TheFormulaBrowserListsAFileOfFormulas)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    CTranFmlDlg::SourceFolder().clear();
+    CTranFmlDlg::TargetFolder().clear();
+    CTranFmlDlg browser;
+    ASSERT_TRUE(browser.CreateModeless(TRUE));
+    ASSERT_EQ(browser.GetEntries().size(), 1u);
+    auto& formulas = *static_cast<CListCtrl*>(browser.GetDlgItem(IDC_TRAN_FORMULAS));
+    std::vector<std::string> names;
+    for (int i = 0; i < formulas.GetItemCount(); ++i)
+        names.push_back(formulas.GetItemText(i, 0));
+    EXPECT_EQ(names, (std::vector<std::string> {"BIAS", "BOLL", "CCI", "WR"}));
+    browser.DestroyModeless();
+    CTranFmlDlg::SourceFolder().clear();
+    CTranFmlDlg::TargetFolder().clear();
+}
+
+TEST_F(DemoInstallTest, HistoryRecallHasTwoRecordedDaysOfEveryMarket)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    const int today = TimeToDateInt(Time32Now(), 1);
+    for (const char* market : {"TW", "TO", "TF"}) {
+        SCOPED_TRACE(market);
+        std::vector<std::string> days;
+        for (const auto& item : std::filesystem::directory_iterator(Path("demo/DATA/") + market))
+            if (item.path().extension() == ".QRT") days.push_back(item.path().stem().string());
+        ASSERT_EQ(days.size(), 2u);
+        for (const std::string& day : days) {
+            EXPECT_LT(std::stoi(day), today);
+            COldTickFile file;
+            std::string reason;
+            ASSERT_TRUE(file.Open(Path("demo/DATA/") + market + "/" + day + ".QRT", &reason)) << reason;
+            const auto slots = file.GetSlots();
+            ASSERT_FALSE(slots.empty());
+            CStkTickData ticks(0);
+            ASSERT_GT(file.ReadTicks(slots.front().first, ticks, std::numeric_limits<time32_t>::max(), &reason), 100) << reason;
+            // The ticks lie in their day, in time order.
+            EXPECT_EQ(TimeToDateInt(ticks[0].time, 1), std::stoi(day));
+            for (int i = 1; i < ticks.GetCount(); ++i) ASSERT_LE(ticks[i - 1].time, ticks[i].time);
+        }
+    }
 }
 
 TEST_F(DemoInstallTest, AMissingDriverIsAClearError)

@@ -3,6 +3,7 @@
 // sends, and ends when told to or when the program leaves the channel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -10,8 +11,11 @@
 #include <mutex>
 #include <random>
 
+#include "DayFileFixture.h"
+#include "PackedValue.h"
 #include "platform/sys/CopyDataSender.h"
 #include "platform/sys/Process.h"
+#include "quotedriver/DriverCommands.h"
 #include "quotedriver/DriverPackets.h"
 #include "platform/sys/SyncApi.h"
 #include "quotedriver/ProcessComm.h"
@@ -67,6 +71,7 @@ public:
         return m_packets;
     }
     void Command(std::int32_t number) { SendData(&number, sizeof number, -1); }
+    void Command(const DriverBytes& command) { SendData(command.data(), static_cast<int>(command.size()), -1); }
 
 protected:
     void OnData(const void* data, int length, int) override
@@ -96,6 +101,57 @@ std::vector<std::string> DriverArgs(std::vector<std::string> options)
 std::int32_t TypeOf(const Bytes& packet)
 {
     return ReadWire<std::int32_t>(packet.data());
+}
+
+// The V6 kind of a packet; 0 for the other packets.
+std::int32_t V6KindOf(const Bytes& packet)
+{
+    return TypeOf(packet) == DRV_PKT_V6_QUOTE ? ReadWire<std::int32_t>(packet.data() + 4) : 0;
+}
+
+// The driver as the program runs it: System\ZVSTKDRV.EXE of an installation with a store.
+class CInstalledDriver {
+public:
+    CInstalledDriver() : m_folder(UniquePath("lwdriver-install-"))
+    {
+        fs::create_directories(m_folder + "/System");
+        fs::copy_file(LWDRIVER_PROGRAM, m_folder + "/System/ZVSTKDRV.EXE");
+    }
+    ~CInstalledDriver()
+    {
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+    }
+    std::string Path(const std::string& relative) const { return m_folder + "/" + relative; }
+    std::vector<std::string> Args(std::vector<std::string> options) const
+    {
+        options = DriverArgs(std::move(options));
+        options[0] = Path("System/ZVSTKDRV.EXE");
+        return options;
+    }
+
+private:
+    std::string m_folder;
+};
+
+// Starts the driver for the program and the market: ready, then the start command answered by
+// the login state, the three security lists and a round of quotes of the three markets.
+void StartMarket(CProgramComm& program, CProcess& driver, const std::vector<std::string>& args)
+{
+    ASSERT_TRUE(driver.Start(args));
+    program.SetAllowedPeer(driver.GetPid());
+    ASSERT_TRUE(program.WaitFor(1));
+    program.Command(DRV_CMD_START);
+    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 3));
+}
+
+// The first quote record of the first round of quotes.
+tagV6_REPORT FirstQuote(const std::vector<Bytes>& packets)
+{
+    for (const Bytes& packet : packets)
+        if (V6KindOf(packet) == V6_QUOTES && packet.size() >= kV6RecordsOffset + sizeof(tagV6_REPORT))
+            return ReadWire<tagV6_REPORT>(packet.data() + kV6RecordsOffset);
+    return {};
 }
 
 TEST(DriverProgram, PrintsAVersionTheProgramAccepts)
@@ -144,6 +200,46 @@ TEST(DriverProgram, ARecordedSessionIsReplayedPacketForPacket)
     program.Command(DRV_CMD_STOP);
     ASSERT_TRUE(player.Wait(20000));
     fs::remove(recording);
+}
+
+// A start after an earlier run that evening goes on from where the store's ticks end.
+TEST(DriverProgram, AStartGoesOnFromTheNewestStoredTick)
+{
+    CInstalledDriver installed;
+    WriteDayTicks(installed.Path("DATA/TW/tick20240318.qdb"), "TW", 20240318, 1, {{"TW2330", 101430}});
+    CProgramComm program;
+    ASSERT_TRUE(program.Join());
+    CProcess driver;
+    ASSERT_NO_FATAL_FAILURE(StartMarket(program, driver, installed.Args({"--now", "20240318200000"})));
+    const tagV6_REPORT quote = FirstQuote(program.Packets());
+    EXPECT_EQ(Val(quote.nQuoteDate), 20240318);
+    EXPECT_GE(Val(quote.nQuoteTime), 101430);
+    EXPECT_LT(Val(quote.nQuoteTime), 101500);
+    program.Command(DRV_CMD_STOP);
+    ASSERT_TRUE(driver.Wait(20000));
+}
+
+// A chart's quote request gets the quote, whose levels are the book, and the day's ticks; a
+// book record of its own would tell the program that trial matching runs.
+TEST(DriverProgram, AQuoteRequestIsAnsweredWithTheQuoteAndTheDaysTicks)
+{
+    CProgramComm program;
+    ASSERT_TRUE(program.Join());
+    CProcess driver;
+    ASSERT_NO_FATAL_FAILURE(StartMarket(program, driver, DriverArgs({"--now", "20240318103000"})));
+    const std::size_t before = program.Packets().size();
+    const tagDRV_REQUEST record = CDriverCommands::ShortRecord("TW", "2330", DRV_REQ_REALTIME, 0, 0);
+    program.Command(CDriverCommands::Request(DRV_CMD_REQUEST, DRV_REQ_REALTIME, &record, sizeof record, 0));
+    // The answer, then a round of quotes of the three markets after it.
+    ASSERT_TRUE(program.WaitFor(before + 2 + 3));
+    const std::vector<Bytes> packets = program.Packets();
+    std::vector<std::int32_t> kinds;
+    for (std::size_t i = before; i < packets.size(); ++i)
+        kinds.push_back(V6KindOf(packets[i]));
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), V6_TICKS), kinds.end());
+    EXPECT_EQ(std::find(kinds.begin(), kinds.end(), V6_ORDERBOOK), kinds.end());
+    program.Command(DRV_CMD_STOP);
+    ASSERT_TRUE(driver.Wait(20000));
 }
 
 TEST(DriverProgram, EndsWhenTheProgramLeavesTheChannel)

@@ -30,6 +30,9 @@ TEST(SimCalendar, TradingDaysAndTheirOrdinals)
     EXPECT_EQ(CSimCalendar::TradingDayOnOrBefore(20240107), 20240105);
     EXPECT_EQ(CSimCalendar::PreviousTradingDay(20240108), 20240105);
     EXPECT_EQ(CSimCalendar::PreviousTradingDay(20240110), 20240109);
+    EXPECT_EQ(CSimCalendar::NextTradingDay(20240105), 20240108) << "Friday to Monday";
+    EXPECT_EQ(CSimCalendar::NextTradingDay(20240106), 20240108);
+    EXPECT_EQ(CSimCalendar::NextTradingDay(20241231), 20250101);
 }
 
 TEST(SimCalendar, TaipeiTimeIsUtcPlusEightWhateverTheMachinesZone)

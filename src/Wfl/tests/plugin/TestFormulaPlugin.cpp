@@ -80,9 +80,36 @@ EXPORT int32_t SEE(const tagFML_PLUGIN_CALL* call)
     g_seen.nBarCount = call->nBarCount;
     g_seen.nFirstBarTime = call->nBarCount > 0 ? call->pBars[0].nTime : 0;
     std::memcpy(g_seen.szCode, call->szCode, sizeof g_seen.szCode);
+    g_seen.nSize = call->nSize;
+    g_seen.nVersion = call->nVersion;
     if (call->nBarCount > 0)
         const_cast<tagFML_PLUGIN_BAR*>(call->pBars)[0].nTime = 0;
     return -1;
+}
+
+// Finance word N (argument 1; 0 the update date) on every bar; no value without the record.
+EXPORT int32_t FIN(const tagFML_PLUGIN_CALL* call)
+{
+    if (call->nVersion < 2 || call->pFinance == nullptr || call->pX == nullptr)
+        return -1;
+    const int n = static_cast<int>(*call->pX);
+    if (n < 0 || n > 56)
+        return -1;
+    for (int i = 0; i < call->nBarCount; ++i)
+        call->pOut[i] = n == 0 ? static_cast<float>(call->pFinance->nTime) : call->pFinance->fValue[n - 1];
+    return 0;
+}
+
+// On each bar the cash dividends of the ex-rights events up to its time.
+EXPORT int32_t DIVIDENDS(const tagFML_PLUGIN_CALL* call)
+{
+    if (call->nVersion < 2)
+        return -1;
+    for (int i = 0; i < call->nBarCount; ++i)
+        for (int k = 0; k < call->nSplits; ++k)
+            if (call->pSplits[k].nTime <= call->pBars[i].nTime)
+                call->pOut[i] += call->pSplits[k].fCashDividend;
+    return 0;
 }
 
 EXPORT const tagSEEN* TestLastSeen()

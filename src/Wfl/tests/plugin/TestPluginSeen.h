@@ -14,4 +14,6 @@ struct tagSEEN {
     int32_t nFirstBarTime = 0;
     int32_t nBarCount = 0;
     char szCode[16] = {};
+    uint32_t nSize = 0;
+    uint32_t nVersion = 0;
 };

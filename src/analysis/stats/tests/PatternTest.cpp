@@ -159,6 +159,10 @@ TEST(Pattern, NamesThatAreNoBareFileNamesAreRefused)
         EXPECT_EQ(pattern.Save(dir.Path() + "/"), c.saves) << c.name;
         EXPECT_EQ(CPatternEditDlg::RefusalOf(c.name).empty(), c.designable) << c.name;
     }
+    // A pattern edited again keeps its own name, and takes no other's.
+    EXPECT_TRUE(CPatternEditDlg::RefusalOf("W底", "W底").empty());
+    EXPECT_FALSE(CPatternEditDlg::RefusalOf("W底", "M頭").empty());
+    EXPECT_FALSE(CPatternEditDlg::RefusalOf("TEMPPTN", "TEMPPTN").empty());
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/../x.ptn"));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/a"));
 }

@@ -314,7 +314,7 @@ TEST_F(DocWindowsTest, AReloadPostsToChartsAndSendsToBoards)
     auto* board = dynamic_cast<CTestBoardView*>(boardFrame->GetActiveView());
     ASSERT_NE(board, nullptr);
     int notices = 0;
-    m_core.Entries().notifyPlugins = [&](WPARAM) { ++notices; };
+    m_core.Entries().notifyPlugins.Join("tests", 0, [&](WPARAM) { ++notices; });
     for (bool formulas : {true, false}) {
         chart->received.clear();
         board->received.clear();
@@ -339,8 +339,9 @@ TEST_F(DocWindowsTest, ACapturedLayoutComesBackWithItsWindowsPlacementsAndNarrow
     CWnd* second = OpenChart(b, 1, 13);
     ChartOf(second)->bars = 120;
     m_windows->OpenOptionsWindow(nullptr, true);
-    first->ShowWindow(SW_RESTORE);
-    second->ShowWindow(SW_RESTORE);
+    CWnd* listFrame = CChildListFrame::Instance();
+    for (CWnd* frame : {listFrame, first, second}) frame->ShowWindow(SW_RESTORE);
+    listFrame->MoveWindow(30, 40, 520, 410);
     first->MoveWindow(10, 20, 400, 300);
     second->MoveWindow(200, 100, 500, 350);
     Command(CDocWindows::kNarrowModeCommand);
@@ -366,14 +367,17 @@ TEST_F(DocWindowsTest, ACapturedLayoutComesBackWithItsWindowsPlacementsAndNarrow
     EXPECT_EQ(charts[1]->bars, 120);
     CLayout reread;
     ASSERT_TRUE(reread.LoadFile(path));
-    for (int i = 0; i < 2; ++i) {
+    // The quote list's frame, as the charts' ones, comes back where it was.
+    const CWnd* frames[] = {CChildListFrame::Instance(), charts[0]->GetParentFrame(), charts[1]->GetParentFrame()};
+    for (int i = 0; i < 3; ++i) {
         WINDOWPLACEMENT placement{};
         placement.length = sizeof(placement);
-        charts[static_cast<size_t>(i)]->GetParentFrame()->GetWindowPlacement(&placement);
-        const RECT& saved = reread.GetItem(i + 1)->m_wp.rcNormalPosition;
+        frames[i]->GetWindowPlacement(&placement);
+        const RECT& saved = reread.GetItem(i)->m_wp.rcNormalPosition;
         EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(saved)) << i;
-        EXPECT_EQ(charts[static_cast<size_t>(i)]->GetParentFrame()->GetStyle() & WS_CAPTION, 0u);
+        EXPECT_EQ(frames[i]->GetStyle() & WS_CAPTION, 0u) << i;
     }
+    EXPECT_EQ(CRect(reread.GetItem(0)->m_wp.rcNormalPosition), CRect(30, 40, 550, 450));
     int boards = 0;
     m_doc->ForEachView([&](CView&, CStkViewBase& role) { boards += role.GetStkViewRole() == EStkViewRole::optionsBoard; });
     EXPECT_EQ(boards, 1);

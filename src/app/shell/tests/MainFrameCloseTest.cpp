@@ -12,6 +12,7 @@
 #include "history/CloseOfDay.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBoxDlg.h"
 #include "quotedriver/DriverMarket.h"
 #include "quotedriver/DriverProtocol.h"
 #include "quotedriver/StkDataDriverStore.h"
@@ -43,9 +44,10 @@ protected:
             std::memcpy(&number, command.data(), sizeof number);
             m_commands.push_back(number);
         });
-        m_core.SetCloseSteps({[this] { m_steps.push_back("layout"); }, [this] { m_steps.push_back("window"); }});
-        m_core.Entries().shutdownAutoTrade = [this] { m_steps.push_back("auto-trade"); };
-        m_core.Entries().unloadPlugins = [this] { m_steps.push_back("plug-ins"); };
+        m_core.CloseSteps().saves.Join("tests: layout", 0, [this] { m_steps.push_back("layout"); });
+        m_core.CloseSteps().closeWindow = [this] { m_steps.push_back("window"); };
+        m_core.Entries().shutdownAutoTrade.Join("tests", 0, [this] { m_steps.push_back("auto-trade"); });
+        m_core.Entries().unloadPlugins.Join("tests", 0, [this] { m_steps.push_back("plug-ins"); });
         SetOptionValue(EOption::AskBeforeExit, 1);
         m_previousHook = CDialog::SetModalHook([this](CDialog& dialog) {
             if (dynamic_cast<CTimeOutDlg*>(&dialog)) ++m_exitQuestions;
@@ -147,6 +149,40 @@ TEST_F(MainFrameCloseTest, ABusyViewPutsTheCloseOffAndAnExitRequestAsksNothing)
     EXPECT_TRUE(Closed());
     EXPECT_EQ(m_exitQuestions, 0);
     EXPECT_EQ(GetTimerElapse(m_wnd.GetSafeHwnd(), CMainFrameCore::kExitRetryTimer), 0u);
+}
+
+TEST_F(MainFrameCloseTest, AnExitRequestInsideADialogEndsItFirstAndTheCloseRunsOutsideIt)
+{
+    CMessageBoxDlg box("資料已更新", "", MB_OKCANCEL);
+    bool closedInside = true;
+    bool boxEnded = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        ASSERT_EQ(&dialog, &box);
+        Send(WM_EXIT_REQUEST);  // as the terminal's Ctrl+C arrives while the box waits
+        closedInside = !m_steps.empty();
+        boxEnded = CDialog::GetInnermostModal() == nullptr;
+    });
+    EXPECT_EQ(box.DoModal(), IDCANCEL);
+    EXPECT_FALSE(closedInside);
+    EXPECT_TRUE(boxEnded);
+    EXPECT_EQ(GetTimerElapse(m_wnd.GetSafeHwnd(), CMainFrameCore::kExitRetryTimer), CMainFrameCore::kCloseRetry);
+    // A close asked for meanwhile waits for the loop outside too.
+    Send(WM_TIMER, CMainFrameCore::kExitRetryTimer);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(m_steps, (std::vector<std::string>{"auto-trade", "plug-ins", "layout", "window"}));
+    EXPECT_EQ(m_exitQuestions, 0);
+}
+
+TEST_F(MainFrameCloseTest, RequestsThatArriveWhileTheCloseRunsLeaveItAsItIs)
+{
+    m_core.CloseSteps().saves.Leave("tests: layout");
+    m_core.CloseSteps().saves.Join("tests: layout", 0, [this] {
+        m_steps.push_back("layout");
+        Send(WM_EXIT_REQUEST);
+        Close();
+    });
+    Send(WM_EXIT_REQUEST);
+    EXPECT_EQ(m_steps, (std::vector<std::string>{"auto-trade", "plug-ins", "layout", "window"}));
 }
 
 TEST_F(MainFrameCloseTest, TheCloseOfDayAtExitRunsOnWeekdaysForListedMarketsPastTheirClose)

@@ -267,7 +267,7 @@ TEST_F(MainFrameCommandsTest, TheLayoutAndPlugInPopupsListWhatIsSavedAndInstalle
     MakeFrame();
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
-    CMenu* layouts = PopupNamed(*PopupNamed(menu, "系統(&S)"), "版面配置(&L)");
+    CMenu* layouts = PopupNamed(*PopupNamed(menu, "系統(&S)"), "調入視窗佈局");
     ASSERT_NE(layouts, nullptr);
     for (const char* title : {"盤中", "盤後"}) {
         auto* layout = new CLayout;
@@ -278,8 +278,8 @@ TEST_F(MainFrameCommandsTest, TheLayoutAndPlugInPopupsListWhatIsSavedAndInstalle
     Open(*layouts);
     MenuItems items = ItemsOf(*layouts);
     ASSERT_EQ(items.size(), 5u);
-    EXPECT_EQ(items[0].first, 32945u);
-    EXPECT_EQ(items[1].first, 32947u);
+    EXPECT_EQ(items[0], (std::pair<UINT, std::string>(32945u, "存檔視窗佈局(&W)")));
+    EXPECT_EQ(items[1], (std::pair<UINT, std::string>(32947u, "調入檔案(&D)")));
     EXPECT_EQ(items[3].first, ID_LAYOUT_FIRST);
     EXPECT_NE(items[3].second.find("盤中"), std::string::npos);
     EXPECT_EQ(items[4].first, ID_LAYOUT_FIRST + 1);

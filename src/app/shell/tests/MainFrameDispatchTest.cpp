@@ -195,7 +195,7 @@ TEST_F(MainFrameRoutingTest, EveryKindReachesItsRolesAndChartsHearNothingWhileAC
     };
     const std::size_t waiting = CStkTickets::GetWaitingCount();
     std::vector<WPARAM> plugins;
-    m_core.Entries().notifyPlugins = [&](WPARAM kind) { plugins.push_back(kind); };
+    m_core.Entries().notifyPlugins.Join("tests", 0, [&](WPARAM kind) { plugins.push_back(kind); });
     for (bool opening : {false, true}) {
         m_core.SetChartOpening(opening);
         for (const auto& c : cases) {

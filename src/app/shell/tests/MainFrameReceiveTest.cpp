@@ -134,7 +134,7 @@ TEST_F(MainFrameReceiveTest, QuoteNoticesNameTheLastChangeAndFileNoticesBlinkThe
         {DRV_PKT_OWN_DATA, 1, "台積電 =", 1},
     };
     std::vector<bool> counted;
-    m_core.Entries().updateQuoteCount = [&](bool quote) { counted.push_back(quote); };
+    m_core.Entries().updateQuoteCount.Join("tests", 0, [&](bool quote) { counted.push_back(quote); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         m_link->m_nLastChangeSign = c.sign;
@@ -217,10 +217,10 @@ TEST_F(MainFrameReceiveTest, ImportRequestsTakeOnlyFilesOfTheDownloadFolder)
     const std::string outside = file(m_install.Path() + "/elsewhere/TW-4.dat");
     fs::create_symlink(outside, download + "/link.dat");
     std::vector<std::pair<int, std::string>> imported;
-    m_core.Entries().importDataFile = [&](int kind, const std::string& path, int) {
+    m_core.Entries().importDataFile.Join("tests", 0, [&](int kind, const std::string& path, int) {
         imported.emplace_back(kind, path);
         return 7;
-    };
+    });
     const std::string windowsForm = m_install.Path() + "\\System\\download\\TW-4.dat";
     const struct {
         int kind;

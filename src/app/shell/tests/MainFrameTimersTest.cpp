@@ -24,7 +24,7 @@ protected:
             m_closed.push_back(market.GetMarketCode());
             return m_closeSucceeds;
         });
-        m_core.Entries().recalcExtData = [this](time32_t day) { m_recalcDays.push_back(day); };
+        m_core.Entries().recalcExtData.Join("tests", 0, [this](time32_t day) { m_recalcDays.push_back(day); });
     }
     ~MainFrameTimersTest() override
     {
@@ -167,12 +167,12 @@ TEST_F(MainFrameTimersTest, TheContractMonthGoesOutWheneverTheMonthChanged)
 {
     int announced = 0;
     std::vector<std::string> sent;
-    m_core.Entries().getContractMonth = [&] { return announced; };
-    m_core.Entries().setContractMonth = [&](int month) { announced = month; };
-    m_core.Entries().sendToOrderClient = [&](int code, const std::string& text) {
+    m_core.Entries().getContractMonth.Join("tests", 0, [&] { return announced; });
+    m_core.Entries().setContractMonth.Join("tests", 0, [&](int month) { announced = month; });
+    m_core.Entries().sendToOrderClient.Join("tests", 0, [&](int code, const std::string& text) {
         EXPECT_EQ(code, CMainFrameCore::kContractMonthCode);
         sent.push_back(text);
-    };
+    });
     Tick(CMainFrameCore::kClockTimer, 20240105, 90000);
     EXPECT_TRUE(sent.empty());  // nothing announced yet
     announced = 12;

@@ -2,8 +2,10 @@
 // commands. LWSHELL_KEEP_GRABS=1 keeps the frame's picture in the test's folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "MainFrameFixture.h"
 #include "app/FncDataLink.h"
@@ -26,12 +28,15 @@
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/MultiDocTemplate.h"
 #include "platform/ui/PrintInfo.h"
+#include "platform/ui/PropertyPage.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/TestCmdUI.h"
 #include "platform/ui/UiPump.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowGrab.h"
 #include "res/FrameRes.h"
+#include "res/OptionSheetRes.h"
 #include "screening/BatchCalc.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
@@ -109,16 +114,19 @@ TEST_F(MainFrameWindowTest, TheAcceleratorOverrideSendsF2AndF11ToTheOrderPlugIn)
         }
         CMainFrame& frame = MakeFrame();
         ACCEL entries[8];
-        const int count = CopyAcceleratorTable(frame.m_hAccelTable, entries, 8);
-        ASSERT_EQ(count, 4);
+        const int count = CopyAcceleratorTable(frame.GetOwnAccelerators(), entries, 8);
+        ASSERT_EQ(count, 3);
         EXPECT_EQ(entries[0].key, VK_F2);
         EXPECT_EQ(entries[0].cmd, override ? ID_F2_OVERRIDE : ID_QUOTE_LIST);
         EXPECT_EQ(entries[1].key, VK_F11);
         EXPECT_EQ(entries[1].cmd, override ? ID_F11_OVERRIDE : ID_EX_RIGHTS);
         EXPECT_EQ(entries[2].cmd, ID_ALT_S);
-        EXPECT_EQ(entries[3].fVirt, FVIRTKEY | FCONTROL);
-        EXPECT_EQ(entries[3].key, 'P');
-        EXPECT_EQ(entries[3].cmd, ID_FILE_PRINT);
+        // Printing's key is the main menu's, in the frame's table of resource 124.
+        std::vector<ACCEL> menuKeys(static_cast<size_t>(CopyAcceleratorTable(frame.m_hAccelTable, nullptr, 0)));
+        CopyAcceleratorTable(frame.m_hAccelTable, menuKeys.data(), static_cast<int>(menuKeys.size()));
+        EXPECT_TRUE(std::any_of(menuKeys.begin(), menuKeys.end(), [](const ACCEL& a) {
+            return a.fVirt == (FVIRTKEY | FCONTROL) && a.key == 'P' && a.cmd == ID_FILE_PRINT;
+        }));
         DestroyFrame();
     }
     CBCGPRegImpl registry(CRegistryStore::CurrentUser());
@@ -299,6 +307,7 @@ TEST_F(MainFrameWindowTest, TheFormulaOptionsReachTheDataProviderWhenTheSheetCha
     MakeFrame();
     CFncDataLink& link = CFncDataLink::Install(*m_store, nullptr);
     const int before = GetOptionInt(EOption::BatchMinuteBars);
+    const CWindowRegistry::OptionSheet program = CWindowRegistry::GetOptionSheet();
     CWindowRegistry::SetOptionSheet([&](CWnd*) {
         SetOptionValue(EOption::BatchMinuteBars, static_cast<float>(before + 7));
         ApplySystemOptions();
@@ -306,8 +315,37 @@ TEST_F(MainFrameWindowTest, TheFormulaOptionsReachTheDataProviderWhenTheSheetCha
     });
     m_frame->SendMessage(WM_COMMAND, ID_SYSTEM_OPTIONS);
     EXPECT_EQ(link.GetSettings().nBatchMinuteBars, before + 7);
-    CWindowRegistry::SetOptionSheet({});
+    CWindowRegistry::SetOptionSheet(program);
     SetOptionValue(EOption::BatchMinuteBars, static_cast<float>(before));
     ApplySystemOptions();
     CFncDataLink::Uninstall();
+}
+
+TEST_F(MainFrameWindowTest, TheSystemOptionsCommandOpensTheOptionSheetAndItsOkKeepsTheChange)
+{
+    MakeFrame();
+    const float asked = GetOptionValue(EOption::AskBeforeExit);
+    const struct {
+        UINT answer;
+        float kept;
+    } cases[] = {{IDCANCEL, asked}, {IDOK, asked != 0.0f ? 0.0f : 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        std::string caption;
+        CDialog::SetModalHook([&](CDialog& dialog) {
+            auto* sheet = dynamic_cast<CPropertySheet*>(&dialog);
+            if (!sheet) return;
+            caption = sheet->GetWindowText();
+            sheet->SetActivePage(1);  // "選項"
+            CPropertyPage* page = sheet->GetActivePage();
+            ASSERT_NE(page, nullptr);
+            page->CheckDlgButton(IDC_OPT_ASK_BEFORE_EXIT, asked != 0.0f ? BST_UNCHECKED : BST_CHECKED);
+            sheet->PressButton(c.answer == IDOK ? PSBTN_OK : PSBTN_CANCEL);
+        });
+        m_frame->SendMessage(WM_COMMAND, ID_SYSTEM_OPTIONS);
+        EXPECT_EQ(caption, "選項");
+        EXPECT_EQ(GetOptionValue(EOption::AskBeforeExit), c.kept);
+    }
+    SetOptionValue(EOption::AskBeforeExit, asked);
+    ApplySystemOptions();
 }

@@ -4,6 +4,7 @@
 // driver for the checks that end or shape a start.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "FrameTestSupport.h"
 #include "app/AppContext.h"
+#include "app/CloseSteps.h"
 #include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/FncDataLink.h"
@@ -38,6 +40,8 @@
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Md5.h"
+#include "foundation/StartupPlace.h"
+#include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
@@ -56,6 +60,9 @@
 #include "res/SettingsDialogRes.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
+#include "trading/broker/Commission.h"
+#include "trading/orderlink/TCManager.h"
+#include "trading/orderlink/TradeCommandTable.h"
 #include "widgets/TimeOutDlg.h"
 
 namespace {
@@ -265,6 +272,66 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
     m_app.reset();
     m_context.reset();
     EXPECT_EQ(CountOwnThreads(), threadsBefore);
+}
+
+// Test subsystems that join the program's start-up, and leave it with the test.
+class CTestJoiners {
+public:
+    ~CTestJoiners()
+    {
+        for (const std::string& name : m_names) CStartupSteps::Program().Remove(name);
+    }
+    // Logs its start and its exit; from the main frame on it also joins the frame's close.
+    void Join(const std::string& name, int place)
+    {
+        m_names.push_back(name);
+        AddStartupStep(
+            name, place,
+            [this, name, place] {
+                m_log.push_back("start " + name);
+                if (tagCLOSE_STEPS* close = CProgramObject<tagCLOSE_STEPS>::Get())
+                    close->saves.Join(name, place, [this, name] { m_log.push_back("close " + name); });
+            },
+            [this, name] { m_log.push_back("exit " + name); });
+    }
+    std::vector<std::string> m_log;
+
+private:
+    std::vector<std::string> m_names;
+};
+
+TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExitUndoThemInReverse)
+{
+    MakeBare();
+    CTestJoiners joiners;
+    joiners.Join("tests: screening", EStartupPlace::kUserStoreConditions);
+    joiners.Join("tests: account book", EStartupPlace::kDocument);
+    joiners.Join("tests: news", EStartupPlace::kDocument);
+    ASSERT_TRUE(Start({"/noreceive"}));
+    EXPECT_EQ(m_app->GetStartupSteps().GetStarted(),
+              (std::vector<std::string>{"application: installation", "application: settings",
+                                        "application: start-up password", "application: splash",
+                                        "options: option data", "formulas: library", "market store",
+                                        "application: store links", "user stores: patterns", "tests: screening",
+                                        "user stores: fees",
+                                        "user stores: drawings", "application: image lists", "keyboard wizard: rows",
+                                        "application: main frame",
+                                        "market store: ex-rights and finance", "conditional orders",
+                                        "application: document", "application: the status window's openers",
+                                        "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
+                                        "window layouts", "application: update files", "application: receiving",
+                                        "driver link: daily quote file", "tick store: writer",
+                                        "application: first windows", "application: splash end"}));
+    // The conditional orders' objects live from their step to their exit.
+    ASSERT_NE(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_TRUE(Exists(Path("DATA/tc.db")));
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_EQ(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CTradeCommandTable>::Get(), nullptr);
+    EXPECT_EQ(joiners.m_log, (std::vector<std::string>{"start tests: screening", "start tests: account book",
+                                                       "start tests: news", "close tests: news",
+                                                       "close tests: account book", "exit tests: news",
+                                                       "exit tests: account book", "exit tests: screening"}));
 }
 
 TEST_F(WispTraderAppTest, ALeftoverMarkerReachesTheFirstHelloOnceAndTheOrderlyExitRemovesIt)
@@ -505,6 +572,24 @@ TEST_F(WispTraderAppTest, TheStartupPasswordIsAskedAndAWrongOneEndsWithOne)
     }
 }
 
+TEST_F(WispTraderAppTest, CtrlCWhileAStartupQuestionWaitsEndsItAndTheStartCleanly)
+{
+    MakeBare();
+    PutFile(Path("System/Option.ini"), "[System]\nStartupPasswordKey=" + MakeStartupPasswordKey("right") + "\n");
+    bool questionEnded = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        // The question stays open until something ends it.
+        std::raise(SIGINT);
+        questionEnded = PumpUntil([&] { return CDialog::GetInnermostModal() != &dialog; });
+    });
+    EXPECT_FALSE(Start({"/noreceive"}));
+    EXPECT_TRUE(questionEnded);
+    EXPECT_EQ(ExitEarly(), 0);
+    EXPECT_FALSE(HasMessage("密碼錯誤!"));
+    EXPECT_FALSE(Exists(Path("System/running.lock")));
+    EXPECT_EQ(m_app->GetMainFrame(), nullptr);
+}
+
 }  // namespace
 
 TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtTheExit)
@@ -515,6 +600,14 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     CPattern designed;
     designed.m_strName = "W底";
     ASSERT_TRUE(designed.Save(Path("User/Pattern/")));
+    {
+        CCommission fees;
+        fees.SetFolder(Path("System/"));
+        auto* category = new CCommissionItem;
+        category->m_strName = "上市股票";
+        fees.Add(category);
+        ASSERT_EQ(fees.Save(), 1);
+    }
     CLayout demo;
     ASSERT_TRUE(Start({"/noreceive"}));
     ASSERT_TRUE(demo.LoadFile(Path("User/default.lyt")));
@@ -529,6 +622,8 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     EXPECT_EQ(drawings->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "Draw.DRW");
     ASSERT_NE(CProgramObject<CPatternTree>::Get(), nullptr);
     EXPECT_NE(CProgramObject<CPatternTree>::Get()->FindByName("W底"), nullptr) << "the pattern folder is read";
+    ASSERT_NE(CProgramObject<CCommission>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CCommission>::Get()->GetSize(), 1) << "the fee table is read";
     ASSERT_NE(CFncDataLink::GetInstalled(), nullptr);
     EXPECT_EQ(CFncDataLink::GetInstalled()->GetSettings().nOrderStatDays, GetFncSettings().nOrderStatDays);
     fs::create_directories(Path("Plugins"));

@@ -75,6 +75,31 @@ TEST(StkInfoPanelQuote, APastTimeIsTheTitleOnTheRecallBackground)
     }
 }
 
+// At the crosshair's time "量比" or "均量" take the intraday sub area's figure of that minute; the
+// live quote keeps the quote's.
+TEST(StkInfoPanelQuote, AtTheCrosshairTheSubAreasFigureStandsForTheVolumeRatioOrAverage)
+{
+    CPanelWorld world;
+    const std::unique_ptr<CStkHisData> ticks = TickBars(30);
+    const struct { int kind; bool cross; const char* label; bool shown; } cases[] = {
+        {1, true, "量比", true}, {3, true, "均量", true}, {1, false, "量比", false}, {0, true, "量比", false},
+    };
+    for (const auto& c : cases) {
+        tagPANEL_BED bed;
+        CStkInfoPanel& panel = bed.Make();
+        bed.host.subKind = c.kind;
+        bed.host.subValue = 12.345f;
+        bed.Show(world.Add("TW", "1101"), CStkInfoPanel::PAGE_DETAIL, ticks.get());
+        panel.PaintQuoteArea(&bed.canvas.dc(), c.cross ? (*ticks)[10].time : 0, -1);
+        const auto label = std::find_if(panel.m_arrTexts.begin(), panel.m_arrTexts.end(),
+                                        [&](const tagCHART_TEXT& t) { return t.text == c.label; });
+        ASSERT_NE(label, panel.m_arrTexts.end()) << c.label;
+        ASSERT_NE(label + 1, panel.m_arrTexts.end());
+        EXPECT_EQ((label + 1)->text == "12.35", c.shown) << c.kind << " " << c.cross << " " << (label + 1)->text;
+        EXPECT_FALSE(bed.Has("12.35") && !c.shown);
+    }
+}
+
 TEST(StkInfoPanelQuote, IndexQuoteRowsAndTheSixIndexRowsFollowTheMarket)
 {
     struct tagCASE {

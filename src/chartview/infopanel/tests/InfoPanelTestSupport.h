@@ -37,6 +37,12 @@ public:
     const CStkHisData* GetIntradayBars() const override { return nullptr; }
     const CStkHisData* GetTickChartBars() const override { return tickChartBars; }
     BOOL IsCrossBeforeLastBar() const override { return crossBeforeLast; }
+    bool GetSubAreaValue(int& kind, float& value) const override
+    {
+        kind = subKind;
+        value = subValue;
+        return subKind != 0;
+    }
     bool GetVisibleBars(int& first, int& last) const override
     {
         first = visibleFirst;
@@ -68,6 +74,8 @@ public:
     const CStkHisData* tickChartBars = nullptr;
     CChartAxis* priceAxis = nullptr;
     BOOL crossBeforeLast = FALSE;
+    int subKind = 0;     // no sub area
+    float subValue = 0.0f;
     int visibleFirst = 0;
     int visibleLast = -1;  // no bars shown
     bool crossShown = false;

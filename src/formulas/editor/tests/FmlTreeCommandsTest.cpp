@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
+#include "analysis/stats/PatternTree.h"
 #include "formulas/FmlManageDlg.h"
 #include "formulas/FmlModifyDlg.h"
 #include "formulas/FmlTreeWnd.h"
@@ -18,12 +19,16 @@
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/CommCtrlDefs.h"
+#include "platform/ui/InputApi.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowGrab.h"
+#include "screening/ConditionTree.h"
 #include "res/FormulaDialogRes.h"
 #include "res/SettingsDialogRes.h"
+#include "res/StatsDialogRes.h"
 
 namespace fs = std::filesystem;
 using dlgtest::Click;
@@ -451,4 +456,75 @@ TEST_F(FmlTreeCommandsTest, ManagerButtonsForwardToTheTree)
         EXPECT_EQ(m_library.Formula("MACD"), nullptr);
         Click(d, IDCANCEL);
     });
+}
+
+TEST_F(FmlTreeCommandsTest, PatternsAreDesignedEditedAndRemovedWithTheirFilesAndConditionsRemoved)
+{
+    const fs::path folder = fs::path(m_dir.Path()) / "Pattern";
+    m_library.Patterns().LoadFolder(folder.string() + "/");
+    CFmlTreeWnd& tree = Tree();
+    const auto file = [&](const std::string& name) { return fs::exists(folder / (name + ".ptn")); };
+    const auto named = [](const char* name) {
+        return [name](CDialog& d) {
+            d.SetDlgItemText(IDC_PATTERN_NAME, name);
+            Click(d, IDOK);
+        };
+    };
+    tree.SelectItem(Item("模式匹配"));
+    Command(ID_NEW, named("頭肩頂"));
+    ASSERT_NE(m_library.Patterns().FindByName("頭肩頂"), nullptr);
+    EXPECT_TRUE(file("頭肩頂"));
+    ASSERT_NE(tree.FindPatternItem("頭肩頂"), nullptr);
+
+    // Edited again it may keep its name; renamed, its file follows the name.
+    tree.SelectItem(tree.FindPatternItem("頭肩頂"));
+    Command(ID_MODIFY, named("頭肩頂"));
+    EXPECT_TRUE(file("頭肩頂"));
+    Command(ID_MODIFY, named("頭肩底"));
+    EXPECT_FALSE(file("頭肩頂"));
+    EXPECT_TRUE(file("頭肩底"));
+    const HTREEITEM hPattern = tree.FindPatternItem("頭肩底");
+    ASSERT_NE(hPattern, nullptr);
+    EXPECT_EQ(tree.GetItemText(hPattern), "頭肩底");
+    // A double click on a pattern edits it too.
+    CRect rect;
+    tree.GetItemRect(hPattern, &rect, TRUE);
+    CPoint point = rect.CenterPoint();
+    tree.ClientToScreen(&point);
+    SetCursorPos(point.x, point.y);
+    int edits = 0;
+    CDialog::SetModalHook([&](CDialog& d) {
+        ++edits;
+        Click(d, IDCANCEL);
+    });
+    NMHDR notice{tree.GetSafeHwnd(), static_cast<UINT_PTR>(tree.GetDlgCtrlID()), NM_DBLCLK};
+    m_host.SendMessage(WM_NOTIFY, notice.idFrom, reinterpret_cast<LPARAM>(&notice));
+    CDialog::SetModalHook({});
+    EXPECT_EQ(edits, 1);
+
+    const struct {
+        const char* item;
+        const char* question;
+        std::function<bool()> held;
+    } removals[] = {
+        {"頭肩底", "是否確認移除模式匹配[頭肩底]?", [&] { return m_library.Patterns().FindByName("頭肩底") != nullptr && file("頭肩底"); }},
+        {"甲組合", "是否確認移除組合條件[甲組合]?", [&] {
+             for (int i = 0; i < m_library.Conditions().GetSize(); ++i)
+                 if (m_library.Conditions().GetAt(i)->m_strName == "甲組合") return true;
+             return false;
+         }},
+    };
+    for (const auto& r : removals) {
+        SCOPED_TRACE(r.item);
+        for (int answer : {IDNO, IDYES}) {
+            tree.SelectItem(Item(r.item));
+            GetRecordingUiSink().Clear();
+            GetRecordingUiSink().SetMessageBoxAnswer(answer);
+            Command(ID_REMOVE);
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0], r.question);
+            EXPECT_EQ(r.held(), answer == IDNO);
+        }
+        EXPECT_EQ(Item(r.item), nullptr);
+    }
 }

@@ -9,7 +9,10 @@
 #include "BaseObject/ViewDay.h"
 #include "app/WindowRegistry.h"
 #include "foundation/ChartLookProvider.h"
+#include "history/DatedQuoteFile.h"
+#include "history/HisMarketFiles.h"
 #include "history/PriceVolData.h"
+#include "history/RecallTicks.h"
 #include "history/tests/TickTestSupport.h"
 #include "platform/gdi/Font.h"
 #include "platform/sys/MessageApi.h"
@@ -70,6 +73,7 @@ protected:
         m_dlg.DestroyModeless();
         CTickListDlg::ReleaseInstance();
         SetViewDay({});
+        m_market->SetHisFiles(nullptr);
         SetChartLookProvider(m_previousLook);
         ::DispatchWaitingMessages();
     }
@@ -99,6 +103,21 @@ protected:
     {
         static_cast<CButton*>(m_dlg.GetDlgItem(IDC_TICK_FILTER))->SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
         Click(IDC_TICK_FILTER);
+    }
+    // The day's ticks kept in the market's dated quote file, as the close of day keeps them,
+    // and recalled from it; today's tick store is emptied, so that only the recalled day has them.
+    void RecallTheDay()
+    {
+        auto files = std::make_shared<CHisMarketFiles>(*m_market, MarketFolder());
+        m_market->SetHisFiles(files);
+        CStkTickData ticks(0);
+        ASSERT_GT(LoadStkTicks(m_stk, ticks, false), 0);
+        CDatedQuoteFile day(*files, kTickDate, 1);
+        ASSERT_TRUE(day.Begin());
+        ASSERT_TRUE(day.Add(*m_stk, ticks));
+        ASSERT_TRUE(day.Commit());
+        m_tickStore->ResetAll();
+        OpenAllRecallFiles(m_store, kTickDate);
     }
     // Typing into an edit: the edit tells the window of its new text.
     void Type(int id, const char* text) { m_dlg.GetDlgItem(id)->SetWindowText(text); }
@@ -301,6 +320,7 @@ TEST_F(TickListDlgTest, PressingTradeDetailsWhileOpenChangesNothing)
 TEST_F(TickListDlgTest, InRecallTheListEndsAtTheRecallTime)
 {
     Trade(m_stk, {{1, 10000, 50, 2}, {60, 10050, 250, 2}, {120, 10000, 950, 1}});
+    RecallTheDay();
     SetViewDay({true, kTickDay + 60, false});
     OpenOn(m_stk, CTickListDlg::kDetails);
     std::tm local{};

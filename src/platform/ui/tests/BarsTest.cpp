@@ -264,6 +264,46 @@ TEST_F(BarsTest, PaneHidesOnCloseAndDocksWhereItIsTold)
 
 namespace {
 
+// Two panes docked at the left edge, the narrower one after the wider.
+class CTwoPaneFrame : public CFrameWnd {
+public:
+    CDockablePane wide;
+    CDockablePane narrow;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpcs)
+    {
+        if (CFrameWnd::OnCreate(lpcs) == -1)
+            return -1;
+        const DWORD style = WS_CHILD | WS_VISIBLE | CBRS_LEFT | WS_CAPTION;
+        return wide.Create("寬", this, CRect(0, 0, 180, 300), TRUE, ID_DEMO_PANE, style) &&
+                       narrow.Create("窄", this, CRect(0, 0, 100, 300), TRUE, ID_DEMO_PANE + 1, style)
+                   ? 0
+                   : -1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTwoPaneFrame, CFrameWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(DockedPanes, PanesAtOneEdgeTakeTheWidestDefaultBreadth)
+{
+    auto* frame = new CTwoPaneFrame;
+    ASSERT_TRUE(frame->LoadFrame(IDR_DEMO));
+    frame->ShowWindow(SW_SHOWNORMAL);
+    frame->MoveWindow(0, 0, 800, 600);
+    Settle();
+    EXPECT_GE(frame->wide.GetWidget()->width(), 180);
+    EXPECT_EQ(frame->narrow.GetWidget()->width(), frame->wide.GetWidget()->width());
+    frame->DestroyWindow();
+    Settle();
+}
+
+namespace {
+
 class CWheelWnd : public CWnd {
 public:
     std::vector<UINT> messages;

@@ -105,13 +105,7 @@ protected:
     {
         return std::find(dlg.commands.begin(), dlg.commands.end(), std::make_pair(id, code)) != dlg.commands.end();
     }
-    static void Click(CWnd* pWnd)
-    {
-        QWidget* w = pWnd->GetWidget();
-        const QPoint at(5, w->height() / 2);
-        uitest::SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        uitest::SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    }
+    static void Click(CWnd* pWnd) { uitest::Click(pWnd->GetWidget()); }
     static void Type(CWnd* pWnd, const QString& text)
     {
         for (const QChar c : text) {

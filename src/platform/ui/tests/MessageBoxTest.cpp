@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
@@ -88,6 +90,47 @@ TEST_F(MessageBoxTest, QuestionAnswersWithTheIndexOfTheButton)
     CQuestionDlg escaped("要如何處理?", "", {"儲存"}, 0);
     CDialog::SetModalHook([](CDialog& d) { d.SendMessage(WM_COMMAND, IDCANCEL); });
     EXPECT_EQ(escaped.DoModal(), -1);
+}
+
+TEST_F(MessageBoxTest, ABoxThatTheProgramEndsGivesTheAnswerThatDoesTheLeast)
+{
+    const struct {
+        UINT type;
+        INT_PTR answer;
+    } cases[] = {
+        {MB_OK, IDOK},         {MB_OKCANCEL, IDCANCEL},    {MB_YESNOCANCEL, IDCANCEL},       {MB_YESNO, IDNO},
+        {MB_RETRYCANCEL, IDCANCEL}, {MB_ABORTRETRYIGNORE, IDABORT},
+    };
+    for (const auto& c : cases) {
+        CMessageBoxDlg box("確定嗎?", "", c.type);
+        CDialog::SetModalHook([](CDialog&) { CDialog::EndModalLoops(); });
+        EXPECT_EQ(box.DoModal(), c.answer) << c.type;
+    }
+    CQuestionDlg question("要如何處理?", "", {"儲存", "不儲存"}, 0);
+    EXPECT_EQ(question.DoModal(), -1);
+}
+
+TEST_F(MessageBoxTest, EndingTheModalLoopsEndsEveryRunningBoxWithCancelInnermostFirst)
+{
+    CMessageBoxDlg outer("正在編輯", "", MB_YESNOCANCEL);
+    CMessageBoxDlg inner("要存檔嗎?", "", MB_OKCANCEL);
+    std::vector<const CDialog*> innermost;
+    INT_PTR innerAnswer = 0;
+    CDialog::SetModalHook([&](CDialog& d) {
+        innermost.push_back(CDialog::GetInnermostModal());
+        if (&d == &outer) {
+            innerAnswer = inner.DoModal();
+            innermost.push_back(CDialog::GetInnermostModal());
+            return;
+        }
+        CDialog::EndModalLoops();
+        innermost.push_back(CDialog::GetInnermostModal());
+    });
+    EXPECT_EQ(outer.DoModal(), IDCANCEL);
+    EXPECT_EQ(innerAnswer, IDCANCEL);
+    // Each box was the innermost while it ran, and none was once the loops were ended.
+    EXPECT_EQ(innermost, (std::vector<const CDialog*>{&outer, &inner, nullptr, nullptr}));
+    EXPECT_EQ(CDialog::GetInnermostModal(), nullptr);
 }
 
 }  // namespace

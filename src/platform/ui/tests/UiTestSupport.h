@@ -69,6 +69,15 @@ inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseB
     QApplication::sendEvent(widget, &event);
 }
 
+// A left click as the user gives it, near the left edge of the widget, halfway down; a disabled
+// widget takes none.
+inline void Click(QWidget* widget)
+{
+    const QPoint at(5, widget->height() / 2);
+    SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
 // Where a test keeps its pictures: a fresh folder, kept after the test when LWUI_KEEP_GRABS is
 // set (to look at them), removed otherwise.
 class CGrabDir {

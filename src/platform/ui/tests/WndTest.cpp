@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,33 @@ TEST(Wnd, ClientAndScreenCoordinatesMapThroughTheParent)
     CPoint q(0, 0);
     child.MapWindowPoints(&parent, &q, 1);
     EXPECT_EQ(q, CPoint(30, 40));
+}
+
+// A window centred over an owner at the screen's edge (the ticker's strip) stays on the screen.
+TEST(Wnd, AWindowCentredOverItsOwnerStaysOnTheScreen)
+{
+    const int width = ::GetSystemMetrics(SM_CXMAXIMIZED);
+    const int height = ::GetSystemMetrics(SM_CYMAXIMIZED);
+    const struct {
+        CRect owner;
+        CPoint expected;  // top left of a 300 x 200 window
+    } cases[] = {
+        {CRect(100, 200, 700, 400), CPoint(250, 200)},                          // room all round
+        {CRect(100, 0, 700, 20), CPoint(250, 0)},                               // a strip at the top
+        {CRect(width - 100, height - 20, width + 500, height), CPoint(width - 300, height - 200)},
+    };
+    for (const auto& c : cases) {
+        CWnd owner;
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, nullptr, WS_POPUP | WS_VISIBLE, c.owner, nullptr, 0));
+        CWnd window;
+        ASSERT_TRUE(window.CreateEx(0, nullptr, nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+        window.CenterWindow(&owner);
+        CRect placed;
+        window.GetWindowRect(&placed);
+        EXPECT_EQ(placed.TopLeft(), c.expected) << c.owner.left << "," << c.owner.top;
+        window.DestroyWindow();
+        owner.DestroyWindow();
+    }
 }
 
 TEST(Wnd, PaintedWindowIsGrabbedWithItsPixels)
@@ -467,5 +496,34 @@ TEST(Wnd, FrameChangesAreToldThroughNcCalcSize)
     EXPECT_EQ(wnd.frameChanges, 2);
     wnd.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     EXPECT_EQ(wnd.frameChanges, 3);
+    wnd.DestroyWindow();
+}
+
+TEST(Wnd, AMaximisedWindowHasTheScreensWorkAreaAtOnceAndItsNormalPlaceBackWhenRestored)
+{
+    CRecordWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "主視窗", WS_OVERLAPPEDWINDOW, CRect(20, 30, 420, 330), nullptr, 0));
+    // The client area on the screen: the frame around it is the window manager's.
+    const auto clientOnScreen = [&wnd] {
+        CRect r;
+        wnd.GetClientRect(&r);
+        wnd.ClientToScreen(&r);
+        return r;
+    };
+    const CRect normal = clientOnScreen();
+    wnd.ShowWindow(SW_SHOWMAXIMIZED);
+    // No window manager has answered yet; the window is as large as the work area all the same.
+    const QRect area = wnd.GetWidget()->screen()->availableGeometry();
+    CRect client;
+    wnd.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), area.width());
+    EXPECT_EQ(client.Height(), area.height());
+    const CRecordWnd::Entry* size = wnd.Last(WM_SIZE);
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(LOWORD(size->lParam), area.width());
+    EXPECT_TRUE(wnd.IsZoomed());
+    wnd.ShowWindow(SW_RESTORE);
+    uitest::Settle();
+    EXPECT_EQ(clientOnScreen(), normal);
     wnd.DestroyWindow();
 }

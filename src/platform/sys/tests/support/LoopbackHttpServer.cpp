@@ -1,11 +1,11 @@
 #include "platform/sys/tests/support/LoopbackHttpServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+
+#include "platform/sys/tests/support/LoopbackListen.h"
 
 namespace {
 
@@ -36,16 +36,7 @@ void SendAll(int socket, const std::string& bytes)
 
 CLoopbackHttpServer::CLoopbackHttpServer()
 {
-    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(m_listen, 16);
-    socklen_t length = sizeof address;
-    ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length);
-    m_port = ntohs(address.sin_port);
+    m_listen = ListenOnLoopback(0, &m_port);
     m_acceptor = std::thread([this] { AcceptLoop(); });
 }
 

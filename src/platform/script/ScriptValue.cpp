@@ -1,4 +1,4 @@
-#include "Wfl/ScriptValue.h"
+#include "platform/script/ScriptValue.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
-// CScriptValue: a value as a script engine hands it to the formula's variables and takes it
-// back: nothing, a number, a text, an array of values, a script object that stands for its
-// default value, or a value of another kind (a date, a truth value) that the variables take as 0.
-// The program has no script engine; the type lets one be attached without touching the runner.
+// CScriptValue: a value as the script engine hands it to the program and takes it back (the
+// layer's VARIANT): nothing, a number, a text, an array of values, a script object that stands
+// for its default value, or a value of another kind (a truth value, null) that takes the place
+// of a number as 0.
 #pragma once
 
 #include <functional>

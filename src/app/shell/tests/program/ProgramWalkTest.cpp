@@ -1,0 +1,421 @@
+// The program as a trader uses it: the real application on a fresh demo folder with the real
+// driver, frame, window openers, quote list and chart views, offscreen. Dialogs and boxes are
+// the program's own, answered through the modal hook as a user would answer them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkHisData.h"
+#include "BaseObject/dialogs/StkDoc.h"
+#include "app/AppContext.h"
+#include "app/AppPaths.h"
+#include "app/shell/ChildListFrame.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/WispTraderApp.h"
+#include "app/tests/TempFolder.h"
+#include "chartview/ChartViewDefaults.h"
+#include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartView.h"
+#include "formulas/FmlManageDlg.h"
+#include "formulas/FormulaKind.h"
+#include "formulas/FormulaTree.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/ProgramObject.h"
+#include "platform/base/PathMap.h"
+#include "platform/sys/MessageApi.h"
+#include "platform/sys/Process.h"
+#include "platform/sys/SyncApi.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/InputApi.h"
+#include "platform/ui/MessageBoxDlg.h"
+#include "platform/ui/PropertyPage.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/UiPump.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowGrab.h"
+#include "quotelist/QuoteTable.h"
+#include "quotelist/StkListView.h"
+#include "res/FormulaDialogRes.h"
+#include "res/FrameRes.h"
+#include "res/OptionSheetRes.h"
+#include "res/QuoteListRes.h"
+#include "settings/ColorEntries.h"
+#include "settings/ColorFontSchemes.h"
+#include "settings/OptionSlots.h"
+#include "settings/SystemOptions.h"
+#include "widgets/TimeOutDlg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr ULONGLONG kPatienceMs = 60000;  // a loaded machine may be slow; nothing waits this long when sound
+constexpr UINT kFormulaManagerCommand = 33320;  // "公式管理器"
+constexpr UINT kRankByRiseCommand = 33110;      // the list's quick ranking: by 漲幅, descending
+constexpr int kRiseColumn = 14;
+
+// Lets the program run until done holds, or gives up after the patience.
+bool PumpUntil(const std::function<bool()>& done, ULONGLONG patience = kPatienceMs)
+{
+    const ULONGLONG deadline = GetTickCount64() + patience;
+    while (!done()) {
+        if (GetTickCount64() > deadline) return false;
+        PumpUiEvents();
+        Sleep(5);
+    }
+    return true;
+}
+
+// A key pressed and released as on the keyboard, with the focus in the window.
+void PressKeyOn(CWnd& wnd, BYTE vk)
+{
+    wnd.GetParentFrame()->ActivateFrame();
+    wnd.SetFocus();
+    keybd_event(vk, 0, 0, 0);
+    keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+    PumpUiEvents();
+}
+
+// A click of the mouse at the middle of the window, as the user gives it: a disabled window
+// takes none.
+void ClickAt(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
+
+// Where a window is, as its layout keeps it.
+CRect NormalPlace(const CWnd& frame)
+{
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    frame.GetWindowPlacement(&placement);
+    return CRect(placement.rcNormalPosition);
+}
+
+// What of the open windows a second start must bring back.
+struct tagWINDOWS_SEEN {
+    CRect listPlace;
+    int sortColumn = -1;
+    int sortDirection = -1;
+    std::multimap<std::string, CRect> charts;  // security label -> where its window is
+    std::multimap<std::string, int> panels;    // security label -> the information panel's width, 0 hidden
+
+    bool operator==(const tagWINDOWS_SEEN&) const = default;
+};
+
+class ProgramWalk : public ::testing::Test {
+protected:
+    ProgramWalk()
+    {
+        // A dialog the walk does not expect is left as the user would leave it, and noted.
+        CDialog::SetModalHook([this](CDialog& dialog) { m_unexpected.push_back(dialog.GetWindowText()); });
+    }
+    ~ProgramWalk() override
+    {
+        // A walk that stopped half-way still closes the program it started.
+        if (m_app && m_app->GetMainFrame()) {
+            CDialog::SetModalHook([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+            m_app->GetMainFrame()->PostMessage(WM_EXIT_REQUEST, 0, 0);
+            m_app->Run();
+        }
+        CDialog::SetModalHook({});
+        m_app.reset();
+        m_context.reset();
+        SetAppDir("");
+    }
+
+    std::string Path(const std::string& relative) const { return m_dir / relative; }
+    void MakeDemo()
+    {
+        std::string output;
+        ASSERT_TRUE(CProcess::ReadOutput({LWSHELL_DEMO, m_dir.Path(), LWSHELL_DRIVER}, output, kPatienceMs)) << output;
+    }
+    bool Start()
+    {
+        m_args = {"lanwisp", "--appdir", m_dir.Path(), "/nosplash"};
+        m_argv.clear();
+        for (std::string& a : m_args) m_argv.push_back(a.data());
+        m_context = std::make_unique<CAppContext>();
+        m_app = std::make_unique<CWispTraderApp>();
+        m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
+        return m_app->InitInstance();
+    }
+    // The user closes the main window and says yes to the exit question: the program's exit code.
+    int CloseAsUser()
+    {
+        CDialog::SetModalHook([](CDialog& dialog) {
+            if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+        });
+        m_app->GetMainFrame()->PostMessage(WM_CLOSE, 0, 0);
+        const int code = m_app->Run();
+        m_app.reset();
+        m_context.reset();
+        return code;
+    }
+    CMainFrame& Frame() const { return *m_app->GetMainFrame(); }
+    CStkListView* List() const
+    {
+        CChildListFrame* frame = CChildListFrame::Instance();
+        return frame ? dynamic_cast<CStkListView*>(frame->GetActiveView()) : nullptr;
+    }
+    std::vector<CStkChartView*> Charts() const
+    {
+        std::vector<CStkChartView*> charts;
+        if (CStkDoc* doc = m_app->GetDocument())
+            doc->ForEachView([&](CView& view, CStkViewBase&) {
+                if (auto* chart = dynamic_cast<CStkChartView*>(&view)) charts.push_back(chart);
+            });
+        return charts;
+    }
+    // The windows of the last exit's layout are open (a start restores them after its end).
+    void WaitForTheWindows(size_t charts)
+    {
+        ASSERT_TRUE(PumpUntil([&] {
+            return List() && List()->GetTable() && List()->GetTable()->GetRowStks().size() > 6 && Charts().size() == charts;
+        })) << Charts().size() << " charts";
+    }
+    // A row of the quote list clicked on, as a user clicks it (twice: a double click).
+    void ClickRow(int row, bool twice)
+    {
+        CStkListCtrl& list = List()->GetListCtrl();
+        CRect item;
+        ASSERT_TRUE(list.GetItemRect(row, &item, LVIR_BOUNDS));
+        const LPARAM at = MAKELPARAM(item.left + 60, item.CenterPoint().y);
+        list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        list.SendMessage(WM_LBUTTONUP, 0, at);
+        if (twice) {
+            list.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+            list.SendMessage(WM_LBUTTONUP, 0, at);
+        }
+        PumpUiEvents();
+    }
+    StkHandle RowStk(int row) const { return List()->GetTable()->GetRowStks()[static_cast<size_t>(row)]; }
+    CStkChartView* ChartOf(const StkHandle& stk) const
+    {
+        for (CStkChartView* chart : Charts())
+            if (chart->GetViewStk() == stk) return chart;
+        return nullptr;
+    }
+    tagWINDOWS_SEEN Seen() const
+    {
+        tagWINDOWS_SEEN seen;
+        seen.listPlace = NormalPlace(*CChildListFrame::Instance());
+        seen.sortColumn = List()->GetListCtrl().GetSortState(&seen.sortDirection);
+        for (CStkChartView* chart : Charts()) {
+            const std::string label = chart->GetViewStk() ? chart->GetViewStk()->GetStkLabel() : "";
+            seen.charts.emplace(label, NormalPlace(*chart->GetParentFrame()));
+            seen.panels.emplace(label, chart->IsInfoPanelOn() ? chart->m_rcInfo.Width() : 0);
+        }
+        return seen;
+    }
+    // 公式管理器 with MA chosen and "修改" pressed; each box it raises goes to `box`.
+    void ModifyMaInTheManager(const std::function<void(CMessageBoxDlg&, const CFmlManageDlg&)>& box)
+    {
+        CFmlManageDlg* open = nullptr;
+        CDialog::SetModalHook([&](CDialog& dialog) {
+            if (auto* manager = dynamic_cast<CFmlManageDlg*>(&dialog)) {
+                m_opened.push_back("manager");
+                open = manager;
+                PressModifyOnMa(*manager);
+                if (CDialog::GetInnermostModal() == manager) manager->EndDialog(IDOK);
+            } else if (auto* question = dynamic_cast<CMessageBoxDlg*>(&dialog); question && open) {
+                m_opened.push_back("question");
+                box(*question, *open);
+            } else {
+                m_opened.push_back(dialog.GetWindowText());
+            }
+        });
+        Frame().SendMessage(WM_COMMAND, kFormulaManagerCommand, 0);
+    }
+    static void PressModifyOnMa(CFmlManageDlg& manager)
+    {
+        const CFormula* ma = CProgramObject<CFormulaTree>::Get()->FindFormula("MA", FML_INDICATOR);
+        const HTREEITEM item = ma ? manager.GetTree().FindFormulaItem(ma) : nullptr;
+        ASSERT_NE(item, nullptr);
+        manager.GetTree().SelectItem(item);
+        manager.GetDlgItem(IDC_FML_MANAGE_MODIFY)->SendMessage(BM_CLICK);
+    }
+
+    CTempFolder m_dir;
+    std::vector<std::string> m_args;
+    std::vector<char*> m_argv;
+    std::unique_ptr<CAppContext> m_context;
+    std::unique_ptr<CWispTraderApp> m_app;
+    std::vector<std::string> m_opened;      // what the formula manager's walk met, in order
+    std::vector<std::string> m_unexpected;  // captions of dialogs the walk did not expect
+};
+
+TEST_F(ProgramWalk, ATraderWalksThroughTheProgramAndASecondStartBringsItAllBack)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);  // the demo's quote list and TAIEX chart
+
+    // A double click on a row: a chart window shows that security and paints its bars.
+    const StkHandle picked = RowStk(2);
+    ClickRow(2, true);
+    ASSERT_TRUE(PumpUntil([&] {
+        const CStkChartView* chart = ChartOf(picked);
+        return chart && chart->GetViewBars() && chart->GetViewBars()->GetCount() > 20;
+    })) << picked->GetStkLabel();
+    CStkChartView& chart = *ChartOf(picked);
+    const tagWINDOW_PICTURE picture = CWindowGrab::Grab(chart);
+    int candles = 0;
+    for (const COLORREF pixel : picture.pixels)
+        candles += pixel == g_ColorFontSchemes.GetColor(CLR_UP_BAR) || pixel == g_ColorFontSchemes.GetColor(CLR_DOWN_BAR);
+    EXPECT_GT(candles, 200);
+
+    // F8 steps to the next period (F5 has a walk of its own below).
+    const int day = chart.GetPeriod();
+    PressKeyOn(chart, VK_F8);
+    EXPECT_NE(chart.GetPeriod(), day);
+
+    // 系統選項 opens, and its OK keeps the option changed.
+    const float grid = GetOptionValue(EOption::ListGridLines);
+    std::string sheetCaption;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        auto* sheet = dynamic_cast<CPropertySheet*>(&dialog);
+        if (!sheet) return;
+        sheetCaption = sheet->GetWindowText();
+        sheet->SetActivePage(1);  // "選項"
+        sheet->GetActivePage()->CheckDlgButton(IDC_OPT_LIST_GRID, grid != 0.0f ? BST_UNCHECKED : BST_CHECKED);
+        sheet->PressButton(PSBTN_OK);
+    });
+    Frame().SendMessage(WM_COMMAND, ID_SYSTEM_OPTIONS, 0);
+    EXPECT_EQ(sheetCaption, "選項");
+    const float changedGrid = grid != 0.0f ? 0.0f : 1.0f;
+    EXPECT_EQ(GetOptionValue(EOption::ListGridLines), changedGrid);
+
+    // Inside the formula manager the question about a system formula takes the user's "否": the
+    // editor does not open.
+    bool questionEnabled = false;
+    bool ownedByTheManager = false;
+    ModifyMaInTheManager([&](CMessageBoxDlg& question, const CFmlManageDlg& manager) {
+        questionEnabled = question.IsWindowEnabled() != FALSE;
+        ownedByTheManager = question.GetOwner() == &manager;
+        ClickAt(*question.GetDlgItem(IDNO));
+    });
+    EXPECT_EQ(m_opened, (std::vector<std::string>{"manager", "question"}));
+    EXPECT_TRUE(questionEnabled);
+    EXPECT_TRUE(ownedByTheManager);
+
+    // Two more windows of their own, each somewhere else, and the list sorted by 漲幅.
+    for (const int row : {4, 6}) {
+        ClickRow(row, false);
+        List()->SendMessage(WM_COMMAND, ID_LIST_OPEN_NEW_WINDOW, 0);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Charts().size() == 3 && ChartOf(RowStk(4)) && ChartOf(RowStk(6)); }));
+    const CRect places[] = {{300, 10, 700, 330}, {320, 60, 760, 400}, {10, 200, 500, 560}};
+    for (size_t i = 0; i < Charts().size(); ++i) {
+        CWnd* frame = Charts()[i]->GetParentFrame();
+        frame->ShowWindow(SW_RESTORE);
+        frame->MoveWindow(&places[i]);
+    }
+    CChildListFrame::Instance()->ShowWindow(SW_RESTORE);
+    CChildListFrame::Instance()->MoveWindow(20, 30, 520, 400);
+    List()->SendMessage(WM_COMMAND, kRankByRiseCommand, 0);
+    // The picked security's window shows its information panel.
+    if (!ChartOf(picked)->IsInfoPanelOn()) ChartOf(picked)->SendMessage(WM_COMMAND, ID_INFO_PANEL, 0);
+    PumpUiEvents();
+    const tagWINDOWS_SEEN before = Seen();
+    EXPECT_EQ(before.sortColumn, kRiseColumn);
+    EXPECT_EQ(before.charts.size(), 3u);
+    EXPECT_EQ(before.panels.find(picked->GetStkLabel())->second, CChartViewDefaults::kDefaultInfoWidth);
+    EXPECT_EQ(CloseAsUser(), 0);
+
+    // The second start: the same windows at the same places with the same securities, the
+    // list sorted as it was, the option as it was left.
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(3);
+    ASSERT_TRUE(PumpUntil([&] { return Seen() == before; }, 10000)) << "list " << Seen().listPlace.left << ","
+                                                                      << Seen().listPlace.top << " sort "
+                                                                      << Seen().sortColumn;
+    EXPECT_EQ(GetOptionValue(EOption::ListGridLines), changedGrid);
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+// F5 switches a chart between the day's trend and its day bars, through the frame's accelerators.
+TEST_F(ProgramWalk, F5SwitchesAChartBetweenTheDaysTrendAndItsDayBars)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    CStkChartView& chart = *Charts().front();
+    ASSERT_TRUE(PumpUntil([&] { return chart.GetViewBars() && chart.GetViewBars()->GetCount() > 0; }));
+    const int day = chart.GetPeriod();
+    PressKeyOn(chart, VK_F5);
+    EXPECT_TRUE(chart.IsIntradayMode());
+    PressKeyOn(chart, VK_F5);
+    EXPECT_EQ(chart.GetPeriod(), day);
+    EXPECT_EQ(CloseAsUser(), 0);
+}
+
+// A second start shows a moving market at once, whatever the hour: the next quote of a listed
+// security moves within ten seconds, the simulated driver going on from the ticks the store holds.
+TEST_F(ProgramWalk, ASecondStartShowsTheNextQuoteMoveWithinTenSeconds)
+{
+    const auto prices = [this] {
+        std::vector<float> last;
+        for (const StkHandle& stk : List()->GetTable()->GetRowStks()) last.push_back(stk->GetReport().fLast);
+        return last;
+    };
+    MakeDemo();
+    for (const char* run : {"first", "second"}) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(Start());
+        WaitForTheWindows(1);
+        const std::vector<float> first = prices();
+        EXPECT_TRUE(PumpUntil([&] { return prices() != first; }, 10000));
+        EXPECT_EQ(CloseAsUser(), 0);
+    }
+}
+
+// Ctrl+C in the terminal while a box inside the formula manager waits: the box and the manager
+// end, the program closes and ends, and its layout brings every window back at the next start.
+TEST_F(ProgramWalk, CtrlCWithABoxOpenEndsTheProgramWithAGoodLayoutOnDisk)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    ClickRow(5, false);
+    List()->SendMessage(WM_COMMAND, ID_LIST_OPEN_NEW_WINDOW, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Charts().size() == 2; }));
+    const tagWINDOWS_SEEN before = Seen();
+
+    bool boxEnded = false;
+    Frame().PostMessage(WM_COMMAND, kFormulaManagerCommand, 0);
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (auto* manager = dynamic_cast<CFmlManageDlg*>(&dialog)) {
+            PressModifyOnMa(*manager);
+        } else if (dynamic_cast<CMessageBoxDlg*>(&dialog)) {
+            std::raise(SIGINT);
+            boxEnded = PumpUntil([&] { return CDialog::GetInnermostModal() != &dialog; });
+        }
+    });
+    EXPECT_EQ(m_app->Run(), 0);
+    EXPECT_TRUE(boxEnded);
+    m_app.reset();
+    m_context.reset();
+    EXPECT_FALSE(Exists(Path("System/running.lock")));
+
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(2);
+    EXPECT_TRUE(PumpUntil([&] { return Seen() == before; }, 10000));
+    EXPECT_EQ(CloseAsUser(), 0);
+}
+
+}  // namespace
