@@ -204,7 +204,11 @@ TEST_F(DemoInstallTest, HistoryRecallHasTwoRecordedDaysOfEveryMarket)
             ASSERT_GT(file.ReadTicks(slots.front().first, ticks, std::numeric_limits<time32_t>::max(), &reason), 100) << reason;
             // The ticks lie in their day, in time order.
             EXPECT_EQ(TimeToDateInt(ticks[0].time, 1), std::stoi(day));
-            for (int i = 1; i < ticks.GetCount(); ++i) ASSERT_LE(ticks[i - 1].time, ticks[i].time);
+            // The tick record is packed: compare copies of its times.
+            for (int i = 1; i < ticks.GetCount(); ++i) {
+                const time32_t before = ticks[i - 1].time, after = ticks[i].time;
+                ASSERT_LE(before, after);
+            }
         }
     }
 }
