@@ -1,14 +1,16 @@
 // A virtual list with saved columns (CAdvListCtrl) of 2,000 rows and 20 columns painted whole,
 // page by page, into its window's 1,280 x 720 image: the texts come from its parent's display
 // callbacks, as in the order lists. Beside it a plain QPainter loop draws the same texts in the
-// same font at the same places into an image of the same size; the passes alternate. Counters:
-// milliseconds per pass of each and their ratio (goal: 1.5 or less).
+// same font at the same places into an image of the same size; the passes alternate. Prints the
+// medians of a pass of each and their ratio (goal: 1.5 or less).
 #include <benchmark/benchmark.h>
+
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,7 +24,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRows = 2000;
 constexpr int kCols = 20;
@@ -74,11 +75,6 @@ struct tagListSetup {
 
 tagListSetup* g_setup = nullptr;
 
-double Seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
 void ListPass()
 {
     CAdvListCtrl& list = g_setup->list;
@@ -112,20 +108,7 @@ void ListAgainstPlainPainter(benchmark::State& state)
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     const CFont* pFont = AfxControlFont(&g_setup->list);
     const QFont font = pFont->GetFace()->Font();
-    double listSeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        ListPass();
-        listSeconds += Seconds(start);
-        start = Clock::now();
-        PlainPass(image, font);
-        plainSeconds += Seconds(start);
-    }
-    const auto passes = static_cast<double>(state.iterations());
-    state.counters["list_ms"] = listSeconds * 1000 / passes;
-    state.counters["plain_ms"] = plainSeconds * 1000 / passes;
-    state.counters["ratio"] = listSeconds / plainSeconds;
+    bench::RunPaired(state, [] { ListPass(); }, [&] { PlainPass(image, font); });
 }
 
 }  // namespace
@@ -135,10 +118,7 @@ BENCHMARK(ListAgainstPlainPainter)->Unit(benchmark::kMillisecond)->UseRealTime()
 int main(int argc, char** argv)
 {
     CUiApplication app(argc, argv, true);
-    benchmark::Initialize(&argc, argv);
     tagListSetup setup;
     g_setup = &setup;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarksWithRatios(argc, argv, "(goal: at most 1.5)");
 }

@@ -3,6 +3,9 @@
 // tick store with QueueTicks. Both sides' queued blocks are dropped between passes, untimed.
 #include <benchmark/benchmark.h>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,34 +107,25 @@ tagBACKFILL& Backfill()
     return backfill;
 }
 
+// The packet through the link and the same ticks queued directly, in turn; both sides' queued
+// blocks are dropped after every pass, untimed.
 void BackfillPacketThroughTheLink(benchmark::State& state)
 {
     tagBACKFILL& b = Backfill();
-    for (auto _ : state) {
-        b.link.OnTickBackfill(b.body.data(), static_cast<int>(b.body.size()));
-        state.PauseTiming();
-        b.DropQueued();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kStks * kTicksPerStk);
-}
-
-void SameTicksQueued(benchmark::State& state)
-{
-    tagBACKFILL& b = Backfill();
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < b.stks.size(); ++i)
-            b.ticks->QueueTicks(b.stks[i], std::make_shared<std::vector<stg::struTICK>>(b.converted[i]));
-        state.PauseTiming();
-        b.DropQueued();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kStks * kTicksPerStk);
+    bench::RunPaired(
+        state, [&] { b.link.OnTickBackfill(b.body.data(), static_cast<int>(b.body.size())); },
+        [&] {
+            for (std::size_t i = 0; i < b.stks.size(); ++i)
+                b.ticks->QueueTicks(b.stks[i], std::make_shared<std::vector<stg::struTICK>>(b.converted[i]));
+        },
+        [] {}, [&] { b.DropQueued(); });
 }
 
 }  // namespace
 
-BENCHMARK(SameTicksQueued)->Unit(benchmark::kMillisecond);
-BENCHMARK(BackfillPacketThroughTheLink)->Unit(benchmark::kMillisecond);
+BENCHMARK(BackfillPacketThroughTheLink)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return bench::RunBenchmarksWithRatios(argc, argv, "(anchor: the converted ticks queued in the tick store; goal: at most 1.5)");
+}

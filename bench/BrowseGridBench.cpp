@@ -3,6 +3,8 @@
 // the same 25 cells reloaded and painted one after the other straight, in the same run.
 #include <benchmark/benchmark.h>
 
+#include "PairedRun.h"
+
 #include <QImage>
 
 #include <cmath>
@@ -92,40 +94,36 @@ struct tagBED {
     }
 };
 
+// One flush of the grid, and the anchor: the same cells reloaded and painted directly, without
+// the queue; in turn, on two grids of their own.
 void BM_BrowseFlush(benchmark::State& state)
 {
     tagBED bed;
-    for (auto _ : state) {
-        for (const StkHandle& stk : bed.list)
-            bed.grid->UpdateStock(stk, TRUE, FALSE);
-        bed.grid->FlushUpdates();
-        benchmark::DoNotOptimize(bed.host.bitmap.GetImage()->constBits());
-    }
+    tagBED direct;
+    bench::RunPaired(
+        state,
+        [&] {
+            for (const StkHandle& stk : bed.list)
+                bed.grid->UpdateStock(stk, TRUE, FALSE);
+            bed.grid->FlushUpdates();
+            benchmark::DoNotOptimize(bed.host.bitmap.GetImage()->constBits());
+        },
+        [&] {
+            for (int i = 0; i < kCells; ++i) {
+                CStkBrowseChart& cell = *direct.grid->GetCell(i);
+                cell.ReloadData();
+                cell.DrawChart(&direct.host.dc, TRUE);
+            }
+            benchmark::DoNotOptimize(direct.host.bitmap.GetImage()->constBits());
+        });
     state.counters["cells"] = bed.grid->GetCellsInUse();
 }
 
-// The anchor: the same cells reloaded and painted directly, without the queue.
-void BM_DirectCellPaint(benchmark::State& state)
-{
-    tagBED bed;
-    for (auto _ : state) {
-        for (int i = 0; i < kCells; ++i) {
-            CStkBrowseChart& cell = *bed.grid->GetCell(i);
-            cell.ReloadData();
-            cell.DrawChart(&bed.host.dc, TRUE);
-        }
-        benchmark::DoNotOptimize(bed.host.bitmap.GetImage()->constBits());
-    }
-    state.counters["cells"] = kCells;
-}
-
-BENCHMARK(BM_BrowseFlush)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DirectCellPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseFlush)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return RunChartBenchmarks(argc, argv, "BM_BrowseFlush", "BM_DirectCellPaint",
-                              "browse flush %.2f ms, direct cell paint anchor %.2f ms, ratio %.2f\n");
+    return RunChartBenchmarks(argc, argv, "(goal: at most 1.1)");
 }

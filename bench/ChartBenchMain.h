@@ -1,16 +1,16 @@
 // The start of the chart paint benchmarks: the offscreen Qt platform, the built-in colour and font
-// schemes the charts paint with, then the benchmarks with the measured one's ratio to its anchor.
+// schemes the charts paint with, then the benchmarks with the medians and ratios of their runs.
 #pragma once
 
 #include <QGuiApplication>
 
-#include "RatioReporter.h"
+#include "MedianRatioReporter.h"
 #include "app/GlobalSettings.h"
 #include "foundation/ProgramObject.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/DisplayFonts.h"
 
-inline int RunChartBenchmarks(int argc, char** argv, const char* measured, const char* anchor, const char* format)
+inline int RunChartBenchmarks(int argc, char** argv, const std::string& note)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,9 +18,5 @@ inline int RunChartBenchmarks(int argc, char** argv, const char* measured, const
     CInstalledObject<CGlobalSettings> settings;
     g_ColorFontSchemes.SetBuiltIn();
     CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter(measured, anchor, format);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarksWithRatios(argc, argv, note);
 }

@@ -3,6 +3,8 @@
 // drawing the same wicks, bodies and line segments into a QImage of that size in the same run.
 #include <benchmark/benchmark.h>
 
+#include "PairedRun.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -83,68 +85,77 @@ struct tagCHART {
     }
 };
 
+// The same figures straight through QPainter: wicks (the bodies are under a pixel wide), the
+// three lines as segments, pens switched when the direction changes.
+class CQPainterAnchor {
+public:
+    explicit CQPainterAnchor(const CStkMainChart& chart)
+        : m_bars(*chart.GetHisData()), m_x(*chart.m_pXAxis), m_y(*chart.m_pYAxis), m_image(kWidth, kHeight, QImage::Format_RGB32)
+    {
+        const CChartAxis& x = m_x;
+        const CChartAxis& y = m_y;
+        for (const CChartSeries* pSeries : chart.m_groups.front()->m_arrSeries) {
+            std::vector<QPointF> points;
+            for (int i = pSeries->m_nFirstVisible; i <= pSeries->m_nLastVisible; ++i)
+                points.emplace_back(x.LinearValueToPixel(i), y.ValueToPixel(pSeries->Value(i)));
+            m_lines.push_back(std::move(points));
+        }
+    }
+    void Paint()
+    {
+        QPainter p(&m_image);
+        p.fillRect(m_image.rect(), Qt::black);
+        int direction = -1;
+        for (int i = 0; i < kBars; ++i) {
+            const tagHISDATA& bar = m_bars[i];
+            const int rising = bar.fClose >= bar.fOpen;
+            if (rising != direction) {
+                p.setPen(rising ? m_up : m_down);
+                direction = rising;
+            }
+            const int px = m_x.LinearValueToPixel(i);
+            p.drawLine(px, m_y.ValueToPixel(bar.fHigh), px, m_y.ValueToPixel(bar.fLow));
+        }
+        for (size_t k = 0; k < m_lines.size(); ++k) {
+            p.setPen(kColours[k]);
+            for (size_t i = 1; i < m_lines[k].size(); ++i)
+                p.drawLine(m_lines[k][i - 1], m_lines[k][i]);
+        }
+        p.end();
+        benchmark::DoNotOptimize(m_image.constBits());
+    }
+
+private:
+    static inline const QColor kColours[] = {QColor(255, 255, 255), QColor(255, 255, 0), QColor(255, 0, 255)};
+    const CStkHisData& m_bars;
+    const CChartAxis& m_x;
+    const CChartAxis& m_y;
+    std::vector<std::vector<QPointF>> m_lines;
+    QImage m_image;
+    const QPen m_up{QColor(255, 82, 82)};
+    const QPen m_down{QColor(46, 225, 50)};
+};
+
+// The chart's paint and the anchor's in turn.
 void BM_MainChartPaint(benchmark::State& state)
 {
     tagCHART bed;
-    for (auto _ : state) {
-        bed.chart.Draw(&bed.dc);
-        benchmark::DoNotOptimize(bed.bitmap.GetImage()->constBits());
-    }
+    CQPainterAnchor anchor(bed.chart);
+    bench::RunPaired(
+        state,
+        [&] {
+            bed.chart.Draw(&bed.dc);
+            benchmark::DoNotOptimize(bed.bitmap.GetImage()->constBits());
+        },
+        [&] { anchor.Paint(); });
     state.counters["candles"] = kBars;
 }
 
-// The same figures straight through QPainter: wicks (the bodies are under a pixel wide), the
-// three lines as segments, pens switched when the direction changes.
-void BM_QPainterAnchor(benchmark::State& state)
-{
-    tagCHART bed;
-    const CStkMainChart& chart = bed.chart;
-    const CStkHisData& bars = *chart.GetHisData();
-    const CChartAxis& x = *chart.m_pXAxis;
-    const CChartAxis& y = *chart.m_pYAxis;
-    std::vector<std::vector<QPointF>> lines;
-    for (const CChartSeries* pSeries : chart.m_groups.front()->m_arrSeries) {
-        std::vector<QPointF> points;
-        for (int i = pSeries->m_nFirstVisible; i <= pSeries->m_nLastVisible; ++i)
-            points.emplace_back(x.LinearValueToPixel(i), y.ValueToPixel(pSeries->Value(i)));
-        lines.push_back(std::move(points));
-    }
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    const QPen up(QColor(255, 82, 82));
-    const QPen down(QColor(46, 225, 50));
-    const QColor colours[] = {QColor(255, 255, 255), QColor(255, 255, 0), QColor(255, 0, 255)};
-    for (auto _ : state) {
-        QPainter p(&image);
-        p.fillRect(image.rect(), Qt::black);
-        int direction = -1;
-        for (int i = 0; i < kBars; ++i) {
-            const tagHISDATA& bar = bars[i];
-            const int rising = bar.fClose >= bar.fOpen;
-            if (rising != direction) {
-                p.setPen(rising ? up : down);
-                direction = rising;
-            }
-            const int px = x.LinearValueToPixel(i);
-            p.drawLine(px, y.ValueToPixel(bar.fHigh), px, y.ValueToPixel(bar.fLow));
-        }
-        for (size_t k = 0; k < lines.size(); ++k) {
-            p.setPen(colours[k]);
-            for (size_t i = 1; i < lines[k].size(); ++i)
-                p.drawLine(lines[k][i - 1], lines[k][i]);
-        }
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["candles"] = kBars;
-}
-
-BENCHMARK(BM_MainChartPaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QPainterAnchor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainChartPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return RunChartBenchmarks(argc, argv, "BM_MainChartPaint", "BM_QPainterAnchor",
-                              "chart paint %.2f ms, QPainter anchor %.2f ms, ratio %.2f\n");
+    return RunChartBenchmarks(argc, argv, "(anchor: plain QPainter calls drawing the same wicks and lines)");
 }

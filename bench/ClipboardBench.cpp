@@ -7,7 +7,8 @@
 #include <string>
 
 #include "BaseObject/Stk.h"
-#include "RatioReporter.h"
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 #include "app/ClipboardStkFinder.h"
 
 namespace {
@@ -51,39 +52,33 @@ const std::string& Text()
     return text;
 }
 
+// The recognition and a plain find of every code and name, in turn.
 void BM_ClipboardFind(benchmark::State& state)
 {
     size_t found = 0;
-    for (auto _ : state) {
-        found = CClipboardStkFinder::Find(Text(), Stks(), true, true).size();
-        benchmark::DoNotOptimize(found);
-    }
+    size_t plainFound = 0;
+    bench::RunPaired(
+        state,
+        [&] {
+            found = CClipboardStkFinder::Find(Text(), Stks(), true, true).size();
+            benchmark::DoNotOptimize(found);
+        },
+        [&] {
+            plainFound = 0;
+            const std::string& text = Text();
+            for (const StkHandle& stk : Stks()) {
+                plainFound += text.find(stk->GetCode()) != std::string::npos;
+                plainFound += text.find(stk->GetName()) != std::string::npos;
+            }
+            benchmark::DoNotOptimize(plainFound);
+        });
     state.counters["found"] = static_cast<double>(found);
 }
-BENCHMARK(BM_ClipboardFind)->Unit(benchmark::kMillisecond);
-
-void BM_PlainFind(benchmark::State& state)
-{
-    size_t found = 0;
-    for (auto _ : state) {
-        found = 0;
-        const std::string& text = Text();
-        for (const StkHandle& stk : Stks()) {
-            found += text.find(stk->GetCode()) != std::string::npos;
-            found += text.find(stk->GetName()) != std::string::npos;
-        }
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["found"] = static_cast<double>(found);
-}
-BENCHMARK(BM_PlainFind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipboardFind)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter("BM_ClipboardFind", "BM_PlainFind", "recognition %.2f ms, plain find %.2f ms, ratio %.2f\n");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    return bench::RunBenchmarksWithRatios(argc, argv, "(anchor: std::string::find of every code and name; goal: at most 1.5)");
 }

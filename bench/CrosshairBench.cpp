@@ -25,7 +25,8 @@
 #include "platform/ui/WinApp.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/DisplayFonts.h"
-#include "RatioReporter.h"
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 #include "chartview/tests/ChartViewTestSupport.h"  // the day bars of the chart view tests
 
 namespace {
@@ -85,42 +86,34 @@ struct tagWINDOW {
 
 std::unique_ptr<tagWINDOW> g_window;
 
+// One crosshair move and one full paint of the charts in turn.
 void BM_CrosshairMove(benchmark::State& state)
 {
     CStkChartView& view = *g_window->view;
     const CRect plot = view.m_charts[0]->m_rcPlot;
     int i = 0;
-    for (auto _ : state) {
-        const int x = plot.left + 1 + (i * 7) % (plot.Width() - 2);
-        const int y = plot.top + 1 + (i * 5) % (plot.Height() - 2);
-        view.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-        ++i;
-    }
+    bench::RunPaired(
+        state,
+        [&] {
+            const int x = plot.left + 1 + (i * 7) % (plot.Width() - 2);
+            const int y = plot.top + 1 + (i * 5) % (plot.Height() - 2);
+            view.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+            ++i;
+        },
+        [&] { view.PaintCharts(nullptr); });
     if (!view.m_bCrossLines)
         state.SkipWithError("no crosshair drawn");
 }
 
-void BM_FullChartPaint(benchmark::State& state)
-{
-    CStkChartView& view = *g_window->view;
-    for (auto _ : state)
-        view.PaintCharts(nullptr);
-}
-
-BENCHMARK(BM_CrosshairMove)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullChartPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrosshairMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     CUiApplication app(argc, argv, true);
-    benchmark::Initialize(&argc, argv);
     g_window = std::make_unique<tagWINDOW>();
-    CRatioReporter reporter("BM_CrosshairMove", "BM_FullChartPaint",
-                            "crosshair move %.1f us, full chart paint %.1f us, ratio %.3f (goal at most 0.1)\n");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const int result = bench::RunBenchmarksWithRatios(argc, argv, "(anchor: a full paint of the charts; goal: at most 0.1)");
     g_window.reset();
-    benchmark::Shutdown();
-    return 0;
+    return result;
 }

@@ -6,6 +6,9 @@
 // producer fills it.
 #include <benchmark/benchmark.h>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
+
 #include <memory>
 #include <set>
 #include <string>
@@ -130,11 +133,16 @@ tagDISPATCH& Dispatch()
     return *g_dispatch;
 }
 
+// The frame's dispatch and flush, and the same pairs found by scanning the batch into a set, in
+// turn.
 void BM_DispatchAndFlush(benchmark::State& state)
 {
     tagDISPATCH& d = Dispatch();
     const HWND frame = d.wnd.GetSafeHwnd();
-    for (auto _ : state) {
+    std::vector<std::pair<CView*, StkHandle>> charts;
+    for (CView* view : d.views)
+        if (auto* chart = dynamic_cast<CBenchChart*>(view)) charts.emplace_back(view, chart->stk);
+    const auto dispatch = [&] {
         StkArray changed = d.batch;
         ::SendMessage(frame, WM_STK_DATA_CHANGED, kChangeQuotes, reinterpret_cast<LPARAM>(&changed));
         ::SendMessage(frame, WM_TIMER, CMainFrameCore::kViewTimer, 0);
@@ -142,17 +150,8 @@ void BM_DispatchAndFlush(benchmark::State& state)
         MSG msg;
         while (PeekMessage(&msg, nullptr, WM_QUOTE_UPDATE, WM_QUOTE_UPDATE, PM_REMOVE))
             benchmark::DoNotOptimize(CStkTickets::Take(msg.lParam));
-    }
-    state.SetItemsProcessed(state.iterations() * kStks);
-}
-
-void BM_PairSetAnchor(benchmark::State& state)
-{
-    tagDISPATCH& d = Dispatch();
-    std::vector<std::pair<CView*, StkHandle>> charts;
-    for (CView* view : d.views)
-        if (auto* chart = dynamic_cast<CBenchChart*>(view)) charts.emplace_back(view, chart->stk);
-    for (auto _ : state) {
+    };
+    const auto pairSet = [&] {
         StkArray changed = d.batch;
         std::set<std::pair<CView*, StkHandle>> pending;
         for (const auto& [view, own] : charts) {
@@ -164,22 +163,19 @@ void BM_PairSetAnchor(benchmark::State& state)
             }
         }
         for (const auto& pair : pending) benchmark::DoNotOptimize(pair.second.get());
-    }
-    state.SetItemsProcessed(state.iterations() * kStks);
+    };
+    bench::RunPaired(state, dispatch, pairSet);
 }
 
-BENCHMARK(BM_DispatchAndFlush);
-BENCHMARK(BM_PairSetAnchor);
+BENCHMARK(BM_DispatchAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     CUiApplication app(argc, argv, true);
-    benchmark::Initialize(&argc, argv);
     g_dispatch = std::make_unique<tagDISPATCH>();
-    benchmark::RunSpecifiedBenchmarks();
+    const int result = bench::RunBenchmarksWithRatios(argc, argv, "(anchor: the (view, security) pairs in a std::set; goal: at most 3)");
     g_dispatch.reset();
-    benchmark::Shutdown();
-    return 0;
+    return result;
 }

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "BaseObject/StkHisData.h"
-#include "RatioReporter.h"
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 #include "app/GlobalSettings.h"
 #include "chart/DateTimeAxis.h"
 #include "drawing/DrawGeometry.h"
@@ -341,22 +342,17 @@ tagSCENE& Scene()
     return scene;
 }
 
+// Every drawing's hit test and the same point tests on the traced geometry, in turn.
 void BM_HitTestAllDrawings(benchmark::State& state)
 {
     tagSCENE& scene = Scene();
-    for (auto _ : state) {
+    const auto drawings = [&] {
         int hits = 0;
         for (const auto& d : scene.drawings)
             hits += d->HitTest(scene.miss.x, scene.miss.y);
         benchmark::DoNotOptimize(hits);
-    }
-    state.counters["drawings"] = kDrawings;
-}
-
-void BM_SegmentAnchor(benchmark::State& state)
-{
-    tagSCENE& scene = Scene();
-    for (auto _ : state) {
+    };
+    const auto segments = [&] {
         int hits = 0;
         const int px = scene.miss.x, py = scene.miss.y;
         for (const tagSEGMENT& s : scene.segments)
@@ -373,23 +369,19 @@ void BM_SegmentAnchor(benchmark::State& state)
             hits += PointNearSegment(px, py, px, at(px), px + 1, at(px + 1), 6);
         }
         benchmark::DoNotOptimize(hits);
-    }
+    };
+    bench::RunPaired(state, drawings, segments);
+    state.counters["drawings"] = kDrawings;
     state.counters["segments"] = static_cast<double>(scene.segments.size());
 }
 
 }  // namespace
 
-// Medians of five runs each: the machine is shared.
-BENCHMARK(BM_HitTestAllDrawings)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SegmentAnchor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Medians of five runs: the machine is shared.
+BENCHMARK(BM_HitTestAllDrawings)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
     CInstalledObject<CGlobalSettings> settings;
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter("BM_HitTestAllDrawings/repeats:5_median", "BM_SegmentAnchor/repeats:5_median",
-                            "hit test of 500 drawings %.1f us a move, segment anchor %.1f us, ratio %.2f (goal <= 3)\n");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarksWithRatios(argc, argv, "(a mouse move over 500 drawings against the segment anchor; goal: at most 3)");
 }

@@ -4,6 +4,9 @@
 // security at a time in the same run. Both rewrite the same bars every iteration.
 #include <benchmark/benchmark.h>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -118,34 +121,30 @@ tagHISTORY& History()
     return history;
 }
 
+// The packet through the link and the same bars handed to the history store, in turn.
 void DayPacketThroughTheLink(benchmark::State& state)
 {
     tagHISTORY& h = History();
     const tagDRV_PACKET packet = h.Packet();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(h.link.OnDriverData(packet.dwMessageCode, packet));
-    state.SetItemsProcessed(state.iterations() * kStks * kBarsPerStk);
-    // What the last security's run stored in the last pass.
-    state.counters["stored"] = h.link.GetRequestLog().back().nSecond;
-}
-
-void SameBarsIntoTheHistoryStore(benchmark::State& state)
-{
-    tagHISTORY& h = History();
     int stored = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kStks; ++i)
-            stored = DecodeHisRecords(*h.stks[static_cast<std::size_t>(i)], h.converted[static_cast<std::size_t>(i)].data(),
-                                      kBarsPerStk, 8, HIS_SAVE_REPLACE_OVERLAP, sizeof(tagHISDATA), 0, 0, 0);
-        benchmark::DoNotOptimize(stored);
-    }
-    state.SetItemsProcessed(state.iterations() * kStks * kBarsPerStk);
-    state.counters["stored"] = stored;
+    bench::RunPaired(
+        state, [&] { benchmark::DoNotOptimize(h.link.OnDriverData(packet.dwMessageCode, packet)); },
+        [&] {
+            for (int i = 0; i < kStks; ++i)
+                stored = DecodeHisRecords(*h.stks[static_cast<std::size_t>(i)], h.converted[static_cast<std::size_t>(i)].data(),
+                                          kBarsPerStk, 8, HIS_SAVE_REPLACE_OVERLAP, sizeof(tagHISDATA), 0, 0, 0);
+            benchmark::DoNotOptimize(stored);
+        });
+    // What the last security's run stored in the last pass of each.
+    state.counters["stored"] = h.link.GetRequestLog().back().nSecond;
+    state.counters["anchor_stored"] = stored;
 }
 
 }  // namespace
 
-BENCHMARK(SameBarsIntoTheHistoryStore)->Unit(benchmark::kMillisecond);
-BENCHMARK(DayPacketThroughTheLink)->Unit(benchmark::kMillisecond);
+BENCHMARK(DayPacketThroughTheLink)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return bench::RunBenchmarksWithRatios(argc, argv, "(anchor: the converted bars into the history store; goal: at most 1.3)");
+}

@@ -1,11 +1,11 @@
 // The formula runner on the work the program gives it: formulas compiled once and run over a
 // long day history and over a whole market (screening binds each security in turn), beside
-// hand-written C++ loops that compute the same MA, MACD, RSI, ABS and BARSLAST (the physical
-// limit). The bars come through a small data provider of synthetic random walks. Prints runs a second of each and
-// their ratios. Options: --stocks=N --bars=N (market pass) --long=N (bars of the long history).
+// hand-written C++ loops that compute the same MA, MACD, RSI, ABS, BARSLAST and operators (the
+// physical limit), a pass of each in turn. The bars come through a small data provider of
+// synthetic random walks. Prints the medians of a pass and their ratios. Options: --stocks=N
+// --bars=N (market pass) --long=N (bars of the long history).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +19,8 @@
 #include "Wfl/FncDataProvider.h"
 #include "Wfl/FncParser.h"
 #include "Wfl/FncRunner.h"
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 #include "SyntheticMarket.h"
 
 namespace {
@@ -85,8 +87,8 @@ const tagFORMULA kFormulas[] = {
     {"ABS", 0, "X:ABS(C);", "ABS"},
     {"BARSLAST", 0, "X:BARSLAST(C>O);", "BARSLAST"},
     // What runs without any series kernel: the operators and the bar fields, and an MA written
-    // as a loop of the language (the interpreter's cost per instruction).
-    {"OPERATORS", 0, "X:(C-O)/(H-L+0.01)*100; Y:(H+L+C*2)/4;", nullptr},
+    // as a loop of the language (the interpreter's cost per instruction, against the MA loop).
+    {"OPERATORS", 0, "X:(C-O)/(H-L+0.01)*100; Y:(H+L+C*2)/4;", "OPERATORS"},
     {"LOOPMA", 0,
      "VARIABLE: S:=0, I:=0;\n"
      "CC:=C; M:=C*0;\n"
@@ -188,140 +190,82 @@ void NativeBarsLast(const tagHISDATA* bars, int n, float* out)
     }
 }
 
-// --- measurements ----------------------------------------------------------------------------
-
-struct tagMeasured {
-    double runsPerSecond = 0;
-    int error = 0;
-};
-
-std::map<std::string, tagMeasured> g_measured;
-
-class CStopwatch {
-public:
-    void Start() { m_start = std::chrono::steady_clock::now(); }
-    void Stop(long long runs)
-    {
-        m_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
-        m_runs += runs;
-    }
-    double RunsPerSecond() const { return m_seconds > 0 ? static_cast<double>(m_runs) / m_seconds : 0; }
-
-private:
-    std::chrono::steady_clock::time_point m_start;
-    double m_seconds = 0;
-    long long m_runs = 0;
-};
-
-void Record(benchmark::State& state, const std::string& key, const CStopwatch& watch, long long runsPerIteration,
-            int error)
+void NativeOperators(const tagHISDATA* bars, int n, float* out)
 {
-    state.counters["runs/s"] = benchmark::Counter(static_cast<double>(runsPerIteration), benchmark::Counter::kIsIterationInvariantRate);
-    g_measured[key] = {watch.RunsPerSecond(), error};
+    float* x = out;
+    float* y = out + n;
+    for (int i = 0; i < n; ++i) {
+        const tagHISDATA& b = bars[i];
+        const float range = b.fHigh - b.fLow + 0.01f;
+        x[i] = std::fabs(range) <= 0.000001f ? 0.0f : (b.fClose - b.fOpen) / range * 100;
+        y[i] = (b.fHigh + b.fLow + b.fClose * 2) / 4;
+    }
 }
 
-void BM_FormulaLong(benchmark::State& state, const tagFORMULA* f)
-{
-    const std::shared_ptr<const CCompileUnit> unit = Compile(*f);
-    CFncRunner runner(1);
-    runner.SetServices(&Market(), nullptr);
-    runner.SetStock(Market().Stocks()[0]);
-    runner.SetHisData(Histories().longHis.get());
-    runner.SetFormula(unit);
-    const int error = unit != nullptr ? runner.Run() : -1;
-    if (error != 0) {
-        g_measured[std::string(f->name) + "/long"] = {0, error};
-        state.SkipWithError(("run error " + std::to_string(error)).c_str());
-        return;
-    }
-    CStopwatch watch;
-    for (auto _ : state) {
-        watch.Start();
-        benchmark::DoNotOptimize(runner.Run());
-        watch.Stop(1);
-    }
-    Record(state, std::string(f->name) + "/long", watch, 1, 0);
-}
-
-void BM_FormulaMarket(benchmark::State& state, const tagFORMULA* f)
-{
-    const std::shared_ptr<const CCompileUnit> unit = Compile(*f);
-    CFncRunner runner(1);
-    runner.SetServices(&Market(), nullptr);
-    runner.SetFormula(unit);
-    const auto& stocks = Market().Stocks();
-    const auto& his = Histories().market;
-    runner.SetStock(stocks[0]);
-    runner.SetHisData(his[0].get());
-    const int error = unit != nullptr ? runner.Run() : -1;
-    if (error != 0) {
-        g_measured[std::string(f->name) + "/market"] = {0, error};
-        state.SkipWithError(("run error " + std::to_string(error)).c_str());
-        return;
-    }
-    CStopwatch watch;
-    for (auto _ : state) {
-        watch.Start();
-        for (size_t i = 0; i < stocks.size(); ++i) {
-            runner.SetStock(stocks[i]);
-            runner.SetHisData(his[i].get());
-            benchmark::DoNotOptimize(runner.Run());
-        }
-        watch.Stop(static_cast<long long>(stocks.size()));
-    }
-    Record(state, std::string(f->name) + "/market", watch, static_cast<long long>(stocks.size()), 0);
-}
-
-template <typename Loop>
-void NativeLoop(benchmark::State& state, const std::string& key, bool market, Loop loop)
-{
-    const tagHistories& h = Histories();
-    std::vector<float> out(static_cast<size_t>(std::max(g_work.bars, g_work.longBars)) * 5);
-    CStopwatch watch;
-    for (auto _ : state) {
-        watch.Start();
-        if (market) {
-            for (const auto& his : h.market)
-                loop(his->GetData(), his->GetCount(), out);
-        } else {
-            loop(h.longHis->GetData(), h.longHis->GetCount(), out);
-        }
-        benchmark::DoNotOptimize(out.data());
-        watch.Stop(market ? static_cast<long long>(h.market.size()) : 1);
-    }
-    Record(state, key, watch, market ? static_cast<long long>(h.market.size()) : 1, 0);
-}
+using NativeFn = void (*)(const tagHISDATA*, int, std::vector<float>&);
 
 void NativeMaLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeMa(bars, n, 20, out.data()); }
 void NativeMacdLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeMacd(bars, n, out); }
 void NativeRsiLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeRsi(bars, n, out.data()); }
 void NativeAbsLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeAbs(bars, n, out.data()); }
 void NativeBarsLastLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeBarsLast(bars, n, out.data()); }
+void NativeOperatorsLoop(const tagHISDATA* bars, int n, std::vector<float>& out) { NativeOperators(bars, n, out.data()); }
 
-void PrintComparison()
+NativeFn NativeOf(const char* name)
 {
-    std::printf("\n%-12s %-8s %14s %14s %10s\n", "formula", "work", "runs/s", "C++ runs/s", "ratio");
-    for (const tagFORMULA& f : kFormulas) {
-        for (const char* work : {"long", "market"}) {
-            const tagMeasured& m = g_measured[std::string(f.name) + "/" + work];
-            const auto native =
-                f.native != nullptr ? g_measured.find(std::string("native ") + f.native + "/" + work) : g_measured.end();
-            std::printf("%-12s %-8s ", f.name, work);
-            if (m.error != 0) {
-                std::printf("%14s %14s %10s\n", ("error " + std::to_string(m.error)).c_str(), "", "");
-                continue;
-            }
-            std::printf("%14.1f ", m.runsPerSecond);
-            if (native != g_measured.end() && m.runsPerSecond > 0)
-                std::printf("%14.1f %9.2fx\n", native->second.runsPerSecond,
-                            native->second.runsPerSecond / m.runsPerSecond);
-            else
-                std::printf("%14s %10s\n", "-", "-");
-        }
+    static const std::map<std::string, NativeFn> loops = {
+        {"MA", NativeMaLoop},   {"MACD", NativeMacdLoop},         {"RSI", NativeRsiLoop},
+        {"ABS", NativeAbsLoop}, {"BARSLAST", NativeBarsLastLoop}, {"OPERATORS", NativeOperatorsLoop},
+    };
+    const auto it = name != nullptr ? loops.find(name) : loops.end();
+    return it != loops.end() ? it->second : nullptr;
+}
+
+// --- measurements ----------------------------------------------------------------------------
+
+// A pass of the formula over the long history or over every security of the market, and the
+// same pass of its hand-written loop; the two alternate.
+void BM_Formula(benchmark::State& state, const tagFORMULA* f, bool market)
+{
+    const std::shared_ptr<const CCompileUnit> unit = Compile(*f);
+    CFncRunner runner(1);
+    runner.SetServices(&Market(), nullptr);
+    runner.SetFormula(unit);
+    const tagHistories& h = Histories();
+    const auto& stocks = Market().Stocks();
+    runner.SetStock(stocks[0]);
+    runner.SetHisData(market ? h.market[0].get() : h.longHis.get());
+    const int error = unit != nullptr ? runner.Run() : -1;
+    if (error != 0) {
+        state.SkipWithError(("run error " + std::to_string(error)).c_str());
+        return;
     }
-    std::printf("(long: one history of %d day bars; market: %d securities of %d bars, runs/s counts securities;\n"
-                " ratio: how many times faster the hand-written loop is)\n",
-                g_work.longBars, g_work.stocks, g_work.bars);
+    const auto ours = [&] {
+        if (!market) {
+            benchmark::DoNotOptimize(runner.Run());
+            return;
+        }
+        for (size_t i = 0; i < stocks.size(); ++i) {
+            runner.SetStock(stocks[i]);
+            runner.SetHisData(h.market[i].get());
+            benchmark::DoNotOptimize(runner.Run());
+        }
+    };
+    const NativeFn native = NativeOf(f->native);
+    if (native == nullptr) {
+        bench::RunAlone(state, ours);
+        return;
+    }
+    std::vector<float> out(static_cast<size_t>(std::max(g_work.bars, g_work.longBars)) * 5);
+    bench::RunPaired(state, ours, [&] {
+        if (market) {
+            for (const auto& his : h.market)
+                native(his->GetData(), his->GetCount(), out);
+        } else {
+            native(h.longHis->GetData(), h.longHis->GetCount(), out);
+        }
+        benchmark::DoNotOptimize(out.data());
+    });
 }
 
 }  // namespace
@@ -334,33 +278,20 @@ int main(int argc, char** argv)
             && !bench::TakeOption(argv[i], "--long=", g_work.longBars))
             rest.push_back(argv[i]);
     }
-    int restCount = static_cast<int>(rest.size());
-    benchmark::Initialize(&restCount, rest.data());
     for (const tagFORMULA& f : kFormulas) {
-        benchmark::RegisterBenchmark((std::string(f.name) + "/long").c_str(), BM_FormulaLong, &f)->MinTime(0.5);
-        benchmark::RegisterBenchmark((std::string(f.name) + "/market").c_str(), BM_FormulaMarket, &f)->MinTime(1.0);
-    }
-    for (const bool market : {false, true}) {
-        const std::string work = market ? "/market" : "/long";
-        benchmark::RegisterBenchmark(("native MA" + work).c_str(), [market, work](benchmark::State& s) {
-            NativeLoop(s, "native MA" + work, market, NativeMaLoop);
-        })->MinTime(0.5);
-        benchmark::RegisterBenchmark(("native MACD" + work).c_str(), [market, work](benchmark::State& s) {
-            NativeLoop(s, "native MACD" + work, market, NativeMacdLoop);
-        })->MinTime(0.5);
-        const struct {
-            const char* name;
-            void (*loop)(const tagHISDATA*, int, std::vector<float>&);
-        } loops[] = {{"RSI", NativeRsiLoop}, {"ABS", NativeAbsLoop}, {"BARSLAST", NativeBarsLastLoop}};
-        for (const auto& l : loops) {
-            const std::string key = std::string("native ") + l.name + work;
-            benchmark::RegisterBenchmark(key.c_str(), [market, key, loop = l.loop](benchmark::State& s) {
-                NativeLoop(s, key, market, loop);
-            })->MinTime(0.5);
+        for (const bool market : {false, true}) {
+            const std::string name = std::string(f.name) + (market ? "/market" : "/long");
+            benchmark::RegisterBenchmark(name.c_str(), [&f, market](benchmark::State& s) { BM_Formula(s, &f, market); })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MinTime(market ? 1.0 : 0.5);
         }
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintComparison();
-    return 0;
+    int restCount = static_cast<int>(rest.size());
+    char note[200];
+    std::snprintf(note, sizeof(note),
+                  "(long: one history of %d day bars; market: %d securities of %d bars; anchor: the hand-written loop;\n"
+                  " goals: MA 1.3, MACD 2, RSI 3, ABS 1.3, BARSLAST 1.3 in market)",
+                  g_work.longBars, g_work.stocks, g_work.bars);
+    return bench::RunBenchmarksWithRatios(restCount, rest.data(), note);
 }

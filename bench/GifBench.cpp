@@ -3,6 +3,9 @@
 // at level 6 on the same pixel bytes: the general-purpose compressor the writer should not be
 // slower than. Both work in memory; the file write is left out of both.
 #include <benchmark/benchmark.h>
+
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 #include <zlib.h>
 
 #include <algorithm>
@@ -64,35 +67,34 @@ const CDIBLite& Picture()
     return picture;
 }
 
+// The GIF writer and zlib's compress2 at level 6 on the same pixels, in turn.
 void BM_GifWriter(benchmark::State& state)
 {
     const CDIBLite& dib = Picture();
     std::string file;
-    for (auto _ : state) {
-        dib.WriteGif(file, FALSE);
-        benchmark::DoNotOptimize(file.data());
-    }
-    state.SetBytesProcessed(LONGLONG(state.iterations()) * kSize * kSize);
-    state.counters["output_bytes"] = double(file.size());
-}
-
-void BM_ZlibCompress6(benchmark::State& state)
-{
-    const CDIBLite& dib = Picture();
     const uLong inputBytes = uLong(dib.GetBitmapInfo()->bmiHeader.biSizeImage);
     std::vector<Bytef> out(compressBound(inputBytes));
     uLongf outBytes = 0;
-    for (auto _ : state) {
-        outBytes = uLongf(out.size());
-        compress2(out.data(), &outBytes, dib.GetBits(), inputBytes, 6);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(LONGLONG(state.iterations()) * kSize * kSize);
-    state.counters["output_bytes"] = double(outBytes);
+    bench::RunPaired(
+        state,
+        [&] {
+            dib.WriteGif(file, FALSE);
+            benchmark::DoNotOptimize(file.data());
+        },
+        [&] {
+            outBytes = uLongf(out.size());
+            compress2(out.data(), &outBytes, dib.GetBits(), inputBytes, 6);
+            benchmark::DoNotOptimize(out.data());
+        });
+    state.counters["output_bytes"] = double(file.size());
+    state.counters["zlib_bytes"] = double(outBytes);
 }
 
 }  // namespace
 
-BENCHMARK(BM_GifWriter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZlibCompress6)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_GifWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    return bench::RunBenchmarksWithRatios(argc, argv, "(anchor: zlib compress2 level 6 in memory; goal: at most 1)");
+}

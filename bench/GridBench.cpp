@@ -1,17 +1,18 @@
 // The information grid painting 2,000 rows of 20 columns page by page (by its scroll position)
 // into one 1,280 x 720 image, beside a plain QPainter loop that draws the same 40,000 texts in the
-// same font at the same places into an image of the same size; the passes alternate. Counters:
-// milliseconds per pass of each and their ratio (goal: 1.5 or less).
+// same font at the same places into an image of the same size; the passes alternate. Prints the
+// medians of a pass of each and their ratio (goal: 1.5 or less).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/FontFace.h"
 #include "platform/ui/UiApplication.h"
@@ -69,7 +70,6 @@ struct tagGridSetup {
 };
 
 tagGridSetup* g_setup = nullptr;
-using Clock = std::chrono::steady_clock;
 
 // One pass of the grid over every page.
 class CGridPass {
@@ -132,30 +132,12 @@ private:
     QFont m_qfont;
 };
 
-double Seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
 // The two passes alternate, so that a change of the machine's load falls on both alike.
 void GridAgainstPlainPainter(benchmark::State& state)
 {
     CGridPass grid;
     CPlainPass plain;
-    double gridSeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        grid.Run();
-        gridSeconds += Seconds(start);
-        start = Clock::now();
-        plain.Run();
-        plainSeconds += Seconds(start);
-    }
-    const auto passes = static_cast<double>(state.iterations());
-    state.counters["grid_ms"] = gridSeconds * 1000 / passes;
-    state.counters["plain_ms"] = plainSeconds * 1000 / passes;
-    state.counters["ratio"] = gridSeconds / plainSeconds;
+    bench::RunPaired(state, [&] { grid.Run(); }, [&] { plain.Run(); });
 }
 
 }  // namespace
@@ -165,10 +147,7 @@ BENCHMARK(GridAgainstPlainPainter)->Unit(benchmark::kMillisecond)->UseRealTime()
 int main(int argc, char** argv)
 {
     CUiApplication app(argc, argv, true);
-    benchmark::Initialize(&argc, argv);
     tagGridSetup setup;
     g_setup = &setup;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarksWithRatios(argc, argv, "(goal: at most 1.5)");
 }

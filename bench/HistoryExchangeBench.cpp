@@ -3,6 +3,9 @@
 // reading them back in the same run. The goal is at most twice the anchor.
 #include <benchmark/benchmark.h>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -79,37 +82,35 @@ tagEXCHANGE& Exchange()
     return exchange;
 }
 
+// The exchange file exported and imported, and the same bytes written in one piece and read
+// back with the file calls the program uses, in turn.
 void ExportAndImportTheExchangeFile(benchmark::State& state)
 {
     tagEXCHANGE& x = Exchange();
     int bars = 0;
-    for (auto _ : state) {
-        bars = ExportHisDataFile(x.stks, 8, x.exchangePath, 0, 0);
-        bars += ImportHisDataFile(x.exchangePath, 0, 0, 0, false);
-        benchmark::DoNotOptimize(bars);
-    }
-    state.SetBytesProcessed(state.iterations() * 2 * static_cast<int64_t>(x.plainBytes.size()));
+    bench::RunPaired(
+        state,
+        [&] {
+            bars = ExportHisDataFile(x.stks, 8, x.exchangePath, 0, 0);
+            bars += ImportHisDataFile(x.exchangePath, 0, 0, 0, false);
+            benchmark::DoNotOptimize(bars);
+        },
+        [&] {
+            {
+                CFile out(x.plainPath, CFile::modeCreate | CFile::modeWrite);
+                out.Write(x.plainBytes.data(), static_cast<UINT>(x.plainBytes.size()));
+            }
+            CFile in(x.plainPath, CFile::modeRead);
+            benchmark::DoNotOptimize(in.Read(x.plainBytes.data(), static_cast<UINT>(x.plainBytes.size())));
+        });
     state.counters["bars"] = bars;
-}
-
-// The same bytes written in one piece and read back, with the file calls the program uses.
-void PlainWriteAndRead(benchmark::State& state)
-{
-    tagEXCHANGE& x = Exchange();
-    for (auto _ : state) {
-        {
-            CFile out(x.plainPath, CFile::modeCreate | CFile::modeWrite);
-            out.Write(x.plainBytes.data(), static_cast<UINT>(x.plainBytes.size()));
-        }
-        CFile in(x.plainPath, CFile::modeRead);
-        benchmark::DoNotOptimize(in.Read(x.plainBytes.data(), static_cast<UINT>(x.plainBytes.size())));
-    }
-    state.SetBytesProcessed(state.iterations() * 2 * static_cast<int64_t>(x.plainBytes.size()));
 }
 
 }  // namespace
 
-BENCHMARK(PlainWriteAndRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportAndImportTheExchangeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportAndImportTheExchangeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return bench::RunBenchmarksWithRatios(argc, argv, "(anchor: the same bytes written and read with CFile; goal: at most 2)");
+}

@@ -1,8 +1,9 @@
 // An indicator-report column, MA(C,20), computed over a market of 2,000 securities of 2,500 day
 // bars (CalcReportColumn: progress, the row of each security, EvalFormulaForStock), beside the
 // same runs made directly on one runner: the security's bars taken from the provider, bound, run,
-// and the line's last value kept. Both take the bars through the same synthetic provider. Prints
-// the columns a second of each and their ratio (goal: at most 1.1). Options: --stocks=N --bars=N.
+// and the line's last value kept, in turn. Both take the bars through the same synthetic
+// provider. Prints the medians of a column of each and their ratio (goal: at most 1.1).
+// Options: --stocks=N --bars=N.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 #include "SyntheticMarket.h"
 #include "Wfl/DataArray.h"
 #include "Wfl/FncRunner.h"
@@ -29,7 +32,6 @@ namespace {
 
 int g_stocks = 2000;
 int g_bars = 2500;
-double g_columnsPerSecond[2] = {};  // report, direct
 
 // The program's pieces a column needs: options, a library with the formula, the report.
 struct tagSetup {
@@ -63,25 +65,14 @@ tagSetup& Setup()
     return setup;
 }
 
+// The report's column and the direct runs in turn.
 void BM_ReportColumn(benchmark::State& state)
-{
-    tagSetup& s = Setup();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(CalcReportColumn(s.report, 0, &s.market.Stocks(), 0));
-        state.PauseTiming();
-        GetRecordingUiSink().Clear();  // the sink keeps every progress step
-        state.ResumeTiming();
-    }
-    state.counters["columns/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void BM_DirectRuns(benchmark::State& state)
 {
     tagSetup& s = Setup();
     CFncRunner runner(0);
     runner.SetFormula(MakeRunUnit(*s.formula));
     std::vector<float> values(s.market.Stocks().size());
-    for (auto _ : state) {
+    const auto direct = [&] {
         size_t i = 0;
         for (const auto& stk : s.market.Stocks()) {
             const auto bars = s.market.GetPeriodData(stk, 8, 0, 0, 0);
@@ -95,26 +86,15 @@ void BM_DirectRuns(benchmark::State& state)
             ++i;
         }
         benchmark::DoNotOptimize(values.data());
-    }
-    state.counters["columns/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    };
+    bench::RunPaired(
+        state, [&] { benchmark::DoNotOptimize(CalcReportColumn(s.report, 0, &s.market.Stocks(), 0)); }, direct,
+        [] { GetRecordingUiSink().Clear(); });  // the sink keeps every progress step
 }
-
-class CRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const double rate = run.real_accumulated_time > 0 ? static_cast<double>(run.iterations) / run.real_accumulated_time : 0;
-            g_columnsPerSecond[run.benchmark_name().find("Report") != std::string::npos ? 0 : 1] = rate;
-        }
-    }
-};
 
 }  // namespace
 
-BENCHMARK(BM_ReportColumn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DirectRuns)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReportColumn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
@@ -122,15 +102,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         if (!bench::TakeOption(argv[i], "--stocks=", g_stocks) && !bench::TakeOption(argv[i], "--bars=", g_bars))
             rest.push_back(argv[i]);
-    int restCount = static_cast<int>(rest.size());
-    benchmark::Initialize(&restCount, rest.data());
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (g_columnsPerSecond[0] > 0)
-        std::printf("\nreport column %.2f/s, direct runs %.2f/s, ratio %.3f (goal <= 1.1)\n", g_columnsPerSecond[0],
-                    g_columnsPerSecond[1], g_columnsPerSecond[1] / g_columnsPerSecond[0]);
+    const int result = bench::RunBenchmarksWithRatios(static_cast<int>(rest.size()), rest.data(),
+                                                      "(anchor: the same runs made directly on one runner; goal: at most 1.1)");
     Setup().report.ClearRows();
     CFncRunner::SetDefaultServices(nullptr, nullptr);
-    return 0;
+    return result;
 }

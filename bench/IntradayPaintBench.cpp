@@ -3,6 +3,8 @@
 // loop drawing the same polylines, sticks and texts into a QImage of that size in the same run.
 #include <benchmark/benchmark.h>
 
+#include "PairedRun.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "BaseObject/PeriodKind.h"
@@ -124,22 +127,11 @@ struct tagBED {
     }
 };
 
-void BM_IntradayPaint(benchmark::State& state)
-{
-    tagBED bed;
-    for (auto _ : state) {
-        bed.chart.Draw(&bed.dc);
-        benchmark::DoNotOptimize(bed.bitmap.GetImage()->constBits());
-    }
-    state.counters["minutes"] = kMinutes * (kPastDays + 1);
-}
-
 // The same figures through QPainter: today's price and average polylines, the earlier days'
 // closes and averages, every volume stick, the book and distribution bars and every text the
 // chart wrote, at the chart's positions.
-void BM_QPainterAnchor(benchmark::State& state)
+std::function<void()> QPainterAnchorPass(const tagBED& bed)
 {
-    tagBED bed;
     const CStkDynaChart& chart = bed.chart;
     const CChartAxis& x = *chart.m_pXAxis;
     const CChartAxis& y = *chart.m_pYAxis;
@@ -197,7 +189,7 @@ void BM_QPainterAnchor(benchmark::State& state)
     const QPen text(QColor(200, 200, 200));
     QFont font("Liberation Sans");
     font.setPixelSize(13);
-    for (auto _ : state) {
+    return [=]() mutable {
         QPainter p(&image);
         p.fillRect(image.rect(), Qt::black);
         p.setFont(font);
@@ -213,17 +205,28 @@ void BM_QPainterAnchor(benchmark::State& state)
             p.drawText(t.box, Qt::AlignRight | Qt::AlignVCenter, t.text);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
-    }
+    };
+}
+
+// The chart's paint and the anchor's in turn.
+void BM_IntradayPaint(benchmark::State& state)
+{
+    tagBED bed;
+    bench::RunPaired(
+        state,
+        [&] {
+            bed.chart.Draw(&bed.dc);
+            benchmark::DoNotOptimize(bed.bitmap.GetImage()->constBits());
+        },
+        QPainterAnchorPass(bed));
     state.counters["minutes"] = kMinutes * (kPastDays + 1);
 }
 
-BENCHMARK(BM_IntradayPaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QPainterAnchor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntradayPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return RunChartBenchmarks(argc, argv, "BM_IntradayPaint", "BM_QPainterAnchor",
-                              "intraday paint %.3f ms, QPainter anchor %.3f ms, ratio %.2f\n");
+    return RunChartBenchmarks(argc, argv, "(goal: at most 1.5)");
 }

@@ -4,9 +4,13 @@
 // every bar offered for key order and step, so the size of the offer is part of the cost.
 #include <benchmark/benchmark.h>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
+
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <functional>
 #include <vector>
 
 #include "storage/compress/KLineCompress.h"
@@ -85,63 +89,66 @@ void Encode(const std::vector<struKLINE>& bars, size_t offer, tagPAGES& pages)
     }
 }
 
-void SetRates(benchmark::State& state, size_t bytes)
+// Whole records into pages, as a table without compressor stores them: the anchor of both.
+std::function<void()> PlainCopy()
 {
-    state.SetItemsProcessed(LONGLONG(state.iterations() * kBars));
-    state.counters["bytes_per_record"] = double(bytes) / double(kBars);
-}
-
-void BM_KLineEncode(benchmark::State& state)
-{
-    const auto& bars = Bars();
-    tagPAGES pages = EmptyPages();
-    for (auto _ : state) {
-        Encode(bars, size_t(state.range(0)), pages);
-        benchmark::DoNotOptimize(pages.bytes.data());
-    }
-    SetRates(state, pages.payload);
-}
-
-void BM_KLineDecode(benchmark::State& state)
-{
-    tagPAGES pages = EmptyPages();
-    Encode(Bars(), kPageBody, pages);
-    const stg::CKLineCompress codec;
-    std::vector<struKLINE> out(kBars);
-    for (auto _ : state) {
-        BYTE* output = reinterpret_cast<BYTE*>(out.data());
-        for (size_t page = 0; page < pages.lengths.size(); ++page) {
-            UINT length = pages.counts[page] * sizeof(struKLINE);
-            INT reserved = 0;
-            codec.DecompressBlock(pages.bytes.data() + page * kPageBody, pages.lengths[page], output, length, reserved);
-            output += length;
-        }
-        benchmark::DoNotOptimize(out.data());
-    }
-    if (std::memcmp(out.data(), Bars().data(), kBars * sizeof(struKLINE)) != 0) state.SkipWithError("bars differ");
-    SetRates(state, pages.payload);
-}
-
-// Whole records into pages, as a table without compressor stores them.
-void BM_PlainCopy(benchmark::State& state)
-{
-    const auto& bars = Bars();
-    constexpr size_t perPage = kPageBody / sizeof(struKLINE);
-    std::vector<BYTE> pages(kPageBody * (kBars / perPage + 1));
-    for (auto _ : state) {
+    static constexpr size_t perPage = kPageBody / sizeof(struKLINE);
+    return [&bars = Bars(), pages = std::vector<BYTE>(kPageBody * (kBars / perPage + 1))]() mutable {
         const BYTE* input = reinterpret_cast<const BYTE*>(bars.data());
         for (size_t done = 0, page = 0; done < kBars; done += perPage, ++page) {
             const size_t n = std::min(perPage, kBars - done);
             std::memcpy(pages.data() + page * kPageBody, input + done * sizeof(struKLINE), n * sizeof(struKLINE));
         }
         benchmark::DoNotOptimize(pages.data());
-    }
-    SetRates(state, kBars * sizeof(struKLINE));
+    };
+}
+
+// Encoding into pages, each offered as many bars as the table offers, in turn with the copy.
+void BM_KLineEncode(benchmark::State& state)
+{
+    const auto& bars = Bars();
+    tagPAGES pages = EmptyPages();
+    bench::RunPaired(
+        state,
+        [&] {
+            Encode(bars, size_t(state.range(0)), pages);
+            benchmark::DoNotOptimize(pages.bytes.data());
+        },
+        PlainCopy());
+    state.counters["bytes_per_record"] = double(pages.payload) / double(kBars);
+}
+
+// Decoding the pages back, in turn with the copy.
+void BM_KLineDecode(benchmark::State& state)
+{
+    tagPAGES pages = EmptyPages();
+    Encode(Bars(), kPageBody, pages);
+    const stg::CKLineCompress codec;
+    std::vector<struKLINE> out(kBars);
+    bench::RunPaired(
+        state,
+        [&] {
+            BYTE* output = reinterpret_cast<BYTE*>(out.data());
+            for (size_t page = 0; page < pages.lengths.size(); ++page) {
+                UINT length = pages.counts[page] * sizeof(struKLINE);
+                INT reserved = 0;
+                codec.DecompressBlock(pages.bytes.data() + page * kPageBody, pages.lengths[page], output, length, reserved);
+                output += length;
+            }
+            benchmark::DoNotOptimize(out.data());
+        },
+        PlainCopy());
+    if (std::memcmp(out.data(), Bars().data(), kBars * sizeof(struKLINE)) != 0) state.SkipWithError("bars differ");
+    state.counters["bytes_per_record"] = double(pages.payload) / double(kBars);
 }
 
 }  // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KLineEncode)->Arg(kPageBody)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KLineDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_KLineEncode)->Arg(kPageBody)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KLineDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    return bench::RunBenchmarksWithRatios(argc, argv,
+                                          "(anchor: the plain copy into pages; the copy's share of the decoder's speed is 1 / ratio: goal 30 %)");
+}

@@ -3,22 +3,26 @@
 // it to the quote table (the batch step), runs the repaint step (the visible rows redrawn into
 // the list's backing image) and the list tick's re-sort. The anchor, in the same run: a
 // QTableView over a QStandardItemModel of the same cells, setData of each changed cell, a sort
-// on the same column and a repaint of its viewport into a QImage of that size. The passes
-// alternate; the counters give milliseconds per pass and the ratio (goal: ours at least 2x
-// faster, a ratio of 0.5 or less).
+// on the same column and a repaint of its viewport into a QImage of that size; and a QTableView
+// over a plain hand-written QAbstractTableModel that reads the quotes in place, sorts its row
+// order and signals every cell changed. Each anchor's passes alternate with ours (goals: ours at
+// least twice as fast as the first, 1.5 times as fast as the second).
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QImage>
 #include <QStandardItemModel>
 #include <QTableView>
 
-#include <chrono>
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
@@ -45,12 +49,6 @@ constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 constexpr int kChangeRate = 14;
 const std::vector<int> kColumns = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 24};
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
 
 // A market of 2,000 securities that change every pass.
 class CMarketWalk {
@@ -183,32 +181,86 @@ public:
     QImage image;
 };
 
+// The second anchor: a QTableView over a plain hand-written model that reads the same quotes
+// where they are (no copy of the cells), keeps the sorted row order itself and tells the view
+// that every cell changed.
+class CQuoteModel : public QAbstractTableModel {
+public:
+    explicit CQuoteModel(CMarketWalk& market) : m_market(market)
+    {
+        m_order.resize(kStks);
+        for (int row = 0; row < kStks; ++row) m_order[static_cast<size_t>(row)] = row;
+    }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kStks; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(kColumns.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const CStk& stk = *m_market.block->GetStks()[static_cast<size_t>(m_order[static_cast<size_t>(index.row())])];
+        const int column = index.column();
+        if (role == Qt::TextAlignmentRole)
+            return column < 3 ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        if (column == 0) return index.row() + 1;
+        if (column == 1) return QString::fromStdString(stk.GetCode());
+        if (column == 2) return QString::fromStdString(stk.GetName());
+        return QString::number(GetReportFloat(stk.GetReport(), kColumns[static_cast<size_t>(column)]), 'f', 2);
+    }
+    // The quotes changed: the rows sorted again by the change rate, every cell told.
+    void Refresh()
+    {
+        const StkArray& stks = m_market.block->GetStks();
+        std::stable_sort(m_order.begin(), m_order.end(), [&stks](int a, int b) {
+            return stks[static_cast<size_t>(a)]->GetReport().fChangeRate > stks[static_cast<size_t>(b)]->GetReport().fChangeRate;
+        });
+        emit dataChanged(index(0, 0), index(kStks - 1, static_cast<int>(kColumns.size()) - 1));
+    }
+
+private:
+    CMarketWalk& m_market;
+    std::vector<int> m_order;
+};
+
+class CModelTable {
+public:
+    explicit CModelTable(CMarketWalk& market) : model(market), image(kWidth, kHeight, QImage::Format_RGB32)
+    {
+        view.setModel(&model);
+        view.resize(kWidth, kHeight);
+        view.verticalHeader()->hide();
+        view.verticalHeader()->setDefaultSectionSize(19);
+        view.show();
+    }
+    void Run()
+    {
+        model.Refresh();
+        view.viewport()->render(&image);
+    }
+
+    CQuoteModel model;
+    QTableView view;
+    QImage image;
+};
+
 CMarketWalk* g_market = nullptr;
 COurTable* g_ours = nullptr;
-CQtTable* g_anchor = nullptr;
+CQtTable* g_standardModel = nullptr;
+CModelTable* g_tableModel = nullptr;
 
-void QuoteTableAgainstQtItemView(benchmark::State& state)
+void QuoteTableAgainstStandardModel(benchmark::State& state)
 {
-    double ourSeconds = 0;
-    double qtSeconds = 0;
-    for (auto _ : state) {
-        g_market->Step();
-        Clock::time_point start = Clock::now();
-        g_ours->Run();
-        ourSeconds += Seconds(start);
-        start = Clock::now();
-        g_anchor->Run();
-        qtSeconds += Seconds(start);
-    }
-    const auto passes = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = ourSeconds * 1000 / passes;
-    state.counters["qt_ms"] = qtSeconds * 1000 / passes;
-    state.counters["ratio"] = ourSeconds / qtSeconds;
+    bench::RunPaired(state, [] { g_ours->Run(); }, [] { g_standardModel->Run(); }, [] { g_market->Step(); });
+}
+
+void QuoteTableAgainstTableModel(benchmark::State& state)
+{
+    bench::RunPaired(state, [] { g_ours->Run(); }, [] { g_tableModel->Run(); }, [] { g_market->Step(); });
 }
 
 }  // namespace
 
-BENCHMARK(QuoteTableAgainstQtItemView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(QuoteTableAgainstStandardModel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(QuoteTableAgainstTableModel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 int main(int argc, char** argv)
 {
@@ -217,14 +269,15 @@ int main(int argc, char** argv)
     g_ColorFontSchemes.SetBuiltIn();
     CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
     SetStkOptions(MakeStkOptions(GetStkOptions()));
-    benchmark::Initialize(&argc, argv);
     CMarketWalk market;
     COurTable ours(market);
-    CQtTable anchor(market);
+    CQtTable standardModel(market);
+    CModelTable tableModel(market);
     g_market = &market;
     g_ours = &ours;
-    g_anchor = &anchor;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    g_standardModel = &standardModel;
+    g_tableModel = &tableModel;
+    return bench::RunBenchmarksWithRatios(argc, argv,
+                                          "(goals: at most 0.5 against the standard item model, at most 0.667 against the\n"
+                                          " hand-written model, ours at least 1.5 times as fast)");
 }

@@ -1,10 +1,12 @@
 // The formula script edit control on a 5,000-line formula text (offscreen): one character typed
-// in the middle of the text and taken back (two edits, each recolouring the lines it touched),
-// beside FormatAll of the same text in the same run, which colours every line. Prints the time of
+// in the middle of the text or taken back (an edit, recolouring the lines it touched), in turn
+// with FormatAll of the same text, which colours every line. Prints the medians and the time of
 // one edit as a share of the full pass (goal: at most 2%).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
+
 #include <string>
 
 #include "formulas/FncScriptEdit.h"
@@ -18,7 +20,6 @@
 namespace {
 
 constexpr int kLines = 5000;
-double g_seconds[2] = {};  // full pass, one edit
 
 struct tagEditor {
     CWnd host;
@@ -45,13 +46,8 @@ tagEditor& Editor()
     return editor;
 }
 
-void BM_FormatAll(benchmark::State& state)
-{
-    CFncScriptEdit& edit = Editor().edit;
-    for (auto _ : state)
-        edit.FormatAll();
-}
-
+// One edit (a character typed in the middle, or taken back with Backspace, by turns) and one
+// full colouring of the text in turn.
 void BM_TypeOneCharacter(benchmark::State& state)
 {
     CFncScriptEdit& edit = Editor().edit;
@@ -59,43 +55,27 @@ void BM_TypeOneCharacter(benchmark::State& state)
     edit.SetSel(middle, middle);
     INPUT keys[2] = {{INPUT_KEYBOARD, {0, 'X', KEYEVENTF_UNICODE, 0, 0}},
                      {INPUT_KEYBOARD, {0, 'X', KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, 0, 0}}};
-    for (auto _ : state) {
-        SendInput(2, keys, sizeof(INPUT));
-        keybd_event(VK_BACK, 0, 0, 0);
-        keybd_event(VK_BACK, 0, KEYEVENTF_KEYUP, 0);
-    }
-    state.counters["edits"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-class CShareReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const double perIteration = run.iterations > 0 ? run.real_accumulated_time / static_cast<double>(run.iterations) : 0;
-            if (run.benchmark_name().find("FormatAll") != std::string::npos)
-                g_seconds[0] = perIteration;
-            else
-                g_seconds[1] = perIteration / 2;  // two edits an iteration
+    bool typed = false;
+    const auto edit1 = [&] {
+        if (!typed) {
+            SendInput(2, keys, sizeof(INPUT));
+        } else {
+            keybd_event(VK_BACK, 0, 0, 0);
+            keybd_event(VK_BACK, 0, KEYEVENTF_KEYUP, 0);
         }
-    }
-};
+        typed = !typed;
+    };
+    bench::RunPaired(state, edit1, [&] { edit.FormatAll(); });
+}
 
 }  // namespace
 
-BENCHMARK(BM_FormatAll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_TypeOneCharacter)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_TypeOneCharacter)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
     CUiApplication app(argc, argv, true);
-    benchmark::Initialize(&argc, argv);
-    CShareReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (g_seconds[0] > 0)
-        std::printf("\nfull colouring %.1f ms, one typed character %.3f ms: %.2f%% of the full pass (goal <= 2%%)\n",
-                    g_seconds[0] * 1e3, g_seconds[1] * 1e3, 100 * g_seconds[1] / g_seconds[0]);
-    return 0;
+    return bench::RunBenchmarksWithRatios(argc, argv,
+                                          "(ours: one edit; anchor: FormatAll of the whole text; the ratio is one\n"
+                                          " edit's share of the full pass: goal at most 0.02)");
 }

@@ -1,14 +1,16 @@
 // The series kernels over 2,000 securities x 2,500 day bars: MA(C,20), EMA(C,12), STD(C,20),
 // HHV(H,20), SAR(10,2,20), CROSS(MA(C,5),MA(C,20)) and the chip distribution's COST(50) and
-// WINNER(C), each beside a plain C++ loop computing the same values in the same way, and the
-// ratio of the two. The loops are what the kernels would cost without their argument block,
+// WINNER(C), each in turn with a plain C++ loop computing the same values in the same way, and
+// the ratio of the medians of the two. The loops are what the kernels would cost without their argument block,
 // checks and dispatch.
 #include <benchmark/benchmark.h>
+
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,27 +101,26 @@ int SeriesNum(int id, const std::vector<float>& x, float v)
     return CalcSeriesNumKernel(&calc);
 }
 
-// Runs body over every security, counting bars.
+// A pass of body over every security.
 template <typename Body>
-void OverMarket(benchmark::State& state, Body body)
+auto MarketPass(Body body)
 {
-    const tagMARKET& m = Market();
-    for (auto _ : state) {
+    return [body] {
+        const tagMARKET& m = Market();
         for (int s = 0; s < kStocks; ++s)
             benchmark::DoNotOptimize(body(m, static_cast<size_t>(s)));
         benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kStocks * kBars);
+    };
 }
 
-void KernelMa(benchmark::State& state)
+auto KernelMa()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) { return SeriesNum(FNC_MA, m.closes[s], 20); });
+    return MarketPass([](const tagMARKET& m, size_t s) { return SeriesNum(FNC_MA, m.closes[s], 20); });
 }
 
-void LoopMa(benchmark::State& state)
+auto LoopMa()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) {
+    return MarketPass([](const tagMARKET& m, size_t s) {
         const float* x = m.closes[s].data();
         double sum = 0;
         for (int k = 0; k < 20; ++k)
@@ -133,14 +134,14 @@ void LoopMa(benchmark::State& state)
     });
 }
 
-void KernelEma(benchmark::State& state)
+auto KernelEma()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) { return SeriesNum(FNC_EMA, m.closes[s], 12); });
+    return MarketPass([](const tagMARKET& m, size_t s) { return SeriesNum(FNC_EMA, m.closes[s], 12); });
 }
 
-void LoopEma(benchmark::State& state)
+auto LoopEma()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) {
+    return MarketPass([](const tagMARKET& m, size_t s) {
         const float* x = m.closes[s].data();
         g_Out[0] = x[0];
         for (int k = 1; k < kBars; ++k)
@@ -149,14 +150,14 @@ void LoopEma(benchmark::State& state)
     });
 }
 
-void KernelStd(benchmark::State& state)
+auto KernelStd()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) { return SeriesNum(FNC_STD, m.closes[s], 20); });
+    return MarketPass([](const tagMARKET& m, size_t s) { return SeriesNum(FNC_STD, m.closes[s], 20); });
 }
 
-void LoopStd(benchmark::State& state)
+auto LoopStd()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) {
+    return MarketPass([](const tagMARKET& m, size_t s) {
         const float* x = m.closes[s].data();
         for (int k = 19; k < kBars; ++k) {
             double sum = 0;
@@ -172,14 +173,14 @@ void LoopStd(benchmark::State& state)
     });
 }
 
-void KernelHhv(benchmark::State& state)
+auto KernelHhv()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) { return SeriesNum(FNC_HHV, m.highs[s], 20); });
+    return MarketPass([](const tagMARKET& m, size_t s) { return SeriesNum(FNC_HHV, m.highs[s], 20); });
 }
 
-void LoopHhv(benchmark::State& state)
+auto LoopHhv()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) {
+    return MarketPass([](const tagMARKET& m, size_t s) {
         const float* x = m.highs[s].data();
         for (int k = 0; k < kBars; ++k)
             g_Out[static_cast<size_t>(k)] = *std::max_element(x + std::max(0, k - 19), x + k + 1);
@@ -187,9 +188,9 @@ void LoopHhv(benchmark::State& state)
     });
 }
 
-void KernelSar(benchmark::State& state)
+auto KernelSar()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) {
+    return MarketPass([](const tagMARKET& m, size_t s) {
         const float period = 10, step = 2, limit = 20;
         tagFNC_CALC calc;
         calc.nBarCount = kBars;
@@ -203,9 +204,9 @@ void KernelSar(benchmark::State& state)
     });
 }
 
-void LoopSar(benchmark::State& state)
+auto LoopSar()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) {
+    return MarketPass([](const tagMARKET& m, size_t s) {
         const tagHISDATA* b = m.bars[s].data();
         const int n = 10;
         float* hh = g_Scratch.data();
@@ -239,9 +240,9 @@ void LoopSar(benchmark::State& state)
     });
 }
 
-void KernelCross(benchmark::State& state)
+auto KernelCross()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) {
+    return MarketPass([](const tagMARKET& m, size_t s) {
         tagFNC_CALC calc;
         calc.nBarCount = kBars;
         calc.nFuncId = FNC_CROSS;
@@ -254,9 +255,9 @@ void KernelCross(benchmark::State& state)
     });
 }
 
-void LoopCross(benchmark::State& state)
+auto LoopCross()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) {
+    return MarketPass([](const tagMARKET& m, size_t s) {
         const float* a = m.ma5[s].data();
         const float* b = m.ma20[s].data();
         g_Out[19] = 0;
@@ -342,77 +343,50 @@ float LoopChip(const tagMARKET& m, size_t s, bool cost)
     return g_Out[kBars - 1];
 }
 
-void KernelCost(benchmark::State& state)
+auto KernelCost()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) { return KernelChip(m, s, FNC_COST); });
+    return MarketPass([](const tagMARKET& m, size_t s) { return KernelChip(m, s, FNC_COST); });
 }
 
-void LoopCost(benchmark::State& state)
+auto LoopCost()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) { return LoopChip(m, s, true); });
+    return MarketPass([](const tagMARKET& m, size_t s) { return LoopChip(m, s, true); });
 }
 
-void KernelWinner(benchmark::State& state)
+auto KernelWinner()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) { return KernelChip(m, s, FNC_WINNER); });
+    return MarketPass([](const tagMARKET& m, size_t s) { return KernelChip(m, s, FNC_WINNER); });
 }
 
-void LoopWinner(benchmark::State& state)
+auto LoopWinner()
 {
-    OverMarket(state, [](const tagMARKET& m, size_t s) { return LoopChip(m, s, false); });
+    return MarketPass([](const tagMARKET& m, size_t s) { return LoopChip(m, s, false); });
 }
 
-// The console output, then each kernel's time over its loop's.
-class CRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nkernel time / plain loop time over %d x %d bars\n", kStocks, kBars);
-        for (const char* name : {"Ma", "Ema", "Std", "Hhv", "Sar", "Cross", "Cost", "Winner"}) {
-            const double kernel = m_Times[std::string("Kernel") + name];
-            const double loop = m_Times[std::string("Loop") + name];
-            if (kernel > 0 && loop > 0)
-                std::printf("  %-6s %6.2f\n", name, kernel / loop);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
+// Each kernel and its loop in turn.
+template <typename Kernel, typename Loop>
+void RegisterPair(const char* name, Kernel kernel, Loop loop)
+{
+    benchmark::RegisterBenchmark(name, [kernel, loop](benchmark::State& state) { bench::RunPaired(state, kernel, loop); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
 
 }  // namespace
 
-BENCHMARK(KernelMa)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoopMa)->Unit(benchmark::kMillisecond);
-BENCHMARK(KernelEma)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoopEma)->Unit(benchmark::kMillisecond);
-BENCHMARK(KernelStd)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoopStd)->Unit(benchmark::kMillisecond);
-BENCHMARK(KernelHhv)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoopHhv)->Unit(benchmark::kMillisecond);
-BENCHMARK(KernelSar)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoopSar)->Unit(benchmark::kMillisecond);
-BENCHMARK(KernelCross)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoopCross)->Unit(benchmark::kMillisecond);
-BENCHMARK(KernelCost)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoopCost)->Unit(benchmark::kMillisecond);
-BENCHMARK(KernelWinner)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoopWinner)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     Market();
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    RegisterPair("MA", KernelMa(), LoopMa());
+    RegisterPair("EMA", KernelEma(), LoopEma());
+    RegisterPair("STD", KernelStd(), LoopStd());
+    RegisterPair("HHV", KernelHhv(), LoopHhv());
+    RegisterPair("SAR", KernelSar(), LoopSar());
+    RegisterPair("CROSS", KernelCross(), LoopCross());
+    RegisterPair("COST", KernelCost(), LoopCost());
+    RegisterPair("WINNER", KernelWinner(), LoopWinner());
+    char note[160];
+    std::snprintf(note, sizeof(note), "(kernel time over plain loop time, %d x %d bars; goal for COST and WINNER: at most 1.5)",
+                  kStocks, kBars);
+    return bench::RunBenchmarksWithRatios(argc, argv, note);
 }

@@ -4,8 +4,10 @@
 // Goal: the start to the first quote and the close under 2 s; the ratio to the anchor is printed.
 #include <benchmark/benchmark.h>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double g_anchorSeconds = 0;  // the bare window's mean, measured first
 
 const std::string& DemoFolder()
 {
@@ -49,21 +50,14 @@ const std::string& DemoFolder()
     return folder;
 }
 
-void BM_BareMainWindow(benchmark::State& state)
+// The anchor: a bare Qt main window made, shown and closed.
+void BareMainWindow()
 {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        {
-            QMainWindow window;
-            window.resize(1280, 800);
-            window.show();
-            QApplication::processEvents();
-            window.close();
-        }
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    g_anchorSeconds = total / static_cast<double>(state.iterations());
+    QMainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    QApplication::processEvents();
+    window.close();
 }
 
 // One run of the program: true when the first quote came and the close ended the loop with 0.
@@ -89,30 +83,20 @@ bool StartToFirstQuoteAndClose(const std::string& folder)
     return app.Run() == 0 && quoted;
 }
 
+// The program's start to its first quote and close, in turn with the bare window.
 void BM_StartupToFirstQuote(benchmark::State& state)
 {
     const std::string& folder = DemoFolder();
     CDialog::SetModalHook([](CDialog& dialog) {
         if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);  // yes, leave
     });
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!StartToFirstQuoteAndClose(folder)) {
-            state.SkipWithError("the program did not start, quote or close cleanly");
-            break;
-        }
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    bool clean = true;
+    bench::RunPaired(state, [&] { clean = StartToFirstQuoteAndClose(folder) && clean; }, BareMainWindow);
     CDialog::SetModalHook({});
-    const double mean = total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["seconds"] = mean;
-    state.counters["x_anchor"] = g_anchorSeconds > 0 ? mean / g_anchorSeconds : 0;
-    std::printf("start-up to the first quote and close: %.3f s, %.1f times the bare window (%.4f s); goal under 2 s\n",
-                mean, g_anchorSeconds > 0 ? mean / g_anchorSeconds : 0.0, g_anchorSeconds);
+    if (!clean)
+        state.SkipWithError("the program did not start, quote or close cleanly");
 }
 
-BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_StartupToFirstQuote)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
@@ -126,11 +110,9 @@ int main(int argc, char** argv)
     setenv("LANWISP_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("TZ", "Asia/Taipei", 0);
     CUiApplication ui(argc, argv, true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = bench::RunBenchmarksWithRatios(argc, argv, "(anchor: a bare Qt main window shown and closed; goal: ours under 2 s)");
     std::error_code ec;
     fs::remove_all(DemoFolder(), ec);
     fs::remove_all(runtime, ec);
-    return 0;
+    return result;
 }

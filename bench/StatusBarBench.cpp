@@ -4,6 +4,9 @@
 // size (the anchor), in the same run.
 #include <benchmark/benchmark.h>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,24 +97,19 @@ struct tagBAR {
 
 std::unique_ptr<tagBAR> g_bar;
 
-void BM_StatusBarPaint(benchmark::State& state)
-{
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap image;
-    image.CreateCompatibleBitmap(&dc, g_bar->size.cx, g_bar->size.cy);
-    CBitmap* old = dc.SelectObject(&image);
-    for (auto _ : state) g_bar->bar->DrawBar(dc);
-    dc.SelectObject(old);
-}
-
 QColor ToQColor(COLORREF color)
 {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-void BM_PlainPainterAnchor(benchmark::State& state)
+// The bar's paint and plain QPainter calls drawing the same, in turn.
+void BM_StatusBarPaint(benchmark::State& state)
 {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap barImage;
+    barImage.CreateCompatibleBitmap(&dc, g_bar->size.cx, g_bar->size.cy);
+    CBitmap* old = dc.SelectObject(&barImage);
     // The same texts, bars and pane lines, taken from the board once.
     CDC measure;
     measure.CreateCompatibleDC(nullptr);
@@ -122,7 +120,7 @@ void BM_PlainPainterAnchor(benchmark::State& state)
     for (int i = 0; i < 5; ++i) g_bar->bar->GetItemRect(i, &panes[static_cast<size_t>(i)]);
     QImage image(g_bar->size.cx, g_bar->size.cy, QImage::Format_RGB32);
     const QFont font(QStringLiteral("Noto Sans CJK TC"), 9);
-    for (auto _ : state) {
+    const auto plain = [&] {
         QPainter painter(&image);
         painter.fillRect(image.rect(), ToQColor(g_ColorFontSchemes.GetBackColor()));
         painter.setFont(font);
@@ -138,21 +136,20 @@ void BM_PlainPainterAnchor(benchmark::State& state)
         painter.setPen(ToQColor(g_ColorFontSchemes.GetTextColor()));
         painter.drawText(QRect(panes[4].left, panes[4].top, panes[4].Width(), panes[4].Height()),
                          Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("13:30:00"));
-    }
+    };
+    bench::RunPaired(state, [&] { g_bar->bar->DrawBar(dc); }, plain);
+    dc.SelectObject(old);
 }
 
-BENCHMARK(BM_StatusBarPaint);
-BENCHMARK(BM_PlainPainterAnchor);
+BENCHMARK(BM_StatusBarPaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     CUiApplication app(argc, argv, true);
-    benchmark::Initialize(&argc, argv);
     g_bar = std::make_unique<tagBAR>();
-    benchmark::RunSpecifiedBenchmarks();
+    const int result = bench::RunBenchmarksWithRatios(argc, argv, "(anchor: plain QPainter calls; goal: at most 3)");
     g_bar.reset();
-    benchmark::Shutdown();
-    return 0;
+    return result;
 }

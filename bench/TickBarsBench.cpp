@@ -4,6 +4,9 @@
 // sorted price vector.
 #include <benchmark/benchmark.h>
 
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -80,25 +83,11 @@ tagDAY& Day()
     return day;
 }
 
-void BM_BuildBarsFromTicks(benchmark::State& state)
-{
-    tagDAY& day = Day();
-    CStkHisData bars;
-    for (auto _ : state) {
-        const int count = BuildBarsFromTicks(*day.stk, false, bars, day.ticks, PERIOD_MIN1, false, false, 0);
-        if (count != 270) state.SkipWithError("not 270 bars");
-        benchmark::DoNotOptimize(bars.GetData());
-    }
-    state.SetItemsProcessed(state.iterations() * kTicks);
-}
-
 // The anchor: the same bars by a plain loop: each trade into the bin of its minute (open, high,
 // low, close, volume, amount, trade count), the bins without a trade at the last price.
-void BM_MinuteBinsAnchor(benchmark::State& state)
+std::function<void()> MinuteBinsAnchor()
 {
-    const tagDAY& day = Day();
-    std::vector<tagHISDATA> bins(270);
-    for (auto _ : state) {
+    return [&day = Day(), bins = std::vector<tagHISDATA>(270)]() mutable {
         float volume = 0;
         float amount = 0;
         int last = -1;
@@ -126,29 +115,16 @@ void BM_MinuteBinsAnchor(benchmark::State& state)
             amount = tick.fAmount;
         }
         benchmark::DoNotOptimize(bins.data());
-    }
-    state.SetItemsProcessed(state.iterations() * kTicks);
-}
-
-void BM_PriceVolBuildFromTicks(benchmark::State& state)
-{
-    const tagDAY& day = Day();
-    CPriceVolData table;
-    for (auto _ : state) {
-        if (!table.BuildFromTicks(day.ticks, false)) state.SkipWithError("no room");
-        benchmark::DoNotOptimize(table.GetMaxPrice());
-    }
-    state.SetItemsProcessed(state.iterations() * kTicks);
+    };
 }
 
 // The anchor: the same table by a plain loop: each trade's volume and buyer part summed into a
 // vector of levels sorted by price, then the shares and the largest level.
-void BM_SortedPriceVectorAnchor(benchmark::State& state)
+std::function<void()> SortedPriceVectorAnchor()
 {
-    const tagDAY& day = Day();
-    std::vector<tagPRICE_LEVEL> levels;
-    levels.reserve(kPriceLevelStep);
-    for (auto _ : state) {
+    std::vector<tagPRICE_LEVEL> reserved;
+    reserved.reserve(kPriceLevelStep);
+    return [&day = Day(), levels = std::move(reserved)]() mutable {
         levels.clear();
         float previous = 0;
         float total = 0;
@@ -172,15 +148,47 @@ void BM_SortedPriceVectorAnchor(benchmark::State& state)
         }
         benchmark::DoNotOptimize(largest);
         benchmark::DoNotOptimize(levels.data());
-    }
-    state.SetItemsProcessed(state.iterations() * kTicks);
+    };
 }
 
-BENCHMARK(BM_BuildBarsFromTicks);
-BENCHMARK(BM_MinuteBinsAnchor);
-BENCHMARK(BM_PriceVolBuildFromTicks);
-BENCHMARK(BM_SortedPriceVectorAnchor);
+// The minute bars of the day, and the anchor's, in turn.
+void BM_BuildBarsFromTicks(benchmark::State& state)
+{
+    tagDAY& day = Day();
+    CStkHisData bars;
+    bool all = true;
+    bench::RunPaired(
+        state,
+        [&] {
+            all = all && BuildBarsFromTicks(*day.stk, false, bars, day.ticks, PERIOD_MIN1, false, false, 0) == 270;
+            benchmark::DoNotOptimize(bars.GetData());
+        },
+        MinuteBinsAnchor());
+    if (!all) state.SkipWithError("not 270 bars");
+}
+
+// The price-volume table of the day, and the anchor's, in turn.
+void BM_PriceVolBuildFromTicks(benchmark::State& state)
+{
+    const tagDAY& day = Day();
+    CPriceVolData table;
+    bool room = true;
+    bench::RunPaired(
+        state,
+        [&] {
+            room = room && table.BuildFromTicks(day.ticks, false);
+            benchmark::DoNotOptimize(table.GetMaxPrice());
+        },
+        SortedPriceVectorAnchor());
+    if (!room) state.SkipWithError("no room");
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_BuildBarsFromTicks)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PriceVolBuildFromTicks)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    return bench::RunBenchmarksWithRatios(argc, argv, "(anchors: plain loops giving the same bars and price levels)");
+}

@@ -14,7 +14,8 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
-#include "RatioReporter.h"
+#include "MedianRatioReporter.h"
+#include "PairedRun.h"
 #include "app/GlobalSettings.h"
 #include "foundation/MyCriticalSection.h"
 #include "foundation/ProgramObject.h"
@@ -112,6 +113,8 @@ tagDAY& Day()
     return day;
 }
 
+// The window's Refresh and, as the anchor, the same day of ticks loaded from the tick store into
+// a tick array, in turn.
 void BM_TickListRefresh(benchmark::State& state)
 {
     tagDAY& day = Day();
@@ -120,42 +123,32 @@ void BM_TickListRefresh(benchmark::State& state)
     dlg.SetStock(day.stk);
     dlg.LoadData();
     if (!dlg.CreateModeless(TRUE)) state.SkipWithError("no window");
-    for (auto _ : state) {
-        dlg.Refresh();
-        benchmark::DoNotOptimize(dlg.GetTickRowCount());
-    }
+    bool allLoaded = true;
+    bench::RunPaired(
+        state,
+        [&] {
+            dlg.Refresh();
+            benchmark::DoNotOptimize(dlg.GetTickRowCount());
+        },
+        [&] {
+            CStkTickData ticks(0);
+            int incremental = 0;
+            day.store->LoadTicks(day.stk, ticks, incremental, 0);
+            allLoaded = allLoaded && ticks.GetCount() == kTicks;
+            benchmark::DoNotOptimize(ticks.GetData());
+        });
+    if (!allLoaded) state.SkipWithError("not every tick loaded");
     if (dlg.GetTickRow(0).fVolume <= 0) state.SkipWithError("no rows");
     dlg.DestroyModeless();
-    state.SetItemsProcessed(state.iterations() * kTicks);
-}
-
-// The anchor: the same day of ticks loaded from the tick store into a tick array.
-void BM_TickStoreLoadAnchor(benchmark::State& state)
-{
-    tagDAY& day = Day();
-    for (auto _ : state) {
-        CStkTickData ticks(0);
-        int incremental = 0;
-        day.store->LoadTicks(day.stk, ticks, incremental, 0);
-        if (ticks.GetCount() != kTicks) state.SkipWithError("not every tick loaded");
-        benchmark::DoNotOptimize(ticks.GetData());
-    }
-    state.SetItemsProcessed(state.iterations() * kTicks);
 }
 
 }  // namespace
 
-BENCHMARK(BM_TickStoreLoadAnchor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TickListRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
     CUiApplication app(argc, argv, true);
     CInstalledObject<CGlobalSettings> settings;
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter("BM_TickListRefresh/real_time", "BM_TickStoreLoadAnchor/real_time",
-                            "Refresh %.2f ms, tick store load %.2f ms: %.2f times the anchor (goal 2)\n");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarksWithRatios(argc, argv, "(anchor: the day loaded from the tick store; goal: at most 2)");
 }

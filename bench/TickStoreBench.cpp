@@ -8,6 +8,8 @@
 // Default: 200,000 ticks; --full: 5,000,000 ticks for 2,000 securities. Options: --ticks=N --stks=N.
 #include <benchmark/benchmark.h>
 
+#include "MedianRatioReporter.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -150,10 +152,10 @@ bool AllWritten(const StkArray& stks)
     return true;
 }
 
-void StoreAppend(benchmark::State& state)
+double StoreAppend()
 {
     const std::vector<tagTIMED_TICK>& made = Ticks();
-    for (auto _ : state) {
+    {
         const fs::path folder = g_folder / "store";
         fs::remove_all(folder);
         CStkData data;
@@ -205,17 +207,16 @@ void StoreAppend(benchmark::State& state)
         g_loadedTicks = ticks.GetCount();
         market->SetTickStore(nullptr);
     }
-    state.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(g_work.ticks) / g_store.seconds.back());
-    state.counters["bytes_per_tick"] = benchmark::Counter(static_cast<double>(g_store.bytes) / g_work.ticks);
+    return g_store.seconds.back();
 }
 
 // The records as they are, through a 64 KB buffer, and the file forced to disk at the end.
-void RawAppend(benchmark::State& state)
+double RawAppend()
 {
     const std::vector<tagTIMED_TICK>& made = Ticks();
     std::vector<BYTE> buffer;
     buffer.reserve(kRawChunk);
-    for (auto _ : state) {
+    {
         const fs::path path = g_folder / "raw.bin";
         const Clock::time_point start = Clock::now();
         {
@@ -235,8 +236,23 @@ void RawAppend(benchmark::State& state)
         g_raw.seconds.push_back(Since(start));
         g_raw.bytes = fs::file_size(path);
     }
-    state.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(g_work.ticks) / g_raw.seconds.back());
-    state.counters["bytes_per_tick"] = benchmark::Counter(static_cast<double>(g_raw.bytes) / g_work.ticks);
+    return g_raw.seconds.back();
+}
+
+// The tick store's pass and the raw file's in turn, each timed by itself (without making its
+// folder); ours_ms and anchor_ms are this repetition's means for the median report.
+void Append(benchmark::State& state)
+{
+    double store = 0;
+    double raw = 0;
+    for (auto _ : state) {
+        store += StoreAppend();
+        raw += RawAppend();
+    }
+    const auto passes = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = store * 1000 / passes;
+    state.counters["anchor_ms"] = raw * 1000 / passes;
+    state.counters["bytes_per_tick"] = static_cast<double>(g_store.bytes) / static_cast<double>(g_work.ticks);
 }
 
 void PrintSummary()
@@ -274,8 +290,7 @@ void TakeOptions(int& argc, char** argv)
 
 }  // namespace
 
-BENCHMARK(StoreAppend)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RawAppend)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Append)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -285,7 +300,8 @@ int main(int argc, char** argv)
     std::random_device seed;
     g_folder = fs::temp_directory_path() / ("lwbench-ticks-" + std::to_string(seed()));
     fs::create_directories(g_folder);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::CMedianRatioReporter reporter("(ratio: the tick store's time over the raw file's; \"speed / raw\" below is its inverse)");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary();
     benchmark::Shutdown();
     std::error_code ec;

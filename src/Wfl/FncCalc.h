@@ -48,4 +48,5 @@ struct tagFNC_CALC {
     std::shared_ptr<CStk> spStk;            // the block's own handle on the current security
     std::int32_t nRunWord = -1;             // -1 at the start of every run
     const float* pSplitCloses = nullptr;    // the close before each ex-rights event, or null
+    std::int32_t nStrideX = 1;              // floats between items of pX (a bar field read in place)
 };

@@ -488,7 +488,7 @@ void CFncRunner::CallFuncGroup0()
 {
     const int id = m_nCurFuncId;
     if (id >= FNC_OPEN && id <= FNC_VOL) {
-        PushSeries(&BasicSeries(id));
+        PushBarField(id);
         return;
     }
     if (id >= FNC_INDEXO && id <= FNC_INDEXDEC) {
@@ -554,6 +554,24 @@ CDataArray& CFncRunner::BasicSeries(int id)
         cache.SetFirstValid(CalcDataKernel(m_Calc, m_spStk, Data()));
     }
     return cache;
+}
+
+// The bars' own OPEN .. VOL, pushed as a view: most consumers only read them.
+void CFncRunner::PushBarField(int id)
+{
+    if (m_pBars == nullptr || m_nBarCount <= 0) {
+        PushSeries(&BasicSeries(id));
+        return;
+    }
+    static_assert(sizeof(tagHISDATA) % sizeof(float) == 0);
+    const tagHISDATA& bar = m_pBars[0];
+    const float* fields[] = {&bar.fOpen, &bar.fHigh, &bar.fLow, &bar.fClose, &bar.fVolume};
+    if (tagSTACK_SLOT* slot = NewTopSlot()) {
+        slot->nKind = VT_SERIES;
+        slot->pView = fields[id - FNC_OPEN];
+        slot->nViewStride = static_cast<int>(sizeof(tagHISDATA) / sizeof(float));
+        slot->nViewFirst = 0;
+    }
 }
 
 void CFncRunner::PushIndexField(int field)

@@ -66,9 +66,20 @@ void CFncRunner::CallFuncGroup1()
         return;
     }
     const int id = m_nCurFuncId;
-    tagSTACK_SLOT& arg = SlotFromTop(0);
+    const bool plainSeries = !IsUserData(id) && DailyTableOf(id) < 0 && !IsOrderBook(id) && !IsChip(id) && !IsBeta(id)
+                             && !IsBound(id);
+    // The series kernels read a view in place; everything else gets the slot's own series.
+    tagSTACK_SLOT& arg = plainSeries ? ViewFromTop(0) : SlotFromTop(0);
     int first = -1;
-    if (IsUserData(id)) {
+    if (arg.pView != nullptr) {
+        tagFNC_CALC calc = Group1Block(id);
+        if (calc.pOut != nullptr) {
+            calc.pX = arg.pView;
+            calc.nStrideX = arg.nViewStride;
+            calc.nFirst = arg.nViewFirst;
+            first = CalcSeriesKernel(calc);
+        }
+    } else if (IsUserData(id)) {
         first = CalcUserData(arg);
     } else if (const int table = DailyTableOf(id); table >= 0) {
         first = CalcDailyTable(table, arg);

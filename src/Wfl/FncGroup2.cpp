@@ -82,6 +82,15 @@ float NumberForm(int id, float a, float b, CStk* stk, int period)
     }
 }
 
+// Whether the call is a kernel of a series and a number that reads the series' items in place.
+bool ReadsSeriesInPlace(int id, const tagSTACK_SLOT& a, const tagSTACK_SLOT& b)
+{
+    if (IsExtendedDataFunction(id) || id == FNC_LWINNER || id == FNC_PWINNER || id == FNC_VALUEWHEN
+        || id == FNC_SETLBOUND || b.nKind != VT_NUMBER || TakesSeriesSecond(id))
+        return false;
+    return a.nViewStride == 1 || SeriesNumKernelReadsStrided(id);
+}
+
 // VALUEWHEN: DATA where the condition holds, else the previous result (0 before the first).
 int ValueWhen(const CDataArray& cond, const CDataArray& data, float* out, int n)
 {
@@ -140,8 +149,10 @@ void CFncRunner::CallFuncGroup2()
         return;
     }
     const int id = m_nCurFuncId;
-    tagSTACK_SLOT& a = SlotFromTop(1);
     tagSTACK_SLOT& b = SlotFromTop(0);
+    tagSTACK_SLOT& a = ViewFromTop(1);
+    if (a.pView != nullptr && !ReadsSeriesInPlace(id, a, b))
+        OwnSeries(a);
     m_pWork->SetFirstValid(-1);
 
     if (IsExtendedDataFunction(id)) {
@@ -170,8 +181,11 @@ void CFncRunner::CallFuncGroup2()
         if (bound < 0 || bound > m_nBarCount)
             bound = 0;
         const int symbol = IntArg(a.fValue);
-        if ((a.nKind == VT_NUMBER || a.nKind == VT_ARRAY) && symbol >= 0 && symbol < GetSymbolCount())
-            SetLowerBound(*GetSymbol(symbol), bound, m_nBarCount);
+        if ((a.nKind == VT_NUMBER || a.nKind == VT_ARRAY) && symbol >= 0 && symbol < GetSymbolCount()) {
+            CSymtabNode& node = *GetSymbol(symbol);
+            ReleaseViews(node.m_pSeries.get());
+            SetLowerBound(node, bound, m_nBarCount);
+        }
         Pop(2);
         PushNumber(static_cast<float>(bound));
         return;
@@ -190,11 +204,20 @@ void CFncRunner::CallFuncGroup2()
         Pop(1);
         return;
     }
+    // Left for its first reader, which may run it beside another smoothing.
+    if (id == FNC_EMA && b.nKind == VT_NUMBER && DeferSmoothing(1, false, IntArg(b.fValue), 0))
+        return;
     int first = -1;
     if ((id == FNC_KGUA || id == FNC_ZIG || id == FNC_FLATZIG) && a.nKind == VT_NUMBER && b.nKind == VT_NUMBER) {
         calc.pX = &a.fValue;
         calc.pY = &b.fValue;
         first = CalcPriceNumKernel(&calc);
+    } else if (a.pView != nullptr) {
+        calc.pX = a.pView;
+        calc.nStrideX = a.nViewStride;
+        calc.nFirst = a.nViewFirst;
+        calc.pY = &b.fValue;
+        first = CalcSeriesNumKernel(&calc);
     } else if (const CDataArray* x = SlotSeries(*this, a)) {
         calc.pX = x->GetData();
         calc.nFirst = x->GetFirstValid();

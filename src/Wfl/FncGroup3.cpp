@@ -88,6 +88,10 @@ void CFncRunner::CallFuncGroup3()
         CallTableFunc3();
         return;
     }
+    // Left for its first reader, which may run it beside another smoothing.
+    if (id == FNC_SMA && second.nKind == VT_NUMBER && third.nKind == VT_NUMBER
+        && DeferSmoothing(2, true, IntArg(second.fValue), IntArg(third.fValue)))
+        return;
     tagFNC_CALC calc = KernelBlock(*this, id);
     const bool numbers = first.nKind == VT_NUMBER && second.nKind == VT_NUMBER && third.nKind == VT_NUMBER;
     if (numbers && id != FNC_IF && id != FNC_LAST) {

@@ -1,59 +1,36 @@
 #include "Wfl/FncOperators.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "Wfl/FncInstr.h"
 #include "Wfl/FncValues.h"
+#include "Wfl/OperatorItems.h"
+#include "Wfl/SeriesItems.h"
 #include "platform/base/CodePage.h"
 
 namespace {
 
-constexpr float kMinDivisor = 0.000001f;
-
-// Calls fn with the element function of the operator, so that loops pick it once.
-template <typename Fn>
-void WithOperator(int code, Fn&& fn)
-{
-    switch (code) {
-    case OP_ADD: fn([](float a, float b) { return a + b; }); break;
-    case OP_SUB: fn([](float a, float b) { return FloatEquals(a, b) ? 0.0f : a - b; }); break;
-    case OP_MUL: fn([](float a, float b) { return a * b; }); break;
-    case OP_DIV: fn([](float a, float b) { return std::fabs(b) <= kMinDivisor ? 0.0f : a / b; }); break;
-    case OP_EQ: fn([](float a, float b) { return FloatEquals(a, b) ? 1.0f : 0.0f; }); break;
-    case OP_NE: fn([](float a, float b) { return FloatEquals(a, b) ? 0.0f : 1.0f; }); break;
-    case OP_GT: fn([](float a, float b) { return !FloatEquals(a, b) && a > b ? 1.0f : 0.0f; }); break;
-    case OP_GE: fn([](float a, float b) { return FloatEquals(a, b) || a > b ? 1.0f : 0.0f; }); break;
-    case OP_LT: fn([](float a, float b) { return !FloatEquals(a, b) && a < b ? 1.0f : 0.0f; }); break;
-    case OP_LE: fn([](float a, float b) { return FloatEquals(a, b) || a < b ? 1.0f : 0.0f; }); break;
-    case OP_AND: fn([](float a, float b) { return IsTrueValue(a) && IsTrueValue(b) ? 1.0f : 0.0f; }); break;
-    case OP_OR: fn([](float a, float b) { return IsTrueValue(a) || IsTrueValue(b) ? 1.0f : 0.0f; }); break;
-    default: break;
-    }
-}
-
-// Items first..end-1 of out become a op b, where a or b is one number (given as its address).
-enum class Side { Series, Left, Right };
-
-void Combine(int code, float* out, const float* a, const float* b, Side number, int first, int end)
+// Items first..end-1 of out become a op b; either side may be strided items or one number.
+template <typename A, typename B>
+void CombineItems(int code, float* out, A a, B b, int first, int end)
 {
     WithOperator(code, [&](auto op) {
-        if (number == Side::Right) {
-            const float y = *b;
-            for (int i = first; i < end; ++i)
-                out[i] = op(a[i], y);
-        } else if (number == Side::Left) {
-            const float x = *a;
-            for (int i = first; i < end; ++i)
-                out[i] = op(x, b[i]);
-        } else {
-            for (int i = first; i < end; ++i)
-                out[i] = op(a[i], b[i]);
-        }
+        for (int i = first; i < end; ++i)
+            out[i] = op(a[i], b[i]);
     });
 }
+
+// A valid series operand as the loops read it: a slot's own series or its view.
+struct tagOPERAND {
+    const float* p;
+    int stride;
+    int first;
+    int end;
+};
 
 int UsableEnd(const CDataArray& series, int barCount)
 {
@@ -62,7 +39,33 @@ int UsableEnd(const CDataArray& series, int barCount)
 
 bool IsValidSeries(const tagSTACK_SLOT& slot)
 {
-    return slot.pSeries != nullptr && slot.pSeries->GetFirstValid() >= 0 && slot.pSeries->GetData() != nullptr;
+    return slot.pView != nullptr
+           || (slot.pSeries != nullptr && slot.pSeries->GetFirstValid() >= 0 && slot.pSeries->GetData() != nullptr);
+}
+
+tagOPERAND OperandOf(const tagSTACK_SLOT& slot, int barCount)
+{
+    if (slot.pView != nullptr)
+        return {slot.pView, slot.nViewStride, slot.nViewFirst, barCount};
+    const CDataArray& s = *slot.pSeries;
+    return {s.GetData(), 1, s.GetFirstValid(), UsableEnd(s, barCount)};
+}
+
+// The slot's own series sized for a result in place of its view; null when it cannot be had.
+float* OwnResult(tagSTACK_SLOT& slot, int barCount)
+{
+    if (slot.pSeries == nullptr)
+        slot.pSeries = std::make_unique<CDataArray>();
+    slot.pSeries->SetSize(barCount, -1);
+    slot.pView = nullptr;
+    return slot.pSeries->GetData();
+}
+
+void CombineSeries(int code, float* out, const tagOPERAND& a, const tagOPERAND& b, int first, int end)
+{
+    WithStridedItems(a.p, a.stride, [&](auto ia) {
+        WithStridedItems(b.p, b.stride, [&](auto ib) { CombineItems(code, out, ia, ib, first, end); });
+    });
 }
 
 void MakeInvalidSeries(tagSTACK_SLOT& slot)
@@ -70,7 +73,17 @@ void MakeInvalidSeries(tagSTACK_SLOT& slot)
     if (slot.pSeries == nullptr)
         slot.pSeries = std::make_unique<CDataArray>();
     slot.pSeries->SetFirstValid(-1);
+    slot.pView = nullptr;
     slot.nKind = VT_SERIES;
+}
+
+// The left slot takes the right one's series, own or viewed.
+void TakeSeries(tagSTACK_SLOT& left, tagSTACK_SLOT& right)
+{
+    std::swap(left.pSeries, right.pSeries);
+    std::swap(left.pView, right.pView);
+    std::swap(left.nViewStride, right.nViewStride);
+    std::swap(left.nViewFirst, right.nViewFirst);
 }
 
 void SeriesWithNumber(int code, tagSTACK_SLOT& left, const tagSTACK_SLOT& right, int barCount)
@@ -82,8 +95,12 @@ void SeriesWithNumber(int code, tagSTACK_SLOT& left, const tagSTACK_SLOT& right,
         }
         return;
     }
-    CDataArray& s = *left.pSeries;
-    Combine(code, s.GetData(), s.GetData(), &right.fValue, Side::Right, s.GetFirstValid(), UsableEnd(s, barCount));
+    const tagOPERAND a = OperandOf(left, barCount);
+    float* out = left.pView != nullptr ? OwnResult(left, barCount) : left.pSeries->GetData();
+    if (out == nullptr)
+        return;
+    WithStridedItems(a.p, a.stride, [&](auto ia) { CombineItems(code, out, ia, CNumberItems{right.fValue}, a.first, a.end); });
+    left.pSeries->SetFirstValid(a.first);
 }
 
 void NumberWithSeries(int code, tagSTACK_SLOT& left, tagSTACK_SLOT& right, int barCount)
@@ -93,10 +110,34 @@ void NumberWithSeries(int code, tagSTACK_SLOT& left, tagSTACK_SLOT& right, int b
             MakeInvalidSeries(left);
         return;
     }
-    CDataArray& s = *right.pSeries;
-    Combine(code, s.GetData(), &left.fValue, s.GetData(), Side::Left, s.GetFirstValid(), UsableEnd(s, barCount));
-    std::swap(left.pSeries, right.pSeries);
+    const tagOPERAND b = OperandOf(right, barCount);
+    const CNumberItems x{left.fValue};
+    if (right.pView != nullptr) {
+        float* out = OwnResult(left, barCount);
+        if (out == nullptr)
+            return;
+        WithStridedItems(b.p, b.stride, [&](auto ib) { CombineItems(code, out, x, ib, b.first, b.end); });
+        left.pSeries->SetFirstValid(b.first);
+    } else {
+        float* out = right.pSeries->GetData();
+        CombineItems(code, out, x, TStridedItems<1>{out}, b.first, b.end);
+        std::swap(left.pSeries, right.pSeries);
+    }
     left.nKind = VT_SERIES;
+}
+
+// Where a result of two series goes: the left slot's own series in place, else (a view on the
+// left) the right one's own series of the same size, swapped over, else a fresh own series.
+float* SeriesResult(tagSTACK_SLOT& left, tagSTACK_SLOT& right, int barCount)
+{
+    if (left.pView == nullptr)
+        return left.pSeries->GetData();
+    if (right.pView == nullptr && right.pSeries->GetSize() == barCount) {
+        std::swap(left.pSeries, right.pSeries);
+        left.pView = nullptr;
+        return left.pSeries->GetData();
+    }
+    return OwnResult(left, barCount);
 }
 
 void SeriesWithSeries(int code, tagSTACK_SLOT& left, tagSTACK_SLOT& right, int barCount)
@@ -107,29 +148,31 @@ void SeriesWithSeries(int code, tagSTACK_SLOT& left, tagSTACK_SLOT& right, int b
         if (code != OP_OR)
             MakeInvalidSeries(left);
         else if (!leftValid && rightValid)
-            std::swap(left.pSeries, right.pSeries);
+            TakeSeries(left, right);
         return;
     }
-    CDataArray& a = *left.pSeries;
-    const CDataArray& b = *right.pSeries;
-    const int fa = a.GetFirstValid();
-    const int fb = b.GetFirstValid();
-    const int first = std::max(fa, fb);
-    const int end = std::min(UsableEnd(a, barCount), UsableEnd(b, barCount));
+    const tagOPERAND a = OperandOf(left, barCount);
+    const tagOPERAND b = OperandOf(right, barCount);
+    const int first = std::max(a.first, b.first);
+    const int end = std::min(a.end, b.end);
+    float* out = SeriesResult(left, right, barCount);
+    if (out == nullptr)
+        return;
+    CDataArray& result = *left.pSeries;
     if (first >= end) {
-        a.SetFirstValid(-1);
+        result.SetFirstValid(-1);
         return;
     }
-    Combine(code, a.GetData(), a.GetData(), b.GetData(), Side::Series, first, end);
-    a.SetFirstValid(first);
-    if (code != OP_OR || fa == fb)
+    CombineSeries(code, out, a, b, first, end);
+    result.SetFirstValid(first);
+    if (code != OP_OR || a.first == b.first)
         return;
     // OR reaches back to the smaller first valid index with the truncated values of the one
     // operand that is valid there.
-    const CDataArray& earlier = fa < fb ? a : b;
-    for (int i = std::min(fa, fb); i < first; ++i)
-        a[i] = std::trunc(earlier[i]);
-    a.SetFirstValid(std::min(fa, fb));
+    const tagOPERAND& earlier = a.first < b.first ? a : b;
+    for (int i = earlier.first; i < first; ++i)
+        out[i] = std::trunc(earlier.p[static_cast<std::ptrdiff_t>(i) * earlier.stride]);
+    result.SetFirstValid(earlier.first);
 }
 
 // Texts compare by their stored (code page 950) bytes, as every text order of the program does.

@@ -7,12 +7,16 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
+#include "Wfl/FncEvalHelpers.h"
 #include "Wfl/FncOperators.h"
 #include "Wfl/FncValues.h"
 #include "Wfl/FormulaLookup.h"
 #include "Wfl/MovingCost.h"
+#include "Wfl/OneArgKernels.h"
 #include "Wfl/PeriodContext.h"
 #include "Wfl/RunErrors.h"
+#include "Wfl/SeriesItems.h"
+#include "Wfl/Smoothing.h"
 #include "foundation/CycleHelpers.h"
 #include "history/HisDataBuf.h"
 #include "platform/base/CodePage.h"
@@ -497,6 +501,7 @@ bool CFncRunner::ExecInstruction(const tagFNC_INSTR* instr)
             StoreVariable(*instr);
             break;
         case OP_CALLREF:
+            ReleaseViews(nullptr);  // a DLL may write variables through their names
             EvalReference();
             break;
         case OP_PUSHSTR:
@@ -527,6 +532,7 @@ bool CFncRunner::ExecInstruction(const tagFNC_INSTR* instr)
             PushNumber(static_cast<float>(m_nBarCount));
             break;
         case OP_SCRIPT:
+            ReleaseViews(nullptr);  // the script reaches variables by name
             RunScript(instr->GetIndex());
             break;
         case OP_OMITTED:
@@ -645,7 +651,73 @@ tagSTACK_SLOT* CFncRunner::NewTopSlot()
         m_nError = RUN_ERR_STACK_FULL;
         return nullptr;
     }
-    return &m_Stack[static_cast<size_t>(++m_nTop)];
+    tagSTACK_SLOT& slot = m_Stack[static_cast<size_t>(++m_nTop)];
+    slot.pView = nullptr;
+    slot.bDeferred = false;
+    return &slot;
+}
+
+// The checks of the EMA and SMA kernels, which would give no value where these fail.
+bool CFncRunner::DeferSmoothing(int count, bool sma, int N, int M)
+{
+    tagSTACK_SLOT& x = m_Stack[static_cast<size_t>(m_nTop - count)];
+    if (x.nKind != VT_SERIES || x.bDeferred || N < 1 || (sma && (M < 1 || M >= N)))
+        return false;
+    int first = x.nViewFirst;
+    if (x.pView == nullptr) {
+        const CDataArray* s = x.pSeries.get();
+        if (s == nullptr || s->GetData() == nullptr || s->GetSize() < m_nBarCount)
+            return false;
+        first = s->GetFirstValid();
+    }
+    if (first < 0 || first >= m_nBarCount - 1)
+        return false;
+    x.smoothing = sma ? SmaTerms(N, M, first) : EmaTerms(N, first);
+    x.bDeferred = true;
+    Pop(count);
+    return true;
+}
+
+void CFncRunner::RunDeferred(tagSTACK_SLOT& slot)
+{
+    tagSTACK_SLOT* pair[2] = {&slot, nullptr};
+    for (int i = 1; i <= m_nTop && pair[1] == nullptr; ++i) {
+        tagSTACK_SLOT& other = m_Stack[static_cast<size_t>(i)];
+        if (other.bDeferred && &other != &slot)
+            pair[1] = &other;
+    }
+    float* out[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2 && pair[i] != nullptr; ++i) {
+        std::unique_ptr<CDataArray>& buffer = m_SmoothOut[static_cast<size_t>(i)];
+        if (buffer == nullptr)
+            buffer = std::make_unique<CDataArray>();
+        buffer->SetSize(m_nBarCount, -1);
+        out[i] = buffer->GetData();
+    }
+    if (out[1] == nullptr)
+        pair[1] = nullptr;  // the other one waits for its own turn
+    const auto items = [](const tagSTACK_SLOT& s) {
+        return s.pView != nullptr ? std::make_pair(s.pView, s.nViewStride) : std::make_pair(s.pSeries->GetData(), 1);
+    };
+    if (out[0] != nullptr && pair[1] != nullptr) {
+        const auto [x, xs] = items(slot);
+        const auto [y, ys] = items(*pair[1]);
+        WithStridedItems(x, xs, [&](auto ix) {
+            WithStridedItems(y, ys, [&](auto iy) {
+                RunSmoothingPair(slot.smoothing, ix, out[0], pair[1]->smoothing, iy, out[1], m_nBarCount);
+            });
+        });
+    } else if (out[0] != nullptr) {
+        const auto [x, xs] = items(slot);
+        WithStridedItems(x, xs, [&](auto ix) { RunSmoothing(slot.smoothing, ix, out[0], m_nBarCount); });
+    }
+    for (int i = 0; i < 2 && pair[i] != nullptr; ++i) {
+        tagSTACK_SLOT& s = *pair[i];
+        s.bDeferred = false;
+        std::swap(s.pSeries, m_SmoothOut[static_cast<size_t>(i)]);
+        s.pView = nullptr;
+        s.pSeries->SetFirstValid(out[i] != nullptr ? s.smoothing.nResultFirst : -1);
+    }
 }
 
 bool CFncRunner::HasSlots(int n)
@@ -713,6 +785,50 @@ void CFncRunner::PushSeries(CDataArray* series)
         slot->pSeries->SetFirstValid(-1);
 }
 
+void CFncRunner::PushSeriesView(const CDataArray& series)
+{
+    if (series.GetSize() != m_nBarCount || series.GetFirstValid() < 0 || series.GetData() == nullptr
+        || &series == m_pWork.get()) {
+        PushSeries(const_cast<CDataArray*>(&series));  // copied: the series is only read
+        return;
+    }
+    if (tagSTACK_SLOT* slot = NewTopSlot()) {
+        slot->nKind = VT_SERIES;
+        slot->pView = series.GetData();
+        slot->nViewStride = 1;
+        slot->nViewFirst = series.GetFirstValid();
+    }
+}
+
+void CFncRunner::OwnSeries(tagSTACK_SLOT& slot)
+{
+    const float* view = slot.pView;
+    slot.pView = nullptr;
+    if (slot.pSeries == nullptr)
+        slot.pSeries = std::make_unique<CDataArray>();
+    CDataArray& own = *slot.pSeries;
+    own.SetSize(m_nBarCount, -1);
+    if (own.GetData() == nullptr || slot.nViewFirst < 0)
+        return;
+    float* out = own.GetData();
+    const int stride = slot.nViewStride;
+    for (int k = slot.nViewFirst; k < m_nBarCount; ++k)
+        out[k] = view[static_cast<size_t>(k) * static_cast<size_t>(stride)];
+    own.SetFirstValid(slot.nViewFirst);
+}
+
+void CFncRunner::ReleaseViews(const CDataArray* series)
+{
+    const float* data = series != nullptr ? series->GetData() : nullptr;
+    if (series != nullptr && data == nullptr)
+        return;
+    for (int i = 1; i <= m_nTop; ++i) {
+        tagSTACK_SLOT& slot = m_Stack[static_cast<size_t>(i)];
+        if (slot.pView != nullptr && (series == nullptr || (slot.pView == data && slot.nViewStride == 1)))
+            OwnSeries(slot);
+    }
+}
+
 void CFncRunner::NumberToSeries(tagSTACK_SLOT& slot)
 {
     if (slot.pSeries == nullptr)
@@ -728,8 +844,55 @@ void CFncRunner::DoOperator(int code)
 {
     if (!HasSlots(2))
         return;
-    CalcOperator(code, SlotFromTop(1), SlotFromTop(0), m_nBarCount);
+    tagSTACK_SLOT& left = ViewFromTop(1);
+    tagSTACK_SLOT& right = ViewFromTop(0);
+    if (FuseIntoNextCall(code, left, right))
+        return;
+    CalcOperator(code, left, right, m_nBarCount);
     Pop(1);
+}
+
+// An operator on views or a view and a number whose only reader is the next call (after the
+// number pushed for MAX or MIN), a kernel that takes it into its own pass: the two run as one, and
+// the instructions up to that call are done.
+bool CFncRunner::FuseIntoNextCall(int code, const tagSTACK_SLOT& left, const tagSTACK_SLOT& right)
+{
+    if (m_nPC >= m_nInstrCount)
+        return false;
+    int call = m_nPC;
+    float number = 0.0f;
+    if (m_pInstr[static_cast<size_t>(call)].nCode == OP_PUSHNUM && call + 1 < m_nInstrCount) {
+        number = m_pInstr[static_cast<size_t>(call)].GetFloat();
+        ++call;
+    }
+    const int id = m_pInstr[static_cast<size_t>(call)].nCode;
+    if (!FusesOperator(id, code) || FusedKernelTakesNumber(id) != (call > m_nPC))
+        return false;
+    tagOPERAND_ITEMS items[2];
+    int first = 0;
+    const tagSTACK_SLOT* operands[2] = {&left, &right};
+    for (int i = 0; i < 2; ++i) {
+        const tagSTACK_SLOT& s = *operands[i];
+        if (s.pView != nullptr) {
+            items[i] = {s.pView, s.nViewStride, 0.0f};
+            first = std::max(first, s.nViewFirst);
+        } else if (s.nKind == VT_NUMBER) {
+            items[i].number = s.fValue;
+        } else {
+            return false;
+        }
+    }
+    if ((items[0].p == nullptr && items[1].p == nullptr) || first >= m_nBarCount)
+        return false;
+    tagFNC_CALC calc = Group1Block(id);
+    if (calc.pOut == nullptr)
+        return false;
+    calc.nFirst = first;
+    if (FusedKernelTakesNumber(id))
+        calc.pY = &number;
+    PushKernelResult(*this, 2, CalcFusedSeriesKernel(calc, code, items[0], items[1]));
+    m_nPC = call + 1;
+    return true;
 }
 
 void CFncRunner::PushParam(int index)
@@ -780,7 +943,12 @@ void CFncRunner::LoadVariable(const tagFNC_INSTR& instr)
         return;
     }
     switch (node.m_nValueType) {
-    case VT_SERIES: PushSeries(node.m_pSeries.get()); break;
+    case VT_SERIES:
+        if (node.m_pSeries != nullptr)
+            PushSeriesView(*node.m_pSeries);
+        else
+            PushSeries(nullptr);
+        break;
     case VT_TEXT: PushText(node.m_strValue); break;
     default: PushNumber(node.m_fValue); break;
     }
@@ -842,6 +1010,7 @@ void CFncRunner::StoreVariable(const tagFNC_INSTR& instr)
         Pop(1);
         return;
     }
+    ReleaseViews(node->m_pSeries.get());
     node->m_bDrawOutput = 0;
     if (flagA == 0)
         node->m_bOutput = 1;

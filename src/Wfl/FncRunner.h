@@ -129,11 +129,39 @@ public:
     void PushArrayRef(int symbol);
     // A copy of the series' valid part; the work series itself is swapped in, not copied.
     void PushSeries(CDataArray* series);
+    // The series pushed as a view of it, read in place until a consumer needs its own copy; the
+    // series must stay unchanged until then (a store to its variable releases the view first).
+    void PushSeriesView(const CDataArray& series);
     // A number slot becomes a series of bar-count items equal to it.
     void NumberToSeries(tagSTACK_SLOT& slot);
     int GetUsedSlots() const { return m_nTop; }
-    // The slot n below the top (0: the top); the caller checks GetUsedSlots first.
-    tagSTACK_SLOT& SlotFromTop(int n) { return m_Stack[static_cast<size_t>(m_nTop - n)]; }
+    // The slot n below the top (0: the top), holding its own values; the caller checks
+    // GetUsedSlots first.
+    tagSTACK_SLOT& SlotFromTop(int n)
+    {
+        tagSTACK_SLOT& slot = ViewFromTop(n);
+        if (slot.pView != nullptr)
+            OwnSeries(slot);
+        return slot;
+    }
+    // The same slot where a series may still be a view (tagSTACK_SLOT::pView), for kernels that
+    // read their arguments in place.
+    tagSTACK_SLOT& ViewFromTop(int n)
+    {
+        tagSTACK_SLOT& slot = m_Stack[static_cast<size_t>(m_nTop - n)];
+        if (slot.bDeferred)
+            RunDeferred(slot);
+        return slot;
+    }
+    // The top count slots give way to the smoothing (EMA, or SMA) of the series below them, run
+    // when the result is first read; false (nothing changed) where the series does not allow it.
+    bool DeferSmoothing(int count, bool sma, int N, int M);
+    void RunDeferred(tagSTACK_SLOT& slot);
+    // A view slot copies its values into its own series.
+    void OwnSeries(tagSTACK_SLOT& slot);
+    // Every view slot of the series (null: every view slot) takes its own copy, before the
+    // series is written.
+    void ReleaseViews(const CDataArray* series);
     void Pop(int n) { m_nTop -= n; }
     CDataArray* GetWork() { return m_pWork.get(); }
     void SetError(int code) { m_nError = code; }
@@ -237,6 +265,7 @@ private:
     tagSTACK_SLOT* NewTopSlot();
     bool HasSlots(int n);
     void DoOperator(int code);
+    bool FuseIntoNextCall(int code, const tagSTACK_SLOT& left, const tagSTACK_SLOT& right);
     void PushParam(int index);
     void PushLiteral(int index);
     void JumpIfFalse(int target);
@@ -306,6 +335,7 @@ private:
     // Group 0.
     // The run's cached OPEN, HIGH, LOW, CLOSE or VOL, computed on first use.
     CDataArray& BasicSeries(int id);
+    void PushBarField(int id);
     void PushIndexField(int field);
     int ContextMultiple() const;
     int SharesPerLot() const;
@@ -361,6 +391,7 @@ private:
     int m_nTop = 0;
     std::unique_ptr<CDataArray> m_pWork;
     std::array<CDataArray, 5> m_Temp;       // OPEN, HIGH, LOW, CLOSE, VOL of the run
+    std::array<std::unique_ptr<CDataArray>, 2> m_SmoothOut;  // where deferred smoothings write
     std::vector<std::unique_ptr<CFncResultItem>> m_Results;
     int m_nResultCount = 0;
     CFncDrawArray m_DrawList;

@@ -15,13 +15,14 @@ inline bool FloatEquals(float a, float b)
     constexpr std::uint32_t kExponentMask = 0x7F800000u;
     const std::uint32_t bitsA = std::bit_cast<std::uint32_t>(a);
     const std::uint32_t bitsB = std::bit_cast<std::uint32_t>(b);
-    if ((bitsA & kExponentMask) == kExponentMask || (bitsB & kExponentMask) == kExponentMask)
-        return false;
+    // Tested without branches, so that loops over series can do many items at once.
+    const bool finite = ((bitsA & kExponentMask) != kExponentMask) & ((bitsB & kExponentMask) != kExponentMask);
     // One unit in the last place of exponent field e: 2^(e - 150), a normal float for e of 24
     // and more, the denormal with bit e - 1 set below, the smallest denormal for e = 0.
     const std::uint32_t e = (bitsA & kExponentMask) >> 23;
-    const float unit = e >= 24 ? std::bit_cast<float>((e - 23) << 23) : std::bit_cast<float>(e == 0 ? 1u : 1u << (e - 1));
-    return std::fabs(a - b) < 2.0f * unit;
+    const std::uint32_t below = e == 0 ? 1u : 1u << ((e - 1) & 31u);
+    const float unit = std::bit_cast<float>(e >= 24 ? (e - 23) << 23 : below);
+    return finite & (std::fabs(a - b) < 2.0f * unit);
 }
 
 // trunc(v), clamped to the int range; NaN gives 0.

@@ -11,7 +11,9 @@
 #include "Wfl/FncIds.h"
 #include "Wfl/FncValues.h"
 #include "Wfl/KernelConst.h"
+#include "Wfl/OperatorItems.h"
 #include "Wfl/PriceFraction.h"
+#include "Wfl/SeriesItems.h"
 #include "foundation/NumberText.h"
 #include "foundation/TimeHelpers.h"
 
@@ -135,10 +137,11 @@ int BarsCount(const tagFNC_CALC& c)
     return c.nFirst;
 }
 
-int BarsSince(const tagFNC_CALC& c)
+template <typename X>
+int BarsSince(const tagFNC_CALC& c, X x)
 {
     int f = c.nFirst;
-    while (f < c.nBarCount && std::fabs(c.pX[f]) < kSinceThreshold)
+    while (f < c.nBarCount && std::fabs(x[f]) < kSinceThreshold)
         ++f;
     if (f == c.nBarCount)
         return -1;
@@ -147,20 +150,21 @@ int BarsSince(const tagFNC_CALC& c)
     return f;
 }
 
-int BarsLast(const tagFNC_CALC& c)
+// From the first true item on, the count restarts at every true item: a select, not a branch,
+// as true and false items follow each other at random.
+template <typename X>
+int BarsLast(const tagFNC_CALC& c, X x)
 {
-    int first = -1;
+    int first = c.nFirst;
+    while (first < c.nBarCount && !IsTrueItem(x[first]))
+        ++first;
+    if (first == c.nBarCount)
+        return -1;
     int counter = 0;
-    for (int i = c.nFirst; i < c.nBarCount; ++i) {
-        if (IsTrueItem(c.pX[i])) {
-            counter = 0;
-            if (first < 0)
-                first = i;
-        } else {
-            ++counter;
-        }
-        if (first >= 0)
-            c.pOut[i] = static_cast<float>(counter);
+    for (int i = first; i < c.nBarCount; ++i) {
+        const int isFalse = !(std::fabs(x[i]) > kFloatMin);  // IsTrueItem, without its branch
+        counter = (counter + 1) & -isFalse;
+        c.pOut[i] = static_cast<float>(counter);
     }
     return first;
 }
@@ -183,13 +187,14 @@ int DaysSinceSolarTerm(const CLunarDayTable& table, int day)
     return 0;
 }
 
-int SolarTermSeries(const tagFNC_CALC& c)
+template <typename X>
+int SolarTermSeries(const tagFNC_CALC& c, X x)
 {
     const std::shared_ptr<const CLunarDayTable> table = GetLunarDayTable();
     if (table == nullptr || table->GetDayCount() == 0)
         return -1;
     for (int i = c.nFirst; i < c.nBarCount; ++i) {
-        const int day = LunarDayOf(*table, c.pX[i]);
+        const int day = LunarDayOf(*table, x[i]);
         int value = 0;
         if (day >= 0)
             value = c.nFuncId == FNC_LSOLARTERM ? table->GetRecordAt(day)->bySolarTerm : DaysSinceSolarTerm(*table, day);
@@ -351,23 +356,96 @@ bool CalcNumberFunction(int id, float x, const CStk* stk, float& result)
     return WithItemFunction(id, false, stk, [&](auto f) { result = f(x); });
 }
 
-int CalcSeriesKernel(tagFNC_CALC& c)
+template <typename X>
+int SeriesKernelOf(const tagFNC_CALC& c, X x)
 {
-    if (c.pX == nullptr || c.pOut == nullptr || c.pY != nullptr || c.nFirst < 0 || c.nFirst >= c.nBarCount)
-        return -1;
     switch (c.nFuncId) {
     case FNC_BARSCOUNT: return BarsCount(c);
-    case FNC_BARSSINCE: return BarsSince(c);
-    case FNC_BARSLAST: return BarsLast(c);
+    case FNC_BARSSINCE: return BarsSince(c, x);
+    case FNC_BARSLAST: return BarsLast(c, x);
     case FNC_LSOLARTERM:
-    case FNC_LSOLARTERMDAY: return SolarTermSeries(c);
+    case FNC_LSOLARTERMDAY: return SolarTermSeries(c, x);
     default: break;
     }
     const auto each = [&](auto f) {
         for (int i = c.nFirst; i < c.nBarCount; ++i)
-            c.pOut[i] = f(c.pX[i]);
+            c.pOut[i] = f(x[i]);
     };
     return WithItemFunction(c.nFuncId, true, c.spStk.get(), each) ? c.nFirst : -1;
+}
+
+namespace {
+
+template <typename X, typename Item>
+int EachFusedItem(const tagFNC_CALC& c, X x, Item item)
+{
+    for (int i = c.nFirst; i < c.nBarCount; ++i)
+        c.pOut[i] = item(x[i]);
+    return c.nFirst;
+}
+
+// The kernels that take an operator into their pass: the bar counters, ABS, and MAX and MIN of
+// the operator and a number (*pY).
+template <typename X>
+int FusedKernelOf(const tagFNC_CALC& c, X x)
+{
+    switch (c.nFuncId) {
+    case FNC_BARSLAST: return BarsLast(c, x);
+    case FNC_BARSSINCE: return BarsSince(c, x);
+    case FNC_MAX: return EachFusedItem(c, x, [v = *c.pY](float a) { return a > v ? a : v; });
+    case FNC_MIN: return EachFusedItem(c, x, [v = *c.pY](float a) { return a < v ? a : v; });
+    default: return EachFusedItem(c, x, [](float a) { return std::fabs(a); });  // ABS
+    }
+}
+
+template <typename Use>
+void WithOperandItems(const tagOPERAND_ITEMS& o, Use&& use)
+{
+    if (o.p == nullptr)
+        use(CNumberItems{o.number});
+    else
+        WithStridedItems(o.p, o.stride, use);
+}
+
+}  // namespace
+
+bool FusedKernelTakesNumber(int id)
+{
+    return id == FNC_MAX || id == FNC_MIN;
+}
+
+bool FusesOperator(int id, int opCode)
+{
+    if (id != FNC_BARSLAST && id != FNC_BARSSINCE && id != FNC_ABS && !FusedKernelTakesNumber(id))
+        return false;
+    switch (opCode) {
+    case OP_ADD: case OP_SUB: case OP_MUL: case OP_DIV: case OP_EQ: case OP_NE: case OP_GT: case OP_GE:
+    case OP_LT: case OP_LE: case OP_AND:
+        return true;
+    default:
+        return false;  // OR reaches back before the operands' common start
+    }
+}
+
+int CalcFusedSeriesKernel(tagFNC_CALC& c, int opCode, const tagOPERAND_ITEMS& a, const tagOPERAND_ITEMS& b)
+{
+    if (c.pOut == nullptr || c.nFirst < 0 || c.nFirst >= c.nBarCount || !FusesOperator(c.nFuncId, opCode)
+        || (FusedKernelTakesNumber(c.nFuncId) && c.pY == nullptr))
+        return -1;
+    int first = -1;
+    WithOperandItems(a, [&](auto ia) {
+        WithOperandItems(b, [&](auto ib) {
+            WithOperator(opCode, [&](auto op) { first = FusedKernelOf(c, TOperatorItems<decltype(ia), decltype(ib), decltype(op)>{ia, ib, op}); });
+        });
+    });
+    return first;
+}
+
+int CalcSeriesKernel(tagFNC_CALC& c)
+{
+    if (c.pX == nullptr || c.pOut == nullptr || c.pY != nullptr || c.nFirst < 0 || c.nFirst >= c.nBarCount)
+        return -1;
+    return WithStridedItems(c.pX, c.nStrideX, [&](auto x) { return SeriesKernelOf(c, x); });
 }
 
 int CalcNumKernel(tagFNC_CALC& c)

@@ -8,6 +8,7 @@
 #include "Wfl/FncIds.h"
 #include "Wfl/FncValues.h"
 #include "Wfl/KernelConst.h"
+#include "Wfl/Smoothing.h"
 #include "Wfl/ZigZag.h"
 
 namespace {
@@ -64,15 +65,9 @@ int SmoothedAverage(const tagFNC_CALC& c, int N, int M)
 {
     if (M >= N || c.nBarCount - c.nFirst < 2)
         return -1;
-    const float n = static_cast<float>(N);
-    const float m = static_cast<float>(M);
-    const float guard = n * kSmallGuard;
-    c.pOut[c.nFirst] = c.pX[c.nFirst];
-    for (int i = c.nFirst + 1; i < c.nBarCount; ++i) {
-        const float t = m * c.pX[i] + (n - m) * c.pOut[i - 1];
-        c.pOut[i] = std::fabs(t) > guard ? t / n : 0.0f;
-    }
-    return c.nFirst + 1;
+    const tagSMOOTHING terms = SmaTerms(N, M, c.nFirst);
+    RunSmoothing(terms, c.pX, c.pOut, c.nBarCount);
+    return terms.nResultFirst;
 }
 
 // Annualised volatility in percent of the last N log returns. The returns start after the

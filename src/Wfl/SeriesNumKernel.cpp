@@ -9,24 +9,31 @@
 #include "Wfl/FncIds.h"
 #include "Wfl/FncValues.h"
 #include "Wfl/KernelConst.h"
+#include "Wfl/SeriesItems.h"
+#include "Wfl/Smoothing.h"
 #include "Wfl/ZigZag.h"
 
 namespace {
 
-// The call as the helpers see it: X from fv to n - 1, the number v and its integer N.
-struct tagSERIES_NUM {
+// The call as the helpers see it: X from fv to n - 1, the number v and its integer N. X is a
+// plain pointer, or for the kernels that read a bar field in place, its strided items.
+template <typename X>
+struct TSeriesNum {
     int nFuncId;
-    const float* x;
+    X x;
     float* out;
     int n;
     int fv;
     float v;
     int N;
 };
+using tagSERIES_NUM = TSeriesNum<const float*>;
 
-bool FullWindow(const tagSERIES_NUM& a) { return a.N >= 1 && a.N <= a.n - a.fv; }
+template <typename A>
+bool FullWindow(const A& a) { return a.N >= 1 && a.N <= a.n - a.fv; }
 
-int RunningSum(const tagSERIES_NUM& a, bool average)
+template <typename A>
+int RunningSum(const A& a, bool average)
 {
     if (a.N == 0 && !average) {
         double s = 0.0;
@@ -153,12 +160,14 @@ int Dispersion(const tagSERIES_NUM& a)
 
 bool Beats(float a, float b, bool high) { return high ? a > b : a < b; }
 
-int Extreme(const tagSERIES_NUM& a, bool high)
+template <typename A>
+int Extreme(const A& a, bool high)
 {
     if (a.N < 0)
         return -1;
     if (a.N == 1) {
-        std::copy(a.x, a.x + a.n, a.out);
+        for (int k = 0; k < a.n; ++k)
+            a.out[k] = a.x[k];
         return a.fv;
     }
     float best = a.x[a.fv];
@@ -222,7 +231,8 @@ int Rank(const tagSERIES_NUM& a, bool high)
     return first;
 }
 
-int Shift(const tagSERIES_NUM& a, bool forward)
+template <typename A>
+int Shift(const A& a, bool forward)
 {
     if (a.N < 0 || a.N >= a.n - a.fv)
         return -1;
@@ -236,19 +246,14 @@ int Shift(const tagSERIES_NUM& a, bool forward)
     return a.fv;
 }
 
-int ExponentialAverage(const tagSERIES_NUM& a)
+template <typename A>
+int ExponentialAverage(const A& a)
 {
     if (a.N < 1 || a.fv >= a.n - 1)
         return -1;
-    const float weight = static_cast<float>(a.N - 1);
-    const float divisor = static_cast<float>(a.N + 1);
-    const float guard = divisor * kSmallGuard;
-    a.out[a.fv] = a.x[a.fv];
-    for (int k = a.fv + 1; k < a.n; ++k) {
-        const float y = 2.0f * a.x[k] + weight * a.out[k - 1];
-        a.out[k] = std::fabs(y) > guard ? y / divisor : 0.0f;
-    }
-    return a.fv;
+    const tagSMOOTHING terms = EmaTerms(a.N, a.fv);
+    RunSmoothing(terms, a.x, a.out, a.n);
+    return terms.nResultFirst;
 }
 
 int DynamicAverage(const tagSERIES_NUM& a)
@@ -285,7 +290,8 @@ int AdaptiveAverage(const tagSERIES_NUM& a)
     return a.fv + a.N;
 }
 
-int Cross(const tagSERIES_NUM& a)
+template <typename A>
+int Cross(const A& a)
 {
     a.out[a.fv] = 0.0f;
     for (int k = a.fv + 1; k < a.n; ++k)
@@ -359,8 +365,8 @@ float CappedPower(double base, double exponent)
     return r >= 3.4028234663852886e+38 ? kFloatMax : static_cast<float>(r);
 }
 
-template <typename Item>
-int EachItem(const tagSERIES_NUM& a, Item item)
+template <typename A, typename Item>
+int EachItem(const A& a, Item item)
 {
     for (int k = a.fv; k < a.n; ++k)
         a.out[k] = item(a.x[k]);
@@ -368,7 +374,8 @@ int EachItem(const tagSERIES_NUM& a, Item item)
 }
 
 // The function picked once, so that the loops over the items stay tight.
-int ElementWise(const tagSERIES_NUM& a)
+template <typename A>
+int ElementWise(const A& a)
 {
     if (a.nFuncId == FNC_MOD && a.N == 0) {
         std::fill(a.out, a.out + a.n, 0.0f);
@@ -433,11 +440,51 @@ float CalcDynamicStep(float factor, float x, float previous)
 }
 
 
+namespace {
+
+// The kernels that read X item by item only, so that X may be a bar field read in place.
+template <typename A>
+int StridedKernel(const A& a)
+{
+    switch (a.nFuncId) {
+    case FNC_MA: return RunningSum(a, true);
+    case FNC_SUM: return RunningSum(a, false);
+    case FNC_HHV: return Extreme(a, true);
+    case FNC_LLV: return Extreme(a, false);
+    case FNC_REF: return Shift(a, false);
+    case FNC_REFX: return Shift(a, true);
+    case FNC_EMA: return ExponentialAverage(a);
+    case FNC_CROSS: return Cross(a);
+    default: return ElementWise(a);  // the ids SeriesNumKernelReadsStrided admits
+    }
+}
+
+}  // namespace
+
+bool SeriesNumKernelReadsStrided(int id)
+{
+    switch (id) {
+    case FNC_MA: case FNC_SUM: case FNC_HHV: case FNC_LLV: case FNC_REF: case FNC_REFX: case FNC_EMA:
+    case FNC_CROSS: case FNC_MAX: case FNC_MIN: case FNC_MOD: case FNC_POW: case FNC_NUMBERSUM:
+    case FNC_WUXING: case FNC_WXGX: case FNC_WXLD: case FNC_WXSS: case FNC_DZGX:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int CalcSeriesNumKernel(tagFNC_CALC* calc)
 {
     if (calc == nullptr || calc->pX == nullptr || calc->pY == nullptr || calc->pZ != nullptr
         || calc->pOut == nullptr || calc->nFirst < 0 || calc->nFirst >= calc->nBarCount)
         return -1;
+    if (calc->nStrideX != 1) {
+        if (!SeriesNumKernelReadsStrided(calc->nFuncId))
+            return -1;
+        const TSeriesNum<TStridedItems<kBarFieldStride>> a = {
+            calc->nFuncId, {calc->pX}, calc->pOut, calc->nBarCount, calc->nFirst, *calc->pY, IntArg(*calc->pY)};
+        return StridedKernel(a);
+    }
     const tagSERIES_NUM a = {calc->nFuncId, calc->pX, calc->pOut, calc->nBarCount, calc->nFirst,
                              *calc->pY, IntArg(*calc->pY)};
     switch (a.nFuncId) {

@@ -7,6 +7,9 @@
 #include "Wfl/FncCalc.h"
 
 int CalcSeriesNumKernel(tagFNC_CALC* calc);
+// Whether the kernel of the id reads pX with nStrideX other than 1 (a bar field in place); the
+// others answer -1 for such a block.
+bool SeriesNumKernelReadsStrided(int id);
 
 // One step of DMA: factor x + (1 - factor) previous with a factor already within 0..1, each
 // part dropped when it would fall below the smoothers' guard.

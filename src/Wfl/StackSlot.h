@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Wfl/DataArray.h"
+#include "Wfl/Smoothing.h"
 #include "Wfl/ValueType.h"
 
 struct tagSTACK_SLOT {
@@ -14,4 +15,15 @@ struct tagSTACK_SLOT {
     std::unique_ptr<CDataArray> pSeries;
     float fValue = 0.0f;
     std::string strText;
+    // A series slot read in place instead of through pSeries (a field of the bound bars, or a
+    // variable's series): item k at pView[k * nViewStride], valid from nViewFirst to the bar
+    // count. Null when pSeries holds the values; the runner copies a view into pSeries before
+    // anything but a reading kernel sees the slot.
+    const float* pView = nullptr;
+    int nViewStride = 1;
+    int nViewFirst = -1;
+    // A smoothing of the slot's series (own or viewed) still to run: the runner runs it before
+    // the slot is read, together with another pending one where there is one.
+    bool bDeferred = false;
+    tagSMOOTHING smoothing;
 };

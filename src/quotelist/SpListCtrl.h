@@ -237,6 +237,16 @@ private:
     int NotifyId() const;
     int GetColumnFormat(int position) const;
     bool WantsCellFormat(int position) const;
+    bool WantsCellFormat(int position, int id) const;
+    // The columns in display order as a row paints them: each question is a message to the list,
+    // so a paint asks once for all its rows.
+    struct tagPAINT_COLUMN {
+        int width;
+        int id;
+        int format;
+    };
+    std::vector<tagPAINT_COLUMN> PaintColumns() const;
+    std::vector<tagPAINT_COLUMN> m_paintColumns;  // while WM_PAINT draws the rows
     bool ApplyCellFormat(CDC& dc, LXHDREX& request);
     void DrawCell(CDC& dc, const CStk& stk, CellPaint& paint, int position, const CRect& cell);
     int LimitState(const CStk& stk, int id) const;

@@ -49,6 +49,8 @@ struct CSpListCtrl::CellPaint {
     bool selected = false;
     LXHDREX request;
     std::string text;
+    int id = -1;      // the cell's column, asked once a cell: each question is a list message
+    int format = 0;
 };
 
 UINT CSpListCtrl::AlignOf(int format)
@@ -68,6 +70,7 @@ void CSpListCtrl::ApplyColorScheme()
     m_nClientWidth = 0;
     m_gridPen.DeleteObject();
     m_gridPen.CreatePen(PS_SOLID, 1, ChartColor(CLR_LIST_LINE));
+    CDC::ClearTextLayoutCache();  // the cells' texts are laid out again in the scheme's fonts
     LOGFONT lf = g_ColorFontSchemes.GetFonts()[FONT_QUOTE];
     m_nRowHeight = std::abs(lf.lfHeight) + 7;
     for (CFont& font : m_fonts) font.DeleteObject();
@@ -117,11 +120,24 @@ void CSpListCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
     lpMeasureItemStruct->itemHeight = static_cast<UINT>(m_nRowHeight + m_nRowGap);
 }
 
+std::vector<CSpListCtrl::tagPAINT_COLUMN> CSpListCtrl::PaintColumns() const
+{
+    std::vector<tagPAINT_COLUMN> columns(static_cast<size_t>(std::max(GetColumnCount(), 0)));
+    for (int p = 0; p < static_cast<int>(columns.size()); ++p)
+        columns[static_cast<size_t>(p)] = {GetColumnWidth(p), GetColumnId(p), GetColumnFormat(p)};
+    return columns;
+}
+
 bool CSpListCtrl::WantsCellFormat(int position) const
+{
+    return WantsCellFormat(position, GetColumnId(position));
+}
+
+bool CSpListCtrl::WantsCellFormat(int position, int id) const
 {
     if ((m_dwFlags & SPLIST_CELL_FORMAT) == 0) return false;
     if ((m_dwFlags & SPLIST_FORMAT_FIRST) != 0) return position == 0;
-    if ((m_dwFlags & SPLIST_FORMAT_SET) != 0) return (m_dwFormatSet & ColumnBit(GetColumnId(position))) != 0;
+    if ((m_dwFlags & SPLIST_FORMAT_SET) != 0) return (m_dwFormatSet & ColumnBit(id)) != 0;
     return true;
 }
 
@@ -174,13 +190,17 @@ void CSpListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     paint.request.nKind = kCellFormatRequest;
     paint.request.nCtrlId = NotifyId();
     paint.request.nRow = row;
+    const std::vector<tagPAINT_COLUMN> asked = m_paintColumns.empty() ? PaintColumns() : std::vector<tagPAINT_COLUMN>{};
+    const std::vector<tagPAINT_COLUMN>& columns = m_paintColumns.empty() ? asked : m_paintColumns;
     int left = rowRect.left;
-    for (int p = 0; p < GetColumnCount(); ++p) {
-        const int width = GetColumnWidth(p);
+    for (int p = 0; p < static_cast<int>(columns.size()); ++p) {
+        const int width = columns[static_cast<size_t>(p)].width;
         const CRect cell(left, rowRect.top, left + width, rowRect.bottom - m_nRowGap);
         left += width;
         if (p > 0 && cell.right <= clip.left) continue;
         if (p > 0 && cell.left >= clip.right) break;
+        paint.id = columns[static_cast<size_t>(p)].id;
+        paint.format = columns[static_cast<size_t>(p)].format;
         DrawCell(dc, stk, paint, p, cell);
     }
     if ((m_dwFlags & SPLIST_HORZ_LINES) != 0 && grid) {
@@ -210,17 +230,17 @@ int CSpListCtrl::LimitState(const CStk& stk, int id) const
 
 void CSpListCtrl::DrawCell(CDC& dc, const CStk& stk, CellPaint& paint, int position, const CRect& cell)
 {
-    const int id = GetColumnId(position);
+    const int id = paint.id;
     const bool grid = IsOptionOn(EOption::ListGridLines);
     GetCellText(paint.row, position, paint.text);
     if (position == 0) {
-        if (WantsCellFormat(0)) {
+        if (WantsCellFormat(0, id)) {
             paint.request.nColumnId = id;
             ApplyCellFormat(dc, paint.request);
         }
         DrawStockMark(&dc, std::const_pointer_cast<CStk>(stk.shared_from_this()), cell.left + 1, cell.top + 1);
         CRect text = cell;
-        dc.DrawText(paint.text, &text, kCellText | AlignOf(GetColumnFormat(0)));
+        dc.DrawCachedText(paint.text, &text, kCellText | AlignOf(paint.format));
     } else {
         const int level = std::clamp(stk.GetHighlightCount(), 0, 4);
         if (IsOptionOn(EOption::ListHighlightChanges) && m_nHistoryMode == 0 && stk.GetHighlightFlags() != 0
@@ -235,12 +255,12 @@ void CSpListCtrl::DrawCell(CDC& dc, const CStk& stk, CellPaint& paint, int posit
             CRect text(cell.left + 1, cell.top, cell.right - 1, cell.bottom);
             dc.SetTextColor(m_crText);
             bool answered = false;
-            if (WantsCellFormat(position)) {
+            if (WantsCellFormat(position, id)) {
                 paint.request.nColumnId = id;
                 answered = ApplyCellFormat(dc, paint.request) && (paint.request.uFlags & kCellTextColor) != 0;
             }
             if (limit != 0) dc.SetTextColor(m_crBack1);
-            dc.DrawText(paint.text, &text, kCellText | AlignOf(GetColumnFormat(position)));
+            dc.DrawCachedText(paint.text, &text, kCellText | AlignOf(paint.format));
             if (answered) dc.SetTextColor(m_crText);
         }
     }

@@ -73,7 +73,9 @@ LRESULT CSpListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         info.fMask = SIF_PAGE;
         info.nPage = static_cast<UINT>(std::max((client.Height() - strip.Height()) / (m_nRowHeight + m_nRowGap) - 1, 0));
         SetScrollInfo(SB_VERT, &info, TRUE);
+        m_paintColumns = PaintColumns();  // for the rows this paint draws
         const LRESULT result = CSheetListCtrl::WindowProc(message, wParam, lParam);
+        m_paintColumns.clear();
         PaintOverRows();
         return result;
     }

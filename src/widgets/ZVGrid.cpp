@@ -202,7 +202,7 @@ void CZVGrid::DrawCell(CDC& dc, int nRow, int nCol)
         m_pImages->Draw(&dc, 0, image.TopLeft(), ILD_NORMAL);
         dc.RestoreDC(saved);
     }
-    dc.DrawText(value, &text, GridAlignFormat(m_header.GetColumn(nCol).nAlign) | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    dc.DrawCachedText(value, &text, GridAlignFormat(m_header.GetColumn(nCol).nAlign) | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 template <typename Paint>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -293,6 +294,64 @@ TEST_F(FncRunnerTest, ABusyEngineRunnerLeavesReferencesToATemporaryOne)
     engine.SetFormula(library.Get("TEST", 0));
     ASSERT_EQ(engine.Run(), RUN_OK);
     EXPECT_FLOAT_EQ(engine.GetResult(0).m_pData->GetData()[30], direct);
+}
+
+// Series read in place from the bars and variables, operators taken into their reader's pass and
+// smoothings run two at a time must give the floats of their copied, one-at-a-time forms ("*1"
+// and a variable store force those): bit for bit, from the same first valid index.
+TEST_F(FncRunnerTest, InPlaceFusedAndPairedRunsGiveTheFloatsOfTheirPlainForms)
+{
+    struct Case {
+        const char* fast;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"BARSLAST(C>O)", "BARSLAST((C>O)*1)"},
+        {"BARSSINCE(C<=O)", "BARSSINCE((C<=O)*1)"},
+        {"BARSLAST(101<C)", "BARSLAST((101<C)*1)"},
+        {"ABS(C-O)", "ABS((C-O)*1)"},
+        {"ABS(O-110)", "ABS((O-110)*1)"},
+        {"ABS(H/L)", "ABS((H/L)*1)"},
+        {"MAX(C-O,0)", "MAX((C-O)*1,0)"},
+        {"MIN(H-C,0.5)", "MIN((H-C)*1,0.5)"},
+        {"BARSLAST(C>O AND H>C)", "BARSLAST((C>O AND H>C)*1)"},
+        {"MA(C,5)", "MA(C*1,5)"},
+        {"HHV(H,10)", "HHV(H*1,10)"},
+        {"LLV(L,1)", "LLV(L*1,1)"},
+        {"REF(L,3)", "REF(L*1,3)"},
+        {"SUM(V,7)", "SUM(V*1,7)"},
+        {"MAX(C,O)", "MAX(C*1,O*1)"},
+        {"CROSS(C,110)", "CROSS(C*1,110)"},
+        {"(C-O)*(H-L)", "(C*1-O*1)*(H*1-L*1)"},
+        {"EMA(C,12)-EMA(C,26)", "A:=EMA(C*1,12);B:=EMA(C*1,26);A-B"},
+        {"SMA(MAX(C-REF(C,1),0),6,1)/SMA(ABS(C-REF(C,1)),6,1)*100",
+         "U:=SMA(MAX(C-REF(C,1),0),6,1);D:=SMA(ABS(C-REF(C,1)),6,1);U/D*100"},
+        {"EMA(EMA(C,3),5)", "A:=EMA(C,3);EMA(A,5)"},
+    };
+    for (const Case& c : cases) {
+        const std::string plain = c.plain;
+        const size_t last = plain.rfind(';');
+        const std::string source = "F:" + std::string(c.fast) + ";\n" + (last == std::string::npos ? "" : plain.substr(0, last + 1))
+                                   + "R:" + (last == std::string::npos ? plain : plain.substr(last + 1)) + ";";
+        ASSERT_EQ(Run(source), 0) << source;
+        const CDataArray& fast = Line(0);
+        const CDataArray& reference = Line(1);
+        ASSERT_EQ(fast.GetFirstValid(), reference.GetFirstValid()) << c.fast;
+        ASSERT_GE(fast.GetFirstValid(), 0) << c.fast;
+        const int first = fast.GetFirstValid();
+        EXPECT_EQ(std::memcmp(fast.GetData() + first, reference.GetData() + first,
+                              static_cast<size_t>(fast.GetSize() - first) * sizeof(float)),
+                  0)
+            << c.fast;
+    }
+}
+
+// A view of a variable is given its own copy before the variable changes under it.
+TEST_F(FncRunnerTest, AStoreToAVariableDoesNotChangeWhatWasReadOfItBefore)
+{
+    ASSERT_EQ(Run("X:=C; X:=X+1; X:=X*X; Y:X; Z:(C+1)*(C+1);"), 0);
+    for (int i = 0; i < Line(0).GetSize(); ++i)
+        ASSERT_EQ(Line(0)[i], Line(1)[i]) << i;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/gdi/RasterOp.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/TextLayout.h"
+#include "platform/gdi/TextLayoutCache.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
@@ -1036,6 +1037,48 @@ int CDC::DrawText(std::string_view text, LPRECT lpRect, UINT nFormat)
     }
     const bool fromTop = (nFormat & DT_SINGLELINE) && (nFormat & (DT_VCENTER | DT_BOTTOM));
     return fromTop && !lines.empty() ? lines.back().y + lineHeight - lpRect->top : height;
+}
+
+int CDC::DrawCachedText(std::string_view text, LPRECT lpRect, UINT nFormat)
+{
+    QPainter* p = Ctx() ? Ctx()->Painter() : nullptr;
+    if (!p || !lpRect || (nFormat & DT_CALCRECT)) return DrawText(text, lpRect, nFormat);
+    const CFontFace& face = Face();
+    const tagDCATTR& a = Ctx()->attr;
+    const CRect rect(*lpRect);
+    const tagLAID_TEXT& laid =
+        CTextLayoutCache::Shared().Find(face, text, rect.Width(), rect.Height(), nFormat, a.bkMode == OPAQUE);
+    const int lineHeight = face.Metrics().tmHeight;
+    // Like QPainter's own text drawing, clip only a text that reaches outside its rectangle.
+    const bool clipped = !(nFormat & DT_NOCLIP) && !laid.bInside;
+    if (clipped) {
+        p->save();
+        p->setClipRect(CornerRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom), Qt::IntersectClip);
+    }
+    p->setFont(face.Font());
+    p->setPen(ToColor(a.textColor));
+    const qreal top = face.Metrics().tmAscent - face.StaticTextAscent();
+    for (const tagLAID_LINE& line : laid.lines) {
+        const int x = rect.left + line.x;
+        const int y = rect.top + line.y;
+        if (a.bkMode == OPAQUE) p->fillRect(QRect(x, y, line.width, lineHeight), ToColor(a.bkColor));
+        p->drawStaticText(QPointF(x, y + top), line.glyphs);
+        if (line.prefix >= 0) {
+            const QString text = line.glyphs.text();
+            const int left = x + face.TextWidth(text.left(line.prefix));
+            p->fillRect(QRect(left, y + face.Metrics().tmAscent + 1, face.TextWidth(text.mid(line.prefix, 1)), 1),
+                        ToColor(a.textColor));
+        }
+    }
+    if (clipped) p->restore();
+    const int height = static_cast<int>(laid.lines.size()) * lineHeight;
+    const bool fromTop = (nFormat & DT_SINGLELINE) && (nFormat & (DT_VCENTER | DT_BOTTOM));
+    return fromTop && !laid.lines.empty() ? laid.lines.back().y + lineHeight : height;
+}
+
+void CDC::ClearTextLayoutCache()
+{
+    CTextLayoutCache::Shared().Clear();
 }
 
 int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)

@@ -193,6 +193,11 @@ public:
     // text's bottom); DT_CALCRECT only sets the rectangle's right and bottom edges.
     int DrawText(std::string_view text, LPRECT lpRect, UINT nFormat);
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
+    // DrawText through the shared text-layout cache (CTextLayoutCache): for texts drawn again
+    // and again, such as the cells of lists and grids. The same pixels as DrawText.
+    int DrawCachedText(std::string_view text, LPRECT lpRect, UINT nFormat);
+    // Empties that cache: the fonts or the colour scheme changed.
+    static void ClearTextLayoutCache();
     CSize GetTextExtent(std::string_view text) const;
     CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
     BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;

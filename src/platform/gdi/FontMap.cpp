@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -142,6 +143,24 @@ std::string FontKey(const LOGFONT& lf)
 }  // namespace
 
 std::shared_ptr<const CFontFace> CFontMap::Resolve(const LOGFONT& lf)
+{
+    // A list or grid switches among a few fonts for every cell it draws: those are answered
+    // without the key text and the lock.
+    struct tagRecent {
+        LOGFONT lf;
+        std::shared_ptr<const CFontFace> face;
+    };
+    thread_local std::array<tagRecent, 4> recent;
+    thread_local size_t next = 0;
+    for (const tagRecent& r : recent)
+        if (r.face && std::memcmp(&r.lf, &lf, sizeof lf) == 0) return r.face;
+    std::shared_ptr<const CFontFace> face = ResolveShared(lf);
+    recent[next] = {lf, face};
+    next = (next + 1) % recent.size();
+    return face;
+}
+
+std::shared_ptr<const CFontFace> CFontMap::ResolveShared(const LOGFONT& lf)
 {
     static std::mutex lock;
     static std::map<std::string, std::shared_ptr<const CFontFace>> cache;

@@ -16,4 +16,7 @@ class CFontMap {
 public:
     // The realised font of lf, made once per distinct LOGFONT and then shared.
     static std::shared_ptr<const CFontFace> Resolve(const LOGFONT& lf);
+
+private:
+    static std::shared_ptr<const CFontFace> ResolveShared(const LOGFONT& lf);
 };

@@ -7,11 +7,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 #include "BaseObject/InfoBrowserEntry.h"
 #include "chart/ChartColors.h"
 #include "formulas/StkIndiReport.h"
 #include "foundation/ProgramObject.h"
 #include "platform/ui/HeaderDefs.h"
+#include "platform/gdi/DC.h"
 #include "platform/gdi/ImageGrab.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/Menu.h"
@@ -24,6 +27,7 @@
 #include "quotelist/QuoteTableCells.h"
 #include "quotelist/tests/QuoteListTestSupport.h"
 #include "settings/ColorEntries.h"
+#include "settings/ColorFontSchemes.h"
 
 namespace {
 
@@ -457,4 +461,78 @@ TEST_F(SpListHeaderTest, TheHeaderMenuSortsTheColumnItWasOpenedOn)
     list.SendMessage(WM_COMMAND, 32983, 0);
     EXPECT_EQ(SortState(), std::pair(7, 1));
     EXPECT_EQ(rows.stks.front()->GetCode(), "S0");
+}
+
+// The cells' texts come from the shared layout cache: a cell must show its new value, the new
+// list font and the new scheme colours, and a value shown again comes back as it was drawn.
+TEST_F(SpListCtrlDrawTest, CachedCellsRepaintWhenTheirValueFontOrColoursChange)
+{
+    const auto cellImage = [this](int row, int position) {
+        CRect cell;
+        EXPECT_TRUE(list.GetCellRect(row, position, cell));
+        return Paint().copy(cell.left, cell.top, cell.Width(), cell.Height());
+    };
+    // The same cell laid out from nothing: what the cache must give.
+    const auto freshImage = [&](int row, int position) {
+        CDC::ClearTextLayoutCache();
+        return cellImage(row, position);
+    };
+    constexpr int kLast = 3;  // 最新
+    constexpr int kCode = 1;
+    const QImage before = cellImage(0, kLast);
+    EXPECT_EQ(cellImage(0, kLast), before);
+
+    struct Change {
+        const char* name;
+        int position;
+        std::function<void()> apply;
+        std::function<void()> undo;
+    };
+    tagSTK_REPORT& report = rows.stks[0]->GetReport();
+    const float last = report.fLast;
+    const LOGFONT font = g_ColorFontSchemes.GetFont(FONT_QUOTE);
+    const COLORREF codeColour = g_ColorFontSchemes.GetCurrent().crColors[CLR_STK_CODE];
+    const Change changes[] = {
+        {"value", kLast, [&] { report.fLast = last + 1.25f; }, [&] { report.fLast = last; }},
+        {"font", kLast,
+         [&] {
+             LOGFONT bold = font;  // the same height: the same cell, only the face differs
+             bold.lfWeight = FW_BOLD;
+             g_ColorFontSchemes.SetFont(FONT_QUOTE, bold);
+             list.ApplyColorScheme();
+         },
+         [&] {
+             g_ColorFontSchemes.SetFont(FONT_QUOTE, font);
+             list.ApplyColorScheme();
+         }},
+        {"colours", kCode,
+         [&] {
+             g_ColorFontSchemes.GetCurrent().crColors[CLR_STK_CODE] = RGB(0, 255, 0);
+             list.ApplyColorScheme();
+         },
+         [&] {
+             g_ColorFontSchemes.GetCurrent().crColors[CLR_STK_CODE] = codeColour;
+             list.ApplyColorScheme();
+         }},
+    };
+    for (const Change& change : changes) {
+        const QImage old = cellImage(0, change.position);
+        change.apply();
+        const QImage changed = cellImage(0, change.position);
+        SavePicture(changed, std::string("cached-cell-") + change.name);
+        EXPECT_NE(changed, old) << change.name;
+        EXPECT_EQ(changed, freshImage(0, change.position)) << change.name;
+        change.undo();
+        EXPECT_EQ(cellImage(0, change.position), old) << change.name;
+    }
+    // The new code colour reached the pixels.
+    g_ColorFontSchemes.GetCurrent().crColors[CLR_STK_CODE] = RGB(0, 255, 0);
+    list.ApplyColorScheme();
+    const QImage green = cellImage(0, kCode);
+    g_ColorFontSchemes.GetCurrent().crColors[CLR_STK_CODE] = codeColour;
+    list.ApplyColorScheme();
+    int greenPixels = 0;
+    for (int y = 0; y < green.height(); ++y)
+        for (int x = 0; x < green.width(); ++x) greenPixels += green.pixel(x, y) == qRgb(0, 255, 0) ? 1 : 0;
+    EXPECT_GT(greenPixels, 3);
 }

@@ -1,6 +1,7 @@
 // The conditional orders join the program's start-up with the store's run-time services: the
-// command table the order pane shows and the manager that fills it are made and tc.db is opened
-// (made or brought up to date at every start); the exit destroys them, the manager first.
+// command table the order pane shows and the manager that fills it are made, tc.db is opened
+// (made or brought up to date at every start) and the order defaults of the contracts are
+// read; the exit destroys them, the manager first.
 #include <memory>
 
 #include "foundation/ProgramObject.h"
@@ -29,6 +30,7 @@ bool JoinStartup()
         [] {
             RunObjects() = std::make_unique<tagORDER_OBJECTS>();
             RunObjects()->manager->OpenDatabase();
+            RunObjects()->manager->InitVarietyConfigs();
         },
         [] { RunObjects().reset(); });
 }

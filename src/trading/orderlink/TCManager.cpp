@@ -1,13 +1,17 @@
 #include "trading/orderlink/TCManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <tuple>
 
+#include "foundation/DebugOutput.h"
 #include "foundation/NumberText.h"
 #include "foundation/SqliteResultSet.h"
 #include "foundation/TimeHelpers.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/SingleLock.h"
+#include "trading/orderlink/TcFields.h"
 #include "trading/orderlink/TradeCommandTable.h"
 
 IMPLEMENT_DYNAMIC(CTCManager, CObject)
@@ -19,14 +23,33 @@ constexpr const char* kCommandValues =
     "$companyID,$clientID,$jysdm,$label,$command,$action,$wtjg,$wtsl,$dynaIndex,$cmpDirect,$trigerPrice,"
     "$productDay,$sourceHtxh,$execHtxh,$stat,$jybm)";
 
-std::string Today()
-{
-    return std::to_string(TimeToDateInt(Time32Now(), 1));
-}
-
 bool PriceBefore(const CTradeCommand* held, const std::string& label)
 {
     return held->label < label;
+}
+
+void LogFailure(const char* operation, const std::string& error)
+{
+    OutputDebugLine(std::string("error CTCManager::") + operation + ": " + error);
+}
+
+// The local time of the day "YYYYMMDD" at the clock time; -1 for a text that is no date or a
+// time outside 1970..2038.
+time32_t LocalTimeOfDay(const std::string& day, int hour, int minute, int second)
+{
+    if (day.size() != 8 || !std::all_of(day.begin(), day.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return -1;
+    std::tm tm{};
+    tm.tm_year = std::stoi(day.substr(0, 4)) - 1900;
+    tm.tm_mon = std::stoi(day.substr(4, 2)) - 1;
+    tm.tm_mday = std::stoi(day.substr(6, 2));
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    const int month = tm.tm_mon;
+    const time32_t time = MkTime32(&tm);
+    return tm.tm_mon == month ? time : -1;  // a day the month lacks rolls into the next
 }
 
 using FollowKey = std::tuple<const std::string&, int>;
@@ -34,13 +57,6 @@ using FollowKey = std::tuple<const std::string&, int>;
 bool FollowBefore(const CTradeCommand* held, const FollowKey& key)
 {
     return FollowKey(held->sourceHtxh, held->idx) < key;
-}
-
-// A NULL reads as an empty text; a column the row lacks too.
-std::string TextOf(const CSqliteRow& row, int column)
-{
-    const CSqliteField field = row.GetField(column);
-    return field.GetText() ? field.GetText() : "";
 }
 
 }  // namespace
@@ -134,31 +150,34 @@ void CTCManager::LoadCommandsWhere(const std::string& clause, std::vector<CTrade
         return;
     CSqliteRow row;
     row.SetKeepNull(false);
-    while (rows.MoveNext(row))
-        commands.push_back(ReadCommand(row));
+    while (rows.MoveNext(row)) {
+        CTradeCommand command;
+        ReadCommand(row, 0, command);
+        commands.push_back(command);
+    }
 }
 
-CTradeCommand CTCManager::ReadCommand(const CSqliteRow& row)
+void CTCManager::ReadCommand(const CSqliteRow& row, int firstColumn, CTradeCommand& command)
 {
-    CTradeCommand command;
-    command.idx = static_cast<int>(row.GetField(0).AsULong());
-    command.companyID = TextOf(row, 1);
-    command.clientID = TextOf(row, 2);
-    command.jysdm = TextOf(row, 3);
-    command.label = TextOf(row, 4);
-    command.command = row.GetField(5).AsInt();
-    command.action = row.GetField(6).AsInt();
-    command.wtjg = row.GetField(7).AsFloat();
-    command.wtsl = static_cast<int>(row.GetField(8).AsLong());
-    command.dynaIndex = row.GetField(9).AsInt();
-    command.cmpDirect = row.GetField(10).AsInt();
-    command.trigerPrice = row.GetField(11).AsFloat();
-    command.productDay = TextOf(row, 12);
-    command.sourceHtxh = TextOf(row, 13);
-    command.execHtxh = TextOf(row, 14);
-    command.stat = row.GetField(15).AsInt();
-    command.jybm = TextOf(row, 16);
-    return command;
+    const auto field = [&](int column) { return row.GetField(firstColumn + column); };
+    const auto text = [&](int column) { return ReadFieldText(row, firstColumn + column); };
+    command.idx = static_cast<int>(field(0).AsULong());
+    command.companyID = text(1);
+    command.clientID = text(2);
+    command.jysdm = text(3);
+    command.label = text(4);
+    command.command = field(5).AsInt();
+    command.action = field(6).AsInt();
+    command.wtjg = field(7).AsFloat();
+    command.wtsl = static_cast<int>(field(8).AsLong());
+    command.dynaIndex = field(9).AsInt();
+    command.cmpDirect = field(10).AsInt();
+    command.trigerPrice = field(11).AsFloat();
+    command.productDay = text(12);
+    command.sourceHtxh = text(13);
+    command.execHtxh = text(14);
+    command.stat = field(15).AsInt();
+    command.jybm = text(16);
 }
 
 int CTCManager::SaveCommand(CTradeCommand& command)
@@ -240,4 +259,56 @@ std::string CTCManager::NewLocalSourceNumber()
         || !rows.MoveNext(row))
         return "-1";
     return std::to_string(std::min(row.GetField(0).AsLong(), 0L) - 1);
+}
+
+std::string CTCManager::Today()
+{
+    return std::to_string(TimeToDateInt(Time32Now(), 1));
+}
+
+bool CTCManager::Execute(const char* operation, const std::string& sql)
+{
+    std::string error;
+    if (m_db.ExecSQL(sql, error))
+        return true;
+    LogFailure(operation, error);
+    return false;
+}
+
+bool CTCManager::Select(const char* operation, CSqliteResultSet& rows, const std::string& sql)
+{
+    std::string error;
+    if (m_db.GetTable(rows, sql, error))
+        return true;
+    LogFailure(operation, error);
+    return false;
+}
+
+bool CTCManager::InTransaction(const char* operation, const std::function<bool()>& work)
+{
+    std::string error;
+    if (!m_db.BeginTransaction(error)) {
+        LogFailure(operation, error);
+        return false;
+    }
+    if (work()) {
+        if (m_db.CommitTransaction(error))
+            return true;
+        LogFailure(operation, error);
+    }
+    m_db.RollbackTransaction(error);
+    return false;
+}
+
+bool CTCManager::BindDayRange(const char* operation, const std::string& first, const std::string& last)
+{
+    const time32_t from = LocalTimeOfDay(first, 0, 0, 0);
+    const time32_t to = LocalTimeOfDay(last, 23, 59, 59);
+    if (from < 0 || to < 0) {
+        LogFailure(operation, "no day range " + first + " to " + last);
+        return false;
+    }
+    m_db.Param("from") = std::to_string(from);
+    m_db.Param("to") = std::to_string(to);
+    return true;
 }

@@ -1,25 +1,42 @@
 // CTCManager: the conditional-order manager. It owns tc.db and every conditional order of the
 // run: each is in the id map and in one of two sorted lists the engine thread walks (price
 // commands by label, follow-fill commands by source order and idx), and a copy of each is a row
-// of the command table it was given, which must outlive it. Every member takes the
-// conditional-order lock (the table's, recursive) for its whole work; a caller that keeps a
-// command pointer or a list position holds the lock for as long as it uses them. Commands are
-// never dropped during a run. No copies.
+// of the command table it was given, which must outlive it. It also keeps the trading records
+// of tc.db: the contract list, the order defaults of each contract (held here, sorted, for the
+// order pane), the alert log, the fills, history months and positions of each account and the
+// one-key order entries. Every member takes the conditional-order lock (the table's, recursive)
+// for its whole work; a caller that keeps a command or settings pointer or a list position
+// holds the lock for as long as it uses them. Commands are never dropped during a run. Every
+// value reaches a statement as a bound parameter; a failed statement is logged, leaves the
+// caller's lists as they were and, inside a save of several rows, rolls the whole save back.
+// No copies.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "foundation/SqliteDatabase.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Object.h"
 #include "trading/orderlink/TradeCommand.h"
+#include "trading/orderlink/VarietyConfig.h"
 
+class CCjInfo;
 class CCriticalSection;
+class CKeepingInfo;
+class CSqliteResultSet;
 class CSqliteRow;
+class CTcHis;
 class CTradeCommandTable;
+class CVarietyInfo;
+class CWtInfo;
+struct tagAUTOTRADE_LOG;
+struct tagAUTOTRADE_ORDER;
 struct tagTC_TABLE;
 
 class CTCManager : public CObject {
@@ -74,6 +91,74 @@ public:
     // created together that follow no broker order.
     std::string NewLocalSourceNumber();
 
+    // The contract list (TCManagerVarieties.cpp). Save replaces the stored list by this one;
+    // false, the stored one kept, when a statement failed. Load rebuilds the list from the
+    // stored one, in the order of their quote labels, and maps each broker label to its quote
+    // label; false, both as they were, when the query failed.
+    bool SaveVarietyInfo(const std::vector<CVarietyInfo>& contracts);
+    bool LoadVarietyInfo(std::vector<CVarietyInfo>& contracts,
+                         std::unordered_map<std::string, std::string>& labelMap);
+    // The order defaults in display form: the default row under CVarietyConfig::kDefaultKey
+    // twice, a distance that its percentage overrides (and the price offset of any close mode
+    // but "0") as CVarietyConfig::kIgnored. Load fills the array and the manager's sorted list.
+    bool LoadVarietyConfigs(std::vector<CVarietyConfig>& configs);
+    void InitVarietyConfigs();
+    // Replaces the stored rows by the array, then reloads the array in display form. False,
+    // with the stored rows and the array kept, when a row has no close mode or a statement
+    // failed.
+    bool SaveVarietyConfigs(std::vector<CVarietyConfig>& configs);
+    // The contract's defaults, else the default row, else null; the manager's, until the next
+    // load.
+    const CVarietyConfig* FindVarietyConfig(const std::string& jysdm, const std::string& label) const;
+
+    // The alert log. A comment is cut to kAlertCommentBytes bytes of code page 950, at a
+    // character boundary. Load gives every account's rows of the days from and to
+    // ("YYYYMMDD"), oldest first.
+    static constexpr size_t kAlertCommentBytes = 254;
+    bool AddAlertLog(const tagAUTOTRADE_ORDER& order, const std::string& companyID, const std::string& clientID,
+                     const std::string& jysdm, const std::string& label, int wtsl, float actualWtjg, int isSended,
+                     const std::string& comment);
+    bool LoadAlertLog(std::vector<tagAUTOTRADE_LOG>& logs, const std::string& from, const std::string& to);
+
+    // The fills of an account (TCManagerFills.cpp). A fill of the day is filed under its Day,
+    // or today when it has none; filed again with other lots it gets them (and its time, unless
+    // the new one is empty). Load gives the account's fills filed today.
+    bool SaveTodayFill(const std::string& companyID, const std::string& clientID, const CCjInfo& fill);
+    bool LoadTodayFills(const std::string& companyID, const std::string& clientID, std::vector<CCjInfo>& fills);
+    // History fills, one row per day and fill number; the query gives the days first to last
+    // ("YYYYMMDD") by day, then order number, without fill numbers.
+    bool SaveHisFill(const std::string& companyID, const std::string& clientID, const CCjInfo& fill);
+    bool QueryHisFills(const std::string& companyID, const std::string& clientID, const std::string& first,
+                       const std::string& last, std::vector<CCjInfo>& fills);
+    // The months (YYYYMM) whose history fills are on disk; the current month is never recorded.
+    // Load adds the account's to the set.
+    bool SaveFillMonths(const std::string& companyID, const std::string& clientID, const std::set<int>& months);
+    bool LoadFillMonths(std::set<int>& months, const std::string& companyID, const std::string& clientID);
+    // The last known positions of an account, replaced as a whole (the totals row, with no
+    // label, is not kept); an empty clientID saves nothing. Load appends the account's.
+    bool SaveKeepingInfo(const std::string& companyID, const std::string& clientID,
+                         const std::vector<CKeepingInfo>& positions);
+    bool LoadKeepingInfo(const std::string& companyID, const std::string& clientID,
+                         std::vector<CKeepingInfo>& positions);
+    // Logs a change of a contract's position with the current time.
+    bool AddKeepingHis(const std::string& companyID, const std::string& clientID, const CKeepingInfo& position);
+    // The account's logged conditional-order changes of the days first to last, oldest first;
+    // they replace the list's contents.
+    bool QueryHistory(std::vector<CTcHis>& logs, const std::string& first, const std::string& last,
+                      const std::string& companyID, const std::string& clientID);
+    // Around a run of SaveHisFill, so one answer is written at once.
+    bool BeginTrans();
+    bool CommitTrans();
+
+    // The one-key order entries (TCManagerOneKey.cpp), one per account, contract, side and
+    // open/close (an entry's BS and OpenClose are the numbers 0 and 1). An empty clientID names
+    // no account: nothing is stored, deleted or loaded for it. Load replaces the list by the
+    // account's entries of that side and open/close, in the order they were stored.
+    bool SaveOneKeyOrder(const std::string& companyID, const std::string& clientID, const CWtInfo& entry);
+    bool DeleteOneKeyOrder(const std::string& companyID, const std::string& clientID, const CWtInfo& entry);
+    bool LoadOneKeyOrders(const std::string& companyID, const std::string& clientID, int bs, int openClose,
+                          std::vector<CWtInfo>& entries);
+
 private:
     bool OpenDatabaseFile();
     bool IsDatabase();
@@ -88,9 +173,21 @@ private:
     // The first column of the first row as an integer; 0 without one.
     int QueryInt(const std::string& sql);
 
+    // Statements of the stores: a failure is logged under the operation's name.
+    bool Execute(const char* operation, const std::string& sql);
+    bool Select(const char* operation, CSqliteResultSet& rows, const std::string& sql);
+    // Runs the work in a transaction, committed when it succeeded, else rolled back.
+    bool InTransaction(const char* operation, const std::function<bool()>& work);
+    // "YYYYMMDD" of the local clock.
+    static std::string Today();
+    // Binds "from" and "to" to 00:00:00 of the first and 23:59:59 of the last day, local time;
+    // false for a day that is no date.
+    bool BindDayRange(const char* operation, const std::string& first, const std::string& last);
+
     // The clause is fixed text of this class; its values are bound parameters set before.
     void LoadCommandsWhere(const std::string& clause, std::vector<CTradeCommand>& commands);
-    static CTradeCommand ReadCommand(const CSqliteRow& row);
+    // The seventeen columns of a command from the given one on.
+    static void ReadCommand(const CSqliteRow& row, int firstColumn, CTradeCommand& command);
     void BindCommand(const CTradeCommand& command);
     // The table row of a command taken in, -1 when a held one changed; none when the
     // statement failed.
@@ -102,4 +199,5 @@ private:
     std::unordered_map<int, CTradeCommand*> m_byIdx;
     std::vector<CTradeCommand*> m_priceCommands;   // kinds 0-3, by label
     std::vector<CTradeCommand*> m_followCommands;  // kind 4, by sourceHtxh, then idx
+    std::vector<CVarietyConfig> m_varietyConfigs;  // by jysdm, then label
 };

@@ -11,6 +11,10 @@ class CVarietyConfig : public CObject {
     DECLARE_DYNAMIC(CVarietyConfig)
 
 public:
+    // The keys of the default row as shown, and the text of a value that does not apply.
+    static constexpr const char* kDefaultKey = "默認";
+    static constexpr const char* kIgnored = "忽略";
+
     std::string jysdm;
     std::string label;
     std::string defaultWtsl;          // lots

@@ -3,6 +3,7 @@
 #include "GdiTestSupport.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/FontFace.h"
+#include "platform/gdi/TextLayoutCache.h"
 
 namespace {
 
@@ -184,3 +185,81 @@ TEST_F(TextTest, TextOutAlignsAndFillsItsBackgroundWhenOpaque)
 }
 
 }  // namespace
+
+// The cached drawing of a text must give exactly what DrawText draws, whatever the format.
+TEST_F(TextTest, CachedTextDrawsTheSamePixelsAsDrawText)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        UINT format;
+        int bkMode;
+        CRect rect;
+    };
+    const Case cases[] = {
+        {"left", "台積電 2330", DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, TRANSPARENT, CRect(3, 4, 120, 24)},
+        {"right", "1,234.50", DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX, TRANSPARENT, CRect(10, 30, 150, 50)},
+        {"centre", "漲停", DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX, TRANSPARENT, CRect(0, 60, 100, 90)},
+        {"opaque", "-0.35", DT_SINGLELINE | DT_RIGHT, OPAQUE, CRect(20, 100, 140, 118)},
+        {"overflow", "成交量放大成交量放大成交量放大", DT_SINGLELINE | DT_NOPREFIX, TRANSPARENT, CRect(5, 120, 60, 136)},
+        {"ellipsis", "台積電漲停板成交量", DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, TRANSPARENT, CRect(5, 140, 70, 156)},
+        {"lines", "委買\n委賣 alpha beta", DT_WORDBREAK, TRANSPARENT, CRect(80, 120, 150, 190)},
+        {"prefix", "&File 檔案", DT_SINGLELINE, TRANSPARENT, CRect(0, 170, 90, 190)},
+    };
+    CTextLayoutCache::Shared().Clear();
+    for (const Case& c : cases) {
+        CCanvas plain(200, 200);
+        CCanvas laid(200, 200);    // the first cached drawing lays the text out
+        CCanvas cached(200, 200);  // the second takes it from the cache
+        for (CCanvas* canvas : {&plain, &laid, &cached}) {
+            SelectFont(canvas->dc(), -14, "細明體");
+            canvas->dc().SetBkMode(c.bkMode);
+            canvas->dc().SetBkColor(RGB(255, 255, 0));
+            canvas->dc().SetTextColor(RGB(200, 0, 0));
+        }
+        CRect a = c.rect;
+        CRect b = c.rect;
+        const int drawn = plain.dc().DrawText(c.text, &a, c.format);
+        EXPECT_EQ(laid.dc().DrawCachedText(c.text, &b, c.format), drawn) << c.name;
+        EXPECT_EQ(cached.dc().DrawCachedText(c.text, &b, c.format), drawn) << c.name;
+        EXPECT_EQ(laid.image(), plain.image()) << c.name << " " << plain.Grab(m_dir, c.name) << " "
+                                               << laid.Grab(m_dir, std::string(c.name) + "-laid");
+        EXPECT_EQ(cached.image(), plain.image()) << c.name << " " << cached.Grab(m_dir, std::string(c.name) + "-cached");
+    }
+}
+
+TEST_F(TextTest, CachedTextFollowsTheColourAndFontOfTheContext)
+{
+    CCanvas canvas(120, 30);
+    CTextLayoutCache::Shared().Clear();
+    SelectFont(canvas.dc(), -14, "細明體");
+    canvas.dc().SetBkMode(TRANSPARENT);
+    CRect rect(0, 0, 120, 30);
+    canvas.dc().SetTextColor(RGB(255, 0, 0));
+    canvas.dc().DrawCachedText("123.45", &rect, DT_SINGLELINE | DT_VCENTER);
+    EXPECT_EQ(CTextLayoutCache::Shared().GetCount(), 1u);
+    const int red = canvas.Count(RGB(255, 0, 0));
+    EXPECT_GT(red, 0);
+    // The same text in another colour comes from the same entry.
+    canvas.dc().SetTextColor(RGB(0, 0, 255));
+    canvas.dc().DrawCachedText("123.45", &rect, DT_SINGLELINE | DT_VCENTER);
+    EXPECT_EQ(CTextLayoutCache::Shared().GetCount(), 1u);
+    EXPECT_EQ(canvas.Count(RGB(0, 0, 255)), red);
+    EXPECT_EQ(canvas.Count(RGB(255, 0, 0)), 0);
+    // Another font of the same height is another entry, drawn in that font.
+    const LOGFONT bold = MakeLogFont(-14, "細明體", FW_BOLD);
+    CFont boldFont;
+    boldFont.CreateFontIndirect(&bold);
+    CCanvas cached(120, 30);
+    CCanvas plain(120, 30);
+    for (CCanvas* c : {&cached, &plain}) {
+        c->dc().SelectObject(&boldFont);
+        c->dc().SetBkMode(TRANSPARENT);
+    }
+    cached.dc().DrawCachedText("123.45", &rect, DT_SINGLELINE | DT_VCENTER);
+    plain.dc().DrawText("123.45", &rect, DT_SINGLELINE | DT_VCENTER);
+    EXPECT_EQ(CTextLayoutCache::Shared().GetCount(), 2u);
+    EXPECT_EQ(cached.image(), plain.image());
+    CTextLayoutCache::Shared().Clear();
+    EXPECT_EQ(CTextLayoutCache::Shared().GetCount(), 0u);
+}
