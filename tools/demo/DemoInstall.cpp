@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "DemoRecordedDays.h"
 #include "SimClock.h"
 #include "SimSecurities.h"
+#include "alerts/RadarArray.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -296,7 +298,24 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
     layout.AddItem(chart);
     const std::string path = CProgramObject<CAppPaths>::Get()->UserDir + kDefaultLayoutFile;
     const bool saved = index && layout.SaveFile(path);
-    ReleaseStkData(store);
     if (!saved) error = index ? "cannot write " + path : std::string("the store has no TAIEX");
-    return saved;
+    const bool radar = saved && WriteMarketRadar(store, error);
+    ReleaseStkData(store);
+    return radar;
+}
+
+// The market radar watches the stock blocks of both stock markets from the first start.
+bool CDemoInstall::WriteMarketRadar(const CStkData& store, std::string& error) const
+{
+    std::vector<CStkBlock*> blocks;
+    for (const char* name : {"上市股票", "上櫃股票"})
+        if (CStkBlock* block = store.FindBlockByName(name)) blocks.push_back(block);
+    g_Options.MarketRadar.bAutoRun = 1;
+    CRadarArray radar(CRadarArray::kMarketList, g_Options.MarketRadar, CProgramObject<CAppPaths>::Get()->UserDir);
+    radar.MonitorBlocks(std::move(blocks));
+    if (radar.GetBlocks().empty() || !radar.Save()) {
+        error = "cannot write " + radar.GetPath();
+        return false;
+    }
+    return true;
 }
