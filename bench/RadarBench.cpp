@@ -109,7 +109,7 @@ struct tagRADAR_BENCH {
     CRadarArray watchSet {CRadarArray::kWatchList, watchRules, folder};
     CRadarMini tracker {marketRules};
     CRadarBatchSteps steps {marketSet, watchSet, tracker};
-    int lastHits = 0;  // of both sets in the latest pass
+    int lastHits = 0;  // of both sets in the latest pass with the radar
 
     tagRADAR_BENCH()
     {
@@ -170,7 +170,8 @@ struct tagRADAR_BENCH {
     }
     void Restart()
     {
-        lastHits = marketSet.GetSize() + watchSet.GetSize();
+        if (marketSet.GetSize() + watchSet.GetSize() > 0)
+            lastHits = marketSet.GetSize() + watchSet.GetSize();
         for (std::size_t i = 0; i < stks.size(); ++i) {
             stks[i]->GetReport() = starts[i];
             stks[i]->SetRadarScanTime(0);

@@ -12,6 +12,7 @@
 #include "SimClock.h"
 #include "SimSecurities.h"
 #include "alerts/RadarArray.h"
+#include "alerts/RadarRules.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -311,6 +312,9 @@ bool CDemoInstall::WriteMarketRadar(const CStkData& store, std::string& error) c
     for (const char* name : {"上市股票", "上櫃股票"})
         if (CStkBlock* block = store.FindBlockByName(name)) blocks.push_back(block);
     g_Options.MarketRadar.bAutoRun = 1;
+    // The simulated market has no volume ratio (it stays 0): new day highs and lows count without.
+    g_Options.MarketRadar.fParams[kRuleHighVolRatio] = 0;
+    g_Options.MarketRadar.fParams[kRuleLowVolRatio] = 0;
     CRadarArray radar(CRadarArray::kMarketList, g_Options.MarketRadar, CProgramObject<CAppPaths>::Get()->UserDir);
     radar.MonitorBlocks(std::move(blocks));
     if (radar.GetBlocks().empty() || !radar.Save()) {

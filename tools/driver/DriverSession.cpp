@@ -225,6 +225,9 @@ void CDriverSession::OnStart()
         }
         Send(CDriverPacketWriter::V6Records(V6_STK_LIST, list));
     }
+    // The simulation keeps no ticks the program lacks: every market's ticks are whole, and the
+    // program follows them live (the movement radar among others), from the start.
+    Send(CDriverPacketWriter::BackfillDone(GetSimMarkets()));
     Step();
 }
 

@@ -135,14 +135,15 @@ private:
 };
 
 // Starts the driver for the program and the market: ready, then the start command answered by
-// the login state, the three security lists and a round of quotes of the three markets.
+// the login state, the three security lists, their finished back-fill and a round of quotes of
+// the three markets.
 void StartMarket(CProgramComm& program, CProcess& driver, const std::vector<std::string>& args)
 {
     ASSERT_TRUE(driver.Start(args));
     program.SetAllowedPeer(driver.GetPid());
     ASSERT_TRUE(program.WaitFor(1));
     program.Command(DRV_CMD_START);
-    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 3));
+    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 1 + 3));
 }
 
 // The first quote record of the first round of quotes.
@@ -177,15 +178,17 @@ TEST(DriverProgram, ARecordedSessionIsReplayedPacketForPacket)
     ASSERT_TRUE(program.WaitFor(1));
     EXPECT_EQ(TypeOf(program.Packets()[0]), DRV_PKT_READY);
     program.Command(DRV_CMD_START);
-    // The login state, three security lists and two rounds of quotes of three markets.
-    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 6));
+    // The login state, three security lists, their markets' finished back-fill and two rounds of
+    // quotes of three markets.
+    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 1 + 6));
     program.Command(DRV_CMD_STOP);
     ASSERT_TRUE(recorder.Wait(20000));
     EXPECT_EQ(recorder.GetExitCode(), 0u);
     const std::vector<Bytes> recorded = program.Packets();
     EXPECT_EQ(TypeOf(recorded[1]), DRV_PKT_LOGIN);
     EXPECT_EQ(ReadWire<std::int32_t>(recorded[2].data() + 4), V6_STK_LIST);
-    EXPECT_EQ(ReadWire<std::int32_t>(recorded[5].data() + 4), V6_QUOTES);
+    EXPECT_EQ(TypeOf(recorded[5]), DRV_PKT_BATCH);
+    EXPECT_EQ(ReadWire<std::int32_t>(recorded[6].data() + 4), V6_QUOTES);
 
     CProcess player;
     ASSERT_TRUE(player.Start(DriverArgs({"--replay", recording})));
