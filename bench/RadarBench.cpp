@@ -2,7 +2,8 @@
 // trade for each of 2,000 securities) through the driver link's OnQuotesV6 with both radar sets
 // running, every rule on and every security watched by both, beside BM_QuoteUpdateOnly: the same
 // quotes through a second link that the radar has not joined. The securities' quote records, the
-// radar's previous tick times and the hits go back to their start after every pass, untimed.
+// radar's previous tick times, the pending ticks and the hits go back to their start after every
+// pass, untimed.
 #include <benchmark/benchmark.h>
 
 #include "MedianRatioReporter.h"
@@ -26,6 +27,9 @@
 #include "alerts/RadarBatchSteps.h"
 #include "alerts/RadarMini.h"
 #include "app/MarketInfos.h"
+#include "history/HisStoreLink.h"
+#include "history/TickStore.h"
+#include "history/TickWriter.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverPackets.h"
 #include "quotedriver/STKDRV.h"
@@ -67,7 +71,7 @@ tagV6_REPORT NextQuote(const StkHandle& stk, tagSIM_DAY& day, int open, int tick
     day.price = std::max(100, day.price + static_cast<int>(random() % 7) * 5 - 15);
     day.high = std::max(day.high, day.price);
     day.low = std::min(day.low, day.price);
-    const int lots = random() % 50 == 0 ? 600 + static_cast<int>(random() % 1000) : 1 + static_cast<int>(random() % 20);
+    const int lots = random() % 50 == 0 ? 600 + static_cast<int>(random() % 1000) : 1 + static_cast<int>(random() % 5);
     day.volume += lots;
     const int seconds = 9 * 3600 + tick * 5;
     tagV6_REPORT r {};
@@ -94,6 +98,9 @@ tagV6_REPORT NextQuote(const StkHandle& stk, tagSIM_DAY& day, int open, int tick
 struct tagRADAR_BENCH {
     CStkData store;
     CStkMarket* market = nullptr;
+    CTickWriter writer;
+    std::shared_ptr<CTickStore> ticks;
+    CHisStoreLink history {writer};
     CMarketInfos definitions;
     CStkDataDriverStore driverStore {store, definitions};
     CBenchDriverHost host;
@@ -120,6 +127,11 @@ struct tagRADAR_BENCH {
         config->Load(kConfig);
         market->SetConfig(config);
         market->m_feedState.bBackfilling = true;
+        // The ticks stay pending in the securities, as between two runs of the tick writer.
+        writer.SetPostFunction([](UINT, WPARAM, LPARAM) {});
+        ticks = std::make_shared<CTickStore>(*market, writer);
+        market->SetTickStore(ticks);
+        SetStkHisLink(&history);
         for (CSTKDRV* link : {&withRadar, &quoteOnly}) {
             link->SetHost(&host);
             link->SetStore(&driverStore);
@@ -137,6 +149,8 @@ struct tagRADAR_BENCH {
             link->SetStore(nullptr);
             link->SetHost(nullptr);
         }
+        SetStkHisLink(nullptr);
+        market->SetTickStore(nullptr);
     }
 
     void MakeDay()
@@ -176,6 +190,7 @@ struct tagRADAR_BENCH {
             stks[i]->GetReport() = starts[i];
             stks[i]->SetRadarScanTime(0);
         }
+        ticks->ClearStks(stks);
         marketSet.DeleteAll();
         watchSet.DeleteAll();
     }

@@ -26,19 +26,7 @@ protected:
     }
     void TearDown() override { SetBlockRadarLink(nullptr); }
 
-    // A trade of 600 lots at 5 (a big buy for both sets, and nothing else) at the previous
-    // price, the security's previous tick gap seconds before.
-    tagDRV_RADAR_TICK Trade(const StkHandle& stk, time32_t gap = 3)
-    {
-        tagSTK_REPORT& r = stk->GetReport();
-        r.fPrevClose = r.fOpen = r.fLast = 5;
-        r.fCurVolume = 600;
-        r.fVolumeRatio = 0.5f;
-        r.fBuyPrice[0] = 4.99f;
-        r.fSellPrice[0] = 5.01f;
-        return {.stk = stk, .time = kNow, .prevTickTime = kNow - gap, .prevLast = 5, .prevBid1 = 4.99f,
-                .prevAsk1 = 5.01f, .prevHigh = 5.1f, .prevLow = 4.9f, .prevVolume = 1000, .nDirection = 128};
-    }
+    tagDRV_RADAR_TICK Trade(const StkHandle& stk, time32_t gap = 3) { return RadarBigBuy(stk, kNow, gap); }
     StkHandle Member(const std::string& label, CStkBlock* block)
     {
         const StkHandle stk = m_store.Stk(label);

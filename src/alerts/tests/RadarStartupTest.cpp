@@ -46,20 +46,12 @@ protected:
     }
     ~RadarStartupTest() override { g_Options.MarketRadar = tagRADAR_OPTIONS {}; }
 
-    // A batch of one big buy of the security, three seconds after its previous trade.
+    // A batch of one big buy of the security.
     void BigBuy(const StkHandle& stk, time32_t time)
     {
-        tagSTK_REPORT& r = stk->GetReport();
-        r.fPrevClose = r.fOpen = r.fLast = 5;
-        r.fCurVolume = 600;
-        r.fVolumeRatio = 0.5f;
-        r.fBuyPrice[0] = 4.99f;
-        r.fSellPrice[0] = 5.01f;
         tagDRV_LINK_ENTRIES& link = m_link->Entries();
         link.radarBatchStart.Each();
-        link.radarTick.Each({.stk = stk, .time = time, .prevTickTime = time - 3, .prevLast = 5, .prevBid1 = 4.99f,
-                             .prevAsk1 = 5.01f, .prevHigh = 5.1f, .prevLow = 4.9f, .prevVolume = 1000,
-                             .nDirection = 128});
+        link.radarTick.Each(RadarBigBuy(stk, time));
         link.radarBatchEnd.Each(nullptr);
     }
 

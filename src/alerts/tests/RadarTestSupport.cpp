@@ -51,3 +51,15 @@ CStkBlock* CRadarTestStore::Block(const std::string& name)
         return found;
     return m_custom->AppendBlock(std::make_unique<CStkBlock>(name, STK_TYPE_CUSTOM));
 }
+
+tagDRV_RADAR_TICK RadarBigBuy(const StkHandle& stk, time32_t time, time32_t gap)
+{
+    tagSTK_REPORT& r = stk->GetReport();
+    r.fPrevClose = r.fOpen = r.fLast = 5;
+    r.fCurVolume = 600;
+    r.fVolumeRatio = 0.5f;
+    r.fBuyPrice[0] = 4.99f;
+    r.fSellPrice[0] = 5.01f;
+    return {.stk = stk, .time = time, .prevTickTime = time - gap, .prevLast = 5, .prevBid1 = 4.99f,
+            .prevAsk1 = 5.01f, .prevHigh = 5.1f, .prevLow = 4.9f, .prevVolume = 1000, .nDirection = 128};
+}

@@ -13,6 +13,7 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkType.h"
 #include "platform/base/Clock.h"
+#include "quotedriver/DriverLinkEntries.h"
 
 // 2024-03-15 10:00 and that day's 00:00, Taipei time.
 constexpr time32_t kNow = 1710468000;
@@ -41,3 +42,7 @@ public:
     CStkData m_store;
     CStkType* m_custom = nullptr;
 };
+
+// A trade of 600 lots at 5 (a big buy for both sets' default rules, and nothing else) at the
+// previous price, the security's previous tick gap seconds before; its quote record holds it.
+tagDRV_RADAR_TICK RadarBigBuy(const StkHandle& stk, time32_t time, time32_t gap = 3);
