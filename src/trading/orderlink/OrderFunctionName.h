@@ -5,9 +5,7 @@
 #include <string>
 
 enum EOrderFunction : short {
-    kFunctionPing = 20,
     kFunctionSessionKey = 100,
-    kFunctionLogin = 6011,
     kFunctionOrderPush = 8002,
     kFunctionCancelPush = 8003,
     kFunctionFillPush = 8008,

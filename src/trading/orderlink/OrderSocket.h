@@ -42,7 +42,6 @@ public:
     // The fixed key of the function-100 push (8 ASCII digits), shared with the server.
     void SetPushKey(const std::string& strPushKey) { m_strPushKey = strPushKey; }
     bool HasConnectionKey() const { return m_bKeyReceived; }
-    const std::string& GetLocalAddress() const { return m_strLocalAddress; }
     // "R|" + local address + "| |": the start of every request text.
     const std::string& GetRequestPrefix() const { return m_strRequestPrefix; }
     // The head of the packet last cut from the stream.
