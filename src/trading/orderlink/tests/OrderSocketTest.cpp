@@ -112,6 +112,9 @@ TEST_F(COrderSocketTest, TheStreamIsCutIntoItsPacketsWhateverTheChunks)
         {"a chunk of fewer than 20 bytes first", "key\nflush\npacket 6030 2 <d/>\nflush 9\n",
          {kKeyPush, {6030, 2, "<d/>"}}},
         {"an empty body", "key\nempty 6012 3\n", {kKeyPush, {6012, 3, ""}}},
+        // Four bytes that are no zlib stream: dropped, and the stream goes on.
+        {"a body that does not inflate", "key\nraw fdfdfdfd01000000000000007c17000018000000deadbeef\npacket 6012 2 <after/>\n",
+         {kKeyPush, {6012, 2, "<after/>"}}},
         {"an answer compressed far beyond ten to one", "key\nrepeat 6013 4 20000 <item>Htxh</item>\n",
          {kKeyPush, {6013, 4, big}}},
     };
