@@ -161,9 +161,10 @@ void COrderSocket::HandlePacket(std::uint32_t nTotalLength)
                         std::to_string(m_head.function) + " does not inflate; dropped");
         return;
     }
+    // A push that deciphers to nothing gives no key: requests would go out under the empty one.
     if (m_head.function == kFunctionSessionKey) {
         m_strKey = text;
-        m_bKeyReceived = true;
+        m_bKeyReceived = !text.empty();
     }
     OnAnswer(Cp950ToUtf8(text));
 }

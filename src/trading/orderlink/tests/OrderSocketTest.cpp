@@ -162,14 +162,19 @@ TEST_F(COrderSocketTest, AHeadOutOfFrameDisconnectsWithoutDispatchAndTheNextConn
 
 TEST_F(COrderSocketTest, NothingIsSentBeforeTheKeyPushOfThisConnection)
 {
-    const auto server = StartServer("connect 1\nwait 300\nkey\non 6012\nreply <ok/>\nclose\nconnect 2\n");
+    // First a key push that deciphers to nothing, which gives no key.
+    const auto server =
+        StartServer("connect 1\nempty 100 0\nflush\nwait 300\nkey\non 6012\nreply <ok/>\nclose\nconnect 2\n");
     CRecordingOrderSocket link(server->Port());
     ASSERT_TRUE(link.ConnectAndWait());
     EXPECT_EQ(link.SendRequest(6012, "R|before the key"), 0);
     ASSERT_TRUE(link.WaitForAnswers(1));
+    EXPECT_FALSE(link.HasConnectionKey());
+    EXPECT_EQ(link.SendRequest(6012, "R|under the empty key"), 0);
+    ASSERT_TRUE(link.WaitForAnswers(2));
     EXPECT_TRUE(link.HasConnectionKey());
     ASSERT_EQ(link.SendRequest(6012, "R|with the key"), 1);
-    ASSERT_TRUE(link.WaitForAnswers(2));
+    ASSERT_TRUE(link.WaitForAnswers(3));
 
     // The server ends the connection; the link connects again by itself, without a key push.
     ASSERT_TRUE(PumpUntil([&] {
