@@ -22,30 +22,28 @@ bool IsReplaying()
 
 }  // namespace
 
-std::unique_ptr<CStkHisData> CStk::GetLatestDayBars(int count, int splitMode)
+bool CStk::GetLatestDayBars(int count, int splitMode, CStkHisData& bars)
 {
-    if (count <= 0 || (splitMode != 0 && splitMode != 1) || IsReplaying()) return nullptr;
+    if (count <= 0 || (splitMode != 0 && splitMode != 1) || IsReplaying()) return false;
     CMyCriticalSection guard(GetHistoryLock());
     std::shared_ptr<CStkHisData> cached;
     {
         CMyCriticalSection day(m_csDay);
         cached = m_pDayBars;
     }
-    if (!cached || cached->IsEmpty()) return nullptr;
-    // One bar more than asked: the quote may replace the last one rather than follow it.
+    if (!cached || cached->IsEmpty()) return false;
     const int last = cached->GetCount() - 1;
-    auto bars = std::make_unique<CStkHisData>();
-    bars->CopyFrom(cached.get(), std::max(0, last - count), last);
-    bars->SetKind(PERIOD_DAY);
-    MergeHisData(*bars);
+    bars.CopyFrom(cached.get(), std::max(0, last + 1 - count), last);
+    bars.SetKind(PERIOD_DAY);
+    MergeHisData(bars);
     if (splitMode == 1 && last >= count && GetStkOptions().bSplitBackward) {
         // A backward adjustment moves every later bar by each older ex-rights day.
         GetSplitCache(*this);
         const SplitList splits = GetSplits();
-        if (!splits->empty() && splits->back().time < (*cached)[last - count + 1].time) return nullptr;
+        if (!splits->empty() && splits->back().time < (*cached)[std::min(last, last - count + 2)].time) return false;
     }
-    ApplyExRights(*bars, splitMode);
-    const int n = bars->GetCount();
-    if (n > count) bars->CopyFrom(bars.get(), n - count, n - 1);
-    return bars->IsEmpty() ? nullptr : std::move(bars);
+    ApplyExRights(bars, splitMode);
+    // The quote may have added today's bar behind them.
+    if (const int n = bars.GetCount(); n > count) bars.CopyFrom(&bars, n - count, n - 1);
+    return !bars.IsEmpty();
 }

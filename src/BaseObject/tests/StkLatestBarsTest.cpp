@@ -55,7 +55,8 @@ protected:
 
 TEST_F(StkLatestBars, TheTailOfThePeriodDataOrNone)
 {
-    EXPECT_EQ(stk->GetLatestDayBars(3, 1), nullptr) << "nothing cached yet";
+    CStkHisData latest;
+    EXPECT_FALSE(stk->GetLatestDayBars(3, 1, latest)) << "nothing cached yet";
     struct Case {
         const char* what;
         std::vector<tagSPLITDATA> splits;
@@ -83,15 +84,13 @@ TEST_F(StkLatestBars, TheTailOfThePeriodDataOrNone)
         stk->FreePeriodData(PERIOD_DAY);
         const std::unique_ptr<CStkHisData> all = stk->GetPeriodData(PERIOD_DAY, 0, c.mode);
         ASSERT_NE(all, nullptr);
-        const std::unique_ptr<CStkHisData> latest = stk->GetLatestDayBars(c.count, c.mode);
-        if (c.none) {
-            EXPECT_EQ(latest, nullptr);
+        const bool made = stk->GetLatestDayBars(c.count, c.mode, latest);
+        EXPECT_EQ(made, !c.none);
+        if (!made)
             continue;
-        }
-        ASSERT_NE(latest, nullptr);
-        EXPECT_EQ(latest->GetKind(), PERIOD_DAY);
-        EXPECT_TRUE(SameBars(Tail(*latest, c.count), Tail(*all, c.count)));
-        EXPECT_EQ(latest->GetCount(), std::min(c.count, all->GetCount()));
+        EXPECT_EQ(latest.GetKind(), PERIOD_DAY);
+        EXPECT_TRUE(SameBars(Tail(latest, c.count), Tail(*all, c.count)));
+        EXPECT_EQ(latest.GetCount(), std::min(c.count, all->GetCount()));
     }
 }
 

@@ -39,18 +39,25 @@ CCloneSimilarity::CCloneSimilarity(const CStkHisData& pattern)
     TailOf(pattern, &tagHISDATA::fVolume, pattern.GetCount(), m_volumes);
 }
 
-std::unique_ptr<CStkHisData> CCloneSimilarity::LatestBars(CStk& stk) const
+CCloneSimilarity::~CCloneSimilarity() = default;
+
+const CStkHisData* CCloneSimilarity::LatestBars(CStk& stk, std::unique_ptr<CStkHisData>& built)
 {
-    if (m_nPeriod == PERIOD_DAY)
-        if (std::unique_ptr<CStkHisData> latest = stk.GetLatestDayBars(GetBarCount(), kSplitAdjusted))
-            return latest;
-    return stk.GetPeriodData(m_nPeriod, m_nMinuteBars, kSplitAdjusted);
+    if (m_nPeriod == PERIOD_DAY) {
+        if (!m_pLatest)
+            m_pLatest = std::make_unique<CStkHisData>();
+        if (stk.GetLatestDayBars(GetBarCount(), kSplitAdjusted, *m_pLatest))
+            return m_pLatest.get();
+    }
+    built = stk.GetPeriodData(m_nPeriod, m_nMinuteBars, kSplitAdjusted);
+    return built.get();
 }
 
 bool CCloneSimilarity::Compare(tagCLONE_VALUE& row)
 {
     const int n = GetBarCount();
-    const std::unique_ptr<CStkHisData> bars = row.spStk && n > 0 ? LatestBars(*row.spStk) : nullptr;
+    std::unique_ptr<CStkHisData> built;
+    const CStkHisData* bars = row.spStk && n > 0 ? LatestBars(*row.spStk, built) : nullptr;
     const int c = bars ? bars->GetCount() : 0;
     if (c <= n / 2)
         return false;

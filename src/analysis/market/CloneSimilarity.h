@@ -24,6 +24,7 @@ public:
     enum ESortColumn { kSortByCode, kSortByPrice, kSortByVolume };
 
     explicit CCloneSimilarity(const CStkHisData& pattern);
+    ~CCloneSimilarity();
 
     int GetPeriod() const { return m_nPeriod; }
     int GetBarCount() const { return static_cast<int>(m_closes.size()); }
@@ -44,11 +45,13 @@ public:
     static float Similarity(const float* x, const float* y, int t);
 
 private:
-    std::unique_ptr<CStkHisData> LatestBars(CStk& stk) const;
+    // The security's latest bars of the period, in m_latest or the result; null when none.
+    const CStkHisData* LatestBars(CStk& stk, std::unique_ptr<CStkHisData>& built);
 
     int m_nPeriod;
     int m_nMinuteBars;            // minute bars asked for below day periods
     std::vector<float> m_closes;  // the pattern's, oldest first
     std::vector<float> m_volumes;
     std::vector<float> m_y;       // the security's values of one series, reused
+    std::unique_ptr<CStkHisData> m_pLatest;  // the room the day bars are read into, reused
 };
