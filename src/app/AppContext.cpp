@@ -42,14 +42,18 @@
 #include "foundation/StartupPlace.h"
 #include "history/TickWriter.h"
 #include "options/CalcMcParam.h"
+#include "options/SpecialParam.h"
 #include "platform/sys/RegistryStore.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 #include "quotedriver/StkDrvComm.h"
 #include "quotedriver/StkDrvData.h"
+#include "screening/CombineCondition.h"
 #include "screening/Condition.h"
-#include "screening/ConditionTree.h"
+#include "screening/ConditionGroup.h"
 #include "screening/ConditionParam.h"
+#include "screening/ConditionTree.h"
+#include "screening/ExplCondition.h"
 #include "trading/broker/CommissionItem.h"
 
 namespace {
@@ -63,7 +67,8 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CCondition),    RUNTIME_CLASS(CFmlParams),   RUNTIME_CLASS(CFmlParamsItem),
     RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
     RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport), RUNTIME_CLASS(CCorrAna),
-    RUNTIME_CLASS(CCommissionItem), RUNTIME_CLASS(CCloneItem),
+    RUNTIME_CLASS(CCommissionItem), RUNTIME_CLASS(CConditionGroup), RUNTIME_CLASS(CExplCondition),
+    RUNTIME_CLASS(CCombineCondition), RUNTIME_CLASS(CCloneItem),
 };
 
 }  // namespace
@@ -145,6 +150,7 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kEngineRunner>(0);
     Install<CPredVol>();
     Install<CCalcMcParam>();  // the option store fills it
+    Install<CSpecialParam>();
     CRuzoZideParam& pipeSettings = Install<CRuzoZideParam>();  // written back when the run ends
     Install<CRuzoZidePlugin>(pipeSettings);
     Install<CFormulaTree>(true);  // the library; its files load at start-up

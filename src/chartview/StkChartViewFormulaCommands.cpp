@@ -175,7 +175,7 @@ void CStkChartView::OnShowTradeSignals()
         CCombineCondition conditions;
         conditions.m_strName = pFormula->m_strName;
         conditions.m_nKind = chosen.m_nKind;
-        conditions.m_groups.push_back({chosen});
+        conditions.AddCondition(new CCondition(chosen), 0);
         AddExplSeries(conditions);
     }
 }

@@ -394,7 +394,7 @@ void CFmlTreeWnd::RemoveCombined(HTREEITEM hItem)
     if (conditions == nullptr || condition == nullptr ||
         !AskYesNo(FormatStdString(LoadResString(IDS_REMOVE_COMBINED).c_str(), condition->m_strName.c_str())))
         return;
-    // The combined conditions keep no files of their own yet: the tree is their store.
+    conditions->DeleteConditionFile(condition->m_strName);
     conditions->Remove(condition.get());
     DeleteItem(hItem);
     RefreshMainTree();

@@ -14,6 +14,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "BaseObject/TradeDayTime.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/MyCriticalSection.h"
 #include "history/HisStorageKinds.h"
@@ -84,7 +85,12 @@ bool CTickStore::HasConfig() const
 int CTickStore::GetTradeDate(const CStk& stk) const
 {
     if (!HasConfig()) return 0;
-    const std::time_t local = static_cast<std::time_t>(stk.CopyReport().time) + GetTimeZoneHours() * 3600;
+    // Before its first quote a security's ticks (an index's back-fill) belong to its trading day,
+    // not to the day of a zero quote time.
+    time32_t t = stk.CopyReport().time;
+    if (t == 0) t = GetStkTradeDate(stk);
+    if (t == 0) t = m_market.GetTradeDate();
+    const std::time_t local = static_cast<std::time_t>(t) + GetTimeZoneHours() * 3600;
     std::tm tm{};
     if (!gmtime_r(&local, &tm)) return 0;
     return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;

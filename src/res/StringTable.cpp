@@ -426,8 +426,20 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64476, "請增加修改相應的掩碼"},
     {64477, "請移除修改相應的掩碼"},
     {64478, "若序號有變，請修改相應的掩碼"},
-    // An output line without a name.
+    // The texts of screening conditions: short names, descriptions, comparisons by code (64804 +
+    // code), the look-back window of a condition group.
+    {64801, "模式匹配_%s"},
+    {64802, "模式匹配:%s, 匹配度:%.0f%%"},
     {64803, "第%d條指標線"},
+    {64804, "大於%s"},
+    {64805, "小於%s"},
+    {64806, "等於%s"},
+    {64807, "介於%s與%s之間"},
+    {64808, "上穿%s"},
+    {64809, "下破%s"},
+    {64810, "維持%s週期後上穿%s"},
+    {64811, "保持%s週期後下破%s"},
+    {64812, "向前%d-%d週期之間 "},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
     // The tip of a screening signal, the price line of a trade signal.

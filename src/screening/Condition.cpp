@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/CycleHelpers.h"
+#include "analysis/stats/Pattern.h"
 #include "foundation/NumberText.h"
+#include "foundation/StdStringHelpers.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaKind.h"
 #include "platform/base/Archive.h"
+#include "platform/res/ResString.h"
+#include "screening/ConditionLookups.h"
 
 IMPLEMENT_SERIAL(CCondition, CBaseObject, 1)
 
@@ -16,18 +19,8 @@ IMPLEMENT_SERIAL(CCondition, CBaseObject, 1)
 
 namespace {
 
-bool IsFormulaCondition(int kind) { return kind >= 0 && kind <= 3; }
-
-// The words of a trading system's signal line; empty for another name.
-std::string SignalText(const std::string& lineName)
-{
-    static const char* const names[][2] = {{"ENTERLONG", "多頭買入"}, {"EXITLONG", "多頭賣出"},
-                                           {"ENTERSHORT", "空頭買入"}, {"EXITSHORT", "空頭賣出"}};
-    for (const auto& [name, text] : names)
-        if (lineName == name)
-            return text;
-    return {};
-}
+constexpr UINT IDS_PATTERN_SHORT_NAME = 64801;   // "模式匹配_%s"
+constexpr UINT IDS_PATTERN_DESCRIPTION = 64802;  // "模式匹配:%s, 匹配度:%.0f%%"
 
 }  // namespace
 
@@ -59,6 +52,16 @@ void CCondition::SetFormula(CFormula* formula, int period)
         m_fParams[i] = formula->m_aParam[i].fDefault;
 }
 
+void CCondition::SetPattern(CPattern* pattern)
+{
+    m_nKind = COND_PATTERN;
+    m_pPattern = pattern;
+    if (pattern == nullptr)
+        return;
+    m_strText = pattern->m_strName;
+    SetParams(CPattern::kValueCount, pattern->m_fValues);
+}
+
 void CCondition::SetParams(int count, const float* values)
 {
     m_nParamCount = std::clamp(count, 0, kParamValueSlots);
@@ -76,33 +79,47 @@ std::string CCondition::GetLineName(bool nameIfEmpty) const
     return name.empty() && nameIfEmpty ? m_pFormula->m_strName : name;
 }
 
-std::string CCondition::GetDescription(int /*bWithCompare*/, int bWithTitle) const
+std::string CCondition::GetShortName() const
 {
-    if (m_nKind == COND_COMBINED)
-        return m_strText;
-    if (!IsFormulaCondition(m_nKind) || m_pFormula == nullptr)
-        return {};
-    std::string text = "(" + GetCycleName(m_nPeriod, 1, 0, 0) + ")" + FormulaKindTitle(m_nKind) + ":" +
-                       m_pFormula->m_strName + FormatFloatList(m_nParamCount, m_fParams);
-    const int line = m_CondParam.m_nLine;
     switch (m_nKind) {
-    case FML_INDICATOR: {
-        const std::string name = GetLineName(false);
-        text += name.empty() ? "第" + std::to_string(line + 1) + "條指標線" : "指標線" + name;
-        break;
-    }
-    case FML_TRADESYSTEM:
-        if (line == 0)
-            text += "任意交易信號";
-        else if (line > 0 && line <= static_cast<int>(m_pFormula->m_aResults.size()))
-            text += SignalText(m_pFormula->m_aResults[static_cast<size_t>(line - 1)]->m_strName);
-        break;
+    case COND_COMBINED: return "組合條件_" + m_strText;
+    case COND_PATTERN: return FormatStdString(LoadResString(IDS_PATTERN_SHORT_NAME).c_str(), m_strText.c_str());
     default:
-        if (bWithTitle && !m_pFormula->m_strDescription.empty())
-            text += "(" + m_pFormula->m_strDescription + ")";
-        break;
+        if (!IsFormulaCondition(m_nKind) || m_pFormula == nullptr)
+            return {};
+        return std::string(FormulaKindTitle(m_nKind)) + "_" + m_pFormula->m_strName +
+               FormatFloatList(m_nParamCount, m_fParams);
     }
-    return text;
+}
+
+std::string CCondition::GetDescription(int bWithCompare, int bWithTitle) const
+{
+    switch (m_nKind) {
+    case COND_COMBINED: return m_strText;
+    case COND_PATTERN:
+        return FormatStdString(LoadResString(IDS_PATTERN_DESCRIPTION).c_str(), m_strText.c_str(),
+                               static_cast<double>(m_fParams[0]));
+    default:
+        return m_CondParam.GetText(m_nKind, m_nPeriod, m_pFormula, m_nParamCount, m_fParams, bWithCompare,
+                                   bWithTitle);
+    }
+}
+
+bool CCondition::Bind(const tagCONDITION_LOOKUPS& lookups)
+{
+    if (IsFormulaCondition(m_nKind)) {
+        m_pFormula = !m_strText.empty() && lookups.findFormula ? lookups.findFormula(m_strText, m_nKind) : nullptr;
+        return m_pFormula != nullptr;
+    }
+    switch (m_nKind) {
+    case COND_PATTERN:
+        m_pPattern = lookups.findPattern ? lookups.findPattern(m_strText) : nullptr;
+        return m_pPattern != nullptr;
+    case COND_COMBINED:
+        m_pCombined = lookups.findCombined ? lookups.findCombined(m_strText) : nullptr;
+        return m_pCombined != nullptr;
+    default: return true;
+    }
 }
 
 void CCondition::Serialize(CArchive& ar)

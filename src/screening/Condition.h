@@ -9,19 +9,14 @@
 #include <string>
 
 #include "foundation/BaseObject.h"
+#include "screening/ConditionKind.h"
 #include "screening/ConditionParam.h"
 #include "screening/ParamValues.h"
 
 class CCombineCondition;
 class CFormula;
 class CPattern;
-
-enum : int {
-    COND_NONE = -1,
-    COND_COMBINED = 4,
-    COND_FINANCE = 5,
-    COND_PATTERN = 6,
-};
+struct tagCONDITION_LOOKUPS;
 
 class CCondition : public CBaseObject {
     DECLARE_SERIAL(CCondition)
@@ -40,19 +35,27 @@ public:
     void Copy(const CCondition& other);
     // Kind = the formula's type, its name and parameter defaults, the period; the comparison stays.
     void SetFormula(CFormula* formula, int period);
+    // Kind 6 on the pattern: its name and its three values (the match degree first).
+    void SetPattern(CPattern* pattern);
     void SetParams(int count, const float* values);
     // The name of the formula's output line that the comparison selects; with nameIfEmpty the
     // formula's name when that line has none (or lies beyond the lines). Empty without a formula.
     std::string GetLineName(bool nameIfEmpty) const;
-    // The display text of a formula condition: "(period)kind:name(params)" and what it tests (the
-    // line of an indicator, any or one signal of a trading system, the formula's title with
-    // bWithTitle); a combined condition's name. The comparison's own words come with the
-    // condition editor, so bWithCompare adds nothing yet.
+    // "組合條件_name", "模式匹配_name", or "kind_formula(values)"; empty for a financial item and
+    // for a formula kind without its formula. The back-test names its columns with it.
+    std::string GetShortName() const;
+    // A combined condition's name, a pattern with its match degree, or the comparison's text
+    // (CConditionParam::GetText) of a formula or financial condition.
     std::string GetDescription(int bWithCompare, int bWithTitle) const;
+
+    // Finds the object the condition names again by kind (formula kinds 0-3 by name and type,
+    // a pattern, a combined condition); false when it is gone. A financial item, an empty or an
+    // unknown kind needs nothing.
+    bool Bind(const tagCONDITION_LOOKUPS& lookups);
 
     // Version, period, kind, then by kind the name, the counted values and the comparison (none
     // for a negative kind). Loading leaves the three pointers as they were: the owner of the
-    // record binds them.
+    // record binds them (Bind).
     void Serialize(CArchive& ar) override;
 
     int m_nKind = COND_NONE;

@@ -25,7 +25,9 @@ void MarkSignalBars(int* pMarks, const CDataArray* pSeries, int first, int last,
     }
     start = std::max(start, valid + windowFrom);
     for (int i = start; i <= last; ++i) {
-        for (int j = std::max(i - windowTo, valid); j <= i - windowFrom; ++j) {
+        // A window read from a file may reach past the series (a negative start): it ends there.
+        const int windowEnd = std::min(i - windowFrom, pSeries->GetSize() - 1);
+        for (int j = std::max(i - windowTo, valid); j <= windowEnd; ++j) {
             if ((*pSeries)[j] > kPositive) {
                 pMarks[i] = 1;
                 break;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "BaseObject/Stk.h"
 #include "foundation/FileHelpers.h"
@@ -41,6 +42,7 @@ CPattern::CPattern(const CPattern& other)
     : m_nKind(other.m_nKind), m_tFrom(other.m_tFrom), m_tTo(other.m_tTo), m_stock(other.m_stock),
       m_strStkLabel(other.m_strStkLabel), m_bars(other.m_bars), m_strName(other.m_strName)
 {
+    std::copy(std::begin(other.m_fValues), std::end(other.m_fValues), m_fValues);
 }
 
 CPattern& CPattern::operator=(const CPattern& other)
@@ -54,6 +56,7 @@ CPattern& CPattern::operator=(const CPattern& other)
     m_strStkLabel = other.m_strStkLabel;
     m_bars.CopyFrom(&other.m_bars);
     m_strName = other.m_strName;
+    std::copy(std::begin(other.m_fValues), std::end(other.m_fValues), m_fValues);
     return *this;
 }
 

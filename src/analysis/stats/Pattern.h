@@ -16,6 +16,9 @@ class CPattern {
 public:
     static constexpr const char* kFileExt = "ptn";
     static constexpr int kMaxBars = 100000;
+    // The values a pattern condition keeps with it: the required match degree in per cent first.
+    static constexpr int kValueCount = 3;
+    static constexpr float kDefaultMatchDegree = 80.0f;
 
     CPattern() = default;
     CPattern(const CPattern& other);
@@ -44,4 +47,6 @@ public:
     std::string m_strStkLabel;  // read from a file whose security is not looked up
     CStkHisData m_bars;
     std::string m_strName;
+    // Not in the pattern's file yet: a loaded pattern has the defaults.
+    float m_fValues[kValueCount] = {kDefaultMatchDegree, 0.0f, 0.0f};
 };

@@ -9,12 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "app/GlobalSettings.h"
 #include "BaseObject/BarPeriods.h"
 #include "BaseObject/StkHisData.h"
-#include "app/GlobalSettings.h"
 #include "chart/ChartOwner.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/SharedImages.h"
+#include "foundation/tests/FixedClock.h"
 #include "platform/gdi/ImageList.h"
 #include "platform/gdi/tests/GdiTestSupport.h"
 #include "settings/ColorFontSchemes.h"
@@ -83,18 +84,6 @@ inline bool IsReddish(COLORREF c)
     return GetRValue(c) > 160 && GetGValue(c) < 110 && GetBValue(c) < 110;
 }
 
-// A local wall-clock time.
-inline time32_t LocalTime(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_isdst = -1;
-    return MkTime32(&tm);
-}
 
 // count bars of the period kind from first on, each a period after the one before (trading days
 // for day bars), over a gentle wave of prices around 50; every bar trades.

@@ -235,9 +235,9 @@ TEST(ChartTitle, TheOneLineFlagDropsTheBarLineOnly)
     bed.chart.ToggleOverlay(overlay);
     CCombineCondition combined;
     combined.m_strName = "強勢";
-    CCondition condition;
-    condition.m_nKind = COND_COMBINED;
-    combined.m_groups.push_back({condition});
+    auto* condition = new CCondition;
+    condition->m_nKind = COND_COMBINED;
+    combined.AddCondition(condition, 0);
     auto pExpl = std::make_unique<CExplSeries>(combined);
     pExpl->m_nMode = CExplSeries::kModeCombined;
     ASSERT_TRUE(bed.chart.SetExplLayer(std::move(pExpl)));

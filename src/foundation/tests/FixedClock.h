@@ -7,6 +7,20 @@
 
 #include "platform/base/Clock.h"
 
+// A local wall-clock time (the tests run at UTC+8).
+inline time32_t LocalTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    return MkTime32(&tm);
+}
+
 class CFixedClock {
 public:
     CFixedClock() { SetWallClockSource(Now); }
@@ -18,15 +32,7 @@ public:
     void Set(time32_t t) { NowMs().store(static_cast<LONGLONG>(t) * 1000); }
     void SetLocal(int year, int month, int day, int hour, int minute, int second)
     {
-        std::tm tm{};
-        tm.tm_year = year - 1900;
-        tm.tm_mon = month - 1;
-        tm.tm_mday = day;
-        tm.tm_hour = hour;
-        tm.tm_min = minute;
-        tm.tm_sec = second;
-        tm.tm_isdst = -1;
-        Set(MkTime32(&tm));
+        Set(LocalTime(year, month, day, hour, minute, second));
     }
 
 private:

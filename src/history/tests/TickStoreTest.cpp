@@ -34,6 +34,19 @@ TEST_F(TickStoreTest, DayFileLookupWithoutCreate)
     EXPECT_EQ(m_tickStore->GetStorage(kTickDate + 1, false), nullptr) << "a later date: none";
 }
 
+TEST_F(TickStoreTest, TicksOfASecurityWithoutAQuoteGoToItsTradingDay)
+{
+    BindToClass(*m_stk, STK_KIND_STOCK);
+    m_stk->GetReport().time = 0;
+    ASSERT_TRUE(m_market->SetTradeDate(kTickDay));
+    ASSERT_TRUE(m_tickStore->Open());
+    m_tickStore->QueueTicks(m_stk, std::make_shared<TickList>(TickList{MakeTick(kTickDay + 1, 4990, 4)}));
+    ASSERT_TRUE(m_tickStore->Flush());
+    EXPECT_TRUE(fs::exists(MarketFolder() + "/tick20240305.qdb"));
+    EXPECT_FALSE(fs::exists(MarketFolder() + "/tick19700101.qdb"));
+    EXPECT_EQ(Stored(m_stk, kTickDate).size(), 1u);
+}
+
 TEST_F(TickStoreTest, DeleteStaleFiles)
 {
     const char* names[] = {"tick20240305.qdb", "tick.qdb", "tick20240304.qdb", "tick2024030.qdb", "day.qdb"};

@@ -44,7 +44,7 @@ TEST(NewsExpiryTest, DayFoldersGoOnlyWhenTheyAreDatesBeforeTheCutoff)
         {"20230230", 5, false},     // no such date
         {"2024011", 5, false},
     };
-    CFixedClock clock;
+    CFixedClock clock(kNow);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + " kept " + std::to_string(c.daysKept));
         CNewsRoot root;

@@ -45,7 +45,7 @@ protected:
         return file.substr(std::min(file.size(), m_root.Root().size()));
     }
 
-    CFixedClock m_clock;
+    CFixedClock m_clock{kNow};
     CNewsOptions m_options{5};
     CPumpHookSink m_sink;
     CNewsRoot m_root;

@@ -15,6 +15,7 @@
 
 #include "app/GlobalSettings.h"
 #include "foundation/ProgramObject.h"
+#include "foundation/tests/FixedClock.h"
 #include "news/NewsFolder.h"
 #include "news/NewsModelListener.h"
 #include "platform/base/Clock.h"
@@ -29,36 +30,8 @@ namespace fs = std::filesystem;
 
 constexpr long long kDay = 24 * 60 * 60;
 
-// Local time (the tests run at UTC+8).
-inline time32_t LocalTime(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_isdst = -1;
-    return MkTime32(&tm);
-}
-
 // 2024-03-15 10:00 local: the tests' now.
 inline const time32_t kNow = LocalTime(2024, 3, 15, 10);
-
-class CFixedClock {
-public:
-    explicit CFixedClock(time32_t now = kNow)
-    {
-        s_now = now;
-        SetWallClockSource([] { return static_cast<LONGLONG>(s_now) * 1000; });
-    }
-    ~CFixedClock() { SetWallClockSource(nullptr); }
-    CFixedClock(const CFixedClock&) = delete;
-    CFixedClock& operator=(const CFixedClock&) = delete;
-
-private:
-    static inline time32_t s_now = 0;
-};
 
 // The days of announcements kept, in the program's option store.
 class CNewsOptions {

@@ -59,7 +59,7 @@ TEST(NewsTreeTest, OnlyTwoLevelsOfRealFoldersAreShown)
 
 TEST(NewsTreeTest, ExpiryLeavesLinkedDayFoldersAndWhatTheyPointAt)
 {
-    CFixedClock clock;
+    CFixedClock clock(kNow);
     CNewsRoot root;
     std::filesystem::create_directories(root.Outside());
     std::ofstream(root.Outside() + "/keep.txt") << "keep";

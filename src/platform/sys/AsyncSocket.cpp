@@ -1,6 +1,7 @@
 #include "platform/sys/AsyncSocket.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/sys/HostLookup.h"
@@ -297,6 +298,20 @@ void CAsyncSocket::Unread(const void* lpBuf, int nBufLen)
     const auto* bytes = static_cast<const BYTE*>(lpBuf);
     m_unread.insert(m_unread.begin(), bytes, bytes + nBufLen);
     Rearm(FD_READ, true);
+}
+
+BOOL CAsyncSocket::WaitWritable(DWORD nTimeoutMs)
+{
+    if (m_hSocket == INVALID_SOCKET)
+        return Refuse(WSAENOTSOCK);
+    if (m_state != State::kConnected)
+        return Refuse(WSAENOTCONN);
+    const int timeout = static_cast<int>(std::min<DWORD>(nTimeoutMs, INT_MAX));
+    switch (WaitSocketWritable(Fd(), timeout)) {
+    case 1: return TRUE;
+    case 0: return Refuse(WSAETIMEDOUT);
+    default: return FALSE;
+    }
 }
 
 BOOL CAsyncSocket::ShutDown(int nHow)

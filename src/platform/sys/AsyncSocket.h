@@ -56,6 +56,10 @@ public:
     // SOCKET_ERROR with GetLastError (WSAEWOULDBLOCK: try again after the next notice).
     virtual int Send(const void* lpBuf, int nBufLen);
     virtual int Receive(void* lpBuf, int nBufLen);
+    // Blocks the calling thread until the connection can take more bytes, for a caller that must
+    // hand over everything before it returns; no notice is handled meanwhile. FALSE with
+    // WSAETIMEDOUT when nTimeoutMs pass first, WSAENOTCONN without a connection.
+    BOOL WaitWritable(DWORD nTimeoutMs);
     BOOL ShutDown(int nHow = sends);
     virtual void Close();
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -101,6 +102,16 @@ long ReceiveOnSocket(int fd, void* data, std::size_t size)
         n = recv(fd, data, size, 0);
     while (n < 0 && errno == EINTR);
     return n >= 0 ? n : Fail();
+}
+
+int WaitSocketWritable(int fd, int nTimeoutMs)
+{
+    pollfd entry{fd, POLLOUT, 0};
+    int rc;
+    do
+        rc = poll(&entry, 1, nTimeoutMs);
+    while (rc < 0 && errno == EINTR);
+    return rc < 0 ? Fail() : (rc > 0 ? 1 : 0);
 }
 
 bool ShutDownSocket(int fd, int nHow)

@@ -16,6 +16,9 @@ bool ReopenStreamSocket(int fd, bool* pIPv6);
 bool StartConnect(int fd, bool bSocketIPv6, const tagSOCKET_ADDRESS& address, UINT nPort);
 long SendOnSocket(int fd, const void* data, std::size_t size);
 long ReceiveOnSocket(int fd, void* data, std::size_t size);
+// Waits up to nTimeoutMs until a send can take bytes: 1 then (also when an error waits, which
+// the next send reports), 0 on time-out, -1 on failure.
+int WaitSocketWritable(int fd, int nTimeoutMs);
 // nHow: 0 receives, 1 sends, 2 both.
 bool ShutDownSocket(int fd, int nHow);
 void CloseSocket(int fd);

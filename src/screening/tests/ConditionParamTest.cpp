@@ -5,23 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/base/Archive.h"
-#include "platform/base/MemFile.h"
-
-namespace {
-std::vector<BYTE> Store(CConditionParam& p)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        p.Serialize(ar);
-    }
-    std::vector<BYTE> bytes(file.GetLength());
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-}  // namespace
+#include "ConditionFixtures.h"
 
 TEST(ConditionParam, RecordIsVersionThenSixWords)
 {
@@ -32,7 +16,7 @@ TEST(ConditionParam, RecordIsVersionThenSixWords)
     p.m_fFirst = 1.5f;
     p.m_bSecondIsLine = 0;
     p.m_fSecond = -2.0f;
-    std::vector<BYTE> bytes = Store(p);
+    std::vector<BYTE> bytes = StoreBytes(p);
     ASSERT_EQ(bytes.size(), 28u);
     const std::vector<BYTE> head{0x00, 0x01, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0};
     EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));

@@ -1,5 +1,5 @@
 // The screening engine over one security: signal marks of a formula line, the condition made from a
-// formula, its description, and a run over the bars of a time range.
+// formula, and a run over the bars of a time range.
 #include "screening/ExplSeries.h"
 
 #include <gtest/gtest.h>
@@ -7,26 +7,18 @@
 #include <memory>
 #include <vector>
 
+#include "ConditionFixtures.h"
 #include "BaseObject/BarPeriods.h"
 #include "BaseObject/StkHisData.h"
 #include "Wfl/DataArray.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/Exploration.h"
-#include "formulas/FormulaResultItem.h"
 #include "formulas/Indicator.h"
 #include "formulas/TradeSystem.h"
 #include "screening/ExplRunner.h"
 #include "screening/SignalMarks.h"
 
 namespace {
-
-std::unique_ptr<CDataArray> Series(const std::vector<float>& values, int first = 0)
-{
-    auto data = std::make_unique<CDataArray>(static_cast<int>(values.size()), first);
-    for (size_t i = 0; i < values.size(); ++i)
-        (*data)[static_cast<int>(i)] = values[i];
-    return data;
-}
 
 std::vector<int> Marks(const CDataArray* pSeries, int first, int last, int from = 0, int to = 0)
 {
@@ -37,43 +29,30 @@ std::vector<int> Marks(const CDataArray* pSeries, int first, int last, int from 
 
 TEST(MarkSignalBars, MarksThePositiveBarsOfTheRange)
 {
-    const auto pulses = Series({0, 1, 0, 0, 0.00002f, 0, 1, 0});
+    const auto pulses = MakeSeries({0, 1, 0, 0, 0.00002f, 0, 1, 0});
     EXPECT_EQ(Marks(pulses.get(), 0, 7), (std::vector<int>{0, 1, 0, 0, 1, 0, 1, 0}));
     EXPECT_EQ(Marks(pulses.get(), 2, 5), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0}));
-    const auto late = Series({1, 1, 1, 0, 0, 0, 0, 0}, 2);
+    const auto late = MakeSeries({1, 1, 1, 0, 0, 0, 0, 0}, 2);
     EXPECT_EQ(Marks(late.get(), 0, 7), (std::vector<int>{0, 0, 1, 0, 0, 0, 0, 0})) << "raised to the first valid bar";
-    const auto tiny = Series({0.00001f, 0, 0, 0, 0, 0, 0, 0});
+    const auto tiny = MakeSeries({0.00001f, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(Marks(tiny.get(), 0, 7), std::vector<int>(8, 0));
     EXPECT_EQ(Marks(nullptr, 0, 7), std::vector<int>(8, 0));
-    const auto none = Series({1, 1}, -1);
+    const auto none = MakeSeries({1, 1}, -1);
     EXPECT_EQ(Marks(none.get(), 0, 7), std::vector<int>(8, 0));
     // A window of 0..3 bars back marks a bar when any of them was positive.
     EXPECT_EQ(Marks(pulses.get(), 0, 7, 0, 3), (std::vector<int>{0, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(Marks(pulses.get(), 0, 7, 1, 1), (std::vector<int>{0, 0, 1, 0, 0, 1, 0, 1}));
-}
-
-template <class T>
-std::unique_ptr<T> Formula(const char* name, std::initializer_list<const char*> lines, std::initializer_list<float> params)
-{
-    auto formula = std::make_unique<T>();
-    formula->m_strName = name;
-    formula->m_nParamCount = static_cast<WORD>(params.size());
-    int i = 0;
-    for (float p : params)
-        formula->m_aParam[i++].fDefault = p;
-    for (const char* line : lines) {
-        formula->m_aResults.push_back(std::make_unique<CFormulaResultItem>());
-        formula->m_aResults.back()->m_strName = line;
-    }
-    return formula;
+    // A window reaching ahead (a negative start, as a damaged file may give) ends at the series' end.
+    const auto early = MakeSeries({1, 0, 0});
+    EXPECT_EQ(Marks(early.get(), 0, 7, -2, 1), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(CombineCondition, AFormulaBecomesItsOneCondition)
 {
-    const auto indicator = Formula<CIndicator>("MACD", {"DIF", "DEA"}, {12, 26, 9});
-    const auto screening = Formula<CExploration>("突破", {""}, {20});
-    const auto trading = Formula<CTradeSystem>("均線", {"ENTERLONG", "EXITLONG"}, {});
-    const auto candles = Formula<CCandlesForm>("紅K", {""}, {});
+    const auto indicator = MakeFormula<CIndicator>("MACD", {"DIF", "DEA"}, {12, 26, 9});
+    const auto screening = MakeFormula<CExploration>("突破", {""}, {20});
+    const auto trading = MakeFormula<CTradeSystem>("均線", {"ENTERLONG", "EXITLONG"}, {});
+    const auto candles = MakeFormula<CCandlesForm>("紅K", {""}, {});
     const struct { CFormula* pFormula; int kind; int line; int compare; } cases[] = {
         {indicator.get(), 0, 0, 0},
         {screening.get(), 1, 0, -1},  // compares nothing
@@ -82,9 +61,11 @@ TEST(CombineCondition, AFormulaBecomesItsOneCondition)
     };
     for (const auto& c : cases) {
         CCombineCondition combined;
-        combined.m_groups.resize(3);
+        for (int group = 0; group < 3; ++group)
+            combined.AddCondition(new CCondition, group);
         combined.SetFormula(c.pFormula, 9);
-        ASSERT_EQ(combined.m_groups.size(), 1u) << c.pFormula->m_strName;
+        ASSERT_EQ(combined.GetSize(), 1) << c.pFormula->m_strName;
+        ASSERT_EQ(combined.GetFirstGroupSize(), 1) << c.pFormula->m_strName;
         const CCondition* pFirst = combined.GetFirstCondition();
         ASSERT_NE(pFirst, nullptr);
         EXPECT_EQ(combined.m_nKind, c.kind);
@@ -96,31 +77,6 @@ TEST(CombineCondition, AFormulaBecomesItsOneCondition)
         EXPECT_EQ(pFirst->m_CondParam.m_nCompare, c.compare) << c.pFormula->m_strName;
     }
     EXPECT_EQ(CCombineCondition().GetFirstCondition(), nullptr);
-}
-
-TEST(CombineCondition, ConditionsDescribeWhatTheyTest)
-{
-    const auto indicator = Formula<CIndicator>("MACD", {"DIF", "DEA"}, {12, 26, 9});
-    const auto screening = Formula<CExploration>("突破", {""}, {20});
-    screening->m_strDescription = "創新高";
-    const auto trading = Formula<CTradeSystem>("均線", {"ENTERLONG", "EXITLONG"}, {});
-    CCondition condition;
-    condition.SetFormula(indicator.get(), 8);
-    condition.m_CondParam.m_nLine = 1;
-    EXPECT_EQ(condition.GetDescription(1, 1), "(日線)技術指標:MACD(12,26,9)指標線DEA");
-    condition.SetFormula(screening.get(), 8);
-    EXPECT_EQ(condition.GetDescription(1, 1), "(日線)條件選股:突破(20)(創新高)");
-    EXPECT_EQ(condition.GetDescription(1, 0), "(日線)條件選股:突破(20)");
-    condition.SetFormula(trading.get(), 8);
-    condition.m_CondParam.m_nLine = 0;
-    EXPECT_EQ(condition.GetDescription(1, 1), "(日線)交易系統:均線任意交易信號");
-    condition.m_CondParam.m_nLine = 2;
-    EXPECT_EQ(condition.GetDescription(1, 1), "(日線)交易系統:均線多頭賣出");
-    CCondition combined;
-    combined.m_nKind = COND_COMBINED;
-    combined.m_strText = "強勢股";
-    EXPECT_EQ(combined.GetDescription(1, 1), "強勢股");
-    EXPECT_EQ(CCondition().GetDescription(1, 1), "");
 }
 
 // Answers every run with the lines given, or with an error.
@@ -159,7 +115,7 @@ std::unique_ptr<CStkHisData> DayBars(int count)
 
 TEST(ExplSeries, ARunMarksTheBarsOfItsTimeRange)
 {
-    const auto screening = Formula<CExploration>("突破", {""}, {20});
+    const auto screening = MakeFormula<CExploration>("突破", {""}, {20});
     CCombineCondition condition;
     condition.SetFormula(screening.get(), 8);
     CExplSeries engine(condition);
@@ -169,7 +125,7 @@ TEST(ExplSeries, ARunMarksTheBarsOfItsTimeRange)
     engine.m_tStart = (*bars)[2].time - 3600;
     engine.m_tEnd = (*bars)[6].time + 3600;
     CLinesRunner runner;
-    runner.m_lines.push_back(Series({1, 1, 0, 1, 0, 0, 1, 1}));
+    runner.m_lines.push_back(MakeSeries({1, 1, 0, 1, 0, 0, 1, 1}));
     std::vector<int> results(8, 7);
     engine.m_pResults = results.data();
     engine.m_nFirst = 0;
@@ -197,13 +153,13 @@ TEST(ExplSeries, ARunMarksTheBarsOfItsTimeRange)
 
 TEST(ExplSeries, ATradingSystemConditionMarksItsSelectedSignalOrAny)
 {
-    const auto trading = Formula<CTradeSystem>("均線", {"ENTERLONG", "EXITLONG"}, {});
+    const auto trading = MakeFormula<CTradeSystem>("均線", {"ENTERLONG", "EXITLONG"}, {});
     CCombineCondition condition;
     condition.SetFormula(trading.get(), 8);
     const auto bars = DayBars(4);
     CLinesRunner runner;
-    runner.m_lines.push_back(Series({1, 0, 0, 0}));
-    runner.m_lines.push_back(Series({0, 0, 1, 0}));
+    runner.m_lines.push_back(MakeSeries({1, 0, 0, 0}));
+    runner.m_lines.push_back(MakeSeries({0, 0, 1, 0}));
     for (const auto& [selector, expected] : {std::pair{0, std::vector<int>{1, 0, 1, 0}}, {2, std::vector<int>{0, 0, 1, 0}}}) {
         condition.GetFirstCondition()->m_CondParam.m_nLine = selector;
         CExplSeries engine(condition);

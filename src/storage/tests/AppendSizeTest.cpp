@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "RandomBars.h"
 #include "TableFileCheck.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
@@ -30,29 +31,9 @@ struct tagCase {
     int keys;
 };
 
-// Minute bars of key k from minute first on, a random walk on the 0.05 grid.
-ByteString Bars(std::mt19937& random, ULONGLONG first, size_t count)
-{
-    ByteString out;
-    for (size_t i = 0; i < count; ++i) {
-        struKLINE bar{};
-        bar.key = LONGLONG(MinuteKey(first + i));
-        bar.format = 2;
-        bar.low = 5000 + LONG(random() % 20) * 5;
-        bar.high = bar.low + LONG(random() % 6) * 5;
-        bar.open = bar.low + LONG(random() % 3) * 5;
-        bar.close = bar.high - LONG(random() % 3) * 5;
-        bar.volume = LONGLONG(1 + random() % 300);
-        bar.amount = bar.volume * (bar.low + 5) * 10;
-        bar.count = LONG(random() % 90);
-        out.insert(out.end(), reinterpret_cast<const BYTE*>(&bar), reinterpret_cast<const BYTE*>(&bar) + sizeof bar);
-    }
-    return out;
-}
-
 ByteString RecordsOf(BYTE kind, std::mt19937& random, ULONGLONG first, size_t count)
 {
-    if (kind == 2) return Bars(random, first, count);
+    if (kind == 2) return MinuteBars(random, first, count);
     return Records(kSplitSize, KeyRun(MinuteKey(first), count, 60 * kMicrosecondsPerSecond));
 }
 
@@ -63,7 +44,7 @@ size_t PageRecords(BYTE kind, const std::string& folder)
     if (kind != 2) return (512 - kDataHeadSize) / kSplitSize;
     auto table = OpenTable(folder + "/probe.qdb", kind);
     std::mt19937 random(7);
-    EXPECT_EQ(WriteRecords(*table, "P", Bars(random, 0, 2000)), EWriteResult::stored);
+    EXPECT_EQ(WriteRecords(*table, "P", MinuteBars(random, 0, 2000)), EWriteResult::stored);
     std::vector<struKeyEntry> directory;
     table->GetDirectory(directory);
     table.reset();

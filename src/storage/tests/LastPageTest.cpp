@@ -13,6 +13,7 @@
 #include "FaultyDiskIO.h"
 #include "TableFileCheck.h"
 #include "TempFolder.h"
+#include "RandomBars.h"
 #include "TestRecords.h"
 #include "TestTable.h"
 #include "platform/base/Clock.h"
@@ -29,32 +30,6 @@ constexpr ULONGLONG kSecond = kMicrosecondsPerSecond;
 LONGLONG FixedWallClock()
 {
     return kFixedNow;
-}
-
-template <class Record>
-void AppendStruct(ByteString& out, const Record& record)
-{
-    AppendBytes(out, reinterpret_cast<const BYTE*>(&record), sizeof record);
-}
-
-// Minute bars from minute first on, a random walk around 50.00 on the 0.05 grid.
-ByteString MinuteBars(std::mt19937& random, ULONGLONG first, size_t count)
-{
-    ByteString out;
-    for (size_t i = 0; i < count; ++i) {
-        struKLINE bar{};
-        bar.key = LONGLONG(MinuteKey(first + i));
-        bar.format = 2;
-        bar.low = 5000 + LONG(random() % 20) * 5;
-        bar.high = bar.low + LONG(random() % 6) * 5;
-        bar.open = bar.low + LONG(random() % 3) * 5;
-        bar.close = bar.high - LONG(random() % 3) * 5;
-        bar.volume = LONGLONG(1 + random() % 300);
-        bar.amount = bar.volume * (bar.low + 5) * 10;
-        bar.count = LONG(random() % 90);
-        AppendStruct(out, bar);
-    }
-    return out;
 }
 
 // Ticks from second first on (some sharing a second), five levels a side; every seventh has no book.

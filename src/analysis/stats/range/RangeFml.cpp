@@ -107,7 +107,7 @@ int CRangeFml::Calc(CChartRunner& runner, const std::shared_ptr<CStk>& spStk, co
         CCondition single = m_condition;
         single.m_pFormula = CurrentFormula(m_condition);
         condition.m_nKind = single.m_nKind;
-        condition.m_groups.push_back({single});
+        condition.AddCondition(new CCondition(single), 0);
     }
     CExplSeries engine(condition);
     if (CCondition* pFirst = engine.m_condition.GetFirstCondition())

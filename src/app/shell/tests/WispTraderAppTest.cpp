@@ -42,6 +42,7 @@
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
+#include "options/OptionsData.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
@@ -57,6 +58,7 @@
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
 #include "res/SettingsDialogRes.h"
+#include "screening/ConditionTree.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "trading/broker/Commission.h"
@@ -273,6 +275,54 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
     EXPECT_EQ(CountOwnThreads(), threadsBefore);
 }
 
+// The demo driver's options market reaches the option data; the next start has its contracts
+// from the store, and its rates, board list and previous volumes from the files the driver left.
+TEST_F(WispTraderAppTest, TheDemoOptionsMarketIsThereAgainAfterARestart)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    const auto seriesWithTrades = [] {
+        const COptionsData* options = CProgramObject<COptionsData>::Get();
+        int traded = 0;
+        for (const COptionSeries& series : options->GetSeries()) {
+            const tagOPTION_SERIES_SUMS sums = options->SumSeries(series);
+            traded += sums.dCallVolume > 0 && sums.dPutVolume > 0;
+        }
+        return traded;
+    };
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(PumpUntil([&] {
+        const COptionsData* options = CProgramObject<COptionsData>::Get();
+        return seriesWithTrades() == 2 && !options->GetProductRates()->empty() &&
+               Exists(Path("DATA/OP/prevol.txt"));
+    }));
+    const StkArray contracts = CProgramObject<COptionsData>::Get()->GetContracts();
+    EXPECT_TRUE(CProgramObject<COptionsData>::Get()->GetBoardProducts().empty()) << "read at start-up only";
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    m_app.reset();
+    m_context.reset();
+
+    ASSERT_TRUE(Start({"/noreceive"}));
+    const COptionsData* options = CProgramObject<COptionsData>::Get();
+    ASSERT_EQ(options->GetContracts().size(), contracts.size());
+    for (std::size_t i = 0; i < contracts.size(); ++i)
+        EXPECT_EQ(options->GetContracts()[i]->GetCode(), contracts[i]->GetCode());
+    ASSERT_EQ(options->GetSeries().size(), 2u);
+    for (const COptionSeries& series : options->GetSeries())
+        for (const tagOPTION_STRIKE& strike : series.GetStrikes()) {
+            ASSERT_TRUE(strike.call && strike.put) << strike.nStrike;
+            EXPECT_GT(options->GetPrevVolume(strike.put->GetCode()), 0) << strike.put->GetCode();
+        }
+    ASSERT_EQ(options->GetProductRates()->size(), 1u);
+    EXPECT_FALSE(options->GetProductRates()->front().volatilities.empty());
+    ASSERT_EQ(options->GetBoardProducts().size(), 1u);
+    EXPECT_EQ(options->GetBoardProducts()[0].strProduct, "TXO");
+    EXPECT_EQ(seriesWithTrades(), 0) << "no quotes yet in this run";
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+}
+
 // Test subsystems that join the program's start-up, and leave it with the test.
 class CTestJoiners {
 public:
@@ -310,12 +360,15 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
     EXPECT_EQ(m_app->GetStartupSteps().GetStarted(),
               (std::vector<std::string>{"application: installation", "application: settings",
                                         "application: start-up password", "application: splash",
-                                        "options: option data", "formulas: library", "market store",
-                                        "application: store links", "user stores: patterns", "tests: screening",
+                                         "options: option data", "options: list settings and previous volumes",
+                                         "formulas: library", "market store",
+                                         "application: store links", "user stores: patterns",
+                                         "user stores: conditions", "tests: screening",
                                         "user stores: fees",
                                         "user stores: drawings", "similarity search: templates",
+                                        "user stores: option rates",
                                         "application: image lists", "keyboard wizard: rows",
-                                        "application: main frame",
+                                        "application: main frame", "options: contract totals",
                                         "market store: ex-rights and finance", "conditional orders",
                                         "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
@@ -541,6 +594,12 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     designed.m_strName = "W底";
     ASSERT_TRUE(designed.Save(Path("User/Pattern/")));
     {
+        CCombineCondition bottoms;
+        bottoms.m_strName = "底部";
+        bottoms.SetPattern(&designed);
+        ASSERT_EQ(bottoms.SaveFile(Path("User/")), 1);
+    }
+    {
         CCommission fees;
         fees.SetFolder(Path("System/"));
         auto* category = new CCommissionItem;
@@ -562,6 +621,13 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     EXPECT_EQ(drawings->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "Draw.DRW");
     ASSERT_NE(CProgramObject<CPatternTree>::Get(), nullptr);
     EXPECT_NE(CProgramObject<CPatternTree>::Get()->FindByName("W底"), nullptr) << "the pattern folder is read";
+    // The User folder's conditions, bound to the patterns read before them.
+    const CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
+    ASSERT_NE(conditions, nullptr);
+    const CCombineCondition* bottoms = conditions->Find("底部");
+    ASSERT_NE(bottoms, nullptr);
+    ASSERT_NE(bottoms->GetFirstCondition(), nullptr);
+    EXPECT_EQ(bottoms->GetFirstCondition()->m_pPattern, CProgramObject<CPatternTree>::Get()->FindByName("W底").get());
     ASSERT_NE(CProgramObject<CCommission>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CCommission>::Get()->GetSize(), 1) << "the fee table is read";
     ASSERT_NE(CFncDataLink::GetInstalled(), nullptr);

@@ -462,6 +462,13 @@ TEST_F(FmlTreeCommandsTest, PatternsAreDesignedEditedAndRemovedWithTheirFilesAnd
 {
     const fs::path folder = fs::path(m_dir.Path()) / "Pattern";
     m_library.Patterns().LoadFolder(folder.string() + "/");
+    // The combined condition has its file in the User folder.
+    const fs::path user = fs::path(m_dir.Path()) / "User";
+    fs::create_directories(user);
+    m_library.Conditions().Load(user.string() + "/", {});
+    CCombineCondition* combined = m_library.Conditions().Find("甲組合");
+    ASSERT_NE(combined, nullptr);
+    ASSERT_EQ(m_library.Conditions().SaveConditionFile(*combined), 1);
     CFmlTreeWnd& tree = Tree();
     const auto file = [&](const std::string& name) { return fs::exists(folder / (name + ".ptn")); };
     const auto named = [](const char* name) {
@@ -509,9 +516,7 @@ TEST_F(FmlTreeCommandsTest, PatternsAreDesignedEditedAndRemovedWithTheirFilesAnd
     } removals[] = {
         {"頭肩底", "是否確認移除模式匹配[頭肩底]?", [&] { return m_library.Patterns().FindByName("頭肩底") != nullptr && file("頭肩底"); }},
         {"甲組合", "是否確認移除組合條件[甲組合]?", [&] {
-             for (int i = 0; i < m_library.Conditions().GetSize(); ++i)
-                 if (m_library.Conditions().GetAt(i)->m_strName == "甲組合") return true;
-             return false;
+             return m_library.Conditions().Find("甲組合") != nullptr && fs::exists(user / "甲組合.FCC");
          }},
     };
     for (const auto& r : removals) {

@@ -123,6 +123,8 @@ TEST(AsyncSocket, CallsThatCannotBeMadeFailAtOnceWithTheWinSockNumber)
          [&](CAsyncSocket& s) { return s.Create() && !s.Connect("127.0.0.1", port) && !s.Connect("127.0.0.1", port); },
          WSAEALREADY},
         {"TLS without a name", [](CAsyncSocket& s) { return s.Create() && !s.StartTls(""); }, WSAEINVAL},
+        {"wait before create", [](CAsyncSocket& s) { return !s.WaitWritable(0); }, WSAENOTSOCK},
+        {"wait unconnected", [](CAsyncSocket& s) { return s.Create() && !s.WaitWritable(0); }, WSAENOTCONN},
     };
     for (const tagCASE& test : cases) {
         SCOPED_TRACE(test.name);
@@ -180,6 +182,31 @@ TEST(AsyncSocket, APeerThatStopsReadingStallsSendsUntilTheWriteNoticeThenTheRest
     EXPECT_GT(log.Count(FD_WRITE), writesBefore);
     ASSERT_EQ(finished.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_TRUE(arrived == pattern) << "bytes arrived out of order or went missing";
+}
+
+TEST(AsyncSocket, AWaitForRoomEndsWhenThePeerReadsAgainAndTimesOutWhileItDoesNot)
+{
+    std::promise<void> resume;
+    std::shared_future<void> resumed = resume.get_future().share();
+    CLoopbackTcpServer server(
+        [&](CLoopbackConnection& connection) {
+            resumed.wait();
+            connection.ReadToEnd();
+        },
+        4096);
+    tagSOCKET_LOG log;
+    CRecordingSocket socket(log);
+    ASSERT_TRUE(ConnectAndWait(socket, log, "127.0.0.1", server.Port()));
+    const std::string chunk(64 * 1024, 'w');
+    while (socket.Send(chunk.data(), static_cast<int>(chunk.size())) != SOCKET_ERROR) {
+    }
+    ASSERT_EQ(CAsyncSocket::GetLastError(), WSAEWOULDBLOCK);
+
+    EXPECT_FALSE(socket.WaitWritable(20));
+    EXPECT_EQ(CAsyncSocket::GetLastError(), WSAETIMEDOUT);
+    resume.set_value();
+    EXPECT_TRUE(socket.WaitWritable(10000));
+    EXPECT_GT(socket.Send(chunk.data(), static_cast<int>(chunk.size())), 0);
 }
 
 TEST(AsyncSocket, ASocketMadeOnAWorkerThreadGetsItsNoticesThere)
