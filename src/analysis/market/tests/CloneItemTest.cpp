@@ -73,8 +73,9 @@ TEST_F(CloneItemTest, HandMadeFilesLoadOrAreDroppedAndStayOnDisk)
             EXPECT_TRUE(messages.empty()) << messages.front();
         }
         EXPECT_EQ(ReadFile("T.KTP"), bytes) << "the file stays as it was";
-        if (c.loads)
+        if (c.loads) {
             EXPECT_EQ(m_set.GetItem(0)->GetBarCount(), c.file.nCount);
+        }
     }
 }
 

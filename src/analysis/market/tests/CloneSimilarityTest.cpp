@@ -51,8 +51,9 @@ TEST_F(CloneSimilarityTest, ASecurityWithMoreThanHalfThePatternIsComparedOnItsOw
         const int t = std::min(c.bars, 20);
         EXPECT_EQ(row.tEnd, Day(5 + c.bars - 1));
         EXPECT_EQ(row.tStart, Day(5 + c.bars - t));
-        if (c.bars == 11)
+        if (c.bars == 11) {
             EXPECT_NEAR(row.fPriceSim, 1.0f, 1e-5);
+        }
         EXPECT_EQ(row.fVolumeSim, 0.0f) << "the security's constant volumes against the pattern's rising ones";
     }
 }
