@@ -42,6 +42,7 @@
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
+#include "history/TickWriter.h"
 #include "options/OptionsData.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
@@ -187,9 +188,9 @@ protected:
     }
     // A start that ended early: the exit the framework then runs.
     int ExitEarly() { return m_app->ExitInstance(); }
-    bool PumpUntil(const std::function<bool()>& done)
+    bool PumpUntil(const std::function<bool()>& done, ULONGLONG patienceMs = kPatienceMs)
     {
-        const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
+        const ULONGLONG deadline = GetTickCount64() + patienceMs;
         while (!done()) {
             if (GetTickCount64() > deadline) return false;
             DispatchWaitingMessages();
@@ -262,8 +263,10 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
     for (const COLORREF pixel : board.pixels)
         coloured += pixel == g_ColorFontSchemes.GetRiseColor() || pixel == g_ColorFontSchemes.GetFallColor();
     EXPECT_GT(coloured, 50);
-    // The tick writer's passes put the ticks into the day's file while the program runs.
-    EXPECT_TRUE(PumpUntil([&] { return !TickDayFiles("DATA/TW").empty(); }));
+    // The tick writer's passes put the ticks into the day's file while the program runs, once a
+    // security's pending ticks span the writer's age: a live feed may take that long on its own.
+    EXPECT_TRUE(PumpUntil([&] { return !TickDayFiles("DATA/TW").empty(); },
+                          kPatienceMs + CTickWriter::kCacheWriteAge * 1000ull));
 
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_FALSE(IsRunning(Driver()));
