@@ -406,7 +406,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "user stores: conditions", "tests: screening",
                                         "user stores: fees",
                                          "user stores: drawings", "user stores: radar hits",
-                                         "user stores: option rates",
+                                         "similarity search: templates", "user stores: option rates",
                                          "application: image lists", "keyboard wizard: rows",
                                          "application: main frame", "options: chain values", "options: contract totals",
                                          "market store: ex-rights and finance", "conditional orders", "order links",
