@@ -171,9 +171,11 @@ TEST_F(EMailTest, AServerThatRefusesIsRetriedAtHalfASecondThenDoubleAndGetsTheKe
     Server server(options);
     for (const char* subject : {"a", "b", "c"}) ASSERT_TRUE(Queue(subject, server.Address()));
     ASSERT_TRUE(server.WaitForSessions(1));
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(80)); };
+    // The clock stands still until the client has surely read the refusal and set its wait.
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
     for (const ULONGLONG wait : {500, 1000}) {
         const std::size_t before = server.Sessions().size();
+        settle();
         CTestTicks::Advance(wait - 1);
         settle();
         EXPECT_EQ(server.Sessions().size(), before) << "retried before " << wait << " ms";
