@@ -77,6 +77,8 @@ public:
     // only; 1 and modified cleared, or 0 after the message with modified kept.
     int Save();
     std::string GetFilePath() const;
+    // The folder of Alert.alt without loading it.
+    void SetFolder(const std::string& userFolder) { m_strFolder = userFolder; }
 
     // One check pass (docs/design/alerts.md); reports through the parameter's windows.
     void Check();

@@ -24,8 +24,8 @@ constexpr int kDefaultOutputBlockIndex = 2;
 CStkBlock* DefaultOutputBlock()
 {
     const CStkData* store = GetStkData();
-    const CStkType* custom = store != nullptr ? store->GetCustomType() : nullptr;
-    return custom != nullptr ? custom->GetBlock(kDefaultOutputBlockIndex) : nullptr;
+    const CStkType* system = store != nullptr ? store->GetSystemType() : nullptr;
+    return system != nullptr ? system->GetBlock(kDefaultOutputBlockIndex) : nullptr;
 }
 
 CAlertCondition::CAlertCondition()

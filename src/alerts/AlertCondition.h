@@ -127,6 +127,6 @@ private:
     std::atomic<UINT> m_nFlags{kDefaultFlags};
 };
 
-// The third block of the store's custom node, where fired securities go unless the user picks
+// The third block of the store's system node ("系統預警"), where fired securities go unless the user picks
 // another; null without a store or such a block.
 CStkBlock* DefaultOutputBlock();
