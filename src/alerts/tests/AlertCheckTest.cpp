@@ -208,7 +208,9 @@ TEST_F(AlertTest, ATradingSystemAlertFiresItsSignalsOncePerBarAndSignal)
 TEST_F(AlertTest, AScriptFailureEndsTheConditionForThePass)
 {
     SetFormulaUiThread(GetCurrentThreadId());
-    AddFormula("SCRIPT", 2, "A: C > 1; <%x = 1%> B: C > 1;");
+    // Compiled as an indicator, whose lines take the script; the pass runs it all the same.
+    AddFormula("SCRIPT", 0, "A: C; <%x = 1%> B: C;");
+    m_units[{"SCRIPT", 2}] = m_units[{"SCRIPT", 0}];
     const StkHandle first = AddStk("2330", 11);
     const StkHandle second = AddStk("2317", 11);
     first->SetDayHisData(DayBars({9, 11}, At(2026, 3, 2, 13, 30)));
