@@ -1,8 +1,8 @@
 // COptionListLink: what the market data model asks of the option data (COptionsData of the
 // options folder): register and drop option contracts (kind 10) as the store files and removes
 // them, reload the option rates from their file, and clear the per-contract totals after a
-// market reset. The option data installs itself for its lifetime; without it nothing is told.
-// User-interface thread only.
+// market reset and after a history save. The option data installs itself for its lifetime;
+// without it nothing is told. User-interface thread only, except ClearTotals (any thread).
 #pragma once
 
 #include <string>

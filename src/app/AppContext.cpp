@@ -43,6 +43,7 @@
 #include "foundation/StartupPlace.h"
 #include "history/TickWriter.h"
 #include "options/CalcMcParam.h"
+#include "options/SpecialParam.h"
 #include "platform/sys/RegistryStore.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
@@ -152,6 +153,7 @@ void CAppContext::MakeFormulaObjects()
     Install<CFncRunner, kEngineRunner>(0);
     Install<CPredVol>();
     Install<CCalcMcParam>();  // the option store fills it
+    Install<CSpecialParam>();
     CRuzoZideParam& pipeSettings = Install<CRuzoZideParam>();  // written back when the run ends
     Install<CRuzoZidePlugin>(pipeSettings);
     Install<CFormulaTree>(true);  // the library; its files load at start-up

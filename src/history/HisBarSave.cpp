@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BaseObject/OptionListLink.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "foundation/DiskIO.h"
@@ -251,6 +252,9 @@ int SaveHisData(CStk& stk, const void* records, int count, int kind, int mode, i
     if (saved <= 0)
         return 0;
     NotifyHisSaved(stk, kind);
+    // The options boards' day totals start again from the next quotes.
+    if (COptionListLink* options = GetOptionListLink())
+        options->ClearTotals();
     return IsReadFromTables(stk, kind) ? 0 : saved;
 }
 

@@ -6,6 +6,8 @@
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkMarketBase.h"
+#include "foundation/ProgramObject.h"
+#include "options/OptionsData.h"
 
 namespace {
 
@@ -61,6 +63,10 @@ time32_t LocalMidnight(sys_days day)
 
 std::vector<time32_t> BuildSettlementDays(const CStk& stk)
 {
+    tagOPTION_PRODUCT_RATES rates;
+    if (const COptionsData* options = CProgramObject<COptionsData>::Get();
+        options && options->FindRatesOf(stk, rates) && !rates.settlementDates.empty())
+        return rates.SettlementTimes();
     const Rule rule = RuleOf(stk);
     std::vector<time32_t> list;
     if (rule == Rule::None)

@@ -52,11 +52,13 @@ struct tagDEMO_MARKET {
 };
 
 // The driver lists its securities under the class "0" (an index) or "1" (everything else). The
-// future keeps the stock type: the driver sends none of the fields that only futures read.
+// future keeps the stock type: the driver sends none of the fields that only futures read. The
+// options take the option type, which files them with the option data.
 const tagDEMO_MARKET kMarkets[] = {
     {"TW", "市", "上市", "9:00-13:30", "1A0001", {{"0", "上市指數", "指數"}, {"1", "上市股票", "股票"}}},
     {"TO", "櫃", "上櫃", "9:00-13:30", "", {{"1", "上櫃股票", "股票"}}},
     {"TF", "期", "台灣期交所", "8:45-13:45", "TXF1", {{"1", "期貨", "股票"}}},
+    {"OP", "選", "臺指選擇權", "8:45-13:45", "", {{"1", "選擇權", "選擇權"}}},
 };
 
 struct tagDEMO_FORMULA {

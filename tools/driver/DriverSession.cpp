@@ -7,6 +7,8 @@
 #include "SimCalendar.h"
 #include "StoredTicks.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/WholeFile.h"
+#include "options/OptionFiles.h"
 #include "platform/base/Clock.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/PathMap.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kHistoryDays = 365;
 constexpr int kFirstDriverSlot = 1;
+constexpr const char* kSimOptionMarket = "OP";
 
 // The first date of a history answer.
 int HistoryStart(const tagSIM_TIME& now)
@@ -57,6 +60,8 @@ CDriverSession::CDriverSession(const tagDRIVER_OPTIONS& options)
     : m_options(options),
       m_market(options.nSeed),
       m_feed(m_market),
+      m_optionMarket(m_market, options.nSeed),
+      m_optionFeed(m_market, m_optionMarket),
       m_clock(StartOf(options), StoredUntil()),
       m_strInstallFolder(InstallFolder()),
       m_comm(*this)
@@ -236,6 +241,47 @@ void CDriverSession::Step()
     const tagSIM_TIME now = Now();
     for (const char* market : GetSimMarkets())
         Send(CDriverPacketWriter::V6Records(V6_QUOTES, m_feed.Reports(market, now)));
+    SendOptionMarket(now);
+}
+
+// The options follow the first round of quotes of the markets above, so those come in the order
+// they always have.
+void CDriverSession::SendOptionMarket(const tagSIM_TIME& now)
+{
+    if (!m_bOptionsListed) {
+        m_bOptionsListed = true;
+        ListOptions(now.nDate);
+    }
+    const std::vector<tagV6_REPORT> reports = m_optionFeed.Reports(now);
+    if (!reports.empty())
+        Send(CDriverPacketWriter::V6Records(V6_QUOTES, reports));
+}
+
+void CDriverSession::ListOptions(int date)
+{
+    const std::vector<tagV6_STK_INFO> list = m_optionFeed.StkList(date);
+    if (list.empty())
+        return;
+    Send(CDriverPacketWriter::V6Records(V6_STK_LIST, list));
+    const std::string rates = m_optionFeed.RatesFile(date);
+    Send(CDriverPacketWriter::V6(V6_RATES_FILE, static_cast<std::int32_t>(rates.size()), rates.data(), rates.size()));
+    // The notice carries no file: the program reads the one written in its data folder.
+    if (WritePrevVolumes(date))
+        Send(CDriverPacketWriter::V6(V6_OPTION_PREV_VOLUME, 0, nullptr, 0));
+}
+
+bool CDriverSession::WritePrevVolumes(int date) const
+{
+    if (!HasMarketConfig(kSimOptionMarket))
+        return false;
+    const std::string path = MapPath(m_strInstallFolder + "\\DATA\\" + kOptionPrevVolumeFile);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    if (!WriteWholeFile(path, m_optionFeed.PrevVolumeFile(date))) {
+        Report("cannot write " + path);
+        return false;
+    }
+    return true;
 }
 
 void CDriverSession::PlayRecording()

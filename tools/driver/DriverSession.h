@@ -15,6 +15,8 @@
 #include "SimClock.h"
 #include "SimFeed.h"
 #include "SimMarket.h"
+#include "SimOptionFeed.h"
+#include "SimOptions.h"
 #include "foundation/DataWnd.h"
 
 class CDriverSession : public CDataWnd {
@@ -48,6 +50,12 @@ private:
     bool HasMarketConfig(const std::string& market) const;
     void OnStart();
     void Step();
+    // The options market: its contracts, rates.xml and the previous volumes once, then its
+    // quotes of every step.
+    void SendOptionMarket(const tagSIM_TIME& now);
+    void ListOptions(int date);
+    // OP\prevol.txt of the installation's data folder, when the installation has the market.
+    bool WritePrevVolumes(int date) const;
     void PlayRecording();
     void Send(const PacketBytes& packet);
     // why: what ended the driver, told on standard error; empty for the program's own stop.
@@ -58,6 +66,8 @@ private:
     tagDRIVER_OPTIONS m_options;
     CSimMarket m_market;
     CSimFeed m_feed;
+    CSimOptions m_optionMarket;
+    CSimOptionFeed m_optionFeed;
     CSimClock m_clock;
     CReplayReader m_replay;
     CReplayWriter m_recorder;
@@ -73,6 +83,7 @@ private:
     bool m_bProgramSeen = false;
     bool m_bReadySent = false;
     bool m_bStarted = false;
+    bool m_bOptionsListed = false;
     bool m_bQuitting = false;
     CDriverComm m_comm;  // last: its threads stop before the rest goes
 };

@@ -4,21 +4,15 @@
 #include <cstring>
 
 #include "SimCalendar.h"
+#include "SimTradeFields.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverTimestamp.h"
 
 namespace {
 
-constexpr std::uint8_t kBuyStatus = 2;
-
 float Price(int cents)
 {
     return static_cast<float>(cents / 100.0);
-}
-
-std::int32_t Lots(std::int64_t volume)
-{
-    return static_cast<std::int32_t>(std::min<std::int64_t>(volume, INT32_MAX));
 }
 
 tagHISDATA HisBar(std::int64_t utc, const tagSIM_BAR& bar)
@@ -78,20 +72,7 @@ tagV6_REPORT CSimFeed::Report(int sec, const tagSIM_TIME& time) const
     WriteCp950Field(report.szCode, security.code);
     report.nQuoteDate = time.nDate;
     report.nQuoteTime = CSimCalendar::HhmmssOf(time.nClock);
-    if (quote.bTraded) {
-        const int open = CSimCalendar::SecondsOf(CSimMarket::OpenTime(security));
-        report.nOpen = quote.nOpen;
-        report.nHigh = quote.nHigh;
-        report.nLow = quote.nLow;
-        report.nTradeDate = time.nDate;
-        report.nTradeTime = CSimCalendar::HhmmssOf(open + quote.nTradeSecond);
-        report.nStatus = quote.bBuy ? kBuyStatus : 0;
-        report.nLast = quote.nLast;
-        report.nVolume = Lots(quote.nVolume);
-        report.nInner = Lots(quote.nInner);
-        report.nOuter = Lots(quote.nOuter);
-        report.nAmount = quote.nAmount;
-    }
+    WriteSimTrade(quote, time.nDate, CSimCalendar::SecondsOf(CSimMarket::OpenTime(security)), report);
     if (security.kind == SIM_FUTURE) {
         report.nOpenInterest = quote.nOpenInterest;
         report.nReference = m_market.PrevClose(sec, time.nDate);
@@ -149,9 +130,9 @@ std::vector<tagV6_TICK> CSimFeed::Ticks(int sec, const tagSIM_TIME& time) const
         tagV6_TICK tick {};
         tick.nDate = time.nDate;
         tick.nTime = CSimCalendar::HhmmssOf(open + trade.nSecond);
-        tick.nStatus = trade.bBuy ? kBuyStatus : 0;
+        tick.nStatus = trade.bBuy ? kSimBuyStatus : 0;
         tick.nPrice = trade.nPrice;
-        tick.nVolume = Lots(trade.nVolume);
+        tick.nVolume = SimLots(trade.nVolume);
         tick.nAmount = security.kind == SIM_FUTURE
                            ? m_market.QuoteAt(sec, time.nDate, trade.nSecond).nOpenInterest
                            : trade.nAmount;

@@ -72,3 +72,12 @@ const std::vector<const char*>& GetSimMarkets()
     }();
     return markets;
 }
+
+const std::vector<tagSIM_OPTION_PRODUCT>& GetSimOptionProducts()
+{
+    static const std::vector<tagSIM_OPTION_PRODUCT> products = {
+        {"OP", "TXO", "臺指選擇權", "台指", "1", "TFTXF1", {"TW1A0001", "TFTXF1", ""}, 2, 100, 8, 1.5, 18.0, -1.0, 800.0,
+         12000, 15000},
+    };
+    return products;
+}

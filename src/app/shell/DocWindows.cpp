@@ -3,6 +3,7 @@
 #include "app/shell/DocWindows.h"
 
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkChartViewBase.h"
@@ -16,6 +17,9 @@
 #include "app/shell/ChildStkTxtFrame.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/OutsideProgram.h"
+#include "foundation/ProgramObject.h"
+#include "options/OptionFiles.h"
+#include "options/OptionsData.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -173,6 +177,11 @@ CWnd* CDocWindows::OpenNewsWindow()
 
 CWnd* CDocWindows::OpenOptionsWindow(const StkHandle& stk, bool newWindow)
 {
+    if (COptionsData* options = CProgramObject<COptionsData>::Get()) {
+        options->ResolveContracts();
+        if (!m_bOptionRatesLoaded) options->LoadOptionRates(m_store.GetDataFolder() + kOptionRatesFile);
+        m_bOptionRatesLoaded = true;
+    }
     CView* board = nullptr;
     if (!newWindow) {
         m_doc.ForEachView([&](CView& view, CStkViewBase& role) {

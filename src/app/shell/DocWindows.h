@@ -129,6 +129,7 @@ private:
     CMainFrameCore* m_pCore;
     bool m_bNarrowMode = false;
     bool m_bFirstChartDone = false;
+    bool m_bOptionRatesLoaded = false;  // the first options board of the run reads them
     int m_nRedrawDepth = 0;
     std::function<void(const tagDRV_MIXED_LIST&)> m_requestHistory;
 };

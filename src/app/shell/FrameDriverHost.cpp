@@ -5,6 +5,7 @@
 #include "BaseObject/OptionListLink.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
 #include "app/ShellMessages.h"
@@ -13,6 +14,8 @@
 #include "drawing/StkDrawObjects.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
+#include "options/OptionFiles.h"
+#include "options/OptionsData.h"
 #include "platform/sys/MessageApi.h"
 #include "quotedriver/STKDRV.h"
 #include "settings/OptionHandOver.h"
@@ -198,5 +201,8 @@ void CFrameDriverHost::ReloadOptionRates(const std::string& path)
 
 void CFrameDriverHost::ReloadOptionPrevVolume()
 {
-    if (COptionListLink* options = GetOptionListLink()) options->ClearTotals();
+    if (COptionsData* options = CProgramObject<COptionsData>::Get()) {
+        options->LoadOptionPrevVolume(m_store.GetDataFolder() + kOptionPrevVolumeFile);
+        options->ClearTotals();
+    }
 }

@@ -32,6 +32,7 @@
 #include "foundation/SimpleLog.h"
 #include "history/TickWriter.h"
 #include "options/CalcMcParam.h"
+#include "options/SpecialParam.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "platform/sys/RegistryStore.h"
@@ -68,6 +69,7 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"engine runner", [] { return CProgramObject<CFncRunner, kEngineRunner>::Get() != nullptr; }},
         {"CPredVol", [] { return CProgramObject<CPredVol>::Get() != nullptr; }},
         {"CCalcMcParam", [] { return CProgramObject<CCalcMcParam>::Get() != nullptr; }},
+        {"CSpecialParam", [] { return CProgramObject<CSpecialParam>::Get() != nullptr; }},
         {"CRuzoZideParam", [] { return CProgramObject<CRuzoZideParam>::Get() != nullptr; }},
         {"CRuzoZidePlugin", [] { return CProgramObject<CRuzoZidePlugin>::Get() != nullptr; }},
         {"CFormulaTree", [] { return CProgramObject<CFormulaTree>::Get() != nullptr; }},

@@ -5,6 +5,7 @@
 #include <limits>
 #include <thread>
 
+#include "BaseObject/OptionListLink.h"
 #include "HisStoreFixture.h"
 #include "foundation/DiskIO.h"
 #include "history/BlockRecords.h"
@@ -358,6 +359,32 @@ TEST_F(HisBarStore, ASecurityListedAfterTheFileOpenedFindsItsEntryByLabel)
 }  // namespace
 
 namespace {
+
+// The option data as a save reaches it: it counts the clears of its totals.
+class CCountingOptionLink : public COptionListLink {
+public:
+    CCountingOptionLink() { SetOptionListLink(this); }
+    ~CCountingOptionLink() override { SetOptionListLink(nullptr); }
+    void AddStk(const StkHandle&) override {}
+    void RemoveStk(const StkHandle&) override {}
+    void ClearTotals() override { ++cleared; }
+    bool LoadOptionRates(const std::string&) override { return false; }
+
+    int cleared = 0;
+};
+
+TEST_F(HisBarStore, ASaveThatStoresClearsTheOptionTotals)
+{
+    OpenBlockFile(0);
+    CCountingOptionLink options;
+    EXPECT_EQ(Save(DayBars({0, 1}, 10), HIS_SAVE_REPLACE), 2);
+    EXPECT_EQ(options.cleared, 1);
+    EXPECT_EQ(Save({MakeBar(3600, 1)}, HIS_SAVE_REPLACE), 0);     // refused
+    EXPECT_EQ(Save(DayBars({1}, 20), HIS_SAVE_ADD_MISSING), 0);  // nothing new
+    EXPECT_EQ(options.cleared, 1);
+    EXPECT_EQ(Save(DayBars({2}, 10), HIS_SAVE_APPEND), 1);
+    EXPECT_EQ(options.cleared, 2);
+}
 
 TEST_F(HisBarStore, AFileWithoutFreeBlocksSavesNothing)
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(WebClient, CompletesAddressesWithoutScheme)
@@ -57,6 +59,25 @@ TEST(WebClient, NoServerIsAFailedConnection)
     EXPECT_EQ(text, "連接失敗");
 }
 
+// What a failed transfer logs names the server and path, never the query or a login.
+TEST(WebClient, AFailedTransferLogsNoQueryOrLogin)
+{
+    ::setenv("LANWISP_DEBUG_OUTPUT", "1", 1);
+    CWebClient client;
+    client.m_strUser = "user";
+    client.m_strPassword = "pass";
+    std::string body;
+    int error = 0;
+    std::string text;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(client.Get("https://who:secret@127.0.0.1:1/send.php?phone=0912&msg=hush", body, error, text));
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ::unsetenv("LANWISP_DEBUG_OUTPUT");
+    EXPECT_NE(logged.find("https://127.0.0.1:1/send.php"), std::string::npos) << logged;
+    for (const char* hidden : {"0912", "hush", "secret", "who", "dXNlcjpwYXNz"})
+        EXPECT_EQ(logged.find(hidden), std::string::npos) << hidden << " in " << logged;
+}
+
 TEST(WebClient, StatusesAndTheirMessages)
 {
     struct Case { long status; int error; const char* text; };
@@ -98,6 +119,78 @@ TEST(WebClient, PlainHttpOnlyWhenTheCallerAllowsIt)
         EXPECT_FALSE(client.Get(c.url, body, error, text)) << c.url;
         EXPECT_EQ(error, c.error) << c.url;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WebClientRobots, RulesForThisClient)
+{
+    const std::string starOnly = "User-agent: *\r\nDisallow: /private\r\n";
+    const std::string withOwn =
+        "User-agent: *\nDisallow: /\n\nUser-Agent: Mozilla/4.0\nDisallow: /cgi-bin/\nAllow: /x\nDisallow: /tmp\n";
+    struct Case { const char* name; std::string rules; const char* agent; const char* url; int disallowed; };
+    const Case cases[] = {
+        {"star forbids", starOnly, "Mozilla", "http://host/private/x.html", 1},
+        {"star allows", starOnly, "Mozilla", "http://host/public/", 0},
+        {"rule is a folder", starOnly, "Mozilla", "http://host/privateer/x.html", 0},
+        {"no address scheme", starOnly, "Mozilla", "host/private/a.htm", 1},
+        {"own section wins", withOwn, "mozilla", "http://host/public/a.html", 0},
+        {"own section forbids", withOwn, "Mozilla", "http://host/cgi-bin/run", 1},
+        {"rule after another line", withOwn, "Mozilla", "http://host/tmp/a.html", 1},
+        {"other agent takes star", withOwn, "Lanwisp", "http://host/public/a.html", 1},
+        {"no agent takes star", withOwn, "", "http://host/public/a.html", 1},
+        {"no user-agent", "Disallow: /\n", "Mozilla", "http://host/a.html", 0},
+        {"empty rule allows", "User-agent: *\nDisallow:\n", "Mozilla", "http://host/a.html", 0},
+        {"no rules", "", "Mozilla", "http://host/a.html", 0},
+    };
+    for (const Case& c : cases) {
+        CWebClient client;
+        client.m_strAgent = c.agent;
+        EXPECT_EQ(client.IsDisallowed(c.rules, c.url), c.disallowed) << c.name;
+    }
+}
+
+TEST(WebClientRobots, UrlHostsAndFolders)
+{
+    struct Case { const char* url; const char* host; const char* folder; };
+    const Case cases[] = {
+        {"http://host/a/b.html", "host", "/a/"},
+        {"http://host/a/b", "host", "/a/b/"},
+        {"http://host/a/b/", "host", "/a/b/"},
+        {"http://host", "host", "/"},
+        {"http://host:8080/a/b.html?q=1", "host", "/a/"},
+        {"host/a/b.html", "host", "/a/"},
+        {"https://www.example.com/x.htm", "www.example.com", "/"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CWebClient::GetUrlHost(c.url), c.host) << c.url;
+        EXPECT_EQ(CWebClient::GetUrlDirectory(c.url), c.folder) << c.url;
+    }
+}
+
+TEST(WebClientStatus, StatusLinesAndTexts)
+{
+    struct Case { const char* line; BOOL parsed; int status; const char* text; };
+    const Case cases[] = {
+        {"HTTP/1.0 200 OK\r\n", TRUE, 200, "OK, request succeeded"},
+        {"HTTP/1.1 404 Not Found", TRUE, 404, "Not Found."},
+        {"HTTP Error 500", TRUE, 500, "伺服器錯誤"},
+        {"HTTP/1.0 407 x", TRUE, 407, "Unauthorized; reject by proxy server."},
+        {"HTTP/1.0 299 x", TRUE, 299, "Error 299"},
+        {"HTTP/1.0 2x", FALSE, 0, ""},
+        {"garbage", FALSE, 0, ""},
+    };
+    for (const Case& c : cases) {
+        int status = -1;
+        std::string text = "stale";
+        EXPECT_EQ(CWebClient::ParseStatusLine(c.line, status, text), c.parsed) << c.line;
+        EXPECT_EQ(status, c.status) << c.line;
+        EXPECT_EQ(text, c.text) << c.line;
+    }
+    EXPECT_EQ(CWebClient::StatusText(500), "伺服器錯誤");
+    EXPECT_EQ(CWebClient::StatusText(503), "Service temporarily unavailable.");
 }
 
 }  // namespace

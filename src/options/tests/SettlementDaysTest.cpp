@@ -9,6 +9,8 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/tests/FakeStkMarket.h"
 #include "foundation/TimeHelpers.h"
+#include "foundation/tests/TestFolder.h"
+#include "options/OptionsData.h"
 
 namespace {
 
@@ -54,6 +56,55 @@ TEST(SettlementDays, AscendingLocalMidnightsOverTheWholeRange)
     std::tm tm{};
     ASSERT_TRUE(LocalTime32(days[100], &tm));
     EXPECT_EQ(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec, 0);
+}
+
+TEST(SettlementDays, TheRatesFilesDatesForTheProductOtherwiseTheRule)
+{
+    CTestFolder folder;
+    const std::string path = folder / "rates.xml";
+    WriteBytes(path, "<rates>"
+                     "<product code=\"TXO\" underlying=\"TFTXF1\"><settlement date=\"20240515\"/>"
+                     "<settlement date=\"20240417\"/><settlement date=\"20240619\"/></product>"
+                     "<product code=\"TEO\" underlying=\"TFTEF1\"/>"
+                     "</rates>");
+    COptionsData options;
+    ASSERT_TRUE(options.LoadOptionRates(path));
+    const std::vector<int> file = {20240417, 20240515, 20240619};
+    const struct {
+        const char* market;
+        const char* code;
+        bool fromFile;
+        std::size_t ruleDays;
+    } cases[] = {
+        {"OP", "TXO17000E4", true, 0},     // the contract's product gives its dates
+        {"OP", "TXO17000Q4+", true, 0},
+        {"TF", "TXF1", true, 0},           // the future the product is priced on
+        {"OP", "TEO900E4", false, 480},    // a product without dates
+        {"TF", "TEF1", false, 480},
+        {"OP", "TFO900E4", false, 480},    // a product the file does not name
+        {"SF", "TWN1", false, 480},
+        {"TW", "2330", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.market) + c.code);
+        CFakeStkMarket m;
+        m.code = c.market;
+        CStk stk;
+        stk.SetCode(c.code);
+        const std::vector<time32_t> days = BuildSettlementDays(stk);
+        if (c.fromFile) {
+            std::vector<int> dates;
+            for (time32_t t : days) {
+                std::tm tm{};
+                ASSERT_TRUE(LocalTime32(t, &tm));
+                EXPECT_EQ(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec, 0) << "local midnight";
+                dates.push_back(TimeToDateInt(t, 1));
+            }
+            EXPECT_EQ(dates, file);
+        } else {
+            EXPECT_EQ(days.size(), c.ruleDays);
+        }
+    }
 }
 
 }  // namespace

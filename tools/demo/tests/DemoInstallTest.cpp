@@ -71,8 +71,13 @@ TEST_F(DemoInstallTest, TheFirstRunMakesTheInstallationAndLaterRunsOnlyRefreshTh
     ASSERT_TRUE(Make(error, before)) << error;
     EXPECT_FALSE(before);
     for (const char* file : {"System/cfg/mkt_TW.xml", "System/cfg/mkt_TO.xml", "System/cfg/mkt_TF.xml",
-                             "System/SysFml.fal", "System/Option.ini", "User/default.lyt", "User/registry.lwr"})
+                             "System/cfg/mkt_OP.xml", "System/SysFml.fal", "System/Option.ini", "User/default.lyt",
+                             "User/registry.lwr"})
         EXPECT_FALSE(Read(std::string("demo/") + file).empty()) << file;
+    // The driver's contracts of "OP" are options.
+    EXPECT_NE(Read("demo/System/cfg/mkt_OP.xml").find("commo=\"1\" sector=\"1\" group=\"1\">\n<class regex=\".+\" id=\"1\" "
+                                                    "name=\"選擇權\" type=\"選擇權\""),
+              std::string::npos);
     EXPECT_EQ(Read("demo/System/ZVSTKDRV.EXE"), "driver one");
     {
         CFormulaTree library;

@@ -7,12 +7,20 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <mutex>
 #include <random>
 
 #include "DayFileFixture.h"
 #include "PackedValue.h"
+#include "foundation/WholeFile.h"
+#include "options/OptionCode.h"
+#include "options/OptionPrevVolumes.h"
+#include "options/OptionRatesFile.h"
+#include "platform/base/CodePage.h"
 #include "platform/base/File.h"
 #include "platform/sys/CopyDataSender.h"
 #include "platform/sys/Process.h"
@@ -274,6 +282,62 @@ TEST(DriverProgram, AQuoteRequestIsAnsweredWithTheQuoteAndTheDaysTicks)
     EXPECT_EQ(std::find(kinds.begin(), kinds.end(), V6_ORDERBOOK), kinds.end());
     program.Command(DRV_CMD_STOP);
     ASSERT_TRUE(driver.Wait(20000));
+}
+
+template <class T>
+std::vector<T> V6RecordsOf(const Bytes& packet)
+{
+    std::vector<T> records((packet.size() - kV6RecordsOffset) / sizeof(T));
+    std::memcpy(records.data(), packet.data() + kV6RecordsOffset, records.size() * sizeof(T));
+    return records;
+}
+
+TEST(DriverProgram, TheOptionsMarketFollowsTheFirstQuotesWithItsRatesAndPreviousVolumes)
+{
+    // An installation that configures the options market.
+    CInstalledDriver install;
+    fs::create_directories(install.Path("System/cfg"));
+    std::ofstream(install.Path("System/cfg/mkt_OP.xml")) << "<root/>";
+    CProgramComm program;
+    ASSERT_TRUE(program.Join());
+    CProcess driver;
+    ASSERT_NO_FATAL_FAILURE(StartMarket(program, driver, install.Args({"--now", "20240315103000"})));
+    // After the three markets' quotes the options: their list, rates.xml, the notice of the
+    // previous volumes and their quotes.
+    ASSERT_TRUE(program.WaitFor(12));
+    program.Command(DRV_CMD_STOP);
+    ASSERT_TRUE(driver.Wait(20000));
+    const std::vector<Bytes> packets = program.Packets();
+    const std::int32_t kinds[] = {V6_STK_LIST, V6_STK_LIST, V6_STK_LIST, V6_QUOTES, V6_QUOTES, V6_QUOTES,
+                                  V6_STK_LIST, V6_RATES_FILE, V6_OPTION_PREV_VOLUME, V6_QUOTES};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(V6KindOf(packets[i + 2]), kinds[i]) << "packet " << i + 2;
+
+    const std::vector<tagV6_STK_INFO> list = V6RecordsOf<tagV6_STK_INFO>(packets[8]);
+    ASSERT_EQ(list.size(), 68u);
+    std::vector<std::string> codes;
+    for (const tagV6_STK_INFO& info : list) {
+        tagOPTION_CODE code;
+        EXPECT_EQ(ReadCp950Field(info.szMarket), "OP");
+        codes.push_back(ReadCp950Field(info.szCode));
+        EXPECT_TRUE(ParseOptionCode(codes.back(), 2024, code)) << codes.back();
+    }
+    const Bytes& ratesPacket = packets[9];
+    const auto rateBytes = ReadWire<std::int32_t>(ratesPacket.data() + 4 + offsetof(tagV6_DATA, nCount));
+    ASSERT_EQ(static_cast<std::size_t>(rateBytes), ratesPacket.size() - kV6RecordsOffset);
+    COptionRatesFile rates;
+    ASSERT_TRUE(rates.Parse(std::string(ratesPacket.begin() + kV6RecordsOffset, ratesPacket.end()))) << rates.GetError();
+    ASSERT_EQ(rates.GetProducts().size(), 1u);
+    EXPECT_EQ(rates.GetProducts()[0].strProduct, "TXO");
+
+    // The file the notice stands for lies in the installation's data folder before it.
+    std::string prevol;
+    ASSERT_TRUE(ReadWholeFile(install.Path("DATA/OP/prevol.txt"), prevol));
+    std::map<std::string, double> volumes;
+    std::vector<int> bad;
+    ASSERT_TRUE(ReadPrevVolumes(prevol, volumes, bad));
+    EXPECT_TRUE(bad.empty());
+    for (const std::string& code : codes) EXPECT_EQ(volumes.count(code), 1u) << code;
+    EXPECT_EQ(V6RecordsOf<tagV6_REPORT>(packets[11]).size(), 68u);
 }
 
 TEST(DriverProgram, EndsWhenTheProgramLeavesTheChannel)

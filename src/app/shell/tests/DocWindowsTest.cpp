@@ -18,6 +18,7 @@
 #include "app/shell/WorkspaceOptions.h"
 #include "foundation/Md5.h"
 #include "foundation/WholeFile.h"
+#include "options/OptionsData.h"
 #include "platform/sys/SyncApi.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
@@ -328,6 +329,27 @@ TEST_F(DocWindowsTest, AReloadPostsToChartsAndSendsToBoards)
         EXPECT_TRUE(chart->Take(formulas ? WM_STK_RELOAD : WM_FORMULAS_CHANGED).empty());
     }
     EXPECT_EQ(notices, 2);
+}
+
+TEST_F(DocWindowsTest, ABoardOpensOnTheStoresContractsAndTheFirstOneReadsTheRates)
+{
+    COptionsData options;
+    // Filed where no option data hears of it: category 7 of "TW" holds options.
+    const StkHandle contract = AddStk("TW", "O123");
+    ASSERT_EQ(contract->GetKind(), STK_KIND_OPTION);
+    ASSERT_TRUE(options.GetContracts().empty());
+    std::filesystem::create_directories(m_store->GetDataFolder());
+    const std::string rates = m_store->GetDataFolder() + "rates.xml";
+    ASSERT_TRUE(WriteWholeFile(rates, "<rates><product code=\"TXO\" rate=\"1\"/></rates>"));
+    ASSERT_NE(m_windows->OpenOptionsWindow(nullptr, true), nullptr);
+    EXPECT_EQ(options.GetContracts(), StkArray{contract});
+    ASSERT_EQ(options.GetProductRates()->size(), 1u);
+
+    ASSERT_TRUE(WriteWholeFile(rates, "<rates><product code=\"TXO\" rate=\"2\"/></rates>"));
+    m_store->RemoveStk(contract);
+    ASSERT_NE(m_windows->OpenOptionsWindow(nullptr, false), nullptr);
+    EXPECT_TRUE(options.GetContracts().empty());
+    EXPECT_EQ(options.GetProductRates()->front().dRate, 1) << "only the first board of the run reads them";
 }
 
 TEST_F(DocWindowsTest, ACapturedLayoutComesBackWithItsWindowsPlacementsAndNarrowMode)

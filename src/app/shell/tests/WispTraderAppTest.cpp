@@ -42,6 +42,8 @@
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
+#include "history/TickWriter.h"
+#include "options/OptionsData.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
@@ -186,9 +188,9 @@ protected:
     }
     // A start that ended early: the exit the framework then runs.
     int ExitEarly() { return m_app->ExitInstance(); }
-    bool PumpUntil(const std::function<bool()>& done)
+    bool PumpUntil(const std::function<bool()>& done, ULONGLONG patienceMs = kPatienceMs)
     {
-        const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
+        const ULONGLONG deadline = GetTickCount64() + patienceMs;
         while (!done()) {
             if (GetTickCount64() > deadline) return false;
             DispatchWaitingMessages();
@@ -261,8 +263,10 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
     for (const COLORREF pixel : board.pixels)
         coloured += pixel == g_ColorFontSchemes.GetRiseColor() || pixel == g_ColorFontSchemes.GetFallColor();
     EXPECT_GT(coloured, 50);
-    // The tick writer's passes put the ticks into the day's file while the program runs.
-    EXPECT_TRUE(PumpUntil([&] { return !TickDayFiles("DATA/TW").empty(); }));
+    // The tick writer's passes put the ticks into the day's file while the program runs, once a
+    // security's pending ticks span the writer's age: a live feed may take that long on its own.
+    EXPECT_TRUE(PumpUntil([&] { return !TickDayFiles("DATA/TW").empty(); },
+                          kPatienceMs + CTickWriter::kCacheWriteAge * 1000ull));
 
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_FALSE(IsRunning(Driver()));
@@ -272,6 +276,54 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
     m_app.reset();
     m_context.reset();
     EXPECT_EQ(CountOwnThreads(), threadsBefore);
+}
+
+// The demo driver's options market reaches the option data; the next start has its contracts
+// from the store, and its rates, board list and previous volumes from the files the driver left.
+TEST_F(WispTraderAppTest, TheDemoOptionsMarketIsThereAgainAfterARestart)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    const auto seriesWithTrades = [] {
+        const COptionsData* options = CProgramObject<COptionsData>::Get();
+        int traded = 0;
+        for (const COptionSeries& series : options->GetSeries()) {
+            const tagOPTION_SERIES_SUMS sums = options->SumSeries(series);
+            traded += sums.dCallVolume > 0 && sums.dPutVolume > 0;
+        }
+        return traded;
+    };
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(PumpUntil([&] {
+        const COptionsData* options = CProgramObject<COptionsData>::Get();
+        return seriesWithTrades() == 2 && !options->GetProductRates()->empty() &&
+               Exists(Path("DATA/OP/prevol.txt"));
+    }));
+    const StkArray contracts = CProgramObject<COptionsData>::Get()->GetContracts();
+    EXPECT_TRUE(CProgramObject<COptionsData>::Get()->GetBoardProducts().empty()) << "read at start-up only";
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    m_app.reset();
+    m_context.reset();
+
+    ASSERT_TRUE(Start({"/noreceive"}));
+    const COptionsData* options = CProgramObject<COptionsData>::Get();
+    ASSERT_EQ(options->GetContracts().size(), contracts.size());
+    for (std::size_t i = 0; i < contracts.size(); ++i)
+        EXPECT_EQ(options->GetContracts()[i]->GetCode(), contracts[i]->GetCode());
+    ASSERT_EQ(options->GetSeries().size(), 2u);
+    for (const COptionSeries& series : options->GetSeries())
+        for (const tagOPTION_STRIKE& strike : series.GetStrikes()) {
+            ASSERT_TRUE(strike.call && strike.put) << strike.nStrike;
+            EXPECT_GT(options->GetPrevVolume(strike.put->GetCode()), 0) << strike.put->GetCode();
+        }
+    ASSERT_EQ(options->GetProductRates()->size(), 1u);
+    EXPECT_FALSE(options->GetProductRates()->front().volatilities.empty());
+    ASSERT_EQ(options->GetBoardProducts().size(), 1u);
+    EXPECT_EQ(options->GetBoardProducts()[0].strProduct, "TXO");
+    EXPECT_EQ(seriesWithTrades(), 0) << "no quotes yet in this run";
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 
 // Test subsystems that join the program's start-up, and leave it with the test.
@@ -311,12 +363,14 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
     EXPECT_EQ(m_app->GetStartupSteps().GetStarted(),
               (std::vector<std::string>{"application: installation", "application: settings",
                                         "application: start-up password", "application: splash",
-                                        "options: option data", "formulas: library", "market store",
-                                        "application: store links", "user stores: patterns",
-                                        "user stores: conditions", "tests: screening",
+                                         "options: option data", "options: list settings and previous volumes",
+                                         "formulas: library", "market store",
+                                         "application: store links", "user stores: patterns",
+                                         "user stores: conditions", "tests: screening",
                                         "user stores: fees", "user stores: alerts",
-                                        "user stores: drawings", "application: image lists", "keyboard wizard: rows",
-                                        "application: main frame", "alerts: save at the close",
+                                        "user stores: drawings", "user stores: option rates",
+                                        "application: image lists", "keyboard wizard: rows",
+                                        "application: main frame", "options: contract totals", "alerts: save at the close",
                                         "market store: ex-rights and finance", "conditional orders",
                                         "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",

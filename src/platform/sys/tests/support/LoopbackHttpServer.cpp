@@ -1,11 +1,10 @@
 #include "platform/sys/tests/support/LoopbackHttpServer.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <cstdlib>
+#include <strings.h>
 
-#include "platform/sys/tests/support/LoopbackListen.h"
+#include "platform/sys/tests/support/LoopbackConnection.h"
 
 namespace {
 
@@ -21,41 +20,36 @@ std::string StatusText(int status)
     }
 }
 
-void SendAll(int socket, const std::string& bytes)
+// The Content-Length of a request head, 0 when it has none.
+std::size_t ContentLength(const std::string& head)
 {
-    size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0)
-            return;
-        sent += static_cast<size_t>(n);
-    }
+    static const std::string name = "\r\ncontent-length:";
+    for (size_t at = head.find("\r\n"); at != std::string::npos; at = head.find("\r\n", at + 2))
+        if (strncasecmp(head.c_str() + at, name.c_str(), name.size()) == 0)
+            return std::strtoul(head.c_str() + at + name.size(), nullptr, 10);
+    return 0;
 }
 
 }  // namespace
 
-CLoopbackHttpServer::CLoopbackHttpServer()
+CLoopbackHttpServer::CLoopbackHttpServer() : CLoopbackHttpServer(std::string(), std::string()) {}
+
+CLoopbackHttpServer::CLoopbackHttpServer(std::string strCertFile, std::string strKeyFile)
+    : m_strCertFile(std::move(strCertFile)),
+      m_strKeyFile(std::move(strKeyFile)),
+      m_server([this](CLoopbackConnection& connection) { Serve(connection); })
 {
-    m_listen = ListenOnLoopback(0, &m_port);
-    m_acceptor = std::thread([this] { AcceptLoop(); });
 }
 
 CLoopbackHttpServer::~CLoopbackHttpServer()
 {
-    {
-        const std::lock_guard<std::mutex> lock(m_lock);
-        m_stopping = true;
-        m_released = true;
-    }
-    m_changed.notify_all();
-    ::shutdown(m_listen, SHUT_RDWR);
-    ::close(m_listen);
-    m_acceptor.join();
-    for (std::thread& connection : m_connections)
-        connection.join();
+    Release();
 }
 
-std::string CLoopbackHttpServer::Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+std::string CLoopbackHttpServer::Url() const
+{
+    return (m_strCertFile.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(Port());
+}
 
 void CLoopbackHttpServer::Answer(const std::string& prefix, const tagANSWER& answer)
 {
@@ -90,20 +84,6 @@ void CLoopbackHttpServer::Release()
     m_changed.notify_all();
 }
 
-void CLoopbackHttpServer::AcceptLoop()
-{
-    for (;;) {
-        const int socket = ::accept(m_listen, nullptr, nullptr);
-        const std::lock_guard<std::mutex> lock(m_lock);
-        if (socket < 0 || m_stopping) {
-            if (socket >= 0)
-                ::close(socket);
-            return;
-        }
-        m_connections.emplace_back([this, socket] { Serve(socket); });
-    }
-}
-
 CLoopbackHttpServer::tagANSWER CLoopbackHttpServer::Find(const std::string& target) const
 {
     const tagANSWER* best = nullptr;
@@ -120,16 +100,22 @@ CLoopbackHttpServer::tagANSWER CLoopbackHttpServer::Find(const std::string& targ
     return missing;
 }
 
-void CLoopbackHttpServer::Serve(int socket)
+bool CLoopbackHttpServer::ReadRequest(CLoopbackConnection& connection, std::string& request)
+{
+    if (!connection.ReadUntil("\r\n\r\n", request))
+        return false;
+    std::string body;
+    connection.ReadExact(ContentLength(request), body);
+    request += body;
+    return true;
+}
+
+void CLoopbackHttpServer::Serve(CLoopbackConnection& connection)
 {
     std::string request;
-    char buffer[1024];
-    while (request.find("\r\n\r\n") == std::string::npos) {
-        const ssize_t n = ::recv(socket, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            break;
-        request.append(buffer, static_cast<size_t>(n));
-    }
+    if ((!m_strCertFile.empty() && !connection.StartTls(m_strCertFile, m_strKeyFile)) ||
+        !ReadRequest(connection, request))
+        return;
     const size_t start = request.find(' ') + 1;
     const std::string target = request.substr(start, request.find(' ', start) - start);
     tagANSWER answer;
@@ -142,8 +128,8 @@ void CLoopbackHttpServer::Serve(int socket)
         if (answer.held)
             m_changed.wait(lock, [&] { return m_released; });
     }
-    SendAll(socket, "HTTP/1.0 " + std::to_string(answer.status) + " " + StatusText(answer.status) + "\r\n" +
-                        "Content-Length: " + std::to_string(answer.body.size()) + "\r\n" + answer.headers +
-                        "Connection: close\r\n\r\n" + answer.body);
-    ::close(socket);
+    const std::string body = answer.cut ? answer.body.substr(0, answer.body.size() / 2) : answer.body;
+    connection.Write("HTTP/1.0 " + std::to_string(answer.status) + " " + StatusText(answer.status) + "\r\n" +
+                     "Content-Length: " + std::to_string(answer.body.size()) + "\r\n" + answer.headers +
+                     "Connection: close\r\n\r\n" + body);
 }

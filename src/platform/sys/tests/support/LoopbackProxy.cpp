@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "platform/sys/tests/support/LoopbackConnection.h"
@@ -104,6 +105,21 @@ std::string HugeHeaders()
     while (reply.size() < kHugeHeaderBytes)
         reply += "X-Padding: " + std::string(64, 'x') + "\r\n";
     return reply + "\r\n";
+}
+
+// Whether an HTTP head holds a Proxy-Authorization line of that value: the name in any case, as
+// header names are, the value exactly.
+bool HasCredentials(const std::string& head, const std::string& value)
+{
+    static const std::string name = "\r\nproxy-authorization:";
+    std::string lower = head;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (std::size_t at = lower.find(name); at != std::string::npos; at = lower.find(name, at + 1)) {
+        const std::size_t start = head.find_first_not_of(' ', at + name.size());
+        if (start != std::string::npos && head.compare(start, value.size() + 2, value + "\r\n") == 0)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -265,8 +281,7 @@ bool CLoopbackProxy::ReadHttp(CLoopbackConnection& client, std::string& log, tag
     if (destination.strHost.size() > 2 && destination.strHost.front() == '[')
         destination.strHost = destination.strHost.substr(1, destination.strHost.size() - 2);
     destination.nPort = std::stoi(target.substr(colon + 1));
-    const std::string credentials = "\r\nProxy-Authorization: Basic " + Base64(m_strUser + ":" + m_strPassword) + "\r\n";
-    if (!m_strUser.empty() && log.find(credentials) == std::string::npos) {
+    if (!m_strUser.empty() && !HasCredentials(log, "Basic " + Base64(m_strUser + ":" + m_strPassword))) {
         client.Write("HTTP/1.1 407 Proxy Authentication Required\r\n"
                      "Proxy-Authenticate: Basic realm=\"test\"\r\nContent-Length: 0\r\n\r\n");
         return false;
