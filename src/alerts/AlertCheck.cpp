@@ -139,6 +139,7 @@ void CAlert::CheckCondition(tagPASS_STATE& pass, const std::shared_ptr<CAlertCon
         pass.bUsesData = m_pRunner->HasFuncOfKind(3);
         pass.bFormulaBound = true;
     }
+    if (condition.m_nKind == ALERT_COMBINED) pass.bFormulaBound = true;
     if (condition.m_bFollowBlock && condition.m_pBlock != nullptr) condition.SyncWithBlock(*condition.m_pBlock);
     for (int i = 0; i < condition.GetSize() && !IsStopped(); ++i) {
         CAlertStk* item = condition.GetStk(i);
