@@ -125,7 +125,7 @@ private:
     bool CheckStock(tagPASS_STATE& pass, CAlertCondition& condition, CAlertStk& item);
     // 1 hit, 0 not, or one of the skip and end codes.
     int TestFormula(tagPASS_STATE& pass, CAlertStk& item, bool& firedToday, bool repeat, time32_t& hitTime,
-                    int& signals);
+                    int& signalBits);
     int CheckTrendLine();
     int CheckCombined();
     // The bars of the last period built, kept while the next condition has the same period.
@@ -135,7 +135,7 @@ private:
     };
     bool HoldsCondition(const CCondition& condition, const CConditionGroup& group, tagCOMBINED_BARS& bars);
     void MarkLastBar(const CCondition& condition, const CConditionGroup& group, int* marks, int last) const;
-    void Fire(tagPASS_STATE& pass, CAlertCondition& condition, CAlertStk& item, time32_t hitTime, int signals);
+    void Fire(tagPASS_STATE& pass, CAlertCondition& condition, CAlertStk& item, time32_t hitTime, int signalBits);
     void OutputFired(tagPASS_STATE& pass, const CAlertCondition& output);
     // The current security's bars of the period; the minute-data groups apply when optionPeriod
     // is a minute period.

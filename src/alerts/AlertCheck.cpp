@@ -162,14 +162,14 @@ bool CAlert::CheckStock(tagPASS_STATE& pass, CAlertCondition& condition, CAlertS
     if (!m_bForceCheck && !uninterrupted && item.m_tLastCheck > stk.GetQuoteStamp()) return true;
     item.m_tLastCheck = m_tLastPass;
     time32_t hitTime = pass.tPass;
-    int signals = 0;
+    int signalBits = 0;
     int hit = 0;
     switch (condition.m_nKind) {
     case ALERT_PRICE: hit = PriceHit(condition, m_fCurPrice); break;
     case ALERT_CHANGE: hit = ChangeHit(condition, quote.fChangeRate); break;
     case ALERT_SCREENING:
     case ALERT_TRADE_SYSTEM:
-        hit = TestFormula(pass, item, firedToday, repeat, hitTime, signals);
+        hit = TestFormula(pass, item, firedToday, repeat, hitTime, signalBits);
         if (hit == kFormulaEndCondition) return false;
         if (hit == kFormulaSkip) return true;
         break;
@@ -178,14 +178,14 @@ bool CAlert::CheckStock(tagPASS_STATE& pass, CAlertCondition& condition, CAlertS
     default: break;
     }
     if (hit && m_fCurPrice > 0.0001f && !firedToday)
-        Fire(pass, condition, item, hitTime, signals);
+        Fire(pass, condition, item, hitTime, signalBits);
     else if (!hit && firedToday && item.m_tLastHit != 0 && repeat)
         item.m_tLastHit = 0;  // re-armed: the next pass where it holds fires again
     return true;
 }
 
 int CAlert::TestFormula(tagPASS_STATE& pass, CAlertStk& item, bool& firedToday, bool repeat, time32_t& hitTime,
-                        int& signals)
+                        int& signalBits)
 {
     const CAlertCondition& condition = *m_spCurCondition;
     std::unique_ptr<CStkHisData> bars;
@@ -211,10 +211,10 @@ int CAlert::TestFormula(tagPASS_STATE& pass, CAlertStk& item, bool& firedToday, 
             continue;
         hit = 1;
         if (condition.m_nKind == ALERT_TRADE_SYSTEM && i < static_cast<int>(lines.size()))
-            signals |= SignalOfLineName(lines[static_cast<size_t>(i)].m_strName);
+            signalBits |= SignalOfLineName(lines[static_cast<size_t>(i)].m_strName);
     }
     // A trading system does not fire twice in a row with the same signals.
-    if (condition.m_nKind == ALERT_TRADE_SYSTEM && hit && signals == item.m_nLastSignals) hit = 0;
+    if (condition.m_nKind == ALERT_TRADE_SYSTEM && hit && signalBits == item.m_nLastSignals) hit = 0;
     if (bars && hit) hitTime = bars->Last().time;
     return hit;
 }
@@ -303,13 +303,13 @@ void CAlert::MarkLastBar(const CCondition& condition, const CConditionGroup& gro
     }
 }
 
-void CAlert::Fire(tagPASS_STATE& pass, CAlertCondition& condition, CAlertStk& item, time32_t hitTime, int signals)
+void CAlert::Fire(tagPASS_STATE& pass, CAlertCondition& condition, CAlertStk& item, time32_t hitTime, int signalBits)
 {
     CAlertRecord* record = AddRecord();
-    record->m_nSignals = signals;
+    record->m_nSignals = signalBits;
     ++condition.m_nRecordCount;
     item.m_tLastHit = hitTime;
-    if (condition.m_nKind == ALERT_TRADE_SYSTEM) item.m_nLastSignals = signals;
+    if (condition.m_nKind == ALERT_TRADE_SYSTEM) item.m_nLastSignals = signalBits;
     pass.bAnyFired = true;
     // The reactions run on the user-interface thread while the pass waits.
     if (m_pPassParam != nullptr && m_pPassParam->hManager != nullptr)
