@@ -14,6 +14,7 @@
 #include "BaseObject/StkMarket.h"
 #include "MedianRatioReporter.h"
 #include "PairedRun.h"
+#include "SyntheticMarket.h"
 #include "Wfl/FncRunner.h"
 #include "alerts/Alert.h"
 #include "formulas/Formula.h"

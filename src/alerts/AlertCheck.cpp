@@ -1,5 +1,6 @@
 // The check pass of the alert set: every enabled condition against the securities it watches.
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 #include "BaseObject/PeriodKind.h"
@@ -30,11 +31,34 @@ constexpr float kSignalFloor = 0.000001f;
 // What a formula test tells the security loop besides hit or not.
 enum : int { kFormulaSkip = -1, kFormulaEndCondition = -2 };
 
-bool IsSameTradeDay(time32_t a, time32_t b, const CStk& stk)
-{
-    const std::shared_ptr<tagTRADE_TIME> hours = stk.GetTradeTime();
-    return a > 0 && MakeTradeDayTime(a, hours.get(), kNoZoneShift) == MakeTradeDayTime(b, hours.get(), kNoZoneShift);
-}
+// Trading days of the times a pass meets, which most securities share (the pass time, the latest
+// bar's, the last fire's): computing one reads the calendar.
+class CTradeDays {
+public:
+    time32_t DayOf(time32_t t, const tagTRADE_TIME* hours)
+    {
+        for (const tagDAY& known : m_days)
+            if (known.t == t && known.hours == hours) return known.day;
+        tagDAY& slot = m_days[m_nNext++ % m_days.size()];
+        slot = {t, hours, MakeTradeDayTime(t, hours, kNoZoneShift)};
+        return slot.day;
+    }
+    bool IsSameDay(time32_t a, time32_t b, const CStk& stk)
+    {
+        if (a <= 0) return false;
+        const std::shared_ptr<tagTRADE_TIME> hours = stk.GetTradeTime();
+        return DayOf(a, hours.get()) == DayOf(b, hours.get());
+    }
+
+private:
+    struct tagDAY {
+        time32_t t = -1;
+        const tagTRADE_TIME* hours = nullptr;
+        time32_t day = 0;
+    };
+    std::array<tagDAY, 4> m_days;
+    size_t m_nNext = 0;
+};
 
 int PriceHit(const CAlertCondition& condition, float price)
 {
@@ -69,6 +93,7 @@ const CDataArray* NumericOutput(const CFncRunner& runner, int i)
 
 struct CAlert::tagPASS_STATE {
     time32_t tPass = 0;
+    CTradeDays days;
     bool bAnyFired = false;
     bool bFormulaBound = false;
     bool bUsesData = false;
@@ -153,7 +178,7 @@ bool CAlert::CheckStock(tagPASS_STATE& pass, CAlertCondition& condition, CAlertS
     const CStk& stk = *item.m_spStk;
     const bool repeat = (condition.m_nKind == ALERT_TREND_LINE ? *m_pLineTemplate : condition).HasFlag(ALERT_FLAG_REPEAT);
     const bool uninterrupted = condition.HasFlag(ALERT_FLAG_UNINTERRUPTED);
-    bool firedToday = IsSameTradeDay(item.m_tLastHit, pass.tPass, stk);
+    bool firedToday = pass.days.IsSameDay(item.m_tLastHit, pass.tPass, stk);
     if (firedToday && !repeat) return true;
     m_spCurStock = item.m_spStk;
     const tagSTK_REPORT quote = stk.CopyReport();
@@ -194,7 +219,7 @@ int CAlert::TestFormula(tagPASS_STATE& pass, CAlertStk& item, bool& firedToday, 
                                                   : GetBars(condition.m_nPeriod, condition.m_nPeriod);
         if (!bars) return kFormulaSkip;
         // One bar fires once: the day is the latest bar's.
-        firedToday = IsSameTradeDay(item.m_tLastHit, bars->Last().time, *m_spCurStock);
+        firedToday = pass.days.IsSameDay(item.m_tLastHit, bars->Last().time, *m_spCurStock);
         if (firedToday && !repeat) return kFormulaSkip;
     }
     m_pRunner->SetStock(m_spCurStock);
