@@ -149,6 +149,11 @@ struct tagMCI_OPTIONS {
     int nInterval = 0;              // "Interval": pause between files in seconds
 };
 
+// [OrderPlugin]: the auto-trade manager's log switch, kept for the order client.
+struct tagORDER_PLUGIN_OPTIONS {
+    int nLog = 0;                   // "Log"
+};
+
 // [SaveChart]: the chart picture saver.
 struct tagSAVE_CHART_OPTIONS {
     static constexpr int kBmp = 0;

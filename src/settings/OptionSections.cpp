@@ -152,6 +152,11 @@ void Exchange(COptionExchange& x, tagMCI_OPTIONS& o)
     x.Int("Interval", o.nInterval, Within(0, INT_MAX));
 }
 
+void Exchange(COptionExchange& x, tagORDER_PLUGIN_OPTIONS& o)
+{
+    x.Int("Log", o.nLog, Within(INT_MIN, INT_MAX));
+}
+
 void Exchange(COptionExchange& x, tagSAVE_CHART_OPTIONS& o)
 {
     x.Text("FilePath", o.strFilePath, kTextBytes);

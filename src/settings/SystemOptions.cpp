@@ -122,6 +122,7 @@ void CSystemOptions::ResetToDefaults()
     DataManage = {};
     InfoMine = {};
     Mci = {};
+    OrderPlugin = {};
     SaveChart = {};
     InvestView = {};
     EMail = {};
@@ -148,6 +149,7 @@ void CSystemOptions::ExchangeSections(COptionExchange& x)
     ExchangeSection(x, "DataManage", DataManage);
     ExchangeSection(x, "InfoMine", InfoMine);
     ExchangeSection(x, "MCI", Mci);
+    ExchangeSection(x, "OrderPlugin", OrderPlugin);
     ExchangeSection(x, "SaveChart", SaveChart);
     ExchangeSection(x, "InvestView", InvestView);
     ExchangeSection(x, "E-Mail", EMail);

@@ -45,6 +45,7 @@ public:
     tagDATA_MANAGE_OPTIONS DataManage;
     tagINFO_MINE_OPTIONS InfoMine;
     tagMCI_OPTIONS Mci;
+    tagORDER_PLUGIN_OPTIONS OrderPlugin;
     tagSAVE_CHART_OPTIONS SaveChart;
     tagINVEST_VIEW_OPTIONS InvestView;
     tagEMAIL_OPTIONS EMail;

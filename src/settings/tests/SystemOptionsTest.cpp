@@ -55,6 +55,7 @@ TEST_F(SystemOptions, AFileOfKnownAndUnknownSectionsLoadsAndSavesByteIdentical)
     ASSERT_GT(m_options.IndiTmpl.arrPeriodTemplates.size(), 8u);
     EXPECT_EQ(m_options.IndiTmpl.arrPeriodTemplates[8], "日線模板");
     EXPECT_FLOAT_EQ(m_options.MarketRadar.fParams[0], 0.6f);
+    EXPECT_EQ(m_options.OrderPlugin.nLog, 1);
 
     ASSERT_TRUE(m_options.Save(m_secrets));
     EXPECT_EQ(ReadBytes(m_path), original);
