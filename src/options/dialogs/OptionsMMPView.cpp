@@ -8,8 +8,10 @@
 #include "options/OptionsData.h"
 #include "options/OptionsListColumnDlg.h"
 #include "platform/ui/CtrlMessageMap.h"
+#include "platform/ui/MenuDefs.h"
 #include "platform/ui/UiMessageMap.h"
 #include "platform/ui/WndStyles.h"
+#include "res/OptionBoardRes.h"
 #include "settings/ColorEntries.h"
 
 namespace {
@@ -30,6 +32,9 @@ IMPLEMENT_DYNAMIC(COptionsMMPView, CWnd)
 
 BEGIN_MESSAGE_MAP(COptionsMMPView, CWnd)
     ON_WM_SIZE()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND_RANGE(ID_OPTION_LIST_FIRST, ID_OPTION_LIST_LAST, OnListChoice)
+    ON_COMMAND(ID_OPTION_LIST_COLUMNS, EditColumns)
 END_MESSAGE_MAP()
 
 COptionsMMPView::COptionsMMPView()
@@ -115,6 +120,26 @@ void COptionsMMPView::EditColumns()
     OptionListColumns columns = m_lists[static_cast<size_t>(m_nCurrentList)].GetColumns();
     COptionsListColumnDlg dialog(&columns, this);
     if (dialog.DoModal() == IDOK) ApplyColumns(columns);
+}
+
+void COptionsMMPView::PrepareListMenu(CMenu& popup) const
+{
+    popup.CheckMenuRadioItem(ID_OPTION_LIST_FIRST, ID_OPTION_LIST_LAST,
+                             ID_OPTION_LIST_FIRST + static_cast<UINT>(m_nCurrentList), MF_BYCOMMAND);
+}
+
+void COptionsMMPView::OnContextMenu(CWnd*, CPoint point)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_OPTION_LIST_MENU)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    PrepareListMenu(*popup);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void COptionsMMPView::OnListChoice(UINT nID)
+{
+    SetCurrentList(static_cast<int>(nID - ID_OPTION_LIST_FIRST));
 }
 
 void COptionsMMPView::Refresh()

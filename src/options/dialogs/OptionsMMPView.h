@@ -11,6 +11,7 @@
 
 #include "BaseObject/StkArray.h"
 #include "options/dialogs/OptionListCtrl.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Wnd.h"
 #include "widgets/ColorStatic.h"
 
@@ -44,12 +45,17 @@ public:
     // The column chooser over the current list's set; applied on OK.
     void EditColumns();
 
+    // The list menu's popup with the current list checked.
+    void PrepareListMenu(CMenu& popup) const;
+
     // The current list's rows that changed and the underlyings' fields.
     void Refresh();
     std::string GetFieldText(int underlying, int field) const;
 
 protected:
     void OnSize(UINT nType, int cx, int cy);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnListChoice(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:

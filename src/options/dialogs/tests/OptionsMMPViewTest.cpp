@@ -12,8 +12,10 @@
 #include "options/OptionsListColumnDlg.h"
 #include "options/dialogs/tests/OptionChainBed.h"
 #include "platform/base/CodePage.h"
+#include "platform/ui/MenuDefs.h"
 #include "platform/ui/WindowGrab.h"
 #include "platform/ui/WndStyles.h"
+#include "res/OptionBoardRes.h"
 #include "settings/ColorEntries.h"
 
 namespace {
@@ -204,16 +206,33 @@ TEST_F(OptionsMMPViewTest, TheMiddleEntryAddsOneColumnBesideTheStrike)
     }
 }
 
+TEST_F(OptionsMMPViewTest, TheListMenuShowsOneListAtATimeAndChecksIt)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_OPTION_LIST_MENU));
+    for (int list : {2, 0, 1}) {
+        pane.SendMessage(WM_COMMAND, ID_OPTION_LIST_FIRST + static_cast<UINT>(list), 0);
+        EXPECT_EQ(pane.GetCurrentList(), list);
+        pane.PrepareListMenu(*menu.GetSubMenu(0));
+        for (int other = 0; other < COptionsMMPView::kListCount; ++other) {
+            const UINT state = menu.GetSubMenu(0)->GetMenuState(ID_OPTION_LIST_FIRST + static_cast<UINT>(other), MF_BYCOMMAND);
+            EXPECT_EQ((state & MF_CHECKED) != 0, other == list) << list << " " << other;
+            EXPECT_EQ(pane.GetList(other).IsWindowVisible() != FALSE, other == list) << list << " " << other;
+        }
+    }
+    EXPECT_EQ(pane.GetList(1).GetItemCount(), 5) << "the list shown has the chain's rows";
+}
+
 TEST_F(OptionsMMPViewTest, TheChoosersResultChangesTheCurrentListOnly)
 {
-    pane.SetCurrentList(1);
+    pane.SendMessage(WM_COMMAND, ID_OPTION_LIST_FIRST + 1, 0);
     CDialog::SetModalHook([](CDialog& dialog) {
         auto& chooser = dynamic_cast<COptionsListColumnDlg&>(dialog);
         chooser.SelectAvailable({0});  // 買入價, before the first greater id
         chooser.OnAdd();
         dlgtest::Click(chooser, IDOK);
     });
-    pane.EditColumns();
+    pane.SendMessage(WM_COMMAND, ID_OPTION_LIST_COLUMNS, 0);
     CDialog::SetModalHook({});
     EXPECT_EQ(Pairs(pane.GetList(1).GetColumns()),
               (std::vector<std::pair<int, int>>{{1, 66}, {304, 66}, {305, 66}, {303, 66}, {302, 66}, {301, 66}, {5, 66}, {3, 66}, {0, 66}}));
