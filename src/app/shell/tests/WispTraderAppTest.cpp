@@ -39,6 +39,7 @@
 #include "formulas/EncryptXOR.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/Md5.h"
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
@@ -460,10 +461,11 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "application: store links", "user stores: patterns",
                                          "user stores: conditions", "tests: screening",
                                         "user stores: fees",
-                                        "user stores: drawings", "user stores: option rates",
-                                        "application: image lists", "keyboard wizard: rows",
-                                        "application: main frame", "options: chain values", "options: contract totals",
-                                        "market store: ex-rights and finance", "conditional orders",
+                                         "user stores: drawings", "user stores: radar hits",
+                                         "similarity search: templates", "user stores: option rates",
+                                         "application: image lists", "keyboard wizard: rows",
+                                         "application: main frame", "options: chain values", "options: contract totals",
+                                         "market store: ex-rights and finance", "conditional orders", "order links",
                                         "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "window layouts", "application: update files", "application: receiving",
@@ -504,6 +506,66 @@ TEST_F(WispTraderAppTest, ASecondStartInTheFolderIsRefusedAndLeavesTheRunningOne
     EXPECT_TRUE(HasMessage("已有相同位置資料夾下的程式正在使用中..."));
     ExitEarly();
     EXPECT_TRUE(Exists(Path("System/running.lock")));
+}
+
+// Damaged files the start meets: each is named by one message and set aside as ".err" with its
+// bytes, the start goes on, and the files it did not read are not written over.
+TEST_F(WispTraderAppTest, ADamagedFileAtTheStartIsToldOnceAndKeptAsErr)
+{
+    // A layout whose digest is right over a body that cannot be read: five items promised, none there.
+    std::string layout;
+    for (const std::int32_t field : {-12, 512, 0, 0, 5}) layout.append(reinterpret_cast<const char*>(&field), 4);
+    layout += MD5Buffer(layout.data(), static_cast<int>(layout.size()));
+    const struct {
+        const char* what;
+        const char* damaged;  // the file under User/
+        const char* kept;     // a sound file the run must leave as it was, or none
+    } cases[] = {
+        {"a layout with a right digest and a damaged body", "default.lyt", nullptr},
+        {"a registry store cut short", "registry.lwr", "default.lyt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_dir.Path());
+        fs::create_directories(Path("User"));
+        MakeBare();
+        WithSettings([](CBCGPRegImpl& registry) {
+            ASSERT_TRUE(OpenSettingsKey(registry, kSystemKey, true));
+            registry.WriteString("Probe", std::string(200, 'x').c_str());
+        });
+        CLayout sound;
+        ASSERT_TRUE(sound.SaveFile(Path("User/default.lyt")));
+        std::string bytes;
+        if (std::string(c.damaged) == "default.lyt") {
+            bytes = layout;
+        } else {
+            ASSERT_TRUE(ReadWholeFile(Path("User/registry.lwr"), bytes));
+            bytes.resize(bytes.size() / 2);
+        }
+        PutFile(Path(std::string("User/") + c.damaged), bytes);
+        std::string kept;
+        if (c.kept) ASSERT_TRUE(ReadWholeFile(Path(std::string("User/") + c.kept), kept));
+        GetRecordingUiSink().Clear();
+
+        ASSERT_TRUE(Start({"/noreceive"}));
+        EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+        m_app.reset();
+        m_context.reset();
+        CRegistryStore::CurrentUser().Close();
+
+        int told = 0;
+        for (const auto& call : GetRecordingUiSink().Calls())
+            if (call.kind == CRecordingUiSink::Kind::MessageBox && call.text.find(c.damaged) != std::string::npos) ++told;
+        EXPECT_EQ(told, 1);
+        std::string aside;
+        EXPECT_TRUE(ReadWholeFile(Path(std::string("User/") + c.damaged + ".err"), aside));
+        EXPECT_EQ(aside, bytes);
+        if (c.kept) {
+            std::string after;
+            EXPECT_TRUE(ReadWholeFile(Path(std::string("User/") + c.kept), after));
+            EXPECT_EQ(after, kept) << c.kept << " was written over";
+        }
+    }
 }
 
 TEST_F(WispTraderAppTest, TheConnectIsPostedUnlessNoReceiveIsAsked)
