@@ -53,6 +53,8 @@ BOOL COptionsMMPView::CreatePane(const RECT& rect, CWnd* pParentWnd, UINT nID)
             if (!field.Create("", WS_CHILD | WS_VISIBLE | SS_CENTER, CRect(0, 0, 1, 1), this)) return FALSE;
             field.SetColors(ChartColor(CLR_DATA_TEXT), ChartColor(CLR_CHART_BACK));
         }
+    for (COptionUnderlyingChart& chart : m_charts)
+        if (!chart.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), this, 0)) return FALSE;
     for (int list = 0; list < kListCount; ++list) {
         COptionListCtrl& ctrl = m_lists[static_cast<size_t>(list)];
         if (!ctrl.CreateList(CRect(0, 0, 1, 1), this, kFirstListId + static_cast<UINT>(list))) return FALSE;
@@ -155,6 +157,7 @@ void COptionsMMPView::FillFields(int underlying)
     const std::string& label = m_labels[static_cast<size_t>(underlying)];
     const StkHandle stk = label.empty() || !m_find ? StkHandle() : m_find(label);
     for (CColorStatic& field : fields) field.SetValueText("", 0, "");
+    m_charts[static_cast<size_t>(underlying)].ShowStk(stk);
     if (!stk) return;
     fields[kNameField].SetValueText(stk->GetName().empty() ? label : stk->GetName(), 0, "");
     const tagSTK_REPORT report = stk->CopyReport();
@@ -192,6 +195,11 @@ void COptionsMMPView::Layout()
             const CRect rect(left, 0, left + cell, kFieldsHeight);
             m_fields[static_cast<size_t>(u)][static_cast<size_t>(f)].MoveWindow(&rect);
         }
-    const CRect lists(client.left, client.top + kFieldsHeight, client.right, client.bottom);
+    for (int u = 0; u < kUnderlyingCount; ++u) {
+        const int left = u * kFieldCount * cell;
+        const CRect rect(left, kFieldsHeight, left + kFieldCount * cell, kFieldsHeight + kChartHeight);
+        m_charts[static_cast<size_t>(u)].MoveWindow(&rect);
+    }
+    const CRect lists(client.left, client.top + kFieldsHeight + kChartHeight, client.right, client.bottom);
     for (COptionListCtrl& list : m_lists) list.MoveWindow(&lists);
 }

@@ -1,6 +1,6 @@
 // COptionsMMPView: the options board's price pane: above, the product's underlyings (its three
 // reference securities and the security it is priced on when that is none of them), each with
-// its last price, change and volume; below, three option lists with their own column sets (the
+// its last price, change and volume and a small chart of its day; below, three option lists with their own column sets (the
 // default layouts when made), one shown at a time. The option data, the chain values and what
 // the finder returns must outlive the pane. User-interface thread only.
 #pragma once
@@ -11,6 +11,7 @@
 
 #include "BaseObject/StkArray.h"
 #include "options/dialogs/OptionListCtrl.h"
+#include "options/dialogs/OptionUnderlyingChart.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wnd.h"
 #include "widgets/ColorStatic.h"
@@ -24,6 +25,7 @@ public:
     static constexpr int kListCount = 3;
     static constexpr int kUnderlyingCount = 4;  // three references and the fourth instrument
     static constexpr int kFieldsHeight = 20;
+    static constexpr int kChartHeight = 110;
     static constexpr UINT kFirstListId = 1801;
 
     COptionsMMPView();
@@ -51,6 +53,7 @@ public:
     // The current list's rows that changed and the underlyings' fields.
     void Refresh();
     std::string GetFieldText(int underlying, int field) const;
+    const COptionUnderlyingChart& GetChart(int underlying) const { return m_charts[static_cast<size_t>(underlying)]; }
 
 protected:
     void OnSize(UINT nType, int cx, int cy);
@@ -66,6 +69,7 @@ private:
 
     std::array<COptionListCtrl, kListCount> m_lists;
     std::array<std::array<CColorStatic, kFieldCount>, kUnderlyingCount> m_fields;
+    std::array<COptionUnderlyingChart, kUnderlyingCount> m_charts;
     int m_nCurrentList = 0;
     const COptionsData* m_pOptions = nullptr;
     UnderlyingFinder m_find;

@@ -351,6 +351,7 @@ TEST_F(WispTraderAppTest, ThePricePaneShowsTheDemoChain)
     ASSERT_FALSE(underlying.empty());
     EXPECT_EQ(pane.GetUnderlyingLabel(3), underlying) << "no board list read yet: the fourth instrument only";
     EXPECT_FALSE(pane.GetFieldText(3, 1).empty()) << "its last price";
+    EXPECT_EQ(pane.GetChart(3).GetStk(), GetStkData()->FindStkById(underlying)) << "and its chart";
     for (int list : {0, 1}) {
         pane.SendMessage(WM_COMMAND, ID_OPTION_LIST_FIRST + static_cast<UINT>(list), 0);
         COptionListCtrl& ctrl = pane.GetList(list);

@@ -296,6 +296,10 @@ TEST_F(OptionsMMPViewTest, TheUnderlyingLabelsAreTheReferencesAndTheFourthInstru
     EXPECT_EQ(pane.GetFieldText(0, 0), "加權指數");
     EXPECT_EQ(pane.GetFieldText(3, 0), "TFTXF1") << "no name: the label";
     EXPECT_FALSE(pane.GetFieldText(3, 1).empty());
+    EXPECT_EQ(pane.GetChart(0).GetStk(), bed.underlyings["TWTAIEX"]);
+    EXPECT_EQ(pane.GetChart(1).GetStk(), nullptr);
+    EXPECT_EQ(pane.GetChart(3).GetStk(), bed.underlyings["TFTXF1"]);
+    EXPECT_TRUE(pane.GetChart(3).GetChart().m_bHighLowTitle && pane.GetChart(3).GetChart().m_bChangeAmount);
 }
 
 TEST_F(OptionsMMPViewTest, PricesAreColouredAgainstThePreviousCloseAndEmptyCellsDrawNothing)
