@@ -42,6 +42,7 @@
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
+#include "screening/backtest/TradeTestDB.h"
 #include "history/TickWriter.h"
 #include "options/OptionsData.h"
 #include "platform/ui/ClientDC.h"
@@ -372,16 +373,18 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "application: image lists", "keyboard wizard: rows",
                                         "application: main frame", "options: contract totals",
                                         "market store: ex-rights and finance", "conditional orders",
-                                        "application: document", "application: the status window's openers",
+                                        "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "window layouts", "application: update files", "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
     ASSERT_NE(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_NE(CProgramObject<CTradeTestDB>::Get(), nullptr);
     EXPECT_TRUE(Exists(Path("DATA/tc.db")));
     EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
     EXPECT_EQ(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CTradeTestDB>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CTradeCommandTable>::Get(), nullptr);
     EXPECT_EQ(joiners.m_log, (std::vector<std::string>{"start tests: screening", "start tests: account book",
                                                        "start tests: news", "close tests: news",
