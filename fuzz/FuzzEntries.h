@@ -18,6 +18,17 @@ int FuzzFormulaFiles(const std::uint8_t* data, std::size_t size);
 int FuzzFormulaRun(const std::uint8_t* data, std::size_t size);
 int FuzzIniReader(const std::uint8_t* data, std::size_t size);
 int FuzzDriverLink(const std::uint8_t* data, std::size_t size);
+int FuzzLayoutFiles(const std::uint8_t* data, std::size_t size);
+int FuzzDrawingFiles(const std::uint8_t* data, std::size_t size);
+int FuzzColorFonts(const std::uint8_t* data, std::size_t size);
+int FuzzOptionStore(const std::uint8_t* data, std::size_t size);
+int FuzzChartPrint(const std::uint8_t* data, std::size_t size);
+int FuzzRegistryFiles(const std::uint8_t* data, std::size_t size);
+int FuzzDriverChannel(const std::uint8_t* data, std::size_t size);
+int FuzzMarketConfig(const std::uint8_t* data, std::size_t size);
+int FuzzBlockFiles(const std::uint8_t* data, std::size_t size);
+int FuzzTickSideFiles(const std::uint8_t* data, std::size_t size);
+int FuzzPictures(const std::uint8_t* data, std::size_t size);
 
 struct tagFUZZ_TARGET {
     const char* name;  // also the folder of its replay inputs and seeds
@@ -31,3 +42,14 @@ const std::vector<tagFUZZ_TARGET>& FuzzTargets();
 const std::string& FuzzFolder();
 // Aborts with the text when a reader broke its promise.
 void FuzzCheck(bool holds, const char* what);
+// Writes the bytes as the file at path (its folders made), and drops what an earlier input left
+// there: the file's ".err" and ".BAK" copies.
+void PutFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t size);
+std::string ReadFuzzFile(const std::string& path);
+// Forgets what the readers told and asked the user and posted, so nothing builds up between inputs.
+void ForgetUiCalls();
+// Installs the program's settings with their defaults, once for the process: what drawings and
+// charts read of them as they are made.
+void InstallDefaultSettings();
+// Writes every target's first inputs into root/<target>/ (FuzzSeedWriter.cpp).
+void WriteFuzzSeeds(const std::string& root);

@@ -3,13 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/GlobalSettings.h"
+#include "foundation/ProgramObject.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
 
 const std::vector<tagFUZZ_TARGET>& FuzzTargets()
 {
     static const std::vector<tagFUZZ_TARGET> targets = {
         {"table_reader", FuzzTableReader}, {"codecs", FuzzCodecs},         {"market_files", FuzzMarketFiles},
         {"formula_files", FuzzFormulaFiles}, {"formula_run", FuzzFormulaRun}, {"ini_reader", FuzzIniReader},
-        {"driver_link", FuzzDriverLink},
+        {"driver_link", FuzzDriverLink},     {"layout_files", FuzzLayoutFiles}, {"drawing_files", FuzzDrawingFiles},
+        {"color_fonts", FuzzColorFonts},     {"option_store", FuzzOptionStore}, {"chart_print", FuzzChartPrint},
+        {"registry_files", FuzzRegistryFiles}, {"driver_channel", FuzzDriverChannel},
+        {"market_config", FuzzMarketConfig}, {"block_files", FuzzBlockFiles}, {"tick_side_files", FuzzTickSideFiles},
+        {"pictures", FuzzPictures},
     };
     return targets;
 }
@@ -46,4 +57,30 @@ void FuzzCheck(bool holds, const char* what)
     if (holds) return;
     std::fprintf(stderr, "fuzz: %s\n", what);
     std::abort();
+}
+
+void PutFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    for (const char* side : {".err", ".BAK", ".BAK1"}) std::filesystem::remove(path + side, ec);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+std::string ReadFuzzFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void ForgetUiCalls()
+{
+    PumpWaitingMessages();
+    GetRecordingUiSink().Clear();
+}
+
+void InstallDefaultSettings()
+{
+    static CInstalledObject<CGlobalSettings> settings;
 }

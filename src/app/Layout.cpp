@@ -60,12 +60,8 @@ EStoredCheck CheckStored(const std::string& bytes, size_t& contentBytes)
     return version > kFileTypeLayout.nVersion ? EStoredCheck::newer : EStoredCheck::layout;
 }
 
-// A file there that would not load is kept as ".err" instead of being written over.
-bool SetAsideUnreadable(const std::string& path)
+bool SetAside(const std::string& path)
 {
-    std::string bytes;
-    size_t contentBytes = 0;
-    if (!ReadWholeFile(path, bytes) || CheckStored(bytes, contentBytes) == EStoredCheck::layout) return true;
     return CFile::Rename(path, path + ".err", true);
 }
 
@@ -88,11 +84,25 @@ void CLayout::AddItem(CLayoutItem* item)
     Add(item);
 }
 
+// Whether the file there loads: its head and digest, and its body read through.
+bool CLayout::IsLoadable(const std::string& path)
+{
+    std::string bytes;
+    size_t contentBytes = 0;
+    if (!ReadWholeFile(path, bytes) || CheckStored(bytes, contentBytes) != EStoredCheck::layout) return false;
+    bytes.resize(contentBytes);
+    CLayout probe;
+    probe.m_strPath = path;
+    return probe.ReadContent(bytes, FALSE, FALSE);
+}
+
 BOOL CLayout::SaveFile(const std::string& path)
 {
     std::string bytes = WriteContent();
     bytes += MD5Buffer(bytes.data(), static_cast<int>(bytes.size()));
-    if (SetAsideUnreadable(path) && WriteWholeFile(path, bytes)) return TRUE;
+    // A file there that would not load is kept as ".err" instead of being written over.
+    const bool keptAside = !CFile::Exists(path) || IsLoadable(path) || SetAside(path);
+    if (keptAside && WriteWholeFile(path, bytes)) return TRUE;
     ShowFileRWError(CFileException(CFileException::genericException, -1, path), path, FALSE);
     return FALSE;
 }
@@ -130,7 +140,10 @@ BOOL CLayout::LoadFile(const std::string& path)
     if (check == EStoredCheck::newer) ShowFileVersionError(kVersionName);
     if (check != EStoredCheck::layout) return FALSE;
     bytes.resize(contentBytes);
-    return ReadContent(bytes, reportMissing);
+    if (ReadContent(bytes, reportMissing, TRUE)) return TRUE;
+    // Its message was shown: the file is set aside, so a later load finds none and says nothing.
+    SetAside(m_strPath);
+    return FALSE;
 }
 
 void CLayout::SetTitleFromPath()
@@ -142,7 +155,7 @@ void CLayout::SetTitleFromPath()
     m_strKeyCode = code;
 }
 
-BOOL CLayout::ReadContent(std::string& content, BOOL reportMissing)
+BOOL CLayout::ReadContent(std::string& content, BOOL reportMissing, BOOL showError)
 {
     CMemFile file(reinterpret_cast<BYTE*>(content.data()), static_cast<UINT>(content.size()));
     CArchive ar(&file, CArchive::load, kArchiveBuffer);
@@ -157,7 +170,7 @@ BOOL CLayout::ReadContent(std::string& content, BOOL reportMissing)
     } catch (const CException& e) {
         ar.Abort();
         Empty();
-        ShowFileException(e, m_strPath);
+        if (showError) ShowFileException(e, m_strPath);
         return FALSE;
     }
     FitToClient();

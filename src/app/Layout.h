@@ -24,8 +24,9 @@ public:
     BOOL SaveFile(const std::string& path);
     // Empties the layout and reads path (empty: m_strPath again), then fits it to the main
     // window. FALSE when nothing was read: silently for a missing file, another kind, a wrong
-    // digest; after a message for a newer version or a damaged file (the layout stays empty).
-    // Items whose security the store lacks are dropped and set m_bMissingStock.
+    // digest; after a message for a newer version or a damaged body (the layout stays empty),
+    // which is then set aside as ".err", so that the message comes once and no save writes over
+    // it. Items whose security the store lacks are dropped and set m_bMissingStock.
     BOOL LoadFile(const std::string& path = {});
     // Scales the rectangles of the items that are not maximised from the stored client size to
     // the main window's (or the given) client size and stores that size. FALSE, changing
@@ -48,7 +49,8 @@ public:
 
 private:
     void SetTitleFromPath();
-    BOOL ReadContent(std::string& content, BOOL reportMissing);
+    BOOL ReadContent(std::string& content, BOOL reportMissing, BOOL showError);
+    static bool IsLoadable(const std::string& path);
     void ReadItems(CArchive& ar, BOOL reportMissing);
     std::string WriteContent() const;
     void Empty();

@@ -540,6 +540,9 @@ void CStkChartView::StoreLayoutSettings() const
 
 void CStkChartView::DeleteCharts()
 {
+    // The main chart owns the bars the view reads: they go with it.
+    if (m_pMainChart && m_pHisData == m_pMainChart->GetHisData())
+        m_pHisData = nullptr;
     // The indicator charts share the main chart's time axis: they go first.
     for (auto it = m_charts.rbegin(); it != m_charts.rend(); ++it)
         delete *it;

@@ -337,6 +337,8 @@ public:
     void EndDrawing(int x, int y, float fValue);
     // The placing ends; the tool stays with "畫線後保持畫筆" unless bForce.
     void EndDrawingTool(BOOL bForce);
+    // Frees the drawing being made, which no list took, and clears every pointer to it.
+    void DiscardNewDrawing();
     void AddTextDrawing(CPoint pt, const std::string& text);
     // The anchors after the first two of the wave and pattern tools, one step apart.
     static void CompleteWavePoints(CDrawObject* pDraw);
@@ -455,7 +457,7 @@ public:
     StkHandle m_stock;
     CCorrTbl m_CorrTbl;  // of m_stock, loaded whenever the view changes its security
     CStkMarket* m_pMarket = nullptr;
-    CStkHisData* m_pHisData = nullptr;  // the charts' bars; not owned
+    CStkHisData* m_pHisData = nullptr;  // the main (or dyna) chart's bars, owned by that chart; cleared as it goes
     std::vector<CStkChart*> m_charts;   // owned; element 0 is the main chart
     CStkMainChart* m_pMainChart = nullptr;
     std::unique_ptr<CStkDynaChart> m_pDynaChart;
@@ -584,7 +586,11 @@ public:
     CPoint m_ptDrawLast;
     float m_fDrawStartValue = 0.0f;
     CRect m_rcDrawPlot;
-    CDrawObject* m_pDrawing = nullptr;      // being placed (owned by m_pNewDrawing until added) or the dragged copy
+    // m_pNewDrawing owns the drawing being made (or the dragged copy) until a chart's drawing list
+    // takes it; m_pDrawing, m_pLastDraw and m_pSelDraw may point at it meanwhile, so it goes only
+    // through DiscardNewDrawing, which clears them. Otherwise they point into a chart's list and
+    // are cleared when the lists are reloaded.
+    CDrawObject* m_pDrawing = nullptr;      // being placed or dragged
     std::unique_ptr<CDrawObject> m_pNewDrawing;
     CDrawObject* m_pLastDraw = nullptr;     // a three-point drawing awaiting its third point
     CDrawObject* m_pSelDraw = nullptr;

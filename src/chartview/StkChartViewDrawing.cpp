@@ -167,6 +167,7 @@ void CStkChartView::BeginDrawing(int x, int y, float fValue, BOOL bKeyboard)
 void CStkChartView::StartNewDrawing(CPoint pt0, float fValue0, CPoint pt1, float fValue1)
 {
     CStkDrawObjects* store = CProgramObject<CStkDrawObjects>::Get();
+    DiscardNewDrawing();
     m_pNewDrawing = store ? store->CreateDrawObject(m_nDrawTool) : std::make_unique<CDrawObject>(m_nDrawTool);
     if (CChartDrawList::s_bHasDefaultColour)
         m_pNewDrawing->m_crColor = CChartDrawList::s_crDefault;
@@ -221,8 +222,7 @@ void CStkChartView::EndDrawing(int x, int y, float fValue)
             CalcBoxStatistics(m_pDrawing);
         const float span = m_pDrawing->m_fPos[1] - m_pDrawing->m_fPos[0];
         if (IsRegressionLike(m_nDrawTool) && span < kMinRegressionBars) {
-            m_pNewDrawing.reset();
-            m_pDrawing = nullptr;
+            DiscardNewDrawing();
         } else {
             const BOOL leftward = IsOneOf(m_nDrawTool, {1, 2, 28}) && m_pDrawing->m_pt[1].x <= m_pDrawing->m_pt[0].x;
             if (!secondRound && !leftward && m_pNewDrawing && m_pDrawChart) {
@@ -232,7 +232,8 @@ void CStkChartView::EndDrawing(int x, int y, float fValue)
                 else
                     m_pDrawing->m_rcPlot = m_pDrawChart->m_rcPlot;
             }
-            m_pNewDrawing.reset();
+            // Not taken (drawn leftwards, or no chart to take it): it goes.
+            DiscardNewDrawing();
             if (GetSafeHwnd())
                 Redraw(nullptr, TRUE);
         }
@@ -241,18 +242,28 @@ void CStkChartView::EndDrawing(int x, int y, float fValue)
         // Released where it was pressed: the band goes, and so does the drawing.
         CClientDC dc(this);
         m_pDrawing->DrawEx(&dc, 1);
-        m_pNewDrawing.reset();
-        m_pDrawing = nullptr;
+        DiscardNewDrawing();
     }
     m_pLastDraw = AwaitsThird(m_pDrawing) ? m_pDrawing : nullptr;
     if (!m_pLastDraw)
         EndDrawingTool(FALSE);
 }
 
+void CStkChartView::DiscardNewDrawing()
+{
+    const CDrawObject* gone = m_pNewDrawing.get();
+    if (!gone)
+        return;
+    for (CDrawObject** pointer : {&m_pDrawing, &m_pLastDraw, &m_pSelDraw})
+        if (*pointer == gone)
+            *pointer = nullptr;
+    m_pNewDrawing.reset();
+}
+
 void CStkChartView::EndDrawingTool(BOOL bForce)
 {
     m_bDrawArmed = FALSE;
-    m_pNewDrawing.reset();
+    DiscardNewDrawing();
     m_pDrawing = m_pLastDraw = nullptr;
     ::ClipCursor(nullptr);
     if (IsOptionOn(EOption::KeepDrawingPen) && !bForce)
@@ -564,7 +575,9 @@ BOOL CStkChartView::MoveWhileDrawing(UINT nFlags, CPoint pt)
         m_nCursor = m_bDrawCopy ? CURSOR_COPY_DRAWING : CURSOR_OVER_DRAWING;
         if (m_bDrawCopy && !m_pDrawing && m_pSelDraw && m_pDrawChart) {
             m_pSelDraw->m_bSelected = FALSE;
-            m_pNewDrawing = std::make_unique<CDrawObject>(m_pSelDraw);
+            CDrawObject* original = m_pSelDraw;
+            DiscardNewDrawing();
+            m_pNewDrawing = std::make_unique<CDrawObject>(original);
             DrawList(*m_pDrawChart).Attach(*m_pNewDrawing);
             m_pDrawing = m_pSelDraw = m_pNewDrawing.get();
             m_pSelDraw->m_bSelected = TRUE;

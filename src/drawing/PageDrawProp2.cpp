@@ -185,8 +185,9 @@ void CPageDrawProp2::OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = TRUE;
     if (item.iSubItem != 1)
         return;
-    m_pEdit = new CInPlaceEdit(item.iItem, item.iSubItem, item.pszText != nullptr ? item.pszText : "");
-    if (!m_listRatio.EditCell(m_pEdit))
+    auto editor = std::make_unique<CInPlaceEdit>(item.iItem, item.iSubItem, item.pszText != nullptr ? item.pszText : "");
+    m_pEdit = editor.get();
+    if (!m_listRatio.EditCell(std::move(editor)))
         m_pEdit = nullptr;
 }
 

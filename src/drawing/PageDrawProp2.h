@@ -35,7 +35,7 @@ public:
     CPenStyleCB m_cbStyle;
     CPenThickCB m_cbWidth;
     UINT m_nCycles = 0;
-    CInPlaceEdit* m_pEdit = nullptr;  // the ratio cell being edited; it frees itself
+    CInPlaceEdit* m_pEdit = nullptr;  // the ratio cell being edited; the list owns it
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

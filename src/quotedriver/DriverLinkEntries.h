@@ -1,7 +1,7 @@
 // tagDRV_LINK_ENTRIES: the owners of data the driver link receives that the link cannot reach
 // itself: the self-defined data store (the "Sys_" series of order statistics), the
 // information-mine manager and browser, the trade plug-in manager, the program's registry
-// importer and the data-package installer. Each owner joins the lists it serves under its own
+// importer, the data-package installer and the movement radar. Each owner joins the lists it serves under its own
 // name at its start-up place (CSTKDRV::Entries()); a list nobody joined means no owner: the link
 // keeps what belongs to the market data and logs the rest. Called on the user-interface thread
 // only.
@@ -30,6 +30,22 @@ struct tagINFO_MINE_MESSAGE {
     StkHandle stk;           // null when the store has no such security
     DWORD dwValue = 0;       // the browser's item value
     std::string strText;
+};
+
+// A new trade or price of a security whose market's ticks are followed live (the market's
+// back-fill flag), for the movement radar: the security's quote record already holds it; the
+// values are those of the record before it.
+struct tagDRV_RADAR_TICK {
+    StkHandle stk;
+    time32_t time = 0;          // the trade's time
+    time32_t prevTickTime = 0;  // the security's previous tick time (CStk::GetRadarScanTime)
+    float prevLast = 0;
+    float prevBid1 = 0;
+    float prevAsk1 = 0;
+    float prevHigh = 0;
+    float prevLow = 0;
+    float prevVolume = 0;       // the day's total volume
+    int nDirection = 0;         // 128 a buy at the ask, 0 a sell at the bid
 };
 
 // The index futures' contract keys, in the order of the months handed on.
@@ -72,4 +88,11 @@ struct tagDRV_LINK_ENTRIES {
     // A reset of the exchange-rate market "WH": the formula runs' request times are forgotten,
     // so that their next evaluation asks again.
     CJoinList<void()> clearFormulaRequestTimes;
+
+    // The movement radar's steps in a batch of real-time quotes: before its first record, for
+    // each live tick (before the security's previous tick time moves on to it), and after the
+    // batch, with the main window its commands go to (null: none).
+    CJoinList<void()> radarBatchStart;
+    CJoinList<void(const tagDRV_RADAR_TICK& tick)> radarTick;
+    CJoinList<void(HWND mainWnd)> radarBatchEnd;
 };

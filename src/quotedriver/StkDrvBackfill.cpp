@@ -32,6 +32,29 @@ int SecondsOfDay(int hhmmss)
     return hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100;
 }
 
+// The last year whose every second a time32_t holds.
+constexpr int kLastBackfillYear = 2037;
+
+// A tick whose date is no calendar day of 1970 to 2037 or whose time is no time of day comes from a
+// damaged packet; its local time would not fit a time32_t.
+bool IsSoundBackfillTick(const BYTE* tick)
+{
+    const auto date = ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nDate));
+    const auto time = ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nTime));
+    const TradeDate day = DateFromYmd(date);
+    const int year = static_cast<int>(day.year());
+    return day.ok() && year >= 1970 && year <= kLastBackfillYear && time >= 0 && time / 10000 < 24 &&
+           time / 100 % 100 < 60 && time % 100 < 60;
+}
+
+bool AreSoundBackfillTicks(const BYTE* records, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!IsSoundBackfillTick(records + sizeof(tagDRV_BACKFILL_TICK) * static_cast<std::size_t>(i)))
+            return false;
+    return true;
+}
+
 // The position one second later, across midnight and month ends.
 void MoveOnOneSecond(int& date, int& time)
 {
@@ -240,8 +263,13 @@ void CSTKDRV::OnTickBackfill(const BYTE* body, int length)
         const StkHandle stk = market->FindStk(ReadCp950Field(reinterpret_cast<const char*>(entry), kDrvBackfillCodeBytes));
         const int count = static_cast<int>((static_cast<std::size_t>(entryBytes) - kDrvBackfillCodeBytes) /
                                            sizeof(tagDRV_BACKFILL_TICK));
-        if (stk && count > 0)
+        if (!stk || count <= 0)
+            continue;
+        if (AreSoundBackfillTicks(entry + kDrvBackfillCodeBytes, count))
             ApplyBackfillEntry(*market, stk, entry + kDrvBackfillCodeBytes, count, changed);
+        else
+            OutputDebugLine("Driver tick back-fill of " + market->GetCode() + ": an entry of " + stk->GetCode() +
+                            " with a tick outside any day is left out");
     }
     if (!changed.empty())
         SendChanges(changed);

@@ -110,6 +110,7 @@ struct tagQUOTE_STEP {
     int nFlags = 0;
     bool bPriceChanged = false;
     bool bNewTrade = false;
+    int nDirection = 0;  // of a new trade
     time32_t tQuote = 0;
     time32_t tTrade = 0;
 };
@@ -153,6 +154,7 @@ void ApplyNewTrade(tagQUOTE_STEP& q, bool marketIndex)
     tagSTK_REPORT& r = q.r;
     const std::int32_t volume = Int32At(q, offsetof(tagV6_REPORT, nVolume));
     const int dir = TradeDirection(stk, q.nKind, q.old, r, volume, q.in.bytes[offsetof(tagV6_REPORT, nStatus)]);
+    q.nDirection = dir;
     r.fDirection = static_cast<float>((static_cast<int>(q.old.fDirection) >> 1) | dir);
     const stg::struTICK tick = MakeQuoteTick(q, marketIndex);
     // The tick store counts an added tick in the security's own record: it must find this quote
@@ -250,6 +252,23 @@ void ApplyChange(tagQUOTE_STEP& q, bool marketIndex)
         r.fLow = r.fLast;
 }
 
+// A price change without a trade keeps the direction of the latest trade, whose volume the
+// record still shows.
+tagDRV_RADAR_TICK MakeRadarTick(const tagQUOTE_STEP& q)
+{
+    const CStk& stk = *q.stk;
+    return {.stk = q.stk,
+            .time = q.tTrade,
+            .prevTickTime = stk.GetRadarScanTime(),
+            .prevLast = q.old.fLast,
+            .prevBid1 = q.old.fBuyPrice[0],
+            .prevAsk1 = q.old.fSellPrice[0],
+            .prevHigh = q.old.fHigh,
+            .prevLow = q.old.fLow,
+            .prevVolume = q.old.fVolume,
+            .nDirection = q.bNewTrade ? q.nDirection : static_cast<int>(stk.GetReport().fDirection) & kDirectionUp};
+}
+
 }  // namespace
 
 // The security whose quote record the record changed, else empty; an updated market index also
@@ -310,6 +329,9 @@ StkHandle CSTKDRV::ApplyQuoteV6(const BYTE* record, std::vector<std::pair<CDrive
         stk.CalcDynaDataEx();
         if (q.nFlags != 0)
             stk.SetHighlight(q.nFlags, kHighlightCount);
+        // The radar follows a market's ticks once they are whole: after its back-fill.
+        if (market.FeedState().bBackfilling && !m_entries.radarTick.IsEmpty())
+            m_entries.radarTick.Each(MakeRadarTick(q));
         stk.SetRadarScanTime(q.tTrade);
     }
     const tagSTK_REPORT now = stk.CopyReport();
@@ -322,6 +344,7 @@ StkHandle CSTKDRV::ApplyQuoteV6(const BYTE* record, std::vector<std::pair<CDrive
 void CSTKDRV::OnQuotesV6(int count, const BYTE* data, int bytes)
 {
     const int records = RecordsHeld(count, bytes, 0, sizeof(tagV6_REPORT));
+    m_entries.radarBatchStart.Each();
     StkArray changed;
     std::vector<std::pair<CDriverMarket*, StkHandle>> indices;
     for (int i = 0; i < records; ++i) {
@@ -337,6 +360,8 @@ void CSTKDRV::OnQuotesV6(int count, const BYTE* data, int bytes)
         stk->GetReport() = r;
     }
     SendChanges(changed);
+    if (!m_entries.radarBatchEnd.IsEmpty())
+        m_entries.radarBatchEnd.Each(m_pHost ? m_pHost->GetMainWnd() : m_hMainWnd);
 }
 
 void CSTKDRV::OnOrderBookV6(int count, const BYTE* data, int bytes)

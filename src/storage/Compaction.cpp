@@ -50,11 +50,12 @@ ECompactResult CopyKeysForCompaction(std::mutex& mutex, bool lockHeld, const std
 
 namespace {
 
+// The table closes before its copy, so the copy becomes ".replica" only once both files hold the
+// same: a stop at any step then leaves a copy that is either trusted rightly or checked.
 bool SwapInCompactedCopy(const std::string& path, const tagReopenSteps& steps)
 {
-    CFile::Remove(ReplicaPath(path));  // a stale one would keep the copy from its name
-    steps.dropLiveCopy();
-    steps.close();
+    if (!RemoveTableFile(ReplicaPath(path))) return false;  // a stale one would keep the copy from its name
+    steps.dropLiveCopy(steps.close());
     if (!SwapInReplica(path)) {
         steps.reopen();
         return false;
@@ -75,12 +76,11 @@ void FinishCompaction(const std::string& path, LONGLONG userValue, bool keepBack
         steps.commitLiveCopy();
         return;
     }
-    if (!SwapInCompactedCopy(path, steps)) {
+    if (!steps.sealLiveCopy(userValue) || !SwapInCompactedCopy(path, steps)) {
         report.result = ECompactResult::failed;
         return;
     }
-    steps.restoreUserValue(userValue);
-    if (!keepBackup && report.uncopiedKeys.empty()) CFile::Remove(BackupPath(path));
+    if (!keepBackup && report.uncopiedKeys.empty()) RemoveTableFile(BackupPath(path));
 }
 
 bool ReplaceTableFile(const std::string& path, std::string_view newPath, const tagReopenSteps& steps)
@@ -88,9 +88,9 @@ bool ReplaceTableFile(const std::string& path, std::string_view newPath, const t
     steps.close();
     const bool moved = CFile::Rename(newPath, path, true);
     if (moved) {
-        steps.dropLiveCopy();
-        CFile::Remove(ReplicaPath(path));
-        CFile::Remove(LiveCopyPath(path));
+        steps.dropLiveCopy(false);
+        RemoveTableFile(ReplicaPath(path));
+        RemoveTableFile(LiveCopyPath(path));
     }
     return steps.reopen() && moved;
 }

@@ -26,10 +26,12 @@ enum class EKeyCopy {
 // What the end of a compaction and a file replacement do to a table, under its lock.
 struct tagReopenSteps {
     std::function<void()> commitLiveCopy;
-    std::function<void()> dropLiveCopy;  // the copy's file goes back to ".replica"
-    std::function<void()> close;         // commits and closes the table's file
-    std::function<bool()> reopen;        // opens the table's file again as it was opened
-    std::function<void(LONGLONG)> restoreUserValue;
+    // Commits the copy with the table's user value in its header, so the file that takes the
+    // table's place holds it from the first rename on; false when the commit failed.
+    std::function<bool(LONGLONG)> sealLiveCopy;
+    std::function<void(bool)> dropLiveCopy;  // true: the copy's file goes back to ".replica"
+    std::function<bool()> close;             // commits and closes the table's file; false: the commit failed
+    std::function<bool()> reopen;            // opens the table's file again as it was opened
 };
 
 // The names in use, in name order.
@@ -43,9 +45,9 @@ ECompactResult CopyKeysForCompaction(std::mutex& mutex, bool lockHeld, const std
                                      tagCompactReport& report);
 
 // The end of a compaction, under the table's lock. An unfinished one keeps its copy, which changes
-// go on reaching. A finished one makes the copy the table file, reopens it with the old user value
-// and drops the old file unless keepBackup or a key could not be copied; when a step fails the old
-// file is back in place, the copy waits as ".replica", and report.result is failed.
+// go on reaching. A finished one makes the copy, sealed with the user value, the table file and
+// reopens it, and drops the old file unless keepBackup or a key could not be copied; when a step
+// fails the old file is back in place with its copy, and report.result is failed.
 void FinishCompaction(const std::string& path, LONGLONG userValue, bool keepBackup, const tagReopenSteps& steps,
                       tagCompactReport& report);
 // Moves newPath over the table file, drops the live copy and its files, and reopens. False when

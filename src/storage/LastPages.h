@@ -18,18 +18,22 @@
 
 namespace stg {
 
+// The last data page a key wrote. Outside CLastPages: std::optional of a class nested in the class
+// that holds it asks for its default constructor before the default member initializers exist.
+struct tagKeptPage {
+    LONG lPage = 0;
+    ByteString image;       // the page as written
+    bool bOpened = false;   // what follows is known: the block was read once, or read back as coded
+    tagBlockCursor cursor;  // of its block; nCount 0: records cannot be added to it
+    ByteString lastRecord;  // its last record as it reads back
+    DWORD dwFirstCrc = 0;   // of its first record as it reads back, which a page rewritten whole heads with
+};
+
 class CLastPages {
 public:
     static constexpr size_t kDefaultBudget = size_t{32} << 20;
 
-    struct tagLastPage {
-        LONG lPage = 0;
-        ByteString image;       // the page as written
-        bool bOpened = false;   // what follows is known: the block was read once, or read back as coded
-        tagBlockCursor cursor;  // of its block; nCount 0: records cannot be added to it
-        ByteString lastRecord;  // its last record as it reads back
-        DWORD dwFirstCrc = 0;   // of its first record as it reads back, which a page rewritten whole heads with
-    };
+    using tagLastPage = tagKeptPage;
     struct tagKeyState {
         std::vector<struPageRef> refs;
         std::vector<LONG> indexPages;

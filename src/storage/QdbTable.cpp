@@ -13,12 +13,15 @@ namespace stg {
 
 CQdbTable::~CQdbTable()
 {
+    bool closed = false;
     {
         std::lock_guard<std::mutex> guard(m_mutex);
-        CloseLocked();
-        m_pLiveCopy.reset();
+        closed = CloseLocked();
+        DropLiveCopy(closed);
     }
-    if (m_bLiveCopy && !m_strPath.empty()) RenameTableFile(m_strPath, ReplicaOfLiveCopy(m_strPath));
+    // A copy that may differ from its table stays ".~", so the next open checks it.
+    if (m_bLiveCopy && closed && m_bCloseAsReplica && !m_strPath.empty())
+        RenameTableFile(m_strPath, ReplicaOfLiveCopy(m_strPath));
 }
 
 // ---- open and close
@@ -147,11 +150,12 @@ bool CQdbTable::SetAsideLoaded()
     return SetAside();
 }
 
-void CQdbTable::CloseLocked()
+bool CQdbTable::CloseLocked()
 {
-    if (m_bOpen) CommitLocked(true);
+    const bool committed = CommitLocked(true);
     if (m_pFile) m_pFile->Close();
     m_bOpen = false;
+    return committed;
 }
 
 void CQdbTable::ClearState()
@@ -219,6 +223,61 @@ bool CQdbTable::HasLiveCopy()
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_pLiveCopy != nullptr;
+}
+
+bool CQdbTable::StartLiveCopy(ELiveCopyFile source)
+{
+    if (m_pLiveCopy) return true;
+    // A file found where none was prepared is as unknown as one left by a stop.
+    const bool found = CFile::Exists(LiveCopyPath(m_strPath));
+    m_pLiveCopy = OpenLiveCopyTable();
+    if (!m_pLiveCopy) return false;
+    if (found && source != ELiveCopyFile::replica) m_bCopyInDoubt = true;
+    return true;
+}
+
+void CQdbTable::ResumeLiveCopy()
+{
+    const ELiveCopyFile source = PrepareLiveCopyFile(m_strPath);
+    if (source != ELiveCopyFile::none) StartLiveCopy(source);
+}
+
+void CQdbTable::DropLiveCopy(bool asReplica)
+{
+    if (!m_pLiveCopy) return;
+    m_pLiveCopy->m_bCloseAsReplica = asReplica && !m_bCopyInDoubt;
+    m_pLiveCopy.reset();
+    m_bCopyInDoubt = false;
+}
+
+bool CQdbTable::Seal(LONGLONG userValue)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_bOpen) return false;
+    m_header.llUserValue = userValue;
+    if (!WriteHeader() || !CommitLocked(true)) return false;
+    m_pFile->Flush(true);
+    return true;
+}
+
+bool CQdbTable::DropKeysTheTableLacks()
+{
+    std::vector<struKeyEntry> entries;
+    m_pLiveCopy->GetDirectory(entries);
+    bool ok = true;
+    for (const struKeyEntry& entry : entries) {
+        const std::string_view name = CKeyDirectory::NameOf(entry);
+        if (!name.empty() && m_directory.Find(name) < 0 && m_pLiveCopy->HasKey(name))
+            ok = m_pLiveCopy->DeleteKey(name) && ok;
+    }
+    return ok;
+}
+
+void CQdbTable::NoteCopyResult(bool held, bool agreed)
+{
+    if (!held || agreed) return;
+    m_bCopyInDoubt = true;
+    ++m_nCopyDoubts;
 }
 
 void CQdbTable::CommitLiveCopy(bool force)
@@ -342,20 +401,28 @@ tagCompactReport CQdbTable::Compact(bool lockHeld, const CompactFilter& keep, co
         const CLock guard = LockIf(!lockHeld);
         if (!m_bOpen) return report;
         names = KeyNamesInOrder(m_directory);
-        copyKey = MakeKeyCopy(keep);
     }
     if (keep && std::all_of(names.begin(), names.end(), [&](const std::string& name) { return keep(name); })) {
         if (progress) progress(0, 0, names.size());
         report.result = ECompactResult::nothingToDrop;
         return report;
     }
+    size_t doubts = 0;
     {
         const CLock guard = LockIf(!lockHeld);
-        if (!m_bOpen || !StartLiveCopy()) return report;
+        if (!m_bOpen || !StartLiveCopy(ELiveCopyFile::none)) return report;
+        if (m_bCopyInDoubt && !DropKeysTheTableLacks()) return report;
+        copyKey = MakeKeyCopy(keep, m_bCopyInDoubt);
+        doubts = m_nCopyDoubts;
     }
     report.result = CopyKeysForCompaction(m_mutex, lockHeld, names, progress, abort, copyKey, report);
     // From here to the reopen nothing may change the table: a change would miss the copy.
     const CLock guard = LockIf(!lockHeld);
+    if (report.result == ECompactResult::compacted) {
+        // A change the copy took otherwise during the pass may concern a key visited before it.
+        if (m_nCopyDoubts != doubts) report.result = ECompactResult::failed;
+        else m_bCopyInDoubt = false;
+    }
     FinishCompaction(m_strPath, m_header.llUserValue, keepBackup, MakeReopenSteps(), report);
     return report;
 }
@@ -365,12 +432,8 @@ tagReopenSteps CQdbTable::MakeReopenSteps()
     return {[this] {
                 if (m_pLiveCopy) m_pLiveCopy->Commit(true, true);
             },
-            [this] { m_pLiveCopy.reset(); }, [this] { CloseLocked(); }, MakeReopen(),
-            [this](LONGLONG userValue) {
-                m_header.llUserValue = userValue;
-                WriteHeader();
-                m_pFile->Flush(true);
-            }};
+            [this](LONGLONG userValue) { return m_pLiveCopy && m_pLiveCopy->Seal(userValue); },
+            [this](bool asReplica) { DropLiveCopy(asReplica); }, [this] { return CloseLocked(); }, MakeReopen()};
 }
 
 bool CQdbTable::ReplaceFile(std::string_view newPath)

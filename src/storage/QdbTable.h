@@ -2,6 +2,9 @@
 // directory and the free list, opening (a damaged file is set aside as ".err"), committing and
 // closing, and the frame of a compaction. Owns the file handle and, while a compaction runs, the
 // live copy every change is passed to; m_mutex serialises all operations (taken before the copy's).
+// The table file is the truth: the copy is trusted only while it is known to have followed every
+// change (made in this process, or a ".replica" closed with its table); otherwise a compaction
+// checks every key it holds against the table before the copy may take the table's place.
 #pragma once
 
 #include <atomic>
@@ -16,6 +19,7 @@
 #include "storage/Compaction.h"
 #include "storage/KeyDirectory.h"
 #include "storage/PageSpace.h"
+#include "storage/SideFiles.h"
 #include "storage/Storage.h"
 #include "storage/TableKind.h"
 
@@ -72,7 +76,8 @@ protected:
     bool PagesClaimedOnce();
     // Sets a loaded file aside as ".err"; the table is left empty for a new header.
     bool SetAsideLoaded();
-    void CloseLocked();
+    // False when the last commit failed: the file then holds less than the table did.
+    bool CloseLocked();
     virtual void ClearState();
     bool WriteHeader();
     bool CommitLocked(bool force);
@@ -91,7 +96,11 @@ protected:
     std::string m_strPath;
     std::shared_ptr<CDiskIO> m_pFile;
     bool m_bLiveCopy = false;
-    std::unique_ptr<CQdbTable> m_pLiveCopy;  // of the derived class: made by its StartLiveCopy
+    std::unique_ptr<CQdbTable> m_pLiveCopy;  // of the derived class: made by its OpenLiveCopyTable
+    // The copy may hold a key otherwise than the table (a file left by a process that stopped, or
+    // a change the two took differently); cleared once a compaction has checked every key.
+    bool m_bCopyInDoubt = false;
+    size_t m_nCopyDoubts = 0;  // changes the copy took otherwise than the table, ever
     std::string m_strSetAside;
     std::string m_strRestored;
     std::mutex m_mutex;
@@ -114,10 +123,31 @@ private:
     // The step that closes the table and opens it again as it is opened now.
     virtual std::function<bool()> MakeReopen() = 0;
     tagReopenSteps MakeReopenSteps();
+    // A new object of the derived class opened on the live copy's file; null when it cannot be.
+    virtual std::unique_ptr<CQdbTable> OpenLiveCopyTable() = 0;
+    // Under the lock, before the keys are copied: how one key goes to the live copy. verify: the
+    // copy is in doubt, so a key it holds is compared with the table's record for record.
+    virtual KeyCopy MakeKeyCopy(const CompactFilter& keep, bool verify) = 0;
+    // Closes the live copy; its file becomes ".replica" only when asReplica and it is not in doubt.
+    void DropLiveCopy(bool asReplica);
+    // Removes from a copy in doubt the keys the table no longer has.
+    bool DropKeysTheTableLacks();
+    // On a live copy: writes the user value into its header and commits, forced to disk.
+    bool Seal(LONGLONG userValue);
+
+protected:
     // Opens the live copy of a compaction unless it is open; false when it cannot be opened.
-    virtual bool StartLiveCopy() = 0;
-    // Under the lock, before the keys are copied: how one key goes to the live copy.
-    virtual KeyCopy MakeKeyCopy(const CompactFilter& keep) = 0;
+    bool StartLiveCopy(ELiveCopyFile source);
+    // At open: takes up the copy an earlier compaction left.
+    void ResumeLiveCopy();
+    // After a change passed to the copy: held, the copy had the key before; agreed, both came to
+    // the same result. A copy that held the key and came to another may now differ from the table.
+    void NoteCopyResult(bool held, bool agreed);
+    // Whether the live copy has the key (false without a copy).
+    bool CopyHasKey(std::string_view key) { return m_pLiveCopy && m_pLiveCopy->HasKey(key); }
+
+private:
+    bool m_bCloseAsReplica = true;  // on a live copy: what its owner said as it let go of it
 };
 
 }  // namespace stg

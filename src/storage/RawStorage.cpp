@@ -46,7 +46,7 @@ bool CRawStorage::OpenLocked(std::string_view path, std::string_view market, BYT
     }
     m_bOpen = true;
     CommitLocked(true);
-    if (!m_bLiveCopy && !m_pLiveCopy) OpenLiveCopy();
+    if (!m_bLiveCopy && !m_pLiveCopy) ResumeLiveCopy();
     return true;
 }
 
@@ -57,21 +57,14 @@ bool CRawStorage::CreateHeader(std::string_view market, BYTE kind, DWORD keepUni
     return CreateTable(market, tagTableKind{kind, kRawRecordType, kRawPageSize, recordSize}, keepUnits);
 }
 
-void CRawStorage::OpenLiveCopy()
+std::unique_ptr<CQdbTable> CRawStorage::OpenLiveCopyTable()
 {
-    if (PrepareLiveCopyFile(m_strPath)) StartLiveCopy();
-}
-
-bool CRawStorage::StartLiveCopy()
-{
-    if (m_pLiveCopy) return true;
     auto live = std::make_unique<CRawStorage>(m_makeFile);
     live->m_bLiveCopy = true;
     if (!live->Open(LiveCopyPath(m_strPath), std::string_view(m_header.szMarket, 2), m_header.byKind,
                     m_header.dwKeepUnits, false, true))
-        return false;
-    m_pLiveCopy = std::move(live);
-    return true;
+        return nullptr;
+    return live;
 }
 
 // ---- directory
@@ -241,18 +234,30 @@ ULONGLONG CRawStorage::NextStamp(int index) const
 
 // ---- writes
 
-EWriteResult CRawStorage::Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length,
-                                bool resend, bool create)
+EWriteResult CRawStorage::Write(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool,
+                                bool create)
+{
+    return WriteStamped(key, unitRecords, records, length, create, 0);
+}
+
+EWriteResult CRawStorage::WriteStamped(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length,
+                                       bool create, ULONGLONG stamp)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     if (!m_bOpen || (!records && length > 0) || !IsValidLength(length)) return EWriteResult::failed;
     bool created = false;
     const int index = FindOrCreate(key, unitRecords, create, created);
     if (index < 0) return EWriteResult::failed;
-    const bool stored = StoreString(index, records, length, NextStamp(index));
+    const bool stored = StoreString(index, records, length, stamp != 0 ? stamp : NextStamp(index));
     CommitLocked(false);
-    if (m_pLiveCopy) m_pLiveCopy->Write(key, unitRecords, records, length, resend, created);
-    return stored ? EWriteResult::stored : EWriteResult::failed;
+    const EWriteResult result = stored ? EWriteResult::stored : EWriteResult::failed;
+    // The copy takes the string's stamp, so that a copy that fell behind can be told.
+    if (m_pLiveCopy) {
+        const bool held = created || CopyHasKey(key);
+        NoteCopyResult(held, LiveCopy().WriteStamped(key, unitRecords, records, length, created,
+                                                     m_directory.Entry(index).ullLastKey) == result);
+    }
+    return result;
 }
 
 // The live copy gets the stream whatever the result: it applies the same operations up to the
@@ -267,7 +272,10 @@ EWriteResult CRawStorage::ApplyChanges(std::string_view key, DWORD unitRecords, 
     if (index < 0) return EWriteResult::failed;
     const EWriteResult result = ApplyOperations(index, stamp, stream, length);
     CommitLocked(false);
-    if (m_pLiveCopy) m_pLiveCopy->ApplyChanges(key, unitRecords, stamp, stream, length, created);
+    if (m_pLiveCopy) {
+        const bool held = created || CopyHasKey(key);
+        NoteCopyResult(held, m_pLiveCopy->ApplyChanges(key, unitRecords, stamp, stream, length, created) == result);
+    }
     return result;
 }
 
@@ -305,7 +313,10 @@ bool CRawStorage::DeleteRange(std::string_view key, ULONGLONG from, ULONGLONG to
     if (index < 0) return false;
     const bool ok = RemoveString(index);
     CommitLocked(false);
-    if (m_pLiveCopy) m_pLiveCopy->DeleteRange(key, from, to, logAlways);
+    if (m_pLiveCopy) {
+        const bool held = CopyHasKey(key);
+        NoteCopyResult(held, m_pLiveCopy->DeleteRange(key, from, to, logAlways) == ok);
+    }
     return ok;
 }
 
@@ -317,7 +328,7 @@ bool CRawStorage::DeleteKey(std::string_view key)
     if (index < 0 || !RemoveString(index)) return false;
     m_directory.Remove(index);
     CommitLocked(false);
-    if (m_pLiveCopy) m_pLiveCopy->DeleteKey(key);
+    if (m_pLiveCopy && CopyHasKey(key)) NoteCopyResult(true, m_pLiveCopy->DeleteKey(key));
     return true;
 }
 
@@ -393,21 +404,42 @@ void CRawStorage::SetUserValue(LONGLONG value)
 
 // ---- maintenance
 
-CQdbTable::KeyCopy CRawStorage::MakeKeyCopy(const CompactFilter& keep)
+CQdbTable::KeyCopy CRawStorage::MakeKeyCopy(const CompactFilter& keep, bool verify)
 {
-    return [this, &keep](const std::string& name) { return CopyKeyToLiveCopy(name, keep); };
+    return [this, &keep, verify](const std::string& name) { return CopyKeyToLiveCopy(name, keep, verify); };
 }
 
-EKeyCopy CRawStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep)
+EKeyCopy CRawStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool verify)
 {
     const int index = m_directory.Find(name);
     if (!m_bOpen || !m_pLiveCopy || index < 0) return EKeyCopy::skipped;
     const struKeyEntry entry = m_directory.Entry(index);
-    if (entry.dwRecords == 0 || (keep && !keep(name)) || m_pLiveCopy->HasKey(name)) return EKeyCopy::skipped;
+    const bool empty = entry.dwRecords == 0;
+    const bool wanted = !empty && (!keep || keep(name));
     ByteString string;
-    if (!ReadChain(index, string)) return EKeyCopy::uncopied;
+    // An unreadable string leaves what the copy has (the old file then stays as ".bak").
+    if (!ReadChain(index, string)) return wanted ? EKeyCopy::uncopied : EKeyCopy::skipped;
+    // An empty key stays only where the copy has it as well (made while the compaction ran).
+    if (LiveCopy().HoldsSameString(entry, verify ? &string : nullptr) && (wanted || empty)) return EKeyCopy::skipped;
+    // A copy that fell behind the table (a change lost in a crash), or one of a key no longer
+    // wanted, goes; a wanted key is made again.
+    if (m_pLiveCopy->HasKey(name) && !m_pLiveCopy->DeleteKey(name)) return EKeyCopy::failed;
+    if (!wanted) return EKeyCopy::skipped;
     return LiveCopy().AdoptString(name, entry.dwUnitRecords, string, entry.ullLastKey) ? EKeyCopy::copied
                                                                                          : EKeyCopy::failed;
+}
+
+bool CRawStorage::HoldsSameString(const struKeyEntry& entry, const ByteString* string)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    const int index = m_directory.Find(CKeyDirectory::NameOf(entry));
+    if (index < 0) return false;
+    const struKeyEntry& own = m_directory.Entry(index);
+    if (own.ullLastKey != entry.ullLastKey || own.dwRecords != entry.dwRecords ||
+        own.dwUnitRecords != entry.dwUnitRecords)
+        return false;
+    ByteString held;
+    return !string || (ReadChain(index, held) && held == *string);
 }
 
 bool CRawStorage::AdoptString(std::string_view key, DWORD unitRecords, const ByteString& string, ULONGLONG stamp)

@@ -53,7 +53,10 @@ public:
 private:
     bool OpenLocked(std::string_view path, std::string_view market, BYTE kind, DWORD keepUnits);
     bool CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits);
-    void OpenLiveCopy();
+    // Write with the string's stamp (0: the next stamp of the key), as the table passes its
+    // strings to its live copy.
+    EWriteResult WriteStamped(std::string_view key, DWORD unitRecords, const BYTE* records, DWORD length, bool create,
+                              ULONGLONG stamp);
 
     bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) override;
     bool MovePageOfChain(LONG page, const ByteString& image);
@@ -70,12 +73,15 @@ private:
     EWriteResult ApplyOperations(int index, ULONGLONG stamp, const BYTE* stream, size_t length);
     ULONGLONG NextStamp(int index) const;
 
-    bool StartLiveCopy() override;
+    std::unique_ptr<CQdbTable> OpenLiveCopyTable() override;
     // Strings are copied with their stamps.
-    KeyCopy MakeKeyCopy(const CompactFilter& keep) override;
-    // The live copy StartLiveCopy made, of this class.
+    KeyCopy MakeKeyCopy(const CompactFilter& keep, bool verify) override;
+    // The live copy OpenLiveCopyTable made, of this class.
     CRawStorage& LiveCopy() { return static_cast<CRawStorage&>(*m_pLiveCopy); }
-    EKeyCopy CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep);
+    EKeyCopy CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool verify);
+    // On the live copy: whether it holds the key with the entry's stamp, length and unit, and
+    // with string, exactly that string.
+    bool HoldsSameString(const struKeyEntry& entry, const ByteString* string);
     // On the live copy: takes one key's string.
     bool AdoptString(std::string_view key, DWORD unitRecords, const ByteString& string, ULONGLONG stamp);
     std::function<bool()> MakeReopen() override;

@@ -57,13 +57,25 @@ bool ReadTableStamp(const std::string& path, ULONGLONG& stamp)
 
 }  // namespace
 
+namespace {
+
+bool HookAllows(std::string_view from, std::string_view to)
+{
+    std::lock_guard<std::mutex> guard(g_hookLock);
+    return !g_renameHook || g_renameHook(std::string(from), std::string(to));
+}
+
+}  // namespace
+
 bool RenameTableFile(std::string_view from, std::string_view to)
 {
-    {
-        std::lock_guard<std::mutex> guard(g_hookLock);
-        if (g_renameHook && !g_renameHook(std::string(from), std::string(to))) return false;
-    }
-    return CFile::Rename(from, to);
+    return HookAllows(from, to) && CFile::Rename(from, to);
+}
+
+bool RemoveTableFile(std::string_view path)
+{
+    if (!CFile::Exists(path)) return true;
+    return HookAllows(path, {}) && CFile::Remove(path);
 }
 
 void SetRenameHook(RenameHook hook)
@@ -109,27 +121,24 @@ std::string FreeSetAsidePath(std::string_view table)
 
 void RemoveSideFiles(std::string_view table)
 {
-    for (const std::string& side : {BackupPath(table), LiveCopyPath(table), ReplicaPath(table)}) CFile::Remove(side);
+    for (const std::string& side : {BackupPath(table), LiveCopyPath(table), ReplicaPath(table)}) RemoveTableFile(side);
 }
 
-bool PrepareLiveCopyFile(std::string_view table)
+ELiveCopyFile PrepareLiveCopyFile(std::string_view table)
 {
     const std::string copy = LiveCopyPath(table);
     const std::string replica = ReplicaPath(table);
-    if (CFile::Exists(copy)) {
-        if (CFile::Exists(replica)) {
-            CFile::Remove(copy);
-        } else {
-            RenameTableFile(copy, replica);
-        }
-    }
-    return CFile::Exists(replica) && RenameTableFile(replica, copy);
+    const bool leftOver = CFile::Exists(copy);
+    if (leftOver && CFile::Exists(replica) && !RemoveTableFile(copy)) return ELiveCopyFile::none;
+    if (CFile::Exists(replica) && !RenameTableFile(replica, copy)) return ELiveCopyFile::none;
+    if (!CFile::Exists(copy)) return ELiveCopyFile::none;
+    return leftOver ? ELiveCopyFile::leftOver : ELiveCopyFile::replica;
 }
 
 bool SwapInReplica(std::string_view table)
 {
     const std::string backup = BackupPath(table);
-    if (CFile::Exists(backup) && !CFile::Remove(backup)) return false;
+    if (!RemoveTableFile(backup)) return false;
     if (!RenameTableFile(table, backup)) return false;
     // A crash here leaves F.bak and F.replica: the next Open restores F (RestoreMissingTable).
     if (RenameTableFile(ReplicaPath(table), table)) return true;

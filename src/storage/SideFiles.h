@@ -20,8 +20,10 @@ std::string FreeSetAsidePath(std::string_view table);
 // Every rename of a table's files: never over an existing file, and the folder is forced to disk
 // after it. False when the rename was not made.
 bool RenameTableFile(std::string_view from, std::string_view to);
-// Test seam: asked before each RenameTableFile; false makes that rename fail as a crash before it
-// would. Null (the default): every rename is made.
+// Every removal of a side file a compaction makes; true when the file is gone.
+bool RemoveTableFile(std::string_view path);
+// Test seam: asked before each RenameTableFile and RemoveTableFile (to is empty for a removal);
+// false makes that step fail as a crash before it would. Null (the default): every step is made.
 using RenameHook = std::function<bool(const std::string& from, const std::string& to)>;
 void SetRenameHook(RenameHook hook);
 
@@ -37,9 +39,15 @@ ERestore RestoreMissingTable(std::string_view table, std::string& from);
 
 // A new table has no past: deletes F.bak, F.~ and F.replica where present.
 void RemoveSideFiles(std::string_view table);
-// A left-over F.~ becomes F.replica (or goes when F.replica exists too); then F.replica is renamed
-// F.~ for the live copy to open. True when F.~ is there to be opened.
-bool PrepareLiveCopyFile(std::string_view table);
+// Where the live copy to open comes from.
+enum class ELiveCopyFile {
+    none,      // no copy waits
+    replica,   // F.replica: closed together with its table, so it holds what the table held
+    leftOver,  // F.~ of a process that stopped before closing: changes may have reached only one file
+};
+// F.replica is renamed F.~ for the live copy to open; a left-over F.~ is opened as it is, or goes
+// when F.replica exists too (the copy is then in doubt all the same).
+ELiveCopyFile PrepareLiveCopyFile(std::string_view table);
 // The end of a compaction: F becomes F.bak (an earlier F.bak goes first) and F.replica becomes F.
 // False when a rename fails; F and F.replica are then as they were.
 bool SwapInReplica(std::string_view table);

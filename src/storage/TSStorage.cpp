@@ -50,7 +50,7 @@ bool CTSStorage::OpenLocked(std::string_view path, std::string_view market, BYTE
     m_bOpen = true;
     CommitLocked(true);
     if (IsVariable()) ReloadSchemas();
-    if (!m_pLiveCopy) OpenLiveCopy(m_strPath);
+    if (!m_pLiveCopy) ResumeLiveCopy();
     return true;
 }
 
@@ -93,22 +93,15 @@ bool CTSStorage::LoadTable(ULONGLONG size)
     return true;
 }
 
-void CTSStorage::OpenLiveCopy(const std::string& path)
+std::unique_ptr<CQdbTable> CTSStorage::OpenLiveCopyTable()
 {
-    if (PrepareLiveCopyFile(path)) StartLiveCopy();
-}
-
-bool CTSStorage::StartLiveCopy()
-{
-    if (m_pLiveCopy) return true;
     auto live = std::make_unique<CTSStorage>(m_makeFile);
     live->m_bLiveCopy = true;
     live->m_copyLayout = tagTableKind{m_header.byKind, m_header.byRecordType, m_header.wPageSize, m_header.wRecordSize};
     if (!live->Open(LiveCopyPath(m_strPath), std::string_view(m_header.szMarket, 2), m_header.byKind,
                     m_header.dwKeepUnits, m_bChangeLog, true))
-        return false;
-    m_pLiveCopy = std::move(live);
-    return true;
+        return nullptr;
+    return live;
 }
 
 void CTSStorage::ClearState()
@@ -189,8 +182,12 @@ EWriteResult CTSStorage::WriteStamped(std::string_view key, DWORD unitRecords, c
         if (key == kSchemaKey) ReloadSchemas();
     }
     // The copy takes the table's stamp, so that a key whose copy fell behind can be told.
-    if (m_pLiveCopy)
-        LiveCopy().WriteStamped(key, unitRecords, records, length, resend, created, m_directory.Entry(index).ullStamp);
+    if (m_pLiveCopy) {
+        const bool held = created || CopyHasKey(key);
+        const EWriteResult copied = LiveCopy().WriteStamped(key, unitRecords, records, length, resend, created,
+                                                            m_directory.Entry(index).ullStamp);
+        NoteCopyResult(held, copied == result);
+    }
     return result;
 }
 
@@ -227,7 +224,10 @@ EWriteResult CTSStorage::ApplyChanges(std::string_view key, DWORD unitRecords, U
     }
     CommitLocked(false);
     // Also a failed stream: the copy applies the same operations up to the same failure.
-    if (m_pLiveCopy) m_pLiveCopy->ApplyChanges(key, unitRecords, stamp, stream, length, created);
+    if (m_pLiveCopy) {
+        const bool held = created || CopyHasKey(key);
+        NoteCopyResult(held, m_pLiveCopy->ApplyChanges(key, unitRecords, stamp, stream, length, created) == result);
+    }
     return result;
 }
 
@@ -312,7 +312,10 @@ bool CTSStorage::DeleteRangeStamped(std::string_view key, ULONGLONG from, ULONGL
         ok = keys.DeleteRange(from, to, logAlways, stamp);
     }
     CommitLocked(false);
-    if (m_pLiveCopy) LiveCopy().DeleteRangeStamped(key, from, to, logAlways, m_directory.Entry(index).ullStamp);
+    if (m_pLiveCopy) {
+        const bool held = CopyHasKey(key);
+        NoteCopyResult(held, LiveCopy().DeleteRangeStamped(key, from, to, logAlways, m_directory.Entry(index).ullStamp) == ok);
+    }
     return ok;
 }
 
@@ -330,7 +333,7 @@ bool CTSStorage::DeleteKey(std::string_view key)
     m_lastPages.Forget(index);
     m_directory.Remove(index);
     CommitLocked(false);
-    if (m_pLiveCopy) m_pLiveCopy->DeleteKey(key);
+    if (m_pLiveCopy && CopyHasKey(key)) NoteCopyResult(true, m_pLiveCopy->DeleteKey(key));
     return true;
 }
 
@@ -492,23 +495,37 @@ bool IsRecentKey(ULONGLONG lastKey, ULONGLONG days)
 
 }  // namespace
 
-CQdbTable::KeyCopy CTSStorage::MakeKeyCopy(const CompactFilter& keep)
+CQdbTable::KeyCopy CTSStorage::MakeKeyCopy(const CompactFilter& keep, bool verify)
 {
     const std::string_view market(m_header.szMarket, sizeof m_header.szMarket);
     const bool keepRecent = market == "TW" || market == "TO";
-    return [this, &keep, keepRecent](const std::string& name) { return CopyKeyToLiveCopy(name, keep, keepRecent); };
+    return [this, &keep, keepRecent, verify](const std::string& name) {
+        return CopyKeyToLiveCopy(name, keep, keepRecent, verify);
+    };
 }
 
-EKeyCopy CTSStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool keepRecent)
+EKeyCopy CTSStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool keepRecent,
+                                       bool verify)
 {
     const int index = m_directory.Find(name);
     if (!m_bOpen || !m_pLiveCopy || index < 0) return EKeyCopy::skipped;
     const struKeyEntry entry = m_directory.Entry(index);
-    if (entry.lIndexPage == 0) return EKeyCopy::skipped;
+    const bool empty = entry.lIndexPage == 0;
     const bool recent = keepRecent && IsRecentKey(entry.ullLastKey, kRecentKeyDays);
-    if ((!recent && keep && !keep(name)) || LiveCopy().HoldsSameKey(entry)) return EKeyCopy::skipped;
-    // A copy that fell behind the table (a change lost in a crash) is made again.
+    const bool wanted = !empty && (recent || !keep || keep(name));
+    std::optional<ByteString> records;  // the table's, to compare with a copy in doubt
+    if (verify && m_pLiveCopy->HasKey(name)) {
+        records.emplace();
+        CKeyPageSet keys(*this, index);
+        if (!empty && (!keys.IsLoaded() || !keys.ReadRange(*records, 0, kAllKeys))) records.reset();
+    }
+    // An empty key stays only where the copy has it as well (made while the compaction ran).
+    if ((!verify || records) && LiveCopy().HoldsSameKey(entry, verify ? &*records : nullptr) && (wanted || empty))
+        return EKeyCopy::skipped;
+    // A copy that fell behind the table (a change lost in a crash), or one of a key no longer
+    // wanted, goes; a wanted key is made again.
     if (m_pLiveCopy->HasKey(name) && !m_pLiveCopy->DeleteKey(name)) return EKeyCopy::failed;
+    if (!wanted) return EKeyCopy::skipped;
 
     CKeyPageSet keys(*this, index);
     if (!keys.IsLoaded()) return EKeyCopy::uncopied;
@@ -529,13 +546,19 @@ EKeyCopy CTSStorage::CopyKeyToLiveCopy(const std::string& name, const CompactFil
     return damaged ? EKeyCopy::damaged : EKeyCopy::copied;
 }
 
-bool CTSStorage::HoldsSameKey(const struKeyEntry& entry)
+bool CTSStorage::HoldsSameKey(const struKeyEntry& entry, const ByteString* records)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     const int index = m_directory.Find(CKeyDirectory::NameOf(entry));
     if (index < 0) return false;
     const struKeyEntry& own = m_directory.Entry(index);
-    return own.ullStamp == entry.ullStamp && own.dwRecords == entry.dwRecords && own.ullLastKey == entry.ullLastKey;
+    if (own.ullStamp != entry.ullStamp || own.dwRecords != entry.dwRecords || own.ullLastKey != entry.ullLastKey ||
+        own.dwUnitRecords != entry.dwUnitRecords)
+        return false;
+    if (!records) return true;
+    ByteString held;
+    CKeyPageSet keys(*this, index);
+    return (own.lIndexPage == 0 || (keys.IsLoaded() && keys.ReadRange(held, 0, kAllKeys))) && held == *records;
 }
 
 // Index pages, the change-log page and the data pages one after the other at the end of the file,

@@ -75,7 +75,6 @@ private:
     bool IsSoundLayout() const override;
     bool CreateHeader(std::string_view market, BYTE kind, DWORD keepUnits);
     bool LoadTable(ULONGLONG size);
-    void OpenLiveCopy(const std::string& path);
     void ClearState() override;
     bool MoveOwnedPage(LONG page, LONG owner, const ByteString& image) override;
     bool CollectKeyPages(int index, std::vector<LONG>& pages) override;
@@ -85,16 +84,16 @@ private:
     template <class Read>
     bool ReadRecords(std::string_view key, ByteString& out, Read read);
 
-    bool StartLiveCopy() override;
+    std::unique_ptr<CQdbTable> OpenLiveCopyTable() override;
     // In tables of markets "TW" and "TO" a key whose last record lies within kRecentKeyDays of today
     // is kept whatever the filter says. Keys are copied page for page, as stored.
-    KeyCopy MakeKeyCopy(const CompactFilter& keep) override;
-    // The live copy StartLiveCopy made, of this class.
+    KeyCopy MakeKeyCopy(const CompactFilter& keep, bool verify) override;
+    // The live copy OpenLiveCopyTable made, of this class.
     CTSStorage& LiveCopy() { return static_cast<CTSStorage&>(*m_pLiveCopy); }
-    EKeyCopy CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool keepRecent);
+    EKeyCopy CopyKeyToLiveCopy(const std::string& name, const CompactFilter& keep, bool keepRecent, bool verify);
     // On the live copy: whether it holds the key as the table's entry describes it (same stamp,
-    // record count and last key).
-    bool HoldsSameKey(const struKeyEntry& entry);
+    // record count, last key and unit), and with records, holds exactly those records too.
+    bool HoldsSameKey(const struKeyEntry& entry, const ByteString* records);
     // On the live copy: takes one key with its pages as stored, laid out at the end of the file.
     bool AdoptKey(const struKeyEntry& entry, std::vector<struPageRef> refs, ByteString changeLog, ByteString pages);
     std::function<bool()> MakeReopen() override;

@@ -5,11 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "DemoRecordedDays.h"
 #include "SimClock.h"
 #include "SimSecurities.h"
+#include "alerts/RadarArray.h"
+#include "alerts/RadarRules.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -298,7 +301,27 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
     layout.AddItem(chart);
     const std::string path = CProgramObject<CAppPaths>::Get()->UserDir + kDefaultLayoutFile;
     const bool saved = index && layout.SaveFile(path);
-    ReleaseStkData(store);
     if (!saved) error = index ? "cannot write " + path : std::string("the store has no TAIEX");
-    return saved;
+    const bool radar = saved && WriteMarketRadar(store, error);
+    ReleaseStkData(store);
+    return radar;
+}
+
+// The market radar watches the stock blocks of both stock markets from the first start.
+bool CDemoInstall::WriteMarketRadar(const CStkData& store, std::string& error) const
+{
+    std::vector<CStkBlock*> blocks;
+    for (const char* name : {"上市股票", "上櫃股票"})
+        if (CStkBlock* block = store.FindBlockByName(name)) blocks.push_back(block);
+    g_Options.MarketRadar.bAutoRun = 1;
+    // The simulated market has no volume ratio (it stays 0): new day highs and lows count without.
+    g_Options.MarketRadar.fParams[kRuleHighVolRatio] = 0;
+    g_Options.MarketRadar.fParams[kRuleLowVolRatio] = 0;
+    CRadarArray radar(CRadarArray::kMarketList, g_Options.MarketRadar, CProgramObject<CAppPaths>::Get()->UserDir);
+    radar.MonitorBlocks(std::move(blocks));
+    if (radar.GetBlocks().empty() || !radar.Save()) {
+        error = "cannot write " + radar.GetPath();
+        return false;
+    }
+    return true;
 }

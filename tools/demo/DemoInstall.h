@@ -3,14 +3,16 @@
 // installation's driver, a formula library with the common indicators and a file of more for
 // the formula browser, the securities of the simulated market, a "default.lyt" with a quote
 // list and a TAIEX chart, the settings that connect the driver and restore the layout at
-// start-up, and two recorded days for history recall. A folder made once is kept as it stands
-// (the user's settings stay); only the driver is replaced when it changed. Runs on the
-// program's objects (an application context must live) on the user-interface thread.
+// start-up, two recorded days for history recall, and the market radar running on the stock
+// blocks ("Radar.RDR"). A folder made once is kept as it stands (the user's settings stay);
+// only the driver is replaced when it changed. Runs on the program's objects (an application
+// context must live) on the user-interface thread.
 #pragma once
 
 #include <string>
 
 class CFormulaTree;
+class CStkData;
 
 class CDemoInstall {
 public:
@@ -28,6 +30,7 @@ private:
     // FmlDLL\擴充指標.ALG: formulas the formula browser shows, for the library to import.
     bool WriteBrowserFile(CFormulaTree& library, std::string& error) const;
     bool WriteSecuritiesAndLayout(std::string& error) const;
+    bool WriteMarketRadar(const CStkData& store, std::string& error) const;
     bool WriteTips(std::string& error) const;
     bool WriteRecordedDays(std::string& error) const;
     std::string MarkerPath() const;

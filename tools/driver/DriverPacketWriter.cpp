@@ -55,6 +55,21 @@ PacketBytes CDriverPacketWriter::V6RequestDone(const std::string& market, std::u
     return V6(V6_REQUEST_DONE, 1, &record, sizeof record);
 }
 
+PacketBytes CDriverPacketWriter::BackfillDone(const std::vector<const char*>& markets)
+{
+    PacketBytes out;
+    AppendWire(out, tagDRV_BATCH_HEAD {DRV_PKT_BATCH, 0, static_cast<std::int32_t>(markets.size()), sizeof(tagDRV_BATCH_HEAD)});
+    for (const char* market : markets) {
+        tagDRV_BACKFILL_HEAD head {};
+        WriteCp950Field(head.szMarket, market);
+        head.nProgress = kDrvBackfillDone;
+        AppendWire<std::int32_t>(out, static_cast<std::int32_t>(4 + sizeof head));
+        AppendWire<std::int32_t>(out, DRV_PKT_BACKFILL);
+        AppendWire(out, head);
+    }
+    return out;
+}
+
 PacketBytes CDriverPacketWriter::Bars(std::int32_t code, const std::vector<tagSIM_RUN>& runs)
 {
     std::int32_t count = 0;

@@ -37,6 +37,8 @@ public:
     static PacketBytes V6Ticks(const std::string& market, const std::string& code, const std::vector<tagV6_TICK>& ticks);
     // Kind 17: the request of a security under a key (the history file kind) is answered.
     static PacketBytes V6RequestDone(const std::string& market, std::uint8_t key, const std::string& code);
+    // 308 with one entry 54 a market: its tick back-fill is finished, with no ticks to fill in.
+    static PacketBytes BackfillDone(const std::vector<const char*>& markets);
     // 302 with a bar code (281, 282, 283): each run's head, then its bars.
     static PacketBytes Bars(std::int32_t code, const std::vector<tagSIM_RUN>& runs);
     // Kind 9: a security's bar records for the market's table of the file kind, as one addition

@@ -233,6 +233,10 @@ void CDriverSession::OnStart()
         Send(CDriverPacketWriter::V6Records(V6_STK_LIST, list));
     }
     Step();
+    // The simulation keeps no ticks the program lacks: after the first quotes every market's
+    // ticks are whole, and the program follows them live (the movement radar among others).
+    // Last, so that the other packets keep their order.
+    Send(CDriverPacketWriter::BackfillDone(GetSimMarkets()));
 }
 
 void CDriverSession::Step()

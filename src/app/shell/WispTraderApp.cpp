@@ -209,14 +209,29 @@ bool CWispTraderApp::HandleShortcut()
     return false;
 }
 
+bool CWispTraderApp::TakeDamagedSettings(const CRegistryStore& store)
+{
+    switch (store.LastOpened()) {
+    case CRegistryStore::EOpened::setAside:
+        AfxMessageBox("設定檔 registry.lwr 已損壞，已另存為 registry.lwr.err，本次以預設設定啟動。");
+        break;
+    case CRegistryStore::EOpened::damagedInPlace:
+        AfxMessageBox("設定檔 registry.lwr 已損壞且無法另存，本次以預設設定啟動，設定不會儲存。");
+        break;
+    default:
+        AfxMessageBox("設定檔無法開啟，找不到使用者資料夾 " + MapPath(m_strAppDir + "\\User"));
+        return false;
+    }
+    m_bSettingsLost = true;
+    return true;
+}
+
 bool CWispTraderApp::LoadSettings()
 {
     SetFloatingPointTraps(GetAppIniBool("System", "FloatingException"));
     CRegistryStore& store = CRegistryStore::CurrentUser();
-    if (!OpenSettingsStore(m_strAppDir, store)) {
-        AfxMessageBox("設定檔無法開啟: " + store.LastError());
+    if (!OpenSettingsStore(m_strAppDir, store) && !TakeDamagedSettings(store))
         return false;
-    }
     CBCGPRegImpl registry(store);
     std::string build;
     if (OpenSettingsKey(registry, kSystemKey, false) && registry.ReadString("Build", build) && build != kBuildStamp)
@@ -368,7 +383,7 @@ bool CWispTraderApp::OpenMainFrame()
     m_pMainWnd = frame;
     m_hMainFrame = frame->GetSafeHwnd();
     m_pCore->CloseSteps().saves.Join("window layouts: the last exit's", EStartupPlace::kLayouts, [this] {
-        if (m_pWindows) m_pWindows->SaveLastLayout();
+        if (m_pWindows && !m_bSettingsLost) m_pWindows->SaveLastLayout();
     });
     m_pCore->CloseSteps().closeWindow = [frame] { frame->DestroyWindow(); };
     m_pCore->Entries().broadcastReload.Join("application: reload broadcast", EStartupPlace::kMainFrame, [this] {

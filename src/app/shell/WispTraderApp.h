@@ -30,6 +30,7 @@ class CMainFrame;
 class CMainFrameCore;
 class CMultiDocTemplate;
 class COptionsData;
+class CRegistryStore;
 class CSharedImageLists;
 class CSplashWnd;
 class CStkDoc;
@@ -88,6 +89,9 @@ private:
     bool CheckDriver();
     bool HandleShortcut();
     bool LoadSettings();
+    // After a failed open of the settings store: a damaged file lets the start go on with the
+    // defaults, once told; false when the store cannot be used at all.
+    bool TakeDamagedSettings(const CRegistryStore& store);
     void InitLogging();
     bool AskStartupPassword();
     bool ShowSplash();
@@ -122,6 +126,9 @@ private:
     bool m_bInstanceHeld = false;
     bool m_bStartupDone = false;
     bool m_bFirstRun = false;
+    // The settings store was damaged: this run's defaults must not replace what the user's
+    // other files hold (the last exit's layout is left as it is).
+    bool m_bSettingsLost = false;
     int m_nEarlyExitCode = 0;
     CStartupSteps m_steps;
     std::unique_ptr<CInstanceChecker> m_pInstance;

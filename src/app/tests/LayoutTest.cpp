@@ -224,6 +224,12 @@ TEST_F(LayoutTest, DamagedStreamGivesTheMessageAndAnEmptyLayout)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].rfind("操作" + path + "檔案出錯: ", 0), 0u) << messages[0];
         EXPECT_EQ(StkCount(), stks);
+        // Set aside once: a later load finds no file and says nothing more.
+        EXPECT_EQ(ReadBytes(path + ".err"), c.bytes);
+        EXPECT_FALSE(Exists(path));
+        EXPECT_FALSE(layout.LoadFile());
+        EXPECT_EQ(ShownMessages().size(), 1u);
+        std::filesystem::remove(path + ".err");
     }
 }
 
@@ -321,6 +327,7 @@ TEST_F(LayoutTest, SavingOverFiles)
         {"a layout", good, false},
         {"a newer layout", newer, true},
         {"a damaged layout", damaged, true},
+        {"a right digest over a damaged body", CLayoutBytes().Head(512, 5).Signed(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

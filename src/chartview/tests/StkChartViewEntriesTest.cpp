@@ -4,6 +4,7 @@
 // over the test market, with questions answered by the recording sink.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -430,13 +431,15 @@ TEST(StkChartViewEntries, AUserNoteNeedsTheMarksShownAndLandsInTheSecuritysMine)
     CInfoMine* mine = view.m_pMainChart->m_pInfoMine->m_pMine;
     ASSERT_NE(mine, nullptr);
     ASSERT_EQ(mine->GetCount(), 1);
-    const tagINFO_MINE_ITEM& item = mine->GetItem(0);
-    EXPECT_EQ(item.nCategory, MINE_USER_NOTE);
-    EXPECT_EQ(item.tTime, (*view.m_pHisData)[12].time);
+    // A packed record: copied out, its fields compared by value.
+    tagINFO_MINE_ITEM item;
+    std::memcpy(&item, &mine->GetItem(0), sizeof item);
+    EXPECT_EQ(static_cast<int>(item.nCategory), MINE_USER_NOTE);
+    EXPECT_EQ(static_cast<time32_t>(item.tTime), (*view.m_pHisData)[12].time);
     EXPECT_EQ(ReadCp950Field(item.szSource), "用戶備註");
     EXPECT_EQ(ReadCp950Field(item.szSource2), " ");
     EXPECT_EQ(ReadCp950Field(item.szTitle), "法說會");
-    EXPECT_EQ(item.nTextLength, 6);
+    EXPECT_EQ(static_cast<int>(item.nTextLength), 6);
     EXPECT_EQ(ReadCp950Field(item.szLabel), view.GetViewStk()->GetStkLabel());
 
     g_Options.InfoMine.nShowOption = oldOption;

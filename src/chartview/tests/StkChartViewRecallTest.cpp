@@ -73,7 +73,8 @@ TEST_F(StkChartViewRecallTest, ThePanelAndTheIntradayChartShowTheRecalledDay)
     // The panel beside the bars lists the recorded day's trades.
     CStkTickData& panelTicks = view.GetInfoPanel()->GetTickArray();
     ASSERT_EQ(panelTicks.GetCount(), 4);
-    EXPECT_EQ(panelTicks[3].time, At(110000));
+    const auto lastTickTime = panelTicks[3].time;  // the tick record is packed: compare a copy
+    EXPECT_EQ(lastTickTime, At(110000));
 
     view.SetPeriod(PERIOD_TREND, TRUE);
     ASSERT_TRUE(view.m_bDyna);

@@ -59,10 +59,12 @@ bool CRegistryStore::Open(const std::string& folder)
     m_root = std::make_unique<CRegistryKey>(std::string());
     m_dirty = false;
     m_error.clear();
+    m_opened = EOpened::sound;
     struct stat st {};
     if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         m_filePath.clear();
         m_error = folder + ": no such folder";
+        m_opened = EOpened::noFolder;
         return false;
     }
     m_filePath = folder + "/" + kFileName;
@@ -74,12 +76,20 @@ bool CRegistryStore::Open(const std::string& folder)
     std::string aside = m_filePath + ".err";
     if (std::rename(m_filePath.c_str(), aside.c_str()) == 0) {
         m_error += "; set aside as " + aside;
+        m_opened = EOpened::setAside;
     } else {
         // Never write over a file that could not be read.
         m_error += "; could not be set aside, the store will not be saved";
         m_filePath.clear();
+        m_opened = EOpened::damagedInPlace;
     }
     return false;
+}
+
+CRegistryStore::EOpened CRegistryStore::LastOpened() const
+{
+    std::lock_guard guard(m_lock);
+    return m_opened;
 }
 
 bool CRegistryStore::Close()

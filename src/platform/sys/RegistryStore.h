@@ -24,10 +24,19 @@ public:
     CRegistryStore(const CRegistryStore&) = delete;
     CRegistryStore& operator=(const CRegistryStore&) = delete;
 
+    // What the last Open found.
+    enum class EOpened {
+        sound,           // the file loaded, or there was none yet
+        setAside,        // a damaged file, now "registry.lwr.err"; the store starts empty
+        damagedInPlace,  // a damaged file that could not be moved: the store starts empty and is never saved
+        noFolder,        // the store cannot be saved
+    };
+
     // Loads the store of `folder` (an empty store when it has no file yet). A damaged file is
     // set aside as "registry.lwr.err" and the store starts empty: false, with LastError saying
     // why. A missing folder gives false and a store that cannot be saved.
     bool Open(const std::string& folder);
+    EOpened LastOpened() const;
     // Flushes and empties the store.
     bool Close();
     // Writes the file when anything changed since it was last written.
@@ -65,4 +74,5 @@ private:
     std::unique_ptr<CRegistryKey> m_root;
     bool m_dirty = false;
     std::string m_error;
+    EOpened m_opened = EOpened::sound;
 };

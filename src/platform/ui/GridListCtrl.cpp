@@ -1,5 +1,10 @@
 #include "platform/ui/GridListCtrl.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+
 #include "platform/ui/CtrlDraw.h"
 #include "platform/ui/CtrlNotify.h"
 #include "platform/ui/InPlaceEdit.h"
@@ -39,31 +44,27 @@ CInPlaceEdit* CGridListCtrl::BeginCellEdit(int nItem, int nSubItem)
     if (FromHandle(hWnd) != this)
         return nullptr;
     if (refused == 0) {
-        auto* pEdit = new CInPlaceEdit(nItem, nSubItem, text);
-        if (!EditCell(pEdit))
+        if (!EditCell(std::make_unique<CInPlaceEdit>(nItem, nSubItem, text)))
             return nullptr;
         m_bOwnEditor = true;
     }
     return GetCellEditor();
 }
 
-BOOL CGridListCtrl::EditCell(CInPlaceEdit* pEdit, DWORD dwStyle, UINT nID)
+BOOL CGridListCtrl::EditCell(std::unique_ptr<CInPlaceEdit> pEdit, DWORD dwStyle, UINT nID)
 {
     CRect rect;
-    if (pEdit == nullptr || !GetSubItemRect(pEdit->GetItem(), pEdit->GetSubItem(), LVIR_LABEL, rect)) {
-        delete pEdit;
+    if (pEdit == nullptr || !GetSubItemRect(pEdit->GetItem(), pEdit->GetSubItem(), LVIR_LABEL, rect) ||
+        !pEdit->Create(dwStyle, rect, this, nID))
         return FALSE;
-    }
-    if (!pEdit->Create(dwStyle, rect, this, nID)) {
-        delete pEdit;
-        return FALSE;
-    }
-    m_hEdit = pEdit->GetSafeHwnd();
+    m_editors.push_back(std::move(pEdit));
+    CInPlaceEdit* editor = m_editors.back().get();
+    m_hEdit = editor->GetSafeHwnd();
     m_bOwnEditor = false;
-    pEdit->SetFont(AfxControlFont(this), FALSE);
-    pEdit->SetWindowText(pEdit->GetInitialText().c_str());
-    pEdit->SetFocus();
-    pEdit->SetSel(0, -1);
+    editor->SetFont(AfxControlFont(this), FALSE);
+    editor->SetWindowText(editor->GetInitialText().c_str());
+    editor->SetFocus();
+    editor->SetSel(0, -1);
     return TRUE;
 }
 
@@ -78,6 +79,12 @@ void CGridListCtrl::CellEditEnded(NMLVDISPINFO& info)
     m_hEdit = nullptr;
     m_bOwnEditor = false;
     const HWND hWnd = m_hWnd;
+    QTimer::singleShot(0, QCoreApplication::instance(), [hWnd] {
+        auto* pList = dynamic_cast<CGridListCtrl*>(FromHandlePermanent(hWnd));
+        if (!pList)
+            return;
+        std::erase_if(pList->m_editors, [](const std::unique_ptr<CInPlaceEdit>& e) { return e->GetSafeHwnd() == nullptr; });
+    });
     const LRESULT accepted = AfxSendNotify(this, &info.hdr, LVN_ENDLABELEDIT);
     if (FromHandle(hWnd) == this && own && accepted != 0 && info.item.pszText != nullptr)
         SetItemText(info.item.iItem, info.item.iSubItem, info.item.pszText);

@@ -5,10 +5,12 @@
 // non-zero answer takes the text into the cell. User-interface thread only.
 #pragma once
 
-#include "platform/ui/EditDefs.h"
-#include "platform/ui/ListCtrl.h"
+#include <memory>
+#include <vector>
 
-class CInPlaceEdit;
+#include "platform/ui/EditDefs.h"
+#include "platform/ui/InPlaceEdit.h"
+#include "platform/ui/ListCtrl.h"
 
 class CGridListCtrl : public CListCtrl {
 public:
@@ -18,8 +20,8 @@ public:
     // The begin notice for the cell, then the list's own editor unless the parent refused; the
     // editor open then, null when none.
     CInPlaceEdit* BeginCellEdit(int nItem, int nSubItem);
-    // Places pEdit (not yet created; it frees itself) over its cell, with its text, focused.
-    BOOL EditCell(CInPlaceEdit* pEdit, DWORD dwStyle = kEditStyle, UINT nID = kEditId);
+    // Places pEdit (not yet created) over its cell, with its text, focused; the list keeps it.
+    BOOL EditCell(std::unique_ptr<CInPlaceEdit> pEdit, DWORD dwStyle = kEditStyle, UINT nID = kEditId);
     CInPlaceEdit* GetCellEditor() const;
     // The editor's end, passed on to the parent; the list's own editor writes the accepted text.
     void CellEditEnded(NMLVDISPINFO& info);
@@ -31,4 +33,7 @@ protected:
 private:
     HWND m_hEdit = nullptr;
     bool m_bOwnEditor = false;
+    // Every editor the list was given; an ended one goes at the next turn of the message loop
+    // (its handlers may still be running) or with the list.
+    std::vector<std::unique_ptr<CInPlaceEdit>> m_editors;
 };

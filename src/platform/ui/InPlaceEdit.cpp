@@ -1,8 +1,5 @@
 #include "platform/ui/InPlaceEdit.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/GridListCtrl.h"
 #include "platform/ui/VirtualKeys.h"
@@ -50,10 +47,4 @@ void CInPlaceEdit::End(bool bCancel)
     if (pList != nullptr)
         pList->CellEditEnded(info);
     DestroyWindow();
-}
-
-void CInPlaceEdit::PostNcDestroy()
-{
-    // Freed once no handler of this editor is running any more.
-    QTimer::singleShot(0, QCoreApplication::instance(), [this] { delete this; });
 }

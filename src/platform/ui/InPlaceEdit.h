@@ -1,7 +1,8 @@
 // CInPlaceEdit: the editor of one cell of a CGridListCtrl. Enter or losing the focus ends the edit
 // with its text, Escape without; the end goes to the list's parent as LVN_ENDLABELEDIT (a null
-// pszText for Escape). It destroys itself after the notice, and its object is freed once it is off
-// the call stack, so a parent may forget it from inside the notice. User-interface thread only.
+// pszText for Escape). Its window goes after the notice; the list owns the object and frees it
+// once it is off the call stack, so a parent may forget it from inside the notice. User-interface
+// thread only.
 #pragma once
 
 #include <string>
@@ -20,9 +21,6 @@ public:
     void End(bool bCancel);
 
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-protected:
-    void PostNcDestroy() override;
 
 private:
     int m_nItem;

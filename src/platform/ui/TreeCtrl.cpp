@@ -922,7 +922,10 @@ void CTreeCtrl::LabelEditDone(bool bCancel)
     }
     // The editor goes once it is no longer on the call stack (this may run in its own handler).
     pEdit->ShowWindow(SW_HIDE);
-    QTimer::singleShot(0, QCoreApplication::instance(), [p = pEdit.release()] { delete p; });
+    m_finishedEdits.push_back(std::move(pEdit));
+    QTimer::singleShot(0, QCoreApplication::instance(), [hWnd] {
+        if (auto* pTree = dynamic_cast<CTreeCtrl*>(FromHandlePermanent(hWnd))) pTree->m_finishedEdits.clear();
+    });
     if (FromHandle(hWnd) == this) {
         SetFocus();
         Invalidate(FALSE);

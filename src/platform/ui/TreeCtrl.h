@@ -178,7 +178,10 @@ private:
     COLORREF m_crBk = CLR_DEFAULT;
     COLORREF m_crText = CLR_DEFAULT;
     Press m_press;
+    // The tree owns its label editors: the one open, and the finished ones, whose handlers may
+    // still be running; those go at the next turn of the message loop or with the tree.
     std::unique_ptr<CEdit> m_pEdit;
+    std::vector<std::unique_ptr<CEdit>> m_finishedEdits;
     mutable std::vector<UINT> m_visible;
     mutable bool m_bVisibleStale = true;
 };

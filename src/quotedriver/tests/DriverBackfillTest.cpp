@@ -439,6 +439,36 @@ TEST_F(DriverBackfillTest, EntriesBeforeTheCutOffOrRunningPastTheAreaAreLeftOut)
     EXPECT_NE(other, nullptr);
 }
 
+// A tick outside any day (a damaged packet) leaves its entry out; the entries around it are taken.
+TEST_F(DriverBackfillTest, AnEntryWithATickOutsideAnyDayIsLeftOut)
+{
+    const StkHandle other = m_market.Add("2317", STK_KIND_STOCK);
+    struct {
+        const char* what;
+        int date;
+        int time;
+    } const cases[] = {
+        {"an hour past the day", kDate, 240000},
+        {"a minute past the hour", kDate, 96000},
+        {"a second past the minute", kDate, 93060},
+        {"a negative time", kDate, -1},
+        {"a time whose seconds overflow the day's", kDate, 1795252113},
+        {"a thirteenth month", 20241315, 93000},
+        {"a 30th of February", 20240230, 93000},
+        {"a year past what the time field holds", 20380119, 93000},
+        {"a year before 1970", 19691231, 93000},
+    };
+    for (const auto& c : cases) {
+        m_market.m_queued.clear();
+        tagDRV_BACKFILL_TICK bad = Tick(c.time, 60000, 1200);
+        bad.nDate = c.date;
+        Packet(54, Backfill(500, {Entry("2317", {Tick(93000, 100, 10)}), Entry("2330", {Tick(93000, 60000, 1000), bad}),
+                                  Entry("2317", {Tick(93001, 100, 20)})}));
+        EXPECT_EQ(m_market.m_queued.size(), 2u) << c.what;
+    }
+    EXPECT_NE(other, nullptr);
+}
+
 TEST_F(DriverBackfillTest, ABoardSecurityReloadsItsTradeDirection)
 {
     m_host.m_board.insert(m_stk);

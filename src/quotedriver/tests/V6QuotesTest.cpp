@@ -279,6 +279,89 @@ TEST_F(V6QuotesTest, TheMarketIndexCarriesMarketFiguresIntoItsTick)
     EXPECT_TRUE(m_market.m_state.bIndexUpdated);
 }
 
+// The radar's entries: around every batch, and a tick for each new trade or price of a market
+// whose ticks are followed live, with the record as it was before and the previous tick time.
+TEST_F(V6QuotesTest, TheRadarHearsOfEachBatchAndOfTheLiveTicks)
+{
+    std::vector<std::string> heard;
+    std::vector<tagDRV_RADAR_TICK> ticks;
+    tagDRV_LINK_ENTRIES& entries = GetStkDrv().Entries();
+    entries.radarBatchStart.Join("test", 0, [&] { heard.push_back("start"); });
+    entries.radarTick.Join("test", 0, [&](const tagDRV_RADAR_TICK& tick) {
+        EXPECT_FLOAT_EQ(tick.stk->GetReport().fLast, 600) << "the record holds the trade";
+        EXPECT_EQ(tick.stk->GetRadarScanTime(), tick.prevTickTime) << "not moved on yet";
+        heard.push_back("tick");
+        ticks.push_back(tick);
+    });
+    entries.radarBatchEnd.Join("test", 0, [&](HWND wnd) {
+        EXPECT_EQ(wnd, m_host.GetMainWnd());
+        heard.push_back("end");
+    });
+    tagSTK_REPORT& r = m_stk->GetReport();
+    r.fBuyPrice[0] = 598;
+    r.fSellPrice[0] = 599.5f;
+    const time32_t before = MakeTime(kDate, 93001);
+    const time32_t traded = MakeTime(kDate, 93004);
+    m_stk->SetRadarScanTime(before);
+
+    Quotes({StockQuote()});  // the market's ticks are not whole yet
+    EXPECT_EQ(heard, (std::vector<std::string> {"start", "end"}));
+    EXPECT_EQ(m_stk->GetRadarScanTime(), traded);
+
+    const struct {
+        const char* what;
+        int nStatus;
+        int nTradeDate;
+        float fHistory;  // the trade directions so far, the latest in bit 7
+        int nDirection;  // of the tick handed on; -1: none
+    } cases[] = {
+        {"a buy", 2, kDate, 64, 128},
+        {"a sale", 0, kDate, 192, 0},
+        {"a new price without a tick: the latest trade's direction", 3, kDate, 192, 128},
+        {"no trade", 2, 0, 64, -1},
+    };
+    m_market.m_state.bBackfilling = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.fLast = 599;
+        r.fVolume = 1000;
+        r.fHigh = 604;
+        r.fLow = 590;
+        r.fDirection = c.fHistory;
+        r.fBuyPrice[0] = 598;
+        r.fSellPrice[0] = 599.5f;
+        m_stk->SetRadarScanTime(before);
+        heard.clear();
+        ticks.clear();
+        tagV6_REPORT quote = StockQuote();
+        quote.nStatus = static_cast<BYTE>(c.nStatus);
+        quote.nTradeDate = c.nTradeDate;
+        Quotes({quote});
+        if (c.nDirection < 0) {
+            EXPECT_EQ(heard, (std::vector<std::string> {"start", "end"}));
+            EXPECT_EQ(m_stk->GetRadarScanTime(), before);
+            continue;
+        }
+        EXPECT_EQ(heard, (std::vector<std::string> {"start", "tick", "end"}));
+        ASSERT_EQ(ticks.size(), 1u);
+        const tagDRV_RADAR_TICK& tick = ticks[0];
+        EXPECT_EQ(tick.stk, m_stk);
+        EXPECT_EQ(tick.time, traded);
+        EXPECT_EQ(tick.prevTickTime, before);
+        EXPECT_FLOAT_EQ(tick.prevLast, 599);
+        EXPECT_FLOAT_EQ(tick.prevBid1, 598);
+        EXPECT_FLOAT_EQ(tick.prevAsk1, 599.5f);
+        EXPECT_FLOAT_EQ(tick.prevHigh, 604);
+        EXPECT_FLOAT_EQ(tick.prevLow, 590);
+        EXPECT_FLOAT_EQ(tick.prevVolume, 1000);
+        EXPECT_EQ(tick.nDirection, c.nDirection);
+        EXPECT_EQ(m_stk->GetRadarScanTime(), traded);
+    }
+    entries.radarBatchStart.Leave("test");
+    entries.radarTick.Leave("test");
+    entries.radarBatchEnd.Leave("test");
+}
+
 TEST_F(V6QuotesTest, ThePacketAnnouncesEachChangedSecurityOnce)
 {
     const StkHandle other = m_market.Add("1101", STK_KIND_STOCK);

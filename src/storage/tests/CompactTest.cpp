@@ -13,6 +13,7 @@
 #include "FaultyDiskIO.h"
 #include "RawTable.h"
 #include "TableFileCheck.h"
+#include "TableFiles.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestTable.h"
@@ -343,6 +344,40 @@ TEST_F(CompactTest, FailedChangeStreamStillReachesTheCopy)
     EXPECT_EQ(KeysOf(Read("1101"), kSplitSize).back(), 50u);
 }
 
+// A change the copy fails to take while the table takes it (its disk refused the writes): the
+// compaction does not put that copy in the table's place, and the next one makes the key again.
+// The table logs no changes and the rewrite keeps the key's record count and last key, so only
+// the records tell the copy's key from the table's.
+TEST_F(CompactTest, AChangeTheCopyCouldNotTakeNeverReachesTheSwap)
+{
+    Close();
+    auto copyDisk = std::make_shared<CFaultPlan>();
+    m_table = std::make_unique<CTSStorage>([copyDisk](const std::string& path) -> std::shared_ptr<CDiskIO> {
+        if (path.ends_with(".~")) return std::make_shared<CFaultyDiskIO>(path, copyDisk);
+        return std::make_shared<CDiskIO>(path, true, false);
+    });
+    ASSERT_TRUE(m_table->Open(Path(), "TW", kKind, 0, false, true));
+    for (const char* key : {"1101", "2330", "2454"}) Store(key, KeyRun(1, 20));
+    const auto rewriteCopiedKey = [&](size_t, size_t visited, size_t) {
+        if (visited != 2) return;
+        copyDisk->FailWrite(copyDisk->Writes(), true);
+        Store("1101", {5}, 90);  // 1101 is in the copy already
+        copyDisk->FailWrite(-1, false);
+    };
+    ByteString rewritten = Records(kSplitSize, KeyRun(1, 20));
+    const ByteString record = Records(kSplitSize, {5}, 90);
+    std::copy(record.begin(), record.end(), rewritten.begin() + 4 * kSplitSize);
+    EXPECT_EQ(m_table->Compact(false, Dropping({"2454"}), rewriteCopiedKey, {}, false).result,
+              ECompactResult::failed);
+    EXPECT_TRUE(m_table->HasKey("2454"));
+    EXPECT_EQ(Read("1101"), rewritten);
+
+    ASSERT_EQ(Compact(Dropping({"2454"})).result, ECompactResult::compacted);
+    EXPECT_EQ(Read("1101"), rewritten);
+    EXPECT_EQ(Read("2330"), Records(kSplitSize, KeyRun(1, 20)));
+    EXPECT_FALSE(m_table->HasKey("2454"));
+}
+
 // Writes from another thread while a compaction runs: to keys copied already, to keys still to
 // come, new keys, deletions, and a stream of writes while the copy is swapped in.
 TEST_F(CompactTest, WritesRacingACompactionAreNotLost)
@@ -385,25 +420,6 @@ TEST_F(CompactTest, WritesRacingACompactionAreNotLost)
 namespace stg::test {
 namespace {
 
-// The files of the table and its side files, to be put back before each cut.
-class CTableFiles {
-public:
-    explicit CTableFiles(const std::string& path) : m_path(path)
-    {
-        for (const char* side : {"", ".replica", ".bak", ".~"})
-            if (Exists(path + side)) m_files.emplace_back(side, ReadFileBytes(path + side));
-    }
-    void PutBack() const
-    {
-        for (const char* side : {"", ".replica", ".bak", ".~"}) std::filesystem::remove(m_path + side);
-        for (const auto& [side, bytes] : m_files) WriteFileBytes(m_path + side, bytes);
-    }
-
-private:
-    std::string m_path;
-    std::vector<std::pair<std::string, ByteString>> m_files;
-};
-
 // The swap renames the table to ".bak" and the copy into its place: a crash before any rename,
 // and between the two, leaves every committed record, restored from a side file when the table
 // itself is gone.
@@ -418,7 +434,8 @@ TEST_F(CompactTest, ACrashAtAnyRenameOfTheSwapKeepsEveryCommittedRecord)
         before.PutBack();
         Open();
         int renames = 0;
-        SetRenameHook([&](const std::string&, const std::string&) { return renames++ < cut; });
+        // Renames only: the removals the hook also sees are not part of the swap.
+        SetRenameHook([&](const std::string&, const std::string& to) { return to.empty() || renames++ < cut; });
         Compact(Dropping({"1216"}));
         Close();
         SetRenameHook(nullptr);

@@ -1,7 +1,9 @@
 // CFaultPlan: what a CFaultyDiskIO does: which write fails (once, or from then on, as a dead disk
-// would), and the journal of every write and resize that reached the file.
+// would) or ends the process before it is made, and the journal of every write and resize that
+// reached the file.
 #pragma once
 
+#include <cstdlib>
 #include <vector>
 
 #include "storage/QdbLayout.h"
@@ -22,10 +24,15 @@ public:
         m_nFailAt = n;
         m_bDead = dead;
     }
+    // Write number n ends the process with kKilledStatus before it reaches the file, as kill -9 would.
+    static constexpr int kKilledStatus = 86;
+    void KillAtWrite(int n) { m_nKillAt = n; }
+
     // True when this write is to fail; counts it.
     bool NextWriteFails()
     {
         const int n = m_nWrites++;
+        if (n == m_nKillAt) std::_Exit(kKilledStatus);
         return m_nFailAt >= 0 && (n == m_nFailAt || (m_bDead && n > m_nFailAt));
     }
     void Record(tagChange change) { m_journal.push_back(std::move(change)); }
@@ -35,6 +42,7 @@ public:
 
 private:
     int m_nFailAt = -1;
+    int m_nKillAt = -1;
     bool m_bDead = false;
     int m_nWrites = 0;
     std::vector<tagChange> m_journal;

@@ -8,9 +8,12 @@
 
 class CTempFolder {
 public:
-    CTempFolder()
+    // inMemory: under /dev/shm where the machine has it, for tests whose many syncs would wait on a disk.
+    explicit CTempFolder(bool inMemory = false)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lwstorage-XXXXXX").string();
+        const bool shm = inMemory && std::filesystem::is_directory("/dev/shm");
+        const std::filesystem::path base = shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "lwstorage-XXXXXX").string();
         if (::mkdtemp(pattern.data())) m_path = pattern;
     }
     ~CTempFolder()

@@ -25,6 +25,7 @@
 #include "history/OldTickFile.h"
 #include "history/StkTickData.h"
 #include "platform/base/Clock.h"
+#include "platform/base/CodePage.h"
 #include "platform/ui/ListCtrl.h"
 #include "quotelist/QuoteColumnTable.h"
 #include "res/FormulaDialogRes.h"
@@ -164,6 +165,26 @@ TEST_F(DemoInstallTest, EveryMarketBlockHasSecuritiesAndANameOfItsOwn)
     }
 }
 
+// The market radar runs from the first start on the stock blocks of both stock markets.
+TEST_F(DemoInstallTest, TheMarketRadarWatchesTheStockBlocks)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    const std::string options = Read("demo/System/Option.ini");
+    const std::size_t section = options.find("[Radar]");
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_NE(options.find("AutoRun=1", section), std::string::npos);
+    EXPECT_LT(options.find("AutoRun=1", section), options.find("[", section + 1));
+    // Type, version, two blocks of 80 bytes, no last hit and no hits.
+    std::string expected("\xE9\xFF\xFF\xFF\x03\x01\x00\x00\x02\x00\x00\x00", 12);
+    for (const char* name : {"上市股票", "上櫃股票"}) {
+        std::string field = Utf8ToCp950(name);
+        field.resize(80, '\0');
+        expected += field;
+    }
+    expected += std::string(8, '\0');
+    EXPECT_EQ(Read("demo/User/Radar.RDR"), expected);
+}
+
 // The formula browser opens on the installation's formula folder, which holds formulas to import.
 TEST_F(DemoInstallTest, TheFormulaBrowserListsAFileOfFormulas)
 {
@@ -204,7 +225,11 @@ TEST_F(DemoInstallTest, HistoryRecallHasTwoRecordedDaysOfEveryMarket)
             ASSERT_GT(file.ReadTicks(slots.front().first, ticks, std::numeric_limits<time32_t>::max(), &reason), 100) << reason;
             // The ticks lie in their day, in time order.
             EXPECT_EQ(TimeToDateInt(ticks[0].time, 1), std::stoi(day));
-            for (int i = 1; i < ticks.GetCount(); ++i) ASSERT_LE(ticks[i - 1].time, ticks[i].time);
+            // The tick record is packed: compare copies of its times.
+            for (int i = 1; i < ticks.GetCount(); ++i) {
+                const time32_t before = ticks[i - 1].time, after = ticks[i].time;
+                ASSERT_LE(before, after);
+            }
         }
     }
 }

@@ -50,6 +50,19 @@ TEST(DriverPacketWriter, FramesPacketsThatTheLinksCheckTakes)
     EXPECT_STREQ(reinterpret_cast<const char*>(done.data() + 20), "2330");
 }
 
+// A batch of one finished tick back-fill a market: entry length, sub-type, the 12-byte head.
+TEST(DriverPacketWriter, ABackfillDoneBatchHoldsOneFinishedEntryAMarket)
+{
+    const PacketBytes batch = CDriverPacketWriter::BackfillDone({"TW", "TO"});
+    EXPECT_TRUE(Sound(batch));
+    PacketBytes expected {0x34, 0x01, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 16, 0, 0, 0};
+    for (const char* market : {"TW", "TO"}) {
+        const PacketBytes entry {16, 0, 0, 0, 54, 0, 0, 0, BYTE(market[0]), BYTE(market[1]), 0, 0xE8, 0x03, 0, 0, 0, 0, 0, 0, 0};
+        expected.insert(expected.end(), entry.begin(), entry.end());
+    }
+    EXPECT_EQ(batch, expected);
+}
+
 TEST(DriverPacketWriter, BarPacketsCountTheRunHeadsAmongTheirRecords)
 {
     const PacketBytes bars =

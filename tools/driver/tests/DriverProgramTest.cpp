@@ -144,7 +144,8 @@ private:
 };
 
 // Starts the driver for the program and the market: ready, then the start command answered by
-// the login state, the three security lists and a round of quotes of the three markets.
+// the login state, the three security lists and a round of quotes of the three markets; the
+// start's last packet, the markets' finished back-fill, is in when it returns.
 void StartMarket(CProgramComm& program, CProcess& driver, const std::vector<std::string>& args)
 {
     ASSERT_TRUE(driver.Start(args));
@@ -152,6 +153,9 @@ void StartMarket(CProgramComm& program, CProcess& driver, const std::vector<std:
     ASSERT_TRUE(program.WaitFor(1));
     program.Command(DRV_CMD_START);
     ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 3));
+    const auto isBatch = [](const Bytes& packet) { return TypeOf(packet) == DRV_PKT_BATCH; };
+    for (std::vector<Bytes> in = program.Packets(); std::none_of(in.begin(), in.end(), isBatch); in = program.Packets())
+        ASSERT_TRUE(program.WaitFor(in.size() + 1));
 }
 
 // The first quote record of the first round of quotes.
@@ -186,8 +190,9 @@ TEST(DriverProgram, ARecordedSessionIsReplayedPacketForPacket)
     ASSERT_TRUE(program.WaitFor(1));
     EXPECT_EQ(TypeOf(program.Packets()[0]), DRV_PKT_READY);
     program.Command(DRV_CMD_START);
-    // The login state, three security lists and two rounds of quotes of three markets.
-    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 6));
+    // The login state, three security lists, two rounds of quotes of three markets and the
+    // markets' finished back-fill.
+    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 6 + 1));
     program.Command(DRV_CMD_STOP);
     ASSERT_TRUE(recorder.Wait(20000));
     EXPECT_EQ(recorder.GetExitCode(), 0u);
@@ -195,6 +200,9 @@ TEST(DriverProgram, ARecordedSessionIsReplayedPacketForPacket)
     EXPECT_EQ(TypeOf(recorded[1]), DRV_PKT_LOGIN);
     EXPECT_EQ(ReadWire<std::int32_t>(recorded[2].data() + 4), V6_STK_LIST);
     EXPECT_EQ(ReadWire<std::int32_t>(recorded[5].data() + 4), V6_QUOTES);
+    const auto batch = std::find_if(recorded.begin(), recorded.end(),
+                                    [](const Bytes& packet) { return TypeOf(packet) == DRV_PKT_BATCH; });
+    EXPECT_GT(batch - recorded.begin(), 5) << "after the first round of quotes";
 
     CProcess player;
     ASSERT_TRUE(player.Start(DriverArgs({"--replay", recording})));

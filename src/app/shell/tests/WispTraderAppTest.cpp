@@ -39,12 +39,14 @@
 #include "formulas/EncryptXOR.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/Md5.h"
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
 #include "screening/backtest/TradeTestDB.h"
 #include "history/TickWriter.h"
 #include "options/OptionsData.h"
+#include "options/dialogs/OptionChainCalc.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
@@ -281,6 +283,41 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
 
 // The demo driver's options market reaches the option data; the next start has its contracts
 // from the store, and its rates, board list and previous volumes from the files the driver left.
+TEST_F(WispTraderAppTest, TheDemoOptionChainIsPricedAsTheDriversQuotesCome)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(Start());
+    // Every contract priced, and every traded one with its implied volatility.
+    const auto priced = [] {
+        const COptionsData* options = CProgramObject<COptionsData>::Get();
+        const COptionChainCalc* chain = CProgramObject<COptionChainCalc>::Get();
+        if (!chain || options->GetSeries().size() != 2) return false;
+        for (const StkHandle& stk : options->GetContracts()) {
+            if (!chain->GetCellValue(*stk, OPTION_CELL_VALUE) || !chain->GetCellValue(*stk, OPTION_CELL_DELTA)) return false;
+            if (stk->GetReport().fLast > 0 && !chain->GetCellValue(*stk, OPTION_CELL_IMPLIED_VOL)) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(PumpUntil(priced));
+    const COptionChainCalc& chain = *CProgramObject<COptionChainCalc>::Get();
+    for (const COptionSeries& series : CProgramObject<COptionsData>::Get()->GetSeries())
+        for (const tagOPTION_STRIKE& strike : series.GetStrikes()) {
+            const double callDelta = *chain.GetCellValue(*strike.call, OPTION_CELL_DELTA);
+            EXPECT_GT(callDelta, 0) << strike.call->GetCode();
+            EXPECT_LT(callDelta, 1) << strike.call->GetCode();
+            EXPECT_NEAR(*chain.GetCellValue(*strike.put, OPTION_CELL_DELTA), callDelta - 1, 1e-12) << strike.put->GetCode();
+            if (const auto vol = chain.GetCellValue(*strike.call, OPTION_CELL_IMPLIED_VOL)) {
+                EXPECT_GT(*vol, 1) << strike.call->GetCode();
+                EXPECT_LT(*vol, 100) << strike.call->GetCode();
+            }
+        }
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_EQ(CProgramObject<COptionChainCalc>::Get(), nullptr) << "its exit drops it";
+}
+
 TEST_F(WispTraderAppTest, TheDemoOptionsMarketIsThereAgainAfterARestart)
 {
     MakeDemo();
@@ -369,9 +406,10 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "application: store links", "user stores: patterns",
                                          "user stores: conditions", "tests: screening",
                                         "user stores: fees",
-                                        "user stores: drawings", "user stores: option rates",
-                                        "application: image lists", "keyboard wizard: rows",
-                                        "application: main frame", "options: contract totals",
+                                         "user stores: drawings", "user stores: radar hits",
+                                         "user stores: option rates",
+                                         "application: image lists", "keyboard wizard: rows",
+                                         "application: main frame", "options: chain values", "options: contract totals",
                                         "market store: ex-rights and finance", "conditional orders",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
@@ -415,6 +453,66 @@ TEST_F(WispTraderAppTest, ASecondStartInTheFolderIsRefusedAndLeavesTheRunningOne
     EXPECT_TRUE(HasMessage("已有相同位置資料夾下的程式正在使用中..."));
     ExitEarly();
     EXPECT_TRUE(Exists(Path("System/running.lock")));
+}
+
+// Damaged files the start meets: each is named by one message and set aside as ".err" with its
+// bytes, the start goes on, and the files it did not read are not written over.
+TEST_F(WispTraderAppTest, ADamagedFileAtTheStartIsToldOnceAndKeptAsErr)
+{
+    // A layout whose digest is right over a body that cannot be read: five items promised, none there.
+    std::string layout;
+    for (const std::int32_t field : {-12, 512, 0, 0, 5}) layout.append(reinterpret_cast<const char*>(&field), 4);
+    layout += MD5Buffer(layout.data(), static_cast<int>(layout.size()));
+    const struct {
+        const char* what;
+        const char* damaged;  // the file under User/
+        const char* kept;     // a sound file the run must leave as it was, or none
+    } cases[] = {
+        {"a layout with a right digest and a damaged body", "default.lyt", nullptr},
+        {"a registry store cut short", "registry.lwr", "default.lyt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_dir.Path());
+        fs::create_directories(Path("User"));
+        MakeBare();
+        WithSettings([](CBCGPRegImpl& registry) {
+            ASSERT_TRUE(OpenSettingsKey(registry, kSystemKey, true));
+            registry.WriteString("Probe", std::string(200, 'x').c_str());
+        });
+        CLayout sound;
+        ASSERT_TRUE(sound.SaveFile(Path("User/default.lyt")));
+        std::string bytes;
+        if (std::string(c.damaged) == "default.lyt") {
+            bytes = layout;
+        } else {
+            ASSERT_TRUE(ReadWholeFile(Path("User/registry.lwr"), bytes));
+            bytes.resize(bytes.size() / 2);
+        }
+        PutFile(Path(std::string("User/") + c.damaged), bytes);
+        std::string kept;
+        if (c.kept) ASSERT_TRUE(ReadWholeFile(Path(std::string("User/") + c.kept), kept));
+        GetRecordingUiSink().Clear();
+
+        ASSERT_TRUE(Start({"/noreceive"}));
+        EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+        m_app.reset();
+        m_context.reset();
+        CRegistryStore::CurrentUser().Close();
+
+        int told = 0;
+        for (const auto& call : GetRecordingUiSink().Calls())
+            if (call.kind == CRecordingUiSink::Kind::MessageBox && call.text.find(c.damaged) != std::string::npos) ++told;
+        EXPECT_EQ(told, 1);
+        std::string aside;
+        EXPECT_TRUE(ReadWholeFile(Path(std::string("User/") + c.damaged + ".err"), aside));
+        EXPECT_EQ(aside, bytes);
+        if (c.kept) {
+            std::string after;
+            EXPECT_TRUE(ReadWholeFile(Path(std::string("User/") + c.kept), after));
+            EXPECT_EQ(after, kept) << c.kept << " was written over";
+        }
+    }
 }
 
 TEST_F(WispTraderAppTest, TheConnectIsPostedUnlessNoReceiveIsAsked)

@@ -206,6 +206,7 @@ TEST_F(RegistryStore, DamagedFileIsSetAsideAndKeptWhole)
         CRegistryStore store;
         EXPECT_FALSE(store.Open(m_dir.Path())) << text;
         EXPECT_FALSE(store.LastError().empty());
+        EXPECT_EQ(store.LastOpened(), CRegistryStore::EOpened::setAside);
         EXPECT_EQ(ReadWholeFile(FilePath() + ".err"), text);
         EXPECT_FALSE(store.KeyExists("X"));
         ASSERT_TRUE(store.CreateKey("Fresh"));
@@ -229,6 +230,7 @@ TEST_F(RegistryStore, MissingFolderIsReported)
 {
     EXPECT_FALSE(m_store.Open(m_dir / "missing"));
     EXPECT_FALSE(m_store.LastError().empty());
+    EXPECT_EQ(m_store.LastOpened(), CRegistryStore::EOpened::noFolder);
     ASSERT_TRUE(m_store.CreateKey("K"));
     EXPECT_FALSE(m_store.Flush());
 }

@@ -37,7 +37,7 @@ protected:
         beginText = info.pszText;
         *pResult = refuse ? TRUE : FALSE;
         if (refuse && ownEditor && info.iSubItem == 1)
-            grid.EditCell(new CInPlaceEdit(info.iItem, info.iSubItem, info.pszText));
+            grid.EditCell(std::make_unique<CInPlaceEdit>(info.iItem, info.iSubItem, info.pszText));
     }
     void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
     {
