@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "BaseObject/StkHisData.h"
 #include "platform/base/Clock.h"
 
-class CStkHisData;
 class CVarietyInfo;
 
 class CTradeTestDB {

@@ -97,7 +97,8 @@ int CTradeTestModel::Load(const std::string& path)
 
 CUserDataFile& CTradeTestModel::FileFor(const std::string& path, const tagFILE_TYPE& type, const char* versionName)
 {
-    if (!m_pLastFile || m_pLastFile->GetPath() != path) {
+    if (!m_pLastFile || m_pLastFile->GetPath() != path || m_nLastFileCode != type.nCode) {
+        m_nLastFileCode = type.nCode;
         CUserDataFile::Options options;
         options.versionName = versionName;
         options.noBackup = true;

@@ -107,4 +107,5 @@ private:
     CUserDataFile& FileFor(const std::string& path, const tagFILE_TYPE& type, const char* versionName);
 
     std::unique_ptr<CUserDataFile> m_pLastFile;
+    int m_nLastFileCode = 0;
 };
