@@ -315,6 +315,12 @@ public:
     std::unique_ptr<CStkHisData> GetPeriodData(int kind, int count = 0, int splitMode = 0, time32_t end = 0,
                                                time32_t start = 0, bool scalePrices = false, bool fillGaps = false,
                                                bool appendSimulated = false, int n = 0, int callerKind = 0);
+    // Into out (its room reused): the last count of the day bars GetPeriodData(PERIOD_DAY, 0,
+    // splitMode) gives, made from the cached day bars without copying the rest of them. False
+    // (ask GetPeriodData) when none are cached, in a replay, for another mode than 0 or 1, and
+    // when a backward adjustment would also move them by an ex-rights day before them; out is
+    // then undefined. Holds the history lock.
+    bool GetLatestDayBars(int count, int splitMode, CStkHisData& out);
     std::unique_ptr<CStkHisData> BuildPeriodData(const CStkHisData* source, const tagPERIOD_REQUEST& request);
     // Folds day bars in place into multi-day bars (kind 12); n -1 quarters, -2 half-years.
     CStkHisData& BuildMultiDayData(CStkHisData& bars, int n);

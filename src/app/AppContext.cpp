@@ -8,6 +8,7 @@
 #include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
+#include "analysis/market/CloneItem.h"
 #include "analysis/market/CorrAna.h"
 #include "analysis/stats/PatternTree.h"
 #include "analysis/stats/SpecIndis.h"
@@ -67,7 +68,7 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
     RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport), RUNTIME_CLASS(CCorrAna),
     RUNTIME_CLASS(CCommissionItem), RUNTIME_CLASS(CConditionGroup), RUNTIME_CLASS(CExplCondition),
-    RUNTIME_CLASS(CCombineCondition),
+    RUNTIME_CLASS(CCombineCondition), RUNTIME_CLASS(CCloneItem),
 };
 
 }  // namespace

@@ -1262,6 +1262,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), options.begin(), options.end());
         const std::span<const tagDIALOG_RES> broker = GetBrokerDialogs();
         dialogs.insert(dialogs.end(), broker.begin(), broker.end());
+        const std::span<const tagDIALOG_RES> analysis = GetAnalysisDialogs();
+        dialogs.insert(dialogs.end(), analysis.begin(), analysis.end());
         return dialogs;
     }();
     return all;

@@ -16,6 +16,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs();
 std::span<const tagDIALOG_RES> GetOptionDialogs();
 // The fee table's dialogs, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetBrokerDialogs();
+// The market analysis tools' dialogs, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetAnalysisDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus

@@ -46,6 +46,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {33010, "開啟行情報價表\n報價表"},
     {33082, "回憶前一天"},
     {33083, "回憶後一天"},
+    {33094, "K線走勢模式匹配、形態分析\nK線走勢模式匹配、形態分析"},
     {33131, "指標模板\n指標模板"},
     {33178, "斷開行情伺服器\n斷開行情"},
     {33232, "直線類畫線工具\n直線"},
@@ -361,6 +362,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The drawing tree, opening another drawing file.
     {64326, "存在畫線預警，請先停止預警"},
     // The formula editor.
+    // The similarity search's template names.
+    {64330, "名稱不合法或已存在,請改名"},
     {64340, "密碼不一致"},
     {64341, "數目有誤"},
     {64342, "公式已被修改，是否不存檔離開?\r\n(若需存檔請選否，再按[確定])"},
@@ -413,6 +416,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The backup dialog's restore.
     {64452, "將從備份路徑下恢複選擇的數據，是否確認?"},
     {64454, "名稱為空或已存在"},
+    // The similarity search without templates.
+    {64455, "請先在圖形分析下的[時段統計]中創建形態模組"},
+    {64456, "無形態模組"},
     {64472, "市場代碼必須為2個字符"},
     {64473, "請設定分類券種"},
     {64474, "市場名稱、市場簡稱、分類識別掩碼不可為空"},

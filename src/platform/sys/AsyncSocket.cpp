@@ -314,6 +314,13 @@ BOOL CAsyncSocket::WaitWritable(DWORD nTimeoutMs)
     }
 }
 
+BOOL CAsyncSocket::GetSockName(std::string& rSocketAddress, UINT& rSocketPort) const
+{
+    if (m_hSocket == INVALID_SOCKET)
+        return Refuse(WSAENOTSOCK);
+    return LocalSocketName(Fd(), rSocketAddress, rSocketPort) ? TRUE : FALSE;
+}
+
 BOOL CAsyncSocket::ShutDown(int nHow)
 {
     if (m_hSocket == INVALID_SOCKET)

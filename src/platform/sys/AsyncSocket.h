@@ -61,6 +61,8 @@ public:
     // WSAETIMEDOUT when nTimeoutMs pass first, WSAENOTCONN without a connection.
     BOOL WaitWritable(DWORD nTimeoutMs);
     BOOL ShutDown(int nHow = sends);
+    // This end's address (dotted for IPv4) and port; FALSE without a socket.
+    BOOL GetSockName(std::string& rSocketAddress, UINT& rSocketPort) const;
     virtual void Close();
 
     // TLS over this connection, the certificate checked against pTrust (the system's store when

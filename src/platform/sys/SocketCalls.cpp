@@ -1,5 +1,6 @@
 #include "platform/sys/SocketCalls.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -125,6 +126,31 @@ bool ShutDownSocket(int fd, int nHow)
         return true;
     Fail();
     return false;
+}
+
+bool LocalSocketName(int fd, std::string& strAddress, UINT& nPort)
+{
+    sockaddr_storage name{};
+    socklen_t size = sizeof name;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&name), &size) != 0) {
+        Fail();
+        return false;
+    }
+    char text[INET6_ADDRSTRLEN] = {};
+    if (name.ss_family == AF_INET6) {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(name);
+        nPort = ntohs(v6.sin6_port);
+        if (IN6_IS_ADDR_V4MAPPED(&v6.sin6_addr))
+            inet_ntop(AF_INET, v6.sin6_addr.s6_addr + 12, text, sizeof text);
+        else
+            inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+    } else {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(name);
+        nPort = ntohs(v4.sin_port);
+        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+    }
+    strAddress = text;
+    return true;
 }
 
 void CloseSocket(int fd)

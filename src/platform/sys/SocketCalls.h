@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/sys/SocketAddress.h"
 
@@ -21,4 +22,6 @@ long ReceiveOnSocket(int fd, void* data, std::size_t size);
 int WaitSocketWritable(int fd, int nTimeoutMs);
 // nHow: 0 receives, 1 sends, 2 both.
 bool ShutDownSocket(int fd, int nHow);
+// The local end's address as text (an IPv4-mapped IPv6 address as dotted IPv4) and port.
+bool LocalSocketName(int fd, std::string& strAddress, UINT& nPort);
 void CloseSocket(int fd);

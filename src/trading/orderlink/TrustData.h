@@ -1,21 +1,34 @@
-// CTrustData: the trading data of the logged-in accounts, so far their contract list (the
-// order server's contracts, CVarietyInfo, kept in ascending byte order of the quote label)
-// and its look-up by quote label, which the back-test's position store values orders with.
-// The trading data installs the program's one for the run (CProgramObject); while none is
-// installed no contract is known. User-interface thread, or a worker while nothing changes it.
+// CTrustData: the trading data of the futures order link, the program's one object (reached
+// through CProgramObject<CTrustData>). So far it holds the three account slots, one per order
+// connection, and the contract list (the order server's contracts, CVarietyInfo, kept in
+// ascending byte order of the quote label) with its look-up by quote label, which the
+// back-test's position store values orders with; its destruction closes the three order links.
+// Used on the user-interface thread, or by a worker while nothing changes it.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "trading/orderlink/TrustAccount.h"
 #include "trading/orderlink/VarietyInfo.h"
 
 class CTrustData {
 public:
-    virtual ~CTrustData() = default;
+    static constexpr int kAccountCount = 3;
 
-    // The contract of the quote label in the program's trading data, or null.
+    CTrustData();
+    virtual ~CTrustData();
+    CTrustData(const CTrustData&) = delete;
+    CTrustData& operator=(const CTrustData&) = delete;
+
+    // The contract of the quote label in the program's trading data, or null (also while none
+    // is installed).
     static const CVarietyInfo* FindInstalledContract(const std::string& quoteLabel);
+
+    // The account of slot 0..2, null for another slot.
+    CTrustAccount* GetAccount(int nSlot) const;
 
     // Files the contract at its place by quote label, before those of an equal label.
     void AddContract(const CVarietyInfo& contract);
@@ -24,5 +37,6 @@ public:
     const std::vector<CVarietyInfo>& GetContracts() const { return m_aVarieties; }
 
 private:
+    std::array<std::unique_ptr<CTrustAccount>, kAccountCount> m_accounts;
     std::vector<CVarietyInfo> m_aVarieties;
 };

@@ -13,9 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/dialogs/StkDoc.h"
+#include "Wfl/DataArray.h"
+#include "Wfl/FncResultItem.h"
+#include "Wfl/FncRunner.h"
+#include "analysis/market/CloneItem.h"
+#include "analysis/market/CloneSearch.h"
+#include "analysis/market/dialogs/CloneSearchDlg.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "app/shell/ChildListFrame.h"
@@ -26,6 +33,9 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
 #include "formulas/FmlManageDlg.h"
+#include "formulas/Formula.h"
+#include "formulas/FormulaCompile.h"
+#include "formulas/FormulaType.h"
 #include "formulas/FormulaKind.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/FileHelpers.h"
@@ -44,6 +54,7 @@
 #include "platform/ui/WindowGrab.h"
 #include "quotelist/QuoteTable.h"
 #include "quotelist/StkListView.h"
+#include "res/CloneSearchRes.h"
 #include "res/FormulaDialogRes.h"
 #include "res/FrameRes.h"
 #include "res/OptionSheetRes.h"
@@ -419,3 +430,77 @@ TEST_F(ProgramWalk, CtrlCWithABoxOpenEndsTheProgramWithAGoodLayoutOnDisk)
 }
 
 }  // namespace
+
+// 形態分析 in the running program: a template made from a security's last bars is saved, the
+// market's securities are compared with it, the formulas read it, and a second start has it.
+TEST_F(ProgramWalk, ASavedPatternTemplateServesTheSearchAndTheFormulasAndComesBack)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    // The security's chart brings its day bars.
+    const StkHandle stk = RowStk(2);
+    ClickRow(2, true);
+    ASSERT_TRUE(PumpUntil([&] {
+        const CStkChartView* chart = ChartOf(stk);
+        return chart && chart->GetViewBars() && chart->GetViewBars()->GetCount() > 20;
+    }));
+    const std::unique_ptr<CStkHisData> days = stk->GetPeriodData(PERIOD_DAY, 0, 1);
+    ASSERT_TRUE(days && days->GetCount() > 20);
+
+    int boxes = 0;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (dynamic_cast<CMessageBoxDlg*>(&dialog)) ++boxes;
+        dialog.EndDialog(IDOK);
+    });
+    Frame().SendMessage(WM_COMMAND, ID_CLONE_SEARCH, 0);
+    CCloneSearchDlg* dlg = CCloneSearchDlg::GetInstance();
+    ASSERT_TRUE(dlg && dlg->IsWindowVisible());
+    EXPECT_EQ(boxes, 1) << "no template yet";
+    EXPECT_EQ(dlg->GetRangeBlocks().size(), 2u) << "上市股票 and 上櫃股票";
+
+    auto* item = new CCloneItem;
+    item->m_strName = "walk";
+    item->m_spStk = stk;
+    CStkHisData last;
+    last.CopyFrom(days.get(), days->GetCount() - 20, days->GetCount() - 1);
+    item->SetBars(&last);
+    item->m_tStart = last[0].time;
+    item->m_tEnd = last.Last().time;
+    dlg->SetTemplate(item, 1);
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CLONE_SAVE, BN_CLICKED), 0);
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CLONE_COMPUTE, BN_CLICKED), 0);
+    ASSERT_GT(dlg->GetRows().size(), 5u);
+    const auto own = std::find_if(dlg->GetRows().begin(), dlg->GetRows().end(),
+                                  [&](const tagCLONE_VALUE& row) { return row.spStk == stk; });
+    ASSERT_NE(own, dlg->GetRows().end());
+    EXPECT_GT(own->fPriceSim, 0.9f) << "its own last bars";
+
+    // The program's formulas read the template.
+    CFormula* formula = CFormulaType::CreateFormula(FML_INDICATOR);
+    formula->m_strSource = "N:TPLDATACOUNT('walk');R:CORRTPL('walk',C,3,1);";
+    ASSERT_EQ(CompileFormula(*formula, CProgramObject<CFormulaTree>::Get()), 0);
+    CFncRunner runner(0);
+    runner.SetStock(stk);
+    runner.SetHisData(days.get());
+    runner.SetFormula(MakeRunUnit(*formula));
+    ASSERT_EQ(runner.Run(), 0);
+    const int at = days->GetCount() - 1;
+    EXPECT_EQ((*runner.GetResult(0).m_pData)[at], 20.0f);
+    EXPECT_NEAR((*runner.GetResult(1).m_pData)[at], 1.0f, 1e-4);
+    delete formula;
+    CDialog::SetModalHook({});
+    EXPECT_EQ(CloseAsUser(), 0);
+
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    ASSERT_NE(CCloneSearch::Get(), nullptr);
+    const CCloneItem* kept = CCloneSearch::Get()->FindItem("walk");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetBarCount(), 20);
+    Frame().SendMessage(WM_COMMAND, ID_CLONE_SEARCH, 0);
+    ASSERT_NE(CCloneSearchDlg::GetInstance(), nullptr);
+    EXPECT_EQ(CCloneSearchDlg::GetInstance()->GetTemplate(), kept);
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}

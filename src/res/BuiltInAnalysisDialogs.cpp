@@ -1,0 +1,63 @@
+// The templates of the market analysis tools' dialogs.
+#include <array>
+
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CtrlClassNames.h"
+#include "platform/ui/DateTimeDefs.h"
+#include "platform/ui/DialogDefs.h"
+#include "platform/ui/EditDefs.h"
+#include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/ProgressDefs.h"
+#include "platform/ui/StaticDefs.h"
+#include "platform/ui/WndStyles.h"
+#include "res/CloneSearchRes.h"
+#include "res/ProgramResources.h"
+
+namespace {
+
+constexpr DWORD kVisTab = WS_VISIBLE | WS_TABSTOP;
+constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+constexpr DWORD kEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
+constexpr DWORD kButton = kVisTab | BS_PUSHBUTTON;
+constexpr DWORD kDate = kVisTab | DTS_SHORTDATEFORMAT;
+constexpr DWORD kList = kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS;
+constexpr DWORD kModeless = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT;
+
+constexpr auto kCloneSearchItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "股票代碼", 7, 9, 34, 8, kLabel, 0},
+    {WC_EDIT, IDC_CLONE_CODE, nullptr, 43, 7, 60, 12, kEdit | ES_READONLY, 0},
+    {WC_STATIC, IDC_STATIC, "股票名稱", 111, 9, 34, 8, kLabel, 0},
+    {WC_EDIT, IDC_CLONE_NAME, nullptr, 147, 7, 70, 12, kEdit | ES_READONLY, 0},
+    {WC_STATIC, IDC_CLONE_PERIOD, nullptr, 225, 9, 60, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "起止日期", 7, 27, 34, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_CLONE_START, nullptr, 43, 24, 70, 14, kDate, 0},
+    {WC_STATIC, IDC_STATIC, "至", 117, 27, 10, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_CLONE_END, nullptr, 129, 24, 70, 14, kDate, 0},
+    {WC_STATIC, IDC_STATIC, "形態名稱", 7, 45, 34, 8, kLabel, 0},
+    {WC_EDIT, IDC_CLONE_TPL_NAME, nullptr, 43, 43, 90, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "形態描述", 141, 45, 34, 8, kLabel, 0},
+    {WC_EDIT, IDC_CLONE_TPL_DESC, nullptr, 177, 43, 150, 12, kEdit, 0},
+    {WC_BUTTON, IDC_CLONE_SAVE, "存檔", 335, 42, 44, 14, kButton, 0},
+    {WC_STATIC, IDC_STATIC, "已有形態模組(在K線圖[時段統計]中新建)", 7, 62, 200, 8, kLabel, 0},
+    {WC_LISTVIEW, IDC_CLONE_TEMPLATES, nullptr, 7, 72, 320, 80, kList | LVS_SINGLESEL, 0},
+    {WC_BUTTON, IDC_CLONE_REMOVE, "移除", 335, 72, 44, 14, kButton, 0},
+    {WC_STATIC, IDC_STATIC, "K線形態相似度 (點擊表頭排序,雙擊檢視走勢)", 7, 158, 200, 8, kLabel, 0},
+    {WC_LISTVIEW, IDC_CLONE_RESULTS, nullptr, 7, 168, 320, 120, kList, 0},
+    {WC_BUTTON, IDC_CLONE_CHANGE_RANGE, "改變範圍", 335, 168, 44, 14, kButton, 0},
+    {WC_BUTTON, IDC_CLONE_COMPUTE, "計算", 335, 186, 44, 14, kButton, 0},
+    {WC_BUTTON, IDC_CLONE_ADD_TO_BLOCK, "加入到板塊", 335, 204, 44, 14, kButton, 0},
+    {WC_BUTTON, IDC_CLONE_COPY, "複製", 335, 222, 44, 14, kButton, 0},
+    {WC_STATIC, IDC_CLONE_RANGE, nullptr, 7, 294, 260, 8, kLabel, 0},
+    {PROGRESS_CLASS, IDC_CLONE_PROGRESS, nullptr, 271, 293, 108, 10, WS_VISIBLE | WS_BORDER | PBS_SMOOTH, 0},
+});
+
+constexpr auto kAnalysisDialogs = std::to_array<tagDIALOG_RES>({
+    {IDD_CLONE_SEARCH, "K線形態相似度分析", 9, "細明體", 0, 0, 386, 310, kModeless, 0, kCloneSearchItems},
+});
+
+}  // namespace
+
+std::span<const tagDIALOG_RES> GetAnalysisDialogs()
+{
+    return kAnalysisDialogs;
+}
