@@ -43,6 +43,7 @@
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
+#include "screening/backtest/TradeTestDB.h"
 #include "history/TickWriter.h"
 #include "options/OptionsData.h"
 #include "options/dialogs/OptionChainCalc.h"
@@ -468,16 +469,18 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "application: main frame", "options: chain values", "options: contract totals",
                                          "alerts: save at the close",
                                          "market store: ex-rights and finance", "conditional orders", "order links",
-                                        "application: document", "application: the status window's openers",
+                                        "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "window layouts", "application: update files", "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
     ASSERT_NE(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_NE(CProgramObject<CTradeTestDB>::Get(), nullptr);
     EXPECT_TRUE(Exists(Path("DATA/tc.db")));
     EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
     EXPECT_EQ(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CTradeTestDB>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CTradeCommandTable>::Get(), nullptr);
     EXPECT_EQ(joiners.m_log, (std::vector<std::string>{"start tests: screening", "start tests: account book",
                                                        "start tests: news", "close tests: news",
