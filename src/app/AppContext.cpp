@@ -10,7 +10,13 @@
 #include "Wfl/RuzoZideParam.h"
 #include "analysis/market/CloneItem.h"
 #include "analysis/market/CorrAna.h"
+#include "analysis/stats/PatternMethod.h"
+#include "analysis/stats/PatternMethodItem.h"
+#include "analysis/stats/PatternMethodTree.h"
 #include "analysis/stats/PatternTree.h"
+#include "analysis/stats/PredictManage.h"
+#include "analysis/stats/RangeStatList.h"
+#include "analysis/stats/SpotAna.h"
 #include "analysis/stats/SpecIndis.h"
 #include "alerts/Alert.h"
 #include "app/AppPaths.h"
@@ -68,7 +74,9 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
     RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport), RUNTIME_CLASS(CCorrAna),
     RUNTIME_CLASS(CCommissionItem), RUNTIME_CLASS(CConditionGroup), RUNTIME_CLASS(CExplCondition),
-    RUNTIME_CLASS(CCombineCondition), RUNTIME_CLASS(CCloneItem),
+    RUNTIME_CLASS(CCombineCondition), RUNTIME_CLASS(CCloneItem), RUNTIME_CLASS(CPattern),
+    RUNTIME_CLASS(CPatternMethod), RUNTIME_CLASS(CPatternMethodItem), RUNTIME_CLASS(CPredictItem),
+    RUNTIME_CLASS(CSpotAna),
 };
 
 }  // namespace
@@ -163,5 +171,9 @@ void CAppContext::MakeFormulaObjects()
     // The stores the formula tree shows beside the library.
     Install<CConditionTree>();
     Install<CPatternTree>();
+    Install<CPatternMethodTree>();  // nothing lays out pattern-method files: it stays empty
+    Install<CPredictManage>();
+    Install<CSpotAna>();
+    Install<tagRANGE_STAT_LIST>();
     Install<CSpecIndis>();  // the special indicators the chart commands choose from
 }
