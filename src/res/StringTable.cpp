@@ -442,6 +442,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64812, "向前%d-%d週期之間 "},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
+    {64824, "%s, 權重%.1f%%\r\n"},
     // The tip of a screening signal, the price line of a trade signal.
     {64840, "\r\n有效交易目標週期:%d\r\n目標收益:%.2f%%,\r\n介入點:%s %s\r\n實際最大收益:%.2f%%"},
     {64841, "\r\n交易價位: %%.%df"},
