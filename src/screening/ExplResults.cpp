@@ -27,13 +27,13 @@ int CompareExplResults(const tagEXPL_RESULT& a, const tagEXPL_RESULT& b, int col
             return 0;
         return column == 0 ? CompareText(a.spStk->GetCode(), b.spStk->GetCode())
                            : CompareText(a.spStk->GetName(), b.spStk->GetName());
-    case 2: return LargerFirst(a.successes, b.successes);
-    case 3: return LargerFirst(a.failures, b.failures);
-    case 4: return LargerFirst(a.incomplete, b.incomplete);
-    case 5: return LargerFirst(a.successRate, b.successRate);
-    case 6: return LargerFirst(a.maxProfit1, b.maxProfit1);
-    case 7: return LargerFirst(a.avgProfit1, b.avgProfit1);
-    case 8: return LargerFirst(a.avgProfit2, b.avgProfit2);
+    case 2: return LargerFirst(a.nSuccesses, b.nSuccesses);
+    case 3: return LargerFirst(a.nFailures, b.nFailures);
+    case 4: return LargerFirst(a.nIncomplete, b.nIncomplete);
+    case 5: return LargerFirst(a.fSuccessRate, b.fSuccessRate);
+    case 6: return LargerFirst(a.fMaxProfit1, b.fMaxProfit1);
+    case 7: return LargerFirst(a.fAvgProfit1, b.fAvgProfit1);
+    case 8: return LargerFirst(a.fAvgProfit2, b.fAvgProfit2);
     default: return 0;
     }
 }

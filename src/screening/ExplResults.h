@@ -9,30 +9,30 @@ class CStk;
 
 struct tagEXPL_RESULT {
     std::shared_ptr<CStk> spStk;
-    int signals = 0;
-    int successes = 0;
-    int failures = 0;
-    int incomplete = 0;       // the holding period runs past the last bar
-    float successRate = 0;    // per cent of successes and failures
-    float maxProfit1 = 0;     // per cent
-    float avgProfit1 = 0;
-    float avgProfit2 = 0;
-    int twiceTarget = 0;      // profit 1 reached twice the target
-    int thriceTarget = 0;
-    int endedBelowEntry = 0;  // complete signals whose profit 2 is negative
+    int nSignals = 0;
+    int nSuccesses = 0;
+    int nFailures = 0;
+    int nIncomplete = 0;       // the holding period runs past the last bar
+    float fSuccessRate = 0;    // per cent of successes and failures
+    float fMaxProfit1 = 0;     // per cent
+    float fAvgProfit1 = 0;
+    float fAvgProfit2 = 0;
+    int nTwiceTarget = 0;      // profit 1 reached twice the target
+    int nThriceTarget = 0;
+    int nEndedBelowEntry = 0;  // complete signals whose profit 2 is negative
 };
 
 struct tagEXPL_ENTER_DETAIL {
-    int signalTime = 0;
-    int successFlag = 0;
-    int entryTime = 0;      // the bar whose price is the entry
-    float entryPrice = 0;
-    float highestHigh = 0;
-    float lowestLow = 0;
-    float lastClose = 0;    // of the holding period's last bar; 0 without a result
-    float profit1 = 0;      // the best move in the holding period, per cent
-    float profit2 = 0;      // the move to its end, per cent
-    int complete = 0;       // counted in the averages
+    int tSignal = 0;
+    int nSuccessFlag = 0;
+    int tEntry = 0;      // the bar whose price is the entry
+    float fEntryPrice = 0;
+    float fHighestHigh = 0;
+    float fLowestLow = 0;
+    float fLastClose = 0;    // of the holding period's last bar; 0 without a result
+    float fProfit1 = 0;      // the best move in the holding period, per cent
+    float fProfit2 = 0;      // the move to its end, per cent
+    int nComplete = 0;       // counted in the averages
 };
 
 // Below zero when a comes first in the column's order (0 code, 1 name ascending; 2..8 the

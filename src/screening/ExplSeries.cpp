@@ -87,18 +87,18 @@ void CExplSeries::MeasureSignals(std::vector<tagEXPL_ENTER_DETAIL>* pDetails)
     for (size_t i = 0; i < m_hits.size(); ++i) {
         tagEXPL_ENTER_DETAIL* pDetail = pDetails && i < pDetails->size() ? &(*pDetails)[i] : nullptr;
         if (pDetail) {
-            pDetail->signalTime = m_hits[i].time;
-            pDetail->successFlag = 0;  // a success says so below; a hit alone is none
+            pDetail->tSignal = m_hits[i].time;
+            pDetail->nSuccessFlag = 0;  // a success says so below; a hit alone is none
         }
         MeasureSignal(*bars, validFrom, lastIdx, m_hits[i], sums, pDetail);
     }
     tagEXPL_RESULT& r = *m_pCurrent;
-    r.signals = r.successes + r.failures + r.incomplete;
-    if (r.successes + r.failures > 0)
-        r.successRate = static_cast<float>(r.successes) / static_cast<float>(r.successes + r.failures) * 100.0f;
-    if (r.signals > 0) {
-        r.avgProfit1 = sums.fProfit1 / static_cast<float>(r.signals);
-        r.avgProfit2 = sums.fProfit2 / static_cast<float>(r.signals);
+    r.nSignals = r.nSuccesses + r.nFailures + r.nIncomplete;
+    if (r.nSuccesses + r.nFailures > 0)
+        r.fSuccessRate = static_cast<float>(r.nSuccesses) / static_cast<float>(r.nSuccesses + r.nFailures) * 100.0f;
+    if (r.nSignals > 0) {
+        r.fAvgProfit1 = sums.fProfit1 / static_cast<float>(r.nSignals);
+        r.fAvgProfit2 = sums.fProfit2 / static_cast<float>(r.nSignals);
     }
 }
 
@@ -114,7 +114,7 @@ void CExplSeries::MeasureSignal(const CStkHisData& bars, int validFrom, int last
     if (m_nDelayBars > 0)
         entry += m_nDelayBars - 1;
     if (entry > lastIdx) {
-        ++r.incomplete;
+        ++r.nIncomplete;
         return;
     }
     const int last = entry - 1 + m_nHoldBars;
@@ -134,34 +134,34 @@ void CExplSeries::MeasureSignal(const CStkHisData& bars, int validFrom, int last
     const float profit2 = (up ? close - p : p - close) / p * 100.0f;
     bool complete = true;
     if (profit1 >= m_fTargetGain) {
-        ++r.successes;
+        ++r.nSuccesses;
         ++m_successByBucket[b];
-        r.twiceTarget += profit1 >= 2 * m_fTargetGain ? 1 : 0;
-        r.thriceTarget += profit1 >= 3 * m_fTargetGain ? 1 : 0;
+        r.nTwiceTarget += profit1 >= 2 * m_fTargetGain ? 1 : 0;
+        r.nThriceTarget += profit1 >= 3 * m_fTargetGain ? 1 : 0;
     } else if (last <= end) {
-        ++r.failures;
+        ++r.nFailures;
         ++m_failureByBucket[b];
     } else {
-        ++r.incomplete;
+        ++r.nIncomplete;
         complete = false;
     }
-    r.maxProfit1 = sums.bMeasured ? std::max(r.maxProfit1, profit1) : profit1;
+    r.fMaxProfit1 = sums.bMeasured ? std::max(r.fMaxProfit1, profit1) : profit1;
     sums.bMeasured = true;
     if (complete) {
         sums.fProfit1 += profit1;
         sums.fProfit2 += profit2;
-        r.endedBelowEntry += profit2 < 0 ? 1 : 0;
+        r.nEndedBelowEntry += profit2 < 0 ? 1 : 0;
     }
     if (pDetail) {
-        pDetail->successFlag = profit1 >= m_fTargetGain ? 1 : 0;
-        pDetail->entryTime = bars[m_nPriceKind > 4 ? s + 1 : s].time;
-        pDetail->entryPrice = p;
-        pDetail->highestHigh = high;
-        pDetail->lowestLow = low;
-        pDetail->lastClose = close;
-        pDetail->profit1 = profit1;
-        pDetail->profit2 = profit2;
-        pDetail->complete = complete ? 1 : 0;
+        pDetail->nSuccessFlag = profit1 >= m_fTargetGain ? 1 : 0;
+        pDetail->tEntry = bars[m_nPriceKind > 4 ? s + 1 : s].time;
+        pDetail->fEntryPrice = p;
+        pDetail->fHighestHigh = high;
+        pDetail->fLowestLow = low;
+        pDetail->fLastClose = close;
+        pDetail->fProfit1 = profit1;
+        pDetail->fProfit2 = profit2;
+        pDetail->nComplete = complete ? 1 : 0;
     }
 }
 

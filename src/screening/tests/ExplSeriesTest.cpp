@@ -234,7 +234,7 @@ TEST_F(SignalStatsTest, EachSignalIsASuccessAFailureOrIncomplete)
         const char* name;
         int signal;
         std::vector<tagEDIT> edits;
-        int successes, failures, incomplete, signals, below;
+        int nSuccesses, nFailures, nIncomplete, nSignals, below;
     } cases[] = {
         {"on the last bar: no entry bar", 9, {}, 0, 0, 1, 1, 0},
         {"target met before the cut", 8, {{9, 111, 99, 100}}, 1, 0, 0, 1, 0},
@@ -254,15 +254,15 @@ TEST_F(SignalStatsTest, EachSignalIsASuccessAFailureOrIncomplete)
         m_engine.BorrowHisData(m_bars.get());
         Signals({c.signal});
         m_engine.RunEntry(&m_details);
-        EXPECT_EQ(m_entry.successes, c.successes);
-        EXPECT_EQ(m_entry.failures, c.failures);
-        EXPECT_EQ(m_entry.incomplete, c.incomplete);
-        EXPECT_EQ(m_entry.signals, c.signals);
-        EXPECT_EQ(m_entry.endedBelowEntry, c.below);
-        EXPECT_FLOAT_EQ(m_entry.successRate, c.successes + c.failures > 0 ? 100.0f * c.successes : 0.0f);
+        EXPECT_EQ(m_entry.nSuccesses, c.nSuccesses);
+        EXPECT_EQ(m_entry.nFailures, c.nFailures);
+        EXPECT_EQ(m_entry.nIncomplete, c.nIncomplete);
+        EXPECT_EQ(m_entry.nSignals, c.nSignals);
+        EXPECT_EQ(m_entry.nEndedBelowEntry, c.below);
+        EXPECT_FLOAT_EQ(m_entry.fSuccessRate, c.nSuccesses + c.nFailures > 0 ? 100.0f * c.nSuccesses : 0.0f);
         ASSERT_EQ(m_details.size(), 1u);
-        EXPECT_EQ(m_details[0].signalTime, (*m_bars)[c.signal].time);
-        EXPECT_EQ(m_details[0].successFlag, c.successes);
+        EXPECT_EQ(m_details[0].tSignal, (*m_bars)[c.signal].time);
+        EXPECT_EQ(m_details[0].nSuccessFlag, c.nSuccesses);
     }
 }
 
@@ -272,20 +272,20 @@ TEST_F(SignalStatsTest, ASuccessIsDetailedAndCountedInItsBucket)
     (*m_bars)[4].fClose = 102;
     Signals({1});
     m_engine.RunEntry(&m_details);
-    EXPECT_EQ(m_entry.successes, 1);
-    EXPECT_EQ(m_entry.twiceTarget, 1);
-    EXPECT_EQ(m_entry.thriceTarget, 1);
-    EXPECT_FLOAT_EQ(m_entry.maxProfit1, 16);
+    EXPECT_EQ(m_entry.nSuccesses, 1);
+    EXPECT_EQ(m_entry.nTwiceTarget, 1);
+    EXPECT_EQ(m_entry.nThriceTarget, 1);
+    EXPECT_FLOAT_EQ(m_entry.fMaxProfit1, 16);
     ASSERT_EQ(m_details.size(), 1u);
     const tagEXPL_ENTER_DETAIL& d = m_details[0];
-    EXPECT_EQ(d.entryTime, (*m_bars)[1].time);
-    EXPECT_FLOAT_EQ(d.entryPrice, 100);
-    EXPECT_FLOAT_EQ(d.highestHigh, 116);
-    EXPECT_FLOAT_EQ(d.lowestLow, 99);
-    EXPECT_FLOAT_EQ(d.lastClose, 102);
-    EXPECT_FLOAT_EQ(d.profit1, 16);
-    EXPECT_FLOAT_EQ(d.profit2, 2);
-    EXPECT_EQ(d.complete, 1);
+    EXPECT_EQ(d.tEntry, (*m_bars)[1].time);
+    EXPECT_FLOAT_EQ(d.fEntryPrice, 100);
+    EXPECT_FLOAT_EQ(d.fHighestHigh, 116);
+    EXPECT_FLOAT_EQ(d.fLowestLow, 99);
+    EXPECT_FLOAT_EQ(d.fLastClose, 102);
+    EXPECT_FLOAT_EQ(d.fProfit1, 16);
+    EXPECT_FLOAT_EQ(d.fProfit2, 2);
+    EXPECT_EQ(d.nComplete, 1);
     const int bucket = ((*m_bars)[1].time - m_engine.m_nFirstBucketTime) / m_engine.m_nBucketWidth;
     EXPECT_EQ(m_engine.m_successByBucket[bucket], 1);
 }
@@ -296,17 +296,17 @@ TEST_F(SignalStatsTest, AveragesDivideByAllCountedSignals)
     (*m_bars)[4].fClose = 102;
     Signals({1, 9});  // a success of +6 % / +2 %, and an incomplete signal
     m_engine.RunEntry(nullptr);
-    EXPECT_EQ(m_entry.signals, 2);
-    EXPECT_FLOAT_EQ(m_entry.avgProfit1, 3);
-    EXPECT_FLOAT_EQ(m_entry.avgProfit2, 1);
-    EXPECT_FLOAT_EQ(m_entry.successRate, 100);
+    EXPECT_EQ(m_entry.nSignals, 2);
+    EXPECT_FLOAT_EQ(m_entry.fAvgProfit1, 3);
+    EXPECT_FLOAT_EQ(m_entry.fAvgProfit2, 1);
+    EXPECT_FLOAT_EQ(m_entry.fSuccessRate, 100);
     // Short: gains are measured downward.
     m_engine.m_nDirection = 1;
     (*m_bars)[3].fLow = 90;
     m_engine.RunEntry(nullptr);
-    EXPECT_EQ(m_entry.successes, 1);
-    EXPECT_FLOAT_EQ(m_entry.avgProfit1, 5);
-    EXPECT_FLOAT_EQ(m_entry.avgProfit2, -1);
+    EXPECT_EQ(m_entry.nSuccesses, 1);
+    EXPECT_FLOAT_EQ(m_entry.fAvgProfit1, 5);
+    EXPECT_FLOAT_EQ(m_entry.fAvgProfit2, -1);
 }
 
 TEST(CompareExplResults, OrdersByColumn)
