@@ -32,6 +32,21 @@ int FindAtOrAfter(const CStkHisData& bars, time32_t t)
 
 CExplFml::CExplFml() : m_periods(GetCustomPeriods()), m_marks(kInitialMarks, 0) {}
 
+void CExplFml::CopySettings(const CExplFml& other)
+{
+    m_condition.Copy(other.m_condition);
+    m_tStart = other.m_tStart;
+    m_tEnd = other.m_tEnd;
+    m_nQuickMode = other.m_nQuickMode;
+    m_nRangeMode = other.m_nRangeMode;
+    m_nIncludeIdle = other.m_nIncludeIdle;
+    m_nFollowReplay = other.m_nFollowReplay;
+    m_tReplay = other.m_tReplay;
+    m_nMatchGranularity = other.m_nMatchGranularity;
+    m_nSplitMode = other.m_nSplitMode;
+    m_periods = other.m_periods;
+}
+
 void CExplFml::SetCondition(const CCombineCondition& condition)
 {
     m_condition.Copy(condition);

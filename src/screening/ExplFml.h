@@ -29,6 +29,9 @@ public:
     static constexpr int kInitialMarks = 500000;
 
     CExplFml();
+    // The other's condition, range and switches (not its runner, bars or results): an engine
+    // for another thread of the same run.
+    void CopySettings(const CExplFml& other);
 
     int RunStock() override;
     void SetCondition(const CCombineCondition& condition) override;

@@ -30,6 +30,26 @@ CExplSeries::CExplSeries(const CCombineCondition& condition) : CExplSeries()
     m_nMode = condition.m_nKind;
 }
 
+void CExplSeries::CopySettings(const CExplSeries& other)
+{
+    CExplFml::CopySettings(other);
+    m_nHoldBars = other.m_nHoldBars;
+    m_fTargetGain = other.m_fTargetGain;
+    m_nDirection = other.m_nDirection;
+    m_nPriceKind = other.m_nPriceKind;
+    m_nDelayBars = other.m_nDelayBars;
+    m_nUseDayBars = other.m_nUseDayBars;
+    InitBuckets();
+}
+
+void CExplSeries::AddBuckets(const CExplSeries& other)
+{
+    for (int i = 0; i < kBuckets; ++i) {
+        m_successByBucket[i] += other.m_successByBucket[i];
+        m_failureByBucket[i] += other.m_failureByBucket[i];
+    }
+}
+
 void CExplSeries::InitBuckets()
 {
     std::fill(std::begin(m_successByBucket), std::end(m_successByBucket), 0);

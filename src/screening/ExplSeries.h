@@ -21,6 +21,10 @@ public:
     // A copy of the condition set; a combined one (mode 4) keeps its conditions' order.
     explicit CExplSeries(const CCombineCondition& condition);
 
+    // The other's settings and bucket bounds (CExplFml::CopySettings), counts cleared.
+    void CopySettings(const CExplSeries& other);
+    // The other's bucket counts added to ours.
+    void AddBuckets(const CExplSeries& other);
     // Buckets of at least one second over m_tStart..m_tEnd, counts cleared.
     void InitBuckets();
     // The current entry's statistics (and, when given, one detail per hit) for m_spStk.
