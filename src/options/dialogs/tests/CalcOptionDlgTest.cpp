@@ -16,6 +16,7 @@
 #include "platform/sys/ProfileStore.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ComboBoxDefs.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/UiPump.h"
 #include "res/OptionCalcRes.h"
 #include "settings/ColorEntries.h"
@@ -236,6 +237,98 @@ TEST_F(CalcOptionDlgTest, ThePositionPageFindsTheBreakEvensOfTheTypedStrategies)
     Click(IDC_COC_POSITION);
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{"數量必須在 1 到 9999 之間"});
     EXPECT_EQ(position.m_nSecondStrategy, 1) << "the last position stays";
+}
+
+// A chart window of day bars around 50 with its information panel, the calculator over its frame.
+class CalcOptionPanelTest : public ::testing::Test {
+protected:
+    CalcOptionPanelTest() : m_window(800, 500)
+    {
+        m_market.code = "TW";
+        m_stk->SetMarketIndex(0);
+        CStkChartView& view = m_window.View();
+        Rebuild(view, "MA;MACD;KDJ", 3);
+        view.ApplyChartRatios();
+        view.SetViewStock(m_stk);
+        view.m_bStockSet = TRUE;
+        view.LoadHistory(DayBars(300), FALSE, TRUE, FALSE);
+        view.PanelStockChanged();
+        Paint();
+    }
+    ~CalcOptionPanelTest() override { CCalcOptionDlg::ReleaseInstance(); }
+    void Paint()
+    {
+        CClientDC dc(&m_window.View());
+        m_window.View().OnDraw(&dc);
+    }
+    CStkInfoPanel& Panel() { return *m_window.View().GetInfoPanel(); }
+    // Pixels of a colour inside the panel's page.
+    int CountInBody(COLORREF colour)
+    {
+        Paint();
+        const QImage& image = m_window.Image();
+        const CRect& body = Panel().m_rcBody;
+        const QRgb want = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        int count = 0;
+        for (int y = std::max(0, int(body.top)); y < std::min(image.height(), int(body.bottom)); ++y)
+            for (int x = std::max(0, int(body.left)); x < std::min(image.width(), int(body.right)); ++x)
+                count += (image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF);
+        return count;
+    }
+
+    CViewTestWorld m_world;
+    CFakeStkMarket m_market;
+    StkHandle m_stk = MakeStk("2330");
+    CChartWindow m_window;
+};
+
+// A straddle at 50 over the chart's prices: gains at both ends, a loss between.
+TEST_F(CalcOptionPanelTest, ShowingThePositionDrawsItOnTheActiveChartsPanelUntilTheCalculatorCloses)
+{
+    ASSERT_TRUE(m_window.View().m_bInfoPanel);
+    EXPECT_EQ(Panel().PageLabel(CStkInfoPanel::PAGE_SPECIAL), "特");
+    CCalcOptionDlg* dlg = CCalcOptionDlg::Open(AfxGetMainWnd());
+    ASSERT_NE(dlg, nullptr);
+    dlg->SendDlgItemMessage(IDC_COC_SIDE, CB_SETCURSEL, 0);
+    dlg->SendDlgItemMessage(IDC_COC_FORM, CB_SETCURSEL, 0);
+    const std::pair<UINT, const char*> fields[] = {
+        {IDC_COC_UNDERLYING, "50"}, {IDC_COC_STRIKE, "50"}, {IDC_COC_DAYS, "10"}, {IDC_COC_RATE, "1"},
+        {IDC_COC_VOLATILITY, "30"}, {IDC_COC_DIVIDEND, "0"}, {IDC_COC_LEG_STRIKE, "50"}, {IDC_COC_LEG_PREMIUM, "2"},
+        {IDC_COC_LEG_PREMIUM + 1, "1"}, {IDC_COC_QUANTITY, "1"}, {IDC_COC_STEP, "0.01"}};
+    for (const auto& [id, text] : fields) dlg->SetDlgItemText(id, text);
+    dlg->SendDlgItemMessage(IDC_COC_STRATEGY, CB_SETCURSEL, 8);
+    const int gainBefore = CountInBody(ChartColor(CLR_LIST_RISE));
+    const int lossBefore = CountInBody(ChartColor(CLR_LIST_FALL));
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COC_SHOW, BN_CLICKED), 0);
+    PumpUiEvents();
+
+    EXPECT_EQ(Panel().m_pOptCalc, &dlg->GetPosition());
+    EXPECT_EQ(Panel().m_nPage, CStkInfoPanel::PAGE_SPECIAL);
+    EXPECT_EQ(Panel().PageLabel(CStkInfoPanel::PAGE_SPECIAL), "權");
+    const std::string picture = m_window.Grab("option-position.png");
+    EXPECT_GT(CountInBody(ChartColor(CLR_LIST_RISE)), gainBefore + 20) << picture;
+    EXPECT_GT(CountInBody(ChartColor(CLR_LIST_FALL)), lossBefore + 20) << picture;
+
+    CCalcOptionDlg::ReleaseInstance();
+    PumpUiEvents();
+    EXPECT_EQ(Panel().m_pOptCalc, nullptr);
+    EXPECT_EQ(Panel().PageLabel(CStkInfoPanel::PAGE_SPECIAL), "特");
+}
+
+TEST_F(CalcOptionPanelTest, ANewPositionTakesTheOldOneOffThePanel)
+{
+    CCalcOptionDlg* dlg = CCalcOptionDlg::Open(AfxGetMainWnd());
+    ASSERT_NE(dlg, nullptr);
+    const std::pair<UINT, const char*> fields[] = {
+        {IDC_COC_UNDERLYING, "50"}, {IDC_COC_STRIKE, "50"}, {IDC_COC_DAYS, "10"}, {IDC_COC_RATE, "1"},
+        {IDC_COC_VOLATILITY, "30"}, {IDC_COC_DIVIDEND, "0"}, {IDC_COC_LEG_STRIKE, "50"}, {IDC_COC_LEG_PREMIUM, "2"},
+        {IDC_COC_QUANTITY, "1"}, {IDC_COC_STEP, "0.01"}};
+    for (const auto& [id, text] : fields) dlg->SetDlgItemText(id, text);
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COC_SHOW, BN_CLICKED), 0);
+    ASSERT_EQ(Panel().m_pOptCalc, &dlg->GetPosition());
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COC_POSITION, BN_CLICKED), 0);
+    EXPECT_EQ(Panel().m_pOptCalc, nullptr);
+    EXPECT_EQ(Panel().PageLabel(CStkInfoPanel::PAGE_SPECIAL), "特");
 }
 
 }  // namespace
