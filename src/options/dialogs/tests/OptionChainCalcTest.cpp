@@ -14,6 +14,7 @@
 #include "foundation/ProgramObject.h"
 #include "foundation/tests/FixedClock.h"
 #include "foundation/tests/TestFolder.h"
+#include "options/dialogs/OptionPriceCalc.h"
 #include "options/dialogs/OptionPricingModel.h"
 #include "options/dialogs/tests/OptionModelReference.h"
 #include "settings/OptionSlots.h"
@@ -477,6 +478,47 @@ TEST(OptionChainCalc, AContractThatLeavesTheChainLeavesItsCells)
     bed.options->RemoveStk(stk);
     bed.calc.RefreshNow();
     EXPECT_TRUE(std::isnan(bed.Cell(stk, OPTION_CELL_VALUE)));
+}
+
+// The calculator takes a contract's inputs as its cells are priced; a contract of no priced series
+// leaves the inputs as they were.
+TEST(OptionChainCalc, AContractsCalculatorInputsAreThoseItsCellsArePricedWith)
+{
+    CChainBed bed;
+    const int month = bed.WriteRates({tagPRODUCT{"TXO", "TFTXF1", true, 1.75, 2.5, 21}}, 30);
+    bed.Underlying("TFTXF1", 17050, 16900);
+    const StkHandle put = bed.Contract("TXO", 17200, false, month, 250);
+    bed.calc.RefreshNow();
+    tagOPTION_INPUTS in;
+    ASSERT_TRUE(bed.calc.GetContractInputs(*put, in));
+    EXPECT_TRUE(in.bPut);
+    EXPECT_TRUE(in.bFutures);
+    EXPECT_EQ(in.fUnderlying, 17050);
+    EXPECT_EQ(in.fStrike, 17200);
+    EXPECT_EQ(in.nDays, 30);
+    EXPECT_DOUBLE_EQ(in.fRate, 1.75);
+    EXPECT_DOUBLE_EQ(in.fDividend, 2.5);
+    EXPECT_DOUBLE_EQ(in.fVolatility, 21);
+    // Priced with these inputs, the value is the board's.
+    const COptionPriceCalc priceCalc(CChainBed::s_model);
+    EXPECT_DOUBLE_EQ(priceCalc.Price(in).fValue, bed.Cell(put, OPTION_CELL_VALUE));
+
+    // Without the month's volatility the contract's own implied one.
+    CChainBed noVolatility;
+    const int month2 = noVolatility.WriteRates({tagPRODUCT{}}, 30);
+    noVolatility.Underlying("TFTXF1", 17050, 16900);
+    const StkHandle call = noVolatility.Contract("TXO", 17000, true, month2, 300);
+    noVolatility.calc.RefreshNow();
+    tagOPTION_INPUTS own;
+    ASSERT_TRUE(noVolatility.calc.GetContractInputs(*call, own));
+    EXPECT_DOUBLE_EQ(own.fVolatility, noVolatility.Cell(call, OPTION_CELL_IMPLIED_VOL));
+
+    auto stranger = std::make_shared<CStk>();
+    stranger->SetCode("TXO17000X6");
+    tagOPTION_INPUTS kept;
+    kept.fVolatility = 33;
+    EXPECT_FALSE(noVolatility.calc.GetContractInputs(*stranger, kept));
+    EXPECT_EQ(kept.fVolatility, 33);
 }
 
 }  // namespace
