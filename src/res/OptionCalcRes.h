@@ -22,7 +22,6 @@ constexpr UINT IDC_COC_PRICE = 1011;     // the market price the implied volatil
 constexpr UINT IDC_COC_CALC = 1012;      // "計算"
 constexpr UINT IDC_COC_IMPLIED = 1013;   // "隱含波動率"
 constexpr UINT IDC_COC_RESULT = 1014;
-constexpr UINT IDC_COC_LAST_SINGLE = IDC_COC_RESULT;
 
 // The position's page: a strategy's fields, and the second one's at IDC_COC_SECOND_OFFSET more.
 constexpr UINT IDC_COC_STRATEGY = 1020;
@@ -35,4 +34,11 @@ constexpr UINT IDC_COC_STEP = 1061;
 constexpr UINT IDC_COC_POSITION = 1062;     // "計算損益"
 constexpr UINT IDC_COC_SHOW = 1063;         // "顯示於圖形"
 constexpr UINT IDC_COC_POSITION_RESULT = 1064;
-constexpr UINT IDC_COC_FIRST_POSITION = IDC_COC_STRATEGY;
+
+// A field's label and unit: its id and these more. Ids of which the last two digits are below 20
+// (1001 to 1019, with labels and units) are the single option's page, the others the position's.
+constexpr UINT IDC_COC_LABEL = 100;
+constexpr UINT IDC_COC_UNIT = 200;
+constexpr UINT IDC_COC_FIRST = IDC_COC_CONTRACT;
+constexpr UINT IDC_COC_LAST = IDC_COC_POSITION_RESULT + IDC_COC_UNIT;
+constexpr UINT IDC_COC_PAGE_SPLIT = 20;

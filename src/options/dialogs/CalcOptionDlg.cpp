@@ -147,10 +147,10 @@ void CCalcOptionDlg::ShowPage(int page)
 {
     m_nPage = page == PAGE_POSITION ? PAGE_POSITION : PAGE_SINGLE;
     if (::IsWindow(m_tab.GetSafeHwnd())) m_tab.SetCurSel(m_nPage);
-    for (UINT id = IDC_COC_CONTRACT; id <= IDC_COC_POSITION_RESULT; ++id) {
+    for (UINT id = IDC_COC_FIRST; id <= IDC_COC_LAST; ++id) {
         CWnd* item = GetDlgItem(static_cast<int>(id));
         if (!item) continue;
-        const bool single = id <= IDC_COC_LAST_SINGLE;
+        const bool single = id % 100 < IDC_COC_PAGE_SPLIT;
         item->ShowWindow(single == (m_nPage == PAGE_SINGLE) ? SW_SHOW : SW_HIDE);
     }
 }
@@ -262,13 +262,7 @@ bool CCalcOptionDlg::ReadStrategy(UINT offset, tagOPTION_STRATEGY& strategy)
     }
     strategy.nQuantity = static_cast<int>(quantity);
     // Only the strikes and premiums the kind's legs use are read.
-    tagOPTION_STRATEGY probe = strategy;
-    for (size_t k = 0; k < 3; ++k) {
-        probe.fStrike[k] = static_cast<float>(k + 1);
-        probe.fPremium[k] = static_cast<float>(k + 1);
-    }
-    for (const tagOPTION_LEG& leg : COptionPosition::Legs(probe)) {
-        const auto ks = static_cast<size_t>(leg.fStrike) - 1, kp = static_cast<size_t>(leg.fPremium) - 1;
+    for (const auto& [ks, kp] : COptionPosition::LegFields(strategy.nKind)) {
         const double strike = ReadNumber(IDC_COC_LEG_STRIKE + offset + ks);
         const double premium = ReadNumber(IDC_COC_LEG_PREMIUM + offset + kp);
         if (!std::isfinite(strike) || strike <= 0.0) {

@@ -46,6 +46,13 @@ constexpr float kBisectionShare = 1e-6f;
 
 }  // namespace
 
+std::vector<std::pair<size_t, size_t>> COptionPosition::LegFields(int kind)
+{
+    std::vector<std::pair<size_t, size_t>> fields;
+    for (const tagLEG_SHAPE& shape : Shape(kind)) fields.emplace_back(size_t(shape.nStrike), size_t(shape.nPremium));
+    return fields;
+}
+
 std::vector<tagOPTION_LEG> COptionPosition::Legs(const tagOPTION_STRATEGY& strategy)
 {
     std::vector<tagOPTION_LEG> legs;

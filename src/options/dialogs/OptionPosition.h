@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "options/OptCalc.h"
@@ -44,6 +46,8 @@ public:
 
     // The kind's legs, or none for a kind that is none.
     static std::vector<tagOPTION_LEG> Legs(const tagOPTION_STRATEGY& strategy);
+    // Per leg of the kind, which of the typed strikes and premiums it takes (0 to 2).
+    static std::vector<std::pair<size_t, size_t>> LegFields(int kind);
 
     // Replaces the position (second null: none) and finds its break-evens. Inputs are checked by
     // the caller (positive strikes and step, days 0 and up).

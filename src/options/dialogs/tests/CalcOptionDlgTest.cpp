@@ -209,7 +209,9 @@ TEST_F(CalcOptionDlgTest, ThePositionPageFindsTheBreakEvensOfTheTypedStrategies)
 {
     Open().ShowPage(CCalcOptionDlg::PAGE_POSITION);
     EXPECT_FALSE(CCalcOptionDlg::GetInstance()->GetDlgItem(IDC_COC_UNDERLYING)->IsWindowVisible());
+    EXPECT_FALSE(CCalcOptionDlg::GetInstance()->GetDlgItem(IDC_COC_UNDERLYING + IDC_COC_LABEL)->IsWindowVisible());
     EXPECT_TRUE(CCalcOptionDlg::GetInstance()->GetDlgItem(IDC_COC_STRATEGY)->IsWindowVisible());
+    EXPECT_TRUE(CCalcOptionDlg::GetInstance()->GetDlgItem(IDC_COC_LEG_PREMIUM + IDC_COC_LABEL)->IsWindowVisible());
     TypeOption(false, false, 20, 17050, 17000, 1.5, 20, 0);
     Select(IDC_COC_STRATEGY, 8);  // long straddle
     Type(IDC_COC_LEG_STRIKE, "17000");
