@@ -7,6 +7,7 @@
 // Deleting the object destroys its window and detaches its position. User-interface thread.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "options/dialogs/OptionPosition.h"
@@ -75,7 +76,7 @@ private:
     COptionPriceCalc m_calc;
     COptionPosition m_position;
     tagOPTION_FIGURES m_figures;
-    double m_fImplied = 0.0;
+    double m_fImplied = std::numeric_limits<double>::quiet_NaN();  // none asked yet: "--"
     bool m_bHasPosition = false;
     int m_nPage = PAGE_SINGLE;
     HWND m_hChartView = nullptr;  // where the position is shown
