@@ -10,7 +10,13 @@
 #include "Wfl/RuzoZideParam.h"
 #include "analysis/market/CloneItem.h"
 #include "analysis/market/CorrAna.h"
+#include "analysis/stats/PatternMethod.h"
+#include "analysis/stats/PatternMethodItem.h"
+#include "analysis/stats/PatternMethodTree.h"
 #include "analysis/stats/PatternTree.h"
+#include "analysis/stats/PredictManage.h"
+#include "analysis/stats/RangeStatList.h"
+#include "analysis/stats/SpotAna.h"
 #include "analysis/stats/SpecIndis.h"
 #include "alerts/Alert.h"
 #include "alerts/AlertIntraDay.h"
@@ -73,7 +79,8 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CCombineCondition), RUNTIME_CLASS(CCloneItem), RUNTIME_CLASS(CAlert),
     RUNTIME_CLASS(CAlertCondition), RUNTIME_CLASS(CAlertStk), RUNTIME_CLASS(CAlertTrade),
     RUNTIME_CLASS(CAlertRecord),  RUNTIME_CLASS(CAlertRecordArray), RUNTIME_CLASS(CAlertIntraDay),
-    RUNTIME_CLASS(CAlertIntraDayItem),
+    RUNTIME_CLASS(CAlertIntraDayItem), RUNTIME_CLASS(CPattern), RUNTIME_CLASS(CPatternMethod),
+    RUNTIME_CLASS(CPatternMethodItem), RUNTIME_CLASS(CPredictItem), RUNTIME_CLASS(CSpotAna),
 };
 
 }  // namespace
@@ -168,5 +175,9 @@ void CAppContext::MakeFormulaObjects()
     // The stores the formula tree shows beside the library.
     Install<CConditionTree>();
     Install<CPatternTree>();
+    Install<CPatternMethodTree>();  // nothing lays out pattern-method files: it stays empty
+    Install<CPredictManage>();
+    Install<CSpotAna>();
+    Install<tagRANGE_STAT_LIST>();
     Install<CSpecIndis>();  // the special indicators the chart commands choose from
 }
