@@ -174,7 +174,7 @@ StkHandle CTrustData::FindQuoteSecurity(const std::string& quoteLabel)
     const CStkData* store = GetStkData();
     if (store == nullptr || quoteLabel.empty())
         return {};
-    for (int market = 0; market < store->GetMarketCount(); ++market) {
+    for (int market = 0; market < store->GetMarketArraySize(); ++market) {
         if (StkHandle stk = store->FindStkInMarket(quoteLabel, store->GetMarket(market)))
             return stk;
     }

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
 #include "TcFixture.h"
 #include "foundation/AdvMarkupMSXML.h"
 #include "foundation/ProgramObject.h"
@@ -172,6 +175,32 @@ TEST_F(TrustData, FindAccountIndexGivesTheLowerSlotOfAClientId)
     EXPECT_EQ(Data().FindAccountIndex("C7"), 1);
     EXPECT_EQ(Data().FindAccountIndex("C8"), -1);
     EXPECT_EQ(Data().GetAccount(3), nullptr);
+}
+
+TEST_F(TrustData, AQuoteLabelIsTheSecurityOfThatCodeInTheFirstMarketHoldingIt)
+{
+    CStkData store;
+    std::vector<CStkMarket*> markets;
+    for (const char* code : {"TW", "TF", "OF"}) {
+        auto market = std::make_unique<CStkMarket>(store);
+        market->SetCode(code);
+        markets.push_back(store.AddMarket(std::move(market)));
+    }
+    auto add = [&](CStkMarket* market, const char* code) {
+        auto stk = std::make_shared<CStk>();
+        stk->SetCode(code);
+        stk->SetMarketIndex(market->GetMarketIndex());
+        store.InsertStk(stk, *market);
+        return stk;
+    };
+    add(markets[0], "2330");
+    const StkHandle futures = add(markets[1], "TX09");
+    const StkHandle first = add(markets[1], "MX09");
+    add(markets[2], "MX09");
+    EXPECT_EQ(CTrustData::FindQuoteSecurity("TX09"), futures);
+    EXPECT_EQ(CTrustData::FindQuoteSecurity("MX09"), first);
+    EXPECT_EQ(CTrustData::FindQuoteSecurity("TX10"), nullptr);
+    EXPECT_EQ(CTrustData::FindQuoteSecurity(""), nullptr);
 }
 
 }  // namespace
