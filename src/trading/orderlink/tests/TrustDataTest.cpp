@@ -168,6 +168,32 @@ TEST_F(TrustData, TheListIsStoredAndAStoredZeroMarginLoadsAsTheFallback)
     EXPECT_DOUBLE_EQ(fresh.FindContractByQuoteLabel("IF09")->Touji, 5.0);
 }
 
+TEST_F(TrustData, TheEndOfTheTradingDataStoresEachAccountsPositionsForItsNextLogin)
+{
+    InstallManager();
+    CTrustAccount& account = *Data().GetAccount(1);
+    account.companyID = "B1";
+    account.clientID = "C1";
+    CKeepingInfo position;
+    position.Jysdm = "TF";
+    position.Label = "TX1109";
+    position.BuyPos = 2;
+    account.AddPosition(position);
+    account.AddPosition(CKeepingInfo());
+    m_installed.reset();
+    EXPECT_EQ(Rows("select * from keepingInfo"), (std::vector<std::string>{"B1|C1|TF|TX1109|2|0"}));
+
+    CTrustAccount next(1);
+    next.companyID = "B1";
+    next.clientID = "C1";
+    next.LoadPositions();
+    ASSERT_EQ(next.positions.size(), 1u);
+    EXPECT_EQ(next.positions[0]->BuyPos, 2);
+    next.Reset();
+    EXPECT_TRUE(next.positions.empty());
+    EXPECT_EQ(Rows("select label,buyPos from keepingInfo"), (std::vector<std::string>{"TX1109|2"}));
+}
+
 TEST_F(TrustData, FindAccountIndexGivesTheLowerSlotOfAClientId)
 {
     Data().GetAccount(1)->clientID = "C7";
