@@ -37,6 +37,7 @@
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaType.h"
 #include "formulas/FormulaKind.h"
+#include "Wfl/FormulaMailer.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
@@ -44,6 +45,7 @@
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/SyncApi.h"
+#include "platform/sys/tests/support/LoopbackSmtpServer.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageBoxDlg.h"
@@ -61,6 +63,7 @@
 #include "res/QuoteListRes.h"
 #include "settings/ColorEntries.h"
 #include "settings/ColorFontSchemes.h"
+#include "settings/MailSettings.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
 #include "widgets/TimeOutDlg.h"
@@ -426,6 +429,36 @@ TEST_F(ProgramWalk, CtrlCWithABoxOpenEndsTheProgramWithAGoodLayoutOnDisk)
     ASSERT_TRUE(Start());
     WaitForTheWindows(2);
     EXPECT_TRUE(PumpUntil([&] { return Seen() == before; }, 10000));
+    EXPECT_EQ(CloseAsUser(), 0);
+}
+
+// The e-mail page's test mail and the formulas' mail both reach the mail server through the
+// mailer the program installs; the test mail's outcome shows in a box.
+TEST_F(ProgramWalk, TheTestMailAndAFormulaMailReachTheMailServer)
+{
+    CLoopbackSmtpServer server({});
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    ASSERT_TRUE(GetMailSender());
+    ASSERT_NE(GetFormulaMailer(), nullptr);
+    g_Options.EMail.strSmtp = server.Address();
+    g_Options.EMail.strFrom = "me@example.com";
+    g_Options.EMail.strTo = "you@example.com";
+    g_Options.EMail.bFmlSendMail = 1;
+    bool shown = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (dynamic_cast<CMessageBoxDlg*>(&dialog)) {
+            shown = true;
+            dialog.EndDialog(IDOK);
+        }
+    });
+    CMailSettings(g_Options.EMail).SendTest();
+    EXPECT_TRUE(PumpUntil([&] { return shown; }));
+    EXPECT_EQ(server.Mails().size(), 1u);
+    ASSERT_TRUE(GetFormulaMailer()->IsFormulaMailOn());
+    GetFormulaMailer()->SendFormulaMail("signal", "body", nullptr, nullptr, Time32Now(), 8);
+    EXPECT_TRUE(server.WaitForMails(2));
     EXPECT_EQ(CloseAsUser(), 0);
 }
 

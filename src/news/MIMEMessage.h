@@ -1,0 +1,45 @@
+// CMIMEMessage: one plain-text mail in UTF-8 as the SMTP client sends it: the sender, the To,
+// Cc and Bcc recipients (Bcc never in the header), a subject written as RFC 2047 words and a
+// body of CR LF lines. Only plain addresses are taken, so no text of the caller can add a
+// header or an SMTP command.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Clock.h"
+
+class CMIMEMessage {
+public:
+    enum ERecipientKind { kTo = 0, kCc = 1, kBcc = 2, kKinds = 3 };
+
+    // One "@", something on both sides, and no blank, control character, "<", ">", "," or ";".
+    static bool IsPlainAddress(const std::string& address);
+    // The pieces of an address list at ";", blanks around them dropped, empty pieces skipped.
+    static std::vector<std::string> SplitAddresses(const std::string& list);
+
+    // False (nothing added) when the address is not plain.
+    bool SetSender(const std::string& address);
+    bool AddRecipient(const std::string& address, ERecipientKind kind);
+    void SetSubject(const std::string& subject) { m_strSubject = subject; }
+    void SetBody(const std::string& body) { m_strBody = body; }
+
+    const std::string& GetSender() const { return m_strSender; }
+    int GetNumRecipients(ERecipientKind kind) const { return static_cast<int>(m_recipients[kind].size()); }
+    const std::string& GetRecipient(int index, ERecipientKind kind) const { return m_recipients[kind][index]; }
+
+    // Header lines and the empty line that ends them, then the body; dates in UTC.
+    std::string Format(time32_t date) const;
+    // The subject as encoded words, CR and LF made blanks; folded lines of at most 76 bytes.
+    static std::string EncodeSubject(const std::string& subject);
+    // Every line break (CR LF, lone CR or LF) made CR LF.
+    static std::string NormaliseLines(const std::string& text);
+
+private:
+    std::string AddressHeader(const char* name, ERecipientKind kind) const;
+
+    std::string m_strSender;
+    std::vector<std::string> m_recipients[kKinds];
+    std::string m_strSubject;
+    std::string m_strBody;
+};
