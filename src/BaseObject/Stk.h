@@ -189,6 +189,9 @@ public:
     // Trade time of the latest movement-radar scan, and whether the driver has sent ticks.
     time32_t GetRadarScanTime() const { return m_tRadarScan; }
     void SetRadarScanTime(time32_t t) { m_tRadarScan = t; }
+    // When the driver link last changed the quote (local clock); any thread reads it.
+    time32_t GetQuoteStamp() const { return m_tQuoteStamp.load(std::memory_order_relaxed); }
+    void SetQuoteStamp(time32_t t) { m_tQuoteStamp.store(t, std::memory_order_relaxed); }
     bool IsTicksReceived() const { return m_bTicksReceived; }
     void SetTicksReceived(bool received) { m_bTicksReceived = received; }
     int GetThrottleTime() const { return m_nThrottleTime; }
@@ -384,6 +387,7 @@ private:
     std::array<std::atomic<float>, kStkSortSlots> m_sortValues;
     std::shared_ptr<StkCustomValues> m_pCustomValues;
     time32_t m_tRadarScan = 0;
+    std::atomic<time32_t> m_tQuoteStamp{0};
     bool m_bTicksReceived = false;
     std::shared_ptr<std::map<int, float>> m_pMinutePrices;  // trading minute -> last price
 

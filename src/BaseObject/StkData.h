@@ -5,6 +5,7 @@
 // user-interface thread only and take no lock; workers read the securities they copied.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -273,6 +274,16 @@ public:
     void SetStartTime(time32_t t) { m_recall.SetStartTime(t); }
     time32_t GetLatestQuoteTime() const { return m_tLatestQuote; }
     void RaiseLatestQuoteTime(time32_t t);
+    // Real-time data changed (the driver link, on the user-interface thread): the time and a
+    // count of changes, which readers on other threads (the alert pass) compare, since two
+    // changes may fall in one second.
+    void NoteRealtimeChange(time32_t t)
+    {
+        m_tLastRealtimeChange.store(t, std::memory_order_relaxed);
+        m_nRealtimeChanges.fetch_add(1, std::memory_order_release);
+    }
+    time32_t GetLastRealtimeChange() const { return m_tLastRealtimeChange.load(std::memory_order_relaxed); }
+    unsigned GetRealtimeChangeCount() const { return m_nRealtimeChanges.load(std::memory_order_acquire); }
 
     // Shared storage tables by data kind.
     std::map<int, std::shared_ptr<stg::CStorage>>& GetStorageMap() { return m_storageMap; }
@@ -324,6 +335,8 @@ private:
     StkArray m_customChanges;
     StkArray m_removedStks;
     time32_t m_tLatestQuote = 0;
+    std::atomic<time32_t> m_tLastRealtimeChange{0};
+    std::atomic<unsigned> m_nRealtimeChanges{0};
     std::map<int, std::shared_ptr<stg::CStorage>> m_storageMap;
     std::string m_strDataFolder;
     std::string m_strBlockFolder;

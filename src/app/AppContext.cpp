@@ -10,9 +10,17 @@
 #include "Wfl/RuzoZideParam.h"
 #include "analysis/market/CloneItem.h"
 #include "analysis/market/CorrAna.h"
+#include "analysis/stats/PatternMethod.h"
+#include "analysis/stats/PatternMethodItem.h"
+#include "analysis/stats/PatternMethodTree.h"
 #include "analysis/stats/PatternTree.h"
+#include "analysis/stats/PredictManage.h"
+#include "analysis/stats/RangeStatList.h"
+#include "analysis/stats/SpotAna.h"
 #include "analysis/stats/SpecIndis.h"
 #include "alerts/Alert.h"
+#include "alerts/AlertIntraDay.h"
+#include "alerts/AlertIntraDayItem.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -68,7 +76,11 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CIndiTmpl),     RUNTIME_CLASS(CIndiTmplItem), RUNTIME_CLASS(CIndiTmplArray),
     RUNTIME_CLASS(CStkIndiDefine), RUNTIME_CLASS(CStkIndiReport), RUNTIME_CLASS(CCorrAna),
     RUNTIME_CLASS(CCommissionItem), RUNTIME_CLASS(CConditionGroup), RUNTIME_CLASS(CExplCondition),
-    RUNTIME_CLASS(CCombineCondition), RUNTIME_CLASS(CCloneItem),
+    RUNTIME_CLASS(CCombineCondition), RUNTIME_CLASS(CCloneItem), RUNTIME_CLASS(CAlert),
+    RUNTIME_CLASS(CAlertCondition), RUNTIME_CLASS(CAlertStk), RUNTIME_CLASS(CAlertTrade),
+    RUNTIME_CLASS(CAlertRecord),  RUNTIME_CLASS(CAlertRecordArray), RUNTIME_CLASS(CAlertIntraDay),
+    RUNTIME_CLASS(CAlertIntraDayItem), RUNTIME_CLASS(CPattern), RUNTIME_CLASS(CPatternMethod),
+    RUNTIME_CLASS(CPatternMethodItem), RUNTIME_CLASS(CPredictItem), RUNTIME_CLASS(CSpotAna),
 };
 
 }  // namespace
@@ -87,7 +99,7 @@ CAppContext::CAppContext()
     MakeFormulaObjects();
     Install<CInstallProgress>();  // the data-package installer's progress, which the frame shows
     Install<CQuoteLogin>();
-    Install<CAlert>();  // the alert set; the drawing store registers its trend-line alerts
+    Install<CAlert>();  // the alert set; Alert.alt loads with the user stores, the drawings add their trend-line alerts
     // The later subsystems make their objects in their own start-up steps (CStartupSteps) and
     // destroy them in their exits, so the context's list stays the lower subsystems'.
 }
@@ -163,5 +175,9 @@ void CAppContext::MakeFormulaObjects()
     // The stores the formula tree shows beside the library.
     Install<CConditionTree>();
     Install<CPatternTree>();
+    Install<CPatternMethodTree>();  // nothing lays out pattern-method files: it stays empty
+    Install<CPredictManage>();
+    Install<CSpotAna>();
+    Install<tagRANGE_STAT_LIST>();
     Install<CSpecIndis>();  // the special indicators the chart commands choose from
 }

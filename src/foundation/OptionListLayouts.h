@@ -3,10 +3,7 @@
 // read from any thread.
 #pragma once
 
-struct tagOPTION_LIST_COLUMN {
-    int nKind;
-    int nWidth;  // pixels
-};
+#include "foundation/OptionListColumn.h"
 
 constexpr int kOptionListCount = 3;
 constexpr int kOptionListColumns = 8;

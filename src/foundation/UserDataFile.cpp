@@ -93,6 +93,8 @@ bool CUserDataFile::Save(const Serializer& write)
     if (!SetAsideFailedFile())
         return false;
     const std::string tempPath = m_path + ".tmp";
+    // A temporary file left by a failed save would keep its own mode.
+    CFile::Remove(tempPath);
     if (!WriteTemporary(tempPath, write))
         return false;
     if (!BackUpCurrent() && !m_options.backupFailure.empty()) {
@@ -130,7 +132,8 @@ bool CUserDataFile::WriteTemporary(const std::string& tempPath, const Serializer
 {
     CFile file;
     CFileException error;
-    if (!file.Open(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::osWriteThrough, &error)) {
+    if (!file.Open(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::osWriteThrough, &error,
+                   m_options.createMode)) {
         ShowFileRWError(error, m_path, FALSE);
         return false;
     }

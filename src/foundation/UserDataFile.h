@@ -28,6 +28,7 @@ public:
         // Not empty: a backup that cannot be made stops the save with this message (false,
         // the old file kept); empty: the save goes on without it.
         std::string backupFailure = {};
+        unsigned createMode = 0644;     // of the new file (before the umask)
     };
 
     using Serializer = std::function<void(CArchive& ar)>;

@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-struct tagOPTION_LIST_COLUMN {
-    int nId;
-    int nWidth;  // pixels
-};
+#include "foundation/OptionListColumn.h"
 
 using OptionListColumns = std::vector<tagOPTION_LIST_COLUMN>;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
 #include "foundation/DebugOutput.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverPackets.h"
@@ -90,6 +91,9 @@ void CSTKDRV::SendChanges(const StkArray& changed)
     if (changed.empty() || m_pV6Host == nullptr)
         return;
     m_tLastStkChange = Time32Now();
+    for (const StkHandle& stk : changed)
+        if (stk) stk->SetQuoteStamp(m_tLastStkChange);
+    if (CStkData* store = GetStkData()) store->NoteRealtimeChange(m_tLastStkChange);
     m_pV6Host->SendStkChanges(changed);
 }
 

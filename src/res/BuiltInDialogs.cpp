@@ -1151,6 +1151,7 @@ constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME
 
 constexpr auto kRangeStatItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_RANGE_STAT_LIST, nullptr, 7, 7, 170, 170, kVisTab | WS_BORDER | LVS_REPORT | LVS_NOSORTHEADER, 0},
+    {WC_BUTTON, IDC_RANGE_STAT_TEMPLATE, "形態分析", 7, 183, 60, 14, kVisTab | BS_PUSHBUTTON, 0},
     {WC_BUTTON, IDCANCEL, "關閉", 132, 183, 45, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
 });
 

@@ -6,6 +6,7 @@
 #include "platform/ui/MenuDefs.h"
 #include "res/ChartMenuRes.h"
 #include "res/DrawTreeRes.h"
+#include "res/OptionBoardRes.h"
 #include "res/ProgramResources.h"
 
 namespace {
@@ -29,6 +30,16 @@ constexpr auto kScriptEditMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_EDIT_CLEAR, "移除(&D)"},
     {1, MF_SEPARATOR, 0, nullptr},
     {1, 0, ID_EDIT_SELECT_ALL, "全選(&S)"},
+});
+
+// The options price pane's list menu: which list shows (the pane checks it) and its columns.
+constexpr auto kOptionListMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "OPTIONLIST"},
+    {1, 0, ID_OPTION_LIST_FIRST, "報價"},
+    {1, 0, ID_OPTION_LIST_FIRST + 1, "希臘值"},
+    {1, 0, ID_OPTION_LIST_LAST, "波動率"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_OPTION_LIST_COLUMNS, "欄位設定..."},
 });
 
 // The quote list header's context menu (CSpListCtrl); the list greys and checks its items.
@@ -597,6 +608,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {279, kRankingMenu},
     {283, kBlockTreeMenu},
     {328, kQuoteHeaderMenu},
+    {IDR_OPTION_LIST_MENU, kOptionListMenu},
     {IDR_DRAW_TREE_MENU, kDrawTreeMenu},
     {1744, kTickerMenu},
     {IDR_CHART_BROWSE_MENU, kChartBrowseMenu},

@@ -35,6 +35,7 @@ constexpr int IDC_PREDICT_WIDTH = 1864;     // "寬度(%)"
 constexpr int IDC_PREDICT_POINTS = 1865;    // "點數"
 constexpr UINT IDD_RANGE_STAT = 328;        // "區間統計"
 constexpr int IDC_RANGE_STAT_LIST = 1871;   // the rows: item and value
+constexpr int IDC_RANGE_STAT_TEMPLATE = 1872;  // "形態分析": the range as a similarity template
 constexpr UINT IDD_PATTERN_EDIT = 1534;     // "模式匹配設計"
 constexpr int IDC_PATTERN_NAME = 1881;      // "名稱"
 constexpr int IDC_PATTERN_STK = 1882;       // the security

@@ -442,6 +442,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64812, "向前%d-%d週期之間 "},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
+    {64824, "%s, 權重%.1f%%\r\n"},
     // The tip of a screening signal, the price line of a trade signal.
     {64840, "\r\n有效交易目標週期:%d\r\n目標收益:%.2f%%,\r\n介入點:%s %s\r\n實際最大收益:%.2f%%"},
     {64841, "\r\n交易價位: %%.%df"},
@@ -501,8 +502,12 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64933, "已經識別 %d 個股票"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
+    // The back-test's default name of a result or optimisation file.
+    {64986, "%s%s_%s等%d個品種.%s"},
     // Cancelled work.
     {65050, "操作取消"},
+    // The back-test's optimisation ranges.
+    {65101, "優化參數不能超過4個"},
     // The main chart's Y-axis dialog.
     {65126, "數值設定不合理，請重新設定"},
     // The formula tree's time groups: a strftime format, its quotes part of the label.

@@ -18,7 +18,7 @@ TEST(Alert, ATrendLineAlertWatchesTheLineOnOneSecurityAndIsNamedAfterThePeriod)
     EXPECT_EQ(day.m_strName, "趨勢線-日線");
     EXPECT_EQ(day.m_nPeriod, 8);
     EXPECT_EQ(day.GetStocks(), std::vector<StkHandle>{stk});
-    EXPECT_EQ(day.m_nFlags, CAlertCondition::kDefaultFlags);
+    EXPECT_EQ(day.GetFlags(), CAlertCondition::kDefaultFlags);
     EXPECT_EQ(alerts.GetCondition(1)->m_strName, "趨勢線-15分鐘");
     EXPECT_EQ(alerts.m_bModified, 0);  // the drawings carry the alert
 }

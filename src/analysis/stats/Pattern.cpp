@@ -9,12 +9,18 @@
 #include "BaseObject/Stk.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/WholeFile.h"
+#include "foundation/StdStringHelpers.h"
 #include "platform/base/CodePage.h"
+#include "platform/res/ResString.h"
 
 namespace {
 
 constexpr char kMagic[4] = {'L', 'W', 'P', 'T'};
-constexpr std::int32_t kVersion = 1;
+constexpr std::int32_t kFirstVersion = 1;  // no values: the defaults
+constexpr std::int32_t kVersion = 2;
+constexpr UINT IDS_PATTERN_WEIGHT = 64824;  // "%s, 權重%.1f%%\r\n"
+constexpr const char* kClosesItem = "收盤價";
+constexpr const char* kPointsItem = "曲線";
 
 #pragma pack(push, 1)
 struct tagPATTERN_FILE_HEAD {
@@ -26,20 +32,32 @@ struct tagPATTERN_FILE_HEAD {
     std::int32_t nPeriod;   // the bars' period kind
     char szStkLabel[16];    // CP950
     char szName[64];        // CP950
+};
+struct tagPATTERN_FILE_TAIL {
+    float fValues[CPattern::kValueCount];  // version 2 on
     std::int32_t nCount;    // bars after the head
 };
 #pragma pack(pop)
-static_assert(sizeof(tagPATTERN_FILE_HEAD) == 108);
+static_assert(sizeof(tagPATTERN_FILE_HEAD) == 104);
+static_assert(sizeof(tagPATTERN_FILE_TAIL) == 16);
+static_assert(offsetof(tagPATTERN_FILE_TAIL, nCount) == 12);
 static_assert(offsetof(tagPATTERN_FILE_HEAD, nPeriod) == 20);
 static_assert(offsetof(tagPATTERN_FILE_HEAD, szStkLabel) == 24);
 static_assert(offsetof(tagPATTERN_FILE_HEAD, szName) == 40);
-static_assert(offsetof(tagPATTERN_FILE_HEAD, nCount) == 104);
 static_assert(sizeof(tagHISDATA) == 32);
+
+// Where the bars start in a file of that version.
+size_t BarsOffset(std::int32_t version)
+{
+    return sizeof(tagPATTERN_FILE_HEAD) + (version == kFirstVersion ? sizeof(std::int32_t) : sizeof(tagPATTERN_FILE_TAIL));
+}
 
 }  // namespace
 
+IMPLEMENT_SERIAL(CPattern, CBaseObject, 1)
+
 CPattern::CPattern(const CPattern& other)
-    : m_nKind(other.m_nKind), m_tFrom(other.m_tFrom), m_tTo(other.m_tTo), m_stock(other.m_stock),
+    : CBaseObject(other), m_nKind(other.m_nKind), m_tFrom(other.m_tFrom), m_tTo(other.m_tTo), m_stock(other.m_stock),
       m_strStkLabel(other.m_strStkLabel), m_bars(other.m_bars), m_strName(other.m_strName)
 {
     std::copy(std::begin(other.m_fValues), std::end(other.m_fValues), m_fValues);
@@ -92,6 +110,11 @@ std::string CPattern::GetStkLabel() const
     return m_stock ? m_stock->GetStkLabel() : m_strStkLabel;
 }
 
+std::string CPattern::GetWeightsText() const
+{
+    return FormatStdString(LoadResString(IDS_PATTERN_WEIGHT).c_str(), IsHandDrawn() ? kPointsItem : kClosesItem, 100.0);
+}
+
 bool CPattern::Save(const std::string& folder) const
 {
     if (!IsValidName(m_strName))
@@ -111,30 +134,41 @@ bool CPattern::Save(const std::string& folder) const
     head.nPeriod = m_bars.GetKind();
     WriteCp950Field(head.szStkLabel, GetStkLabel());
     WriteCp950Field(head.szName, m_strName);
-    head.nCount = m_bars.GetCount();
+    tagPATTERN_FILE_TAIL tail;
+    std::copy(std::begin(m_fValues), std::end(m_fValues), tail.fValues);
+    tail.nCount = m_bars.GetCount();
     std::string bytes(reinterpret_cast<const char*>(&head), sizeof(head));
-    if (head.nCount > 0)
-        bytes.append(reinterpret_cast<const char*>(m_bars.GetData()), sizeof(tagHISDATA) * static_cast<size_t>(head.nCount));
+    bytes.append(reinterpret_cast<const char*>(&tail), sizeof(tail));
+    if (tail.nCount > 0)
+        bytes.append(reinterpret_cast<const char*>(m_bars.GetData()), sizeof(tagHISDATA) * static_cast<size_t>(tail.nCount));
     return WriteWholeFile(FilePath(folder, m_strName), bytes);
 }
 
 bool CPattern::Load(const std::string& path)
 {
     std::string bytes;
-    constexpr size_t kMaxSize = sizeof(tagPATTERN_FILE_HEAD) + sizeof(tagHISDATA) * kMaxBars;
+    constexpr size_t kMaxSize = sizeof(tagPATTERN_FILE_HEAD) + sizeof(tagPATTERN_FILE_TAIL) + sizeof(tagHISDATA) * kMaxBars;
     if (!ReadWholeFile(path, bytes, kMaxSize) || bytes.size() < sizeof(tagPATTERN_FILE_HEAD))
         return false;
     tagPATTERN_FILE_HEAD head;
     std::memcpy(&head, bytes.data(), sizeof(head));
-    if (std::memcmp(head.szMagic, kMagic, sizeof(kMagic)) != 0 || head.nVersion != kVersion || head.nCount < 0
-        || head.nCount > kMaxBars
-        || bytes.size() != sizeof(head) + sizeof(tagHISDATA) * static_cast<size_t>(head.nCount))
+    if (std::memcmp(head.szMagic, kMagic, sizeof(kMagic)) != 0 || (head.nVersion != kFirstVersion && head.nVersion != kVersion))
         return false;
-    CStkHisData bars(head.nCount, head.nPeriod);
-    if (head.nCount > 0) {
-        if (bars.GetCount() != head.nCount)
+    const size_t barsAt = BarsOffset(head.nVersion);
+    if (bytes.size() < barsAt)
+        return false;
+    tagPATTERN_FILE_TAIL tail{{kDefaultMatchDegree, 0.0f, 0.0f}, 0};
+    if (head.nVersion == kFirstVersion)
+        std::memcpy(&tail.nCount, bytes.data() + sizeof(head), sizeof(tail.nCount));
+    else
+        std::memcpy(&tail, bytes.data() + sizeof(head), sizeof(tail));
+    if (tail.nCount < 0 || tail.nCount > kMaxBars || bytes.size() != barsAt + sizeof(tagHISDATA) * static_cast<size_t>(tail.nCount))
+        return false;
+    CStkHisData bars(tail.nCount, head.nPeriod);
+    if (tail.nCount > 0) {
+        if (bars.GetCount() != tail.nCount)
             return false;
-        std::memcpy(bars.GetData(), bytes.data() + sizeof(head), sizeof(tagHISDATA) * static_cast<size_t>(head.nCount));
+        std::memcpy(bars.GetData(), bytes.data() + barsAt, sizeof(tagHISDATA) * static_cast<size_t>(tail.nCount));
     }
     m_nKind = head.nKind;
     m_tFrom = head.tFrom;
@@ -144,5 +178,6 @@ bool CPattern::Load(const std::string& path)
     m_strName = ReadCp950Field(head.szName);
     m_bars.CopyFrom(&bars);
     m_bars.SetKind(head.nPeriod);
+    std::copy(std::begin(tail.fValues), std::end(tail.fValues), m_fValues);
     return true;
 }

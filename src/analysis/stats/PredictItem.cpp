@@ -8,6 +8,8 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 
+IMPLEMENT_SERIAL(CPredictItem, CBaseObject, 1)
+
 namespace {
 
 // Rises are red and falls green on these markets.

@@ -1,15 +1,18 @@
 // CPredictItem: a price forecast after the last bar: how many days it reaches, the upper and
 // lower targets in per cent over the last close, the width of the band drawn around each target
-// (per cent) and how many points mark the targets. A plain value the chart copies. It paints its
+// (per cent) and how many points mark the targets. A value the chart copies. It paints its
 // band into the rectangle the chart gives it, whose top is the upper target plus half the width
 // and whose bottom the lower target less half the width.
 #pragma once
 
+#include "foundation/BaseObject.h"
 #include "platform/base/Rect.h"
 
 class CDC;
 
-class CPredictItem {
+class CPredictItem : public CBaseObject {
+    DECLARE_SERIAL(CPredictItem)
+
 public:
     static constexpr int kMaxDays = 250;
     static constexpr int kMaxPoints = 100;

@@ -1,8 +1,11 @@
 #include "analysis/stats/RangeStatDlg.h"
 
+#include <utility>
+
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "res/StatsDialogRes.h"
 
@@ -13,7 +16,22 @@ constexpr int kDefaultDecimals = 2;
 
 }  // namespace
 
-CRangeStatDlg::CRangeStatDlg(CWnd* pParentWnd) : CDialog(IDD_RANGE_STAT, pParentWnd) {}
+BEGIN_MESSAGE_MAP(CRangeStatDlg, CDialog)
+    ON_BN_CLICKED(IDC_RANGE_STAT_TEMPLATE, OnMakeTemplate)
+END_MESSAGE_MAP()
+
+CRangeStatDlg::CRangeStatDlg(CWnd* pParentWnd) : CDialog(IDD_RANGE_STAT, pParentWnd), m_pChartView(pParentWnd) {}
+
+CRangeStatDlg::TemplateHandler& CRangeStatDlg::Handler()
+{
+    static TemplateHandler handler;
+    return handler;
+}
+
+CRangeStatDlg::TemplateHandler CRangeStatDlg::SetTemplateHandler(TemplateHandler handler)
+{
+    return std::exchange(Handler(), std::move(handler));
+}
 
 void CRangeStatDlg::SetBars(const StkHandle& stk, const CStkHisData& bars, int first, int last)
 {
@@ -22,6 +40,9 @@ void CRangeStatDlg::SetBars(const StkHandle& stk, const CStkHisData& bars, int f
     m_nFirst = first;
     m_nLast = last;
     m_stat.Calc(bars, first, last);
+    m_rangeBars.CopyFrom(nullptr);
+    if (first >= 0 && first <= last && last < bars.GetCount())
+        m_rangeBars.CopyFrom(&bars, first, last);
     m_tFrom = m_stat.m_tFirst;
     m_tTo = m_stat.m_tLast;
 }
@@ -30,6 +51,7 @@ void CRangeStatDlg::SetTicks(const StkHandle& stk, const CStkHisData& ticks, tim
 {
     m_stock = stk;
     m_bIntraday = true;
+    m_rangeBars.CopyFrom(nullptr);
     m_tFrom = from;
     m_tTo = to;
     m_stat.CalcTimes(ticks, from, to);
@@ -58,5 +80,17 @@ BOOL CRangeStatDlg::OnInitDialog()
         m_list.SetItemText(row, 1, value.c_str());
         ++row;
     }
+    if (CWnd* button = GetDlgItem(IDC_RANGE_STAT_TEMPLATE))
+        button->EnableWindow(Handler() && m_stock && m_rangeBars.GetCount() > 0);
     return TRUE;
+}
+
+void CRangeStatDlg::OnMakeTemplate()
+{
+    if (!Handler() || !m_stock || m_rangeBars.GetCount() == 0)
+        return;
+    // The handler may post to the frame and show a window: take a copy of it first.
+    const TemplateHandler handler = Handler();
+    handler(m_pChartView, m_stock, m_rangeBars, m_rangeBars[0].time, m_rangeBars[m_rangeBars.GetCount() - 1].time);
+    EndDialog(IDOK);
 }

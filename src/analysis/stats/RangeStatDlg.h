@@ -1,18 +1,27 @@
 // CRangeStatDlg: "區間統計", the statistics of a chart's selected stretch: of its bars between two
-// bar indices, or in intraday mode of the day's ticks between two times. Modal; it only shows.
-// User-interface thread only.
+// bar indices, or in intraday mode of the day's ticks between two times. Modal. Its button hands
+// a stretch of bars to the similarity search as a new template (through the handler the search
+// installs, as it lies above this folder) and closes. User-interface thread only.
 #pragma once
 
+#include <functional>
+
 #include "BaseObject/StkArray.h"
+#include "BaseObject/StkHisData.h"
 #include "analysis/stats/RangeStat.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 
-class CStkHisData;
-
 class CRangeStatDlg : public CDialog {
 public:
+    // The parent is the chart view the stretch is of.
     explicit CRangeStatDlg(CWnd* pParentWnd);
+
+    // Takes the chart view, the security, a copy of the stretch's bars and their first and last
+    // times. Returns the previous one; an empty one leaves the button disabled.
+    using TemplateHandler = std::function<void(CWnd* pChartView, const StkHandle& stk, const CStkHisData& bars,
+                                               time32_t tFirst, time32_t tLast)>;
+    static TemplateHandler SetTemplateHandler(TemplateHandler handler);
 
     // Bars first..last of the security's chart.
     void SetBars(const StkHandle& stk, const CStkHisData& bars, int first, int last);
@@ -31,8 +40,14 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnMakeTemplate();
+    DECLARE_MESSAGE_MAP()
 
 private:
+    static TemplateHandler& Handler();
+
+    CWnd* m_pChartView = nullptr;
+    CStkHisData m_rangeBars;  // of bars first..last; none in intraday mode
     StkHandle m_stock;
     bool m_bIntraday = false;
     int m_nFirst = 0;

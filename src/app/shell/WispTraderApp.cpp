@@ -31,7 +31,6 @@
 #include "app/shell/TipDlg.h"
 #include "app/shell/ShellShortcut.h"
 #include "app/shell/WorkspaceOptions.h"
-#include "alerts/Alert.h"
 #include "drawing/StkDrawObjects.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaTree.h"
@@ -342,8 +341,6 @@ bool CWispTraderApp::InstallStoreLinks()
         m_pWindows->BroadcastReload(false, notice.pStk ? notice.pStk->weak_from_this().lock() : StkHandle());
         m_pWindows->BroadcastListReload();
     });
-    // The alert set the drawn trend lines join.
-    m_pAlerts = std::make_unique<CInstalledObject<CAlert>>();
     return true;
 }
 
@@ -537,7 +534,6 @@ int CWispTraderApp::ExitInstance()
     m_pSplash.reset();
     m_pDoc.reset();
     m_pDrawings.reset();
-    m_pAlerts.reset();
     if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();
     CFncDataLink::Uninstall();
     CFncEditDlg::SetFormulaChangeHook({});

@@ -34,7 +34,6 @@ class CRegistryStore;
 class CSharedImageLists;
 class CSplashWnd;
 class CStkDoc;
-class CAlert;
 class CStkDrawObjects;
 class CWorkspaceOptions;
 
@@ -142,7 +141,6 @@ private:
     std::unique_ptr<CExitSignalWnd> m_pExitSignal;  // from the first step to the end of the exit
     std::unique_ptr<CStkDoc> m_pDoc;
     std::unique_ptr<CSplashWnd> m_pSplash;  // from the password check to shortly after the frame shows
-    std::unique_ptr<CInstalledObject<CAlert>> m_pAlerts;  // the alert set the drawn trend lines join
     std::unique_ptr<CInstalledObject<CStkDrawObjects>> m_pDrawings;  // the program's drawing store
     tagDOC_TEMPLATES m_templates;  // owned by the application, as every template
     std::unique_ptr<CDocWindows> m_pWindows;

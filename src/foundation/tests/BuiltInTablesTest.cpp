@@ -101,7 +101,7 @@ TEST(OptionListLayouts, ThreeListsOfEightColumns)
     };
     for (int list = 0; list < kOptionListCount; ++list)
         for (int column = 0; column < kOptionListColumns; ++column) {
-            EXPECT_EQ(kOptionListLayouts[list][column].nKind, kinds[list][column]) << list << "," << column;
+            EXPECT_EQ(kOptionListLayouts[list][column].nId, kinds[list][column]) << list << "," << column;
             EXPECT_EQ(kOptionListLayouts[list][column].nWidth, 66) << list << "," << column;
         }
 }

@@ -278,6 +278,12 @@ bool CFile::Exists(std::string_view path)
     return ::stat(MapPath(path).c_str(), &st) == 0;
 }
 
+bool CFile::IsWritableByOthers(std::string_view path)
+{
+    struct stat st;
+    return ::stat(MapPath(path).c_str(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 bool CFile::ReadAll(std::string_view path, std::string& bytes, ULONGLONG maxBytes)
 {
     CFile file;

@@ -84,6 +84,8 @@ public:
     static bool Remove(std::string_view path);
     // True when the path names an existing file or folder.
     static bool Exists(std::string_view path);
+    // True when the file exists and its group or other users may write it.
+    static bool IsWritableByOthers(std::string_view path);
     // The whole file; false when it cannot be opened or read, or is larger than maxBytes.
     static bool ReadAll(std::string_view path, std::string& bytes, ULONGLONG maxBytes);
 

@@ -58,6 +58,12 @@ CTrustData::~CTrustData()
     ReleaseOrderLinks();
 }
 
+const CVarietyInfo* CTrustData::FindInstalledContract(const std::string& quoteLabel)
+{
+    const CTrustData* data = CProgramObject<CTrustData>::Get();
+    return data != nullptr ? data->FindContractByQuoteLabel(quoteLabel) : nullptr;
+}
+
 CTrustAccount* CTrustData::GetAccount(int nSlot) const
 {
     if (nSlot < 0 || nSlot >= kAccountCount)
@@ -72,9 +78,7 @@ void CTrustData::OnVarieties(CAdvMarkupMSXML& answer)
         return;
     if (answer.IntoTable()) {
         do {
-            const CVarietyInfo contract = ReadVariety(answer);
-            CVarietyInfo::InsertByQuoteLabel(m_contracts, contract);
-            m_labelMap[contract.Label] = contract.wispLabel;
+            AddContract(ReadVariety(answer));
         } while (answer.NextItem());
     }
     if (CTCManager* manager = CProgramObject<CTCManager>::Get())
@@ -104,6 +108,12 @@ void CTrustData::LoadVarieties()
         return;
     for (CVarietyInfo& contract : m_contracts)
         contract.Touji = WithFallbackTouji(contract.Touji, contract.Label);
+}
+
+void CTrustData::AddContract(const CVarietyInfo& contract)
+{
+    CVarietyInfo::InsertByQuoteLabel(m_contracts, contract);
+    m_labelMap[contract.Label] = contract.wispLabel;
 }
 
 const CVarietyInfo* CTrustData::FindContractByQuoteLabel(const std::string& quoteLabel) const

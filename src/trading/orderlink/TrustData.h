@@ -31,6 +31,10 @@ public:
     CTrustData(const CTrustData&) = delete;
     CTrustData& operator=(const CTrustData&) = delete;
 
+    // The contract of the quote label in the program's trading data, or null (also while none
+    // is installed).
+    static const CVarietyInfo* FindInstalledContract(const std::string& quoteLabel);
+
     // The account of slot 0..2, null for another slot.
     CTrustAccount* GetAccount(int nSlot) const;
 
@@ -38,6 +42,9 @@ public:
     // has seen) and stores it in tc.db.
     void OnVarieties(CAdvMarkupMSXML& answer);
     void LoadVarieties();
+    // Files the contract at its place by quote label, before those of an equal label, and maps
+    // its broker code to that label.
+    void AddContract(const CVarietyInfo& contract);
 
     // Of equal quote labels, the contract filed last.
     const CVarietyInfo* FindContractByQuoteLabel(const std::string& quoteLabel) const;

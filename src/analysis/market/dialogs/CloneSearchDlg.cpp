@@ -97,6 +97,10 @@ std::string SimilarityText(float value)
     return text;
 }
 
+// What a template made from the range statistics is called until the user names it.
+constexpr const char* kNewTemplateName = "新形態";
+constexpr const char* kNewTemplateDesc = "形態類別";
+
 SYSTEMTIME DayOf(int year, int month, int day)
 {
     SYSTEMTIME st{};
@@ -142,6 +146,28 @@ void CCloneSearchDlg::ReleaseInstance()
     if (Instance())
         Instance()->DestroyModeless();
     Instance().reset();
+}
+
+void CCloneSearchDlg::TakeRangeTemplate(CWnd* pChartView, const StkHandle& stk, const CStkHisData& bars,
+                                        time32_t tFirst, time32_t tLast)
+{
+    CWnd* main = AfxGetMainWnd();
+    if (!main)
+        return;
+    std::unique_ptr<CCloneSearchDlg>& instance = Instance();
+    if (!instance)
+        instance = std::make_unique<CCloneSearchDlg>(main);
+    instance->Reset();
+    auto item = std::make_unique<CCloneItem>();
+    item->m_strName = kNewTemplateName;
+    item->m_strDesc = kNewTemplateDesc;
+    item->m_tStart = tFirst;
+    item->m_tEnd = tLast;
+    item->m_spStk = stk;
+    item->SetBars(&bars);
+    instance->SetTemplate(item.release(), TRUE);
+    instance->SetChartView(dynamic_cast<CStkChartView*>(pChartView));
+    main->PostMessage(WM_COMMAND, ID_CLONE_SEARCH, 0);
 }
 
 CCloneSearch* CCloneSearchDlg::Templates()

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/StkArray.h"
 #include "analysis/market/CloneValue.h"
+#include "platform/base/Clock.h"
 #include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/ProgressCtrl.h"
@@ -31,6 +33,11 @@ public:
     static CCloneSearchDlg* Open(CWnd* pOwner);
     static CCloneSearchDlg* GetInstance();
     static void ReleaseInstance();
+    // The range statistics' button: the stretch becomes a new template "新形態" of the program's
+    // dialog (made, without its window, when missing), the chart view the dialog's, and the frame
+    // is asked to show the dialog (command 33094). Nothing without a main frame.
+    static void TakeRangeTemplate(CWnd* pChartView, const StkHandle& stk, const CStkHisData& bars, time32_t tFirst,
+                                  time32_t tLast);
 
     // The template shown; a new one (bNew) belongs to the dialog until it is saved, another is
     // shown or the window closes.

@@ -43,9 +43,12 @@
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "foundation/WholeFile.h"
+#include "screening/backtest/TradeTestDB.h"
 #include "history/TickWriter.h"
 #include "options/OptionsData.h"
 #include "options/dialogs/OptionChainCalc.h"
+#include "options/dialogs/OptionsMMPView.h"
+#include "BaseObject/StkData.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
@@ -60,6 +63,7 @@
 #include "platform/ui/WindowGrab.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
+#include "res/OptionBoardRes.h"
 #include "res/SettingsDialogRes.h"
 #include "screening/ConditionTree.h"
 #include "settings/ColorFontSchemes.h"
@@ -317,6 +321,60 @@ TEST_F(WispTraderAppTest, TheDemoOptionChainIsPricedAsTheDriversQuotesCome)
     EXPECT_EQ(CProgramObject<COptionChainCalc>::Get(), nullptr) << "its exit drops it";
 }
 
+// The price pane over the running program's chain: a row per strike of the month shown, the
+// traded contracts' prices, every contract's theoretical price, the underlying in its fields.
+TEST_F(WispTraderAppTest, ThePricePaneShowsTheDemoChain)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(Start());
+    COptionsData& options = *CProgramObject<COptionsData>::Get();
+    ASSERT_TRUE(PumpUntil([&] {
+        const COptionChainCalc* chain = CProgramObject<COptionChainCalc>::Get();
+        if (!chain || options.GetSeries().size() != 2) return false;
+        for (const StkHandle& stk : options.GetContracts())
+            if (!chain->GetCellValue(*stk, OPTION_CELL_VALUE) || stk->GetReport().fLast <= 0) return false;
+        return true;
+    }));
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "board", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1100, 480), nullptr, 0));
+    COptionsMMPView pane;
+    ASSERT_TRUE(pane.CreatePane(CRect(0, 0, 1100, 480), &host, 1800));
+    pane.SetChain(&options, CProgramObject<COptionChainCalc>::Get(),
+                  [](const std::string& label) { return GetStkData()->FindStkById(label); });
+    pane.SetProduct("TXO");
+    host.ShowWindow(SW_SHOW);
+    std::string underlying;
+    for (const tagOPTION_PRODUCT_RATES& rates : *options.GetProductRates())
+        if (rates.strProduct == "TXO") underlying = rates.strUnderlying;
+    ASSERT_FALSE(underlying.empty());
+    EXPECT_EQ(pane.GetUnderlyingLabel(3), underlying) << "no board list read yet: the fourth instrument only";
+    EXPECT_FALSE(pane.GetFieldText(3, 1).empty()) << "its last price";
+    EXPECT_EQ(pane.GetChart(3).GetStk(), GetStkData()->FindStkById(underlying)) << "and its chart";
+    for (int list : {0, 1}) {
+        pane.SendMessage(WM_COMMAND, ID_OPTION_LIST_FIRST + static_cast<UINT>(list), 0);
+        COptionListCtrl& ctrl = pane.GetList(list);
+        ASSERT_EQ(ctrl.GetSheetsWnd()->GetTabCount(), 2) << "one tab a month";
+        const COptionSeries* series = ctrl.GetSeries();
+        ASSERT_NE(series, nullptr);
+        ASSERT_EQ(ctrl.GetItemCount(), static_cast<int>(series->GetStrikes().size()));
+        const int strike = 7, last = 6, put = 8;  // ... 成交價 | 履約價 | 成交價 ...
+        for (int row = 0; row < ctrl.GetItemCount(); ++row) {
+            EXPECT_EQ(ctrl.GetCellText(row, strike), std::to_string(series->GetStrikes()[static_cast<size_t>(row)].nStrike));
+            EXPECT_FALSE(ctrl.GetCellText(row, last).empty()) << list << " " << row;
+            EXPECT_FALSE(ctrl.GetCellText(row, put).empty()) << list << " " << row;
+        }
+    }
+    EXPECT_FALSE(pane.GetList(1).GetCellText(0, 4).empty()) << "理論價";
+    pane.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const char* keep = std::getenv("LWSHELL_KEEP_GRABS");
+    EXPECT_FALSE(CWindowGrab::SavePng(pane, keep ? "." : m_dir.Path(), "option-chain").empty());
+    host.DestroyWindow();
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+}
+
 TEST_F(WispTraderAppTest, TheDemoOptionsMarketIsThereAgainAfterARestart)
 {
     MakeDemo();
@@ -404,22 +462,25 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "formulas: library", "market store",
                                          "application: store links", "user stores: patterns",
                                          "user stores: conditions", "tests: screening",
-                                        "user stores: fees",
+                                        "user stores: fees", "user stores: alerts",
                                          "user stores: drawings", "user stores: radar hits",
                                          "similarity search: templates", "user stores: option rates",
                                          "application: image lists", "keyboard wizard: rows",
                                          "application: main frame", "options: chain values", "options: contract totals",
+                                         "alerts: save at the close",
                                          "market store: ex-rights and finance", "conditional orders", "order links",
-                                        "application: document", "application: the status window's openers",
+                                        "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "window layouts", "application: update files", "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
     ASSERT_NE(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_NE(CProgramObject<CTradeTestDB>::Get(), nullptr);
     EXPECT_TRUE(Exists(Path("DATA/tc.db")));
     EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
     EXPECT_EQ(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CTradeTestDB>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CTradeCommandTable>::Get(), nullptr);
     EXPECT_EQ(joiners.m_log, (std::vector<std::string>{"start tests: screening", "start tests: account book",
                                                        "start tests: news", "close tests: news",

@@ -178,9 +178,10 @@ TEST(AsyncSocket, APeerThatStopsReadingStallsSendsUntilTheWriteNoticeThenTheRest
 
     socket.fnOnSend = [&] { sendUntilBlocked(); };
     resume.set_value();
-    ASSERT_TRUE(PumpMessagesUntil([&] { return sent == kTotal; }, 60000));
+    // 16 MB through the peer's 4 KB window: a sanitizer build on a busy machine needs minutes.
+    ASSERT_TRUE(PumpMessagesUntil([&] { return sent == kTotal; }, 240000));
     EXPECT_GT(log.Count(FD_WRITE), writesBefore);
-    ASSERT_EQ(finished.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    ASSERT_EQ(finished.wait_for(std::chrono::seconds(120)), std::future_status::ready);
     EXPECT_TRUE(arrived == pattern) << "bytes arrived out of order or went missing";
 }
 

@@ -11,15 +11,18 @@
 #include "analysis/market/CloneSearch.h"
 #include "analysis/market/dialogs/CloneSearchDlg.h"
 #include "analysis/market/tests/CloneTestSupport.h"
+#include "analysis/stats/RangeStatDlg.h"
 #include "app/WindowRegistry.h"
 #include "app/tests/FakeWindowOpeners.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkType.h"
 #include "chart/StkMainChart.h"
+#include "chartview/ChartViewMessages.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/DateTimeDefs.h"
 #include "res/CloneSearchRes.h"
+#include "res/StatsDialogRes.h"
 #include "settings/SystemOptions.h"
 
 using namespace clonetest;
@@ -54,11 +57,23 @@ private:
     CMDIFrameWnd& m_main;
 };
 
+// A main frame that counts the similarity search's command reaching it.
+class CCountingFrame : public CMDIFrameWnd {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == ID_CLONE_SEARCH)
+            ++cloneSearches;
+        return CMDIFrameWnd::OnCommand(wParam, lParam);
+    }
+    int cloneSearches = 0;
+};
+
 class CloneSearchDlgTest : public CCloneTest {
 protected:
     CloneSearchDlgTest()
     {
-        m_main = new CMDIFrameWnd;
+        m_main = new CCountingFrame;
         m_main->Create(nullptr, "Lanwisp", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 700));
         m_app.m_pMainWnd = m_main;
         m_openers = std::make_unique<CChartOpeners>(*m_main);
@@ -139,7 +154,7 @@ protected:
 
     CViewTestWorld m_world;
     CViewTestApp m_app;
-    CMDIFrameWnd* m_main = nullptr;
+    CCountingFrame* m_main = nullptr;
     std::unique_ptr<CChartOpeners> m_openers;
     CInstalledObject<CCloneSearch> m_templates;
     std::unique_ptr<CCloneSearchDlg> m_dlg;
@@ -284,6 +299,49 @@ TEST_F(CloneSearchDlgTest, TheFramesCommandOpensTheOneDialog)
     EXPECT_EQ(CCloneSearchDlg::GetInstance(), dlg);
     command->release();
     EXPECT_EQ(CCloneSearchDlg::GetInstance(), nullptr);
+}
+
+TEST_F(CloneSearchDlgTest, TheRangeStatisticsButtonMakesANewTemplateOfTheRange)
+{
+    m_templates->LoadAll();
+    m_openers->OpenChartWindow({.pStk = m_a, .nPeriod = PERIOD_DAY});
+    CStkChartView& view = *m_openers->views.at(0);
+    const CStkHisData& bars = *view.m_pHisData;
+    ASSERT_EQ(bars.GetCount(), 40);
+    view.m_nRangeFirst = 10;
+    view.m_nRangeLast = 29;
+    bool enabled = false;
+    CDialog::SetModalHook([&](CDialog& d) {
+        enabled = d.GetDlgItem(IDC_RANGE_STAT_TEMPLATE)->IsWindowEnabled() != FALSE;
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RANGE_STAT_TEMPLATE, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(d.GetDlgItem(IDC_RANGE_STAT_TEMPLATE)->GetSafeHwnd()));
+    });
+    view.SendMessage(WM_COMMAND, ID_RANGE_STATISTICS, 0);
+    CDialog::SetModalHook({});
+    PumpUiEvents();
+
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(m_main->cloneSearches, 1);
+    CCloneSearchDlg* dlg = CCloneSearchDlg::GetInstance();
+    ASSERT_NE(dlg, nullptr);
+    CCloneItem* item = dlg->GetTemplate();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_strName, "新形態");
+    EXPECT_EQ(item->m_strDesc, "形態類別");
+    EXPECT_EQ(item->m_spStk, m_a);
+    EXPECT_EQ(item->m_tStart, bars[10].time);
+    EXPECT_EQ(item->m_tEnd, bars[29].time);
+    ASSERT_EQ(item->GetBarCount(), 20);
+    EXPECT_EQ((*item->GetBars())[0].fClose, bars[10].fClose);
+    EXPECT_EQ(dlg->GetChartView(), &view);
+    EXPECT_EQ(m_templates->GetSize(), 0) << "the template is the dialog's until saved";
+
+    CWindowRegistry::FindRunnableCommand(ID_CLONE_SEARCH)->run(*m_main);
+    ASSERT_TRUE(dlg->IsWindowVisible());
+    EXPECT_EQ(dlg->GetDlgItem(IDC_CLONE_TPL_NAME)->GetWindowText(), "新形態");
+    EXPECT_EQ(dlg->GetDlgItem(IDC_CLONE_CODE)->GetWindowText(), "2330");
+    EXPECT_TRUE(Messages().empty()) << "no word of a missing template";
+    CCloneSearchDlg::ReleaseInstance();
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "res/StatsDialogRes.h"
 #include "formulas/FmlManageDlg.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaCompile.h"
@@ -466,6 +467,40 @@ TEST_F(ProgramWalk, TheTestMailAndAFormulaMailReachTheMailServer)
 
 // 形態分析 in the running program: a template made from a security's last bars is saved, the
 // market's securities are compared with it, the formulas read it, and a second start has it.
+TEST_F(ProgramWalk, TheRangeStatisticsOfAChartMakeATemplateInTheSimilaritySearch)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    const StkHandle stk = RowStk(2);
+    ClickRow(2, true);
+    ASSERT_TRUE(PumpUntil([&] {
+        const CStkChartView* chart = ChartOf(stk);
+        return chart && chart->GetViewBars() && chart->GetViewBars()->GetCount() > 20;
+    }));
+    CStkChartView* chart = ChartOf(stk);
+    const int count = chart->GetViewBars()->GetCount();
+    chart->m_nRangeFirst = count - 15;
+    chart->m_nRangeLast = count - 6;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (CWnd* button = dialog.GetDlgItem(IDC_RANGE_STAT_TEMPLATE); button && button->IsWindowEnabled())
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RANGE_STAT_TEMPLATE, BN_CLICKED), 0);
+        else
+            dialog.EndDialog(IDOK);
+    });
+    chart->SendMessage(WM_COMMAND, ID_RANGE_STATISTICS, 0);
+    ASSERT_TRUE(PumpUntil([] { return CCloneSearchDlg::GetInstance() && CCloneSearchDlg::GetInstance()->IsWindowVisible(); }));
+    CDialog::SetModalHook({});
+    const CCloneItem* item = CCloneSearchDlg::GetInstance()->GetTemplate();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_strName, "新形態");
+    EXPECT_EQ(item->m_spStk, stk);
+    EXPECT_EQ(item->GetBarCount(), 10);
+    EXPECT_EQ(CCloneSearchDlg::GetInstance()->GetChartView(), chart);
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
 TEST_F(ProgramWalk, ASavedPatternTemplateServesTheSearchAndTheFormulasAndComesBack)
 {
     MakeDemo();

@@ -1,0 +1,3 @@
+#include "alerts/AlertIntraDay.h"
+
+IMPLEMENT_SERIAL(CAlertIntraDay, CBaseArray, 1)

@@ -1,0 +1,3 @@
+#include "alerts/AlertIntraDayItem.h"
+
+IMPLEMENT_SERIAL(CAlertIntraDayItem, CBaseObject, 1)

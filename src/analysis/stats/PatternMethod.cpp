@@ -1,0 +1,3 @@
+#include "analysis/stats/PatternMethod.h"
+
+IMPLEMENT_SERIAL(CPatternMethod, CBaseObject, 1)

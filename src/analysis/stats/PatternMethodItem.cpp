@@ -1,0 +1,3 @@
+#include "analysis/stats/PatternMethodItem.h"
+
+IMPLEMENT_SERIAL(CPatternMethodItem, CBaseObject, 1)

@@ -1,0 +1,3 @@
+#include "analysis/stats/SpotAna.h"
+
+IMPLEMENT_SERIAL(CSpotAna, CBaseObject, 1)
