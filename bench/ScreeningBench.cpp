@@ -1,6 +1,6 @@
 // A whole market screened: 2,000 securities of 2,500 day bars, "MA(C,5) crosses above MA(C,20)"
-// in range mode (every bar of the history tested) and in quick mode (the last bar), on 1, 2, 4
-// and 8 threads (RunExplWork), beside the anchor BM_RunnerOnly: the same formula run straight
+// in range mode (every bar of the history tested) and in quick mode (the last bar; also with the
+// formula's calculation length set to 60 bars), on 1, 2, 4 and 8 threads (RunExplWork), beside the anchor BM_RunnerOnly: the same formula run straight
 // on one runner over the same bars, security by security, interleaved in the same run. Both
 // take the bars through the same synthetic provider. Goals: 1 thread at most 1.2 times the
 // anchor; 8 threads under 1 s and at most 0.2 times it. Options: --stocks=N --bars=N.
@@ -73,7 +73,7 @@ void RunnerOnly(tagSetup& s, CFncRunner& runner, std::vector<float>& values)
     benchmark::DoNotOptimize(values.data());
 }
 
-// Args: threads, mode (0 range, 1 quick).
+// Args: threads, mode (0 range; 1 quick; 2 quick, the formula computing its last 60 bars).
 void BM_Screening(benchmark::State& state)
 {
     tagSetup& s = Setup();
@@ -84,6 +84,7 @@ void BM_Screening(benchmark::State& state)
     condition.SetFormula(s.formula, 8);
     engine.SetCondition(condition);
     engine.m_nRangeMode = state.range(1) == 0 ? 1 : 0;
+    s.formula->m_nCalcBars = state.range(1) == 2 ? 60 : 0;
     engine.m_nQuickMode = 1;
     engine.m_nIncludeIdle = 1;
     engine.m_tStart = s.tFirst;
@@ -107,13 +108,14 @@ void BM_Screening(benchmark::State& state)
         },
         [&] { RunnerOnly(s, anchor, values); }, [] {}, [] {});
     state.counters["selected"] = static_cast<double>(selected);
+    s.formula->m_nCalcBars = 0;
 }
 
 }  // namespace
 
 BENCHMARK(BM_Screening)
     ->ArgNames({"threads", "quick"})
-    ->ArgsProduct({{1, 2, 4, 8}, {0, 1}})
+    ->ArgsProduct({{1, 2, 4, 8}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(1.0);

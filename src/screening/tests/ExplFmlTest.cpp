@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "ExplFixtures.h"
+#include "analysis/stats/Pattern.h"
+#include "formulas/CandlesForm.h"
 #include "formulas/Exploration.h"
+#include "formulas/Indicator.h"
+#include "formulas/TradeSystem.h"
 #include "screening/ConditionGroup.h"
 #include "screening/ConditionParam.h"
 
@@ -65,6 +69,60 @@ protected:
     CMarksRunner m_runner;
     CExplFml m_engine;
 };
+
+TEST_F(ExplFmlTest, EveryConditionKindMarksItsBars)
+{
+    const auto indicator = MakeFormula<CIndicator>("線", {"L"}, {});
+    const auto trading = MakeFormula<CTradeSystem>("系統", {"ENTERLONG"}, {});
+    const auto candles = MakeFormula<CCandlesForm>("K線", {""}, {});
+    for (CFormula* f : std::initializer_list<CFormula*>{indicator.get(), trading.get(), candles.get()})
+        m_runner.m_marks[{m_stk.get(), f}] = {1, 4};
+    for (int i = 0; i < 8; ++i)
+        (*m_bars)[i].fClose = i % 2 ? 105.0f : 100.0f;  // a zigzag the pattern below recurs in
+    CPattern pattern;
+    pattern.TakeRange(m_stk, *m_bars, 0, 2);
+    SetFinance(0, 20);
+    const struct {
+        const char* name;
+        CFormula* formula;
+        int kind;
+        std::vector<int> hits;
+        int selected;
+    } cases[] = {
+        {"indicator line above 0.5", indicator.get(), COND_INDICATOR, {1, 4}, 1},
+        {"screening output", nullptr, COND_EXPLORATION, {1, 4}, 1},
+        {"any trading signal", trading.get(), COND_TRADESYSTEM, {1, 4}, 1},
+        {"candle pattern", candles.get(), COND_CANDLESFORM, {1, 4}, 1},
+        {"financial item", nullptr, COND_FINANCE, {}, 1},
+        {"K-line pattern", nullptr, COND_PATTERN, {2, 4, 6}, 1},
+        {"combined condition named inside", nullptr, COND_COMBINED, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCondition* condition = nullptr;
+        switch (c.kind) {
+        case COND_EXPLORATION: condition = Signal({1, 4}); break;
+        case COND_FINANCE: condition = Finance(0, CMP_ABOVE, 10); break;
+        case COND_PATTERN: condition = new CCondition; condition->SetPattern(&pattern); break;
+        case COND_COMBINED: condition = new CCondition; condition->m_nKind = COND_COMBINED; break;
+        default:
+            condition = new CCondition;
+            condition->SetFormula(c.formula, 8);
+            condition->m_CondParam.m_nCompare = c.kind == COND_INDICATOR ? CMP_ABOVE : CMP_NONE;
+            condition->m_CondParam.m_fFirst = 0.5f;
+        }
+        CCombineCondition combined;
+        combined.AddCondition(condition, 0);
+        Set(combined);
+        EXPECT_EQ(m_engine.RunStock(), c.selected);
+        EXPECT_EQ(HitBars(), c.hits);
+        if (c.kind == COND_PATTERN) {  // the result: the degree at the last bar, and its time
+            EXPECT_EQ(m_engine.m_nHitTime, m_bars->Last().time);
+            EXPECT_LT(m_engine.m_fHitValue, CPattern::kDefaultMatchDegree);
+            EXPECT_EQ(m_engine.m_nHitExtra, 3);
+        }
+    }
+}
 
 TEST_F(ExplFmlTest, FinancialConditionsAloneSelectWithoutHits)
 {

@@ -127,6 +127,24 @@ TEST_F(ExplWorkerTest, EightThreadsGiveTheListOfOne)
     EXPECT_FALSE(BatchCalcRunning().load());
 }
 
+TEST_F(ExplWorkerTest, QuickModeComputesOnlyTheFormulasCalculationBars)
+{
+    CFormula* tail = Compile("尾段", "X: DATACOUNT = 20 AND C > 120;");
+    const struct {
+        int calcBars;
+        int quick;
+        size_t selected;
+    } cases[] = {{20, 1, 67}, {0, 1, 0}, {20, 0, 0}};
+    for (const auto& c : cases) {
+        tail->m_nCalcBars = static_cast<WORD>(c.calcBars);
+        CExplFml engine;
+        Prepare(engine, tail);
+        engine.m_nQuickMode = c.quick;
+        EXPECT_EQ(RunExplWork(engine, Work(engine, 2)), kWorkDone);
+        EXPECT_EQ(engine.m_results.size(), c.selected) << c.calcBars << " " << c.quick;
+    }
+}
+
 TEST_F(ExplWorkerTest, AHeldGatePausesEveryThread)
 {
     CFormula* high = Compile("收高", "X: C > 120;");
