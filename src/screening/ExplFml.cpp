@@ -30,7 +30,9 @@ int FindAtOrAfter(const CStkHisData& bars, time32_t t)
 
 }  // namespace
 
-CExplFml::CExplFml() : m_periods(GetCustomPeriods()), m_marks(kInitialMarks, 0) {}
+// The marks grow with the longest history an engine meets; an engine per thread of a run
+// allocates no more than its bars need.
+CExplFml::CExplFml() : m_periods(GetCustomPeriods()) {}
 
 void CExplFml::CopySettings(const CExplFml& other)
 {
@@ -192,6 +194,9 @@ bool CExplFml::EvalBarCondition(const CCondition& condition, const CConditionGro
     const bool needsBars = condition.m_nKind == COND_PATTERN || m_pRunner->ReadsBars(*condition.m_pFormula);
     if (!BindBars(condition, needsBars, range))
         return false;
+    const size_t room = range.bHasBars ? static_cast<size_t>(m_pHisData->GetCount()) : 1;
+    if (m_marks.size() < room)
+        m_marks.resize(room, 0);
     std::fill(m_marks.begin() + range.nStart, m_marks.begin() + range.nEnd + 1, 0);
     if (condition.m_nKind == COND_PATTERN)
         RunPattern(condition, range);
@@ -218,12 +223,10 @@ bool CExplFml::BindBars(const CCondition& condition, bool bNeedsBars, tagCOND_RA
     }
     if (!m_pHisData || m_pHisData->IsEmpty())
         return false;
-    range.nEnd = m_pHisData->FindTime(EndTime(), TRUE, FALSE);
+    range.nEnd = FindEnd(*m_pHisData, EndTime());
     if (range.nEnd < 0 || (m_nRangeMode && m_tStart > m_pHisData->Last().time))
         return false;
-    if (static_cast<int>(m_marks.size()) < m_pHisData->GetCount())
-        m_marks.resize(static_cast<size_t>(m_pHisData->GetCount()), 0);
-    range.nStart = m_nRangeMode ? m_pHisData->FindTime(m_tStart, FALSE, FALSE) : range.nEnd;
+    range.nStart = m_nRangeMode ? FindStart(*m_pHisData, m_tStart) : range.nEnd;
     if (range.nEnd < range.nStart || range.nStart < 0) {
         m_bWindowBad = true;
         range.nStart = range.nEnd;

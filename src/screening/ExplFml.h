@@ -25,9 +25,6 @@ struct tagEXPL_ENTER_ITEM {
 
 class CExplFml : public CExpl {
 public:
-    // Room of the marks before a longer history grows them.
-    static constexpr int kInitialMarks = 500000;
-
     CExplFml();
     // The other's condition, range and switches (not its runner, bars or results): an engine
     // for another thread of the same run.

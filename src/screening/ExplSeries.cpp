@@ -96,7 +96,7 @@ void CExplSeries::MeasureSignals(std::vector<tagEXPL_ENTER_DETAIL>* pDetails)
     }
     if (!bars || bars->IsEmpty())
         return;
-    int lastIdx = bars->FindTime(m_tEnd, TRUE, FALSE);
+    int lastIdx = FindEnd(*bars, m_tEnd);
     if (lastIdx < 0)
         lastIdx = bars->GetCount() - 1;
     const float step = PriceStep(m_spStk ? m_spStk->GetPriceDecimals() : 2);

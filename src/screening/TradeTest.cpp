@@ -10,8 +10,22 @@ void CTradeTest::SetRange()
 {
     if (!m_pHisData)
         return;
-    m_nStartIndex = m_pHisData->FindTime(m_tStart, FALSE, FALSE);
-    m_nEndIndex = m_pHisData->FindTime(m_tEnd, TRUE, FALSE);
+    m_nStartIndex = FindStart(*m_pHisData, m_tStart);
+    m_nEndIndex = FindEnd(*m_pHisData, m_tEnd);
+}
+
+int CTradeTest::FindStart(const CStkHisData& bars, time32_t t)
+{
+    if (!bars.IsEmpty() && t <= bars[0].time)
+        return 0;
+    return bars.FindTime(t, FALSE, FALSE);
+}
+
+int CTradeTest::FindEnd(const CStkHisData& bars, time32_t t)
+{
+    if (!bars.IsEmpty() && t >= bars.Last().time)
+        return bars.GetCount() - 1;
+    return bars.FindTime(t, TRUE, FALSE);
 }
 
 void CTradeTest::BorrowHisData(const CStkHisData* pHisData)

@@ -23,6 +23,10 @@ public:
     // Bars of the caller (borrowed), or loaded ones the engine releases.
     void BorrowHisData(const CStkHisData* pHisData);
     void OwnHisData(std::unique_ptr<CStkHisData> pHisData);
+    // The first bar at or after t, the last bar at or before t (CStkHisData::FindTime, a bar of
+    // t's period included); -1 when none. A time outside the bars needs no calendar.
+    static int FindStart(const CStkHisData& bars, time32_t t);
+    static int FindEnd(const CStkHisData& bars, time32_t t);
     // The index of the bar whose time is exactly t; -1 when none.
     static int FindExactTime(const CStkHisData& bars, time32_t t);
 

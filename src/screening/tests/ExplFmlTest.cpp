@@ -311,3 +311,20 @@ TEST(ExplFml, ConditionsRunShortestPeriodFirst)
 }
 
 }  // namespace
+
+namespace {
+
+// The shortcuts outside the bars give what the bars' calendar gives.
+TEST(TradeTest, RangeIndicesAgreeWithTheBarsCalendar)
+{
+    const auto bars = PricedDayBars(5);
+    const time32_t first = (*bars)[0].time;
+    const time32_t last = bars->Last().time;
+    for (const time32_t t : {first - 3 * 86400, first - 3600, first, (*bars)[2].time - 14 * 3600, (*bars)[2].time + 3600,
+                             last, last + 3600, last + 5 * 86400}) {
+        EXPECT_EQ(CTradeTest::FindStart(*bars, t), bars->FindTime(t, FALSE, FALSE)) << t - first;
+        EXPECT_EQ(CTradeTest::FindEnd(*bars, t), bars->FindTime(t, TRUE, FALSE)) << t - first;
+    }
+}
+
+}  // namespace
