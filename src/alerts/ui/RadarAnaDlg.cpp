@@ -186,7 +186,7 @@ void CRadarAnaDlg::FindLeadingBlocks()
         return ta && RiseOf(a) > RiseOf(b);
     });
     const size_t n = std::min(m_ranked.size(), static_cast<size_t>(std::max(GetOptionInt(EOption::LeadingRisers), 0)));
-    const int firstCategory = store->GetMarketCount() + store->GetExtraTypeCount();
+    const int firstCategory = store->GetFirstCategoryTypeIndex();
     for (size_t i = 0; i < n && m_ranked[i]->GetReport().fLast > 0 && RiseOf(m_ranked[i]) > 0; ++i) {
         for (int t = firstCategory; t < store->GetTypeCount(); ++t) {
             const CStkType* type = store->GetType(t);

@@ -79,6 +79,8 @@ void CRadarDlg::Open()
         if (!CreateModeless(TRUE)) return;
     }
     ShowWindow(SW_RESTORE);
+    // A hidden window has no frame yet: the placement is its size with the frame.
+    MoveWindow(m_nLeft, m_nTop, m_nWidth, m_nHeight);
 }
 
 void CRadarDlg::DoDataExchange(CDataExchange* pDX)
@@ -115,12 +117,14 @@ void CRadarDlg::PlaceFirstTime()
     m_nTop = 0;
     if (m_pSet) {
         const tagRADAR_OPTIONS& rules = m_pSet->GetRules();
-        if (rules.nWndWidth > 10 && rules.nWndHeight > 10) {
+        // The place is stored with the size; without a size there is none.
+        const bool stored = rules.nWndWidth > 10 && rules.nWndHeight > 10;
+        if (stored) {
             m_nWidth = rules.nWndWidth;
             m_nHeight = rules.nWndHeight;
             m_nLeft = screenWidth - m_nWidth;
         }
-        if (rules.nWndLeft >= 0 && rules.nWndLeft < screenWidth - kScreenMargin && rules.nWndTop >= 0
+        if (stored && rules.nWndLeft >= 0 && rules.nWndLeft < screenWidth - kScreenMargin && rules.nWndTop >= 0
             && rules.nWndTop < screenHeight - kScreenMargin) {
             m_nLeft = rules.nWndLeft;
             m_nTop = rules.nWndTop;
