@@ -86,7 +86,7 @@ void CRadarListDlg::Open()
 void CRadarListDlg::FindIndex()
 {
     const CStkData* store = GetStkData();
-    const CStkMarket* first = store && store->GetMarketCount() > 0 ? store->GetMarket(0) : nullptr;
+    const CStkMarket* first = store ? store->GetMarket(0) : nullptr;
     m_index = first ? first->GetIndexStk() : StkHandle();
 }
 
