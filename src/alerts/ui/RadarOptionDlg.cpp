@@ -299,6 +299,8 @@ int CRadarOptionDlg::FindBlock(const std::string& text, int nAfter) const
 void CRadarOptionDlg::SelectBlock(int nItem)
 {
     if (nItem < 0) return;
+    for (int old = m_blocks.GetNextItem(-1, LVNI_SELECTED); old >= 0; old = m_blocks.GetNextItem(old, LVNI_SELECTED))
+        m_blocks.SetItemState(old, 0, LVIS_SELECTED | LVIS_FOCUSED);
     m_blocks.SetItemState(nItem, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_blocks.EnsureVisible(nItem, FALSE);
 }
