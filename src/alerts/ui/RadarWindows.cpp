@@ -11,6 +11,7 @@
 #include "alerts/ui/RadarDlg.h"
 #include "alerts/ui/RadarListDlg.h"
 #include "alerts/ui/RadarOptionDlg.h"
+#include "alerts/ui/RadarWindows.h"
 #include "app/WindowRegistry.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/StartupPlace.h"
@@ -29,14 +30,9 @@ std::array<std::unique_ptr<CRadarDlg>, 2>& HitWindows()
     return windows;
 }
 
-CRadarDlg* HitWindow(int listKind)
-{
-    return listKind == 0 || listKind == 1 ? HitWindows()[static_cast<size_t>(listKind)].get() : nullptr;
-}
-
 void ShowNewHits(int listKind, int newHits)
 {
-    if (CRadarDlg* dlg = HitWindow(listKind)) {
+    if (CRadarDlg* dlg = GetRadarHitWindow(listKind)) {
         dlg->SetNewHits(newHits);
         dlg->Refresh();
     }
@@ -76,11 +72,11 @@ bool RadarSetsExist()
 void RegisterHitWindow(UINT id, int listKind)
 {
     CWindowRegistry::RegisterCommand(id, {[listKind](CWnd&) {
-                                              if (CRadarDlg* dlg = HitWindow(listKind)) dlg->Open();
+                                              if (CRadarDlg* dlg = GetRadarHitWindow(listKind)) dlg->Open();
                                           },
-                                          [listKind] { return HitWindow(listKind) != nullptr; },
+                                          [listKind] { return GetRadarHitWindow(listKind) != nullptr; },
                                           [listKind] {
-                                              if (CRadarDlg* dlg = HitWindow(listKind)) dlg->DestroyModeless();
+                                              if (CRadarDlg* dlg = GetRadarHitWindow(listKind)) dlg->DestroyModeless();
                                           },
                                           {}});
 }
@@ -99,6 +95,11 @@ bool Register()
 }
 
 }  // namespace
+
+CRadarDlg* GetRadarHitWindow(int listKind)
+{
+    return listKind == 0 || listKind == 1 ? HitWindows()[static_cast<size_t>(listKind)].get() : nullptr;
+}
 
 // Nothing calls into this file: the library's link option keeps it.
 extern "C" const bool lanwisp_radar_windows = Register();
