@@ -314,7 +314,10 @@ void CRadarDlg::OnClear()
 void CRadarDlg::OnRemoveOld()
 {
     if (!m_pSet) return;
+    const int before = m_pSet->GetSize();
     m_pSet->RemoveBeforeToday();
+    // The file is written again at the exit, or the old hits come back.
+    if (m_pSet->GetSize() != before) m_pSet->m_bModified = 1;
     Refresh();
 }
 

@@ -88,7 +88,9 @@ TEST_F(RadarDlgTest, APinnedWindowCountsNewHitsWhileItsRowsStay)
 
 TEST_F(RadarDlgTest, ClearingEmptiesTheSetAndTheTrackerAndOlderHitsGoOnlyBeforeToday)
 {
+    m_market->AddHit(m_store.Stk("TW2330"), kToday - 1, RADAR_NEW_HIGH, 600);
     AddHits(*m_market, 3, kToday);
+    m_market->m_bModified = 0;
     m_tracker->AddItem(CRadarMini::kHighList, m_store.Stk("TW2330"), kNow, RADAR_NEW_HIGH, 600);
     m_tracker->AddItem(CRadarMini::kLowList, m_store.Stk("TW2317"), kNow, RADAR_NEW_LOW, 20);
     CRadarDlg dlg(nullptr, CRadarArray::kWatchList);
@@ -103,6 +105,8 @@ TEST_F(RadarDlgTest, ClearingEmptiesTheSetAndTheTrackerAndOlderHitsGoOnlyBeforeT
     market.Open();
     Command(market, ID_RADAR_REMOVE_OLD);
     EXPECT_EQ(m_market->GetSize(), 3);  // a hit at 00:00 is today's
+    EXPECT_EQ(m_market->m_bModified, 1);
+    m_market->m_bModified = 0;
     Command(market, ID_RADAR_CLEAR);
     EXPECT_EQ(m_market->GetSize(), 0);
     EXPECT_EQ(m_market->m_bModified, 1);
