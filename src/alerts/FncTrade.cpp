@@ -6,8 +6,10 @@
 #include "BaseObject/Stk.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/FileTypes.h"
+#include "foundation/WholeFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
+#include "platform/base/MemFile.h"
 
 IMPLEMENT_SERIAL(CFncTrade, CBaseObject, 1)
 
@@ -59,42 +61,28 @@ std::string CFncTrade::GetFilePath() const
 
 int CFncTrade::Save() const
 {
+    // Through a temporary file and a rename: the old file stays whole until the new one is.
     const std::string path = GetFilePath();
-    std::string error = "the user folder is not known yet";
-    if (!path.empty() && WriteFile(path, error)) return 1;
-    OutputDebugLine("formula-signal orders: " + (path.empty() ? std::string(kFileFncTrade) : path) +
-                    " not written, the old file kept: " + error);
+    if (!path.empty() && WriteWholeFile(path, Encode())) return 1;
+    OutputDebugLine(path.empty() ? std::string("formula-signal orders: no user folder yet, ") + kFileFncTrade + " not written"
+                                 : "formula-signal orders: " + path + " could not be written, the old file is kept");
     return 0;
 }
 
-bool CFncTrade::WriteFile(const std::string& path, std::string& error) const
+std::string CFncTrade::Encode() const
 {
-    // The old file stays whole until the new one is complete.
-    const std::string tempPath = path + ".tmp";
-    CFile file;
-    CFileException openError;
-    if (!file.Open(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::osWriteThrough, &openError)) {
-        error = openError.GetErrorMessage();
-        return false;
-    }
-    try {
-        CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
         ar << kFileTypeFncTrade.nCode << kFileTypeFncTrade.nVersion << GetSize();
         for (const FNC_TRADE& entry : m_aTrades)
             WriteEntry(ar, entry);
         ar.Close();
-        file.Flush();
-        file.Close();
-    } catch (const CException& e) {
-        file.Abort();
-        CFile::Remove(tempPath);
-        error = e.GetErrorMessage();
-        return false;
     }
-    if (CFile::Rename(tempPath, path, true)) return true;
-    CFile::Remove(tempPath);
-    error = "the new file could not replace the old one";
-    return false;
+    std::string bytes(static_cast<size_t>(memory.GetLength()), '\0');
+    memory.SeekToBegin();
+    memory.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
 }
 
 void CFncTrade::WriteEntry(CArchive& ar, const FNC_TRADE& entry)

@@ -44,8 +44,8 @@ public:
 private:
     // The last entry of that id, or end().
     std::vector<FNC_TRADE>::iterator FindLast(int id);
-    // False with the reason in error; the temporary file is then gone.
-    bool WriteFile(const std::string& path, std::string& error) const;
+    // The whole file's bytes.
+    std::string Encode() const;
     static void WriteEntry(CArchive& ar, const FNC_TRADE& entry);
 
     FolderSource m_userFolder;
