@@ -17,6 +17,11 @@ CFncTrade::CFncTrade(FolderSource userFolder) : m_userFolder(std::move(userFolde
 {
 }
 
+const FNC_TRADE* CFncTrade::GetAt(int i) const
+{
+    return i >= 0 && i < GetSize() ? &m_aTrades[static_cast<size_t>(i)] : nullptr;
+}
+
 int CFncTrade::Add(FNC_TRADE entry)
 {
     m_aTrades.push_back(std::move(entry));

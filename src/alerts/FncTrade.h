@@ -25,7 +25,8 @@ public:
     explicit CFncTrade(FolderSource userFolder);
 
     int GetSize() const { return static_cast<int>(m_aTrades.size()); }
-    const FNC_TRADE& GetAt(int i) const { return m_aTrades.at(static_cast<size_t>(i)); }
+    // Null outside the list.
+    const FNC_TRADE* GetAt(int i) const;
 
     // Appends the entry and saves; the result of the save.
     int Add(FNC_TRADE entry);

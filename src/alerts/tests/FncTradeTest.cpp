@@ -68,6 +68,14 @@ Bytes FileOf(const std::vector<FNC_TRADE>& entries)
     return bytes;
 }
 
+std::vector<FNC_TRADE> EntriesOf(const CFncTrade& trades)
+{
+    std::vector<FNC_TRADE> entries;
+    for (int i = 0; i < trades.GetSize(); ++i)
+        entries.push_back(*trades.GetAt(i));
+    return entries;
+}
+
 class FncTradeTest : public ::testing::Test {
 protected:
     FncTradeTest() { GetRecordingUiSink().Clear(); }
@@ -84,13 +92,6 @@ protected:
         entry.iTradeType = 0x2;
         entry.m_timeTrade = kNow;
         return entry;
-    }
-    std::vector<FNC_TRADE> Entries() const
-    {
-        std::vector<FNC_TRADE> entries;
-        for (int i = 0; i < m_trades.GetSize(); ++i)
-            entries.push_back(m_trades.GetAt(i));
-        return entries;
     }
     // What the log gets while the call runs, the debugger output switched on.
     static std::string LoggedBy(const std::function<void()>& call)
@@ -177,12 +178,10 @@ TEST_F(FncTradeTest, EachOperationChangesTheLastMatchAndSavesOrDoesNothing)
             ASSERT_EQ(trades.Add(entry), 1);
         std::filesystem::remove(dir / kFileFncTrade);
         c.operation(trades);
+        const std::vector<FNC_TRADE> entries = EntriesOf(trades);
         std::vector<std::pair<int, std::string>> left;
-        std::vector<FNC_TRADE> entries;
-        for (int i = 0; i < trades.GetSize(); ++i) {
-            left.emplace_back(trades.GetAt(i).DataPeriod, trades.GetAt(i).text);
-            entries.push_back(trades.GetAt(i));
-        }
+        for (const FNC_TRADE& entry : entries)
+            left.emplace_back(entry.DataPeriod, entry.text);
         EXPECT_EQ(left, c.after);
         if (c.after == unchanged)
             EXPECT_FALSE(std::filesystem::exists(dir / kFileFncTrade));
@@ -202,14 +201,15 @@ TEST_F(FncTradeTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndTheChangeAndLog
     ::chmod(m_dir.Path().c_str(), 0755);
     EXPECT_EQ(ReadBytes(Path()), old);
     ASSERT_EQ(m_trades.GetSize(), 1);
-    EXPECT_EQ(m_trades.GetAt(0).text, "K1");
+    EXPECT_EQ(m_trades.GetAt(0)->text, "K1");
+    EXPECT_EQ(m_trades.GetAt(1), nullptr);
     EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
     EXPECT_NE(logged.find(Path()), std::string::npos) << logged;
     EXPECT_TRUE(GetRecordingUiSink().Calls().empty());
     // Once the folder can be written again, the next change saves the whole list.
     std::filesystem::remove_all(Path() + ".tmp");
     m_trades.SetText(1, "K2");
-    EXPECT_EQ(ReadBytes(Path()), FileOf(Entries()));
+    EXPECT_EQ(ReadBytes(Path()), FileOf(EntriesOf(m_trades)));
 }
 
 TEST_F(FncTradeTest, WithoutAUserFolderASaveFailsWithOneLogLine)
