@@ -26,7 +26,6 @@ constexpr WORD Cmd(UINT id) { return static_cast<WORD>(id); }
 constexpr auto kFrameKeys = std::to_array<tagACCEL_RES_ENTRY>({
     {VC, Key('O'), Cmd(ID_SYSTEM_OPTIONS)},
     {VC, Key('P'), Cmd(ID_FILE_PRINT)},
-    {VC, Key('Q'), 33312},                   // "選擇權報價(&Q)"
     {V, Key(VK_F4), 32797},                  // "大盤指數(&D)"
     {V, Key(VK_F7), 32793},                  // "條件選股(&X)"
     {V, Key(VK_F9), 33038},                  // "公告新聞(&N)"
