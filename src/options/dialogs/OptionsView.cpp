@@ -27,6 +27,7 @@
 namespace {
 
 constexpr UINT kArchiveBuffer = 4096;
+constexpr const char* kTitle = "選擇權報價";
 
 OptionListColumns ToListColumns(const std::vector<tagLISTHEADERLAYOUT>& layout)
 {
@@ -103,7 +104,7 @@ void COptionsView::OnInitialUpdate()
     std::string product;
     if (m_pOptions && !m_pOptions->GetBoardProducts().empty()) product = m_pOptions->GetBoardProducts().front().strProduct;
     else if (m_pOptions && !m_pOptions->GetSeries().empty()) product = m_pOptions->GetSeries().front().GetProduct();
-    m_pane.SetProduct(product);
+    ShowProduct(product);
     if (auto* frame = dynamic_cast<CChildOptionFrame*>(GetParentFrame())) {
         frame->SetBoard(this, &m_pane);
         m_hFrame = frame->GetSafeHwnd();
@@ -232,12 +233,24 @@ bool COptionsView::SelectContract(const StkHandle& contract)
     if (!series) return false;
     const int month = series->GetMonth();
     const bool adjusted = series->IsAdjusted();
-    if (series->GetProduct() != m_pane.GetProduct()) m_pane.SetProduct(series->GetProduct());
+    if (series->GetProduct() != m_pane.GetProduct()) ShowProduct(series->GetProduct());
     m_pane.ShowSeries(month, adjusted);
     m_pSelected = contract;
     m_pane.GetList(m_pane.GetCurrentList()).SelectContract(*contract);
     Refreshed();
     return true;
+}
+
+// The caption names the product as the board list does.
+void COptionsView::ShowProduct(const std::string& product)
+{
+    m_pane.SetProduct(product);
+    std::string title = kTitle;
+    if (m_pOptions) {
+        for (const tagOPTION_BOARD_PRODUCT& board : m_pOptions->GetBoardProducts())
+            if (board.strProduct == product && !board.strName.empty()) title += "-" + board.strName;
+    }
+    if (CFrameWnd* frame = GetParentFrame()) frame->SetWindowText(title.c_str());
 }
 
 COptionsView::tagSHOWN_SERIES COptionsView::GetShownKey() const
@@ -248,7 +261,7 @@ COptionsView::tagSHOWN_SERIES COptionsView::GetShownKey() const
 
 void COptionsView::Reload(const tagSHOWN_SERIES& shown)
 {
-    m_pane.SetProduct(m_pane.GetProduct());
+    ShowProduct(m_pane.GetProduct());
     if (shown.nMonth) m_pane.ShowSeries(shown.nMonth, shown.bAdjusted);
     // A selected contract that the rebuilt series still hold stays selected.
     if (m_pSelected && !FindSeriesOf(*m_pSelected)) m_pSelected.reset();

@@ -64,6 +64,7 @@ private:
     const COptionSeries* GetShownSeries() const;
     const COptionSeries* FindSeriesOf(const CStk& contract) const;
     bool SelectContract(const StkHandle& contract);
+    void ShowProduct(const std::string& product);
     // The series again from the option data, the month shown and the selected contract kept.
     void Reload(const tagSHOWN_SERIES& shown);
     tagSHOWN_SERIES GetShownKey() const;

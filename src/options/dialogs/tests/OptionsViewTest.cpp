@@ -148,6 +148,7 @@ TEST_F(OptionsViewTest, TheBoardOpensOnTheFirstProductAndJoinsItsFrameAndTheOpti
     EXPECT_EQ(Column(kStrike), (std::vector<std::string>{"16800", "17000", "17200"}));
     EXPECT_EQ(List().GetSheetsWnd()->GetTabCount(), 2) << "this month and the next";
     EXPECT_EQ(view->GetStkViewRole(), EStkViewRole::optionsBoard);
+    EXPECT_EQ(frame->GetWindowText(), "選擇權報價-臺指選");
     // The rates' reload reaches the frame the board gave the option data.
     const std::string before = List(1).GetCellText(1, kValue);
     bed.WriteRates({tagPRODUCT{"TXO", "TFTXF1", false, 1.5, 0, 35}, tagPRODUCT{"TEO", "TFEXF1"}}, 20);
