@@ -325,8 +325,10 @@ TEST_F(OptionsViewTest, DigitsAndLettersOpenTheKeyboardWizardForLayouts)
     view->SendMessage(WM_CHAR, '2', 1);
     view->SendMessage(WM_CHAR, 'K', 1);
     view->SendMessage(WM_CHAR, '+', 1);
+    MSG typedInList{List().GetSafeHwnd(), WM_CHAR, '7', 1, 0, {}};
+    EXPECT_TRUE(view->PreTranslateMessage(&typedInList)) << "a key typed into a list is taken";
     SetKeyboardWizard(before);
-    EXPECT_EQ(asked, (std::vector<std::pair<UINT, int>>{{'2', 2048}, {'K', 2048}}));
+    EXPECT_EQ(asked, (std::vector<std::pair<UINT, int>>{{'2', 2048}, {'K', 2048}, {'7', 2048}}));
     EXPECT_FALSE(view->IsSelectedContract(*calls[16800])) << "the board takes no security from it";
 }
 
