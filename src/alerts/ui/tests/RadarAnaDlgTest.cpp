@@ -67,6 +67,9 @@ TEST_F(RadarAnaDlgTest, ASecurityWithHitsOfSeveralKindsHasOneRowWhoseTotalIsThei
     EXPECT_EQ(m_dlg.StatText(1 - row, 2 + RADAR_FALL), "1");
     EXPECT_EQ(m_dlg.HitText(3, 3), "-1.0%");
     EXPECT_EQ(m_dlg.HitsCopyText().substr(m_dlg.HitsCopyText().size() - 4), "\r\n\r\n");
+    const std::string both = m_dlg.StatisticsCopyText();
+    EXPECT_EQ(both.rfind("名稱\t總數\t火箭\t大買\t", 0), 0u);
+    EXPECT_NE(both.find("\r\n\r\n板塊名稱\t板塊中漲幅前列品種\t\r\n"), std::string::npos);  // the blocks after the counts
 }
 
 TEST_F(RadarAnaDlgTest, LeadingBlocksHoldTwoRisersOrMoreUnlessOnlyOneBlockIsFound)

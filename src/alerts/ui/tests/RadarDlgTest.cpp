@@ -6,6 +6,7 @@
 #include "RadarWindowTest.h"
 #include "alerts/RadarKinds.h"
 #include "alerts/ui/RadarOptionDlg.h"
+#include "platform/ui/ClipboardApi.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowGrab.h"
@@ -145,6 +146,12 @@ TEST_F(RadarDlgTest, CellsShowTheValueByKindTheMarkAndTheCodeOnRequest)
     EXPECT_EQ(dlg.GetList().GetColumnWidth(7) > 0, true);  // the watch list's eight columns
     Command(dlg, ID_RADAR_SHOW_CODE);
     EXPECT_EQ(dlg.CellText(last, 1), "2330");
+
+    Command(dlg, ID_RADAR_COPY);
+    const std::string text = GetClipboardText();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "品種名稱\t時間|代碼\t異動情況\t數值\t漲幅\t最新價\t成交額\t換手率\t");
+    EXPECT_NE(text.find("\r\n台積電★\t2330\t當日新高\t600.00\t"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
 TEST_F(RadarDlgTest, EachRowIsDrawnInItsKindsColour)
