@@ -11,8 +11,8 @@
 
 #include "MedianRatioReporter.h"
 #include "PairedRun.h"
+#include "RunStraight.h"
 #include "SyntheticMarket.h"
-#include "Wfl/DataArray.h"
 #include "Wfl/FncRunner.h"
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaTree.h"
@@ -55,24 +55,6 @@ tagSetup& Setup()
     return setup;
 }
 
-// The formula straight on one runner: bars, bind, run, the last bar's value.
-void RunnerOnly(tagSetup& s, CFncRunner& runner, std::vector<float>& values)
-{
-    size_t i = 0;
-    for (const auto& stk : s.market.Stocks()) {
-        const auto bars = s.market.GetPeriodData(stk, 8, 0, 0, 0);
-        runner.SetStock(stk);
-        runner.SetHisData(bars.get());
-        if (runner.Run() == 0) {
-            const CDataArray& line = *runner.GetResult(0).m_pData;
-            values[i] = line[line.GetSize() - 1];
-        }
-        runner.SetHisData(nullptr);
-        ++i;
-    }
-    benchmark::DoNotOptimize(values.data());
-}
-
 // Args: threads, mode (0 range; 1 quick; 2 quick, the formula computing its last 60 bars).
 void BM_Screening(benchmark::State& state)
 {
@@ -106,7 +88,7 @@ void BM_Screening(benchmark::State& state)
             RunExplWork(engine, work);
             selected = engine.m_results.size();
         },
-        [&] { RunnerOnly(s, anchor, values); }, [] {}, [] {});
+        [&] { bench::RunStraight(s.market, anchor, values); }, [] {}, [] {});
     state.counters["selected"] = static_cast<double>(selected);
     s.formula->m_nCalcBars = 0;
 }
