@@ -27,6 +27,7 @@ std::string SessionScript(const std::string& strConnect = "connect *\nkey\n")
            "on 6018\nfile " + kData + "/varieties.xml\n"
            "on 6014\nfile " + kData + "/positions.xml\n"
            "on 6019\nfile " + kData + "/orders.xml\n"
+           "on 6068\nfile " + kData + "/maxclose.xml\n"
            "on 6016\nclose\n";
 }
 
@@ -101,6 +102,11 @@ TEST_F(OrderSession, TheKeyPushLogsTheHeldAccountInAndTheLoginAsksForItsDataInOr
     EXPECT_EQ(windows.Seen("lots").size(), 1u);
     EXPECT_EQ(windows.Seen("tradecodes").size(), 1u);
     EXPECT_TRUE(windows.Seen("statement").empty());
+
+    GetOrderLink(0)->QueryMaxClose({"TXF1", "TF", "0"});
+    ASSERT_TRUE(PumpUntil([&] { return !windows.Seen("maxclose").empty(); }));
+    EXPECT_EQ(account.positions[0]->SellPos, 5);
+    EXPECT_EQ(account.positions[1]->SellPos, 5);
 }
 
 // A simulated server's contract list is asked for once a run, while it is filled; a real
