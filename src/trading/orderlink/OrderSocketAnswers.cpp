@@ -2,12 +2,14 @@
 // the account, the trading data, the order pane and the follow-up requests; the key push
 // logs the account in again.
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "foundation/AdvMarkupMSXML.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/ProgramObject.h"
-#include "platform/base/Clock.h"
 #include "foundation/TimeHelpers.h"
+#include "platform/base/Clock.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/sys/UiService.h"
 #include "trading/orderlink/OrderFunctionName.h"
@@ -42,6 +44,32 @@ std::string Today()
     return std::to_string(TimeToDateInt(Time32Now(), 1));
 }
 
+template <typename... Args, typename... Given>
+void ToPane(void (CTrustPaneObserver::*handler)(Args...), Given&&... args)
+{
+    if (CTrustPaneObserver* pane = Pane())
+        (pane->*handler)(std::forward<Given>(args)...);
+}
+
+void ToAccount(const COrderSocket& link, void (CTrustAccount::*handler)(CAdvMarkupMSXML&), CAdvMarkupMSXML& answer)
+{
+    if (CTrustAccount* account = link.GetAccount())
+        (account->*handler)(answer);
+}
+
+void OnVarietiesAnswer(CAdvMarkupMSXML& answer)
+{
+    if (CTrustData* data = Data()) {
+        data->OnVarieties(answer);
+        ToPane(&CTrustPaneObserver::OnTrustLots);
+    }
+}
+
+void ShowPasswordChange(const CAdvMarkupMSXML& answer, bool bSucceeded)
+{
+    AfxMessageBox(bSucceeded ? std::string("修改密碼成功") : "修改密碼失敗:" + answer.GetChildText("errorMsg"), MB_OK);
+}
+
 }  // namespace
 
 void COrderSocket::OnAnswer(const std::string& strText)
@@ -64,96 +92,64 @@ void COrderSocket::OnAnswer(const std::string& strText)
     DispatchAnswer(code, answer, answer.GetChildText("bSuccess") == "Y");
 }
 
+// The routes of the answers by function code; a code without one does nothing. The pane and
+// the account are each told only when present.
 void COrderSocket::DispatchAnswer(short nFunction, CAdvMarkupMSXML& answer, bool bSucceeded)
 {
-    CTrustAccount* account = m_pAccount;
-    CTrustPaneObserver* pane = Pane();
-    switch (nFunction) {
-    case kFunctionParameterPush:
-        if (pane != nullptr)
-            pane->OnParameterPush(answer);
-        break;
-    case kFunctionLogin:
-        OnLoginAnswer(answer, bSucceeded);
-        break;
-    case kFunctionFunds:
-        if (account != nullptr)
-            account->OnFunds(answer);
-        break;
-    case kFunctionPositions:
-        if (bSucceeded && account != nullptr)
-            account->OnPositions(answer);
-        break;
-    case kFunctionFundFlow:
-        if (account != nullptr)
-            account->OnFundFlow(answer);
-        break;
-    case kFunctionVarieties:
-        if (bSucceeded && Data() != nullptr) {
-            Data()->OnVarieties(answer);
-            if (pane != nullptr)
-                pane->OnTrustLots();
-        }
-        break;
-    case kFunctionOrders:
-        QueryHistory(Today(), Today());
-        break;
-    case kFunctionPlaceOrder:
-        if (pane != nullptr)
-            pane->OnOrderAnswer(m_nSlot, answer);
-        break;
-    case kFunctionTradePassword:
-    case kFunctionFundsPassword:
-        AfxMessageBox(bSucceeded ? std::string("修改密碼成功") : "修改密碼失敗:" + answer.GetChildText("errorMsg"),
-                      MB_OK);
-        break;
-    case kFunctionSysDate:
-        if (bSucceeded)
-            m_strServerDate = answer.GetChildText("Sysdate");
-        break;
-    case kFunctionClientCode:
-        if (account != nullptr)
-            account->OnTradeCodes(answer);
-        if (pane != nullptr)
-            pane->FillTradeCodes();
-        break;
-    case kFunctionMaxOpen:
-        if (bSucceeded && pane != nullptr)
-            pane->OnMaxOpenAnswer(m_nSlot, answer);
-        break;
-    case kFunctionMaxClose:
-        if (bSucceeded)
-            OnMaxCloseAnswer(answer);
-        break;
-    case kFunctionStatement:
-        if (bSucceeded) {
-            if (pane != nullptr)
-                pane->SetStatement(answer);
-            ConfirmStatement();
-        }
-        break;
-    case kFunctionOrderPush:
-        QueryFunds();
-        break;
-    case kFunctionCancelPush:
-        if (pane != nullptr)
-            pane->OnCancelPush(m_nSlot, answer);
-        QueryFunds();
-        break;
-    case kFunctionFillPush:
-        if (pane != nullptr)
-            pane->OnFillRefresh(m_nSlot);
-        QueryFunds();
-        break;
-    default:
-        break;
-    }
+    using Handler = void (*)(COrderSocket& link, CAdvMarkupMSXML& answer, bool bSucceeded);
+    struct tagROUTE {
+        short nFunction;
+        bool bOnlySucceeded;
+        Handler pHandle;
+    };
+    static const tagROUTE kRoutes[] = {
+        {kFunctionParameterPush, false,
+         [](COrderSocket&, CAdvMarkupMSXML& a, bool) { ToPane(&CTrustPaneObserver::OnParameterPush, a); }},
+        {kFunctionLogin, false, [](COrderSocket& l, CAdvMarkupMSXML& a, bool ok) { l.OnLoginAnswer(a, ok); }},
+        {kFunctionFunds, false,
+         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToAccount(l, &CTrustAccount::OnFunds, a); }},
+        {kFunctionPositions, true,
+         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToAccount(l, &CTrustAccount::OnPositions, a); }},
+        {kFunctionFundFlow, false,
+         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToAccount(l, &CTrustAccount::OnFundFlow, a); }},
+        {kFunctionVarieties, true, [](COrderSocket&, CAdvMarkupMSXML& a, bool) { OnVarietiesAnswer(a); }},
+        {kFunctionOrders, false, [](COrderSocket& l, CAdvMarkupMSXML&, bool) { l.QueryHistory(Today(), Today()); }},
+        {kFunctionPlaceOrder, false,
+         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToPane(&CTrustPaneObserver::OnOrderAnswer, l.GetSlot(), a); }},
+        {kFunctionTradePassword, false, [](COrderSocket&, CAdvMarkupMSXML& a, bool ok) { ShowPasswordChange(a, ok); }},
+        {kFunctionFundsPassword, false, [](COrderSocket&, CAdvMarkupMSXML& a, bool ok) { ShowPasswordChange(a, ok); }},
+        {kFunctionSysDate, true,
+         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { l.m_strServerDate = a.GetChildText("Sysdate"); }},
+        {kFunctionClientCode, false, [](COrderSocket& l, CAdvMarkupMSXML& a, bool) {
+             ToAccount(l, &CTrustAccount::OnTradeCodes, a);
+             ToPane(&CTrustPaneObserver::FillTradeCodes);
+         }},
+        {kFunctionMaxOpen, true,
+         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToPane(&CTrustPaneObserver::OnMaxOpenAnswer, l.GetSlot(), a); }},
+        {kFunctionMaxClose, true, [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { l.OnMaxCloseAnswer(a); }},
+        {kFunctionStatement, true, [](COrderSocket& l, CAdvMarkupMSXML& a, bool) {
+             ToPane(&CTrustPaneObserver::SetStatement, a);
+             l.ConfirmStatement();
+         }},
+        {kFunctionOrderPush, false, [](COrderSocket& l, CAdvMarkupMSXML&, bool) { l.QueryFunds(); }},
+        {kFunctionCancelPush, false, [](COrderSocket& l, CAdvMarkupMSXML& a, bool) {
+             ToPane(&CTrustPaneObserver::OnCancelPush, l.GetSlot(), a);
+             l.QueryFunds();
+         }},
+        {kFunctionFillPush, false, [](COrderSocket& l, CAdvMarkupMSXML&, bool) {
+             ToPane(&CTrustPaneObserver::OnFillRefresh, l.GetSlot());
+             l.QueryFunds();
+         }},
+    };
+    const auto route = std::find_if(std::begin(kRoutes), std::end(kRoutes),
+                                    [nFunction](const tagROUTE& r) { return r.nFunction == nFunction; });
+    if (route != std::end(kRoutes) && (bSucceeded || !route->bOnlySucceeded))
+        route->pHandle(*this, answer, bSucceeded);
 }
 
 void COrderSocket::OnLoginAnswer(CAdvMarkupMSXML& answer, bool bSucceeded)
 {
-    if (CTrustPaneObserver* pane = Pane())
-        pane->OnLoginAnswer(m_nSlot, answer);
+    ToPane(&CTrustPaneObserver::OnLoginAnswer, m_nSlot, answer);
     if (m_pAccount != nullptr)
         m_pAccount->OnLoginAnswer(answer);
     if (!bSucceeded)
@@ -172,9 +168,8 @@ void COrderSocket::OnLoginAnswer(CAdvMarkupMSXML& answer, bool bSucceeded)
     QueryOrders(Today(), Today());
     const int fetched = answer.GetChildInt("dzdGeted");
     const int mode = answer.GetChildInt("dzdMode");
-    CTrustPaneObserver* pane = Pane();
-    if (fetched == 0 && mode != 0 && mode != 1 && pane != nullptr)
-        pane->PostTrustStatement(m_nSlot);
+    if (fetched == 0 && mode != 0 && mode != 1)
+        ToPane(&CTrustPaneObserver::PostTrustStatement, m_nSlot);
 }
 
 // Only the answer to the last closable-lots question: an older one would show stale lots.
@@ -183,8 +178,6 @@ void COrderSocket::OnMaxCloseAnswer(CAdvMarkupMSXML& answer)
     if (!answer.IntoTable() || answer.GetChildText("Label") != m_strMaxCloseLabel)
         return;
     answer.FindRoot();
-    if (CTrustPaneObserver* pane = Pane())
-        pane->OnMaxCloseAnswer(m_nSlot, answer);
-    if (m_pAccount != nullptr)
-        m_pAccount->OnMaxClose(answer);
+    ToPane(&CTrustPaneObserver::OnMaxCloseAnswer, m_nSlot, answer);
+    ToAccount(*this, &CTrustAccount::OnMaxClose, answer);
 }

@@ -1,7 +1,5 @@
 // The account's side of the order server's answers: positions, closable lots, funds, funds in
 // and out, trading codes, the login answer and the connection-key push.
-#include <algorithm>
-
 #include "foundation/AdvMarkupMSXML.h"
 #include "foundation/ProgramObject.h"
 #include "trading/orderlink/OrderLink.h"
