@@ -168,3 +168,16 @@ TEST_F(OrderSession, ARefusedLoginForgetsThePasswordAndTheNextKeyPushShowsTheLog
     EXPECT_EQ(Requests(*server, 1), (std::vector<int>{6011, 6016}));
     EXPECT_TRUE(Requests(*server, 2).empty());
 }
+
+TEST_F(OrderSession, AnEmptyKeyPushLogsNothingIn)
+{
+    const auto server = StartServer(SessionScript("connect *\nempty 100 0\n"));
+    Hold(*server, "pw");
+    ASSERT_TRUE(OpenOrderLink(0));
+    ASSERT_TRUE(PumpUntil([&] { return GetOrderLink(0)->GetCurrentHead().function == 100; }));
+    PumpFor(300);
+    EXPECT_FALSE(GetOrderLink(0)->HasConnectionKey());
+    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_TRUE(Requests(*server, 1).empty());
+    EXPECT_EQ(Account(0).password, "pw");
+}
