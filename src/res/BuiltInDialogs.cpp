@@ -1267,6 +1267,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), analysis.begin(), analysis.end());
         const std::span<const tagDIALOG_RES> radar = GetRadarDialogs();
         dialogs.insert(dialogs.end(), radar.begin(), radar.end());
+        const std::span<const tagDIALOG_RES> screening = GetScreeningDialogs();
+        dialogs.insert(dialogs.end(), screening.begin(), screening.end());
         const std::span<const tagDIALOG_RES> optionCalc = GetOptionCalcDialogs();
         dialogs.insert(dialogs.end(), optionCalc.begin(), optionCalc.end());
         return dialogs;

@@ -20,6 +20,7 @@ std::span<const tagDIALOG_RES> GetBrokerDialogs();
 std::span<const tagDIALOG_RES> GetAnalysisDialogs();
 // The movement radar's windows, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetRadarDialogs();
+std::span<const tagDIALOG_RES> GetScreeningDialogs();
 // The option calculator, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();

@@ -364,6 +364,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The formula editor.
     // The similarity search's template names.
     {64330, "名稱不合法或已存在,請改名"},
+    // The screening window.
+    {64335, "終了時間不允許小於起始時間"},
+    {64337, "是否中止選股?"},
+    {64338, "不能加入組合條件"},
+    {64339, "請先加入條件"},
     {64340, "密碼不一致"},
     {64341, "數目有誤"},
     {64342, "公式已被修改，是否不存檔離開?\r\n(若需存檔請選否，再按[確定])"},
@@ -440,6 +445,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64810, "維持%s週期後上穿%s"},
     {64811, "保持%s週期後下破%s"},
     {64812, "向前%d-%d週期之間 "},
+    // The screening window's progress texts.
+    {64814, "! 候選總數:%d"},
+    {64815, ", 選中:%d 比例:%.1f%%"},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
     {64824, "%s, 權重%.1f%%\r\n"},
@@ -465,6 +473,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64853, "是否從板塊[%s]中移除該股票?"},
     // The drawing tree's question before removing a list.
     {64859, "%s畫線[%s]"},
+    // The screening window's range text.
+    {64864, "[%s]等%d只股票"},
     // The formula editor's caption and compile error line.
     {64872, "%s算法編輯-(所屬公式組:%s)"},
     {64873, "行%d: %s"},
@@ -504,6 +514,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     // The back-test's default name of a result or optimisation file.
     {64986, "%s%s_%s等%d個品種.%s"},
+    // The screening window's condition check.
+    {65004, "請設定合理的條件"},
     // Cancelled work.
     {65050, "操作取消"},
     // The back-test's optimisation ranges.
@@ -535,6 +547,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Editing a system formula.
     {65184, "系統指標, 建議不要隨便改動算法!\n是否繼續?"},
     {65189, "是否確認移除?"},
+    // The screening page's captions by kind.
+    {65191, "選出技術指標數值滿足下列條件的股票"},
+    {65197, "選出模式匹配滿足下列條件的股票"},
     // Option strategies by kind, as the information panel names an attached position.
     {65200, "買進: Call [+C]"},
     {65201, "賣出: Call [-C]"},

@@ -1,0 +1,247 @@
+// The screening window offscreen, driven by its buttons, over a store of 30 securities of which
+// every third closes high, a real interpreter and the engine's fake data provider: the result
+// block and the previous result, append mode, stop answered both ways, the refused starts and a
+// run the busy tool runner refused.
+#include "screening/explore/ExplorationDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkBlock.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
+#include "BaseObject/StkType.h"
+#include "app/GlobalSettings.h"
+#include "Wfl/tests/RunnerFixture.h"
+#include "formulas/FormulaCompile.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/FormulaTreeLookup.h"
+#include "formulas/FormulaType.h"
+#include "foundation/ProgramObject.h"
+#include "foundation/tests/TestFolder.h"
+#include "platform/base/Clock.h"
+#include "platform/sys/MsgBoxTypes.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/DateTimeCtrl.h"
+#include "platform/ui/UiPump.h"
+#include "platform/ui/WndStyles.h"
+#include "res/ScreeningDialogRes.h"
+#include "screening/BatchCalc.h"
+#include "screening/explore/ExplWorker.h"
+
+namespace {
+
+constexpr int kStocks = 30;
+
+class ExplorationDlgTest : public ::testing::Test {
+protected:
+    ExplorationDlgTest()
+    {
+        GetRecordingUiSink().Clear();
+        m_store.CreateSystemTypes();
+        auto market = std::make_unique<CStkMarket>(m_store);
+        market->SetCode("TW");
+        m_store.AddMarket(std::move(market));
+        CStkMarket& tw = *m_store.FindMarket("TW");
+        m_pBlock = m_store.GetSystemType()->GetBlock(9);
+        for (int i = 0; i < kStocks; ++i) {
+            auto stk = std::make_shared<CStk>();
+            stk->SetCode(std::to_string(1000 + i));
+            stk->SetName("名" + std::to_string(i));
+            stk->SetMarketIndex(m_markets.IndexOf("TW"));
+            m_store.InsertStk(stk, tw);
+            stk->GetReport().fLast = 10;
+            stk->SetQuoteStamp(Time32Now());
+            m_data.AddStock(stk);
+            std::vector<tagHISDATA> bars = wfltest::MakeDayBars(60);
+            bars.back().fClose = i % 3 == 0 ? 150.0f : 90.0f;
+            m_data.histories[{stk->GetStkLabel(), 8}] = bars;
+            m_stocks.push_back(stk);
+        }
+        m_runner.SetServices(&m_data, &m_lookup);
+        CProgramObject<CFncRunner, kToolRunner>::Install(&m_runner);
+        CProgramObject<CFormulaTree>::Install(&m_tree);
+        BatchCalcRunning() = false;
+        m_pFormula = Compile("HIGHCLOSE", "X: C > 120;");
+    }
+    ~ExplorationDlgTest() override
+    {
+        WaitIdle();
+        m_dlg.reset();
+        CProgramObject<CFncRunner, kToolRunner>::Remove(&m_runner);
+        CProgramObject<CFormulaTree>::Remove(&m_tree);
+    }
+
+    CFormula* Compile(const std::string& name, const std::string& source)
+    {
+        CFormula* f = CFormulaType::CreateFormula(FML_EXPLORATION);
+        f->m_strName = name;
+        f->m_strSource = source;
+        EXPECT_EQ(CompileFormula(*f, &m_tree), 0) << source;
+        return m_tree.AddFormula(f, FML_EXPLORATION, FALSE);
+    }
+    // The window over the block of the securities, with the formula as its condition.
+    CExplorationDlg& Open(const StkArray& stocks)
+    {
+        for (const StkHandle& stk : stocks) m_pBlock->AddStk(stk, true);
+        CCombineCondition condition;
+        condition.SetFormula(m_pFormula, 8);
+        condition.m_blocks = {m_pBlock};
+        m_dlg = std::make_unique<CExplorationDlg>(nullptr);
+        EXPECT_TRUE(m_dlg->CreateModeless(TRUE));
+        m_dlg->SetCondition(condition);
+        return *m_dlg;
+    }
+    CExplorationDlg& OpenEmpty()
+    {
+        m_dlg = std::make_unique<CExplorationDlg>(nullptr);
+        EXPECT_TRUE(m_dlg->CreateModeless(TRUE));
+        return *m_dlg;
+    }
+    void Click(int id) { m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    // Waits for the worker to let the runner go (a stopped one ends by itself), then delivers
+    // what it posted.
+    void WaitIdle()
+    {
+        for (int i = 0; i < 2000 && !m_runner.TryAcquire(); ++i) {
+            PumpUiEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        m_runner.Release();
+        for (int i = 0; i < 20; ++i) PumpUiEvents();
+    }
+    std::vector<std::string> Codes(const CStkBlock& block) const
+    {
+        std::vector<std::string> codes;
+        for (const StkHandle& stk : block.GetStks()) codes.push_back(stk->GetCode());
+        return codes;
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& call : GetRecordingUiSink().Calls()) texts.push_back(call.text);
+        return texts;
+    }
+    CStkBlock& Result(int i) const { return *m_store.GetSystemType()->GetBlock(i); }
+    StkArray First(int n) const { return StkArray(m_stocks.begin(), m_stocks.begin() + n); }
+
+    CTestFolder m_dir;
+    CInstalledObject<CGlobalSettings> m_settings;
+    CStkData m_store;
+    wfltest::CFakeMarkets m_markets;
+    wfltest::CFakeDataProvider m_data;
+    CFormulaTree m_tree;
+    CFormulaTreeLookup m_lookup{&m_tree};
+    CFncRunner m_runner{1};
+    CFormula* m_pFormula = nullptr;
+    CStkBlock* m_pBlock = nullptr;
+    StkArray m_stocks;
+    std::unique_ptr<CExplorationDlg> m_dlg;
+};
+
+TEST_F(ExplorationDlgTest, ARunFillsTheResultBlockAndKeepsThePreviousResult)
+{
+    Result(0).AddStk(m_stocks[1], true);
+    CExplorationDlg& dlg = Open(m_stocks);
+    Click(IDC_EXPL_START);
+    WaitIdle();
+    EXPECT_EQ(Codes(Result(0)), (std::vector<std::string>{"1000", "1003", "1006", "1009", "1012", "1015", "1018",
+                                                           "1021", "1024", "1027"}));
+    EXPECT_EQ(Codes(Result(1)), std::vector<std::string>{"1001"});
+    EXPECT_EQ(Result(0).m_strMemo, "(日線)條件選股:HIGHCLOSE");
+    EXPECT_EQ(dlg.GetProgressText(), "選股完成! 候選總數:30, 選中:10 比例:33.3%");
+}
+
+TEST_F(ExplorationDlgTest, AppendModeNeverAddsASecurityTwice)
+{
+    Result(0).AddStk(m_stocks[0], true);
+    Result(0).AddStk(m_stocks[1], true);
+    CExplorationDlg& dlg = Open(First(6));
+    dlg.CheckDlgButton(IDC_EXPL_APPEND, BST_CHECKED);
+    Click(IDC_EXPL_START);
+    WaitIdle();
+    EXPECT_EQ(Codes(Result(0)), (std::vector<std::string>{"1000", "1001", "1003"}));
+}
+
+TEST_F(ExplorationDlgTest, ZeroSecuritiesFinishWithACandidateCountOfZero)
+{
+    Result(0).AddStk(m_stocks[0], true);
+    CExplorationDlg& dlg = Open({});
+    Click(IDC_EXPL_START);
+    WaitIdle();
+    EXPECT_EQ(dlg.GetProgressText(), "選股完成! 候選總數:0, 選中:0 比例:0.0%");
+    EXPECT_TRUE(Codes(Result(0)).empty());
+}
+
+TEST_F(ExplorationDlgTest, StopAnsweredNoGoesOnAndYesEndsTheRun)
+{
+    struct Case {
+        int answer;
+        const char* head;
+    };
+    for (const Case& c : {Case{IDNO, "選股完成"}, Case{IDYES, "選股中止"}}) {
+        CExplorationDlg& dlg = Open(m_stocks);
+        Click(IDC_EXPL_START);
+        GetRecordingUiSink().SetMessageBoxAnswer(c.answer);
+        Click(IDC_EXPL_START);
+        EXPECT_EQ(Messages().back(), "是否中止選股?");
+        WaitIdle();
+        EXPECT_EQ(dlg.GetProgressText().rfind(c.head, 0), 0u) << dlg.GetProgressText();
+        EXPECT_FALSE(dlg.IsRunning());
+    }
+}
+
+TEST_F(ExplorationDlgTest, RefusedStartsSayWhyAndStartNothing)
+{
+    struct Case {
+        const char* name;
+        bool withCondition;
+        std::function<void(CExplorationDlg&)> prepare;
+        int button;
+        const char* message;
+    };
+    const auto endBeforeStart = [](CExplorationDlg& dlg) {
+        dlg.CheckDlgButton(IDC_EXPL_HISTORY, BST_CHECKED);
+        static_cast<CDateTimeCtrl*>(dlg.GetDlgItem(IDC_EXPL_START_DATE))
+            ->SetTime(static_cast<long long>(Time32Now() + 86400 * 3));
+    };
+    const Case cases[] = {
+        {"start after end", true, endBeforeStart, IDC_EXPL_START, "終了時間不允許小於起始時間"},
+        {"no condition", false, [](CExplorationDlg&) {}, IDC_EXPL_START, "請設定合理的條件"},
+        {"saving an empty list", true, [](CExplorationDlg&) {}, IDC_EXPL_LIST_SAVE, "請先加入條件"},
+    };
+    for (const Case& c : cases) {
+        GetRecordingUiSink().Clear();
+        CExplorationDlg& dlg = c.withCondition ? Open(m_stocks) : OpenEmpty();
+        c.prepare(dlg);
+        Click(c.button);
+        ASSERT_FALSE(Messages().empty()) << c.name;
+        EXPECT_EQ(Messages().back(), c.message) << c.name;
+        EXPECT_FALSE(dlg.IsRunning()) << c.name;
+    }
+}
+
+TEST_F(ExplorationDlgTest, ARunTheBusyRunnerRefusedReturnsToIdle)
+{
+    ASSERT_TRUE(m_runner.TryAcquire());
+    CExplorationDlg& dlg = Open(m_stocks);
+    Click(IDC_EXPL_START);
+    for (int i = 0; i < 2000 && dlg.IsRunning(); ++i) {
+        PumpUiEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    m_runner.Release();
+    EXPECT_FALSE(dlg.IsRunning());
+    EXPECT_EQ(Messages().back(), "另一個選股或測試正在執行,請稍後再試");
+    char text[64] = {};
+    dlg.GetDlgItemText(IDC_EXPL_START, text, sizeof text);
+    EXPECT_STREQ(text, "執行選股");
+}
+
+}  // namespace
