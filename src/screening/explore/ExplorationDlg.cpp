@@ -256,12 +256,14 @@ BOOL CExplorationDlg::SettleCondition()
         return TRUE;
     }
     CExplFmlPage* page = GetPage();
-    if (page == nullptr || !page->SaveCondition() || !page->IsConditionComplete()) {
-        AfxMessageBox(LoadStringEx(IDS_BAD_CONDITION));
-        return FALSE;
+    if (page != nullptr && page->SaveCondition() && page->IsConditionComplete()) {
+        m_condition.Copy(ConditionOfPage(page->GetCondition()));
+        return TRUE;
     }
-    m_condition.Copy(ConditionOfPage(page->GetCondition()));
-    return TRUE;
+    // A handed-in formula the page's tree does not offer (a temporary clone) still runs.
+    if (m_condition.GetFirstGroupSize() > 0) return TRUE;
+    AfxMessageBox(LoadStringEx(IDS_BAD_CONDITION));
+    return FALSE;
 }
 
 void CExplorationDlg::OnStart()

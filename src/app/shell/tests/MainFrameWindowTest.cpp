@@ -269,7 +269,12 @@ TEST_F(MainFrameWindowTest, BatchCommandsAreGreyWhileABatchCalculationRuns)
     BatchCalcRunning() = false;
     for (UINT id : commands) CWindowRegistry::RegisterCommand(id, {});
     for (UINT id : commands) EXPECT_FALSE(IsEnabled(id)) << id;  // nobody registered them
+    // Screening's command, with its registration taken away for the while.
+    const tagREGISTERED_COMMAND screening = *CWindowRegistry::FindCommand(32793);
+    CWindowRegistry::RegisterCommand(32793, {});
     EXPECT_FALSE(IsEnabled(32793));
+    CWindowRegistry::RegisterCommand(32793, screening);
+    EXPECT_TRUE(IsEnabled(32793));
     EXPECT_TRUE(IsEnabled(CMainFrameCore::kConnectCommand));
 }
 

@@ -37,7 +37,11 @@
 #include "app/shell/WispTraderApp.h"
 #include "app/tests/TempFolder.h"
 #include "drawing/StkDrawObjects.h"
+#include "screening/explore/ExplorationDlg.h"
 #include "formulas/EncryptXOR.h"
+#include "formulas/FormulaCompile.h"
+#include "formulas/FormulaTree.h"
+#include "formulas/FormulaType.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Md5.h"
@@ -51,7 +55,9 @@
 #include "options/dialogs/OptionChainCalc.h"
 #include "options/dialogs/OptionsMMPView.h"
 #include "options/dialogs/OptionsView.h"
+#include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
+#include "BaseObject/StkType.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
@@ -71,6 +77,7 @@
 #include "quotedriver/STKDRV.h"
 #include "res/OptionBoardRes.h"
 #include "res/OptionCalcRes.h"
+#include "res/ScreeningDialogRes.h"
 #include "res/SettingsDialogRes.h"
 #include "screening/ConditionTree.h"
 #include "settings/ColorFontSchemes.h"
@@ -329,6 +336,40 @@ TEST_F(WispTraderAppTest, TheDemoOptionChainIsPricedAsTheDriversQuotesCome)
 }
 
 // "期權小算盤" opens from the frame's command and prices a demo contract as the board does.
+// F7's window screens the demo market into "條件選股", which the quote list then shows.
+TEST_F(WispTraderAppTest, TheScreeningWindowScreensTheDemoMarketIntoTheBlockTheQuoteListShows)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(Start());
+    // Securities are screened once the driver's quotes reached them.
+    const auto quoted = [] {
+        const CStkBlock* listed = GetStkData()->FindBlockByName("上市股票");
+        return listed != nullptr && !listed->GetStks().empty() && listed->GetStks().front()->GetReport().time != 0;
+    };
+    ASSERT_TRUE(PumpUntil(quoted));
+    CFormula* formula = CFormulaType::CreateFormula(FML_EXPLORATION);
+    formula->m_strName = "ANYCLOSE";
+    formula->m_strSource = "X: C > 0;";
+    ASSERT_EQ(CompileFormula(*formula, CProgramObject<CFormulaTree>::Get()), 0);
+    formula = CProgramObject<CFormulaTree>::Get()->AddFormula(formula, FML_EXPLORATION, FALSE);
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, 32793, 0);
+    CExplorationDlg* dlg = CExplorationDlg::Get();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->IsWindowVisible());
+    dlg->SetTempFormula(formula, TRUE);
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPL_START, BN_CLICKED), 0);
+    ASSERT_TRUE(PumpUntil([dlg] { return dlg->GetProgressText().rfind("選股完成", 0) == 0; }))
+        << dlg->GetProgressText();
+    CStkBlock* result = GetStkData()->GetSystemType()->GetBlock(0);
+    EXPECT_GT(result->GetStkCount(), 0) << dlg->GetProgressText();
+    EXPECT_EQ(GetStkData()->GetListBlock(), result);
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_EQ(CExplorationDlg::Get(), nullptr) << "the frame's end deletes it";
+}
+
 TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
 {
     MakeDemo();
