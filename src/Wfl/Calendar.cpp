@@ -105,12 +105,12 @@ int SolarYear(const CLunarDayTable& table, int date)
 void SetGanZhiAtSolarTerms(bool on) { g_bGanZhiAtSolarTerms = on; }
 bool IsGanZhiAtSolarTerms() { return g_bGanZhiAtSolarTerms; }
 
-int GetLunarYear(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::wYear); }
-int GetLunarMonth(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::byMonth); }
-int GetLunarDay(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::byDay); }
+int GetLunarYear(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::nYear); }
+int GetLunarMonth(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::nMonth); }
+int GetLunarDay(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::nDay); }
 int GetSolarTermOfDay(const CLunarDayTable& table, time32_t t)
 {
-    return DayField(table, t, &tagLUNAR_DAY::bySolarTerm);
+    return DayField(table, t, &tagLUNAR_DAY::nSolarTerm);
 }
 
 std::string GetGanZhiName(int index)
@@ -172,7 +172,7 @@ int GetSolarTermDate(const CLunarDayTable& table, int year, int term)
         return kUnconvertedDate;
     int index = table.GetDayIndex(start);
     const int last = table.GetDayCount() - 1;
-    while (index < last && table.GetRecordAt(index)->bySolarTerm != term)
+    while (index < last && table.GetRecordAt(index)->nSolarTerm != term)
         ++index;
     const long long t = static_cast<long long>(table.GetBaseTime())
                         + static_cast<long long>(index) * kSecondsPerDay;
@@ -191,10 +191,10 @@ int GetGanZhiIndex(const CLunarDayTable& table, bool atSolarTerms, int date, int
     const int dayIndex = table.GetDayIndex(t);
     switch (kind) {
     case 0:
-        return FloorMod((atSolarTerms ? SolarYear(table, date) : day->wYear) - 1924, 60);
+        return FloorMod((atSolarTerms ? SolarYear(table, date) : day->nYear) - 1924, 60);
     case 1: {
         if (!atSolarTerms)
-            return FloorMod(FloorMod(day->wYear - 4, 5) * 12 + day->byMonth + 1, 60);
+            return FloorMod(FloorMod(day->nYear - 4, 5) * 12 + day->nMonth + 1, 60);
         int year = date / 10000;
         int p = (date / 100) % 100 - 1;
         p -= date >= GetSolarTermDate(table, year, 2 * p + 1) ? 1 : 2;

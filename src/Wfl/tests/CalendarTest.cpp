@@ -31,14 +31,14 @@ std::shared_ptr<CLunarDayTable> MakeTable()
     for (int i = 0; i < 500; ++i) {
         tagLUNAR_DAY& d = days[static_cast<size_t>(i)];
         const int since = i - newYear;
-        d = {static_cast<std::uint16_t>(since < 0 ? 1983 : 1984),
+        d = {static_cast<std::int16_t>(since < 0 ? 1983 : 1984),
              static_cast<std::uint8_t>(since < 0 ? 12 : since / 30 % 12 + 1),
              static_cast<std::uint8_t>((since < 0 ? since + 30 : since) % 30 + 1), 0, 0};
     }
     const struct { int y, m, d, term; } terms[] = {
         {1984, 1, 6, 1}, {1984, 1, 21, 2}, {1984, 2, 4, 3}, {1984, 2, 19, 4}, {1984, 3, 5, 5}, {1985, 2, 4, 3}};
     for (const auto& t : terms)
-        days[static_cast<size_t>((LocalMidnight(t.y, t.m, t.d) - base) / 86400)].bySolarTerm = static_cast<std::uint8_t>(t.term);
+        days[static_cast<size_t>((LocalMidnight(t.y, t.m, t.d) - base) / 86400)].nSolarTerm = static_cast<std::uint8_t>(t.term);
     return std::make_shared<CLunarDayTable>(base, std::move(days));
 }
 

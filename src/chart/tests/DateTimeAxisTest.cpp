@@ -152,7 +152,7 @@ TEST(DateTimeAxis, WideDayBarsGetWeekSeparatorsMonthsAndYears)
             EXPECT_EQ(pic.At(x, 200 + 20 / 3 - 1), line) << i;
             EXPECT_NE(pic.At(x, 200 + 20 / 3 + 1), line) << i;
         }
-        if (p.wYear == 2024 && yearBar < 0)
+        if (p.nYear == 2024 && yearBar < 0)
             yearBar = i;
     }
     ASSERT_GT(yearBar, 0);
@@ -236,7 +236,7 @@ TEST(DateTimeAxis, LunarDaysGetMoonPhaseAndTermMarks)
     const time32_t base = LocalTime(2023, 10, 1);
     std::vector<tagLUNAR_DAY> days;
     for (int i = 0; i < 400; ++i)
-        days.push_back({static_cast<std::uint16_t>(2023 + (i / 30 + 8) / 12), static_cast<std::uint8_t>((i / 30 + 8) % 12 + 1),
+        days.push_back({static_cast<std::int16_t>(2023 + (i / 30 + 8) / 12), static_cast<std::uint8_t>((i / 30 + 8) % 12 + 1),
                         static_cast<std::uint8_t>(i % 30 + 1), 0, static_cast<std::uint8_t>(i % 15 == 3 ? 1 : 0)});
     SetLunarDayTable(std::make_shared<CLunarDayTable>(base, std::move(days)));
 
