@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <ctime>
 
+#include "Wfl/LunarConvert.h"
+
 namespace {
 
 constexpr const char* kStems[10] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
@@ -188,7 +190,8 @@ int GetGanZhiIndex(const CLunarDayTable& table, bool atSolarTerms, int date, int
     const tagLUNAR_DAY* day = t < 0 ? nullptr : table.GetDayRecord(t);
     if (day == nullptr)
         return -1;
-    const int dayIndex = table.GetDayIndex(t);
+    // Day pillars run on unbroken from 辛巳 (17) on 1970-01-01, whatever day the table starts on.
+    const int dayPillar = FloorMod(DaysBetween(date / 10000 + 1900, (date / 100) % 100, date % 100, 1970, 1, 1) + 17, 60);
     switch (kind) {
     case 0:
         return FloorMod((atSolarTerms ? SolarYear(table, date) : day->nYear) - 1924, 60);
@@ -205,9 +208,9 @@ int GetGanZhiIndex(const CLunarDayTable& table, bool atSolarTerms, int date, int
         return FloorMod(FloorMod(year + 1900 - 4, 5) * 12 + p + 2, 60);
     }
     case 2:
-        return FloorMod(dayIndex + 9, 60);
+        return dayPillar;
     case 3: {
-        const int stem = FloorMod(dayIndex + 9, 10);
+        const int stem = dayPillar % 10;
         return (stem % 5) * 12 + FloorMod(hour + 1, 24) / 2;
     }
     default:

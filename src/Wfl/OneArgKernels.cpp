@@ -173,10 +173,7 @@ int BarsLast(const tagFNC_CALC& c, X x)
 int LunarDayOf(const CLunarDayTable& table, float x)
 {
     const time32_t t = MidnightOf(TruncToInt(x + 0.2f));
-    if (t < table.GetBaseTime())
-        return -1;
-    const long long index = (static_cast<long long>(t) - table.GetBaseTime()) / kSecondsPerDay;
-    return index < table.GetDayCount() ? static_cast<int>(index) : -1;
+    return table.HasDay(t) ? table.GetDayIndex(t) : -1;
 }
 
 int DaysSinceSolarTerm(const CLunarDayTable& table, int day)

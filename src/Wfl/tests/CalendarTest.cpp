@@ -82,6 +82,8 @@ TEST(Calendar, StemBranchPillars)
     EXPECT_EQ(GetGanZhiIndex(*table, true, 840201, 0, 1), 1) << "before 立春: the 丑 month of the year before";
 
     const int day = GetGanZhiIndex(*table, false, 840210, 0, 2);
+    EXPECT_EQ(day, 10) << "1984-02-10 is a 甲戌 day, whatever day the table starts on";
+    EXPECT_EQ(GetGanZhiIndex(*table, false, 840210, 3000, 3), 0) << "the 子 hour of a 甲 day is 甲子";
     EXPECT_EQ(GetGanZhiIndex(*table, false, 840211, 0, 2), (day + 1) % 60);
     EXPECT_EQ(GetGanZhiIndex(*table, false, 840210, 233000, 3), GetGanZhiIndex(*table, false, 840210, 3000, 3))
         << "23:30 and 00:30 are the same 子 hour";

@@ -152,7 +152,7 @@ TEST(DateTimeAxis, WideDayBarsGetWeekSeparatorsMonthsAndYears)
             EXPECT_EQ(pic.At(x, 200 + 20 / 3 - 1), line) << i;
             EXPECT_NE(pic.At(x, 200 + 20 / 3 + 1), line) << i;
         }
-        if (p.nYear == 2024 && yearBar < 0)
+        if (p.wYear == 2024 && yearBar < 0)
             yearBar = i;
     }
     ASSERT_GT(yearBar, 0);
