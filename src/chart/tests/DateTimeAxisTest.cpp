@@ -271,6 +271,19 @@ TEST(DateTimeAxis, LunarDaysGetMoonPhaseAndTermMarks)
     EXPECT_EQ(axis.m_labels.front().second, "癸卯");
 }
 
+TEST(DateTimeAxis, WithoutTheDayTableALunarAxisConvertsEachDate)
+{
+    CRecordingTimeAxis axis;
+    axis.m_nCoordType = 1;
+    Load(axis, MakeBars(kDay, LocalTime(2013, 2, 4, 15), 3));
+    // 2013-02-04 (a Monday) is lunar 2012/12/24 and the day of 立春.
+    const std::vector<std::vector<int>> expected = {{2012, 12, 24, 2, 3}, {2012, 12, 25, 3, 0}, {2012, 12, 26, 4, 0}};
+    for (int i = 0; i < 3; ++i) {
+        const tagDATE_PARTS& p = axis.GetDateParts(i);
+        EXPECT_EQ(std::vector<int>({p.wYear, p.wMonth, p.wDay, p.wWeekday, p.wTerm}), expected[static_cast<size_t>(i)]) << i;
+    }
+}
+
 TEST(DateTimeAxis, TheStripShowsReplayAndHidesDatesForTraining)
 {
     CFakeChartOwner owner;
