@@ -170,10 +170,14 @@ bool CMobileSMS::WaitForWorkers(DWORD nTimeoutMs)
 {
     tagWORKERS& workers = Workers();
     std::unique_lock<std::mutex> hold(workers.lock);
-    workers.bStopping = true;
-    const bool bEnded = workers.ended.wait_for(hold, std::chrono::milliseconds(nTimeoutMs),
-                                               [&] { return workers.nRunning == 0; });
-    workers.bStopping = false;
+    return workers.ended.wait_for(hold, std::chrono::milliseconds(nTimeoutMs), [&] { return workers.nRunning == 0; });
+}
+
+bool CMobileSMS::StopWorkers(DWORD nTimeoutMs)
+{
+    Workers().bStopping = true;
+    const bool bEnded = WaitForWorkers(nTimeoutMs);
+    Workers().bStopping = false;
     return bEnded;
 }
 

@@ -5,7 +5,7 @@
 // a minute after a failure. Every value of the query is percent-encoded, so no text can add a
 // key; the address, which holds the password, is never logged or shown.
 //
-// The settings must outlive the object; Send, SendAlert and WaitForWorkers are for the
+// The settings must outlive the object; Send, SendAlert and the waits are for the
 // user-interface thread, the class-wide queries for any.
 #pragma once
 
@@ -48,9 +48,10 @@ public:
     // Certificate authorities (PEM) trusted instead of the system's, for a gateway with its own;
     // empty: the system's.
     static void SetCaFile(const std::string& strCaFile);
-    // Ends the requests under way and waits for their workers, at most nTimeoutMs; false when
-    // one is still running then.
+    // Waits for the requests under way, at most nTimeoutMs; false when one still runs then.
     static bool WaitForWorkers(DWORD nTimeoutMs);
+    // The same, ending the requests first (the program's exit).
+    static bool StopWorkers(DWORD nTimeoutMs);
 
 private:
     // Sets the class-wide state after a request and shows the outcome when asked.

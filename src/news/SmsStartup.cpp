@@ -36,7 +36,7 @@ void StartSender()
 void StopSender()
 {
     SetRemoteAlertSender({});
-    if (!CMobileSMS::WaitForWorkers(kWorkerWaitMs)) std::fprintf(stderr, "text messages: a request did not end\n");
+    if (!CMobileSMS::StopWorkers(kWorkerWaitMs)) std::fprintf(stderr, "text messages: a request did not end\n");
 }
 
 void StartUserTrack()
