@@ -11,6 +11,7 @@
 #include "platform/res/LoadString.h"
 #include "platform/sys/UiService.h"
 #include "platform/sys/WinThread.h"
+#include "settings/RemoteAlertSettings.h"
 #include "settings/SystemOptions.h"
 
 namespace {
@@ -87,6 +88,10 @@ void CMobileSMS::Send(const std::string& mobile, const std::string& message, BOO
                       time32_t deliveryTime)
 {
     g_bShowResult = bShowResult != FALSE;
+    if (!CRemoteAlertSettings::IsGatewayText(m_settings.strGateway)) {
+        Finish(false, FailureText(CRemoteAlertSettings::kBadGateway));
+        return;
+    }
     std::string url = BuildUrl(mobile, message, bScheduled, deliveryTime);
     if (url.empty()) {
         Finish(false, FailureText(kNoGateway));

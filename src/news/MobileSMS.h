@@ -28,7 +28,8 @@ public:
     virtual ~CMobileSMS() = default;
 
     // Sends message to mobile, at once or (scheduled) at the delivery time, and returns at once.
-    // Show result: the outcome comes in a box. Without a gateway the outcome is a failure.
+    // Show result: the outcome comes in a box. Without a gateway, or with one that is no
+    // host[:port], nothing is sent and the outcome is a failure.
     void Send(const std::string& mobile, const std::string& message, BOOL bShowResult, BOOL bScheduled,
               time32_t deliveryTime);
     // An alert's message to the alert number, while the alerts send messages and are not

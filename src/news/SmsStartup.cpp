@@ -10,7 +10,6 @@
 #include "news/MobileSMS.h"
 #include "news/UserTrackHttp.h"
 #include "settings/RemoteAlertSettings.h"
-#include "settings/SystemOptions.h"
 
 namespace {
 
@@ -18,13 +17,9 @@ constexpr DWORD kWorkerWaitMs = 5000;
 
 std::unique_ptr<CUserTrackHttp> g_pUserTrack;
 
-// The dialog's account with the program's gateway.
-void SendTestMessage(const std::string& account, const std::string& password, const std::string& mobile,
-                     const std::string& text)
+// The dialog's gateway and account, as typed.
+void SendTestMessage(const tagSMS_OPTIONS& settings, const std::string& mobile, const std::string& text)
 {
-    tagSMS_OPTIONS settings = g_Options.Sms;
-    settings.strPhoneNumber = account;
-    settings.strPassword = password;
     CMobileSMS(settings).Send(mobile, text, TRUE, FALSE, 0);
 }
 

@@ -138,15 +138,26 @@ TEST_F(MobileSMSTest, TheOutcomeShowsOnlyWhenAskedAndAFailureStopsTheSending)
     }
 }
 
-TEST_F(MobileSMSTest, WithoutAGatewayNothingIsSentAndTheFailureSaysWhy)
+TEST_F(MobileSMSTest, WithoutAUsableGatewayNothingIsSentAndTheFailureSaysWhy)
 {
-    m_settings.strGateway.clear();
-    CMobileSMS sender(m_settings);
-    EXPECT_EQ(sender.BuildUrl("0988777666", "text", FALSE, 0), "");
-    sender.Send("0988777666", "text", TRUE, FALSE, 0);
-    Settle();
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"發送失敗，請檢查: 未設定簡訊閘道"});
-    EXPECT_FALSE(CMobileSMS::IsSendingAllowed());
+    struct tagCASE {
+        const char* gateway;
+        const char* box;
+    } const kCases[] = {
+        {"", "發送失敗，請檢查: 未設定簡訊閘道"},
+        {"127.0.0.1/evil.php?x=", "發送失敗，請檢查: 簡訊閘道須為主機名稱，可加「:埠號」"},
+        {"user@127.0.0.1", "發送失敗，請檢查: 簡訊閘道須為主機名稱，可加「:埠號」"},
+    };
+    for (const tagCASE& c : kCases) {
+        SCOPED_TRACE(c.gateway);
+        GetRecordingUiSink().Clear();
+        CMobileSMS::AllowSending();
+        m_settings.strGateway = c.gateway;
+        CMobileSMS(m_settings).Send("0988777666", "text", TRUE, FALSE, 0);
+        Settle();
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.box});
+        EXPECT_FALSE(CMobileSMS::IsSendingAllowed());
+    }
     EXPECT_TRUE(m_server.Targets().empty());
 }
 
