@@ -46,9 +46,11 @@
 #include "screening/backtest/TradeTestDB.h"
 #include "history/TickWriter.h"
 #include "options/OptionsData.h"
+#include "options/dialogs/CalcOptionDlg.h"
 #include "options/dialogs/OptionChainCalc.h"
 #include "options/dialogs/OptionsMMPView.h"
 #include "BaseObject/StkData.h"
+#include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
@@ -64,6 +66,7 @@
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
 #include "res/OptionBoardRes.h"
+#include "res/OptionCalcRes.h"
 #include "res/SettingsDialogRes.h"
 #include "screening/ConditionTree.h"
 #include "settings/ColorFontSchemes.h"
@@ -319,6 +322,35 @@ TEST_F(WispTraderAppTest, TheDemoOptionChainIsPricedAsTheDriversQuotesCome)
         }
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(CProgramObject<COptionChainCalc>::Get(), nullptr) << "its exit drops it";
+}
+
+// "期權小算盤" opens from the frame's command and prices a demo contract as the board does.
+TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(Start());
+    const auto priced = [] {
+        const COptionsData* options = CProgramObject<COptionsData>::Get();
+        const COptionChainCalc* chain = CProgramObject<COptionChainCalc>::Get();
+        return chain && !options->GetContracts().empty() &&
+               chain->GetCellValue(*options->GetContracts().front(), OPTION_CELL_VALUE).has_value();
+    };
+    ASSERT_TRUE(PumpUntil(priced));
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, 33311, 0);
+    CCalcOptionDlg* dlg = CCalcOptionDlg::GetInstance();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->IsWindowVisible());
+    const StkHandle contract = CProgramObject<COptionsData>::Get()->GetContracts().front();
+    ASSERT_TRUE(dlg->FillFromContract(*contract));
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COC_CALC, BN_CLICKED), 0);
+    // The fields carry the inputs rounded to their decimals; the value follows them closely.
+    const double board = *CProgramObject<COptionChainCalc>::Get()->GetCellValue(*contract, OPTION_CELL_VALUE);
+    EXPECT_NEAR(dlg->GetFigures().fValue, board, 0.01 + 1e-3 * board) << contract->GetCode();
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_EQ(CCalcOptionDlg::GetInstance(), nullptr) << "the frame's end deletes it";
 }
 
 // The price pane over the running program's chain: a row per strike of the month shown, the
