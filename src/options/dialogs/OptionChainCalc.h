@@ -68,6 +68,8 @@ public:
     // underlying price, days, rate, dividend and the month's volatility (else the contract's
     // implied one; else the volatility is left as it was). False when no priced series holds it.
     bool GetContractInputs(const CStk& contract, tagOPTION_INPUTS& inputs);
+    // The security of an underlying label, as the cells find it; empty for none.
+    StkHandle FindUnderlying(const std::string& label) const { return m_find ? m_find(label) : StkHandle(); }
 
 private:
     using Cells = std::array<double, OPTION_CELL_CRD - OPTION_CELL_IMPLIED_VOL>;

@@ -16,6 +16,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "FrameTestSupport.h"
+#include "alerts/FncTrade.h"
 #include "app/AppContext.h"
 #include "app/CloseSteps.h"
 #include "analysis/stats/PatternTree.h"
@@ -49,6 +50,7 @@
 #include "options/dialogs/CalcOptionDlg.h"
 #include "options/dialogs/OptionChainCalc.h"
 #include "options/dialogs/OptionsMMPView.h"
+#include "options/dialogs/OptionsView.h"
 #include "BaseObject/StkData.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ClientDC.h"
@@ -63,6 +65,8 @@
 #include "platform/ui/InstanceChecker.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowGrab.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/KeyHeld.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
 #include "res/OptionBoardRes.h"
@@ -351,6 +355,61 @@ TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
     EXPECT_NEAR(dlg->GetFigures().fValue, board, 0.01 + 1e-3 * board) << contract->GetCode();
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(CCalcOptionDlg::GetInstance(), nullptr) << "the frame's end deletes it";
+}
+
+// Ctrl+Q opens the options board on the demo chain and the driver's ticks move its rows; 33312
+// comes back to it, 33355 opens another; the edited columns are there again after a restart.
+TEST_F(WispTraderAppTest, CtrlQOpensTheOptionsBoardOnTheDemoChainWhichFollowsTheTicksAndKeepsItsColumns)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    const auto boards = [this] {
+        std::vector<COptionsView*> found;
+        for (CMDIChildWnd* child : m_app->GetMainFrame()->GetChildFrames())
+            if (auto* view = dynamic_cast<COptionsView*>(child->GetActiveView())) found.push_back(view);
+        return found;
+    };
+    const auto pressCtrlQ = [this] {
+        MSG msg{Frame(), WM_KEYDOWN, 'Q', 0, 0, {}};
+        CKeyHeld ctrl(VK_CONTROL);
+        m_app->GetMainFrame()->PreTranslateMessage(&msg);
+    };
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(PumpUntil([] { return CProgramObject<COptionsData>::Get()->GetSeries().size() == 2; }));
+    pressCtrlQ();
+    ASSERT_EQ(boards().size(), 1u);
+    COptionsView& board = *boards().front();
+    COptionListCtrl& list = board.GetPane().GetList(0);
+    const auto prices = [&list] {
+        std::vector<std::string> texts;
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            for (int position : {6, 8}) texts.push_back(list.GetCellText(row, position));  // 成交價 | 履約價 | 成交價
+        return texts;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 0 && !prices().front().empty(); }));
+    EXPECT_EQ(board.GetPane().GetProduct(), "TXO");
+    const std::vector<std::string> first = prices();
+    const ULONGLONG refreshed = board.GetLastRefreshTick();
+    EXPECT_TRUE(PumpUntil([&] { return prices() != first && board.GetLastRefreshTick() != refreshed; }));
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, 33312, 0);
+    EXPECT_EQ(boards().size(), 1u);
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, 33355, 0);
+    ASSERT_EQ(boards().size(), 2u);
+    const OptionListColumns edited = {{301, 80}, {3, 70}, {0, 60}};
+    for (COptionsView* view : boards()) view->GetPane().GetList(1).SetColumns(edited);
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    m_app.reset();
+    m_context.reset();
+
+    ASSERT_TRUE(Start({"/noreceive"}));
+    pressCtrlQ();
+    ASSERT_EQ(boards().size(), 1u);
+    const OptionListColumns kept = boards().front()->GetPane().GetList(1).GetColumns();
+    ASSERT_EQ(kept.size(), edited.size());
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].nId, edited[i].nId) << i;
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 
 // The price pane over the running program's chain: a row per strike of the month shown, the
@@ -800,6 +859,9 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
         fees.Add(category);
         ASSERT_EQ(fees.Save(), 1);
     }
+    // A formula-signal order list of an earlier run, which start-up neither reads nor rewrites.
+    const std::string earlierOrders("\xAF\xFF\xFF\xFF\x00\x02\x00\x00\x05\x00\x00\x00", 12);
+    PutFile(Path("User/FncTrade.FTD"), earlierOrders);
     CLayout demo;
     ASSERT_TRUE(Start({"/noreceive"}));
     ASSERT_TRUE(demo.LoadFile(Path("User/default.lyt")));
@@ -812,6 +874,11 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     CStkDrawObjects* drawings = CProgramObject<CStkDrawObjects>::Get();
     ASSERT_NE(drawings, nullptr);
     EXPECT_EQ(drawings->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "Draw.DRW");
+    const CFncTrade* orders = CProgramObject<CFncTrade>::Get();
+    ASSERT_NE(orders, nullptr);
+    EXPECT_EQ(orders->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "FncTrade.FTD");
+    EXPECT_EQ(orders->GetSize(), 0);
+    EXPECT_EQ(ReadBytes(Path("User/FncTrade.FTD")), earlierOrders);
     ASSERT_NE(CProgramObject<CPatternTree>::Get(), nullptr);
     EXPECT_NE(CProgramObject<CPatternTree>::Get()->FindByName("W底"), nullptr) << "the pattern folder is read";
     // The User folder's conditions, bound to the patterns read before them.
