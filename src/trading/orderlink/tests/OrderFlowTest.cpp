@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -164,4 +165,33 @@ TEST_F(OrderFlow, TheBackgroundStepAsksForTheOldestMissingMonthOnlyAndStopsWhenN
     PumpFor(150);
     EXPECT_EQ(Count(*server, 6053), 1u);
     EXPECT_EQ(Count(*server, 6013), 0u);
+}
+
+TEST_F(OrderFlow, ARefusedOrderReachesTheBarAndNothingIsFiled)
+{
+    const auto server = StartServer(kLogin + "on 6021\nrefuse 保證金不足\n");
+    COrderSocket& link = LogIn(*server);
+    ASSERT_EQ(SendBuy(link), 1);
+    ASSERT_TRUE(PumpUntil([&] { return !bar->GetLines().empty(); }));
+    EXPECT_EQ(bar->GetLines(), std::deque<std::string>{"label=TXF1,bs=買入,kp=開倉,wtsl=2,wtjg=8010"});
+    EXPECT_TRUE(Account(0).pendingOrders.empty());
+    EXPECT_TRUE(Account(0).orders.empty());
+    EXPECT_EQ(windows.Seen("order "), std::vector<std::string>{"order 0 N"});
+}
+
+TEST_F(OrderFlow, ACancelledOrderWaitsForItsCancelAndEndsDone)
+{
+    const auto server = StartServer(kLogin + "on 6021\norder\non 6022\ncancel\n");
+    COrderSocket& link = LogIn(*server);
+    ASSERT_EQ(SendBuy(link), 1);
+    CTrustAccount& account = Account(0);
+    ASSERT_TRUE(PumpUntil([&] { return account.workingOrders.size() == 1; }));
+    link.CancelOrder({"TF", "TXF1", "0", "0", "0", "2", "8010", "", "2", "1001", ""}, false);
+    ASSERT_TRUE(PumpUntil([&] { return !windows.Seen("cancelpush").empty(); }));
+    ASSERT_EQ(account.orders.size(), 1u);
+    EXPECT_EQ(account.orders[0]->Stat, 'd');
+    EXPECT_EQ(account.orders[0]->StatName, "已經撤銷");
+    EXPECT_TRUE(account.workingOrders.empty());
+    EXPECT_EQ(account.doneOrders.size(), 1u);
+    EXPECT_EQ(Count(*server, 6022), 1u);
 }
