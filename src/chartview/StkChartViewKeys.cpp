@@ -371,7 +371,7 @@ void CStkChartView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     const int kinds = kWizardKinds | (m_bDyna ? 0 : KBD_COMMAND) | (m_bBrowse ? 0 : KBD_COMMAND_ALT);
     tagKBD_WIZARD_CHOICE choice;
-    if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, kinds, choice)) {
+    if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, kinds, nFlags != 0, choice)) {
         CMyView::OnChar(nChar, nRepCnt, nFlags);
         return;
     }

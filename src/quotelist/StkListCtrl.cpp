@@ -189,7 +189,7 @@ BOOL CStkListCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint)
 void CStkListCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     tagKBD_WIZARD_CHOICE choice;
-    if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, kWizardKinds, choice) || choice.nKind == 0) {
+    if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, kWizardKinds, TRUE, choice) || choice.nKind == 0) {
         Default();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkViewBase.h"
+#include "analysis/market/KeyboardWizard.h"
 #include "app/FncDataLink.h"
 #include "drawing/ChartDrawList.h"
 #include "app/GlobalSettings.h"
@@ -106,6 +107,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_COMMAND(kInterfaceModeCommand, OnInterfaceMode)
     ON_UPDATE_COMMAND_UI(kInterfaceModeCommand, OnUpdateInterfaceMode)
     ON_COMMAND(kNextIndexCommand, OnNextIndex)
+    ON_MESSAGE(WM_KBD_INDEX_POSITION, OnKbdIndexPosition)
     ON_COMMAND(ID_INDICATOR_BOARD, OnBoardIndex)
     ON_COMMAND(ID_INDICATOR_CLOCK, OnClockPane)
     ON_COMMAND_RANGE(33396, 33401, OnIndexCode)

@@ -324,7 +324,7 @@ TEST(StkChartViewKeys, WizardResultsByKind)
     ASSERT_NE(kdj, nullptr);
     std::vector<int> accepted;
     const KeyboardWizardFn previous = SetKeyboardWizard(
-        [&](CWnd& wnd, UINT ch, UINT, UINT, int kinds, tagKBD_WIZARD_CHOICE& choice) {
+        [&](CWnd& wnd, UINT ch, UINT, UINT, int kinds, BOOL, tagKBD_WIZARD_CHOICE& choice) {
             EXPECT_EQ(&wnd, &view);
             accepted.push_back(kinds);
             switch (ch) {
@@ -718,7 +718,7 @@ TEST(StkChartViewKeys, WizardBlocksAndRankingsReachTheQuoteListAndTheRankingWind
     CStkBlock block("中小企業", 0);
     constexpr int kRankingCommand = 33110;
     const KeyboardWizardFn previous = SetKeyboardWizard(
-        [&](CWnd&, UINT ch, UINT, UINT, int, tagKBD_WIZARD_CHOICE& choice) {
+        [&](CWnd&, UINT ch, UINT, UINT, int, BOOL, tagKBD_WIZARD_CHOICE& choice) {
             switch (ch) {
             case 'b': choice.nKind = KBD_BLOCK; choice.pBlock = &block; return true;
             case 'r': choice.nKind = KBD_RANKING; choice.nCode = 3; return true;

@@ -292,7 +292,7 @@ TEST_F(StkListCtrlTest, TheContestQueryEncodesEveryValue)
 TEST_F(StkListCtrlTest, ATypedSecurityJoinsTheShownBlockWhenAskedAndTheViewsFollowIt)
 {
     const StkHandle typed = StockBlock()->GetStks()[20];
-    SetKeyboardWizard([typed](CWnd&, UINT, UINT, UINT, int kinds, tagKBD_WIZARD_CHOICE& choice) {
+    SetKeyboardWizard([typed](CWnd&, UINT, UINT, UINT, int kinds, BOOL, tagKBD_WIZARD_CHOICE& choice) {
         EXPECT_EQ(kinds, 0x471);
         choice.nKind = KBD_STK;
         choice.stk = typed;

@@ -561,7 +561,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "market store: ex-rights and finance", "conditional orders", "order links",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
-                                        "window layouts", "application: update files", "application: receiving",
+                                        "keyboard wizard: window", "window layouts", "application: update files", "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.

@@ -316,7 +316,7 @@ TEST_F(OptionsViewTest, ADamagedColumnFileIsSetAsideAndTheDefaultsAreUsed)
 TEST_F(OptionsViewTest, DigitsAndLettersOpenTheKeyboardWizardForLayouts)
 {
     std::vector<std::pair<UINT, int>> asked;
-    const KeyboardWizardFn before = SetKeyboardWizard([&](CWnd&, UINT nChar, UINT, UINT, int kinds, tagKBD_WIZARD_CHOICE& choice) {
+    const KeyboardWizardFn before = SetKeyboardWizard([&](CWnd&, UINT nChar, UINT, UINT, int kinds, BOOL, tagKBD_WIZARD_CHOICE& choice) {
         asked.emplace_back(nChar, kinds);
         choice.nKind = KBD_STK;
         choice.stk = calls[16800];
