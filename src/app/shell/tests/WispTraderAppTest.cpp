@@ -18,11 +18,13 @@
 #include "FrameTestSupport.h"
 #include "app/AppContext.h"
 #include "app/CloseSteps.h"
+#include "analysis/market/dialogs/KeyboardDlg.h"
 #include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/FncDataLink.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
+#include "app/WindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStartup.h"
@@ -35,6 +37,7 @@
 #include "app/shell/TipDlg.h"
 #include "app/shell/WispTraderApp.h"
 #include "app/tests/TempFolder.h"
+#include "chartview/StkChartView.h"
 #include "drawing/StkDrawObjects.h"
 #include "formulas/EncryptXOR.h"
 #include "foundation/BCGPRegImpl.h"
@@ -68,6 +71,7 @@
 #include "platform/ui/tests/KeyHeld.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
+#include "res/KeyboardDlgRes.h"
 #include "res/OptionBoardRes.h"
 #include "res/OptionCalcRes.h"
 #include "res/SettingsDialogRes.h"
@@ -408,6 +412,47 @@ TEST_F(WispTraderAppTest, CtrlQOpensTheOptionsBoardOnTheDemoChainWhichFollowsThe
     const OptionListColumns kept = boards().front()->GetPane().GetList(1).GetColumns();
     ASSERT_EQ(kept.size(), edited.size());
     for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].nId, edited[i].nId) << i;
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+}
+
+// Typing into a chart of the running program: the installed wizard opens on the code typed,
+// and Enter makes its first row the chart's security.
+TEST_F(WispTraderAppTest, A2330TypedIntoADemoChartOpensTheWizardAndEnterShowsIt)
+{
+    MakeDemo();
+    std::string typed;
+    CDialog::SetModalHook([&typed](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+        auto* wizard = dynamic_cast<CKeyboardDlg*>(&dialog);
+        if (!wizard) return;
+        wizard->GetDlgItemText(IDC_KBD_EDIT, typed);
+        MSG enter{wizard->GetDlgItem(IDC_KBD_EDIT)->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+        wizard->PreTranslateMessage(&enter);
+    });
+    ASSERT_TRUE(Start({"/noreceive"}));
+    StkHandle other;
+    for (const char* code : {"2317", "2330"}) {
+        const StkHandle stk = m_app->GetMainFrame()->GetCore().GetStore().FindStkById(std::string("TW") + code);
+        ASSERT_NE(stk, nullptr) << code;
+        if (!other) other = stk;
+    }
+    // The start's own windows come first.
+    const ULONGLONG settled = GetTickCount64() + 2000;
+    PumpUntil([settled] { return GetTickCount64() > settled; });
+    tagCHART_REQUEST request;
+    request.pStk = other;
+    request.nNewWindow = 1;
+    auto* frame = dynamic_cast<CFrameWnd*>(CWindowOpeners::Get()->OpenChartWindow(request));
+    ASSERT_NE(frame, nullptr);
+    const HWND chart = frame->GetActiveView() ? frame->GetActiveView()->GetSafeHwnd() : nullptr;
+    const auto shows = [chart] {
+        auto* view = dynamic_cast<CStkChartView*>(CWnd::FromHandle(chart));
+        return view && view->GetViewStk() ? view->GetViewStk()->GetCode() : std::string();
+    };
+    ASSERT_EQ(shows(), "2317");
+    for (const char ch : std::string("2330")) ::PostMessage(chart, WM_CHAR, static_cast<BYTE>(ch), 0x00030001);
+    EXPECT_TRUE(PumpUntil([&] { return shows() == "2330"; }));
+    EXPECT_EQ(typed, "2330");
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 
