@@ -9,7 +9,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkTickets.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/StkDynaChart.h"

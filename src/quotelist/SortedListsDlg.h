@@ -14,7 +14,7 @@
 #include <string>
 
 #include "BaseObject/StkArray.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "quotelist/RankingLink.h"
 #include "quotelist/SortedStkListCtrl.h"
 #include "res/RankingRes.h"

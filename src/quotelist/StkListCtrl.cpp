@@ -22,7 +22,7 @@
 #include "platform/ui/WinApp.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/QuoteTable.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "quotelist/SheetNotify.h"
 #include "quotelist/SortedListsDlg.h"
 #include "res/QuoteListRes.h"

@@ -4,7 +4,7 @@
 
 #include "analysis/market/KeyboardItemPool.h"
 #include "analysis/market/KeyboardText.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "analysis/market/TypedPeriod.h"
 #include "app/GlobalSettings.h"
 #include "foundation/ProgramObject.h"

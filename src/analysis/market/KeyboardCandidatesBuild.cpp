@@ -11,7 +11,7 @@
 #include "BaseObject/StkType.h"
 #include "analysis/market/KeyboardCandidates.h"
 #include "analysis/market/KeyboardText.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "analysis/market/TypedPeriod.h"
 #include "app/Layout.h"
 #include "app/LayoutlArray.h"

@@ -2,7 +2,7 @@
 
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkViewBase.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "app/FncDataLink.h"
 #include "drawing/ChartDrawList.h"
 #include "app/GlobalSettings.h"

@@ -8,7 +8,7 @@
 
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/StkBlock.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
 #include "chart/CandleSeries.h"
 #include "chart/ChartAxis.h"

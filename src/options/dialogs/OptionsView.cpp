@@ -5,7 +5,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "app/AppPaths.h"
 #include "app/LayoutItem.h"
 #include "app/ShellMessages.h"

@@ -11,7 +11,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/dialogs/tests/ChartViewRoleStub.h"
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "app/tests/FakeWindowOpeners.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"

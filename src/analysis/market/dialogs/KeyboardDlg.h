@@ -9,7 +9,7 @@
 #include <string>
 
 #include "analysis/market/KeyboardCandidates.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 

@@ -20,7 +20,7 @@
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "analysis/market/KeyboardCandidates.h"
 #include "analysis/market/KeyboardItemPool.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
 #include "app/LayoutlArray.h"

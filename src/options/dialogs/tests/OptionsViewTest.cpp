@@ -11,7 +11,7 @@
 
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkDoc.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "app/AppPaths.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"

@@ -1,4 +1,4 @@
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 
 #include <utility>
 
