@@ -41,6 +41,9 @@ struct tagKBD_WIZARD_CHOICE {
     CStkBlock* pBlock = nullptr;
     int nCode = 0;
     CFormula* pFormula = nullptr;
+    // Confirmed from a window that accepts quote-analysis blocks (the quote list): the
+    // securities the wizard listed, whatever was chosen.
+    StkArray listed;
 };
 
 // The wizard: true when it took the character (typed into wnd, with the repeat count and key

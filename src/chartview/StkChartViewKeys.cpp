@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkTickets.h"
-#include "BaseObject/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/StkDynaChart.h"
@@ -22,8 +22,8 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/View.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinApp.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/SortedListsDlg.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <tuple>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/StkBlock.h"
-#include "BaseObject/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
 #include "chart/CandleSeries.h"
 #include "chart/ChartAxis.h"
@@ -26,8 +26,8 @@
 #include "platform/sys/WinMessages.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
-#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/View.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/KeyHeld.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/SortedListsDlg.h"

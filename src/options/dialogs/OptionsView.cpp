@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
-#include "BaseObject/KeyboardWizard.h"
 #include "app/AppPaths.h"
 #include "app/LayoutItem.h"
 #include "app/ShellMessages.h"

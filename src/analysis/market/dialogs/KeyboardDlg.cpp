@@ -257,6 +257,10 @@ void CKeyboardDlg::OnOK()
     } else if (const UINT period = m_candidates.ApplyTypedPeriod()) {
         PostToMain(period);
     }
+    if ((m_candidates.GetItemFlags() & KBD_OTHER_BLOCK) != 0)
+        for (int i = 0; i < m_candidates.GetShownCount(); ++i)
+            if (const tagKEYBD_ITEM* row = m_candidates.GetShown(i); row->nKind == KBD_STK && row->stk)
+                m_result.listed.push_back(row->stk);
     m_candidates.ClearCandidates();
     m_list.SetItemCountEx(0, 0);
     EndDialog(IDOK);
@@ -264,7 +268,7 @@ void CKeyboardDlg::OnOK()
 
 void CKeyboardDlg::TakeRow(const tagKEYBD_ITEM& row)
 {
-    m_result = {row.nKind, row.nKind == KBD_STK ? row.stk : StkHandle(), row.pBlock, row.nValue, row.pFormula};
+    m_result = {row.nKind, row.nKind == KBD_STK ? row.stk : StkHandle(), row.pBlock, row.nValue, row.pFormula, {}};
     const char lead = m_strText.empty() ? '\0' : m_strText[0];
     if (row.nValue == static_cast<int>(kMultiDay) && (lead == 'Q' || lead == 'N' || lead == 'J'))
         PostToMain(kMultiDayQuarter + (lead == 'Q' ? 0 : lead == 'N' ? 1 : 2));

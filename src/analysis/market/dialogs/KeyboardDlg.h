@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "analysis/market/KeyboardCandidates.h"
 #include "BaseObject/KeyboardWizard.h"
+#include "analysis/market/KeyboardCandidates.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 

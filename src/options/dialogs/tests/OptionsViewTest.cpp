@@ -9,9 +9,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkDoc.h"
-#include "BaseObject/KeyboardWizard.h"
 #include "app/AppPaths.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"

@@ -308,6 +308,24 @@ TEST_F(KeyboardDlgTest, CommandAndLayoutRowsPostToTheMainWindow)
     }
 }
 
+// Confirmed from the quote list, the answer carries every security the wizard listed.
+TEST_F(KeyboardDlgTest, TheQuoteListIsToldTheSecuritiesListed)
+{
+    for (const int kinds : {1137, 0x177}) {
+        m_typing.kinds = kinds;
+        StkArray shown;
+        Type("233", [&](CKeyboardDlg& wizard) {
+            for (int i = 0; i < wizard.GetCandidates().GetShownCount(); ++i)
+                if (const tagKEYBD_ITEM* row = wizard.GetCandidates().GetShown(i); row->nKind == KBD_STK)
+                    shown.push_back(row->stk);
+            Key(wizard, VK_RETURN);
+        });
+        ASSERT_GT(shown.size(), 1u);
+        EXPECT_EQ(shown.front(), Find("2330"));
+        EXPECT_EQ(m_typing.choice.listed, kinds == 1137 ? shown : StkArray{}) << kinds;
+    }
+}
+
 TEST_F(KeyboardDlgTest, ArrowsInTheEditBoxMoveTheSelectionAndTheCaretStays)
 {
     StkHandle chosen;
