@@ -54,7 +54,7 @@ constexpr auto kCloneSearchItems = std::to_array<tagDLGITEM_RES>({
 
 constexpr auto kKeyboardItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_KBD_LIST, nullptr, 0, 0, 103, 96,
-     kVisTab | LVS_LIST | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
+     kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
     {WC_EDIT, IDC_KBD_EDIT, nullptr, 0, 97, 103, 12, kEdit | ES_UPPERCASE, 0},
 });
 

@@ -121,6 +121,8 @@ bool CKeyboardDlg::OnWizardChar(CWnd& wnd, UINT nChar, UINT, UINT, int nAccepted
     // next window typed into opens one.
     if (!s_strTypeAhead.empty() && s_pOpen == nullptr && !::IsWindow(s_hTyping))
         s_strTypeAhead.clear();
+    if (s_pOpen != nullptr && s_pOpen->TypeOn(nChar))
+        return true;
     if (!IsWizardChar(nChar, bDigits))
         return false;
     const bool first = s_strTypeAhead.empty();
@@ -149,6 +151,10 @@ BOOL CKeyboardDlg::OnInitDialog()
     m_strText = m_candidates.GetText();
     SendDlgItemMessage(IDC_KBD_EDIT, EM_LIMITTEXT, CKeyboardCandidates::kMaxTextChars);
     CDialog::OnInitDialog();
+    // One column without a header, the list's width: the rows read as a plain list.
+    CRect list;
+    m_list.GetClientRect(&list);
+    m_list.InsertColumn(0, "", LVCFMT_LEFT, list.Width());
     Place();
     if (!m_strText.empty()) {
         m_candidates.Open(m_strText);
@@ -160,6 +166,18 @@ BOOL CKeyboardDlg::OnInitDialog()
     // The caret after the text, so that typing on adds to it.
     pEdit->SendMessage(EM_SETSEL, static_cast<WPARAM>(-1), -1);
     return FALSE;
+}
+
+// A key that reached the window typed in while the wizard is up (typed while it opened) is
+// the wizard's text too, where its caret stands.
+bool CKeyboardDlg::TypeOn(UINT nChar)
+{
+    if (!m_bOpened || nChar < 0x20)
+        return false;
+    std::string text;
+    AppendUtf8(text, nChar >= 'a' && nChar <= 'z' ? nChar - 'a' + 'A' : nChar);  // the box is upper case
+    SendDlgItemMessage(IDC_KBD_EDIT, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    return true;
 }
 
 void CKeyboardDlg::Place()

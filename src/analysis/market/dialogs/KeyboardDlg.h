@@ -49,6 +49,7 @@ private:
     void OnMove(int x, int y);
     void OnDestroy();
 
+    bool TypeOn(UINT nChar);
     void Place();
     void ShowRows();
     void TakeRow(const tagKEYBD_ITEM& row);

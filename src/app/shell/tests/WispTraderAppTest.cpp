@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "FrameTestSupport.h"
@@ -416,16 +417,20 @@ TEST_F(WispTraderAppTest, CtrlQOpensTheOptionsBoardOnTheDemoChainWhichFollowsThe
 }
 
 // Typing into a chart of the running program: the installed wizard opens on the code typed,
-// and Enter makes its first row the chart's security.
+// and Enter makes its first row the chart's security; "5DAY" with no row is a five-day period.
 TEST_F(WispTraderAppTest, A2330TypedIntoADemoChartOpensTheWizardAndEnterShowsIt)
 {
     MakeDemo();
-    std::string typed;
-    CDialog::SetModalHook([&typed](CDialog& dialog) {
+    std::vector<std::string> opened;  // each wizard's text as it opened
+    std::string more;                 // typed on in the wizard's edit box
+    CDialog::SetModalHook([&](CDialog& dialog) {
         if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
         auto* wizard = dynamic_cast<CKeyboardDlg*>(&dialog);
         if (!wizard) return;
+        std::string typed;
         wizard->GetDlgItemText(IDC_KBD_EDIT, typed);
+        opened.push_back(typed);
+        if (!more.empty()) wizard->SetDlgItemText(IDC_KBD_EDIT, (typed + more).c_str());
         MSG enter{wizard->GetDlgItem(IDC_KBD_EDIT)->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1, 0, {}};
         wizard->PreTranslateMessage(&enter);
     });
@@ -452,7 +457,15 @@ TEST_F(WispTraderAppTest, A2330TypedIntoADemoChartOpensTheWizardAndEnterShowsIt)
     ASSERT_EQ(shows(), "2317");
     for (const char ch : std::string("2330")) ::PostMessage(chart, WM_CHAR, static_cast<BYTE>(ch), 0x00030001);
     EXPECT_TRUE(PumpUntil([&] { return shows() == "2330"; }));
-    EXPECT_EQ(typed, "2330");
+    // "5DAY", which no row stands for, is the five-day period.
+    more = "DAY";
+    ::PostMessage(chart, WM_CHAR, '5', 0x00030001);
+    const auto period = [chart] {
+        auto* view = dynamic_cast<CStkChartView*>(CWnd::FromHandle(chart));
+        return view ? view->GetPeriod() : -1;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return period() == PERIOD_MULTI_DAY; }, 5000)) << period();
+    EXPECT_EQ(opened, (std::vector<std::string>{"2330", "5"}));
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 

@@ -217,6 +217,15 @@ TEST_F(KeyboardDlgTest, PendingTypingTakesEveryCharacterAndOpensOneWindow)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(text, "A5+");
     EXPECT_EQ(m_typing.refused, 0);
+    // Typed into the window while the wizard is up (as it opens), a key joins the wizard's text.
+    text.clear();
+    EXPECT_EQ(Type("B", [&](CKeyboardDlg& wizard) {
+                  m_typing.SendMessage(WM_CHAR, '7', kKeyFlags);
+                  text = EditText(wizard);
+                  wizard.EndDialog(IDCANCEL);
+              }),
+              1);
+    EXPECT_EQ(text, "B7");
     // Nothing is pending any more: a digit is the window's own again.
     m_typing.PostMessage(WM_CHAR, '5', kKeyFlags);
     PumpUiEvents();
