@@ -85,8 +85,8 @@ int CKeyboardDlg::GetResult(tagKBD_WIZARD_CHOICE& choice)
 
 bool CKeyboardDlg::IsWizardChar(UINT nChar, BOOL bDigits)
 {
-    // The keypad's minus key zooms and pages; it never starts typing.
-    if (nChar == '-' && GetKeyState(VK_SUBTRACT) < 0)
+    // The keypad's minus key zooms and pages; it never starts typing. Character 0 only opens.
+    if (nChar == 0 || (nChar == '-' && GetKeyState(VK_SUBTRACT) < 0))
         return false;
     if (IsLetter(nChar) || nChar >= 0x80 || s_pOpen != nullptr)
         return true;
@@ -101,7 +101,7 @@ bool CKeyboardDlg::IsWizardChar(UINT nChar, BOOL bDigits)
     }
     if (bDigits && nChar >= '0' && nChar <= '9')
         return true;
-    return nChar != 0 && !s_strTypeAhead.empty();
+    return !s_strTypeAhead.empty();
 }
 
 bool CKeyboardDlg::OnWizardChar(CWnd& wnd, UINT nChar, UINT, UINT, int nAcceptedKinds, BOOL bDigits,
