@@ -1,9 +1,9 @@
 #include "app/shell/MainFrame.h"
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "app/FncDataLink.h"
-#include "drawing/ChartDrawList.h"
 #include "app/GlobalSettings.h"
 #include "app/SettingsKeys.h"
 #include "app/ShellMessages.h"
@@ -12,6 +12,8 @@
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/MyStatusBar.h"
 #include "app/shell/WorkspaceOptions.h"
+#include "drawing/ChartDrawList.h"
+#include "formulas/FmlManageDlg.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/StartupPlace.h"
@@ -26,7 +28,6 @@
 #include "platform/ui/VirtualKeys.h"
 #include "res/FrameRes.h"
 #include "screening/BatchCalc.h"
-#include "formulas/FmlManageDlg.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSlots.h"
@@ -107,6 +108,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_COMMAND(kInterfaceModeCommand, OnInterfaceMode)
     ON_UPDATE_COMMAND_UI(kInterfaceModeCommand, OnUpdateInterfaceMode)
     ON_COMMAND(kNextIndexCommand, OnNextIndex)
+    ON_MESSAGE(WM_KBD_INDEX_POSITION, OnKbdIndexPosition)
     ON_COMMAND(ID_INDICATOR_BOARD, OnBoardIndex)
     ON_COMMAND(ID_INDICATOR_CLOCK, OnClockPane)
     ON_COMMAND_RANGE(33396, 33401, OnIndexCode)

@@ -142,6 +142,7 @@ protected:
     void OnInterfaceMode();
     void OnUpdateInterfaceMode(CCmdUI* pCmdUI);
     void OnNextIndex();
+    LRESULT OnKbdIndexPosition(WPARAM wParam, LPARAM);
     void OnBoardIndex();
     void OnClockPane();
     void OnIndexCode(UINT nID);

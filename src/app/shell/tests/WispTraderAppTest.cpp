@@ -13,17 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "FrameTestSupport.h"
 #include "alerts/FncTrade.h"
 #include "app/AppContext.h"
 #include "app/CloseSteps.h"
+#include "analysis/market/dialogs/KeyboardDlg.h"
 #include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/FncDataLink.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
+#include "app/WindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStartup.h"
@@ -38,6 +41,7 @@
 #include "app/shell/WispTraderApp.h"
 #include "trading/orderlink/TrustData.h"
 #include "app/tests/TempFolder.h"
+#include "chartview/StkChartView.h"
 #include "drawing/StkDrawObjects.h"
 #include "formulas/EncryptXOR.h"
 #include "foundation/BCGPRegImpl.h"
@@ -71,6 +75,7 @@
 #include "platform/ui/tests/KeyHeld.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
+#include "res/KeyboardDlgRes.h"
 #include "res/OptionBoardRes.h"
 #include "res/OptionCalcRes.h"
 #include "res/SettingsDialogRes.h"
@@ -414,6 +419,59 @@ TEST_F(WispTraderAppTest, CtrlQOpensTheOptionsBoardOnTheDemoChainWhichFollowsThe
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 
+// Typing into a chart of the running program: the installed wizard opens on the code typed,
+// and Enter makes its first row the chart's security; "5DAY" with no row is a five-day period.
+TEST_F(WispTraderAppTest, A2330TypedIntoADemoChartOpensTheWizardAndEnterShowsIt)
+{
+    MakeDemo();
+    std::vector<std::string> opened;  // each wizard's text as it opened
+    std::string more;                 // typed on in the wizard's edit box
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+        auto* wizard = dynamic_cast<CKeyboardDlg*>(&dialog);
+        if (!wizard) return;
+        std::string typed;
+        wizard->GetDlgItemText(IDC_KBD_EDIT, typed);
+        opened.push_back(typed);
+        if (!more.empty()) wizard->SetDlgItemText(IDC_KBD_EDIT, (typed + more).c_str());
+        MSG enter{wizard->GetDlgItem(IDC_KBD_EDIT)->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+        wizard->PreTranslateMessage(&enter);
+    });
+    ASSERT_TRUE(Start({"/noreceive"}));
+    StkHandle other;
+    for (const char* code : {"2317", "2330"}) {
+        const StkHandle stk = m_app->GetMainFrame()->GetCore().GetStore().FindStkById(std::string("TW") + code);
+        ASSERT_NE(stk, nullptr) << code;
+        if (!other) other = stk;
+    }
+    // The start's own windows come first.
+    const ULONGLONG settled = GetTickCount64() + 2000;
+    PumpUntil([settled] { return GetTickCount64() > settled; });
+    tagCHART_REQUEST request;
+    request.pStk = other;
+    request.nNewWindow = 1;
+    auto* frame = dynamic_cast<CFrameWnd*>(CWindowOpeners::Get()->OpenChartWindow(request));
+    ASSERT_NE(frame, nullptr);
+    const HWND chart = frame->GetActiveView() ? frame->GetActiveView()->GetSafeHwnd() : nullptr;
+    const auto shows = [chart] {
+        auto* view = dynamic_cast<CStkChartView*>(CWnd::FromHandle(chart));
+        return view && view->GetViewStk() ? view->GetViewStk()->GetCode() : std::string();
+    };
+    ASSERT_EQ(shows(), "2317");
+    for (const char ch : std::string("2330")) ::PostMessage(chart, WM_CHAR, static_cast<BYTE>(ch), 0x00030001);
+    EXPECT_TRUE(PumpUntil([&] { return shows() == "2330"; }));
+    // "5DAY", which no row stands for, is the five-day period.
+    more = "DAY";
+    ::PostMessage(chart, WM_CHAR, '5', 0x00030001);
+    const auto period = [chart] {
+        auto* view = dynamic_cast<CStkChartView*>(CWnd::FromHandle(chart));
+        return view ? view->GetPeriod() : -1;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return period() == PERIOD_MULTI_DAY; }, 5000)) << period();
+    EXPECT_EQ(opened, (std::vector<std::string>{"2330", "5"}));
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+}
+
 // The price pane over the running program's chain: a row per strike of the month shown, the
 // traded contracts' prices, every contract's theoretical price, the underlying in its fields.
 TEST_F(WispTraderAppTest, ThePricePaneShowsTheDemoChain)
@@ -564,7 +622,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "market store: ex-rights and finance", "conditional orders", "order links",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
-                                        "window layouts", "application: update files", "application: receiving",
+                                        "keyboard wizard: window", "window layouts", "application: update files", "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
