@@ -23,6 +23,7 @@
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UiMessageMap.h"
+#include "platform/ui/VirtualKeys.h"
 #include "chart/KMemDC.h"
 #include "quotelist/QuoteListTools.h"
 #include "res/RadarRes.h"
@@ -50,6 +51,9 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kVerticalLabels = 11;
+// Names: the chart's own text colour, marked securities in the yellow of the lists' names.
+constexpr int kPointText = CLR_CHART_TEXT;
+constexpr int kMarkedText = CLR_STK_NAME;
 constexpr int kHitSlack = 5;
 constexpr int kClickSlack = 5;
 constexpr int kMenuDrag = 30;
@@ -135,6 +139,10 @@ void CStarRadarCtrl::SetMarkBlock(CStkBlock* block)
 void CStarRadarCtrl::Refresh()
 {
     m_tLastComputed = Time32Now();
+    if (GetSafeHwnd()) {
+        CClientDC dc(this);
+        Layout(dc);
+    }
     ComputeAxis(0);
     ComputeAxis(1);
     if (GetSafeHwnd()) Invalidate(FALSE);
@@ -330,7 +338,7 @@ void CStarRadarCtrl::PaintPoints(CDC& dc)
         if (state.bLabelAll || p.selected || (state.bLabelMarked && marked)) {
             const std::string& name = p.stk->GetName();
             const CSize size = dc.GetTextExtent(name);
-            dc.SetTextColor(ChartLookColor(marked ? CLR_HIGHLIGHT_BACK : CLR_STK_NAME));
+            dc.SetTextColor(ChartLookColor(marked ? kMarkedText : kPointText));
             dc.TextOut(std::max<int>(m_rcFrame.left, p.px - size.cx / 2), p.py - size.cy / 2, name);
         }
         const float change = p.stk->GetReport().fChange;
@@ -477,10 +485,12 @@ CRect CStarRadarCtrl::DraggedRect() const
 void CStarRadarCtrl::OnZoom()
 {
     const CRect r = DraggedRect();
-    m_fXMin = PixelToValue(r.left, r.bottom, 0);
-    m_fXMax = PixelToValue(r.right, r.top, 0);
-    m_fYMin = PixelToValue(r.left, r.bottom, 1);
-    m_fYMax = PixelToValue(r.right, r.top, 1);
+    const float xMin = PixelToValue(r.left, r.bottom, 0), xMax = PixelToValue(r.right, r.top, 0);
+    const float yMin = PixelToValue(r.left, r.bottom, 1), yMax = PixelToValue(r.right, r.top, 1);
+    m_fXMin = xMin;
+    m_fXMax = xMax;
+    m_fYMin = yMin;
+    m_fYMax = yMax;
     m_bZoomed = true;
     Invalidate(FALSE);
 }

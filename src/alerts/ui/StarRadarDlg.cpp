@@ -16,7 +16,6 @@
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/UiMessageMap.h"
-#include "platform/ui/WinApp.h"
 #include "quotelist/QuoteTable.h"
 #include "quotelist/StkListView.h"
 #include "res/RadarRes.h"
@@ -69,7 +68,7 @@ CStkBlock* StoredBlock(const char* value, const CStkBlock* current)
 
 }  // namespace
 
-CStarRadarDlg::CStarRadarDlg(CWnd* pParent) : CModelessDialog(IDD_STAR_RADAR, 0, pParent)
+CStarRadarDlg::CStarRadarDlg(CWnd* pParent) : CModelessDialog(IDD_STAR_RADAR, 0, pParent), m_pFrame(pParent)
 {
 }
 
@@ -276,7 +275,7 @@ void CStarRadarDlg::OnLineMode()
 
 void CStarRadarDlg::PostToFrame(UINT command)
 {
-    if (CWnd* frame = AfxGetMainWnd()) frame->PostMessage(WM_COMMAND, command, 0);
+    if (m_pFrame && m_pFrame->GetSafeHwnd()) m_pFrame->PostMessage(WM_COMMAND, command, 0);
 }
 
 void CStarRadarDlg::OnRecallPrev()

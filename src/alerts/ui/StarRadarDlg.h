@@ -34,7 +34,6 @@ public:
     void OnRecallDayChanged();
 
     CStkStarRadarCtrl& GetChart() { return m_chart; }
-    bool IsUsingCurrentList() const { return m_bUseCurrentList; }
 
     BOOL OnInitDialog() override;
 
@@ -68,6 +67,7 @@ private:
     void UpdateCaption();
     void PostToFrame(UINT command);
 
+    CWnd* m_pFrame;  // the main frame, which steps the recall day
     CStkStarRadarCtrl m_chart;
     CMyButton m_btnPrev, m_btnNext, m_btnZoomReset, m_btnLineMode;
     CComboBox m_xMeasure, m_yMeasure, m_block, m_markBlock;
