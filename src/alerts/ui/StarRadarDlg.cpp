@@ -77,11 +77,6 @@ CStarRadarDlg::~CStarRadarDlg()
     CStkDoc::StarRadarReload() = nullptr;
 }
 
-CStarRadarDlg* CStarRadarDlg::GetInstance()
-{
-    return TheInstance().get();
-}
-
 CStarRadarDlg& CStarRadarDlg::Instance(CWnd* pParent)
 {
     std::unique_ptr<CStarRadarDlg>& dlg = TheInstance();
@@ -144,9 +139,7 @@ BOOL CStarRadarDlg::OnInitDialog()
     m_block.EnableWindow(!m_bUseCurrentList);
     if (m_bUseCurrentList) UseCurrentList();
     else PlotBlock(SelectedBlock(m_block));
-    CStkDoc::StarRadarReload() = [] {
-        if (CStarRadarDlg* dlg = GetInstance()) dlg->OnRecallDayChanged();
-    };
+    CStkDoc::StarRadarReload() = [this] { OnRecallDayChanged(); };
     return TRUE;
 }
 

@@ -25,7 +25,6 @@ public:
     ~CStarRadarDlg() override;
 
     // The program's object, made with the parent on first use; released at the frame's end.
-    static CStarRadarDlg* GetInstance();
     static CStarRadarDlg& Instance(CWnd* pParent);
     static void ReleaseInstance();
     void Open();
