@@ -504,6 +504,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64933, "已經識別 %d 個股票"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
+    {64948, "太陽風暴 (%Y/%m/%d)"},
     // The back-test's default name of a result or optimisation file.
     {64986, "%s%s_%s等%d個品種.%s"},
     // Cancelled work.
