@@ -227,7 +227,8 @@ TEST(TradeTestSimulate, NegativeFuturesFundsForceACloseOnTheNextEventBar)
         m.m_fLossCloseRatio = 0.5f;
         LossStop(m, 0.4f, 0, 0);
         bench.Run({Flat(100), Flat(50), Flat(50), Flat(70)}, {EL, 0, EL});
-        // The half closed at 50 leaves funds of -2000 and the rest worth 50 × 0.9 × -50 more.
+        // The half closed at 50 leaves funds of -2000, and the 100 held at the bar's start count
+        // 0.9 × (50 - 100) each.
         const tagBOOKED forced = closeOnNegative != 0 ? tagBOOKED{2, 2, 0, 50, -50} : tagBOOKED{2, 3, 0, 70, -50};
         EXPECT_EQ(bench.Booked(), (std::vector<tagBOOKED>{{0, 0, 0, 100, 100}, {4, 1, 0, 50, -50}, forced}));
     }
