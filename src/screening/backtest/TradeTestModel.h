@@ -128,7 +128,7 @@ private:
     void MarkTradingSystem(int first, int last);
     int RunFormula(CTradeTestEvl& result, int first, int last);
     // Simulation steps of one bar (TradeTestModelSimulate.cpp).
-    void TrackExposure(tagSIM& sim, int p);
+    void TrackExposure(tagSIM& sim, int from, int to);
     void ScanStops(tagSIM& sim, int side, int prev, int p);
     void ForceClose(tagSIM& sim, int p, bool last);
     void SignalExit(tagSIM& sim, int p, int signal);

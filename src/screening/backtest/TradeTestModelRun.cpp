@@ -69,7 +69,7 @@ int SignalBit(const std::string& name)
 int CTradeTestModel::PrepareRun()
 {
     m_aTrades.clear();
-    m_aTrades.reserve(m_aTrades.capacity() + kTradeListGrowth);
+    m_aTrades.reserve(kTradeListGrowth);
     DeleteAll();
     if (m_aStks.size() >= 2) Add(NewResult(nullptr, m_tStartTime, m_tEndTime));
     for (const StkHandle& stk : m_aStks)

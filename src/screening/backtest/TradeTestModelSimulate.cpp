@@ -11,6 +11,7 @@
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
 #include "screening/backtest/BackTestOptions.h"
+#include "screening/backtest/BackTestUnits.h"
 #include "screening/backtest/TradeTestEvl.h"
 #include "screening/backtest/TradeTestModel.h"
 
@@ -22,10 +23,13 @@ constexpr int kEnterShort = 8;
 constexpr int kExitShort = 16;
 constexpr int kNextBarRule = 5;  // price rules 5-9 take the next bar's price
 
-// Quantities are floats that hold whole units; a tenth absorbs the rounding of the sums.
-float Whole(float quantity) { return std::trunc(quantity + 0.1f); }
-
 bool IsNextBarRule(int rule) { return rule >= kNextBarRule; }
+
+int NextEvent(const int* signals, int p, int last)
+{
+    while (p < last && signals[p] == 0) ++p;
+    return p;
+}
 
 enum EStopRule { kStopLoss, kStopProfit, kStopPeriod, kStopTrail, kStopSideways, kStopRules };
 
@@ -47,6 +51,12 @@ struct CTradeTestModel::tagSIM {
     float held[2] = {};  // quantities at the start of the bar
     bool canEnter = true;
     int fillBar = 0;
+    // The exposure measures, summed here and stored after the last bar.
+    int idleBars = 0;
+    int longestIdle = 0;
+    float holdingSum = 0;
+    float positionSum = 0;
+    float maxPosition = 0;
 
     float C(int i) const { return his[i].fClose; }
     bool DayIsOwn() const { return day == nullptr; }
@@ -76,8 +86,10 @@ void CTradeTestModel::Simulate(const int* signals, int first, int last, bool tra
     r.m_bExitHappened = 0;
     int prev = -1;
     for (int p = first; p <= last; ++p) {
-        TrackExposure(sim, p);
-        if (p != last && signals[p] == 0) continue;
+        // The bars up to the next event bar (one with a signal, or the last) hold what they held.
+        const int event = NextEvent(signals, p, last);
+        TrackExposure(sim, p, event);
+        p = event;
         // Entry signals count; the last bar only when it holds one.
         if ((signals[p] & (kEnterLong | kEnterShort)) != 0) r.SetInt(EVL_SIGNALS, r.GetInt(EVL_SIGNALS) + 1);
         sim.canEnter = p < last;
@@ -93,113 +105,112 @@ void CTradeTestModel::Simulate(const int* signals, int first, int last, bool tra
         }
         prev = p;
     }
+    r.SetInt(EVL_IDLE_BARS, r.GetInt(EVL_IDLE_BARS) + sim.idleBars);
+    r.SetInt(EVL_LONGEST_IDLE, std::max(r.GetInt(EVL_LONGEST_IDLE), sim.longestIdle));
+    r.SetFloat(EVL_AVG_HOLDING, r.GetFloat(EVL_AVG_HOLDING) + sim.holdingSum);
+    r.SetFloat(EVL_AVG_POSITION, r.GetFloat(EVL_AVG_POSITION) + sim.positionSum);
+    r.SetFloat(EVL_MAX_POSITION, std::max(r.GetFloat(EVL_MAX_POSITION), sim.maxPosition));
     r.SetFloat(EVL_AVG_IDLE, static_cast<float>(r.GetInt(EVL_IDLE_BARS) / std::max(r.m_nIdleRuns, 1)));
 }
 
-void CTradeTestModel::TrackExposure(tagSIM& sim, int p)
+void CTradeTestModel::TrackExposure(tagSIM& sim, int from, int to)
 {
     CTradeTestEvl& r = sim.r;
-    sim.held[0] = Whole(r.m_fQuantity[0]);
-    sim.held[1] = Whole(r.m_fQuantity[1]);
+    sim.held[0] = WholeUnits(r.m_fQuantity[0]);
+    sim.held[1] = WholeUnits(r.m_fQuantity[1]);
     const float held = sim.held[0] + sim.held[1];
     if (held == 0) {
-        r.SetInt(EVL_IDLE_BARS, r.GetInt(EVL_IDLE_BARS) + 1);
-        ++r.m_nIdleRun;
-        r.SetInt(EVL_LONGEST_IDLE, std::max(r.GetInt(EVL_LONGEST_IDLE), r.m_nIdleRun));
+        sim.idleBars += to - from + 1;
+        r.m_nIdleRun += to - from + 1;
+        sim.longestIdle = std::max(sim.longestIdle, r.m_nIdleRun);
         return;
     }
-    r.SetFloat(EVL_AVG_HOLDING, r.GetFloat(EVL_AVG_HOLDING) + held);
-    const float value = held * sim.C(p);
-    const float share = value / (value + m_fFunds) * 100;
-    r.SetFloat(EVL_AVG_POSITION, r.GetFloat(EVL_AVG_POSITION) + share);
-    r.SetFloat(EVL_MAX_POSITION, std::max(r.GetFloat(EVL_MAX_POSITION), share));
+    float holdingSum = sim.holdingSum;
+    float positionSum = sim.positionSum;
+    float maxPosition = sim.maxPosition;
+    const float funds = m_fFunds;
+    for (int p = from; p <= to; ++p) {
+        holdingSum += held;
+        const float value = held * sim.C(p);
+        const float share = value / (value + funds) * 100;
+        positionSum += share;
+        maxPosition = std::max(maxPosition, share);
+    }
+    sim.holdingSum = holdingSum;
+    sim.positionSum = positionSum;
+    sim.maxPosition = maxPosition;
 }
 
 namespace {
 
-// One side's stop rules walking the bars since the previous event bar.
+// One side's stop rules walking the bars since the previous event bar; the loss and profit
+// levels follow from the entry price.
 struct tagSTOP_SCAN {
-    const CTradeTestModel& model;
-    const CStkHisData& his;
+    const CStopSet& s;
     bool bShort;
-    float L0;    // entry price
-    int E;       // entry bar
-    float K = 0; // the level of the rule that fired last
-    float peak;
+    bool bClose;  // the rules test the close, else the high and low
+    float L0;     // entry price
+    int E;        // entry bar
+    float lossLevel;
+    float profitLevel;
+    unsigned armed = 0;  // bit per rule
+    float peak;          // the trailing rule's best price since the entry
     int sincePeak = 0;
-    float extreme;
-    bool armed[kStopRules] = {};
+    float extreme;       // the sideways rule's
+    float level = 0;     // where a fill at the stop level goes
 
-    tagSTOP_SCAN(const CTradeTestModel& m, const CStkHisData& h, bool isShort, float entry, int entryBar)
-        : model(m), his(h), bShort(isShort), L0(entry), E(entryBar), peak(entry), extreme(entry)
+    tagSTOP_SCAN(const CTradeTestModel& m, bool isShort, float entry, int entryBar)
+        : s(m.m_Stops), bShort(isShort), bClose(m.m_nStopPriceBasis == 0), L0(entry), E(entryBar),
+          lossLevel(entry * (1 - (isShort ? -1.0f : 1.0f) * m.m_Stops.m_fStopLoss)),
+          profitLevel(entry * (1 + (isShort ? -1.0f : 1.0f) * m.m_Stops.m_fTakeProfit)), peak(entry), extreme(entry)
     {
-        const CStopSet& s = model.m_Stops;
-        armed[kStopLoss] = s.m_bStopLoss != 0;
-        armed[kStopProfit] = s.m_bTakeProfit != 0;
-        armed[kStopPeriod] = s.m_nReserved1 != 0;  // the period rule's switch and bars
-        armed[kStopTrail] = s.m_bRetreat != 0;
-        armed[kStopSideways] = s.m_bSideways != 0;
+        Arm(kStopLoss, s.m_bStopLoss);
+        Arm(kStopProfit, s.m_bTakeProfit);
+        Arm(kStopPeriod, s.m_nReserved1);  // the period rule's switch, its bars in m_nReserved2
+        Arm(kStopTrail, s.m_bRetreat);
+        Arm(kStopSideways, s.m_bSideways);
     }
-    bool AnyEnabled() const
+    void Arm(int rule, int on)
     {
-        const CStopSet& s = model.m_Stops;
-        return s.m_bStopLoss != 0 || s.m_bTakeProfit != 0 || s.m_nReserved1 != 0 || s.m_bRetreat != 0
-            || s.m_bSideways != 0;
+        if (on != 0) armed |= 1u << rule;
     }
-    bool CloseBasis() const { return model.m_nStopPriceBasis == 0; }
-    // Long: reached at or below the level; short: at or above.
-    bool Adverse(int b, float level)
+    bool Armed(int rule) const { return (armed & (1u << rule)) != 0; }
+    // A rule fires once per scan.
+    int Fire(int rule, float at)
     {
-        const tagHISDATA& bar = his[b];
-        if (CloseBasis()) {
-            const bool hit = bShort ? bar.fClose >= level : bar.fClose <= level;
-            if (hit) K = bar.fClose;
-            return hit;
-        }
-        return bShort ? bar.fHigh >= level : bar.fLow <= level;
+        armed &= ~(1u << rule);
+        level = at;
+        return rule;
     }
-    bool Favourable(int b, float level)
+    // Long: at or below the level; short: at or above. The close basis fills at the close.
+    bool Adverse(const tagHISDATA& bar, float at)
     {
-        const tagHISDATA& bar = his[b];
-        if (CloseBasis()) {
-            const bool hit = bShort ? bar.fClose <= level : bar.fClose >= level;
-            if (hit) K = bar.fClose;
-            return hit;
-        }
-        return bShort ? bar.fLow <= level : bar.fHigh >= level;
+        const float x = bClose ? bar.fClose : bShort ? bar.fHigh : bar.fLow;
+        return bShort ? x >= at : x <= at;
     }
-    // The rule that fires on bar b, or -1; the trailing rule wins over one before it.
-    int Test(int b)
+    bool Favourable(const tagHISDATA& bar, float at)
     {
-        const CStopSet& s = model.m_Stops;
-        const float sign = bShort ? -1.0f : 1.0f;
+        const float x = bClose ? bar.fClose : bShort ? bar.fLow : bar.fHigh;
+        return bShort ? x <= at : x >= at;
+    }
+    // The rule that fires on bar b, or -1; the trailing rule wins over one before it. The period
+    // and trailing rules have no level of their own: they fill at the close.
+    int Test(const tagHISDATA& bar, int b)
+    {
         int fired = -1;
-        if (armed[kStopLoss]) {
-            K = L0 * (1 - sign * s.m_fStopLoss);
-            if (Adverse(b, K)) Fire(fired, kStopLoss);
-        }
-        if (fired < 0 && armed[kStopProfit]) {
-            K = L0 * (1 + sign * s.m_fTakeProfit);
-            if (Favourable(b, K)) Fire(fired, kStopProfit);
-        }
-        if (fired < 0 && armed[kStopPeriod] && b - E == s.m_nReserved2) Fire(fired, kStopPeriod);
-        if (armed[kStopTrail] && Trails(b)) Fire(fired, kStopTrail);
-        if (fired < 0 && armed[kStopSideways] && Sideways(b)) Fire(fired, kStopSideways);
+        if (Armed(kStopLoss) && Adverse(bar, lossLevel)) fired = Fire(kStopLoss, bClose ? bar.fClose : lossLevel);
+        if (fired < 0 && Armed(kStopProfit) && Favourable(bar, profitLevel))
+            fired = Fire(kStopProfit, bClose ? bar.fClose : profitLevel);
+        if (fired < 0 && Armed(kStopPeriod) && b - E == s.m_nReserved2) fired = Fire(kStopPeriod, bar.fClose);
+        if (Armed(kStopTrail) && Trails(bar)) fired = Fire(kStopTrail, bar.fClose);
+        if (fired < 0 && Armed(kStopSideways) && Sideways(bar, b)) fired = Fire(kStopSideways, bar.fClose);
         return fired;
     }
-    // A rule fires once per scan.
-    void Fire(int& fired, int rule)
+    bool Trails(const tagHISDATA& bar)
     {
-        fired = rule;
-        armed[rule] = false;
-    }
-    bool Trails(int b)
-    {
-        const CStopSet& s = model.m_Stops;
-        const tagHISDATA& bar = his[b];
         ++sincePeak;
-        const float hi = CloseBasis() ? bar.fClose : bar.fHigh;
-        const float lo = CloseBasis() ? bar.fClose : bar.fLow;
+        const float hi = bClose ? bar.fClose : bar.fHigh;
+        const float lo = bClose ? bar.fClose : bar.fLow;
         bool fires = false;
         if (!bShort) {
             fires = hi < peak && sincePeak <= s.m_nRetreatBars && (peak - lo) / peak >= s.m_fRetreat;
@@ -216,15 +227,13 @@ struct tagSTOP_SCAN {
         }
         return fires;
     }
-    bool Sideways(int b)
+    // Judged once, at the rule's bar, whatever it finds.
+    bool Sideways(const tagHISDATA& bar, int b)
     {
-        const CStopSet& s = model.m_Stops;
-        const tagHISDATA& bar = his[b];
-        const float x = CloseBasis() ? bar.fClose : (bShort ? bar.fLow : bar.fHigh);
+        const float x = bClose ? bar.fClose : (bShort ? bar.fLow : bar.fHigh);
         extreme = bShort ? std::min(extreme, x) : std::max(extreme, x);
         if (b - E != s.m_nSidewaysBars) return false;
-        armed[kStopSideways] = false;
-        K = bar.fClose;
+        armed &= ~(1u << kStopSideways);
         return bShort ? extreme >= L0 * (1 - s.m_fSideways) : extreme <= L0 * (1 + s.m_fSideways);
     }
 };
@@ -245,34 +254,37 @@ void CTradeTestModel::ScanStops(tagSIM& sim, int side, int prev, int p)
 {
     CTradeTestEvl& r = sim.r;
     float J = sim.held[side];
-    tagSTOP_SCAN scan(*this, sim.his, side == 1, r.m_fEntryPrice[side], r.m_nEntryBar[side]);
+    if (J == 0) return;
+    tagSTOP_SCAN scan(*this, side == 1, r.m_fEntryPrice[side], r.m_nEntryBar[side]);
     const float sign = side == 1 ? -1.0f : 1.0f;
+    const float L0 = scan.L0;
+    float maxProfit = r.GetFloat(EVL_MAX_FLOAT_PROFIT);
+    float maxLoss = r.GetFloat(EVL_MAX_FLOAT_LOSS);
     for (int b = prev + 1; b <= p && J != 0; ++b) {
         const tagHISDATA& bar = sim.his[b];
-        const float up = sign * ((side == 1 ? bar.fLow : bar.fHigh) - scan.L0) * J;
-        const float down = sign * ((side == 1 ? bar.fHigh : bar.fLow) - scan.L0) * J;
-        r.SetFloat(EVL_MAX_FLOAT_PROFIT, std::max(r.GetFloat(EVL_MAX_FLOAT_PROFIT), up));
-        r.SetFloat(EVL_MAX_FLOAT_LOSS, std::min(r.GetFloat(EVL_MAX_FLOAT_LOSS), down));
-        if (!scan.AnyEnabled()) continue;
-        const int rule = scan.Test(b);
+        maxProfit = std::max(maxProfit, sign * ((side == 1 ? bar.fLow : bar.fHigh) - L0) * J);
+        maxLoss = std::min(maxLoss, sign * ((side == 1 ? bar.fHigh : bar.fLow) - L0) * J);
+        if (scan.armed == 0) continue;
+        const int rule = scan.Test(bar, b);
         if (rule < 0) continue;
-        const float quantity = std::min(std::trunc(J * CloseRatio(*this, rule) + 0.5f), J);
+        const float quantity = std::min(Truncated(J * CloseRatio(*this, rule) + 0.5f), J);
         if (!(quantity > 0)) continue;
         int tradeBar = b;
-        float price = sim.C(b);
+        float price = bar.fClose;
         if (m_nStopFillTiming == 2 && b + 1 < sim.his.GetCount()) {
             tradeBar = b + 1;
             price = sim.his[b + 1].fOpen;
-        } else if (m_nStopFillTiming == 1 && rule != kStopPeriod && rule != kStopTrail) {
-            // The period and trailing rules have no level of their own: they fill at the close.
-            price = scan.K;
+        } else if (m_nStopFillTiming == 1) {
+            price = scan.level;
         }
         r.m_nTradeBar = tradeBar;
         AddTrade(sim.his[tradeBar].time, side * kTradeShortSide + kStopReason[rule], price, quantity);
-        J = Whole(r.m_fQuantity[side]);
+        J = WholeUnits(r.m_fQuantity[side]);
         sim.runStart[side] = -1;
         if (b == p) sim.canEnter = false;
     }
+    r.SetFloat(EVL_MAX_FLOAT_PROFIT, maxProfit);
+    r.SetFloat(EVL_MAX_FLOAT_LOSS, maxLoss);
 }
 
 void CTradeTestModel::ForceClose(tagSIM& sim, int p, bool last)
@@ -287,7 +299,7 @@ void CTradeTestModel::ForceClose(tagSIM& sim, int p, bool last)
     }
     if (!force) return;
     for (int side = 0; side < 2; ++side) {
-        const float quantity = Whole(r.m_fQuantity[side]);
+        const float quantity = WholeUnits(r.m_fQuantity[side]);
         if (!(quantity > 0)) continue;
         r.m_nTradeBar = p;
         AddTrade(sim.his[p].time, side * kTradeShortSide + kTradeForcedClose, sim.C(p), quantity);
@@ -302,7 +314,7 @@ void CTradeTestModel::SignalExit(tagSIM& sim, int p, int signal)
     const int rule = side == 1 ? m_nShortExitPrice : m_nLongExitPrice;
     const float price = sim.his.GetValue(sim.fillBar, rule);
     if (IsNextBarRule(rule)) sim.fillBar = p + 1;
-    const float quantity = Whole(sim.r.m_fQuantity[side]);
+    const float quantity = WholeUnits(sim.r.m_fQuantity[side]);
     if (!(quantity > 0)) return;
     sim.runStart[side] = -1;
     sim.r.m_nTradeBar = sim.fillBar;
@@ -343,8 +355,8 @@ namespace {
 // Whole units that an amount buys at the price (margin in futures mode, the buy fee on stocks).
 float UnitsFor(const CTradeTestModel& model, float amount, float price, float m)
 {
-    if (model.m_bFuturesMode != 0) return std::trunc(amount / price / m);
-    return std::trunc(amount / ((1 + model.m_fBuyFeePercent / 100) * price));
+    if (model.m_bFuturesMode != 0) return Truncated(amount / price / m);
+    return Truncated(amount / ((1 + model.m_fBuyFeePercent / 100) * price));
 }
 
 }  // namespace
@@ -364,7 +376,7 @@ float CTradeTestModel::EntryQuantity(tagSIM& sim, int side, float price, bool re
         if (m_nMoneyMode == 2) A = std::min(A, m_fMoneyValue);
         float q = UnitsFor(*this, A, price, sim.m);
         if (m_nMoneyMode == 3) {
-            if (m_fMoneyValue < q) q = std::trunc(m_fMoneyValue + 0.1f);
+            if (m_fMoneyValue < q) q = Truncated(m_fMoneyValue + 0.1f);
             sim.lastQuantity[side] = q;
         } else {
             sim.lastAmount[side] = A;
@@ -372,9 +384,9 @@ float CTradeTestModel::EntryQuantity(tagSIM& sim, int side, float price, bool re
         return q;
     }
     if (m_nMoneyMode == 3) {
-        float q = std::trunc(m_fMoneyValue + 0.1f);
-        if (m_nRepeatMode == 2) q = std::trunc(down * sim.lastQuantity[side]);
-        if (m_nRepeatMode == 3) q = std::trunc(up * sim.lastQuantity[side]);
+        float q = Truncated(m_fMoneyValue + 0.1f);
+        if (m_nRepeatMode == 2) q = Truncated(down * sim.lastQuantity[side]);
+        if (m_nRepeatMode == 3) q = Truncated(up * sim.lastQuantity[side]);
         q = std::min(q, UnitsFor(*this, m_fFunds, price, sim.m));
         sim.lastQuantity[side] = q;
         return q;

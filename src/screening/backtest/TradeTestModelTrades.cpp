@@ -3,14 +3,13 @@
 #include <cfloat>
 #include <cmath>
 
+#include "screening/backtest/BackTestUnits.h"
 #include "screening/backtest/TradeTestEvl.h"
 #include "screening/backtest/TradeTestModel.h"
 
 namespace {
 
 constexpr float kNoValue = FLT_MIN;
-
-float Whole(float quantity) { return std::trunc(quantity + 0.1f); }
 
 void AddFloat(CTradeTestEvl& r, int measure, float value) { r.SetFloat(measure, r.GetFloat(measure) + value); }
 
@@ -33,7 +32,7 @@ void CTradeTestModel::AddTrade(time32_t time, int type, float price, float quant
     if (opening) {
         m_fFunds -= tied + fee;
         if (r.m_bExitHappened == 0) AddFloat(r, EVL_EFFECTIVE_INVESTMENT, tied + fee);
-        const float h = std::trunc(r.m_fQuantity[side]);
+        const float h = Truncated(r.m_fQuantity[side]);
         r.m_fCost[side] = (h * r.m_fCost[side] + amount + (side == 0 ? fee : -fee)) / (quantity + h);
         r.m_fAvgPrice[side] = (h * r.m_fAvgPrice[side] + amount) / (quantity + h);
         r.m_fQuantity[side] += quantity;
@@ -100,7 +99,7 @@ void CTradeTestModel::ProfitMeasures(CTradeTestEvl& r, int side, float profit)
     }
     AddInt(r, EVL_TRADES, 1);
     AddInt(r, side == 0 ? EVL_LONG_TRADES : EVL_SHORT_TRADES, 1);
-    if (Whole(r.m_fQuantity[0]) == 0 && Whole(r.m_fQuantity[1]) == 0 && r.m_nTradeBar < r.m_nEndIndex) {
+    if (WholeUnits(r.m_fQuantity[0]) == 0 && WholeUnits(r.m_fQuantity[1]) == 0 && r.m_nTradeBar < r.m_nEndIndex) {
         ++r.m_nIdleRuns;
         r.m_nIdleRun = 0;
     }
