@@ -22,6 +22,7 @@
 #include "foundation/ProgramObject.h"
 #include "screening/ConditionEval.h"
 #include "screening/backtest/BackTestWorker.h"
+#include "screening/backtest/TradeTestEvl.h"
 #include "screening/backtest/TradeTestModel.h"
 #include "widgets/WorkerGate.h"
 
@@ -111,6 +112,7 @@ void BM_BackTest(benchmark::State& state)
     };
     bench::RunPaired(state, backTest, condition);
     state.counters["trades"] = static_cast<double>(s.model.m_aTrades.size());
+    if (const CTradeTestEvl* all = s.model.GetOverallResult()) state.counters["signals"] = all->GetInt(EVL_SIGNALS);
 }
 
 }  // namespace

@@ -206,25 +206,17 @@ struct tagSTOP_SCAN {
         if (fired < 0 && Armed(kStopSideways) && Sideways(bar, b)) fired = Fire(kStopSideways, bar.fClose);
         return fired;
     }
+    // Written without branches: whether a bar sets a new best price is a coin toss.
     bool Trails(const tagHISDATA& bar)
     {
         ++sincePeak;
         const float hi = bClose ? bar.fClose : bar.fHigh;
         const float lo = bClose ? bar.fClose : bar.fLow;
-        bool fires = false;
-        if (!bShort) {
-            fires = hi < peak && sincePeak <= s.m_nRetreatBars && (peak - lo) / peak >= s.m_fRetreat;
-            if (hi >= peak) {
-                peak = hi;
-                sincePeak = 0;
-            }
-        } else {
-            fires = lo > peak && sincePeak <= s.m_nRetreatBars && (hi - peak) / peak >= s.m_fRetreat;
-            if (lo <= peak) {
-                peak = lo;
-                sincePeak = 0;
-            }
-        }
+        const bool behind = bShort ? lo > peak : hi < peak;
+        const float retreat = bShort ? (hi - peak) / peak : (peak - lo) / peak;
+        const bool fires = behind & (sincePeak <= s.m_nRetreatBars) & (retreat >= s.m_fRetreat);
+        peak = behind ? peak : (bShort ? lo : hi);
+        sincePeak = behind ? sincePeak : 0;
         return fires;
     }
     // Judged once, at the rule's bar, whatever it finds.
