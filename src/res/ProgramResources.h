@@ -18,6 +18,8 @@ std::span<const tagDIALOG_RES> GetOptionDialogs();
 std::span<const tagDIALOG_RES> GetBrokerDialogs();
 // The market analysis tools' dialogs, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetAnalysisDialogs();
+// The option calculator, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus

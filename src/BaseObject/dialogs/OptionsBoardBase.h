@@ -5,8 +5,13 @@
 
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "platform/base/WinTypes.h"
+#include "platform/sys/WinMessages.h"
 
 class CStk;
+
+// To an options board: select the security (a ticket, sent); the board shows its product and
+// month. One that is gone or is no option selects nothing.
+constexpr UINT WM_BOARD_SHOW_STK = WM_USER + 188;
 
 class COptionsBoardBase : public CStkViewBase {
 public:

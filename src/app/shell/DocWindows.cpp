@@ -6,6 +6,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
+#include "BaseObject/dialogs/OptionsBoardBase.h"
 #include "BaseObject/dialogs/StkChartViewBase.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "app/LayoutlArray.h"
@@ -30,9 +31,6 @@
 #include "settings/OptionSlots.h"
 
 namespace {
-
-// To an options board: show the series of the security (a ticket), sent.
-constexpr UINT WM_BOARD_SHOW_STK = WM_USER + 188;
 
 bool IsChartFrame(const CMDIChildWnd* child)
 {

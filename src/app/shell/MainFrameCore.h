@@ -154,6 +154,8 @@ public:
     // chart (afterClose), with the time-pipe add-on's securities.
     void CollectViewHistory(bool afterClose, tagSHOWN_HISTORY& needs) const;
     void QueueChartRedraw(const StkHandle& only, bool now);
+    // The option market changed (contracts added, a new session): the boards refresh their quotes
+    // and rebuild their series.
     void ReloadOptionsBoards() const;
     // Every chart view reloads the security it shows.
     void ReloadChartViews() const;

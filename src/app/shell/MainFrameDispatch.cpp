@@ -331,7 +331,9 @@ void CMainFrameCore::QueueChartRedraw(const StkHandle& only, bool now)
 void CMainFrameCore::ReloadOptionsBoards() const
 {
     ForEachView([](CView& view, CStkViewBase& role) {
-        if (role.GetStkViewRole() == EStkViewRole::optionsBoard) view.SendMessage(WM_STK_DATA_CHANGED, 0, 0);
+        if (role.GetStkViewRole() != EStkViewRole::optionsBoard) return;
+        view.SendMessage(WM_STK_DATA_CHANGED, 0, 0);
+        view.SendMessage(WM_MKTCFG_CHANGED, 0, 0);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "Wfl/ValueType.h"
 #include "foundation/StdStringHelpers.h"
 #include "options/SettlementDays.h"
+#include "options/dialogs/OptionPriceCalc.h"
 #include "options/dialogs/OptionPricingModel.h"
 #include "platform/base/Clock.h"
 #include "settings/OptionSlots.h"
@@ -189,6 +190,27 @@ const tagOPTION_PRODUCT_RATES* COptionChainCalc::FindProduct(const std::string& 
     for (const tagOPTION_PRODUCT_RATES& rates : *m_pRates)
         if (rates.strProduct == product) return &rates;
     return nullptr;
+}
+
+bool COptionChainCalc::GetContractInputs(const CStk& contract, tagOPTION_INPUTS& inputs)
+{
+    for (const COptionSeries& series : m_options.GetSeries())
+        for (const tagOPTION_STRIKE& strike : series.GetStrikes()) {
+            if (strike.call.get() != &contract && strike.put.get() != &contract) continue;
+            tagOPTION_SERIES_INPUTS in;
+            if (!SeriesInputs(series, in)) return false;
+            inputs.bPut = strike.put.get() == &contract;
+            inputs.bFutures = in.nPricing != OPTION_ON_SPOT;
+            inputs.fUnderlying = in.dUnderlying;
+            inputs.fStrike = strike.nStrike;
+            inputs.nDays = in.nDays;
+            inputs.fRate = in.dRate;
+            inputs.fDividend = in.dDividend;
+            if (in.volatility) inputs.fVolatility = *in.volatility;
+            else if (const auto implied = GetCellValue(contract, OPTION_CELL_IMPLIED_VOL)) inputs.fVolatility = *implied;
+            return true;
+        }
+    return false;
 }
 
 bool COptionChainCalc::SeriesInputs(const COptionSeries& series, tagOPTION_SERIES_INPUTS& inputs)

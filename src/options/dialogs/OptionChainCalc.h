@@ -22,6 +22,7 @@
 
 class COptionPricingModel;
 struct tagOPTION_SERIES_INPUTS;
+struct tagOPTION_INPUTS;
 
 // The board's column kinds that are computed here.
 enum EOptionCellKind : int {
@@ -63,6 +64,12 @@ public:
     // Its text: a quote kind as the quote lists show the field, a computed kind with the
     // contract's decimals; empty for an empty cell.
     std::string GetCellText(const CStk& contract, int kind) const;
+    // The option calculator's inputs of a contract as its cells are priced: side, pricing form,
+    // underlying price, days, rate, dividend and the month's volatility (else the contract's
+    // implied one; else the volatility is left as it was). False when no priced series holds it.
+    bool GetContractInputs(const CStk& contract, tagOPTION_INPUTS& inputs);
+    // The security of an underlying label, as the cells find it; empty for none.
+    StkHandle FindUnderlying(const std::string& label) const { return m_find ? m_find(label) : StkHandle(); }
 
 private:
     using Cells = std::array<double, OPTION_CELL_CRD - OPTION_CELL_IMPLIED_VOL>;

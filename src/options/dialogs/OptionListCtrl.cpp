@@ -8,6 +8,7 @@
 #include "options/dialogs/OptionChainCalc.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/CtrlMessageMap.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/UiMessageMap.h"
 #include "platform/ui/WndStyles.h"
 #include "quotelist/QuoteListMessages.h"
@@ -87,6 +88,28 @@ bool COptionListCtrl::ShowSeriesTab(int tab)
     GetSheetsWnd()->SetActiveTab(tab, TRUE);
     ResetRows();
     return true;
+}
+
+int COptionListCtrl::FindSeriesTab(int month, bool adjusted) const
+{
+    for (size_t tab = 0; tab < m_tabs.size(); ++tab)
+        if (m_tabs[tab].nMonth == month && m_tabs[tab].bAdjusted == adjusted) return static_cast<int>(tab);
+    return -1;
+}
+
+bool COptionListCtrl::SelectContract(const CStk& contract)
+{
+    const COptionSeries* series = GetSeries();
+    if (series == nullptr || GetSafeHwnd() == nullptr) return false;
+    const std::vector<tagOPTION_STRIKE>& strikes = series->GetStrikes();
+    for (size_t row = 0; row < strikes.size(); ++row) {
+        if (strikes[row].call.get() != &contract && strikes[row].put.get() != &contract) continue;
+        const int item = static_cast<int>(row);
+        SetItemState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        EnsureVisible(item, FALSE);
+        return true;
+    }
+    return false;
 }
 
 LRESULT COptionListCtrl::OnSheetBlockSelect(WPARAM, LPARAM lParam)

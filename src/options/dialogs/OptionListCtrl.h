@@ -32,6 +32,10 @@ public:
     void SetProduct(const std::string& product);
     // The series of that tab; false for no such tab.
     bool ShowSeriesTab(int tab);
+    // The tab of the product's series of that month; -1 for none.
+    int FindSeriesTab(int month, bool adjusted) const;
+    // Selects and shows the row of the contract's strike; false when the series shown lacks it.
+    bool SelectContract(const CStk& contract);
     // The set as it is kept (COptionChainColumns::Sanitize); rebuilds the header.
     void SetColumns(const OptionListColumns& columns);
     const OptionListColumns& GetColumns() const { return m_columns; }

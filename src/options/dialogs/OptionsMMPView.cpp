@@ -88,6 +88,15 @@ void COptionsMMPView::SetProduct(const std::string& product)
     Refresh();
 }
 
+bool COptionsMMPView::ShowSeries(int month, bool adjusted)
+{
+    const int tab = m_lists[0].FindSeriesTab(month, adjusted);
+    if (tab < 0) return false;
+    for (COptionListCtrl& list : m_lists) list.ShowSeriesTab(tab);
+    Refresh();
+    return true;
+}
+
 std::string COptionsMMPView::GetUnderlyingLabel(int index) const
 {
     return index >= 0 && index < kUnderlyingCount ? m_labels[static_cast<size_t>(index)] : std::string();

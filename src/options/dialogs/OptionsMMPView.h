@@ -33,6 +33,8 @@ public:
     BOOL CreatePane(const RECT& rect, CWnd* pParentWnd, UINT nID);
     void SetChain(const COptionsData* pOptions, COptionChainCalc* pCalc, UnderlyingFinder find);
     void SetProduct(const std::string& product);
+    // Every list shows the product's series of that month; false when it has none.
+    bool ShowSeries(int month, bool adjusted);
     const std::string& GetProduct() const { return m_strProduct; }
 
     // 0 to 2: the reference securities' labels, 3: the fourth instrument's; empty for none.
@@ -40,6 +42,7 @@ public:
     StkArray GetUnderlyings() const;
 
     COptionListCtrl& GetList(int index) { return m_lists[static_cast<size_t>(index)]; }
+    const COptionListCtrl& GetList(int index) const { return m_lists[static_cast<size_t>(index)]; }
     int GetCurrentList() const { return m_nCurrentList; }
     void SetCurrentList(int index);
     // Gives the current list the column set, as the column chooser leaves it.

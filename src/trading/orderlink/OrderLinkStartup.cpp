@@ -1,5 +1,6 @@
 // The trading data joins the program's start-up just after the conditional orders: its three
-// account slots exist from then on, and the order links open on demand. The exit deletes it,
+// account slots exist from then on, with the contract list tc.db kept from the last run, and
+// the order links open on demand. The exit deletes it,
 // which closes the links, then unloads the cipher module they loaded.
 #include <memory>
 
@@ -21,7 +22,10 @@ bool JoinStartup()
 {
     return AddStartupStep(
         "order links", EStartupPlace::kStoreRunTime + 1,
-        [] { RunTrustData() = std::make_unique<CInstalledObject<CTrustData>>(); },
+        [] {
+            RunTrustData() = std::make_unique<CInstalledObject<CTrustData>>();
+            (**RunTrustData()).LoadVarieties();
+        },
         [] {
             RunTrustData().reset();
             FreeCipherDll();

@@ -61,6 +61,7 @@ COrderSocket::~COrderSocket()
 {
     m_receive.Close();
     m_log.Close();
+    ClearPassword();
 }
 
 // The three links keep handles of their own on the one file; a log that cannot be opened

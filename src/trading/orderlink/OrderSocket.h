@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/LogFile.h"
 #include "foundation/MyFile.h"
@@ -16,6 +17,7 @@
 #include "trading/orderlink/OrderPacketHead.h"
 
 class CTrustAccount;
+class CWtInfo;
 
 class COrderSocket : public CConnector {
 public:
@@ -28,6 +30,50 @@ public:
     // no connection, its key push has not come, or enciphering failed. The serial used is
     // written through pSerial when given; bFlush pushes the body out before returning.
     int SendRequest(short nFunction, const std::string& strText, std::uint16_t* pSerial = nullptr, int bFlush = 0);
+
+    // The requests of the order protocol, texts of "|"-separated fields behind the head of
+    // BuildRequestText. A field holding "|" or a control character would shift the fields that
+    // follow: such a request is not sent. Only SendOrder reports the send's result.
+    std::string BuildRequestText(int nFunction) const;
+    // Keeps the login texts in the link (the company id is not sent) and logs in.
+    void Login(const std::string& companyID, const std::string& clientID, const std::string& password);
+    void QueryFunds();
+    // 6053, the history store's query, for a range not starting today on a server after
+    // "6.0.0"; else 6013. The range becomes the account's outstanding one.
+    void QueryHistory(const std::string& from, const std::string& to);
+    void QueryPositions();
+    void QueryFundFlow(const std::string& from, const std::string& to);
+    void QueryVarieties();
+    void QueryOrders(const std::string& first, const std::string& second);
+    void QueryOrderStatus(const std::string& htxh);
+    // 1 sent, 0 not sent, -1 declined by the user; a pending order goes to the account only
+    // when the request went out.
+    int SendOrder(const std::string& jysdm, const std::string& label, const std::string& bs,
+                  const std::string& openClose, const std::string& touBao, const std::string& lots,
+                  const std::string& price, const std::string& jybm, const std::string& stopLoss,
+                  const std::string& takeProfit, bool bConfirm, const std::string& remark, int bFlush);
+    // The eleven texts of the order record, as the order form gives them.
+    void CancelOrder(const std::vector<std::string>& fields, bool bConfirm);
+    // Kind 0 the trading password, 1 the funds password; another kind sends nothing.
+    void ChangePassword(int nKind, const std::string& oldPassword, const std::string& newPassword);
+    void QuerySysDate();
+    void QueryClientCode();
+    void QueryMaxOpen(const std::vector<std::string>& fields);
+    // Remembers the contract and side (first and third text) to match the answer.
+    void QueryMaxClose(const std::vector<std::string>& fields);
+    void ConfirmStatement();
+    // Logs off; the link forgets the password.
+    void LogOff();
+
+    const std::string& GetClientID() const { return m_strClientID; }
+    const std::string& GetCompanyID() const { return m_strCompanyID; }
+    // Set by the account after a key push, so that the link logs in again by itself.
+    void SetLoginTexts(const std::string& clientID, const std::string& password);
+    void ClearPassword();
+    const std::string& GetServerVersion() const { return m_strServerVersion; }
+    void SetServerVersion(const std::string& version) { m_strServerVersion = version; }
+    const std::string& GetMaxCloseLabel() const { return m_strMaxCloseLabel; }
+    const std::string& GetMaxCloseBS() const { return m_strMaxCloseBS; }
 
     // A new connection to the current host in place of the present one (whose queued bytes
     // and key go with it); false when it could not start.
@@ -67,6 +113,12 @@ private:
     // inflate whole, which drops it.
     bool DecodeAnswer(CMyFile& body, std::string& rText) const;
     void ForgetConnection();
+    // Head and fields, sent with the caller's serial pointer and flush; 0 when a field was
+    // refused or the send failed.
+    int SendFields(short nFunction, const std::vector<std::string>& fields, std::uint16_t* pSerial = nullptr,
+                   int bFlush = 0);
+    CWtInfo MakePendingOrder(const std::string& jysdm, const std::string& label, const std::string& bs,
+                             const std::string& openClose, const std::string& touBao) const;
 
     std::string m_strLocalAddress;
     std::string m_strRequestPrefix;
@@ -81,4 +133,10 @@ private:
     int m_nSlot;
     CTrustAccount* m_pAccount = nullptr;
     bool m_bConnecting = false;
+    std::string m_strCompanyID;
+    std::string m_strClientID;
+    std::string m_strPassword;
+    std::string m_strServerVersion;  // of the last successful login
+    std::string m_strMaxCloseLabel;
+    std::string m_strMaxCloseBS;
 };

@@ -1,24 +1,88 @@
-// CTrustAccount: one account slot of the futures order link, owned by CTrustData. So far it
-// holds the order server's two addresses that the login dialog writes and the order link
-// connects to. Used on the user-interface thread only.
+// CTrustAccount: one account slot of the futures order link, owned by CTrustData: the order
+// server's addresses and the login the login dialog writes, and what the server told about the
+// account: the day's orders and fills (with the fills merged per order and per contract),
+// history fills, positions (ordered by exchange and contract, the totals row last), funds,
+// funds in and out, trading codes. The password lives only here and in the link, in memory.
+// Used on the user-interface thread only.
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "trading/orderlink/AutoTradeLog.h"
+#include "trading/orderlink/CjInfo.h"
+#include "trading/orderlink/FundFlowInfo.h"
+#include "trading/orderlink/FundInfo.h"
+#include "trading/orderlink/KeepingInfo.h"
+#include "trading/orderlink/TcHis.h"
+#include "trading/orderlink/WtInfo.h"
 
 class CTrustAccount {
 public:
-    explicit CTrustAccount(int nSlot) : m_nSlot(nSlot) {}
-    virtual ~CTrustAccount() = default;
+    explicit CTrustAccount(int nSlot) : slot(nSlot) {}
+    virtual ~CTrustAccount();
     CTrustAccount(const CTrustAccount&) = delete;
     CTrustAccount& operator=(const CTrustAccount&) = delete;
 
-    int GetSlot() const { return m_nSlot; }
+    int GetSlot() const { return slot; }
 
+    void AddOrder(const CWtInfo& order);
+    // Copies the first of the day's orders with that number into rOrder; false when none.
+    bool FindOrder(const std::string& htxh, CWtInfo& rOrder) const;
+    void AddPendingOrder(const CWtInfo& order) { pendingOrders.push_back(order); }
+    // A known fill number updates the stored fill (keeping its time when the new one has
+    // none) and leaves the merged lists; a new one is filed and merged.
+    void AddFill(const CCjInfo& fill);
+    void AddHistoryFill(const CCjInfo& fill);
+    // The first merged fill of the order; false when it has none.
+    bool FindOrderFill(const std::string& htxh, CCjInfo** ppFill) const;
+    CKeepingInfo* FindPosition(const std::string& jysdm, const std::string& label) const;
+    // Files a position at its place; the totals row (empty codes) stays last.
+    void AddPosition(const CKeepingInfo& position);
+
+    void ClearOrders();
+    void ClearFills();
+    void ClearHistoryFills();
+    void ClearPositions();
+    void SavePositions() const;
+    void LoadPositions();
+    // Forgets the account logged in on the slot; its positions are stored first.
+    void Reset();
+    // Overwrites the password's bytes before letting it go.
+    void ClearPassword();
+
+    std::vector<std::unique_ptr<CCjInfo>> hisFills;       // arrival order
+    std::vector<std::unique_ptr<CCjInfo>> hisFillsByDay;  // merged per day and order
+    std::vector<CCjInfo*> hisFillsShown;                  // of hisFills, one contract's
+    bool hisBackground = false;
     std::string addr;   // main address of the order server
     int port = 0;
     std::string addr1;  // second address; empty when the server has none
     int port1 = 0;
-
-private:
-    int m_nSlot;
+    bool positionsReceived = false;
+    bool hisCatchUp = false;
+    std::set<int> fetchedMonths;  // year * 100 + month
+    std::string hisFrom;          // range of the last history query, "%Y%m%d"
+    std::string hisTo;
+    int slot;
+    std::vector<CWtInfo> pendingOrders;  // sent, place-order answer not come yet; oldest first
+    std::vector<std::unique_ptr<CWtInfo>> orders;
+    std::vector<CWtInfo*> workingOrders;  // of orders: may still change
+    std::vector<CWtInfo*> doneOrders;     // of orders: the others
+    std::vector<CFundFlowInfo> fundFlows;
+    std::vector<std::unique_ptr<CCjInfo>> fills;             // by fill number
+    std::vector<std::unique_ptr<CCjInfo>> fillsByOrder;      // merged per order and price
+    std::vector<std::unique_ptr<CCjInfo>> fillsByContract;   // merged per contract, side, price
+    std::set<std::string> hisLabels;
+    bool loggedIn = false;
+    std::string companyID;
+    std::string clientID;
+    std::string password;
+    std::vector<std::string> tradeCodes;  // "exchange code:trading account"
+    CFundInfo funds;
+    std::vector<std::unique_ptr<CKeepingInfo>> positions;
+    std::vector<CTcHis> tcLogs;
+    std::vector<tagAUTOTRADE_LOG> alertLogs;
 };

@@ -218,6 +218,13 @@ TEST_F(MainFrameRoutingTest, EveryKindReachesItsRolesAndChartsHearNothingWhileAC
     EXPECT_EQ(CStkTickets::GetWaitingCount(), waiting);
 }
 
+// The driver's option market changed: the boards refresh their quotes, then rebuild their series.
+TEST_F(MainFrameRoutingTest, AnOptionMarketChangeRefreshesAndRebuildsTheBoardsOnly)
+{
+    m_core.ReloadOptionsBoards();
+    EXPECT_EQ(Received(), (Texts{"board:109 0", "board:190 0"}));
+}
+
 TEST_F(MainFrameRoutingTest, ANoticeOfASecurityThatWentIsDropped)
 {
     const LPARAM ticket = CStkTickets::Issue(m_other);

@@ -46,9 +46,12 @@
 #include "screening/backtest/TradeTestDB.h"
 #include "history/TickWriter.h"
 #include "options/OptionsData.h"
+#include "options/dialogs/CalcOptionDlg.h"
 #include "options/dialogs/OptionChainCalc.h"
 #include "options/dialogs/OptionsMMPView.h"
+#include "options/dialogs/OptionsView.h"
 #include "BaseObject/StkData.h"
+#include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
@@ -61,9 +64,12 @@
 #include "platform/ui/InstanceChecker.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowGrab.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/KeyHeld.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
 #include "res/OptionBoardRes.h"
+#include "res/OptionCalcRes.h"
 #include "res/SettingsDialogRes.h"
 #include "screening/ConditionTree.h"
 #include "settings/ColorFontSchemes.h"
@@ -319,6 +325,90 @@ TEST_F(WispTraderAppTest, TheDemoOptionChainIsPricedAsTheDriversQuotesCome)
         }
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(CProgramObject<COptionChainCalc>::Get(), nullptr) << "its exit drops it";
+}
+
+// "期權小算盤" opens from the frame's command and prices a demo contract as the board does.
+TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(Start());
+    const auto priced = [] {
+        const COptionsData* options = CProgramObject<COptionsData>::Get();
+        const COptionChainCalc* chain = CProgramObject<COptionChainCalc>::Get();
+        return chain && !options->GetContracts().empty() &&
+               chain->GetCellValue(*options->GetContracts().front(), OPTION_CELL_VALUE).has_value();
+    };
+    ASSERT_TRUE(PumpUntil(priced));
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, 33311, 0);
+    CCalcOptionDlg* dlg = CCalcOptionDlg::GetInstance();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->IsWindowVisible());
+    const StkHandle contract = CProgramObject<COptionsData>::Get()->GetContracts().front();
+    ASSERT_TRUE(dlg->FillFromContract(*contract));
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COC_CALC, BN_CLICKED), 0);
+    // The fields carry the inputs rounded to their decimals; the value follows them closely.
+    const double board = *CProgramObject<COptionChainCalc>::Get()->GetCellValue(*contract, OPTION_CELL_VALUE);
+    EXPECT_NEAR(dlg->GetFigures().fValue, board, 0.01 + 1e-3 * board) << contract->GetCode();
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_EQ(CCalcOptionDlg::GetInstance(), nullptr) << "the frame's end deletes it";
+}
+
+// Ctrl+Q opens the options board on the demo chain and the driver's ticks move its rows; 33312
+// comes back to it, 33355 opens another; the edited columns are there again after a restart.
+TEST_F(WispTraderAppTest, CtrlQOpensTheOptionsBoardOnTheDemoChainWhichFollowsTheTicksAndKeepsItsColumns)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    const auto boards = [this] {
+        std::vector<COptionsView*> found;
+        for (CMDIChildWnd* child : m_app->GetMainFrame()->GetChildFrames())
+            if (auto* view = dynamic_cast<COptionsView*>(child->GetActiveView())) found.push_back(view);
+        return found;
+    };
+    const auto pressCtrlQ = [this] {
+        MSG msg{Frame(), WM_KEYDOWN, 'Q', 0, 0, {}};
+        CKeyHeld ctrl(VK_CONTROL);
+        m_app->GetMainFrame()->PreTranslateMessage(&msg);
+    };
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(PumpUntil([] { return CProgramObject<COptionsData>::Get()->GetSeries().size() == 2; }));
+    pressCtrlQ();
+    ASSERT_EQ(boards().size(), 1u);
+    COptionsView& board = *boards().front();
+    COptionListCtrl& list = board.GetPane().GetList(0);
+    const auto prices = [&list] {
+        std::vector<std::string> texts;
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            for (int position : {6, 8}) texts.push_back(list.GetCellText(row, position));  // 成交價 | 履約價 | 成交價
+        return texts;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 0 && !prices().front().empty(); }));
+    EXPECT_EQ(board.GetPane().GetProduct(), "TXO");
+    const std::vector<std::string> first = prices();
+    const ULONGLONG refreshed = board.GetLastRefreshTick();
+    EXPECT_TRUE(PumpUntil([&] { return prices() != first && board.GetLastRefreshTick() != refreshed; }));
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, 33312, 0);
+    EXPECT_EQ(boards().size(), 1u);
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, 33355, 0);
+    ASSERT_EQ(boards().size(), 2u);
+    const OptionListColumns edited = {{301, 80}, {3, 70}, {0, 60}};
+    for (COptionsView* view : boards()) view->GetPane().GetList(1).SetColumns(edited);
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    m_app.reset();
+    m_context.reset();
+
+    ASSERT_TRUE(Start({"/noreceive"}));
+    pressCtrlQ();
+    ASSERT_EQ(boards().size(), 1u);
+    const OptionListColumns kept = boards().front()->GetPane().GetList(1).GetColumns();
+    ASSERT_EQ(kept.size(), edited.size());
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].nId, edited[i].nId) << i;
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 
 // The price pane over the running program's chain: a row per strike of the month shown, the

@@ -14,8 +14,10 @@
 #include "foundation/ProgramObject.h"
 #include "foundation/tests/FixedClock.h"
 #include "foundation/tests/TestFolder.h"
+#include "options/dialogs/OptionPriceCalc.h"
 #include "options/dialogs/OptionPricingModel.h"
 #include "options/dialogs/tests/OptionChainBed.h"
+#include "options/dialogs/tests/OptionModelReference.h"
 #include "settings/OptionSlots.h"
 
 namespace {
@@ -41,53 +43,6 @@ public:
     mutable int calls = 0;
 };
 
-// The model's formulas in long double, with the same polynomial for the normal distribution.
-struct tagREFERENCE {
-    long double value, delta, gamma, theta, vega, rho, intrinsic;
-};
-
-long double RefDensity(long double x) { return std::exp(-x * x / 2) / std::sqrt(6.28318530718L); }
-long double RefCumulative(long double x)
-{
-    const long double a = std::fabs(x);
-    const long double k = 1 / (1 + 0.2316419L * a);
-    const long double poly =
-        k * (0.31938153L + k * (-0.356563782L + k * (1.781477937L + k * (-1.821255978L + k * 1.330274429L))));
-    const long double big = 1 - RefDensity(a) * poly;
-    return x < 0 ? 1 - big : big;
-}
-
-tagREFERENCE Reference(bool call, bool futures, int days, long double s, long double x, long double rate,
-                       long double vol, long double dividend)
-{
-    const long double t = (days + 1) / 365.0L, r = rate / 100, sigma = vol / 100;
-    long double q = dividend / 100;
-    if (futures) {
-        s *= std::exp(r * t);
-        q = r;
-    }
-    const bool hasDividend = dividend > 0;
-    const long double f = hasDividend ? std::exp(-q * t) : 1;
-    const long double w = sigma * std::sqrt(t);
-    const long double d1 = (std::log(s / x) + (r - q + sigma * sigma / 2) * t) / w, d2 = d1 - w;
-    const long double disc = x * std::exp(-r * t);
-    tagREFERENCE ref{};
-    ref.value = call ? s * RefCumulative(d1) * f - disc * RefCumulative(d2)
-                     : disc * RefCumulative(-d2) - s * RefCumulative(-d1) * f;
-    ref.value = std::max(ref.value, 0.0L);
-    ref.delta = (RefCumulative(d1) - (call ? 0 : 1)) * f;
-    ref.gamma = RefDensity(d1) * f / (s * w);
-    const long double a = -s * RefDensity(d1) * sigma * f / (2 * std::sqrt(t));
-    const long double carry = hasDividend ? q * s * std::exp(-q * t) : 0;
-    ref.theta = (call ? a - r * disc * RefCumulative(d2) + carry * RefCumulative(d1)
-                      : a + r * disc * RefCumulative(-d2) - carry * RefCumulative(-d1)) /
-                365;
-    ref.vega = s * std::sqrt(t) * RefDensity(d1) * f / 90;
-    ref.rho = (call ? x * t * std::exp(-r * t) * RefCumulative(d2) : -x * t * std::exp(-r * t) * RefCumulative(-d2)) / 365;
-    ref.intrinsic = call ? s - x : x - s;
-    return ref;
-}
-
 // Black-Scholes with the exact normal distribution.
 double ExactValue(bool call, bool futures, int days, double s, double x, double rate, double vol, double dividend)
 {
@@ -103,15 +58,6 @@ double ExactValue(bool call, bool futures, int days, double s, double x, double 
     const double d1 = (std::log(s / x) + (r - q + sigma * sigma / 2) * t) / w, d2 = d1 - w;
     const double disc = x * std::exp(-r * t);
     return call ? s * n(d1) * f - disc * n(d2) : disc * n(-d2) - s * n(-d1) * f;
-}
-
-void ExpectNear(double got, long double want, const std::string& what)
-{
-    if (!std::isfinite(got)) {
-        ADD_FAILURE() << what << ": empty, expected " << static_cast<double>(want);
-        return;
-    }
-    EXPECT_LE(std::fabs(got - want), 1e-12L * std::fabs(want)) << what << ": " << got << " against " << static_cast<double>(want);
 }
 
 struct tagPRICE_CASE {
@@ -434,6 +380,47 @@ TEST(OptionChainCalc, AContractThatLeavesTheChainLeavesItsCells)
     bed.options->RemoveStk(stk);
     bed.calc.RefreshNow();
     EXPECT_TRUE(std::isnan(bed.Cell(stk, OPTION_CELL_VALUE)));
+}
+
+// The calculator takes a contract's inputs as its cells are priced; a contract of no priced series
+// leaves the inputs as they were.
+TEST(OptionChainCalc, AContractsCalculatorInputsAreThoseItsCellsArePricedWith)
+{
+    CChainBed bed;
+    const int month = bed.WriteRates({tagPRODUCT{"TXO", "TFTXF1", true, 1.75, 2.5, 21}}, 30);
+    bed.Underlying("TFTXF1", 17050, 16900);
+    const StkHandle put = bed.Contract("TXO", 17200, false, month, 250);
+    bed.calc.RefreshNow();
+    tagOPTION_INPUTS in;
+    ASSERT_TRUE(bed.calc.GetContractInputs(*put, in));
+    EXPECT_TRUE(in.bPut);
+    EXPECT_TRUE(in.bFutures);
+    EXPECT_EQ(in.fUnderlying, 17050);
+    EXPECT_EQ(in.fStrike, 17200);
+    EXPECT_EQ(in.nDays, 30);
+    EXPECT_DOUBLE_EQ(in.fRate, 1.75);
+    EXPECT_DOUBLE_EQ(in.fDividend, 2.5);
+    EXPECT_DOUBLE_EQ(in.fVolatility, 21);
+    // Priced with these inputs, the value is the board's.
+    const COptionPriceCalc priceCalc(CChainBed::s_model);
+    EXPECT_DOUBLE_EQ(priceCalc.Price(in).fValue, bed.Cell(put, OPTION_CELL_VALUE));
+
+    // Without the month's volatility the contract's own implied one.
+    CChainBed noVolatility;
+    const int month2 = noVolatility.WriteRates({tagPRODUCT{}}, 30);
+    noVolatility.Underlying("TFTXF1", 17050, 16900);
+    const StkHandle call = noVolatility.Contract("TXO", 17000, true, month2, 300);
+    noVolatility.calc.RefreshNow();
+    tagOPTION_INPUTS own;
+    ASSERT_TRUE(noVolatility.calc.GetContractInputs(*call, own));
+    EXPECT_DOUBLE_EQ(own.fVolatility, noVolatility.Cell(call, OPTION_CELL_IMPLIED_VOL));
+
+    auto stranger = std::make_shared<CStk>();
+    stranger->SetCode("TXO17000X6");
+    tagOPTION_INPUTS kept;
+    kept.fVolatility = 33;
+    EXPECT_FALSE(noVolatility.calc.GetContractInputs(*stranger, kept));
+    EXPECT_EQ(kept.fVolatility, 33);
 }
 
 }  // namespace

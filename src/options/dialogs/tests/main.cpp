@@ -1,4 +1,5 @@
-// The options board's tests paint its controls under the Qt application (offscreen); message
+// The option tools' tests: the board's controls and the calculator's window need the Qt application
+// (offscreen); message
 // boxes go to the recording sink.
 #include <gtest/gtest.h>
 

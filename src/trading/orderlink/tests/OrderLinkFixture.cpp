@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "foundation/CipherDll.h"
@@ -103,6 +104,16 @@ COrderLinkFixture::~COrderLinkFixture()
     SetAppDir("");
     SetTickSource(nullptr);
     GetRecordingUiSink().Clear();
+}
+
+tagSERVER_REQUEST ParseRequest(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string word, connection;
+    tagSERVER_REQUEST request;
+    in >> word >> connection >> request.nFunction >> request.nSerial >> request.strHead;
+    std::getline(in >> std::ws, request.strText);
+    return request;
 }
 
 bool PumpUntil(const std::function<bool()>& done, unsigned nLimitMs)

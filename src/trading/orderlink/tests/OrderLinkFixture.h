@@ -62,6 +62,15 @@ inline std::ostream& operator<<(std::ostream& out, const tagSEEN_ANSWER& a)
     return out << "{" << a.nFunction << ", " << a.nSerial << ", " << a.strText.size() << " bytes}";
 }
 
+// A "request N CODE SERIAL HEADHEX TEXT" line of the server's record; the text is the rest.
+struct tagSERVER_REQUEST {
+    int nFunction = 0;
+    int nSerial = 0;
+    std::string strHead;
+    std::string strText;
+};
+tagSERVER_REQUEST ParseRequest(const std::string& line);
+
 // Socket notices until done() holds (false after the limit); the links' timers are dropped.
 bool PumpUntil(const std::function<bool()>& done, unsigned nLimitMs = 10000);
 void PumpFor(unsigned nMs);

@@ -33,24 +33,6 @@ std::uint32_t ReadHexLe(const std::string& hex)
     return value;
 }
 
-// "request N CODE SERIAL HEADHEX TEXT" split into its words; the text is the rest.
-struct tagSERVER_REQUEST {
-    int nFunction = 0;
-    int nSerial = 0;
-    std::string strHead;
-    std::string strText;
-};
-
-tagSERVER_REQUEST ParseRequest(const std::string& line)
-{
-    std::istringstream in(line);
-    std::string word, connection;
-    tagSERVER_REQUEST request;
-    in >> word >> connection >> request.nFunction >> request.nSerial >> request.strHead;
-    std::getline(in >> std::ws, request.strText);
-    return request;
-}
-
 const tagSEEN_ANSWER kKeyPush{100, 0, kTestSessionKey};
 
 }  // namespace
