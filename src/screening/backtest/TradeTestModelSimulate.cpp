@@ -230,6 +230,37 @@ struct tagSTOP_SCAN {
     }
 };
 
+// The largest and smallest floating profit of one side over the bars added since the last flush.
+struct tagFLOATING {
+    bool bShort;
+    float L0;
+    float maxProfit;
+    float maxLoss;
+    float high = -FLT_MAX;
+    float low = FLT_MAX;
+
+    tagFLOATING(bool isShort, float entry, float profit, float loss)
+        : bShort(isShort), L0(entry), maxProfit(profit), maxLoss(loss)
+    {
+    }
+    void Add(const tagHISDATA& bar)
+    {
+        high = std::max(high, bar.fHigh);
+        low = std::min(low, bar.fLow);
+    }
+    // The bars added were held at quantity J.
+    void Flush(float J)
+    {
+        if (high < low) return;
+        const float best = bShort ? (L0 - low) * J : (high - L0) * J;
+        const float worst = bShort ? (L0 - high) * J : (low - L0) * J;
+        maxProfit = std::max(maxProfit, best);
+        maxLoss = std::min(maxLoss, worst);
+        high = -FLT_MAX;
+        low = FLT_MAX;
+    }
+};
+
 constexpr int kStopReason[kStopRules] = {kTradeLossStop, kTradeProfitStop, kTradePeriodStop, kTradeTrailStop,
                                          kTradeSidewaysStop};
 
@@ -248,17 +279,16 @@ void CTradeTestModel::ScanStops(tagSIM& sim, int side, int prev, int p)
     float J = sim.held[side];
     if (J == 0) return;
     tagSTOP_SCAN scan(*this, side == 1, r.m_fEntryPrice[side], r.m_nEntryBar[side]);
-    const float sign = side == 1 ? -1.0f : 1.0f;
-    const float L0 = scan.L0;
-    float maxProfit = r.GetFloat(EVL_MAX_FLOAT_PROFIT);
-    float maxLoss = r.GetFloat(EVL_MAX_FLOAT_LOSS);
+    // The floating profit of a bar grows with its high (a short's: falls with its low), so the
+    // extremes of a stretch held at one quantity give the stretch's largest and smallest.
+    tagFLOATING floating(side == 1, scan.L0, r.GetFloat(EVL_MAX_FLOAT_PROFIT), r.GetFloat(EVL_MAX_FLOAT_LOSS));
     for (int b = prev + 1; b <= p && J != 0; ++b) {
         const tagHISDATA& bar = sim.his[b];
-        maxProfit = std::max(maxProfit, sign * ((side == 1 ? bar.fLow : bar.fHigh) - L0) * J);
-        maxLoss = std::min(maxLoss, sign * ((side == 1 ? bar.fHigh : bar.fLow) - L0) * J);
+        floating.Add(bar);
         if (scan.armed == 0) continue;
         const int rule = scan.Test(bar, b);
         if (rule < 0) continue;
+        floating.Flush(J);
         const float quantity = std::min(Truncated(J * CloseRatio(*this, rule) + 0.5f), J);
         if (!(quantity > 0)) continue;
         int tradeBar = b;
@@ -275,8 +305,9 @@ void CTradeTestModel::ScanStops(tagSIM& sim, int side, int prev, int p)
         sim.runStart[side] = -1;
         if (b == p) sim.canEnter = false;
     }
-    r.SetFloat(EVL_MAX_FLOAT_PROFIT, maxProfit);
-    r.SetFloat(EVL_MAX_FLOAT_LOSS, maxLoss);
+    floating.Flush(J);
+    r.SetFloat(EVL_MAX_FLOAT_PROFIT, floating.maxProfit);
+    r.SetFloat(EVL_MAX_FLOAT_LOSS, floating.maxLoss);
 }
 
 void CTradeTestModel::ForceClose(tagSIM& sim, int p, bool last)

@@ -279,3 +279,27 @@ TEST(TradeTestSimulate, ClosingTradesFillTheTradeMeasures)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TradeTestSimulate, FloatingProfitFollowsTheHighsAndLowsWhileHeld)
+{
+    struct Case {
+        int signal;
+        float profit;
+        float loss;
+    } cases[] = {
+        {EL, 20, -110},   // 10 held: the high 102 and the low 89 of the stop bar, not bar 3
+        {ES, 300, -300},  // the short's stop at 110 fires on bar 3, whose extremes count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signal);
+        CSimulationBench bench;
+        LossStop(bench.m_model, 0.1f, 1, 1);
+        bench.Run({Flat(100), {100, 101, 95, 96}, {96, 102, 89, 91}, {91, 130, 70, 81}}, {c.signal});
+        EXPECT_FLOAT_EQ(bench.m_result->GetFloat(EVL_MAX_FLOAT_PROFIT), c.profit);
+        EXPECT_FLOAT_EQ(bench.m_result->GetFloat(EVL_MAX_FLOAT_LOSS), c.loss);
+    }
+}
+
+}  // namespace
