@@ -206,15 +206,16 @@ struct tagSTOP_SCAN {
         if (fired < 0 && Armed(kStopSideways) && Sideways(bar, b)) fired = Fire(kStopSideways, bar.fClose);
         return fired;
     }
-    // Written without branches: whether a bar sets a new best price is a coin toss.
+    // Written without branches or a division: whether a bar sets a new best price is a coin toss.
     bool Trails(const tagHISDATA& bar)
     {
         ++sincePeak;
         const float hi = bClose ? bar.fClose : bar.fHigh;
         const float lo = bClose ? bar.fClose : bar.fLow;
         const bool behind = bShort ? lo > peak : hi < peak;
-        const float retreat = bShort ? (hi - peak) / peak : (peak - lo) / peak;
-        const bool fires = behind & (sincePeak <= s.m_nRetreatBars) & (retreat >= s.m_fRetreat);
+        // The retreat against the best price, as a fraction of it, without dividing by it.
+        const float retreat = bShort ? hi - peak : peak - lo;
+        const bool fires = behind & (sincePeak <= s.m_nRetreatBars) & (retreat >= s.m_fRetreat * peak);
         peak = behind ? peak : (bShort ? lo : hi);
         sincePeak = behind ? sincePeak : 0;
         return fires;
@@ -364,7 +365,7 @@ void CTradeTestModel::SignalEntry(tagSIM& sim, int p, int signal)
     if (sim.fillBar > sim.last || !(price > 0)) return;
     if (sim.runStart[side] == -1) sim.runStart[side] = p;
     float quantity = EntryQuantity(sim, side, price, repeated);
-    if (quantity > 0 && m_bAllowOddLots == 0) quantity -= std::fmod(quantity, sim.lot);
+    if (quantity > 0 && m_bAllowOddLots == 0 && sim.lot > 1) quantity -= std::fmod(quantity, sim.lot);
     if (!(quantity > 0)) return;
     CTradeTestEvl& r = sim.r;
     r.m_nEntryBar[side] = sim.fillBar;
