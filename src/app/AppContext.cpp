@@ -21,6 +21,7 @@
 #include "alerts/Alert.h"
 #include "alerts/AlertIntraDay.h"
 #include "alerts/AlertIntraDayItem.h"
+#include "alerts/FncTrade.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -81,6 +82,7 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CAlertRecord),  RUNTIME_CLASS(CAlertRecordArray), RUNTIME_CLASS(CAlertIntraDay),
     RUNTIME_CLASS(CAlertIntraDayItem), RUNTIME_CLASS(CPattern), RUNTIME_CLASS(CPatternMethod),
     RUNTIME_CLASS(CPatternMethodItem), RUNTIME_CLASS(CPredictItem), RUNTIME_CLASS(CSpotAna),
+    RUNTIME_CLASS(CFncTrade),
 };
 
 }  // namespace
@@ -100,6 +102,11 @@ CAppContext::CAppContext()
     Install<CInstallProgress>();  // the data-package installer's progress, which the frame shows
     Install<CQuoteLogin>();
     Install<CAlert>();  // the alert set; Alert.alt loads with the user stores, the drawings add their trend-line alerts
+    // Formula-signal orders: empty at every start, FncTrade.FTD is written on each change only.
+    Install<CFncTrade>([] {
+        const CAppPaths* paths = CProgramObject<CAppPaths>::Get();
+        return paths != nullptr ? paths->UserDir : std::string();
+    });
     // The later subsystems make their objects in their own start-up steps (CStartupSteps) and
     // destroy them in their exits, so the context's list stays the lower subsystems'.
 }

@@ -16,6 +16,7 @@
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
 #include "alerts/Alert.h"
+#include "alerts/FncTrade.h"
 #include "app/AppPaths.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
@@ -77,6 +78,7 @@ std::vector<std::pair<std::string, bool>> InstalledObjects()
         {"CInstallProgress", [] { return CProgramObject<CInstallProgress>::Get() != nullptr; }},
         {"CQuoteLogin", [] { return CProgramObject<CQuoteLogin>::Get() != nullptr; }},
         {"CAlert", [] { return CProgramObject<CAlert>::Get() != nullptr; }},
+        {"CFncTrade", [] { return CProgramObject<CFncTrade>::Get() != nullptr; }},
     };
     std::vector<std::pair<std::string, bool>> installed;
     for (const auto& [name, isInstalled] : slots)

@@ -16,6 +16,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "FrameTestSupport.h"
+#include "alerts/FncTrade.h"
 #include "app/AppContext.h"
 #include "app/CloseSteps.h"
 #include "analysis/stats/PatternTree.h"
@@ -858,6 +859,9 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
         fees.Add(category);
         ASSERT_EQ(fees.Save(), 1);
     }
+    // A formula-signal order list of an earlier run, which start-up neither reads nor rewrites.
+    const std::string earlierOrders("\xAF\xFF\xFF\xFF\x00\x02\x00\x00\x05\x00\x00\x00", 12);
+    PutFile(Path("User/FncTrade.FTD"), earlierOrders);
     CLayout demo;
     ASSERT_TRUE(Start({"/noreceive"}));
     ASSERT_TRUE(demo.LoadFile(Path("User/default.lyt")));
@@ -870,6 +874,11 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     CStkDrawObjects* drawings = CProgramObject<CStkDrawObjects>::Get();
     ASSERT_NE(drawings, nullptr);
     EXPECT_EQ(drawings->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "Draw.DRW");
+    const CFncTrade* orders = CProgramObject<CFncTrade>::Get();
+    ASSERT_NE(orders, nullptr);
+    EXPECT_EQ(orders->GetFilePath(), CProgramObject<CAppPaths>::Get()->UserDir + "FncTrade.FTD");
+    EXPECT_EQ(orders->GetSize(), 0);
+    EXPECT_EQ(ReadBytes(Path("User/FncTrade.FTD")), earlierOrders);
     ASSERT_NE(CProgramObject<CPatternTree>::Get(), nullptr);
     EXPECT_NE(CProgramObject<CPatternTree>::Get()->FindByName("W底"), nullptr) << "the pattern folder is read";
     // The User folder's conditions, bound to the patterns read before them.
