@@ -303,3 +303,35 @@ TEST(TradeTestSimulate, FloatingProfitFollowsTheHighsAndLowsWhileHeld)
 }
 
 }  // namespace
+
+namespace {
+
+// The trade list sorts as a stable sort would, whatever stretches it holds.
+TEST(TradeTestSimulate, CombiningSortsTheTradesStablyByTime)
+{
+    const std::vector<std::vector<int>> lists{
+        {}, {5}, {1, 2, 3}, {3, 2, 1}, {1, 5, 9, 2, 5, 8, 0, 5, 5}, {4, 4, 1, 4, 0, 4, 7, 3},
+    };
+    for (const std::vector<int>& times : lists) {
+        CBackTestInstall install;
+        CTradeTestModel model;
+        for (size_t i = 0; i < times.size(); ++i) {
+            SYSTRADE_ITEM item;
+            item.tTime = times[i];
+            item.nType = static_cast<std::int16_t>(i);  // the original position
+            model.m_aTrades.push_back(item);
+        }
+        std::vector<SYSTRADE_ITEM> expected = model.m_aTrades;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const SYSTRADE_ITEM& a, const SYSTRADE_ITEM& b) { return a.tTime < b.tTime; });
+        model.CombineResults();
+        std::vector<int> got, want;
+        for (size_t i = 0; i < times.size(); ++i) {
+            got.push_back(model.m_aTrades[i].nType);
+            want.push_back(expected[i].nType);
+        }
+        EXPECT_EQ(got, want);
+    }
+}
+
+}  // namespace
