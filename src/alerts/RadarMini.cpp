@@ -49,3 +49,11 @@ void CRadarMini::AddItem(int list, const StkHandle& stk, time32_t time, int kind
     l.bySecurity[stk.get()] = l.items.begin();
     ++m_nBatchCount;
 }
+
+void CRadarMini::Clear()
+{
+    for (tagLIST& list : m_lists) {
+        list.bySecurity.clear();
+        list.items.clear();
+    }
+}

@@ -32,6 +32,9 @@ public:
     // Puts a new hit first in the list, in place of the security's entry there.
     void AddItem(int list, const StkHandle& stk, time32_t time, int kind, float value);
 
+    // Empties the three lists ("清空所有" of a hit window).
+    void Clear();
+
     // Newest first.
     const ItemList& GetList(int list) const { return m_lists[static_cast<std::size_t>(list)].items; }
 

@@ -8,6 +8,7 @@
 #include "res/DrawTreeRes.h"
 #include "res/OptionBoardRes.h"
 #include "res/ProgramResources.h"
+#include "res/RadarRes.h"
 
 namespace {
 
@@ -209,6 +210,28 @@ constexpr auto kDrawTreeMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_DRAW_SAVE_AS, "另存為..."},
     {1, 0, ID_DRAW_OPEN_FILE, "開啟檔案"},
     {1, 0, ID_DRAW_DEFAULT_FILE, "恢復預設"},
+});
+
+// The radar hit window's context menu (CRadarDlg); the window checks and words its items.
+constexpr auto kRadarMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "異動雷達"},
+    {1, 0, ID_RADAR_ADD_TO_BLOCK, "加入到自選"},
+    {1, 0, ID_RADAR_COPY, "複製到剪貼板"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_RADAR_CLEAR, "清空所有"},
+    {1, 0, ID_RADAR_REMOVE_OLD, "移除今日以前"},
+    {1, 0, ID_RADAR_SHOW_CODE, "顯示股票代碼"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_RADAR_ANALYSE, "異動分析"},
+    {1, 0, ID_RADAR_SETTINGS, "雷達設定"},
+    {1, 0, ID_RADAR_AUTORUN, "開機自啟動"},
+    {1, 0, ID_RADAR_START_STOP, "啟動雷達"},
+});
+
+// The movement analysis's hit-list menu (CRadarAnaDlg).
+constexpr auto kRadarAnaMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "異動分析"},
+    {1, 0, ID_RADAR_COPY, "複製數據"},
 });
 
 // The ticker's context menu (CScrollWnd).
@@ -611,6 +634,8 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_OPTION_LIST_MENU, kOptionListMenu},
     {IDR_DRAW_TREE_MENU, kDrawTreeMenu},
     {1744, kTickerMenu},
+    {IDR_RADAR_MENU, kRadarMenu},
+    {IDR_RADAR_ANA_MENU, kRadarAnaMenu},
     {IDR_CHART_BROWSE_MENU, kChartBrowseMenu},
     {IDR_CHART_PERIOD_MENU, kChartPeriodMenu},
     {IDR_CHART_INFO_COLUMN_MENU, kChartInfoColumnMenu},

@@ -18,6 +18,8 @@ std::span<const tagDIALOG_RES> GetOptionDialogs();
 std::span<const tagDIALOG_RES> GetBrokerDialogs();
 // The market analysis tools' dialogs, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetAnalysisDialogs();
+// The movement radar's windows, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetRadarDialogs();
 // The option calculator, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();

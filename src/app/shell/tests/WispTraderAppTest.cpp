@@ -558,7 +558,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "similarity search: templates", "user stores: option rates",
                                          "application: image lists", "keyboard wizard: rows",
                                          "application: main frame", "options: chain values", "options: contract totals",
-                                         "alerts: save at the close",
+                                         "alerts: save at the close", "radar: hit windows",
                                          "market store: ex-rights and finance", "conditional orders", "order links",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
