@@ -109,6 +109,11 @@ std::string CAdvMarkupMSXML::GetData() const
     return m_current.text().get();
 }
 
+bool CAdvMarkupMSXML::HasChild(const std::string& name) const
+{
+    return static_cast<bool>(m_current.child(name.c_str()));
+}
+
 std::string CAdvMarkupMSXML::GetChildText(const std::string& name) const
 {
     return m_current.child(name.c_str()).text().get();

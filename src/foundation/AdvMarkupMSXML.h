@@ -35,6 +35,8 @@ public:
     std::string GetAttrib(const std::string& name) const;
     std::string GetData() const;
 
+    // Whether the current element has a child of that name (an empty one counts).
+    bool HasChild(const std::string& name) const;
     // The text of the first child of that name; empty when there is none.
     std::string GetChildText(const std::string& name) const;
     // Leading digits as a number; a one-character text that is not a digit gives its code;

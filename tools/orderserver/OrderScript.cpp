@@ -8,7 +8,7 @@ namespace {
 // How many words of each verb come before the rest of the line.
 const std::map<std::string, std::size_t> kVerbs = {
     {"key", 0},   {"packet", 2}, {"empty", 2}, {"repeat", 3}, {"reply", 0},  {"raw", 1},
-    {"flush", 1}, {"wait", 1},   {"close", 0}, {"silence", 0},
+    {"flush", 1}, {"wait", 1},   {"close", 0}, {"silence", 0}, {"file", 0}, {"login", 2},
 };
 
 tagSCRIPT_ACTION ParseAction(std::istringstream& line, const std::string& strVerb, std::size_t nWords)

@@ -7,6 +7,9 @@
 //   empty CODE SERIAL         a packet with an empty body
 //   repeat CODE SERIAL N TEXT a packet whose text is TEXT N times
 //   reply TEXT                a packet answering the request (its code and serial)
+//   file PATH                 a packet answering the request with the file's text
+//   login CLIENT PASSWORD [XML] answers a login request: bSuccess "Y" and the XML elements
+//                             for that client id and password, else "N" with an errorMsg
 //   raw HEX                   bytes as given
 //   flush [N]                 writes what was added, in N pieces 100 ms apart (default 1)
 //   wait MS | close | silence (reads and writes nothing more)

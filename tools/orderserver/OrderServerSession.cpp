@@ -1,6 +1,8 @@
 #include "OrderServerSession.h"
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "OrderServerCodec.h"
@@ -24,6 +26,22 @@ std::string Unhex(const std::string& hex)
 int Number(const std::vector<std::string>& words, std::size_t i, int nDefault)
 {
     return i < words.size() ? std::atoi(words[i].c_str()) : nDefault;
+}
+
+std::string FileText(const std::string& strPath)
+{
+    std::ifstream in(strPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The "|"-separated fields of a request text.
+std::vector<std::string> Fields(const std::string& strText)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(strText);
+    for (std::string field; std::getline(in, field, '|');)
+        fields.push_back(field);
+    return fields;
 }
 
 void Sleep(int nMs)
@@ -78,6 +96,10 @@ bool COrderServerSession::PlayOne(const tagSCRIPT_ACTION& action, const tagREQUE
         Add(Number(words, 0, 0), static_cast<std::uint16_t>(Number(words, 1, 0)), text);
     } else if (verb == "reply") {
         Add(request.nFunction, request.nSerial, action.strRest);
+    } else if (verb == "file") {
+        Add(request.nFunction, request.nSerial, FileText(action.strRest));
+    } else if (verb == "login") {
+        Add(request.nFunction, request.nSerial, LoginAnswer(action, request));
     } else if (verb == "raw") {
         m_pending += Unhex(words.empty() ? "" : words[0]);
     } else if (verb == "flush") {
@@ -98,6 +120,18 @@ bool COrderServerSession::PlayOne(const tagSCRIPT_ACTION& action, const tagREQUE
 void COrderServerSession::Add(int nFunction, std::uint16_t nSerial, const std::string& strText)
 {
     m_pending += m_setup.pCodec->Encode(nFunction, nSerial, Utf8ToCp950(strText), m_strKey);
+}
+
+// A login request's client id and password are its seventh and eighth fields.
+std::string COrderServerSession::LoginAnswer(const tagSCRIPT_ACTION& action, const tagREQUEST& request)
+{
+    constexpr std::size_t kClientField = 6;
+    const std::vector<std::string> fields = Fields(request.strText);
+    const bool accepted = action.words.size() == 2 && fields.size() > kClientField + 1 &&
+                          fields[kClientField] == action.words[0] && fields[kClientField + 1] == action.words[1];
+    if (!accepted)
+        return "<root><bSuccess>N</bSuccess><errorMsg>帳號或密碼錯誤</errorMsg></root>";
+    return "<root><bSuccess>Y</bSuccess>" + action.strRest + "</root>";
 }
 
 bool COrderServerSession::Flush(int nPieces)
@@ -136,6 +170,7 @@ bool COrderServerSession::ReadRequest(tagREQUEST& rRequest)
     std::string text;
     if (!m_setup.pCodec->Decode(body, m_strKey, text))
         text = "<undecodable>";
+    rRequest.strText = Cp950ToUtf8(text);
     m_setup.pRecord->Line("request " + number + " " + std::to_string(rRequest.nFunction) + " " +
                           std::to_string(rRequest.nSerial) + " " + COrderServerRecord::Hex(head) + " " +
                           Cp950ToUtf8(text));

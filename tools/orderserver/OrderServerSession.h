@@ -32,6 +32,7 @@ private:
     struct tagREQUEST {
         int nFunction = 0;
         std::uint16_t nSerial = 0;
+        std::string strText;  // UTF-8
     };
 
     // False once the connection is to end.
@@ -39,6 +40,7 @@ private:
     bool PlayOne(const tagSCRIPT_ACTION& action, const tagREQUEST& request);
     bool Flush(int nPieces);
     void Add(int nFunction, std::uint16_t nSerial, const std::string& strText);
+    static std::string LoginAnswer(const tagSCRIPT_ACTION& action, const tagREQUEST& request);
     bool ReadRequest(tagREQUEST& rRequest);
     void Hold();
 

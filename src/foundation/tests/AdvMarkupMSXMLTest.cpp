@@ -82,3 +82,13 @@ TEST(AdvMarkupMSXML, SetChildTextAddsThenReplaces)
 }
 
 }  // namespace
+
+TEST(AdvMarkupMSXML, HasChildSeesAnEmptyChildAndOnlyDirectOnes)
+{
+    CAdvMarkupMSXML doc;
+    ASSERT_TRUE(doc.SetDoc("<r><bSuccess/><item><deep>1</deep></item></r>"));
+    ASSERT_TRUE(doc.FindRoot());
+    EXPECT_TRUE(doc.HasChild("bSuccess"));
+    EXPECT_FALSE(doc.HasChild("deep"));
+    EXPECT_FALSE(doc.HasChild("missing"));
+}

@@ -6,6 +6,7 @@
 
 enum EOrderFunction : short {
     kFunctionSessionKey = 100,
+    kFunctionParameterPush = 101,
     kFunctionLogOff = 104,
     kFunctionLogin = 6011,
     kFunctionFunds = 6012,
@@ -25,6 +26,7 @@ enum EOrderFunction : short {
     kFunctionStoredHistory = 6053,
     kFunctionMaxClose = 6068,
     kFunctionConfirmStatement = 6071,
+    kFunctionStatement = 6072,
     kFunctionOrderPush = 8002,
     kFunctionCancelPush = 8003,
     kFunctionFillPush = 8008,

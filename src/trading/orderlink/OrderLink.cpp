@@ -162,6 +162,15 @@ COrderSocket* GetOrderLink(int nSlot)
     return IsSlot(nSlot) ? LinkOf(nSlot).get() : nullptr;
 }
 
+void ReloginOrderLink(int nSlot)
+{
+    const CTrustData* data = CProgramObject<CTrustData>::Get();
+    const CTrustAccount* account = data != nullptr ? data->GetAccount(nSlot) : nullptr;
+    COrderSocket* link = GetOrderLink(nSlot);
+    if (account != nullptr && link != nullptr && !account->password.empty())
+        link->Login(account->companyID, account->clientID, account->password);
+}
+
 void SetOrderLinkProxy(const tagCONNECTOR_PROXY& proxy)
 {
     Links().proxy = proxy;

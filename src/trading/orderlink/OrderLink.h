@@ -31,6 +31,9 @@ void CloseOrderLink(int nSlot);
 void ReleaseOrderLinks();
 // The slot's link, or null.
 COrderSocket* GetOrderLink(int nSlot);
+// The order pane's answer to a re-login request: the slot's link logs in with its account's
+// kept texts; nothing while the account holds no password (a failed login forgot it).
+void ReloginOrderLink(int nSlot);
 
 // The proxy the login dialog keeps; taken by each OpenOrderLink.
 void SetOrderLinkProxy(const tagCONNECTOR_PROXY& proxy);

@@ -198,8 +198,6 @@ bool COrderSocket::DecodeAnswer(CMyFile& body, std::string& rText) const
     return true;
 }
 
-void COrderSocket::OnAnswer(const std::string&) {}
-
 void COrderSocket::OnConnected()
 {
     ForgetConnection();

@@ -16,6 +16,7 @@
 #include "net/Connector.h"
 #include "trading/orderlink/OrderPacketHead.h"
 
+class CAdvMarkupMSXML;
 class CTrustAccount;
 class CWtInfo;
 
@@ -68,10 +69,14 @@ public:
     const std::string& GetClientID() const { return m_strClientID; }
     const std::string& GetCompanyID() const { return m_strCompanyID; }
     // Set by the account after a key push, so that the link logs in again by itself.
-    void SetLoginTexts(const std::string& clientID, const std::string& password);
+    void SetLoginTexts(const std::string& companyID, const std::string& clientID, const std::string& password);
     void ClearPassword();
     const std::string& GetServerVersion() const { return m_strServerVersion; }
     void SetServerVersion(const std::string& version) { m_strServerVersion = version; }
+    // The chosen server's simulated-trading value (non-zero: simulated), set before Login.
+    int GetSimulated() const { return m_nSimulated; }
+    void SetSimulated(int nSimulated) { m_nSimulated = nSimulated; }
+    const std::string& GetServerDate() const { return m_strServerDate; }
     const std::string& GetMaxCloseLabel() const { return m_strMaxCloseLabel; }
     const std::string& GetMaxCloseBS() const { return m_strMaxCloseBS; }
 
@@ -98,7 +103,8 @@ protected:
     void OnConnected() override;
     void OnDisconnected(int nReason) override;
 
-    // Every answer and push, as text, after the link has taken what it needs of it (the key).
+    // Every answer and push, as text, after the link has taken what it needs of it (the key):
+    // hands it by its function code to the account, the trading data and the order pane.
     virtual void OnAnswer(const std::string& strText);
 
 private:
@@ -117,6 +123,10 @@ private:
     // refused or the send failed.
     int SendFields(short nFunction, const std::vector<std::string>& fields, std::uint16_t* pSerial = nullptr,
                    int bFlush = 0);
+    // The answer dispatch's steps: the document is at its root.
+    void DispatchAnswer(short nFunction, CAdvMarkupMSXML& answer, bool bSucceeded);
+    void OnLoginAnswer(CAdvMarkupMSXML& answer, bool bSucceeded);
+    void OnMaxCloseAnswer(CAdvMarkupMSXML& answer);
     CWtInfo MakePendingOrder(const std::string& jysdm, const std::string& label, const std::string& bs,
                              const std::string& openClose, const std::string& touBao) const;
 
@@ -137,6 +147,8 @@ private:
     std::string m_strClientID;
     std::string m_strPassword;
     std::string m_strServerVersion;  // of the last successful login
+    std::string m_strServerDate;     // of the last date answer
+    int m_nSimulated = 0;
     std::string m_strMaxCloseLabel;
     std::string m_strMaxCloseBS;
 };

@@ -85,8 +85,10 @@ int COrderSocket::SendFields(short nFunction, const std::vector<std::string>& fi
     return SendRequest(nFunction, BuildRequestText(nFunction) + Joined(fields), pSerial, bFlush);
 }
 
-void COrderSocket::SetLoginTexts(const std::string& clientID, const std::string& password)
+void COrderSocket::SetLoginTexts(const std::string& companyID, const std::string& clientID,
+                                 const std::string& password)
 {
+    m_strCompanyID = companyID;
     m_strClientID = clientID;
     ClearPassword();
     m_strPassword = password;
@@ -100,8 +102,7 @@ void COrderSocket::ClearPassword()
 
 void COrderSocket::Login(const std::string& companyID, const std::string& clientID, const std::string& password)
 {
-    m_strCompanyID = companyID;
-    SetLoginTexts(clientID, password);
+    SetLoginTexts(companyID, clientID, password);
     if (!IsFieldText(clientID) || !IsFieldText(password))
         return;
     SendFields(kFunctionLogin, {QuoteLoginName(), kClientVersionStamp});

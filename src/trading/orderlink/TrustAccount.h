@@ -19,6 +19,8 @@
 #include "trading/orderlink/TcHis.h"
 #include "trading/orderlink/WtInfo.h"
 
+class CAdvMarkupMSXML;
+
 class CTrustAccount {
 public:
     explicit CTrustAccount(int nSlot) : slot(nSlot) {}
@@ -53,6 +55,19 @@ public:
     // Overwrites the password's bytes before letting it go.
     void ClearPassword();
 
+    // The order server's answers about the account, each handed at its root. A positions
+    // answer without a totals item leaves a totals row of the account's own last.
+    void OnPositions(CAdvMarkupMSXML& answer);
+    void OnMaxClose(CAdvMarkupMSXML& answer);
+    void OnFunds(CAdvMarkupMSXML& answer);
+    void OnFundFlow(CAdvMarkupMSXML& answer);
+    void OnTradeCodes(CAdvMarkupMSXML& answer);
+    // A failed login forgets the password, so no key push logs in with it again.
+    void OnLoginAnswer(CAdvMarkupMSXML& answer);
+    // The slot's link took a new connection key: with a password held, the link gets the
+    // login texts and the order pane is asked to log in again.
+    void OnSessionKey(int nSlot);
+
     std::vector<std::unique_ptr<CCjInfo>> hisFills;       // arrival order
     std::vector<std::unique_ptr<CCjInfo>> hisFillsByDay;  // merged per day and order
     std::vector<CCjInfo*> hisFillsShown;                  // of hisFills, one contract's
@@ -85,4 +100,13 @@ public:
     std::vector<std::unique_ptr<CKeepingInfo>> positions;
     std::vector<CTcHis> tcLogs;
     std::vector<tagAUTOTRADE_LOG> alertLogs;
+
+private:
+    // Files or updates the item's position; true when it had none before.
+    void ReadPositionItem(const CAdvMarkupMSXML& item);
+    // Sides not in the answer lose their lots; positions with neither side go (recorded).
+    void DropUnseenPositions();
+    void EnsureTotalsRow();
+    void UpdateTotalsRow();
+    void RecordPosition(const CKeepingInfo& position) const;
 };

@@ -71,6 +71,13 @@ CTrustAccount* CTrustData::GetAccount(int nSlot) const
     return m_accounts[static_cast<std::size_t>(nSlot)].get();
 }
 
+void CTrustData::SetObservers(CTrustPaneObserver* pPane, CTrustLoginObserver* pLogin, CTrustHisObserver* pHis)
+{
+    m_pPane = pPane;
+    m_pLogin = pLogin;
+    m_pHis = pHis;
+}
+
 void CTrustData::OnVarieties(CAdvMarkupMSXML& answer)
 {
     m_contracts.clear();

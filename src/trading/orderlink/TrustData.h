@@ -17,6 +17,9 @@
 #include "trading/orderlink/VarietyInfo.h"
 
 class CAdvMarkupMSXML;
+class CTrustHisObserver;
+class CTrustLoginObserver;
+class CTrustPaneObserver;
 
 class CTrustData {
 public:
@@ -65,6 +68,14 @@ public:
     static double ReadLeveValue(const std::string& label);
 
     const std::vector<CVarietyInfo>& GetContracts() const { return m_contracts; }
+
+    // The windows the accounts and links report to; null until they set themselves.
+    void SetObservers(CTrustPaneObserver* pPane, CTrustLoginObserver* pLogin, CTrustHisObserver* pHis);
+    CTrustPaneObserver* GetPane() const { return m_pPane; }
+    CTrustLoginObserver* GetLoginDialog() const { return m_pLogin; }
+    CTrustHisObserver* GetHistoryDialog() const { return m_pHis; }
+    // Set for the run until a successful login asks for the contract list.
+    bool m_bVarietiesNeverAsked = true;
     int m_nCurAccount = 0;  // the slot the order pane shows
 
 private:
@@ -73,4 +84,7 @@ private:
     std::unordered_map<std::string, std::string> m_labelMap;  // broker code -> quote label
     std::vector<CVarietyInfo> m_contracts;
     std::array<std::unique_ptr<CTrustAccount>, kAccountCount> m_accounts;
+    CTrustPaneObserver* m_pPane = nullptr;
+    CTrustLoginObserver* m_pLogin = nullptr;
+    CTrustHisObserver* m_pHis = nullptr;
 };

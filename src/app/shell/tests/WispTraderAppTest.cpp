@@ -551,7 +551,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
                                          "formulas: library", "market store",
-                                         "application: store links", "user stores: patterns",
+                                         "application: store links", "user stores: patterns", "lunar calendar: day table",
                                          "user stores: conditions", "tests: screening",
                                         "user stores: fees", "user stores: alerts",
                                          "user stores: drawings", "user stores: radar hits",

@@ -1,0 +1,15 @@
+// CTrustHisObserver: the order history dialog as the accounts reach it; set on the trading
+// data at start-up. User-interface thread only.
+#pragma once
+
+#include <string>
+
+class CTrustHisObserver {
+public:
+    virtual ~CTrustHisObserver() = default;
+
+    // The account's funds in and out changed.
+    virtual void ShowFundFlow() = 0;
+    // WM_TRUST_SYSMSG: the dialog shows the text in a message box.
+    virtual void PostSysMsg(const std::string& text) = 0;
+};
