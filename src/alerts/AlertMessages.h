@@ -1,8 +1,7 @@
 // The application messages of the alert check pass, to the alert manager window.
 #pragma once
 
-#include "platform/sys/WinMessages.h"
-#include "widgets/WorkerMessages.h"
+#include "screening/ScreeningMessages.h"
 
 // WM_WORK_DONE: posted by the worker when its pass ended. WM_WORK_PROGRESS: sent (the pass
 // waits) for each fire; lParam the new CAlertRecord.

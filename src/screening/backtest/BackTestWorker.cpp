@@ -8,11 +8,11 @@
 #include "platform/sys/MessageApi.h"
 #include "platform/ui/ProgressDefs.h"
 #include "screening/BatchCalc.h"
+#include "screening/ScreeningMessages.h"
 #include "screening/backtest/BackTestOptions.h"
 #include "screening/backtest/TradeTestEvl.h"
 #include "screening/backtest/TradeTestModel.h"
 #include "widgets/WorkerGate.h"
-#include "widgets/WorkerMessages.h"
 
 namespace {
 

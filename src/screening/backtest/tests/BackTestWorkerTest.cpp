@@ -19,10 +19,10 @@
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/MsgWnd.h"
 #include "screening/BatchCalc.h"
+#include "screening/ScreeningMessages.h"
 #include "screening/backtest/TradeTestEvl.h"
 #include "screening/backtest/TradeTestModel.h"
 #include "widgets/WorkerGate.h"
-#include "widgets/WorkerMessages.h"
 
 namespace {
 
