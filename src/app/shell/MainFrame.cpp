@@ -43,6 +43,7 @@ constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CB
 constexpr UINT kTickerCommand = 33126;
 constexpr int kWorkspaceWidth = 180;
 constexpr int kToolBoxWidth = 100;
+constexpr int kMsgBarHeight = 120;
 
 // "AccelerlatorOverride" of the order settings (read once, at the frame's making).
 bool IsAcceleratorOverride()
@@ -262,10 +263,16 @@ bool CMainFrame::CreatePanes()
     if (!m_wndWorkspace.Create("管理面板", this, CRect(0, 0, kWorkspaceWidth, height), TRUE, ID_VIEW_WORKSPACE, style) ||
         !m_wndToolBox.Create("工具箱", this, CRect(0, 0, kToolBoxWidth, height), TRUE, ID_TOOLBOX_ITEM, style))
         return false;
+    // Out of sight until its first line.
+    if (!m_wndMsgBar.Create("錯誤和警告", this, CRect(0, 0, 0, kMsgBarHeight), TRUE, ID_VIEW_MSGBAR,
+                            (style & ~(WS_VISIBLE | CBRS_LEFT)) | CBRS_BOTTOM))
+        return false;
     m_wndWorkspace.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
     m_wndToolBox.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    m_wndMsgBar.EnableDocking(CBRS_ALIGN_ANY);
     DockPane(&m_wndWorkspace);
     DockPane(&m_wndToolBox);
+    DockPane(&m_wndMsgBar);
     return true;
 }
 

@@ -34,7 +34,9 @@
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/MyStatusBar.h"
 #include "app/shell/TipDlg.h"
+#include "app/MsgBar.h"
 #include "app/shell/WispTraderApp.h"
+#include "trading/orderlink/TrustData.h"
 #include "app/tests/TempFolder.h"
 #include "drawing/StkDrawObjects.h"
 #include "formulas/EncryptXOR.h"
@@ -577,6 +579,38 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                                        "start tests: news", "close tests: news",
                                                        "close tests: account book", "exit tests: news",
                                                        "exit tests: account book", "exit tests: screening"}));
+}
+
+// The frame's error and warning bar is there, out of sight, until a refused order's line
+// reaches it from the order link's account; then it shows the line.
+TEST_F(WispTraderAppTest, ARefusedOrderReachesTheFramesErrorAndWarningBar)
+{
+    MakeBare();
+    ASSERT_TRUE(Start({"/noreceive"}));
+    CMsgBarPane& pane = m_app->GetMainFrame()->GetMsgBar();
+    ASSERT_TRUE(::IsWindow(pane.GetSafeHwnd()));
+    std::string caption;
+    pane.GetWindowText(caption);
+    EXPECT_EQ(caption, "錯誤和警告");
+    EXPECT_FALSE(pane.IsWindowVisible());
+    EXPECT_EQ(CProgramObject<CMsgBar>::Get(), &pane.GetBar());
+    CTrustAccount* account = CProgramObject<CTrustData>::Get()->GetAccount(0);
+    CWtInfo pending;
+    pending.serial = 3;
+    pending.Label = "IF1109";
+    pending.BSName = "買入";
+    pending.OpenCloseName = "開倉";
+    pending.Wtsl = "1";
+    pending.Wtjg = "8000";
+    account->AddPendingOrder(pending);
+    account->OnOrderPlaced(false, "3", "", "");
+    ASSERT_EQ(pane.GetList().GetCount(), 1);
+    std::string line;
+    pane.GetList().GetText(0, line);
+    EXPECT_EQ(line, "label=IF1109,bs=買入,kp=開倉,wtsl=1,wtjg=8000");
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_EQ(CProgramObject<CMsgBar>::Get(), nullptr);
 }
 
 TEST_F(WispTraderAppTest, ALeftoverMarkerReachesTheFirstHelloOnceAndTheOrderlyExitRemovesIt)
