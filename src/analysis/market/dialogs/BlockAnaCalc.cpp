@@ -1,6 +1,7 @@
 // The computation of the block analysis: the tables, the per-column runs, the statistics, the
 // sorts, the value texts and the histograms.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -17,6 +18,35 @@
 namespace {
 
 constexpr int kHistoryFunctions = 3;  // the function class that needs the bar history
+
+// The progress is told and asked at the first security and then every kPumpEvery at most: a
+// pump per security would cost as much as a quote formula's run.
+constexpr std::chrono::milliseconds kPumpEvery{15};
+
+struct tagPROGRESS_PACE {
+    using Clock = std::chrono::steady_clock;
+    int nPending = 0;
+    Clock::time_point tLast{};
+
+    // Counts one security; false when the user cancelled.
+    bool Step()
+    {
+        ++nPending;
+        const Clock::time_point now = Clock::now();
+        if (tLast != Clock::time_point{} && now - tLast < kPumpEvery)
+            return true;
+        Flush();
+        tLast = now;
+        PumpWaitingMessages();
+        return !IsProgressCancelled();
+    }
+    void Flush()
+    {
+        if (nPending > 0)
+            StepProgress(nPending);
+        nPending = 0;
+    }
+};
 
 bool IsValue(float value) { return value != kBlockAnaNoValue; }
 
@@ -196,13 +226,10 @@ void CBlockAnaManage::CalcStocks(CFncRunner& runner, const CBlockAnaDefine& defi
     float& largest = m_fColumnMax[c];
     float& smallest = m_fColumnMin[c];
     largest = smallest = kBlockAnaNoValue;
+    tagPROGRESS_PACE pace;
     for (tagBLKANA_STK_ITEM& entry : m_aStocks) {
-        if (m_bCalculating) {
-            StepProgress(1);
-            PumpWaitingMessages();
-            if ((cancelled = IsProgressCancelled()))
-                return;
-        }
+        if (m_bCalculating && (cancelled = !pace.Step()))
+            return;
         float value = kBlockAnaNoValue;
         if (!compiled || !EvalFormulaForStock(runner, entry.spStk, value, history, define.m_nPeriod, 0, 0))
             value = kBlockAnaNoValue;
@@ -214,6 +241,8 @@ void CBlockAnaManage::CalcStocks(CFncRunner& runner, const CBlockAnaDefine& defi
         if (!IsValue(smallest) || smallest > value)
             smallest = value;
     }
+    if (m_bCalculating)
+        pace.Flush();
 }
 
 void CBlockAnaManage::Aggregate(int first, int last)

@@ -227,6 +227,7 @@ TEST_F(BlockAnaCalcTest, ACancelLeavesEveryBlockValueAsItWas)
     AddBlock("B", {1, 2, 3});
     m_manage.BuildTables(Blocks());
     ASSERT_TRUE(m_manage.Calculate(0, 1));
+    EXPECT_EQ(GetRecordingUiSink().ProgressPos(), 2 * 3);  // every security of every column counted
     for (const StkHandle& stk : m_stocks) stk->GetReport().fLast = 50;
     GetRecordingUiSink().Clear();
     GetRecordingUiSink().SetCancelled(true);
