@@ -74,6 +74,9 @@ protected:
     CStkBlock* ReleaseBlock(CStkBlock* block);
     // The store's hot-block items of the old name renamed (saved when any was).
     static void RenameHotBlockItems(std::string_view oldName, std::string_view newName);
+    // The files kept under the block's name follow a new name, or go with the block.
+    static void RenameBlockFiles(CStkBlock& block, std::string_view newName);
+    static void DeleteBlockFiles(CStkBlock& block);
 
 private:
     std::vector<std::unique_ptr<CStkBlock>> m_blocks;

@@ -550,7 +550,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
               (std::vector<std::string>{"application: installation", "application: settings",
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
-                                         "formulas: library", "market store",
+                                         "formulas: library", "market store: auto-block conditions", "market store",
                                          "application: store links", "user stores: patterns", "lunar calendar: day table",
                                          "user stores: conditions", "tests: screening",
                                         "user stores: fees", "user stores: alerts",
