@@ -481,6 +481,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The drawing import and export dialog.
     {64890, "請在需%s的畫線前打勾"},
     {64891, "共匯入 %d 組畫線到[%s]中"},
+    // The text-message sender.
+    {64895, "發送失敗，請檢查: %s"},
     // Quote-table column captions.
     {64909, " 指標排序%d "},
     {64910, "自設指標%d"},
