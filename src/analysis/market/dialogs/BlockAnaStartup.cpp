@@ -22,7 +22,7 @@ void Exit() { Manager().reset(); }
 
 bool JoinStartup()
 {
-    return AddStartupStep("block analysis: columns and tables", EStartupPlace::kDocument, Start, Exit);
+    return AddStartupStep("block analysis: columns and tables", EStartupPlace::kDocument + 20, Start, Exit);
 }
 
 }  // namespace
