@@ -18,6 +18,7 @@
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "FrameTestSupport.h"
 #include "alerts/FncTrade.h"
+#include "analysis/market/dialogs/BlockAnaManage.h"
 #include "app/AppContext.h"
 #include "app/CloseSteps.h"
 #include "analysis/market/dialogs/KeyboardDlg.h"
@@ -622,15 +623,18 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "market store: ex-rights and finance", "conditional orders", "order links",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
-                                        "keyboard wizard: window", "window layouts", "application: update files", "application: receiving",
+                                        "keyboard wizard: window", "block analysis: columns and tables",
+                                        "window layouts", "application: update files", "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
     ASSERT_NE(CProgramObject<CTCManager>::Get(), nullptr);
     EXPECT_NE(CProgramObject<CTradeTestDB>::Get(), nullptr);
+    EXPECT_NE(CProgramObject<CBlockAnaManage>::Get(), nullptr);
     EXPECT_TRUE(Exists(Path("DATA/tc.db")));
     EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
     EXPECT_EQ(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CBlockAnaManage>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CTradeTestDB>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CTradeCommandTable>::Get(), nullptr);
     EXPECT_EQ(joiners.m_log, (std::vector<std::string>{"start tests: screening", "start tests: account book",
