@@ -29,6 +29,8 @@ BOOL CAlertManageCore::Create()
 {
     if (!CreateEx(0, "STATIC", "", 0, 0, 0, 0, 0, nullptr, 0)) return FALSE;
     m_param.hManager = m_hWnd;
+    m_alerts.SetListEdits({[this](std::shared_ptr<CAlertCondition> condition) { AddCondition(std::move(condition)); },
+                           [this](const CAlertCondition* condition) { RemoveCondition(condition); }});
     return TRUE;
 }
 
@@ -44,6 +46,7 @@ BOOL CAlertManageCore::DestroyWindow()
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    m_alerts.SetListEdits({});
     return CMsgWnd::DestroyWindow();
 }
 
@@ -151,11 +154,12 @@ void CAlertManageCore::ApplyParked()
     const bool removed = !m_pendingRemoves.empty();
     const bool changed = removed || !m_pendingAdds.empty() || !m_pendingModifies.empty() || !m_pendingOther.empty();
     for (auto& condition : m_pendingAdds)
-        m_alerts.InsertSorted(std::move(condition));
-    for (const CAlertCondition* condition : m_pendingRemoves)
-        m_alerts.Remove(condition);
+        Adopt(std::move(condition));
+    // Changes before removes: the set may hold the last handle of a removed condition.
     for (tagMODIFY& modify : m_pendingModifies)
         modify.pTarget->Copy(*modify.spCopy);
+    for (const CAlertCondition* condition : m_pendingRemoves)
+        m_alerts.Remove(condition);
     for (auto& change : m_pendingOther)
         change();
     m_pendingAdds.clear();
@@ -167,10 +171,20 @@ void CAlertManageCore::ApplyParked()
     if (changed && m_entries.conditionsChanged) m_entries.conditionsChanged();
 }
 
+void CAlertManageCore::Adopt(std::shared_ptr<CAlertCondition> condition)
+{
+    if (condition->m_nKind == ALERT_TREND_LINE) {
+        m_alerts.Append(std::move(condition));
+    } else {
+        m_alerts.InsertSorted(std::move(condition));
+    }
+}
+
 void CAlertManageCore::AddCondition(std::shared_ptr<CAlertCondition> condition)
 {
+    if (m_entries.conditionAdded) m_entries.conditionAdded(*condition);
     if (!m_bPassActive) {
-        m_alerts.InsertSorted(std::move(condition));
+        Adopt(std::move(condition));
         return;
     }
     m_pendingAdds.push_back(std::move(condition));
@@ -179,6 +193,7 @@ void CAlertManageCore::AddCondition(std::shared_ptr<CAlertCondition> condition)
 
 void CAlertManageCore::RemoveCondition(const CAlertCondition* condition)
 {
+    if (m_entries.conditionRemoved) m_entries.conditionRemoved(condition);
     if (!m_bPassActive) {
         m_alerts.Remove(condition);
         if (m_entries.recordsChanged) m_entries.recordsChanged();

@@ -1,6 +1,6 @@
 // CAlertManageCore: what the alert manager window runs behind its lists: monitoring on timer 1,
 // one check pass at a time on an idle worker, and the changes of the condition list made while a
-// pass runs, which wait in order (one queue per kind: adds, removes, changes; then the other
+// pass runs, which wait in order (one queue per kind: adds, changes, removes; then the other
 // parked work) until the pass has reported its end. It is a message window of the
 // user-interface thread: the pass posts and sends to it; what the window shows goes through
 // tagALERT_MANAGE_ENTRIES. Options are read when used, so a changed option takes effect at once.
@@ -19,6 +19,9 @@ class CAlertCondition;
 class CAlertRecord;
 
 struct tagALERT_MANAGE_ENTRIES {
+    // Rows follow at once, whether the set changes now or after the running pass.
+    std::function<void(CAlertCondition& condition)> conditionAdded;
+    std::function<void(const CAlertCondition* condition)> conditionRemoved;
     std::function<void(CAlertCondition* checking)> checking;  // null once the pass is over
     std::function<void(CAlertRecord& record)> fired;          // the pass waits for it
     std::function<void()> recordsChanged;                     // conditions left the set
@@ -48,7 +51,9 @@ public:
     void SetInterval(UINT milliseconds);
 
     bool IsPassRunning() const { return m_bPassActive; }
-    // Made at once, or parked while a pass runs (the pass then ends at its next condition).
+    // Made at once, or parked while a pass runs (the pass then ends at its next condition). The
+    // set's trend-line calls come here too while the core's window exists; a trend-line alert
+    // is appended, any other condition takes its place in the name order.
     void AddCondition(std::shared_ptr<CAlertCondition> condition);
     void RemoveCondition(const CAlertCondition* condition);
     void ModifyCondition(CAlertCondition* target, std::unique_ptr<CAlertCondition> copy);
@@ -69,6 +74,7 @@ private:
     void OnTimer();
     void OnCheckDone();
     void ApplyParked();
+    void Adopt(std::shared_ptr<CAlertCondition> condition);
     void StartPass();
     void ClearOutputBlocks();
     static void RunPass(CAlertManageCore* core);

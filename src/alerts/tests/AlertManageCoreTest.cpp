@@ -8,6 +8,7 @@
 #include "alerts/AlertManageCore.h"
 #include "alerts/AlertWorker.h"
 #include "alerts/tests/AlertTestSupport.h"
+#include "drawing/DrawObject.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ThreadQueue.h"
 #include "settings/OptionSlots.h"
@@ -39,6 +40,8 @@ protected:
         entries.monitorChanged = [this](bool on) { m_monitorSeen.push_back(on); };
         entries.conditionsChanged = [this] { ++m_conditionsChanged; };
         entries.recordsChanged = [this] { ++m_recordsChanged; };
+        entries.conditionAdded = [this](CAlertCondition& condition) { m_rows.push_back(&condition); };
+        entries.conditionRemoved = [this](const CAlertCondition* condition) { std::erase(m_rows, condition); };
         return entries;
     }
     // Waits for the gate (or for the pass to be asked to stop), then the real pass.
@@ -82,6 +85,7 @@ protected:
     std::vector<bool> m_monitorSeen;
     int m_conditionsChanged = 0;
     int m_recordsChanged = 0;
+    std::vector<const CAlertCondition*> m_rows;
     CAlertManageCore m_core;
 };
 
@@ -233,6 +237,51 @@ TEST_F(AlertManageCoreTest, DestroyingDuringAPassStopsItAndWaitsForItsEnd)
     m_core.DestroyWindow();
     EXPECT_FALSE(m_core.IsPassRunning());
     EXPECT_TRUE(m_stoppedFromOutside.load());
+}
+
+TEST_F(AlertManageCoreTest, TrendLineAlertsOfTheDrawingsShowAtOnceAndJoinTheSetAfterThePass)
+{
+    const StkHandle stk = AddStk("2330");
+    CDrawObject kept;
+    CDrawObject removed;
+    auto price = NewCondition("甲");
+    m_core.AddCondition(price);
+    m_core.ToggleMonitor();
+    StartGatedPass();
+    m_alerts.AddTrendLineAlert(&kept, stk, 8);
+    m_alerts.AddTrendLineAlert(&removed, stk, 8);
+    EXPECT_EQ(m_rows.size(), 3u);
+    EXPECT_EQ(m_alerts.GetTrendLineAlertCount(), 0);
+    FinishPass();
+    ASSERT_EQ(m_alerts.GetSize(), 3);
+    EXPECT_EQ(m_alerts.GetCondition(2)->m_pLine, &removed) << "trend-line alerts are appended";
+
+    StartGatedPass();
+    EXPECT_EQ(m_alerts.RemoveTrendLineAlert(&removed), 1);
+    m_core.RemoveCondition(price.get());
+    EXPECT_EQ(m_rows.size(), 1u);
+    EXPECT_EQ(m_alerts.GetTrendLineAlertCount(), 2) << "the set waits for the end of the pass";
+    FinishPass();
+    EXPECT_EQ(m_alerts.GetTrendLineAlertCount(), 1) << "removing the price alert leaves the line's";
+    ASSERT_EQ(m_alerts.GetSize(), 1);
+    EXPECT_EQ(m_alerts.GetCondition(0)->m_pLine, &kept);
+}
+
+TEST_F(AlertManageCoreTest, DeletingAllTrendLineAlertsRefusesWhileMonitoringAndWaitsForALastPass)
+{
+    const StkHandle stk = AddStk("2330");
+    CDrawObject line;
+    m_alerts.AddTrendLineAlert(&line, stk, 8);
+    m_core.ToggleMonitor();
+    EXPECT_FALSE(m_alerts.DeleteTrendLineAlerts());
+    EXPECT_EQ(m_alerts.GetTrendLineAlertCount(), 1);
+    StartGatedPass();
+    m_core.ToggleMonitor();
+    EXPECT_TRUE(m_alerts.DeleteTrendLineAlerts());
+    EXPECT_TRUE(m_rows.empty());
+    EXPECT_EQ(m_alerts.GetSize(), 1) << "the pass switched off has not ended yet";
+    FinishPass();
+    EXPECT_EQ(m_alerts.GetSize(), 0);
 }
 
 }  // namespace
