@@ -5,6 +5,7 @@
 
 #include "alerts/AlertReactions.h"
 #include "alerts/AlertRecord.h"
+#include "alerts/AutoTradeOrderPane.h"
 #include "alerts/tests/AlertTestSupport.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/PlaySound.h"
@@ -215,6 +216,22 @@ TEST_F(AlertReactionsTest, OrderSettingsSwitchedOffSendNothing)
     reactions.OnAlertFired(record);
     EXPECT_TRUE(m_orders.empty());
     EXPECT_EQ(record.m_nSignals, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AutoTradeOrderPaneTest, AnOrderReachesTheInstalledPaneAndWithoutOneNothingGoesOut)
+{
+    tagAUTOTRADE_ORDER order;
+    EXPECT_FALSE(SendAutoTradeOrder(order));
+    CMessageLog pane;
+    SetAutoTradeOrderPane([&pane] { return pane.GetSafeHwnd(); });
+    EXPECT_TRUE(SendAutoTradeOrder(order));
+    SetAutoTradeOrderPane({});
+    EXPECT_FALSE(SendAutoTradeOrder(order));
+    EXPECT_EQ(pane.m_messages, (std::vector<CMessageLog::tagMESSAGE>{{0x4FA, reinterpret_cast<LPARAM>(&order)}}));
 }
 
 }  // namespace
