@@ -40,6 +40,8 @@ protected:
         entries.monitorChanged = [this](bool on) { m_monitorSeen.push_back(on); };
         entries.conditionsChanged = [this] { ++m_conditionsChanged; };
         entries.recordsChanged = [this] { ++m_recordsChanged; };
+        entries.fired = [this](CAlertRecord& record) { m_fired.push_back(&record); };
+        entries.checking = [this](CAlertCondition* condition) { m_checking.push_back(condition); };
         entries.conditionAdded = [this](CAlertCondition& condition) { m_rows.push_back(&condition); };
         entries.conditionRemoved = [this](const CAlertCondition* condition) { std::erase(m_rows, condition); };
         return entries;
@@ -71,6 +73,8 @@ protected:
             if (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
         }
         ASSERT_FALSE(m_core.IsPassRunning());
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessage(&msg);
     }
     std::shared_ptr<CAlertCondition> NewCondition(const std::string& name)
     {
@@ -86,6 +90,8 @@ protected:
     int m_conditionsChanged = 0;
     int m_recordsChanged = 0;
     std::vector<const CAlertCondition*> m_rows;
+    std::vector<CAlertRecord*> m_fired;
+    std::vector<CAlertCondition*> m_checking;
     CAlertManageCore m_core;
 };
 
@@ -160,6 +166,18 @@ TEST_F(AlertManageCoreTest, SwitchingOffStopsTheRunningPassAndArmsNothingAtItsEn
     FinishPass();
     EXPECT_TRUE(m_stoppedFromOutside.load());
     EXPECT_EQ(TimerPeriod(), 0u);
+}
+
+TEST_F(AlertManageCoreTest, AFiringPassReportsEachConditionThenTheRecordWhileItWaits)
+{
+    const StkHandle stk = AddStk("2330", 12);
+    CAlertCondition& condition = AddCondition(m_alerts, ALERT_PRICE, "突破", {stk}, {10, 0});
+    m_core.OnStartStop();
+    StartGatedPass();
+    FinishPass();
+    ASSERT_EQ(m_alerts.GetRecords().GetSize(), 1);
+    EXPECT_EQ(m_fired, std::vector<CAlertRecord*>{m_alerts.GetRecords().GetRecord(0)});
+    EXPECT_EQ(m_checking, (std::vector<CAlertCondition*>{&condition, nullptr}));
 }
 
 TEST_F(AlertManageCoreTest, ATickWithMonitoringOffStartsNothing)
