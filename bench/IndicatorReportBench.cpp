@@ -13,6 +13,7 @@
 
 #include "MedianRatioReporter.h"
 #include "PairedRun.h"
+#include "RunStraight.h"
 #include "SyntheticMarket.h"
 #include "Wfl/DataArray.h"
 #include "Wfl/FncRunner.h"
@@ -72,21 +73,7 @@ void BM_ReportColumn(benchmark::State& state)
     CFncRunner runner(0);
     runner.SetFormula(MakeRunUnit(*s.formula));
     std::vector<float> values(s.market.Stocks().size());
-    const auto direct = [&] {
-        size_t i = 0;
-        for (const auto& stk : s.market.Stocks()) {
-            const auto bars = s.market.GetPeriodData(stk, 8, 0, 0, 0);
-            runner.SetStock(stk);
-            runner.SetHisData(bars.get());
-            if (runner.Run() == 0) {
-                const CDataArray& line = *runner.GetResult(0).m_pData;
-                values[i] = line[line.GetSize() - 1];
-            }
-            runner.SetHisData(nullptr);
-            ++i;
-        }
-        benchmark::DoNotOptimize(values.data());
-    };
+    const auto direct = [&] { bench::RunStraight(s.market, runner, values); };
     bench::RunPaired(
         state, [&] { benchmark::DoNotOptimize(CalcReportColumn(s.report, 0, &s.market.Stocks(), 0)); }, direct,
         [] { GetRecordingUiSink().Clear(); });  // the sink keeps every progress step

@@ -5,11 +5,13 @@
 // node (CStkType); changed on the user-interface thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "foundation/BaseObject.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Object.h"
 #include "platform/base/WinTypes.h"
@@ -88,6 +90,16 @@ public:
     Stats& GetStats() { return m_stats; }
     const Stats& GetStats() const { return m_stats; }
 
+    // Automatic update: the flags (bit 0 a screening condition, bit 2 results appended, bit 4
+    // another kind of update) and the condition, screening's record, owned by the block.
+    int GetAutoFlags() const { return m_nAutoFlags; }
+    CBaseObject* GetAutoCondition() const { return m_pAutoCondition.get(); }
+    void SetAutoCondition(int flags, std::unique_ptr<CBaseObject> condition)
+    {
+        m_nAutoFlags = flags;
+        m_pAutoCondition = std::move(condition);
+    }
+
     // Terms of the index computed over the members and of the securities filed under the block.
     int m_nIndexKind = 1;
     int m_nIndexUnit = 100;
@@ -117,6 +129,8 @@ private:
     std::string m_strShortCode;
     int m_nKind = 0;
     int m_nSerial = 0;
+    int m_nAutoFlags = 0;
+    std::unique_ptr<CBaseObject> m_pAutoCondition;
     bool m_bModified = false;
     bool m_bHot = false;
     Stats m_stats;

@@ -39,6 +39,10 @@ struct tagSTORE_STEPS {
     CJoinList<std::unique_ptr<CCustomIndexBase>(const std::string& title)> loadCustomIndex;
     // Builds the screening result blocks from their condition files.
     CJoinList<void()> loadResultBlocks;
+    // A block is about to take a new name, or has been deleted: the files kept under its name
+    // follow it.
+    CJoinList<void(CStkBlock& block, const std::string& newName)> renameBlockFiles;
+    CJoinList<void(CStkBlock& block)> deleteBlockFiles;
     // Stops the data-package installer's worker and waits for it.
     CJoinList<void()> stopDownloadImporter;
 };

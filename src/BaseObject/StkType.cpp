@@ -72,6 +72,7 @@ CStkBlock* CStkType::AddBlock(std::string_view name)
 bool CStkType::RenameBlock(CStkBlock* block, std::string_view name)
 {
     if (FindBlockIndex(name, false) >= 0) return false;
+    RenameBlockFiles(*block, name);
     RenameHotBlockItems(block->GetName(), name);
     block->SetName(name);
     block->DeriveShortCode();
@@ -92,6 +93,16 @@ CStkBlock* CStkType::ReleaseBlock(CStkBlock* block)
     m_blocks.erase(m_blocks.begin() + index);
     if (m_pCurrentBlock == released) m_pCurrentBlock = nullptr;
     return released;
+}
+
+void CStkType::RenameBlockFiles(CStkBlock& block, std::string_view newName)
+{
+    if (CStkData* store = GetStkData()) store->Steps().renameBlockFiles.Each(block, std::string(newName));
+}
+
+void CStkType::DeleteBlockFiles(CStkBlock& block)
+{
+    if (CStkData* store = GetStkData()) store->Steps().deleteBlockFiles.Each(block);
 }
 
 void CStkType::RenameHotBlockItems(std::string_view oldName, std::string_view newName)

@@ -358,6 +358,7 @@ CStkBlock* CStkType_V6::AddBlock(std::string_view name)
 bool CStkType_V6::RenameBlock(CStkBlock* block, std::string_view name)
 {
     if (IsFixedBlock(block) || FindBlockIndex(name, false) >= 0) return false;
+    RenameBlockFiles(*block, std::string(name));
     const std::string oldName = block->GetName();
     block->SetName(name);
     block->DeriveShortCode();
@@ -382,6 +383,7 @@ bool CStkType_V6::DeleteBlock(CStkBlock* block)
     const ItemHandle item = it->second;
     file->DeleteKey(item->strKey);
     if (file->HasKey(item->strKey)) return false;
+    DeleteBlockFiles(*block);
     EraseItem(item);
     ReleaseBlock(block);
     SaveList();

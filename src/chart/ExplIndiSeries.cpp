@@ -32,8 +32,8 @@ void CExplIndiSeries::SetCondition(CExplSeries* pExpl)
     m_pCondition = nullptr;
     if (!pExpl)
         return;
-    m_nDays = pExpl->m_nDays;
-    m_fTarget = pExpl->m_fTarget;
+    m_nDays = pExpl->m_nHoldBars;
+    m_fTarget = pExpl->m_fTargetGain;
     m_nDirection = pExpl->m_nDirection;
     m_nCondKind = pExpl->m_nMode;
     if (m_nCondKind != CExplSeries::kModeCombined)

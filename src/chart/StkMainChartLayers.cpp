@@ -247,23 +247,22 @@ void CStkMainChart::MakeExplLayer(CChartRunner& runner)
     pSeries->SetXAxis(m_pXAxis);
     pSeries->SetYAxis(m_pYAxis);
     CExplSeries& engine = *m_pExpl;
-    engine.m_pResults = pSeries->ResetResults(count);
+    engine.m_pChartMarks = pSeries->ResetResults(count);
+    engine.m_nChartMarks = count;
     const tagTRADE_TIME* pHours = m_spStk ? m_spStk->GetTradeTime().get() : nullptr;
     engine.m_tStart = MakeTradeDayTime((*m_pHisData)[0].time, pHours, kNoZoneShift);
     engine.m_tEnd = MakeTradeDayEndTime(m_pHisData->Last().time, kNoZoneShift);
     engine.m_spStk = m_spStk;
-    engine.m_nPeriod = m_pHisData->GetKind();
     if (engine.m_nMode >= 0 && engine.m_nMode <= 3)
         if (CCondition* pCondition = engine.m_condition.GetFirstCondition())
-            pCondition->m_nPeriod = engine.m_nPeriod;
-    engine.m_pHisData = m_pHisData.get();
+            pCondition->m_nPeriod = m_pHisData->GetKind();
+    engine.BorrowHisData(m_pHisData.get());
     engine.m_nQuickMode = 0;
-    engine.m_nFollowReplay = 1;
     CChartExplRunner explRunner(runner, m_pOwner);
-    engine.Run(explRunner);
+    engine.m_pRunner = &explRunner;
+    engine.RunStock();
     runner.ResetCode();
-    engine.m_nFirst = 0;
-    engine.m_nLast = count - 1;
-    engine.Evaluate();
+    engine.MarkChart();
+    engine.m_pRunner = nullptr;
     m_pExplGroup->m_arrSeries.push_back(pSeries);
 }

@@ -1,57 +1,64 @@
-// CExplSeries: a screening engine over one security's bars: where its combined condition holds,
-// bar by bar, and what a signal there aims at (target period, target profit, direction). The
-// chart's screening layer owns one: it gives the bars (borrowed), the time range and the result
-// array (one int per bar, the caller's), runs it on its runner and evaluates it. So far the engine
-// evaluates a single formula condition of the bars' own period (screening, trading-system and
-// candle-pattern formulas: a positive line marks a bar); combined conditions of several groups
-// and periods come with the screening windows.
+// CExplSeries: the screening engine whose hits are signals, measured: did the price reach the
+// target gain within the holding bars after each signal? The success-rate test runs it per
+// security on a worker (RunEntry, statistics into the current entry, successes and failures by
+// time bucket); the chart's screening layer and range state run it over the shown bars on the
+// display runner and read the chart marks (1 success, 2 failure).
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/base/Clock.h"
-#include "screening/CombineCondition.h"
+#include "screening/ExplFml.h"
+#include "screening/ExplResults.h"
 
-class CExplRunner;
-class CStk;
-class CStkHisData;
-
-class CExplSeries {
+class CExplSeries : public CExplFml {
 public:
     // The mode of a combined condition of several conditions.
     static constexpr int kModeCombined = 4;
+    static constexpr int kBuckets = 80;
 
-    CExplSeries() = default;
+    CExplSeries();
     // A copy of the condition set; a combined one (mode 4) keeps its conditions' order.
     explicit CExplSeries(const CCombineCondition& condition);
-    CExplSeries(const CExplSeries&) = delete;
-    CExplSeries& operator=(const CExplSeries&) = delete;
 
-    // The marks of the first condition over the bars within the time range; 0 or the run's
-    // error (also when there is no condition, no formula or no bars: -1).
-    int Run(CExplRunner& runner);
-    // Result bars m_nFirst..m_nLast from the marks of the last run (0 where it marked nothing).
-    void Evaluate();
+    // The other's settings and bucket bounds (CExplFml::CopySettings), counts cleared.
+    void CopySettings(const CExplSeries& other);
+    // The other's bucket counts added to ours.
+    void AddBuckets(const CExplSeries& other);
+    // Buckets of at least one second over m_tStart..m_tEnd, counts cleared.
+    void InitBuckets();
+    // The current entry's statistics (and, when given, one detail per hit) for m_spStk.
+    void RunEntry(std::vector<tagEXPL_ENTER_DETAIL>* pDetails);
+    void MeasureSignals(std::vector<tagEXPL_ENTER_DETAIL>* pDetails);
+    // The chart marks of the hits over the engine's bars (bars m_nStartIndex..m_nEndIndex).
+    void MarkChart();
 
-    CCombineCondition m_condition;
     std::string m_strName;
-    int m_nMode = 0;              // the first condition's kind, or kModeCombined
-    int m_nDays = 5;              // target period in bars
-    float m_fTarget = 10.0f;      // target profit, per cent
-    int m_nDirection = 0;         // 0 long, 1 short
-    int* m_pResults = nullptr;    // the caller's array of at least m_nLast + 1 ints
-    time32_t m_tStart = 0;
-    time32_t m_tEnd = 0;
-    std::shared_ptr<CStk> m_spStk;
-    const CStkHisData* m_pHisData = nullptr;  // borrowed
-    int m_nPeriod = 8;
-    int m_nQuickMode = 0;         // the chart clears it: every bar is evaluated
-    int m_nFollowReplay = 1;      // own loads end at the replay's time while a replay runs
-    int m_nFirst = 0;
-    int m_nLast = -1;
+    int m_nMode = 0;             // the first condition's kind, or kModeCombined
+    int m_nHoldBars = 5;
+    float m_fTargetGain = 10.0f; // per cent
+    int m_nDirection = 0;        // 0 long, 1 short
+    int m_nPriceKind = 0;        // as CStkHisData::GetValue takes it
+    int m_nDelayBars = 1;
+    int m_nUseDayBars = 1;
+    std::vector<tagEXPL_RESULT>* m_pEntries = nullptr;  // the test's, not owned
+    tagEXPL_RESULT* m_pCurrent = nullptr;
+    int* m_pChartMarks = nullptr;  // the caller's array of m_nChartMarks ints
+    int m_nChartMarks = 0;
+    int m_successByBucket[kBuckets] = {};
+    int m_failureByBucket[kBuckets] = {};
+    int m_bucketStart[kBuckets] = {};
+    int m_nBucketWidth = 1;
+    int m_nFirstBucketTime = 0;
 
 private:
-    std::vector<int> m_marks;
+    // Sums over one security's signals.
+    struct tagSIGNAL_SUMS {
+        float fProfit1 = 0;
+        float fProfit2 = 0;
+        bool bMeasured = false;
+    };
+    void MeasureSignal(const CStkHisData& bars, int validFrom, int lastIdx, const tagEXPL_ENTER_ITEM& hit,
+                       tagSIGNAL_SUMS& sums, tagEXPL_ENTER_DETAIL* pDetail);
+    int Bucket(int t) const;
 };

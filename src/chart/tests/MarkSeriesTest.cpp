@@ -420,6 +420,7 @@ TEST(MainChartMarks, EveryMarkPaintsOnTheMainChart)
     system.m_crSignal[0] = enter;
     bed.chart.ApplyFormulaLayer(&screening, nullptr);
     bed.chart.ApplyFormulaLayer(&system, nullptr);
+    bed.chart.m_pExpl->m_fTargetGain = 0;  // bar 2's signal succeeds: its arrow is red
     std::vector<float> pulse(kBars, 0.0f);
     pulse[2] = 1.0f;
     runner.AddLine(pulse);  // the screening line, and the trade system's ENTERLONG

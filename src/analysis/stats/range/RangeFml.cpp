@@ -114,18 +114,17 @@ int CRangeFml::Calc(CChartRunner& runner, const std::shared_ptr<CStk>& spStk, co
         pFirst->m_nPeriod = pBars->GetKind();
     std::vector<int> marks(static_cast<size_t>(count), 0);
     engine.m_spStk = spStk;
-    engine.m_pHisData = pRunBars;
-    engine.m_nPeriod = pBars->GetKind();
-    engine.m_nQuickMode = 0;
-    engine.m_pResults = marks.data();
-    engine.m_nFirst = 0;
-    engine.m_nLast = std::min(count, pRunBars->GetCount()) - 1;
+    engine.BorrowHisData(pRunBars);
+    engine.m_tEnd = pRunBars->Last().time;
+    engine.m_pChartMarks = marks.data();
+    engine.m_nChartMarks = std::min(count, pRunBars->GetCount());
     CChartExplRunner explRunner(runner, pOwner);
-    const int error = engine.Run(explRunner);
+    engine.m_pRunner = &explRunner;
+    engine.RunStock();
     runner.ResetCode();
-    if (error != 0)
-        return error;
-    engine.Evaluate();
+    if (engine.m_nLastError != 0)
+        return engine.m_nLastError;
+    engine.MarkChart();
     for (int i = firstLaid; i < count; ++i)
         m_flags[static_cast<size_t>(i)] = marks[static_cast<size_t>(i)] != 0 ? 1 : 0;
     return 0;
