@@ -16,7 +16,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "analysis/market/KeyboardCandidates.h"
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "app/GlobalSettings.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaKind.h"

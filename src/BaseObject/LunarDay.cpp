@@ -21,11 +21,11 @@ bool HasLunarDayLookup()
     return g_lookup.load() != nullptr;
 }
 
-bool GetLunarDay(time32_t t, tagLUNAR_DAY& day)
+bool GetLunarDay(time32_t t, tagLUNAR_DATE& day)
 {
     const LunarDayLookup lookup = g_lookup.load();
     if (!lookup || !lookup(t, day)) return false;
-    tagLUNAR_DAY earlier;
+    tagLUNAR_DATE earlier;
     for (int back = 1; day.nTerm == 0 && back <= kTermSearchDays; ++back) {
         if (!lookup(t - back * kDaySeconds, earlier)) break;
         day.nTerm = earlier.nTerm;

@@ -5,7 +5,7 @@
 
 #include "platform/base/Clock.h"
 
-struct tagLUNAR_DAY {
+struct tagLUNAR_DATE {
     int nYear = 0;
     int nMonth = 0;  // 1..12
     int nDay = 0;
@@ -13,11 +13,11 @@ struct tagLUNAR_DAY {
 };
 
 // False for a day outside the table.
-using LunarDayLookup = bool (*)(time32_t t, tagLUNAR_DAY& day);
+using LunarDayLookup = bool (*)(time32_t t, tagLUNAR_DATE& day);
 
 // Installs the lookup (null removes it) and returns the one installed before.
 LunarDayLookup SetLunarDayLookup(LunarDayLookup lookup);
 bool HasLunarDayLookup();
 // The day of t with the solar term in force on it (the term of the nearest day at or before it
 // that starts one, looked for up to a month back); false without a lookup or outside the table.
-bool GetLunarDay(time32_t t, tagLUNAR_DAY& day);
+bool GetLunarDay(time32_t t, tagLUNAR_DATE& day);

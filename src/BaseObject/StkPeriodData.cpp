@@ -247,17 +247,17 @@ std::vector<char> CountGroups(int count, int n, bool remainderFirst)
 std::vector<char> LunarGroups(const CStkHisData& bars, int mode)
 {
     const int count = bars.GetCount();
-    std::vector<tagLUNAR_DAY> days(count);
+    std::vector<tagLUNAR_DATE> days(count);
     for (int i = 0; i < count; ++i)
         if (!GetLunarDay(bars[i].time, days[i])) return {};
     const tagSTK_OPTIONS options = GetStkOptions();
     std::vector<char> opens(count, 0);
-    tagLUNAR_DAY first = count ? days[0] : tagLUNAR_DAY();
+    tagLUNAR_DATE first = count ? days[0] : tagLUNAR_DATE();
     // Lunar months begin at a fixed lunar day or at the lunar day of the first bar.
     const int threshold = options.bLunarStartDayFixed ? options.nLunarStartDay : first.nDay;
     for (int i = 1; i < count; ++i) {
-        const tagLUNAR_DAY& prev = days[i - 1];
-        const tagLUNAR_DAY& cur = days[i];
+        const tagLUNAR_DATE& prev = days[i - 1];
+        const tagLUNAR_DATE& cur = days[i];
         const bool termChange = cur.nTerm != prev.nTerm;
         switch (mode) {
         case 1: opens[i] = cur.nYear != prev.nYear; break;

@@ -29,6 +29,7 @@ constexpr int kSystemBlockCount = 12;
 constexpr const char* kSystemBlockNames[kSystemBlockCount] = {
     "條件選股", "上次選股", "系統預警", "鍵盤精靈", "投資帳戶", "指數成份股",
     "指數板塊", "股票板塊", "基金板塊", "其他股票", "選權板塊", "期貨板塊"};
+constexpr int kWizardSystemBlock = 3;  // the keyboard wizard's last list
 constexpr int kIndexSystemBlock = 6;
 constexpr const char* kSameBlockNameText = "已存在同名板塊";
 constexpr size_t kTypeNameBytes = 39;

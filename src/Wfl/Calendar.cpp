@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <ctime>
 
+#include "Wfl/LunarConvert.h"
+
 namespace {
 
 constexpr const char* kStems[10] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
@@ -105,12 +107,12 @@ int SolarYear(const CLunarDayTable& table, int date)
 void SetGanZhiAtSolarTerms(bool on) { g_bGanZhiAtSolarTerms = on; }
 bool IsGanZhiAtSolarTerms() { return g_bGanZhiAtSolarTerms; }
 
-int GetLunarYear(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::wYear); }
-int GetLunarMonth(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::byMonth); }
-int GetLunarDay(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::byDay); }
+int GetLunarYear(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::nYear); }
+int GetLunarMonth(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::nMonth); }
+int GetLunarDay(const CLunarDayTable& table, time32_t t) { return DayField(table, t, &tagLUNAR_DAY::nDay); }
 int GetSolarTermOfDay(const CLunarDayTable& table, time32_t t)
 {
-    return DayField(table, t, &tagLUNAR_DAY::bySolarTerm);
+    return DayField(table, t, &tagLUNAR_DAY::nSolarTerm);
 }
 
 std::string GetGanZhiName(int index)
@@ -172,7 +174,7 @@ int GetSolarTermDate(const CLunarDayTable& table, int year, int term)
         return kUnconvertedDate;
     int index = table.GetDayIndex(start);
     const int last = table.GetDayCount() - 1;
-    while (index < last && table.GetRecordAt(index)->bySolarTerm != term)
+    while (index < last && table.GetRecordAt(index)->nSolarTerm != term)
         ++index;
     const long long t = static_cast<long long>(table.GetBaseTime())
                         + static_cast<long long>(index) * kSecondsPerDay;
@@ -188,13 +190,14 @@ int GetGanZhiIndex(const CLunarDayTable& table, bool atSolarTerms, int date, int
     const tagLUNAR_DAY* day = t < 0 ? nullptr : table.GetDayRecord(t);
     if (day == nullptr)
         return -1;
-    const int dayIndex = table.GetDayIndex(t);
+    // Day pillars run on unbroken from 辛巳 (17) on 1970-01-01, whatever day the table starts on.
+    const int dayPillar = FloorMod(DaysBetween(date / 10000 + 1900, (date / 100) % 100, date % 100, 1970, 1, 1) + 17, 60);
     switch (kind) {
     case 0:
-        return FloorMod((atSolarTerms ? SolarYear(table, date) : day->wYear) - 1924, 60);
+        return FloorMod((atSolarTerms ? SolarYear(table, date) : day->nYear) - 1924, 60);
     case 1: {
         if (!atSolarTerms)
-            return FloorMod(FloorMod(day->wYear - 4, 5) * 12 + day->byMonth + 1, 60);
+            return FloorMod(FloorMod(day->nYear - 4, 5) * 12 + day->nMonth + 1, 60);
         int year = date / 10000;
         int p = (date / 100) % 100 - 1;
         p -= date >= GetSolarTermDate(table, year, 2 * p + 1) ? 1 : 2;
@@ -205,9 +208,9 @@ int GetGanZhiIndex(const CLunarDayTable& table, bool atSolarTerms, int date, int
         return FloorMod(FloorMod(year + 1900 - 4, 5) * 12 + p + 2, 60);
     }
     case 2:
-        return FloorMod(dayIndex + 9, 60);
+        return dayPillar;
     case 3: {
-        const int stem = FloorMod(dayIndex + 9, 10);
+        const int stem = dayPillar % 10;
         return (stem % 5) * 12 + FloorMod(hour + 1, 24) / 2;
     }
     default:

@@ -701,9 +701,9 @@ void CFncRunner::RunDeferred(tagSTACK_SLOT& slot)
     };
     if (out[0] != nullptr && pair[1] != nullptr) {
         const auto [x, xs] = items(slot);
-        const auto [y, ys] = items(*pair[1]);
+        const auto other = items(*pair[1]);  // no structured binding: clang 14 cannot capture one
         WithStridedItems(x, xs, [&](auto ix) {
-            WithStridedItems(y, ys, [&](auto iy) {
+            WithStridedItems(other.first, other.second, [&](auto iy) {
                 RunSmoothingPair(slot.smoothing, ix, out[0], pair[1]->smoothing, iy, out[1], m_nBarCount);
             });
         });

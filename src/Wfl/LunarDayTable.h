@@ -1,6 +1,7 @@
 // CLunarDayTable: the lunar calendar of consecutive days from a base time, one record per day.
-// The market analysis tools load it; the formula engine reads it through the table installed
-// with SetLunarDayTable. Immutable once built, so any thread may read it.
+// The market analysis tools load it; the formula engine and the chart date axis read it
+// through the table installed with SetLunarDayTable. Immutable once built, so any thread may
+// read it. Day i is the local calendar day i days after the base's, whatever the clock did.
 #pragma once
 
 #include <cstddef>
@@ -11,17 +12,18 @@
 #include "platform/base/Clock.h"
 
 #pragma pack(push, 1)
-// One day of the lunar-date table (6 bytes).
+// One day of the lunar-date table (6 bytes, the record of lunar.dat).
 struct tagLUNAR_DAY {
-    std::uint16_t wYear;       // lunar year
-    std::uint8_t byMonth;      // lunar month
-    std::uint8_t byDay;        // lunar day
-    std::uint8_t byReserved;
-    std::uint8_t bySolarTerm;  // 1..24 on the day a solar term falls, else 0
+    std::int16_t nYear;        // lunar year
+    std::uint8_t nMonth;       // lunar month 1..12; a leap month has the number it repeats
+    std::uint8_t nDay;         // lunar day 1..30
+    std::uint8_t nWeekDay;     // of the Gregorian date: 1 Sunday .. 7 Saturday
+    std::uint8_t nSolarTerm;   // 1..24 on the day a solar term falls, else 0
 };
 #pragma pack(pop)
 static_assert(sizeof(tagLUNAR_DAY) == 6);
-static_assert(offsetof(tagLUNAR_DAY, byMonth) == 2 && offsetof(tagLUNAR_DAY, bySolarTerm) == 5);
+static_assert(offsetof(tagLUNAR_DAY, nMonth) == 2 && offsetof(tagLUNAR_DAY, nDay) == 3);
+static_assert(offsetof(tagLUNAR_DAY, nWeekDay) == 4 && offsetof(tagLUNAR_DAY, nSolarTerm) == 5);
 
 class CLunarDayTable {
 public:
@@ -29,14 +31,20 @@ public:
 
     time32_t GetBaseTime() const { return m_tBase; }
     int GetDayCount() const { return static_cast<int>(m_Days.size()); }
-    // (t - base) / 86400, clamped to the table; -1 for an empty table.
+    // Calendar days from the base's local date to t's, clamped to the table; -1 for an empty
+    // table.
     int GetDayIndex(time32_t t) const;
+    // Whether the day of t is one of the table's.
+    bool HasDay(time32_t t) const;
     // The record of a time (clamped as GetDayIndex), or null for an empty table.
     const tagLUNAR_DAY* GetDayRecord(time32_t t) const;
     const tagLUNAR_DAY* GetRecordAt(int index) const;
 
 private:
+    long long DayOffset(time32_t t) const;
+
     time32_t m_tBase;
+    int m_nBaseDay;  // day number of the base's local date
     std::vector<tagLUNAR_DAY> m_Days;
 };
 

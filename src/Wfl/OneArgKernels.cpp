@@ -173,16 +173,13 @@ int BarsLast(const tagFNC_CALC& c, X x)
 int LunarDayOf(const CLunarDayTable& table, float x)
 {
     const time32_t t = MidnightOf(TruncToInt(x + 0.2f));
-    if (t < table.GetBaseTime())
-        return -1;
-    const long long index = (static_cast<long long>(t) - table.GetBaseTime()) / kSecondsPerDay;
-    return index < table.GetDayCount() ? static_cast<int>(index) : -1;
+    return table.HasDay(t) ? table.GetDayIndex(t) : -1;
 }
 
 int DaysSinceSolarTerm(const CLunarDayTable& table, int day)
 {
     for (int back = 0; day - back >= 0; ++back)
-        if (table.GetRecordAt(day - back)->bySolarTerm != 0)
+        if (table.GetRecordAt(day - back)->nSolarTerm != 0)
             return back;
     return 0;
 }
@@ -197,7 +194,7 @@ int SolarTermSeries(const tagFNC_CALC& c, X x)
         const int day = LunarDayOf(*table, x[i]);
         int value = 0;
         if (day >= 0)
-            value = c.nFuncId == FNC_LSOLARTERM ? table->GetRecordAt(day)->bySolarTerm : DaysSinceSolarTerm(*table, day);
+            value = c.nFuncId == FNC_LSOLARTERM ? table->GetRecordAt(day)->nSolarTerm : DaysSinceSolarTerm(*table, day);
         c.pOut[i] = static_cast<float>(value);
     }
     return c.nFirst;

@@ -79,8 +79,25 @@ int CAlert::AddTrendLineAlert(CDrawObject* line, const StkHandle& stk, int perio
     condition->m_nPeriod = period;
     condition->m_pLine = line;
     condition->AddStock(stk);
-    m_conditions.push_back(std::move(condition));
+    if (m_listEdits.add) {
+        m_listEdits.add(std::move(condition));
+    } else {
+        Append(std::move(condition));
+    }
     return 1;
+}
+
+void CAlert::RemoveThroughEdits(const std::function<bool(const CAlertCondition&)>& which)
+{
+    if (!m_listEdits.remove) {
+        std::erase_if(m_conditions, [&](const auto& condition) { return which(*condition); });
+        return;
+    }
+    std::vector<const CAlertCondition*> chosen;
+    for (const auto& condition : m_conditions)
+        if (which(*condition)) chosen.push_back(condition.get());
+    for (const CAlertCondition* condition : chosen)
+        m_listEdits.remove(condition);
 }
 
 int CAlert::DetachTrendLines(const std::function<bool(const CDrawObject*)>& belongs)
@@ -100,11 +117,12 @@ int CAlert::DetachTrendLines(const std::function<bool(const CDrawObject*)>& belo
 int CAlert::RemoveTrendLineAlert(const CDrawObject* line)
 {
     if (line == nullptr) return 0;
-    const auto before = m_conditions.size();
-    std::erase_if(m_conditions, [line](const auto& condition) {
-        return condition->m_nKind == ALERT_TREND_LINE && condition->m_pLine == line;
-    });
-    const int removed = static_cast<int>(before - m_conditions.size());
+    const auto watches = [line](const CAlertCondition& condition) {
+        return condition.m_nKind == ALERT_TREND_LINE && condition.m_pLine == line;
+    };
+    const int removed = static_cast<int>(
+        std::count_if(m_conditions.begin(), m_conditions.end(), [&](const auto& condition) { return watches(*condition); }));
+    RemoveThroughEdits(watches);
     if (removed > 0) m_bModified = 1;
     return removed;
 }
@@ -113,7 +131,7 @@ BOOL CAlert::DeleteTrendLineAlerts()
 {
     DetachTrendLines();
     if (m_bWatching) return FALSE;
-    std::erase_if(m_conditions, [](const auto& condition) { return condition->m_nKind == ALERT_TREND_LINE; });
+    RemoveThroughEdits([](const CAlertCondition& condition) { return condition.m_nKind == ALERT_TREND_LINE; });
     return TRUE;
 }
 

@@ -48,6 +48,16 @@ public:
     int InsertSorted(std::shared_ptr<CAlertCondition> condition);
     // Takes the condition out (records keep its name); 1 when it was in the set.
     int Remove(const CAlertCondition* condition);
+    void Append(std::shared_ptr<CAlertCondition> condition) { m_conditions.push_back(std::move(condition)); }
+
+    // The alert manager's hand on the list while it runs passes: the trend-line calls of the
+    // drawings give it their adds and removes, which it makes at once or after the running pass
+    // and shows in its rows. Empty functions: the calls edit the list themselves.
+    struct tagLIST_EDITS {
+        std::function<void(std::shared_ptr<CAlertCondition>)> add;
+        std::function<void(const CAlertCondition*)> remove;
+    };
+    void SetListEdits(tagLIST_EDITS edits) { m_listEdits = std::move(edits); }
 
     void SetMonitor(BOOL on);
     BOOL IsEnabled() const { return m_bWatching; }
@@ -141,6 +151,7 @@ private:
     // is a minute period.
     std::unique_ptr<CStkHisData> GetBars(int period, int optionPeriod) const;
     int* Marks(int count);
+    void RemoveThroughEdits(const std::function<bool(const CAlertCondition&)>& which);
 
     std::vector<std::shared_ptr<CAlertCondition>> m_conditions;
     std::unique_ptr<CAlertCondition> m_pLineTemplate;
@@ -149,6 +160,7 @@ private:
     std::unique_ptr<CUserDataFile> m_file;
     tagALERT_LOOKUPS m_lookups;  // of the load in progress
     const tagALERT_PASS_PARAM* m_pPassParam = nullptr;
+    tagLIST_EDITS m_listEdits;
     unsigned m_nLastPassChange = 0;  // the store's change count when the last pass began
     // The pass's own state, valid while it runs.
     CFncRunner* m_pRunner = nullptr;

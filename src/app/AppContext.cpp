@@ -8,6 +8,7 @@
 #include "Wfl/PredVol.h"
 #include "Wfl/RequestThrottle.h"
 #include "Wfl/RuzoZideParam.h"
+#include "analysis/market/BlockAnaDefine.h"
 #include "analysis/market/CloneItem.h"
 #include "analysis/market/CorrAna.h"
 #include "analysis/stats/PatternMethod.h"
@@ -82,7 +83,7 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CAlertRecord),  RUNTIME_CLASS(CAlertRecordArray), RUNTIME_CLASS(CAlertIntraDay),
     RUNTIME_CLASS(CAlertIntraDayItem), RUNTIME_CLASS(CPattern), RUNTIME_CLASS(CPatternMethod),
     RUNTIME_CLASS(CPatternMethodItem), RUNTIME_CLASS(CPredictItem), RUNTIME_CLASS(CSpotAna),
-    RUNTIME_CLASS(CFncTrade),
+    RUNTIME_CLASS(CFncTrade),     RUNTIME_CLASS(CBlockAnaDefine),
 };
 
 }  // namespace

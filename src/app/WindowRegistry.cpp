@@ -64,7 +64,6 @@ void CWindowRegistry::ReleaseCommandWindows()
 {
     for (auto& [id, command] : Registry().commands) {
         if (command.release) command.release();
-        command.release = nullptr;
     }
 }
 

@@ -84,7 +84,7 @@ public:
     static std::vector<UINT> RegisteredCommands();
     // The registered command when it can run now (it has a run action and is enabled); else null.
     static const tagREGISTERED_COMMAND* FindRunnableCommand(UINT id);
-    // Every registered command's release, once (the frame's destruction).
+    // Every registered command's release (each frame's destruction); a release may run again.
     static void ReleaseCommandWindows();
 
     // Windows that follow securities through the quote batches (the tick list): each hears

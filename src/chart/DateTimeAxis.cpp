@@ -6,6 +6,7 @@
 #include "BaseObject/BarPeriods.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/TradeSession.h"
+#include "Wfl/LunarConvert.h"
 #include "Wfl/LunarDayTable.h"
 #include "foundation/TimeHelpers.h"
 
@@ -81,15 +82,17 @@ tagDATE_PARTS CDateTimeAxis::CalcParts(time32_t t) const
     LocalTime32(t, &tm);
     tagDATE_PARTS parts{static_cast<WORD>(tm.tm_year + 1900), static_cast<WORD>(tm.tm_mon + 1),
                         static_cast<WORD>(tm.tm_mday), static_cast<WORD>(tm.tm_wday + 1), 0};
-    // Without a lunar table loaded the lunar axis keeps the Gregorian dates.
-    const std::shared_ptr<const CLunarDayTable> table = IsLunar() ? GetLunarDayTable() : nullptr;
-    if (const tagLUNAR_DAY* day = table ? table->GetDayRecord(t) : nullptr) {
-        parts.wYear = day->wYear;
-        parts.wMonth = day->byMonth;
-        parts.wDay = day->byDay;
-        parts.wTerm = day->bySolarTerm;
-    }
-    return parts;
+    if (!IsLunar())
+        return parts;
+    // Until the day table is loaded each bar's date is converted on its own.
+    const std::shared_ptr<const CLunarDayTable> table = GetLunarDayTable();
+    if (const tagLUNAR_DAY* day = table ? table->GetDayRecord(t) : nullptr)
+        return {static_cast<WORD>(day->nYear), day->nMonth, day->nDay, parts.wWeekday, day->nSolarTerm};
+    int ly = 0, lm = 0, ld = 0;
+    const int term = SolarToLunar(parts.wYear, parts.wMonth, parts.wDay, ly, lm, ld);
+    if (ly == 0)
+        return parts;
+    return {static_cast<WORD>(ly), static_cast<WORD>(lm), static_cast<WORD>(ld), parts.wWeekday, static_cast<WORD>(term)};
 }
 
 void CDateTimeAxis::FillDateParts(int nTo, int nFrom)

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkTickets.h"
-#include "analysis/market/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
 #include "chart/DateTimeAxis.h"
 #include "chart/StkDynaChart.h"
@@ -22,8 +22,8 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/View.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinApp.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/SortedListsDlg.h"
@@ -371,7 +371,7 @@ void CStkChartView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     const int kinds = kWizardKinds | (m_bDyna ? 0 : KBD_COMMAND) | (m_bBrowse ? 0 : KBD_COMMAND_ALT);
     tagKBD_WIZARD_CHOICE choice;
-    if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, kinds, choice)) {
+    if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, kinds, nFlags != 0, choice)) {
         CMyView::OnChar(nChar, nRepCnt, nFlags);
         return;
     }

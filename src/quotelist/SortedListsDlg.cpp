@@ -387,7 +387,7 @@ bool CSortedListsDlg::HandleChar(const MSG& msg)
 {
     tagRANKING_WIZARD_CHOICE choice;
     if (!KeyboardWizardOnChar(*this, static_cast<UINT>(msg.wParam), LOWORD(msg.lParam), HIWORD(msg.lParam),
-                              kWizardStk | kWizardBlock | kWizardRanking, choice))
+                              kWizardStk | kWizardBlock | kWizardRanking, TRUE, choice))
         return false;
     if (choice.nKind == kWizardStk && choice.stk) SelectStockInAll(choice.stk);
     else if (choice.nKind == kWizardBlock && choice.pBlock) SetBlock(choice.pBlock);

@@ -13,8 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/StkArray.h"
-#include "analysis/market/KeyboardWizard.h"
 #include "quotelist/RankingLink.h"
 #include "quotelist/SortedStkListCtrl.h"
 #include "res/RankingRes.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/WinApp.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/QuoteTable.h"
-#include "analysis/market/KeyboardWizard.h"
 #include "quotelist/SheetNotify.h"
 #include "quotelist/SortedListsDlg.h"
 #include "res/QuoteListRes.h"
@@ -189,7 +189,9 @@ BOOL CStkListCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint)
 void CStkListCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     tagKBD_WIZARD_CHOICE choice;
-    if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, kWizardKinds, choice) || choice.nKind == 0) {
+    const BOOL taken = KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, kWizardKinds, TRUE, choice);
+    if (taken && !choice.listed.empty()) FillWizardBlock(choice.listed);
+    if (!taken || choice.nKind == 0) {
         Default();
         return;
     }
@@ -226,6 +228,18 @@ void CStkListCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     default: return;
     }
+}
+
+// Shown, the system block "鍵盤精靈" holds the wizard's last list.
+void CStkListCtrl::FillWizardBlock(const StkArray& listed)
+{
+    const CStkData* store = GetStkData();
+    const CStkType* system = store != nullptr ? store->GetSystemType() : nullptr;
+    CStkBlock* block = ShownBlock();
+    if (system == nullptr || block == nullptr || system->GetBlock(kWizardSystemBlock) != block) return;
+    block->ClearStks();
+    for (const StkHandle& stk : listed) block->AddStk(stk, true);
+    Reload();
 }
 
 void CStkListCtrl::ClearSort()

@@ -88,6 +88,7 @@ private:
     void AppendTypeMenu(CMenu& menu, const CStkType& type) const;
     CStkType* ShownNode() const;
     CStkBlock* ShownBlock() const;
+    void FillWizardBlock(const StkArray& listed);
     int ShownNodeKind() const;
     int ShownBlockKind() const;
     bool IsScreeningBlock(const CStkBlock* block) const;

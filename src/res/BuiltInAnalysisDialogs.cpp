@@ -11,6 +11,7 @@
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/CloneSearchRes.h"
+#include "res/KeyboardDlgRes.h"
 #include "res/ProgramResources.h"
 
 namespace {
@@ -51,8 +52,16 @@ constexpr auto kCloneSearchItems = std::to_array<tagDLGITEM_RES>({
     {PROGRESS_CLASS, IDC_CLONE_PROGRESS, nullptr, 271, 293, 108, 10, WS_VISIBLE | WS_BORDER | PBS_SMOOTH, 0},
 });
 
+constexpr auto kKeyboardItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_KBD_LIST, nullptr, 0, 0, 103, 96,
+     kVisTab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | LVS_OWNERDATA | LVS_NOCOLUMNHEADER, 0},
+    {WC_EDIT, IDC_KBD_EDIT, nullptr, 0, 97, 103, 12, kEdit | ES_UPPERCASE, 0},
+});
+
 constexpr auto kAnalysisDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_CLONE_SEARCH, "K線形態相似度分析", 9, "細明體", 0, 0, 386, 310, kModeless, 0, kCloneSearchItems},
+    {IDD_KEYBOARD, "鍵盤精靈", 9, "細明體", 0, 0, 103, 110, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
+     kKeyboardItems},
 });
 
 }  // namespace

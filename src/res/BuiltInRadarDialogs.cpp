@@ -142,11 +142,32 @@ constexpr auto kRadarAnaItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "關閉", 430, 128, 46, 14, kButton, 0},
 });
 
+constexpr DWORD kDropList = kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL;
+
+constexpr auto kStarRadarItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "縱", 2, 4, 8, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_STAR_Y_MEASURE, nullptr, 11, 2, 44, 200, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "橫", 58, 4, 8, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_STAR_X_MEASURE, nullptr, 67, 2, 44, 200, kDropList, 0},
+    {WC_STATIC, IDC_STAR_Y_READOUT, "TEXT2", 114, 4, 30, 8, kLabel, 0},
+    {WC_STATIC, IDC_STAR_X_READOUT, "TEXT1", 146, 4, 30, 8, kLabel, 0},
+    {WC_BUTTON, IDC_STAR_LABEL_MARKED, "標注股名", 178, 3, 42, 10, kCheck, 0},
+    {WC_BUTTON, IDC_STAR_CURRENT_LIST, "當前列表", 222, 3, 42, 10, kCheck, 0},
+    {WC_COMBOBOX, IDC_STAR_BLOCK, nullptr, 266, 2, 60, 200, kDropList, 0},
+    {WC_COMBOBOX, IDC_STAR_MARK_BLOCK, nullptr, 328, 2, 60, 200, kDropList, 0},
+    {WC_BUTTON, IDC_STAR_RECALL_PREV, "<", 390, 2, 14, 12, kButton, 0},
+    {WC_BUTTON, IDC_STAR_RECALL_NEXT, ">", 405, 2, 14, 12, kButton, 0},
+    {WC_BUTTON, IDC_STAR_ZOOM_RESET, "1:1", 420, 2, 14, 12, kButton, 0},
+    {WC_BUTTON, IDC_STAR_LINE_MODE, "/", 435, 2, 14, 12, kVisTab | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0},
+    {"RADAR_CHART_CTRL", IDC_STAR_CHART, nullptr, 0, 16, 452, 250, WS_VISIBLE, 0},
+});
+
 constexpr auto kRadarDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_RADAR, "異動雷達", 9, "細明體", 0, 0, 200, 110, kResizable, 0, kRadarItems},
     {IDD_RADAR_LIST, "強弱跟蹤", 9, "細明體", 0, 0, 474, 292, kResizable | WS_MAXIMIZEBOX, 0, kRadarListItems},
     {IDD_RADAR_OPTION, "雷達設定", 9, "細明體", 0, 0, 430, 254, kModal, 0, kRadarOptionItems},
     {IDD_RADAR_ANA, "異動分析", 9, "細明體", 0, 0, 492, 246, kResizable | WS_MAXIMIZEBOX, 0, kRadarAnaItems},
+    {IDD_STAR_RADAR, "太陽風暴", 9, "細明體", 0, 0, 452, 266, kResizable | WS_MAXIMIZEBOX, 0, kStarRadarItems},
 });
 
 }  // namespace

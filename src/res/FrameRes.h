@@ -29,6 +29,7 @@ constexpr UINT ID_VIEW_TOOLBOX = 33261;
 constexpr UINT ID_VIEW_DRAWBAR = 32788;
 constexpr UINT ID_VIEW_PERIODBAR = 33363;
 constexpr UINT ID_TOOLBOX_ITEM = 35104;      // the toolbox pane and its items' command
+constexpr UINT ID_VIEW_MSGBAR = 35105;       // the error and warning bar
 constexpr UINT IDI_WORKSPACE = 1740;
 constexpr UINT IDI_TOOLBOX = 157;
 

@@ -234,6 +234,19 @@ constexpr auto kRadarAnaMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_RADAR_COPY, "複製數據"},
 });
 
+// The scatter radar's menus (CStarRadarCtrl): the plot's and the dragged rectangle's.
+constexpr auto kStarRadarMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "太陽風暴"},
+    {1, 0, ID_STAR_REFRESH, "更新"},
+    {1, 0, ID_STAR_ZOOM_RESET, "取消放大"},
+    {1, 0, ID_STAR_LABEL_ALL, "標注所有股票"},
+    {1, 0, ID_STAR_SETTINGS, "設定"},
+    {0, MF_POPUP, 0, "區域"},
+    {1, 0, ID_STAR_ZOOM, "放大"},
+    {1, 0, ID_STAR_ADD_TO_BLOCK, "加入到板塊"},
+    {1, 0, ID_STAR_BLOCK_LINKS, "所屬板塊分析"},
+});
+
 // The ticker's context menu (CScrollWnd).
 constexpr auto kTickerMenu = std::to_array<tagMENU_RES_ITEM>({
     {0, MF_POPUP, 0, "跑馬燈"},
@@ -636,6 +649,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {1744, kTickerMenu},
     {IDR_RADAR_MENU, kRadarMenu},
     {IDR_RADAR_ANA_MENU, kRadarAnaMenu},
+    {IDR_STAR_RADAR_MENU, kStarRadarMenu},
     {IDR_CHART_BROWSE_MENU, kChartBrowseMenu},
     {IDR_CHART_PERIOD_MENU, kChartPeriodMenu},
     {IDR_CHART_INFO_COLUMN_MENU, kChartInfoColumnMenu},

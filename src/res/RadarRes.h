@@ -8,9 +8,11 @@ constexpr UINT IDD_RADAR = 1475;          // "異動雷達" / "火眼監盤"
 constexpr UINT IDD_RADAR_LIST = 2059;     // "強弱跟蹤"
 constexpr UINT IDD_RADAR_OPTION = 355;    // "雷達設定"
 constexpr UINT IDD_RADAR_ANA = 1487;      // "異動分析"
+constexpr UINT IDD_STAR_RADAR = 1484;     // "太陽風暴"
 
 constexpr UINT IDR_RADAR_MENU = 1741;     // the hit window's context menu
 constexpr UINT IDR_RADAR_ANA_MENU = 527;  // the movement analysis's hit-list menu
+constexpr UINT IDR_STAR_RADAR_MENU = 1743;  // the scatter radar: 0 the plot's, 1 the dragged rectangle's
 
 // The hit window and the lists of the other windows.
 constexpr int IDC_RADAR_LIST = 1701;
@@ -59,12 +61,30 @@ constexpr int IDC_RADAR_OPT_NEXT = 1772;
 constexpr int IDC_RADAR_OPT_START = 1771;
 constexpr int IDC_RADAR_OPT_NOTE = 1305;
 
+// The scatter radar window.
+constexpr int IDC_STAR_CHART = 1021;
+constexpr int IDC_STAR_X_MEASURE = 1881;
+constexpr int IDC_STAR_Y_MEASURE = 1882;
+constexpr int IDC_STAR_BLOCK = 1883;
+constexpr int IDC_STAR_MARK_BLOCK = 1884;
+constexpr int IDC_STAR_X_READOUT = 1931;
+constexpr int IDC_STAR_Y_READOUT = 1932;
+constexpr int IDC_STAR_LABEL_MARKED = 1791;
+constexpr int IDC_STAR_CURRENT_LIST = 1792;
+constexpr int IDC_STAR_RECALL_PREV = 1771;
+constexpr int IDC_STAR_ZOOM_RESET = 1772;
+constexpr int IDC_STAR_RECALL_NEXT = 1773;
+constexpr int IDC_STAR_LINE_MODE = 1774;
+
 // The main frame's commands.
 constexpr UINT ID_RADAR_MARKET = 33071;     // "異動雷達"
 constexpr UINT ID_RADAR_WATCH = 33081;      // "火眼監盤"
 constexpr UINT ID_RADAR_OPTIONS = 33080;    // "雷達設定"
 constexpr UINT ID_RADAR_TRACKING = 33313;   // "強弱跟蹤"
 constexpr UINT ID_RADAR_ANALYSIS = 33129;   // "異動分析"
+constexpr UINT ID_STAR_RADAR = 33104;       // "太陽風暴"
+constexpr UINT ID_RECALL_PREV_DAY = 33082;  // "回憶前一天"
+constexpr UINT ID_RECALL_NEXT_DAY = 33083;  // "回憶後一天"
 // The hit window's commands.
 constexpr UINT ID_RADAR_ADD_TO_BLOCK = 32890;   // "加入到自選"
 constexpr UINT ID_RADAR_COPY = 33077;           // "複製到剪貼板" ("複製數據" of the analysis)
@@ -76,3 +96,11 @@ constexpr UINT ID_RADAR_ANALYSE = 33128;        // "異動分析"
 constexpr UINT ID_RADAR_SETTINGS = 33185;       // "雷達設定"
 constexpr UINT ID_RADAR_AUTORUN = 33203;        // "開機自啟動"
 constexpr UINT ID_RADAR_START_STOP = 33202;     // "啟動雷達" / "停止雷達"
+// The scatter radar's commands.
+constexpr UINT ID_STAR_ZOOM_RESET = 33015;    // "取消放大"
+constexpr UINT ID_STAR_REFRESH = 33119;       // "更新"
+constexpr UINT ID_STAR_LABEL_ALL = 33123;     // "標注所有股票"
+constexpr UINT ID_STAR_ZOOM = 32808;          // "放大"
+constexpr UINT ID_STAR_ADD_TO_BLOCK = 32885;  // "加入到板塊"
+constexpr UINT ID_STAR_BLOCK_LINKS = 32975;   // "所屬板塊分析"
+constexpr UINT ID_STAR_SETTINGS = 33079;      // "設定": nothing to set

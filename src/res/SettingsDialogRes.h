@@ -45,6 +45,7 @@ constexpr int IDC_SMS_ACCOUNT = 1711;
 constexpr int IDC_SMS_PASSWORD = 1712;
 constexpr int IDC_SMS_ALERT_TO = 1713;
 constexpr int IDC_SMS_SEND_TO = 1714;
+constexpr int IDC_SMS_GATEWAY = 1715;
 constexpr int IDC_SMS_SEND_ALERT = 1791;
 constexpr int IDC_SMS_TEST = 1771;
 

@@ -256,9 +256,16 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {62315, "總額"},
     {62316, "總量"},
     {62317, "成交額"},
+    // The back-test settings report's dates.
+    {62402, "%Y/%m/%d"},
     // The frequently used mark of the formula tree and the block tree.
     {63004, "設為常用"},
     {63005, "取消常用"},
+    // Formula type names, 63100 + type.
+    {63100, "技術指標"},
+    {63101, "條件選股"},
+    {63102, "交易系統"},
+    {63103, "五彩K線"},
     // Period kind names, 63110 + kind.
     {63111, "即時"},
     {63112, "分筆成交"},
@@ -491,6 +498,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The drawing import and export dialog.
     {64890, "請在需%s的畫線前打勾"},
     {64891, "共匯入 %d 組畫線到[%s]中"},
+    // The text-message sender.
+    {64895, "發送失敗，請檢查: %s"},
     // Quote-table column captions.
     {64909, " 指標排序%d "},
     {64910, "自設指標%d"},
@@ -512,6 +521,31 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64933, "已經識別 %d 個股票"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
+    {64948, "太陽風暴 (%Y/%m/%d)"},
+    // The back-test's settings report.
+    {64963, "%s - %s \t強制平倉%s\r\n"},
+    {64964, "共計%d只\t\t"},
+    {64965, "%d元\r\n"},
+    {64966, "使用%s\r\n"},
+    {64967, "\t\t每次投入 %.0f%% 的可用資金"},
+    {64968, "\t\t每次投入 %.0f 元購買"},
+    {64969, "\t\t每次買入 %.0f 股"},
+    {64970, "\t\t\t較上一次遞%s%.0f%%\r\n"},
+    {64971, "\t\t\t忽略 %d 週期內發出的連續信號\r\n"},
+    {64972, "(按%s計算是否滿足止損條件,按%s平倉)\r\n"},
+    {64973, "買入%d週期後，無論漲跌都平倉\r\n"},
+    {64974, "與開倉價相比價格有利變動達到%.0f%%\r\n"},
+    {64975, "與開倉價相比價格不利變動達到%.0f%%\r\n"},
+    {64976, "與最高市值相比%d週期內價格不利變動達到%.0f%%\r\n"},
+    {64977, "與與開倉價相比在%d週期內價格有利幅度小於%.0f%%\r\n"},
+    {64978, "\t多頭開倉：%s\r\n\t多頭平倉：%s\r\n"},
+    {64979, "\t空頭開倉：%s\r\n\t空頭平倉：%s\r\n"},
+    {64980, "%.2f 元/手"},
+    {64981, "\r\n\t限制最多同時持有 %d 個品種\r\n"},
+    {64982, " %d 只股票\r\n"},
+    {64983, "%s指標數值%s排序買入"},
+    {64984, "( 優化次數 %d )\r\n"},
+    {64985, "\t%s：範圍( %.2f--%.2f )，間隔：%.2f\r\n"},
     // The back-test's default name of a result or optimisation file.
     {64986, "%s%s_%s等%d個品種.%s"},
     // The screening window's condition check.
@@ -520,6 +554,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65050, "操作取消"},
     // The back-test's optimisation ranges.
     {65101, "優化參數不能超過4個"},
+    // The back-test run: a formula that reads no bars.
+    {65125, "該指標與歷史行情數據無關,不能用於計算"},
     // The main chart's Y-axis dialog.
     {65126, "數值設定不合理，請重新設定"},
     // The formula tree's time groups: a strftime format, its quotes part of the label.

@@ -198,6 +198,7 @@ struct tagSMS_OPTIONS {
     std::string strAlertSendTo;     // "AlertSendTo": the number alerts go to
     std::string strSendTo;          // "SendTo"
     int bSendAlert = 0;             // "SendAlert"
+    std::string strGateway;         // "Gateway": the gateway's host[:port], none by default
 };
 
 // [Radar] (the market set) and [Radar1] (the watch-list set): the movement radar's rules.

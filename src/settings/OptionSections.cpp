@@ -194,6 +194,7 @@ void Exchange(COptionExchange& x, tagSMS_OPTIONS& o)
     x.Text("AlertSendTo", o.strAlertSendTo, kTextBytes);
     x.Text("SendTo", o.strSendTo, kLongTextBytes);
     x.Int("SendAlert", o.bSendAlert, Within(0, 1));
+    x.OptionalText("Gateway", o.strGateway, kTextBytes);
 }
 
 void Exchange(COptionExchange& x, tagRADAR_OPTIONS& o)

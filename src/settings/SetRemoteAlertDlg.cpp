@@ -29,13 +29,14 @@ void CSetRemoteAlertDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_SMS_SEND_TO, s.strSendTo);
     DDX_Text(pDX, IDC_SMS_ACCOUNT, s.strPhoneNumber);
     DDX_Text(pDX, IDC_SMS_PASSWORD, s.strPassword);
+    DDX_Text(pDX, IDC_SMS_GATEWAY, s.strGateway);
 }
 
 void CSetRemoteAlertDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     if (const tagFIELD_FAULT fault = m_alert.Check()) {
-        RefuseField(IDC_SMS_ALERT_TO, fault.strText);
+        RefuseField(fault.nField == CRemoteAlertSettings::kGateway ? IDC_SMS_GATEWAY : IDC_SMS_ALERT_TO, fault.strText);
         return;
     }
     EndDialog(IDOK);

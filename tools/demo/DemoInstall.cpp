@@ -210,12 +210,14 @@ bool CDemoInstall::WriteRecordedDays(std::string& error) const
 bool CDemoInstall::RefreshDriver(std::string& error) const
 {
     const std::string target = m_strFolder + "/System/ZVSTKDRV.EXE";
+    // A program, not a settings file: a debug or sanitizer build of the driver passes 64 MB.
+    constexpr size_t kMaxDriverBytes = 0xFFFFFFFFu;
     std::string wanted, present;
-    if (!ReadWholeFile(m_strDriver, wanted) || wanted.empty()) {
+    if (!ReadWholeFile(m_strDriver, wanted, kMaxDriverBytes) || wanted.empty()) {
         error = "cannot read the driver " + m_strDriver;
         return false;
     }
-    if (ReadWholeFile(target, present) && present == wanted) return true;
+    if (ReadWholeFile(target, present, kMaxDriverBytes) && present == wanted) return true;
     std::error_code ec;
     fs::copy_file(m_strDriver, target, fs::copy_options::overwrite_existing, ec);
     if (ec) {

@@ -9,6 +9,7 @@ namespace {
 const std::map<std::string, std::size_t> kVerbs = {
     {"key", 0},   {"packet", 2}, {"empty", 2}, {"repeat", 3}, {"reply", 0},  {"raw", 1},
     {"flush", 1}, {"wait", 1},   {"close", 0}, {"silence", 0}, {"file", 0}, {"login", 2},
+    {"order", 0}, {"refuse", 0}, {"fill", 3},  {"cancel", 0}, {"again", 0},
 };
 
 tagSCRIPT_ACTION ParseAction(std::istringstream& line, const std::string& strVerb, std::size_t nWords)

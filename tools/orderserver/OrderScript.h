@@ -10,6 +10,14 @@
 //   file PATH                 a packet answering the request with the file's text
 //   login CLIENT PASSWORD [XML] answers a login request: bSuccess "Y" and the XML elements
 //                             for that client id and password, else "N" with an errorMsg
+//   order [XML]               answers a place-order request: bSuccess "Y", SeriNo the request's
+//                             serial, Htxh a new order number (from 1001, over the whole run)
+//                             and the XML elements
+//   refuse TEXT               answers a place-order request: "N", its SeriNo and TEXT as errorMsg
+//   fill CJNO LOTS PRICE [XML] a fill push (8008) of the last order number with the XML elements
+//   cancel                    answers a cancel with "Y" and the last order number, then pushes
+//                             that order cancelled (8003)
+//   again                     the last packet once more
 //   raw HEX                   bytes as given
 //   flush [N]                 writes what was added, in N pieces 100 ms apart (default 1)
 //   wait MS | close | silence (reads and writes nothing more)

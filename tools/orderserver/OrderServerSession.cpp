@@ -100,6 +100,10 @@ bool COrderServerSession::PlayOne(const tagSCRIPT_ACTION& action, const tagREQUE
         Add(request.nFunction, request.nSerial, FileText(action.strRest));
     } else if (verb == "login") {
         Add(request.nFunction, request.nSerial, LoginAnswer(action, request));
+    } else if (verb == "order" || verb == "refuse" || verb == "fill" || verb == "cancel") {
+        PlayOrder(action, request);
+    } else if (verb == "again") {
+        m_pending += m_strLastPacket;
     } else if (verb == "raw") {
         m_pending += Unhex(words.empty() ? "" : words[0]);
     } else if (verb == "flush") {
@@ -119,7 +123,34 @@ bool COrderServerSession::PlayOne(const tagSCRIPT_ACTION& action, const tagREQUE
 
 void COrderServerSession::Add(int nFunction, std::uint16_t nSerial, const std::string& strText)
 {
-    m_pending += m_setup.pCodec->Encode(nFunction, nSerial, Utf8ToCp950(strText), m_strKey);
+    m_strLastPacket = m_setup.pCodec->Encode(nFunction, nSerial, Utf8ToCp950(strText), m_strKey);
+    m_pending += m_strLastPacket;
+}
+
+void COrderServerSession::PlayOrder(const tagSCRIPT_ACTION& action, const tagREQUEST& request)
+{
+    static std::atomic<int> s_nNextOrder{1001};
+    constexpr int kCancelPush = 8003;
+    constexpr int kFillPush = 8008;
+    const std::string& verb = action.strVerb;
+    const std::string serial = "<SeriNo>" + std::to_string(request.nSerial) + "</SeriNo>";
+    if (verb == "order") {
+        m_strOrder = std::to_string(s_nNextOrder++);
+        Add(request.nFunction, request.nSerial,
+            "<root><bSuccess>Y</bSuccess>" + serial + "<Htxh>" + m_strOrder + "</Htxh>" + action.strRest + "</root>");
+    } else if (verb == "refuse") {
+        Add(request.nFunction, request.nSerial,
+            "<root><bSuccess>N</bSuccess>" + serial + "<errorMsg>" + action.strRest + "</errorMsg></root>");
+    } else if (verb == "fill") {
+        const auto& w = action.words;
+        Add(kFillPush, 0,
+            "<root><Htxh>" + m_strOrder + "</Htxh><CjNo>" + (w.size() > 0 ? w[0] : "") + "</CjNo><Cjsl>" +
+                (w.size() > 1 ? w[1] : "") + "</Cjsl><Cjjg>" + (w.size() > 2 ? w[2] : "") + "</Cjjg>" +
+                action.strRest + "</root>");
+    } else {
+        Add(request.nFunction, request.nSerial, "<root><bSuccess>Y</bSuccess><Htxh>" + m_strOrder + "</Htxh></root>");
+        Add(kCancelPush, 0, "<root><Htxh>" + m_strOrder + "</Htxh><Stat>d</Stat><OpenClose>0</OpenClose></root>");
+    }
 }
 
 // A login request's client id and password are its seventh and eighth fields.

@@ -41,6 +41,8 @@ private:
     bool Flush(int nPieces);
     void Add(int nFunction, std::uint16_t nSerial, const std::string& strText);
     static std::string LoginAnswer(const tagSCRIPT_ACTION& action, const tagREQUEST& request);
+    // The order verbs: order, refuse, fill, cancel.
+    void PlayOrder(const tagSCRIPT_ACTION& action, const tagREQUEST& request);
     bool ReadRequest(tagREQUEST& rRequest);
     void Hold();
 
@@ -49,4 +51,6 @@ private:
     int m_nNumber;
     std::string m_strKey;  // the key this connection last pushed
     std::string m_pending;
+    std::string m_strLastPacket;  // encoded, for "again"
+    std::string m_strOrder;       // the last order number given
 };

@@ -135,8 +135,15 @@ void CStkDoc::ReloadViews()
         if (role.GetStkViewRole() == EStkViewRole::chart) view.PostMessage(WM_STK_RELOAD, 0, 0);
         else if (role.GetStkViewRole() == EStkViewRole::optionsBoard) view.SendMessage(WM_STK_DATA_CHANGED, 0, 0);
     });
+    if (StarRadarReload()) StarRadarReload()();
     const CStkData* store = GetStkData();
     if (store && store->GetNotifyWindow()) ::PostMessage(store->GetNotifyWindow(), WM_FRAME_STATUS, 0, 0);
+}
+
+std::function<void()>& CStkDoc::StarRadarReload()
+{
+    static std::function<void()> reload;
+    return reload;
 }
 
 void CStkDoc::NotifyRecallTime(time32_t t)

@@ -79,8 +79,11 @@ public:
     // LeaveRecall, and no day counts as recalled.
     void OnCloseRecall();
     // Every window reloads: chart views (WM_STK_RELOAD posted), options boards
-    // (WM_STK_DATA_CHANGED sent), then the main frame's status bar (WM_FRAME_STATUS posted).
+    // (WM_STK_DATA_CHANGED sent), the scatter radar, then the main frame's status bar
+    // (WM_FRAME_STATUS posted).
     void ReloadViews();
+    // The scatter radar's reload, filled while its window exists.
+    static std::function<void()>& StarRadarReload();
     // The replay reached t: every chart view gets WM_RECALL_TIME, then the add-on recalculates.
     void NotifyRecallTime(time32_t t);
 

@@ -527,7 +527,7 @@ namespace {
 constexpr int kLunarBaseDate = 20240301;
 
 // Ten-day lunar months from 2024-03-01, a solar term starting every fifth day.
-bool TenDayLunarMonths(time32_t t, tagLUNAR_DAY& day)
+bool TenDayLunarMonths(time32_t t, tagLUNAR_DATE& day)
 {
     const long long k = (static_cast<long long>(t) - MakeTime(kLunarBaseDate, 0)) / 86400;
     if (k < 0) return false;

@@ -31,14 +31,14 @@ std::shared_ptr<CLunarDayTable> MakeTable()
     for (int i = 0; i < 500; ++i) {
         tagLUNAR_DAY& d = days[static_cast<size_t>(i)];
         const int since = i - newYear;
-        d = {static_cast<std::uint16_t>(since < 0 ? 1983 : 1984),
+        d = {static_cast<std::int16_t>(since < 0 ? 1983 : 1984),
              static_cast<std::uint8_t>(since < 0 ? 12 : since / 30 % 12 + 1),
              static_cast<std::uint8_t>((since < 0 ? since + 30 : since) % 30 + 1), 0, 0};
     }
     const struct { int y, m, d, term; } terms[] = {
         {1984, 1, 6, 1}, {1984, 1, 21, 2}, {1984, 2, 4, 3}, {1984, 2, 19, 4}, {1984, 3, 5, 5}, {1985, 2, 4, 3}};
     for (const auto& t : terms)
-        days[static_cast<size_t>((LocalMidnight(t.y, t.m, t.d) - base) / 86400)].bySolarTerm = static_cast<std::uint8_t>(t.term);
+        days[static_cast<size_t>((LocalMidnight(t.y, t.m, t.d) - base) / 86400)].nSolarTerm = static_cast<std::uint8_t>(t.term);
     return std::make_shared<CLunarDayTable>(base, std::move(days));
 }
 
@@ -82,6 +82,8 @@ TEST(Calendar, StemBranchPillars)
     EXPECT_EQ(GetGanZhiIndex(*table, true, 840201, 0, 1), 1) << "before 立春: the 丑 month of the year before";
 
     const int day = GetGanZhiIndex(*table, false, 840210, 0, 2);
+    EXPECT_EQ(day, 10) << "1984-02-10 is a 甲戌 day, whatever day the table starts on";
+    EXPECT_EQ(GetGanZhiIndex(*table, false, 840210, 3000, 3), 0) << "the 子 hour of a 甲 day is 甲子";
     EXPECT_EQ(GetGanZhiIndex(*table, false, 840211, 0, 2), (day + 1) % 60);
     EXPECT_EQ(GetGanZhiIndex(*table, false, 840210, 233000, 3), GetGanZhiIndex(*table, false, 840210, 3000, 3))
         << "23:30 and 00:30 are the same 子 hour";

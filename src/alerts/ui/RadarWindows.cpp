@@ -1,7 +1,7 @@
 // The radar's windows in the shell: once the main frame exists the two hit windows are made and
 // hear the radar's batches (the hit windows their new hits, the strength-tracking window the
 // tracker's); the frame's commands open them, the strength tracking, the options and the
-// movement analysis. The frame's end destroys the windows; the exit drops the hit windows.
+// movement analysis and the scatter radar. The frame's end destroys the windows; the exit drops the hit windows.
 #include <array>
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "alerts/ui/RadarListDlg.h"
 #include "alerts/ui/RadarOptionDlg.h"
 #include "alerts/ui/RadarWindows.h"
+#include "alerts/ui/StarRadarDlg.h"
 #include "app/WindowRegistry.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/StartupPlace.h"
@@ -91,6 +92,8 @@ bool Register()
                                                          RadarSetsExist, CRadarListDlg::ReleaseInstance, {}});
     CWindowRegistry::RegisterCommand(ID_RADAR_ANALYSIS, {[](CWnd& frame) { CRadarAnaDlg::Instance(&frame).Open(); },
                                                          RadarSetsExist, CRadarAnaDlg::ReleaseInstance, {}});
+    CWindowRegistry::RegisterCommand(ID_STAR_RADAR, {[](CWnd& frame) { CStarRadarDlg::Instance(&frame).Open(); },
+                                                     {}, CStarRadarDlg::ReleaseInstance, {}});
     return AddStartupStep(kStepName, kPlace, Start, Exit);
 }
 

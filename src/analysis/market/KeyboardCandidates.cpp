@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "analysis/market/KeyboardItemPool.h"
 #include "analysis/market/KeyboardText.h"
-#include "analysis/market/KeyboardWizard.h"
 #include "analysis/market/TypedPeriod.h"
 #include "app/GlobalSettings.h"
 #include "foundation/ProgramObject.h"

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
@@ -11,7 +12,6 @@
 #include "BaseObject/StkType.h"
 #include "analysis/market/KeyboardCandidates.h"
 #include "analysis/market/KeyboardText.h"
-#include "analysis/market/KeyboardWizard.h"
 #include "analysis/market/TypedPeriod.h"
 #include "app/Layout.h"
 #include "app/LayoutlArray.h"

@@ -6,6 +6,7 @@
 #include <array>
 #include <ctime>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/QuoteIntoBar.h"
 #include "BaseObject/Stk.h"
@@ -169,8 +170,12 @@ void CSpecialChartDlg::PageStock(int nStep)
     const int count = static_cast<int>(m_list.size());
     const int at = m_stk ? FindStkInArray(m_list, m_stk) : -1;
     const int next = at < 0 ? 0 : ((at + nStep) % count + count) % count;
-    const StkHandle& stk = m_list[next];
-    if (!stk || stk == m_stk)
+    ChartStock(m_list[next]);
+}
+
+void CSpecialChartDlg::ChartStock(const StkHandle& stk)
+{
+    if (!stk || stk == m_stk || m_nBarKind == 0)
         return;
     std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(m_nBarKind, 0, m_bAdjusted ? 1 : 0);
     m_stk = stk;
@@ -199,7 +204,23 @@ BOOL CSpecialChartDlg::PreTranslateMessage(MSG* pMsg)
         PageStock(pMsg->wParam == VK_NEXT ? 1 : -1);
         return TRUE;
     }
+    if (pMsg->message == WM_CHAR && OfferToWizard(*pMsg))
+        return TRUE;
     return CModelessDialog::PreTranslateMessage(pMsg);
+}
+
+// Digits and the period keys are the window's own; a chosen security is charted.
+bool CSpecialChartDlg::OfferToWizard(const MSG& msg)
+{
+    const UINT ch = static_cast<UINT>(msg.wParam);
+    if (ch == '.' || ch == 190)
+        return false;
+    tagKBD_WIZARD_CHOICE choice;
+    if (!KeyboardWizardOnChar(*this, ch, LOWORD(msg.lParam), HIWORD(msg.lParam), KBD_STK, FALSE, choice))
+        return false;
+    if (choice.nKind == KBD_STK)
+        ChartStock(choice.stk);
+    return true;
 }
 
 void CSpecialChartDlg::OnSize(UINT, int, int)

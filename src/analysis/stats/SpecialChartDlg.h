@@ -74,6 +74,10 @@ protected:
 private:
     DECLARE_MESSAGE_MAP()
 
+    // The security's bars of the window's kind, charted.
+    void ChartStock(const StkHandle& stk);
+    bool OfferToWizard(const MSG& msg);
+
     void PaintPointFigure(CDC& dc, const CRect& rc, int textHeight) const;
     void PaintProfile(CDC& dc, const CRect& rc, int textHeight) const;
     std::string PriceText(float price) const;

@@ -1,9 +1,9 @@
 #include "app/shell/MainFrame.h"
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "app/FncDataLink.h"
-#include "drawing/ChartDrawList.h"
 #include "app/GlobalSettings.h"
 #include "app/SettingsKeys.h"
 #include "app/ShellMessages.h"
@@ -12,6 +12,8 @@
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/MyStatusBar.h"
 #include "app/shell/WorkspaceOptions.h"
+#include "drawing/ChartDrawList.h"
+#include "formulas/FmlManageDlg.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/StartupPlace.h"
@@ -26,7 +28,6 @@
 #include "platform/ui/VirtualKeys.h"
 #include "res/FrameRes.h"
 #include "screening/BatchCalc.h"
-#include "formulas/FmlManageDlg.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSlots.h"
@@ -43,6 +44,7 @@ constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CB
 constexpr UINT kTickerCommand = 33126;
 constexpr int kWorkspaceWidth = 180;
 constexpr int kToolBoxWidth = 100;
+constexpr int kMsgBarHeight = 120;
 
 // "AccelerlatorOverride" of the order settings (read once, at the frame's making).
 bool IsAcceleratorOverride()
@@ -106,6 +108,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_COMMAND(kInterfaceModeCommand, OnInterfaceMode)
     ON_UPDATE_COMMAND_UI(kInterfaceModeCommand, OnUpdateInterfaceMode)
     ON_COMMAND(kNextIndexCommand, OnNextIndex)
+    ON_MESSAGE(WM_KBD_INDEX_POSITION, OnKbdIndexPosition)
     ON_COMMAND(ID_INDICATOR_BOARD, OnBoardIndex)
     ON_COMMAND(ID_INDICATOR_CLOCK, OnClockPane)
     ON_COMMAND_RANGE(33396, 33401, OnIndexCode)
@@ -262,10 +265,16 @@ bool CMainFrame::CreatePanes()
     if (!m_wndWorkspace.Create("管理面板", this, CRect(0, 0, kWorkspaceWidth, height), TRUE, ID_VIEW_WORKSPACE, style) ||
         !m_wndToolBox.Create("工具箱", this, CRect(0, 0, kToolBoxWidth, height), TRUE, ID_TOOLBOX_ITEM, style))
         return false;
+    // Out of sight until its first line.
+    if (!m_wndMsgBar.Create("錯誤和警告", this, CRect(0, 0, 0, kMsgBarHeight), TRUE, ID_VIEW_MSGBAR,
+                            (style & ~(WS_VISIBLE | CBRS_LEFT)) | CBRS_BOTTOM))
+        return false;
     m_wndWorkspace.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
     m_wndToolBox.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    m_wndMsgBar.EnableDocking(CBRS_ALIGN_ANY);
     DockPane(&m_wndWorkspace);
     DockPane(&m_wndToolBox);
+    DockPane(&m_wndMsgBar);
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include "BaseObject/StkArray.h"
 #include "app/shell/ClipboardMonitorDlg.h"
+#include "app/shell/MsgBarPane.h"
 #include "app/shell/ToolBoxBar.h"
 #include "app/shell/WorkspaceBar.h"
 #include "platform/base/Clock.h"
@@ -61,6 +62,7 @@ public:
     HACCEL GetOwnAccelerators() const { return m_hAccel; }
     CWorkspaceBar& GetWorkspace() { return m_wndWorkspace; }
     CToolBoxBar& GetToolBox() { return m_wndToolBox; }
+    CMsgBarPane& GetMsgBar() { return m_wndMsgBar; }
     CClipboardMonitorDlg& GetClipboardMonitor() { return *m_pClipboardMonitor; }
     // The frame hears clipboard changes (the watch is on).
     bool IsWatchingClipboard() const { return m_bClipboardWatching; }
@@ -140,6 +142,7 @@ protected:
     void OnInterfaceMode();
     void OnUpdateInterfaceMode(CCmdUI* pCmdUI);
     void OnNextIndex();
+    LRESULT OnKbdIndexPosition(WPARAM wParam, LPARAM);
     void OnBoardIndex();
     void OnClockPane();
     void OnIndexCode(UINT nID);
@@ -209,6 +212,7 @@ private:
     CMFCToolBar m_wndPeriodToolBar;
     CWorkspaceBar m_wndWorkspace;
     CToolBoxBar m_wndToolBox;
+    CMsgBarPane m_wndMsgBar;
     std::unique_ptr<CMyStatusBar> m_pStatusBar;
     std::unique_ptr<CStatusInfoDlg> m_pStatusInfo;  // one for the run; its window on demand
     std::unique_ptr<CClipboardMonitorDlg> m_pClipboardMonitor;  // likewise

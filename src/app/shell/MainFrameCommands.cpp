@@ -230,6 +230,12 @@ void CMainFrame::OnUpdateAutoHideWorkspace(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(m_workspace.bAutoHideWorkspace ? 1 : 0);
 }
 
+LRESULT CMainFrame::OnKbdIndexPosition(WPARAM wParam, LPARAM)
+{
+    m_nIndexCycle = static_cast<int>(wParam);
+    return 0;
+}
+
 void CMainFrame::OnNextIndex()
 {
     CStkData& store = m_core.GetStore();

@@ -236,7 +236,7 @@ TEST(DateTimeAxis, LunarDaysGetMoonPhaseAndTermMarks)
     const time32_t base = LocalTime(2023, 10, 1);
     std::vector<tagLUNAR_DAY> days;
     for (int i = 0; i < 400; ++i)
-        days.push_back({static_cast<std::uint16_t>(2023 + (i / 30 + 8) / 12), static_cast<std::uint8_t>((i / 30 + 8) % 12 + 1),
+        days.push_back({static_cast<std::int16_t>(2023 + (i / 30 + 8) / 12), static_cast<std::uint8_t>((i / 30 + 8) % 12 + 1),
                         static_cast<std::uint8_t>(i % 30 + 1), 0, static_cast<std::uint8_t>(i % 15 == 3 ? 1 : 0)});
     SetLunarDayTable(std::make_shared<CLunarDayTable>(base, std::move(days)));
 
@@ -269,6 +269,19 @@ TEST(DateTimeAxis, LunarDaysGetMoonPhaseAndTermMarks)
     }
     EXPECT_GT(phases, 5);
     EXPECT_EQ(axis.m_labels.front().second, "癸卯");
+}
+
+TEST(DateTimeAxis, WithoutTheDayTableALunarAxisConvertsEachDate)
+{
+    CRecordingTimeAxis axis;
+    axis.m_nCoordType = 1;
+    Load(axis, MakeBars(kDay, LocalTime(2013, 2, 4, 15), 3));
+    // 2013-02-04 (a Monday) is lunar 2012/12/24 and the day of 立春.
+    const std::vector<std::vector<int>> expected = {{2012, 12, 24, 2, 3}, {2012, 12, 25, 3, 0}, {2012, 12, 26, 4, 0}};
+    for (int i = 0; i < 3; ++i) {
+        const tagDATE_PARTS& p = axis.GetDateParts(i);
+        EXPECT_EQ(std::vector<int>({p.wYear, p.wMonth, p.wDay, p.wWeekday, p.wTerm}), expected[static_cast<size_t>(i)]) << i;
+    }
 }
 
 TEST(DateTimeAxis, TheStripShowsReplayAndHidesDatesForTraining)

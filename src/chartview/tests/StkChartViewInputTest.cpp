@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <tuple>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/StkBlock.h"
-#include "analysis/market/KeyboardWizard.h"
 #include "app/WindowOpeners.h"
 #include "chart/CandleSeries.h"
 #include "chart/ChartAxis.h"
@@ -26,8 +26,8 @@
 #include "platform/sys/WinMessages.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
-#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/View.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/KeyHeld.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/SortedListsDlg.h"
@@ -324,7 +324,7 @@ TEST(StkChartViewKeys, WizardResultsByKind)
     ASSERT_NE(kdj, nullptr);
     std::vector<int> accepted;
     const KeyboardWizardFn previous = SetKeyboardWizard(
-        [&](CWnd& wnd, UINT ch, UINT, UINT, int kinds, tagKBD_WIZARD_CHOICE& choice) {
+        [&](CWnd& wnd, UINT ch, UINT, UINT, int kinds, BOOL, tagKBD_WIZARD_CHOICE& choice) {
             EXPECT_EQ(&wnd, &view);
             accepted.push_back(kinds);
             switch (ch) {
@@ -718,7 +718,7 @@ TEST(StkChartViewKeys, WizardBlocksAndRankingsReachTheQuoteListAndTheRankingWind
     CStkBlock block("中小企業", 0);
     constexpr int kRankingCommand = 33110;
     const KeyboardWizardFn previous = SetKeyboardWizard(
-        [&](CWnd&, UINT ch, UINT, UINT, int, tagKBD_WIZARD_CHOICE& choice) {
+        [&](CWnd&, UINT ch, UINT, UINT, int, BOOL, tagKBD_WIZARD_CHOICE& choice) {
             switch (ch) {
             case 'b': choice.nKind = KBD_BLOCK; choice.pBlock = &block; return true;
             case 'r': choice.nKind = KBD_RANKING; choice.nCode = 3; return true;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/StkTickets.h"
-#include "analysis/market/KeyboardWizard.h"
 #include "app/AppPaths.h"
 #include "app/LayoutItem.h"
 #include "app/ShellMessages.h"
@@ -43,9 +43,10 @@ std::vector<tagLISTHEADERLAYOUT> ToLayoutColumns(const OptionListColumns& column
     return layout;
 }
 
+// Character 0 is the one the wizard posts to open on what was typed.
 bool IsTypedKey(UINT nChar)
 {
-    return (nChar >= '0' && nChar <= '9') || (nChar >= 'A' && nChar <= 'Z') || (nChar >= 'a' && nChar <= 'z');
+    return nChar == 0 || (nChar >= '0' && nChar <= '9') || (nChar >= 'A' && nChar <= 'Z') || (nChar >= 'a' && nChar <= 'z');
 }
 
 // The board's one record, or false for a file that is short, damaged or of another window kind.
@@ -301,7 +302,7 @@ bool COptionsView::OfferToWizard(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (!IsTypedKey(nChar)) return false;
     tagKBD_WIZARD_CHOICE choice;
-    if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, KBD_LAYOUT, choice)) return false;
+    if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, KBD_LAYOUT, nFlags != 0, choice)) return false;
     // A chosen layout acts by itself; the board takes nothing of the choice.
     choice.stk.reset();
     return true;

@@ -343,7 +343,7 @@ TEST_F(SortedListsDlgTest, RowsAreColouredByTheSignOfTheirMove)
 TEST_F(SortedListsDlgTest, TypedCharactersGoToTheKeyboardWizard)
 {
     std::vector<int> asked;
-    SetKeyboardWizard([&](CWnd&, UINT ch, UINT, UINT, int kinds, tagRANKING_WIZARD_CHOICE& choice) {
+    SetKeyboardWizard([&](CWnd&, UINT ch, UINT, UINT, int kinds, BOOL, tagRANKING_WIZARD_CHOICE& choice) {
         asked.push_back(kinds);
         switch (ch) {
         case 's': choice = {CSortedListsDlg::kWizardStk, stks[2], nullptr, 0}; return true;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/dialogs/tests/ChartViewRoleStub.h"
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
-#include "analysis/market/KeyboardWizard.h"
 #include "app/tests/FakeWindowOpeners.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
@@ -21,9 +21,9 @@
 #include "platform/ui/VirtualKeys.h"
 #include "quotelist/SortedListsDlg.h"
 #include "quotelist/StkListCtrl.h"
-#include "res/SettingsDialogRes.h"
 #include "quotelist/tests/StkListViewFixture.h"
 #include "quotelist/tree/StkTreeWnd.h"
+#include "res/SettingsDialogRes.h"
 
 // A chart view on the drop side only: its upper half holds a chart; it keeps what it was asked.
 class CFakeChartView : public CWnd, public CChartViewRoleStub {

@@ -292,7 +292,7 @@ TEST_F(StkListCtrlTest, TheContestQueryEncodesEveryValue)
 TEST_F(StkListCtrlTest, ATypedSecurityJoinsTheShownBlockWhenAskedAndTheViewsFollowIt)
 {
     const StkHandle typed = StockBlock()->GetStks()[20];
-    SetKeyboardWizard([typed](CWnd&, UINT, UINT, UINT, int kinds, tagKBD_WIZARD_CHOICE& choice) {
+    SetKeyboardWizard([typed](CWnd&, UINT, UINT, UINT, int kinds, BOOL, tagKBD_WIZARD_CHOICE& choice) {
         EXPECT_EQ(kinds, 0x471);
         choice.nKind = KBD_STK;
         choice.stk = typed;
@@ -326,6 +326,33 @@ TEST_F(StkListCtrlTest, ATypedSecurityJoinsTheShownBlockWhenAskedAndTheViewsFoll
         EXPECT_EQ(Ctrl().GetSelectedStock(), typed) << "the list follows it";
         EXPECT_EQ(openers.synced, StkArray{typed}) << "and so do the other views";
     }
+}
+
+// The wizard's listed securities become the system block "鍵盤精靈" while the list shows it,
+// and no other block.
+TEST_F(StkListCtrlTest, TheWizardsListFillsItsSystemBlockWhenShown)
+{
+    const StkArray listed = {StockBlock()->GetStks()[3], StockBlock()->GetStks()[5]};
+    SetKeyboardWizard([listed](CWnd&, UINT, UINT, UINT, int, BOOL, tagKBD_WIZARD_CHOICE& choice) {
+        choice.listed = listed;
+        return true;
+    });
+    CStkType* system = Store().GetSystemType();
+    ASSERT_NE(system, nullptr);
+    CStkBlock* wizard = system->GetBlock(kWizardSystemBlock);
+    ASSERT_EQ(wizard->GetName(), "鍵盤精靈");
+    wizard->AddStk(StockBlock()->GetStks()[9], true);
+    const StkArray customBefore = custom->GetStks();
+    Show(Store().GetCustomType(), custom);
+    Ctrl().SendMessage(WM_CHAR, 'A', 0);
+    Settle();
+    EXPECT_EQ(custom->GetStks(), customBefore);
+    EXPECT_EQ(wizard->GetStks(), StkArray{StockBlock()->GetStks()[9]});
+    Show(system, wizard);
+    Ctrl().SendMessage(WM_CHAR, 'A', 0);
+    Settle();
+    EXPECT_EQ(wizard->GetStks(), listed);
+    EXPECT_EQ(Ctrl().GetItemCount(), 2) << "the list shows the block as it is now";
 }
 
 TEST_F(StkListCtrlTest, ADoubleClickOrEnterOpensTheChartOfTheSelectedRowInANewWindowWithCtrl)

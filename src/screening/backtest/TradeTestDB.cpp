@@ -9,7 +9,7 @@
 #include "BaseObject/StkHisData.h"
 #include "foundation/ProgramObject.h"
 #include "platform/sys/UiService.h"
-#include "settings/SystemOptions.h"
+#include "screening/backtest/BackTestOptions.h"
 #include "trading/orderlink/TrustData.h"
 
 namespace {
@@ -19,12 +19,6 @@ constexpr float kNoValue = FLT_MIN;
 int PercentOf(int whole, int percent)
 {
     return static_cast<int>(static_cast<long long>(whole) * percent / 100);
-}
-
-int TestBarCount()
-{
-    const CSystemOptions* options = CProgramObject<CSystemOptions>::Get();
-    return options != nullptr ? options->Other.nTestBars : 0;
 }
 
 }  // namespace
@@ -137,7 +131,7 @@ CTradeTestDB::tagPOSITION& CTradeTestDB::PositionFor(const StkHandle& stk)
 {
     auto [at, made] = m_positions.try_emplace(stk->GetStkLabel());
     if (made && m_pHisData != nullptr) {
-        at->second.pOwnedHisData = stk->GetPeriodData(m_pHisData->GetKind(), TestBarCount());
+        at->second.pOwnedHisData = stk->GetPeriodData(m_pHisData->GetKind(), BackTestBarCount());
         at->second.pHisData = at->second.pOwnedHisData.get();
     }
     return at->second;

@@ -11,35 +11,9 @@
 
 IMPLEMENT_SERIAL(CTradeTestEvl, CBaseObject, 1)
 
-namespace {
-
-bool InRange(int measure) { return measure >= 0 && measure < kMeasureCount; }
-
-}  // namespace
-
-int CTradeTestEvl::GetInt(int measure) const
-{
-    return InRange(measure) ? std::bit_cast<int>(m_measures[measure]) : 0;
-}
-
-float CTradeTestEvl::GetFloat(int measure) const
-{
-    return InRange(measure) ? std::bit_cast<float>(m_measures[measure]) : 0.0f;
-}
-
-void CTradeTestEvl::SetInt(int measure, int value)
-{
-    if (InRange(measure)) m_measures[measure] = std::bit_cast<std::uint32_t>(value);
-}
-
-void CTradeTestEvl::SetFloat(int measure, float value)
-{
-    if (InRange(measure)) m_measures[measure] = std::bit_cast<std::uint32_t>(value);
-}
-
 double CTradeTestEvl::GetValue(int measure) const
 {
-    if (!InRange(measure)) return 0;
+    if (!IsMeasure(measure)) return 0;
     return kMeasures[measure].bInt ? GetInt(measure) : static_cast<double>(GetFloat(measure));
 }
 

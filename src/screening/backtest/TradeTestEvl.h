@@ -5,6 +5,7 @@
 // model owns its evaluations; the history is borrowed from the run.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "BaseObject/StkArray.h"
@@ -24,10 +25,19 @@ public:
     CTradeTestEvl(const CTradeTestEvl&) = delete;
     CTradeTestEvl& operator=(const CTradeTestEvl&) = delete;
 
-    int GetInt(int measure) const;
-    float GetFloat(int measure) const;
-    void SetInt(int measure, int value);
-    void SetFloat(int measure, float value);
+    // 0 for an index outside 0..63, where setting does nothing. Inline: the bar loop updates
+    // measures on every bar.
+    static bool IsMeasure(int measure) { return measure >= 0 && measure < kMeasureCount; }
+    int GetInt(int measure) const { return IsMeasure(measure) ? std::bit_cast<int>(m_measures[measure]) : 0; }
+    float GetFloat(int measure) const { return IsMeasure(measure) ? std::bit_cast<float>(m_measures[measure]) : 0.0f; }
+    void SetInt(int measure, int value)
+    {
+        if (IsMeasure(measure)) m_measures[measure] = std::bit_cast<std::uint32_t>(value);
+    }
+    void SetFloat(int measure, float value)
+    {
+        if (IsMeasure(measure)) m_measures[measure] = std::bit_cast<std::uint32_t>(value);
+    }
     // The measure as its kind holds it; 0 for an index outside 0..63.
     double GetValue(int measure) const;
 

@@ -17,6 +17,8 @@
 #include "screening/backtest/TradeTestRecords.h"
 #include "screening/backtest/TradeTestSettings.h"
 
+class CFncRunner;
+class CStkHisData;
 class CTradeTestEvl;
 class CTradeTestEvlTbl;
 class CUserDataFile;
@@ -80,6 +82,36 @@ public:
     int GetCombinationIndex(const int* steps) const;
     void GetCombinationValues(float* values, int combination) const;
 
+    // --- the run (BackTestWorker drives it) ---
+    // The result objects (the combined one first with two or more securities), an empty trade
+    // list, the signal buffer and the streaks reset. Returns 1.
+    int PrepareRun();
+    // Marks the security's signal bars and simulates it into result; 0 when it has no history
+    // or no bar in the test period. A failed formula run keeps its code in m_nRunResult.
+    int RunSecurity(CTradeTestEvl* result);
+    // The bar loop over first..last of the current result's history; tradingSystem: the
+    // signals carry exit bits and every entry counts as a signal only with an entry bit.
+    void Simulate(const int* signals, int first, int last, bool tradingSystem);
+    // Books one trade of the current result at time (made unique) and moves funds and measures.
+    void AddTrade(time32_t time, int type, float price, float quantity);
+
+    // Run state: the runner the worker bound the formula to, the success-rate target (bars,
+    // percent), the security being run and the current result, the run's result code
+    // (kRunStopped ends the whole run), funds and the streaks that run across securities.
+    static constexpr int kRunStopped = 109;
+    CFncRunner* m_pRunner = nullptr;
+    int m_nTargetPeriod = 20;
+    float m_fTargetProfit = 10;
+    int m_nSecurityIndex = 0;
+    int m_nRunResult = 0;
+    CTradeTestEvl* m_pCurrent = nullptr;
+    std::vector<int> m_aSignals;
+    float m_fFunds = 0;
+    time32_t m_tLastTradeTime = 0;
+    int m_nWinStreak = 0;
+    int m_nLossStreak = 0;
+    float m_fLastFillPrice = 0;  // of the security being run
+
     std::vector<SYSTRADE_ITEM> m_aTrades;
     std::string m_strConditionText;
     int m_nChartMeasures[5] = {1, 0, 0, 0, 0};
@@ -90,6 +122,21 @@ public:
 
 private:
     struct tagSTAGED;
+    struct tagSIM;
+
+    void MarkSignals(int first, int last);
+    void MarkTradingSystem(int first, int last);
+    int RunFormula(CTradeTestEvl& result, int first, int last);
+    // Simulation steps of one bar (TradeTestModelSimulate.cpp).
+    void TrackExposure(tagSIM& sim, int from, int to);
+    void ScanStops(tagSIM& sim, int side, int prev, int p);
+    void ForceClose(tagSIM& sim, int p, bool last);
+    void SignalExit(tagSIM& sim, int p, int signal);
+    void SignalEntry(tagSIM& sim, int p, int signal);
+    float EntryQuantity(tagSIM& sim, int side, float price, bool repeated);
+    void CountSignal(tagSIM& sim, int p, int side);
+    void BookClose(CTradeTestEvl& r, int side, float price, float quantity, float tied, float fee);
+    void ProfitMeasures(CTradeTestEvl& r, int side, float profit);
 
     // Reads the file into staged and takes it over when read and accepted.
     int LoadFile(const std::string& path, const tagFILE_TYPE& type, const char* versionName,

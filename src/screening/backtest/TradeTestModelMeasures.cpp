@@ -125,10 +125,35 @@ void CTradeTestModel::FinishMeasures(CTradeTestEvl* evl) const
     FinishSides(e);
 }
 
+namespace {
+
+// Stable by time. A run books each security's trades in rising time, so the list is a few
+// sorted stretches: they are merged pairwise, which is what a stable sort gives, in fewer passes.
+void SortTrades(std::vector<SYSTRADE_ITEM>& trades)
+{
+    const auto earlier = [](const SYSTRADE_ITEM& a, const SYSTRADE_ITEM& b) { return CompareTradeTime(a, b) < 0; };
+    std::vector<size_t> bounds{0};
+    for (size_t i = 1; i < trades.size(); ++i)
+        if (earlier(trades[i], trades[i - 1])) bounds.push_back(i);
+    bounds.push_back(trades.size());
+    while (bounds.size() > 2) {
+        std::vector<size_t> merged{0};
+        for (size_t k = 0; k + 1 < bounds.size(); k += 2) {
+            const size_t end = k + 2 < bounds.size() ? bounds[k + 2] : bounds[k + 1];
+            std::inplace_merge(trades.begin() + static_cast<std::ptrdiff_t>(bounds[k]),
+                               trades.begin() + static_cast<std::ptrdiff_t>(bounds[k + 1]),
+                               trades.begin() + static_cast<std::ptrdiff_t>(end), earlier);
+            merged.push_back(end);
+        }
+        bounds.swap(merged);
+    }
+}
+
+}  // namespace
+
 void CTradeTestModel::CombineResults()
 {
-    std::stable_sort(m_aTrades.begin(), m_aTrades.end(),
-                     [](const SYSTRADE_ITEM& a, const SYSTRADE_ITEM& b) { return CompareTradeTime(a, b) < 0; });
+    SortTrades(m_aTrades);
     CTradeTestEvl* overall = GetOverallResult();
     if (overall == nullptr) return;
     for (int i = 1; i < GetSize(); ++i)

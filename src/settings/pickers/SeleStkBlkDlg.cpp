@@ -36,6 +36,14 @@ BOOL CSeleStkBlkDlg::OnInitDialog()
     return result;
 }
 
+void CSeleStkBlkDlg::TakeWizardChoice(const tagKBD_WIZARD_CHOICE& choice)
+{
+    if (choice.nKind != KBD_BLOCK || !choice.pBlock) return;
+    LastChosen() = CBlockRef(choice.pBlock);
+    m_bChosen = true;
+    EndDialog(IDOK);
+}
+
 void CSeleStkBlkDlg::OnOK()
 {
     LastChosen() = CBlockRef(m_tree.GetSelectedBlock());

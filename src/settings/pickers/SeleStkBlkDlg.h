@@ -25,6 +25,11 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+protected:
+    int WizardKinds() const override { return KBD_BLOCK; }
+    // A block chosen in the keyboard wizard is the one picked.
+    void TakeWizardChoice(const tagKBD_WIZARD_CHOICE& choice) override;
+
 private:
     static CBlockRef& LastChosen();
 

@@ -25,6 +25,13 @@ void CSeleStkDlg::OnOK()
     EndDialog(IDOK);
 }
 
+void CSeleStkDlg::TakeWizardChoice(const tagKBD_WIZARD_CHOICE& choice)
+{
+    if (choice.nKind != KBD_STK || !choice.stk) return;
+    m_chosen = {choice.stk};
+    EndDialog(IDOK);
+}
+
 void CSeleStkDlg::OnDblClkStks(NMHDR* pNMHDR, LRESULT*)
 {
     const int row = reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->iItem;

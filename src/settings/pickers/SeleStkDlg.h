@@ -21,6 +21,11 @@ public:
     void OnOK() override;
     void OnDblClkStks(NMHDR* pNMHDR, LRESULT* pResult);
 
+protected:
+    int WizardKinds() const override { return KBD_STK; }
+    // A security chosen in the keyboard wizard is the one picked.
+    void TakeWizardChoice(const tagKBD_WIZARD_CHOICE& choice) override;
+
 private:
     DECLARE_MESSAGE_MAP()
 

@@ -44,3 +44,17 @@ LRESULT CStkTreePickerDlg::OnStkTreeSelChange(WPARAM, LPARAM)
     OnTreeSelection();
     return 0;
 }
+
+BOOL CStkTreePickerDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_CHAR && WizardKinds() != 0) {
+        tagKBD_WIZARD_CHOICE choice;
+        if (KeyboardWizardOnChar(*this, static_cast<UINT>(pMsg->wParam), LOWORD(pMsg->lParam), HIWORD(pMsg->lParam),
+                                 WizardKinds(), TRUE, choice)) {
+            if (choice.nKind != 0)
+                TakeWizardChoice(choice);
+            return TRUE;
+        }
+    }
+    return COkCancelDlg::PreTranslateMessage(pMsg);
+}

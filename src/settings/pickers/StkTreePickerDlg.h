@@ -4,6 +4,7 @@
 // User-interface thread only.
 #pragma once
 
+#include "BaseObject/KeyboardWizard.h"
 #include "quotelist/tree/StkTreeWnd.h"
 #include "settings/pickers/StkPickerList.h"
 #include "widgets/OkCancelDlg.h"
@@ -14,12 +15,17 @@ public:
 
     // Fills the tree after the controls are bound.
     BOOL OnInitDialog() override;
+    // Characters typed anywhere in the picker go to the keyboard wizard first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // After each selection the tree tells.
     virtual void OnTreeSelection();
     LRESULT OnStkTreeSelChange(WPARAM wParam, LPARAM lParam);
+    // The kinds the keyboard wizard offers in this picker (0: none), and what a chosen row does.
+    virtual int WizardKinds() const { return 0; }
+    virtual void TakeWizardChoice(const tagKBD_WIZARD_CHOICE&) {}
     bool HasControl(int nID) const { return GetDlgItem(nID) != nullptr; }
 
     CStkTreeWnd m_tree;

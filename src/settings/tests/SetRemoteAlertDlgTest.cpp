@@ -16,6 +16,7 @@ using settest::RunModal;
 struct Sent {
     std::string account;
     std::string password;
+    std::string gateway;
     std::string mobile;
     std::string text;
 };
@@ -25,8 +26,9 @@ class SetRemoteAlertDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetRemoteAlertSender([this](const std::string& account, const std::string& password, const std::string& mobile,
-                                    const std::string& text) { sent.push_back({account, password, mobile, text}); });
+        SetRemoteAlertSender([this](const tagSMS_OPTIONS& account, const std::string& mobile, const std::string& text) {
+            sent.push_back({account.strPhoneNumber, account.strPassword, account.strGateway, mobile, text});
+        });
     }
     void TearDown() override { SetRemoteAlertSender({}); }
 
@@ -74,6 +76,7 @@ TEST_F(SetRemoteAlertDlgTest, TestSendsTheTestMessageWithTheTypedAccount)
     RunModal(dlg, [&](CDialog& d) {
         EXPECT_TRUE(d.GetDlgItem(IDC_SMS_TEST)->IsWindowEnabled());
         d.SetDlgItemText(IDC_SMS_PASSWORD, "typedpw");
+        d.SetDlgItemText(IDC_SMS_GATEWAY, "sms.example.com:8443");
         Click(d, IDC_SMS_TEST);
         d.SetDlgItemText(IDC_SMS_ALERT_TO, "");
         Click(d, IDC_SMS_TEST);
@@ -81,6 +84,7 @@ TEST_F(SetRemoteAlertDlgTest, TestSendsTheTestMessageWithTheTypedAccount)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].account, "0912000111");
     EXPECT_EQ(sent[0].password, "typedpw");
+    EXPECT_EQ(sent[0].gateway, "sms.example.com:8443");
     EXPECT_EQ(sent[0].mobile, "0933000222");
     EXPECT_EQ(sent[0].text, "價格突破, code88 品種名稱 20.00元 (報警測試)");
     EXPECT_EQ(COptionTestBed::Messages(), std::vector<std::string>{"報警接收手機號不能為空"});
@@ -91,6 +95,43 @@ TEST_F(SetRemoteAlertDlgTest, WithoutASenderThereIsNoTest)
     SetRemoteAlertSender({});
     CSetRemoteAlertDlg dlg(settings);
     RunModal(dlg, [&](CDialog& d) { EXPECT_FALSE(d.GetDlgItem(IDC_SMS_TEST)->IsWindowEnabled()); });
+}
+
+// The gateway names a host: anything that could change the address's path or login is
+// refused at 確定, and the field gets the focus.
+TEST_F(SetRemoteAlertDlgTest, TheGatewayIsAHostWithAnOptionalPort)
+{
+    struct tagCASE {
+        const char* gateway;
+        bool taken;
+    } const kCases[] = {
+        {"", true},
+        {"sms.example.com", true},
+        {"203.0.113.9:8443", true},
+        {"[2001:db8::1]:443", true},
+        {"sms.example.com/x.php?", false},
+        {"user@sms.example.com", false},
+        {"sms.example.com:port", false},
+        {"sms example.com", false},
+    };
+    for (const tagCASE& c : kCases) {
+        SCOPED_TRACE(c.gateway);
+        GetRecordingUiSink().Clear();
+        CSetRemoteAlertDlg dlg(settings);
+        bool focused = false;
+        const INT_PTR result = RunModal(dlg, [&](CDialog& d) {
+            d.SetDlgItemText(IDC_SMS_GATEWAY, c.gateway);
+            Click(d, IDOK);
+            focused = CWnd::GetFocus() == d.GetDlgItem(IDC_SMS_GATEWAY);
+        });
+        EXPECT_EQ(result, c.taken ? IDOK : IDCANCEL);
+        if (c.taken) {
+            EXPECT_EQ(dlg.GetSettings().strGateway, c.gateway);
+        } else {
+            EXPECT_EQ(COptionTestBed::Messages(), std::vector<std::string>{CRemoteAlertSettings::kBadGateway});
+            EXPECT_TRUE(focused);
+        }
+    }
 }
 
 }  // namespace

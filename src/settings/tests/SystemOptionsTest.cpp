@@ -242,4 +242,19 @@ TEST_F(SystemOptions, TextsWithLineBreaksAreSavedOnOneLine)
     EXPECT_EQ(reloaded.System.strAppTitle, "Lanwisp v5.2");
 }
 
+// The text-message gateway is a later key of [SMS]: absent, it stays absent; set, it comes back.
+TEST_F(SystemOptions, TheTextMessageGatewayIsKeptOnlyOnceSet)
+{
+    LoadText("[SMS]\r\nPhoneNumber=0912000111\r\n\r\n");
+    EXPECT_EQ(m_options.Sms.strGateway, "");
+    ASSERT_TRUE(m_options.Save(m_secrets));
+    EXPECT_EQ(SavedValue("SMS", "Gateway"), "(none)");
+    m_options.Sms.strGateway = "sms.example.com:8443";
+    ASSERT_TRUE(m_options.Save(m_secrets));
+    CSystemOptions reloaded;
+    reloaded.Load(m_path, m_secrets);
+    EXPECT_EQ(reloaded.Sms.strGateway, "sms.example.com:8443");
+    EXPECT_EQ(reloaded.Sms.strPhoneNumber, "0912000111");
+}
+
 }  // namespace

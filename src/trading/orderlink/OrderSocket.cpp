@@ -16,6 +16,7 @@
 #include "platform/base/PathMap.h"
 #include "trading/orderlink/OrderFunctionName.h"
 #include "trading/orderlink/OrderLink.h"
+#include "trading/orderlink/TrustAccount.h"
 
 namespace {
 
@@ -213,6 +214,8 @@ void COrderSocket::OnConnected()
 
 void COrderSocket::OnDisconnected(int)
 {
+    if (m_pAccount != nullptr)
+        m_pAccount->OnLinkLost();
     NotifyLinkState(false, m_nSlot);
     m_bConnected = false;
     m_bConnecting = false;

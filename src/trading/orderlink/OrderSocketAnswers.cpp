@@ -53,8 +53,10 @@ void ToPane(void (CTrustPaneObserver::*handler)(Args...), Given&&... args)
 
 void ToAccount(const COrderSocket& link, void (CTrustAccount::*handler)(CAdvMarkupMSXML&), CAdvMarkupMSXML& answer)
 {
-    if (CTrustAccount* account = link.GetAccount())
+    if (CTrustAccount* account = link.GetAccount()) {
+        answer.FindRoot();
         (account->*handler)(answer);
+    }
 }
 
 void OnVarietiesAnswer(CAdvMarkupMSXML& answer)
@@ -63,6 +65,17 @@ void OnVarietiesAnswer(CAdvMarkupMSXML& answer)
         data->OnVarieties(answer);
         ToPane(&CTrustPaneObserver::OnTrustLots);
     }
+}
+
+// The pane stores the stop commands prepared for the order before the account files it.
+void OnOrderPlacedAnswer(COrderSocket& link, CAdvMarkupMSXML& answer, bool bSucceeded)
+{
+    ToPane(&CTrustPaneObserver::OnOrderAnswer, link.GetSlot(), answer);
+    answer.FindRoot();
+    const std::string serial = answer.GetChildText("SeriNo");
+    if (CTrustAccount* account = link.GetAccount())
+        account->OnOrderPlaced(bSucceeded, serial, bSucceeded ? answer.GetChildText("Htxh") : "",
+                               bSucceeded ? answer.GetChildText("XW") : "");
 }
 
 void ShowPasswordChange(const CAdvMarkupMSXML& answer, bool bSucceeded)
@@ -113,9 +126,19 @@ void COrderSocket::DispatchAnswer(short nFunction, CAdvMarkupMSXML& answer, bool
         {kFunctionFundFlow, false,
          [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToAccount(l, &CTrustAccount::OnFundFlow, a); }},
         {kFunctionVarieties, true, [](COrderSocket&, CAdvMarkupMSXML& a, bool) { OnVarietiesAnswer(a); }},
-        {kFunctionOrders, false, [](COrderSocket& l, CAdvMarkupMSXML&, bool) { l.QueryHistory(Today(), Today()); }},
-        {kFunctionPlaceOrder, false,
-         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToPane(&CTrustPaneObserver::OnOrderAnswer, l.GetSlot(), a); }},
+        {kFunctionHistory, false,
+         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToAccount(l, &CTrustAccount::OnFills, a); }},
+        {kFunctionStoredHistory, false,
+         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToAccount(l, &CTrustAccount::OnFills, a); }},
+        {kFunctionOrders, false, [](COrderSocket& l, CAdvMarkupMSXML& a, bool) {
+             ToAccount(l, &CTrustAccount::OnOrders, a);
+             l.QueryHistory(Today(), Today());
+         }},
+        {kFunctionOrderStatus, true,
+         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToAccount(l, &CTrustAccount::OnOrderState, a); }},
+        {kFunctionPlaceOrder, false, [](COrderSocket& l, CAdvMarkupMSXML& a, bool ok) { OnOrderPlacedAnswer(l, a, ok); }},
+        {kFunctionCancelOrder, false,
+         [](COrderSocket& l, CAdvMarkupMSXML& a, bool) { ToAccount(l, &CTrustAccount::OnCancelAnswer, a); }},
         {kFunctionTradePassword, false, [](COrderSocket&, CAdvMarkupMSXML& a, bool ok) { ShowPasswordChange(a, ok); }},
         {kFunctionFundsPassword, false, [](COrderSocket&, CAdvMarkupMSXML& a, bool ok) { ShowPasswordChange(a, ok); }},
         {kFunctionSysDate, true,
@@ -131,12 +154,18 @@ void COrderSocket::DispatchAnswer(short nFunction, CAdvMarkupMSXML& answer, bool
              ToPane(&CTrustPaneObserver::SetStatement, a);
              l.ConfirmStatement();
          }},
-        {kFunctionOrderPush, false, [](COrderSocket& l, CAdvMarkupMSXML&, bool) { l.QueryFunds(); }},
+        {kFunctionOrderPush, false, [](COrderSocket& l, CAdvMarkupMSXML& a, bool) {
+             ToAccount(l, &CTrustAccount::OnOrderPush, a);
+             l.QueryFunds();
+         }},
         {kFunctionCancelPush, false, [](COrderSocket& l, CAdvMarkupMSXML& a, bool) {
+             ToAccount(l, &CTrustAccount::OnOrderPush, a);
+             a.FindRoot();
              ToPane(&CTrustPaneObserver::OnCancelPush, l.GetSlot(), a);
              l.QueryFunds();
          }},
-        {kFunctionFillPush, false, [](COrderSocket& l, CAdvMarkupMSXML&, bool) {
+        {kFunctionFillPush, false, [](COrderSocket& l, CAdvMarkupMSXML& a, bool) {
+             ToAccount(l, &CTrustAccount::OnFillPush, a);
              ToPane(&CTrustPaneObserver::OnFillRefresh, l.GetSlot());
              l.QueryFunds();
          }},

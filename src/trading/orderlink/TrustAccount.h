@@ -68,6 +68,30 @@ public:
     // login texts and the order pane is asked to log in again.
     void OnSessionKey(int nSlot);
 
+    // The day's orders and their answers and pushes (TrustAccountOrders.cpp).
+    void OnOrders(CAdvMarkupMSXML& answer);
+    void OnOrderState(CAdvMarkupMSXML& answer);
+    // A mismatched serial empties the pending list and asks for the day's orders again.
+    void OnOrderPlaced(bool bSuccess, const std::string& serial, const std::string& htxh, const std::string& xw);
+    void OnCancelAnswer(CAdvMarkupMSXML& answer);
+    void OnOrderPush(CAdvMarkupMSXML& answer);
+    // A fill number already held only refreshes that fill's texts: its lots were counted.
+    void OnFillPush(CAdvMarkupMSXML& answer);
+    // The link went down: orders still waiting for their answer are reported as of unknown
+    // outcome on the message bar and forgotten, never sent again.
+    void OnLinkLost();
+
+    // Fills of the day and of the past (TrustAccountHistory.cpp).
+    void OnFills(CAdvMarkupMSXML& answer);
+    // One background step: asks for the oldest month of the last year not yet fetched.
+    void FetchHistoryMonth();
+    bool IsHistoryFetched(const std::string& first, const std::string& last) const;
+    bool LoadHistoryFills(const std::string& first, const std::string& last, const std::string& quoteLabel);
+    void FilterHistoryFills(const std::string& label, bool bMerged);
+    // List kind 0 hisFills, 1 hisFillsByDay, -1 hisFillsShown.
+    int GetHistoryFillCount(int nKind) const;
+    const CCjInfo* GetHistoryFill(int nIndex, int nKind) const;
+
     std::vector<std::unique_ptr<CCjInfo>> hisFills;       // arrival order
     std::vector<std::unique_ptr<CCjInfo>> hisFillsByDay;  // merged per day and order
     std::vector<CCjInfo*> hisFillsShown;                  // of hisFills, one contract's
@@ -102,6 +126,11 @@ public:
     std::vector<tagAUTOTRADE_LOG> alertLogs;
 
 private:
+    CWtInfo* FindOrderRecord(const std::string& htxh) const;
+    // Working for "a" and "p", done otherwise.
+    void FileByState(CWtInfo& order);
+    void OnFillsToday(CAdvMarkupMSXML& answer);
+    void OnFillsHistory(CAdvMarkupMSXML& answer, const std::string& from, const std::string& to);
     // Files or updates the item's position; true when it had none before.
     void ReadPositionItem(const CAdvMarkupMSXML& item);
     // Sides not in the answer lose their lots; positions with neither side go (recorded).

@@ -11,6 +11,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/WholeFile.h"
+#include "platform/base/Clock.h"
 #include "platform/base/PathMap.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/TCManager.h"
@@ -46,7 +47,7 @@ std::string DataFolder()
 
 }  // namespace
 
-CTrustData::CTrustData()
+CTrustData::CTrustData() : m_months(LastYearMonths(static_cast<std::time_t>(Time32Now())))
 {
     for (int slot = 0; slot < kAccountCount; ++slot)
         m_accounts[static_cast<std::size_t>(slot)] = std::make_unique<CTrustAccount>(slot);
@@ -69,6 +70,12 @@ CTrustAccount* CTrustData::GetAccount(int nSlot) const
     if (nSlot < 0 || nSlot >= kAccountCount)
         return nullptr;
     return m_accounts[static_cast<std::size_t>(nSlot)].get();
+}
+
+void CTrustData::NotifyFill(int nSlot, const std::string& htxh) const
+{
+    if (m_fillListener)
+        m_fillListener(nSlot, htxh);
 }
 
 void CTrustData::SetObservers(CTrustPaneObserver* pPane, CTrustLoginObserver* pLogin, CTrustHisObserver* pHis)

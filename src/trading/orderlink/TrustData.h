@@ -7,12 +7,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "trading/orderlink/MonthSet.h"
 #include "trading/orderlink/TrustAccount.h"
 #include "trading/orderlink/VarietyInfo.h"
 
@@ -20,6 +22,7 @@ class CAdvMarkupMSXML;
 class CTrustHisObserver;
 class CTrustLoginObserver;
 class CTrustPaneObserver;
+class CWtcjObserver;
 
 class CTrustData {
 public:
@@ -74,6 +77,14 @@ public:
     CTrustPaneObserver* GetPane() const { return m_pPane; }
     CTrustLoginObserver* GetLoginDialog() const { return m_pLogin; }
     CTrustHisObserver* GetHistoryDialog() const { return m_pHis; }
+    void SetOrdersPane(CWtcjObserver* pOrders) { m_pOrders = pOrders; }
+    CWtcjObserver* GetOrdersPane() const { return m_pOrders; }
+    // The conditional-order engine hears of each new fill: the slot and the order number.
+    using FillListener = std::function<void(int nSlot, const std::string& htxh)>;
+    void SetFillListener(FillListener listener) { m_fillListener = std::move(listener); }
+    void NotifyFill(int nSlot, const std::string& htxh) const;
+    // The last year's months, fixed at start-up: what the background catch-up fetches.
+    const MonthSet& GetMonthSet() const { return m_months; }
     // Set for the run until a successful login asks for the contract list.
     bool m_bVarietiesNeverAsked = true;
     int m_nCurAccount = 0;  // the slot the order pane shows
@@ -87,4 +98,7 @@ private:
     CTrustPaneObserver* m_pPane = nullptr;
     CTrustLoginObserver* m_pLogin = nullptr;
     CTrustHisObserver* m_pHis = nullptr;
+    CWtcjObserver* m_pOrders = nullptr;
+    FillListener m_fillListener;
+    MonthSet m_months;
 };

@@ -12,4 +12,6 @@ public:
     virtual void ShowFundFlow() = 0;
     // WM_TRUST_SYSMSG: the dialog shows the text in a message box.
     virtual void PostSysMsg(const std::string& text) = 0;
+    // A history answer for that range has arrived; the dialog shows it when it asked for it.
+    virtual void ShowHistoryFills(const std::string& from, const std::string& to) = 0;
 };

@@ -25,6 +25,8 @@ public:
     virtual void OnMaxCloseAnswer(int nSlot, CAdvMarkupMSXML& answer) = 0;
     virtual void OnCancelPush(int nSlot, CAdvMarkupMSXML& answer) = 0;
     virtual void OnFillRefresh(int nSlot) = 0;
+    // A new fill of the order: stop commands waiting for it get its lots.
+    virtual void OnFillNotify(int nSlot, const std::string& lots, const std::string& htxh) = 0;
     virtual void SetStatement(CAdvMarkupMSXML& answer) = 0;
     // The contract list changed.
     virtual void OnTrustLots() = 0;

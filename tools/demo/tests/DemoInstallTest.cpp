@@ -234,6 +234,20 @@ TEST_F(DemoInstallTest, HistoryRecallHasTwoRecordedDaysOfEveryMarket)
     }
 }
 
+TEST_F(DemoInstallTest, ADriverLargerThanASettingsFileIsCopiedWhole)
+{
+    // A debug or sanitizer build of the driver passes the 64 MB a settings file may have.
+    std::string driver((65u << 20), 'd');
+    driver += "end";
+    PutDriver(driver);
+    std::string error;
+    bool before = true;
+    ASSERT_TRUE(Make(error, before)) << error;
+    std::string copied;
+    ASSERT_TRUE(ReadWholeFile(Path("demo/System/ZVSTKDRV.EXE"), copied, driver.size()));
+    EXPECT_TRUE(copied == driver) << copied.size() << " bytes copied of " << driver.size();
+}
+
 TEST_F(DemoInstallTest, AMissingDriverIsAClearError)
 {
     std::string error;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "PackedValue.h"
 #include "SimCalendar.h"
 #include "SimOptionFeed.h"
 #include "SimSecurities.h"
@@ -191,16 +192,16 @@ TEST_F(SimOptionsTest, TheWireRecordsCarryTheContractsAndTheirQuotes)
         EXPECT_EQ(ReadCp950Field(info.szMarket), "OP");
         EXPECT_EQ(ReadCp950Field(info.szCode), contracts[i].strCode);
         EXPECT_EQ(ReadCp950Field(info.szName), contracts[i].strName);
-        EXPECT_EQ(info.nPrevClose, m_options.PrevClose(contracts[i], kDate));
-        EXPECT_EQ(info.nPrevOpenInt, m_options.OpenInterest(contracts[i], CSimCalendar::PreviousTradingDay(kDate)));
+        EXPECT_EQ(Val(info.nPrevClose), m_options.PrevClose(contracts[i], kDate));
+        EXPECT_EQ(Val(info.nPrevOpenInt), m_options.OpenInterest(contracts[i], CSimCalendar::PreviousTradingDay(kDate)));
         EXPECT_EQ(ReadCp950Field(report.szCode), contracts[i].strCode);
         const tagSIM_QUOTE quote =
             m_options.QuoteAt(contracts[i], kDate, second, m_market.QuoteAt(Future(), kDate, second));
-        EXPECT_EQ(report.nLast, quote.nLast);
-        EXPECT_EQ(report.nVolume, quote.nVolume);
-        EXPECT_EQ(report.nOpenInterest, quote.nOpenInterest);
-        EXPECT_EQ(report.nReference, info.nPrevClose);
-        EXPECT_GT(report.asks[0].nPrice, report.bids[0].nPrice);
+        EXPECT_EQ(Val(report.nLast), quote.nLast);
+        EXPECT_EQ(Val(report.nVolume), quote.nVolume);
+        EXPECT_EQ(Val(report.nOpenInterest), quote.nOpenInterest);
+        EXPECT_EQ(Val(report.nReference), Val(info.nPrevClose));
+        EXPECT_GT(Val(report.asks[0].nPrice), Val(report.bids[0].nPrice));
         EXPECT_LE(report.asks[0].nPrice - report.bids[0].nPrice, CSimOptions::Tick(report.nLast) * 2);
     }
 }

@@ -9,6 +9,7 @@
 #include "alerts/ui/RadarListDlg.h"
 #include "alerts/ui/RadarOptionDlg.h"
 #include "alerts/ui/RadarWindows.h"
+#include "alerts/ui/StarRadarDlg.h"
 #include "alerts/ui/RadarDlg.h"
 #include "app/WindowRegistry.h"
 #include "foundation/StartupSteps.h"
@@ -49,6 +50,7 @@ protected:
         case ID_RADAR_MARKET: return GetRadarHitWindow(0);
         case ID_RADAR_WATCH: return GetRadarHitWindow(1);
         case ID_RADAR_TRACKING: return CRadarListDlg::GetInstance();
+        case ID_STAR_RADAR: return &CStarRadarDlg::Instance(nullptr);
         default: return &CRadarAnaDlg::Instance(nullptr);
         }
     }
@@ -71,7 +73,8 @@ TEST_F(RadarWindowsTest, TheFramesRadarCommandsOpenTheirWindowsOnceTheHitWindows
     const tagCASE cases[] = {{ID_RADAR_MARKET, "異動雷達 (0/0)"},
                              {ID_RADAR_WATCH, "火眼監盤 (0/0)"},
                              {ID_RADAR_TRACKING, "強弱跟蹤"},
-                             {ID_RADAR_ANALYSIS, "異動分析"}};
+                             {ID_RADAR_ANALYSIS, "異動分析"},
+                             {ID_STAR_RADAR, "太陽風暴 (2024/03/15)"}};
     for (const tagCASE& c : cases) {
         Run(c.id, m_frame);
         EXPECT_EQ(Shown(WindowOf(c.id)), c.caption) << c.id;

@@ -45,9 +45,11 @@ inline std::string KtpBytes(const tagKTP& k)
     if (k.nCount <= 0)
         return bytes;
     PutLe(bytes, k.nKind);
+    // Half a million bars a day apart would pass 2038: the bars of a long file are a minute apart.
+    const time32_t step = k.nBars > 10000 ? 60 : 86400;
     for (int i = 0; i < k.nBars; ++i) {
         tagHISDATA bar{};
-        bar.time = Day(i);
+        bar.time = kDay0 + i * step;
         bar.fOpen = 10.0f + static_cast<float>(i);
         bar.fHigh = bar.fOpen + 2;
         bar.fLow = bar.fOpen - 1;

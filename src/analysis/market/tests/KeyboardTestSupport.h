@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
@@ -20,7 +21,6 @@
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "analysis/market/KeyboardCandidates.h"
 #include "analysis/market/KeyboardItemPool.h"
-#include "analysis/market/KeyboardWizard.h"
 #include "app/GlobalSettings.h"
 #include "app/Layout.h"
 #include "app/LayoutlArray.h"

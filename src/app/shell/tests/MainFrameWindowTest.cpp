@@ -18,6 +18,7 @@
 #include "app/shell/SharedImageLists.h"
 #include "app/shell/WorkspaceOptions.h"
 #include "foundation/BCGPRegImpl.h"
+#include "options/dialogs/CalcOptionDlg.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/sys/RegistryStore.h"
@@ -353,4 +354,18 @@ TEST_F(MainFrameWindowTest, TheSystemOptionsCommandOpensTheOptionSheetAndItsOkKe
     }
     SetOptionValue(EOption::AskBeforeExit, asked);
     ApplySystemOptions();
+}
+
+// A window a command keeps for the run goes with the frame that opened it, also when a second
+// frame of the same process ends (the registry lives for the process, frames do not).
+TEST_F(MainFrameWindowTest, EachFramesEndDeletesTheWindowsItsCommandsKept)
+{
+    constexpr UINT kOptionCalculator = 33311;
+    for (int frame = 1; frame <= 2; ++frame) {
+        SCOPED_TRACE(frame);
+        MakeFrame().SendMessage(WM_COMMAND, kOptionCalculator, 0);
+        ASSERT_NE(CCalcOptionDlg::GetInstance(), nullptr);
+        DestroyFrame();
+        EXPECT_EQ(CCalcOptionDlg::GetInstance(), nullptr);
+    }
 }

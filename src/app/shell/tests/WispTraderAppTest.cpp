@@ -13,17 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/dialogs/StkViewBase.h"
 #include "FrameTestSupport.h"
 #include "alerts/FncTrade.h"
+#include "analysis/market/dialogs/BlockAnaManage.h"
 #include "app/AppContext.h"
 #include "app/CloseSteps.h"
+#include "analysis/market/dialogs/KeyboardDlg.h"
 #include "analysis/stats/PatternTree.h"
 #include "app/AppPaths.h"
 #include "app/FncDataLink.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
+#include "app/WindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStartup.h"
@@ -34,8 +38,11 @@
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/MyStatusBar.h"
 #include "app/shell/TipDlg.h"
+#include "app/MsgBar.h"
 #include "app/shell/WispTraderApp.h"
+#include "trading/orderlink/TrustData.h"
 #include "app/tests/TempFolder.h"
+#include "chartview/StkChartView.h"
 #include "drawing/StkDrawObjects.h"
 #include "screening/explore/ExplorationDlg.h"
 #include "formulas/EncryptXOR.h"
@@ -75,6 +82,7 @@
 #include "platform/ui/tests/KeyHeld.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
+#include "res/KeyboardDlgRes.h"
 #include "res/OptionBoardRes.h"
 #include "res/OptionCalcRes.h"
 #include "res/ScreeningDialogRes.h"
@@ -453,6 +461,59 @@ TEST_F(WispTraderAppTest, CtrlQOpensTheOptionsBoardOnTheDemoChainWhichFollowsThe
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 
+// Typing into a chart of the running program: the installed wizard opens on the code typed,
+// and Enter makes its first row the chart's security; "5DAY" with no row is a five-day period.
+TEST_F(WispTraderAppTest, A2330TypedIntoADemoChartOpensTheWizardAndEnterShowsIt)
+{
+    MakeDemo();
+    std::vector<std::string> opened;  // each wizard's text as it opened
+    std::string more;                 // typed on in the wizard's edit box
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+        auto* wizard = dynamic_cast<CKeyboardDlg*>(&dialog);
+        if (!wizard) return;
+        std::string typed;
+        wizard->GetDlgItemText(IDC_KBD_EDIT, typed);
+        opened.push_back(typed);
+        if (!more.empty()) wizard->SetDlgItemText(IDC_KBD_EDIT, (typed + more).c_str());
+        MSG enter{wizard->GetDlgItem(IDC_KBD_EDIT)->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+        wizard->PreTranslateMessage(&enter);
+    });
+    ASSERT_TRUE(Start({"/noreceive"}));
+    StkHandle other;
+    for (const char* code : {"2317", "2330"}) {
+        const StkHandle stk = m_app->GetMainFrame()->GetCore().GetStore().FindStkById(std::string("TW") + code);
+        ASSERT_NE(stk, nullptr) << code;
+        if (!other) other = stk;
+    }
+    // The start's own windows come first.
+    const ULONGLONG settled = GetTickCount64() + 2000;
+    PumpUntil([settled] { return GetTickCount64() > settled; });
+    tagCHART_REQUEST request;
+    request.pStk = other;
+    request.nNewWindow = 1;
+    auto* frame = dynamic_cast<CFrameWnd*>(CWindowOpeners::Get()->OpenChartWindow(request));
+    ASSERT_NE(frame, nullptr);
+    const HWND chart = frame->GetActiveView() ? frame->GetActiveView()->GetSafeHwnd() : nullptr;
+    const auto shows = [chart] {
+        auto* view = dynamic_cast<CStkChartView*>(CWnd::FromHandle(chart));
+        return view && view->GetViewStk() ? view->GetViewStk()->GetCode() : std::string();
+    };
+    ASSERT_EQ(shows(), "2317");
+    for (const char ch : std::string("2330")) ::PostMessage(chart, WM_CHAR, static_cast<BYTE>(ch), 0x00030001);
+    EXPECT_TRUE(PumpUntil([&] { return shows() == "2330"; }));
+    // "5DAY", which no row stands for, is the five-day period.
+    more = "DAY";
+    ::PostMessage(chart, WM_CHAR, '5', 0x00030001);
+    const auto period = [chart] {
+        auto* view = dynamic_cast<CStkChartView*>(CWnd::FromHandle(chart));
+        return view ? view->GetPeriod() : -1;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return period() == PERIOD_MULTI_DAY; }, 5000)) << period();
+    EXPECT_EQ(opened, (std::vector<std::string>{"2330", "5"}));
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+}
+
 // The price pane over the running program's chain: a row per strike of the month shown, the
 // traded contracts' prices, every contract's theoretical price, the underlying in its fields.
 TEST_F(WispTraderAppTest, ThePricePaneShowsTheDemoChain)
@@ -592,7 +653,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
                                          "formulas: library", "market store: auto-block conditions", "market store",
-                                         "application: store links", "user stores: patterns",
+                                         "application: store links", "user stores: patterns", "lunar calendar: day table",
                                          "user stores: conditions", "tests: screening",
                                         "user stores: fees", "user stores: alerts",
                                          "user stores: drawings", "user stores: radar hits",
@@ -603,21 +664,56 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "market store: ex-rights and finance", "conditional orders", "order links",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
+                                        "keyboard wizard: window", "block analysis: columns and tables",
                                         "window layouts", "application: update files", "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
     ASSERT_NE(CProgramObject<CTCManager>::Get(), nullptr);
     EXPECT_NE(CProgramObject<CTradeTestDB>::Get(), nullptr);
+    EXPECT_NE(CProgramObject<CBlockAnaManage>::Get(), nullptr);
     EXPECT_TRUE(Exists(Path("DATA/tc.db")));
     EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
     EXPECT_EQ(CProgramObject<CTCManager>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CBlockAnaManage>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CTradeTestDB>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CTradeCommandTable>::Get(), nullptr);
     EXPECT_EQ(joiners.m_log, (std::vector<std::string>{"start tests: screening", "start tests: account book",
                                                        "start tests: news", "close tests: news",
                                                        "close tests: account book", "exit tests: news",
                                                        "exit tests: account book", "exit tests: screening"}));
+}
+
+// The frame's error and warning bar is there, out of sight, until a refused order's line
+// reaches it from the order link's account; then it shows the line.
+TEST_F(WispTraderAppTest, ARefusedOrderReachesTheFramesErrorAndWarningBar)
+{
+    MakeBare();
+    ASSERT_TRUE(Start({"/noreceive"}));
+    CMsgBarPane& pane = m_app->GetMainFrame()->GetMsgBar();
+    ASSERT_TRUE(::IsWindow(pane.GetSafeHwnd()));
+    std::string caption;
+    pane.GetWindowText(caption);
+    EXPECT_EQ(caption, "錯誤和警告");
+    EXPECT_FALSE(pane.IsWindowVisible());
+    EXPECT_EQ(CProgramObject<CMsgBar>::Get(), &pane.GetBar());
+    CTrustAccount* account = CProgramObject<CTrustData>::Get()->GetAccount(0);
+    CWtInfo pending;
+    pending.serial = 3;
+    pending.Label = "IF1109";
+    pending.BSName = "買入";
+    pending.OpenCloseName = "開倉";
+    pending.Wtsl = "1";
+    pending.Wtjg = "8000";
+    account->AddPendingOrder(pending);
+    account->OnOrderPlaced(false, "3", "", "");
+    ASSERT_EQ(pane.GetList().GetCount(), 1);
+    std::string line;
+    pane.GetList().GetText(0, line);
+    EXPECT_EQ(line, "label=IF1109,bs=買入,kp=開倉,wtsl=1,wtjg=8000");
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_EQ(CProgramObject<CMsgBar>::Get(), nullptr);
 }
 
 TEST_F(WispTraderAppTest, ALeftoverMarkerReachesTheFirstHelloOnceAndTheOrderlyExitRemovesIt)

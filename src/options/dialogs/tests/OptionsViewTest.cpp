@@ -9,9 +9,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkDoc.h"
-#include "analysis/market/KeyboardWizard.h"
 #include "app/AppPaths.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
@@ -316,7 +316,7 @@ TEST_F(OptionsViewTest, ADamagedColumnFileIsSetAsideAndTheDefaultsAreUsed)
 TEST_F(OptionsViewTest, DigitsAndLettersOpenTheKeyboardWizardForLayouts)
 {
     std::vector<std::pair<UINT, int>> asked;
-    const KeyboardWizardFn before = SetKeyboardWizard([&](CWnd&, UINT nChar, UINT, UINT, int kinds, tagKBD_WIZARD_CHOICE& choice) {
+    const KeyboardWizardFn before = SetKeyboardWizard([&](CWnd&, UINT nChar, UINT, UINT, int kinds, BOOL, tagKBD_WIZARD_CHOICE& choice) {
         asked.emplace_back(nChar, kinds);
         choice.nKind = KBD_STK;
         choice.stk = calls[16800];

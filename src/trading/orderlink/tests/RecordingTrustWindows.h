@@ -71,6 +71,10 @@ public:
     void OnMaxCloseAnswer(int nSlot, CAdvMarkupMSXML& answer) override { Record("maxclose", nSlot, answer); }
     void OnCancelPush(int nSlot, CAdvMarkupMSXML& answer) override { Record("cancelpush", nSlot, answer); }
     void OnFillRefresh(int nSlot) override { calls.push_back("fillrefresh " + std::to_string(nSlot)); }
+    void OnFillNotify(int nSlot, const std::string& lots, const std::string& htxh) override
+    {
+        calls.push_back("fillnotify " + std::to_string(nSlot) + " " + lots + " " + htxh);
+    }
     void SetStatement(CAdvMarkupMSXML&) override { calls.push_back("setstatement"); }
     void OnTrustLots() override { calls.push_back("lots"); }
     void FillTradeCodes() override { calls.push_back("tradecodes"); }
@@ -85,6 +89,10 @@ public:
     void ShowLoginDialog() override { calls.push_back("logindialog"); }
     void ShowFundFlow() override { calls.push_back("fundflow"); }
     void PostSysMsg(const std::string& text) override { calls.push_back("sysmsg " + text); }
+    void ShowHistoryFills(const std::string& from, const std::string& to) override
+    {
+        calls.push_back("historyfills " + from + " " + to);
+    }
 
 private:
     // Handlers get the answer at its root.

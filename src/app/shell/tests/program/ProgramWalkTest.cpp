@@ -40,13 +40,16 @@
 #include "formulas/FormulaKind.h"
 #include "Wfl/FormulaMailer.h"
 #include "formulas/FormulaTree.h"
+#include "news/MobileSMS.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/SyncApi.h"
+#include "platform/sys/tests/support/LoopbackHttpServer.h"
 #include "platform/sys/tests/support/LoopbackSmtpServer.h"
+#include "platform/sys/tests/support/TestCertificateAuthority.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageBoxDlg.h"
@@ -62,10 +65,12 @@
 #include "res/FrameRes.h"
 #include "res/OptionSheetRes.h"
 #include "res/QuoteListRes.h"
+#include "res/SettingsDialogRes.h"
 #include "settings/ColorEntries.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/MailSettings.h"
 #include "settings/OptionSlots.h"
+#include "settings/SetRemoteAlertDlg.h"
 #include "settings/SystemOptions.h"
 #include "widgets/TimeOutDlg.h"
 
@@ -461,6 +466,43 @@ TEST_F(ProgramWalk, TheTestMailAndAFormulaMailReachTheMailServer)
     GetFormulaMailer()->SendFormulaMail("signal", "body", nullptr, nullptr, Time32Now(), 8);
     EXPECT_TRUE(server.WaitForMails(2));
     EXPECT_EQ(CloseAsUser(), 0);
+}
+
+// 手機短信遠程報警's "測試" goes out through the sender the program installs: the gateway gets
+// the dialog's number and the test text, and its answer comes back in a box.
+TEST_F(ProgramWalk, TheTextMessageDialogsTestReachesTheGateway)
+{
+    CTestCertificateAuthority ca;
+    const CTestCertificateAuthority::tagISSUED issued = ca.Issue({"127.0.0.1"});
+    CLoopbackHttpServer gateway(issued.strCertFile, issued.strKeyFile);
+    gateway.Answer("/send.php", {200, "", "OK"});
+    CMobileSMS::SetCaFile(ca.CaFile());
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    g_Options.Sms.strGateway = "127.0.0.1:" + std::to_string(gateway.Port());
+    bool enabled = false;
+    bool answered = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (auto* box = dynamic_cast<CMessageBoxDlg*>(&dialog)) {
+            answered = true;
+            box->EndDialog(IDOK);
+            return;
+        }
+        if (!dynamic_cast<CSetRemoteAlertDlg*>(&dialog)) return;
+        enabled = dialog.GetDlgItem(IDC_SMS_TEST)->IsWindowEnabled() != FALSE;
+        dialog.GetDlgItem(IDC_SMS_ALERT_TO)->SetWindowText("0933444555");
+        dialog.GetDlgItem(IDC_SMS_TEST)->SendMessage(BM_CLICK);
+        PumpUntil([&] { return answered; });
+        dialog.EndDialog(IDCANCEL);
+    });
+    Frame().SendMessage(WM_COMMAND, 33022, 0);
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(answered);
+    ASSERT_EQ(gateway.Targets().size(), 1u);
+    EXPECT_NE(gateway.Targets()[0].find("&mobile=0933444555&message=%BB%F9"), std::string::npos) << gateway.Targets()[0];
+    EXPECT_EQ(CloseAsUser(), 0);
+    CMobileSMS::SetCaFile({});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "BaseObject/StkArray.h"
 #include "platform/base/WinTypes.h"
+#include "platform/sys/WinMessages.h"
 
 class CFormula;
 class CStkBlock;
@@ -29,6 +30,10 @@ enum : int {
     KBD_LAYOUT = 0x800,        // a saved window layout the wizard posts itself: nCode its command
 };
 
+// To the main window before the wizard posts its "next index" command: the index-market
+// position (wParam) that command starts from.
+constexpr UINT WM_KBD_INDEX_POSITION = WM_USER + 241;
+
 // What the wizard chose for a character; nKind 0 while the user types on.
 struct tagKBD_WIZARD_CHOICE {
     int nKind = 0;
@@ -36,15 +41,18 @@ struct tagKBD_WIZARD_CHOICE {
     CStkBlock* pBlock = nullptr;
     int nCode = 0;
     CFormula* pFormula = nullptr;
+    // Confirmed from a window that accepts quote-analysis blocks (the quote list): the
+    // securities the wizard listed, whatever was chosen.
+    StkArray listed;
 };
 
 // The wizard: true when it took the character (typed into wnd, with the repeat count and key
-// flags of its WM_CHAR), choosing only among the accepted kinds.
+// flags of its WM_CHAR), choosing only among the accepted kinds; bDigits: a digit may start it.
 using KeyboardWizardFn = std::function<bool(CWnd& wnd, UINT nChar, UINT nRepCnt, UINT nFlags, int nAcceptedKinds,
-                                            tagKBD_WIZARD_CHOICE& choice)>;
+                                            BOOL bDigits, tagKBD_WIZARD_CHOICE& choice)>;
 
 // Installs the wizard (empty: none); returns the previous one.
 KeyboardWizardFn SetKeyboardWizard(KeyboardWizardFn wizard);
 // FALSE when no wizard is installed or it left the character to the window.
-BOOL KeyboardWizardOnChar(CWnd& wnd, UINT nChar, UINT nRepCnt, UINT nFlags, int nAcceptedKinds,
+BOOL KeyboardWizardOnChar(CWnd& wnd, UINT nChar, UINT nRepCnt, UINT nFlags, int nAcceptedKinds, BOOL bDigits,
                           tagKBD_WIZARD_CHOICE& choice);

@@ -1,4 +1,4 @@
-#include "analysis/market/KeyboardWizard.h"
+#include "BaseObject/KeyboardWizard.h"
 
 #include <utility>
 
@@ -17,10 +17,10 @@ KeyboardWizardFn SetKeyboardWizard(KeyboardWizardFn wizard)
     return std::exchange(Installed(), std::move(wizard));
 }
 
-BOOL KeyboardWizardOnChar(CWnd& wnd, UINT nChar, UINT nRepCnt, UINT nFlags, int nAcceptedKinds,
+BOOL KeyboardWizardOnChar(CWnd& wnd, UINT nChar, UINT nRepCnt, UINT nFlags, int nAcceptedKinds, BOOL bDigits,
                           tagKBD_WIZARD_CHOICE& choice)
 {
     choice = tagKBD_WIZARD_CHOICE{};
     const KeyboardWizardFn& wizard = Installed();
-    return wizard && wizard(wnd, nChar, nRepCnt, nFlags, nAcceptedKinds, choice) ? TRUE : FALSE;
+    return wizard && wizard(wnd, nChar, nRepCnt, nFlags, nAcceptedKinds, bDigits, choice) ? TRUE : FALSE;
 }

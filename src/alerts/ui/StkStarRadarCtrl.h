@@ -1,0 +1,17 @@
+// CStkStarRadarCtrl: the scatter radar's measures: a quote field of each plotted security (its
+// recalled day's quote while history recall is shown), filtered as the chart wants them, and the
+// data range of the axis. User-interface thread only.
+#pragma once
+
+#include "alerts/ui/StarRadarCtrl.h"
+
+class CStk;
+struct tagSTK_REPORT;
+
+class CStkStarRadarCtrl : public CStarRadarCtrl {
+public:
+    void ComputeAxis(int axis) override;
+
+    // The measure's value of the security, kNoValue where it has none.
+    static float MeasureValue(int measure, CStk& stk, const tagSTK_REPORT& quote);
+};

@@ -1,0 +1,45 @@
+// The rows of the block analysis: one per chosen block and one per security of those blocks,
+// each with a value for every column (the missing-value marker where there is none).
+#pragma once
+
+#include <array>
+#include <cfloat>
+
+#include "BaseObject/StkArray.h"
+
+class CStkBlock;
+
+constexpr int kBlockAnaMaxColumns = 30;
+// A value that was not computed: the smallest normal float, compared exactly.
+constexpr float kBlockAnaNoValue = FLT_MIN;
+constexpr int kBlockAnaBins = 100;
+
+using BlockAnaValues = std::array<float, kBlockAnaMaxColumns>;
+
+inline BlockAnaValues NoBlockAnaValues()
+{
+    BlockAnaValues values;
+    values.fill(kBlockAnaNoValue);
+    return values;
+}
+
+struct tagBLKANA_STKBLK_ITEM {
+    CStkBlock* pBlock = nullptr;  // the store's, not owned
+    BlockAnaValues fValues = NoBlockAnaValues();
+};
+
+struct tagBLKANA_STK_ITEM {
+    StkHandle spStk;
+    BlockAnaValues fValues = NoBlockAnaValues();
+};
+
+// The histograms of one column: over every security and over the current block's.
+struct tagBLKANA_DISTRIBUTION {
+    std::array<int, kBlockAnaBins> nAll{};
+    std::array<int, kBlockAnaBins> nBlock{};
+    float fMax = kBlockAnaNoValue;
+    float fMin = kBlockAnaNoValue;
+    float fStep = 0;
+    int nAllPeak = 1;
+    int nBlockPeak = 1;
+};
