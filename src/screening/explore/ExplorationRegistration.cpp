@@ -12,6 +12,6 @@ constexpr UINT ID_EXPLORATION = 32793;  // "條件選股"
 
 extern "C" const bool lanwisp_exploration_registration = [] {
     CWindowRegistry::RegisterCommand(ID_EXPLORATION, {[](CWnd& frame) { CExplorationDlg::Open(&frame); }, {},
-                                                      [] { CExplorationDlg::ReleaseInstance(); }});
+                                                      [] { CExplorationDlg::ReleaseInstance(); }, {}});
     return true;
 }();

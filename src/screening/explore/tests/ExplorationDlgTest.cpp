@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "BaseObject/Stk.h"
@@ -38,6 +39,20 @@
 namespace {
 
 constexpr int kStocks = 30;
+
+// The fake provider, made safe for the worker's threads.
+class CSharedProvider : public wfltest::CFakeDataProvider {
+public:
+    std::unique_ptr<CStkHisData> GetPeriodData(const std::shared_ptr<CStk>& stk, int period, int splitFlags,
+                                               time32_t endTime, int count) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return CFakeDataProvider::GetPeriodData(stk, period, splitFlags, endTime, count);
+    }
+
+private:
+    std::mutex m_mutex;
+};
 
 class ExplorationDlgTest : public ::testing::Test {
 protected:
@@ -105,14 +120,20 @@ protected:
         return *m_dlg;
     }
     void Click(int id) { m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-    // Waits for the worker to let the runner go (a stopped one ends by itself), then delivers
-    // what it posted.
+    // While a run is under way (its label says so): waits for its end to be handled and for the
+    // worker to let the runner go (a stopped one ends by itself).
     void WaitIdle()
     {
-        for (int i = 0; i < 2000 && !m_runner.TryAcquire(); ++i) {
+        const auto inFlight = [this] {
+            const std::string& text = m_dlg->GetProgressText();
+            return text.rfind("開始選股", 0) == 0 || text.rfind("正在選股", 0) == 0;
+        };
+        for (int i = 0; i < 2000 && m_dlg && inFlight(); ++i) {
             PumpUiEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        for (int i = 0; i < 2000 && !m_runner.TryAcquire(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         m_runner.Release();
         for (int i = 0; i < 20; ++i) PumpUiEvents();
     }
@@ -135,7 +156,7 @@ protected:
     CInstalledObject<CGlobalSettings> m_settings;
     CStkData m_store;
     wfltest::CFakeMarkets m_markets;
-    wfltest::CFakeDataProvider m_data;
+    CSharedProvider m_data;
     CFormulaTree m_tree;
     CFormulaTreeLookup m_lookup{&m_tree};
     CFncRunner m_runner{1};
@@ -152,7 +173,8 @@ TEST_F(ExplorationDlgTest, ARunFillsTheResultBlockAndKeepsThePreviousResult)
     Click(IDC_EXPL_START);
     WaitIdle();
     EXPECT_EQ(Codes(Result(0)), (std::vector<std::string>{"1000", "1003", "1006", "1009", "1012", "1015", "1018",
-                                                           "1021", "1024", "1027"}));
+                                                           "1021", "1024", "1027"}))
+        << dlg.GetProgressText();
     EXPECT_EQ(Codes(Result(1)), std::vector<std::string>{"1001"});
     EXPECT_EQ(Result(0).m_strMemo, "(日線)條件選股:HIGHCLOSE");
     EXPECT_EQ(dlg.GetProgressText(), "選股完成! 候選總數:30, 選中:10 比例:33.3%");
