@@ -101,7 +101,6 @@ constexpr tagID_RANGE kLaterOwners[] = {
 // (the frame greys the item until then).
 constexpr tagID_RANGE kLaterHandlers[] = {
     {32789, 32789, "the data manager's custom indices and markets (data management)"},
-    {32793, 32793, "the screening dialog (screening and back-testing)"},
     {32795, 32795, "the trading system optimiser (screening and back-testing)"},
     {32929, 32929, "the alert manager (alerts and radar)"},
     {32987, 32987, "the program trading test (screening and back-testing)"},
