@@ -415,15 +415,15 @@ protected:
         Settle();
         return tap.commands;
     }
-    // Some target on the frame's route handles the command while the child is active (later
-    // owners' commands need not).
+    // Some target on the frame's route handles the command while the child is active, or a
+    // window registered it (the frame runs those last; later owners' commands need not).
     bool Handled(CMDIChildWnd& child, UINT command)
     {
         child.MDIActivate();
         Settle();
         AFX_CMDHANDLERINFO info{};
         return m_app->GetMainFrame()->OnCmdMsg(command, CN_COMMAND, nullptr, &info) != FALSE ||
-               InRanges(kLaterHandlers, command);
+               CWindowRegistry::FindRunnableCommand(command) != nullptr || InRanges(kLaterHandlers, command);
     }
     // The keys of the menus pressed in the child frame's view; the commands without a handler
     // there.
