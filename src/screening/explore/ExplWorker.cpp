@@ -62,10 +62,12 @@ void RunThread(tagRUN_STATE& state, Engine& engine, CFncRunner& runner, const It
     runner.ResetRunState();
 }
 
-// The run over nItems on the work's threads: engines made from the prototype, item for each.
+// The run over nItems on the work's threads: engines made from the prototype, item for each,
+// merge for each engine and then finish, both before the end is announced: the window takes
+// the results on its own thread as soon as it hears of the end.
 template <class Engine>
 int RunThreads(Engine& prototype, const tagEXPL_WORK& work, int nItems, const ItemWork<Engine>& item,
-               const std::function<void(const Engine&)>& merge)
+               const std::function<void(const Engine&)>& merge, const std::function<void()>& finish = {})
 {
     CWorkerGate& gate = *work.spGate;
     if (!work.pRunner || !work.pRunner->TryAcquire()) {
@@ -98,6 +100,8 @@ int RunThreads(Engine& prototype, const tagEXPL_WORK& work, int nItems, const It
         merge(*engine);
         prototype.m_nLastError = std::max(prototype.m_nLastError, engine->m_nLastError);
     }
+    if (finish)
+        finish();
     BatchCalcRunning() = false;
     work.pRunner->Release();
     const int code = gate.IsRunning() ? kWorkDone : kWorkStopped;
@@ -153,11 +157,12 @@ int RunExplWork(CExplFml& engine, const tagEXPL_WORK& work)
             tagSTK_EXPL_VALUE{stk, e.m_nHitTime, e.m_nHitExtra, e.m_nRangeMode ? kNoExplValue : e.m_fHitValue};
         return EItem::Selected;
     };
-    const int code = RunThreads<CExplFml>(engine, work, n, item, [](const CExplFml&) {});
-    for (auto& slot : slots)
-        if (slot)
-            engine.m_results.push_back(std::move(*slot));
-    return code;
+    const auto collect = [&] {
+        for (auto& slot : slots)
+            if (slot)
+                engine.m_results.push_back(std::move(*slot));
+    };
+    return RunThreads<CExplFml>(engine, work, n, item, [](const CExplFml&) {}, collect);
 }
 
 int RunSeriesWork(CExplSeries& engine, const tagEXPL_WORK& work)

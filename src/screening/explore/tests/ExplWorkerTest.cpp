@@ -1,5 +1,6 @@
 // The screening and series workers over a real interpreter and the engine's fake data provider:
-// the same list on one and on eight threads, the gate holding every thread, error 109 ending
+// the same list on one and on eight threads, an eight-thread run over a market store whose end
+// comes only with all its results, the gate holding every thread, error 109 ending
 // the run, and a run that finds the shared runner held.
 #include "screening/explore/ExplWorker.h"
 
@@ -9,11 +10,14 @@
 #include <mutex>
 #include <thread>
 
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
 #include "Wfl/tests/RunnerFixture.h"
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaTreeLookup.h"
 #include "formulas/FormulaType.h"
+#include "platform/base/Clock.h"
 #include "screening/BatchCalc.h"
 #include "screening/ExplSeries.h"
 #include "widgets/WorkerGate.h"
@@ -88,6 +92,19 @@ protected:
         work.nThreads = threads;
         return work;
     }
+    // The securities into a store market, traded today as the screening window's are.
+    void AddToStore()
+    {
+        m_store.CreateSystemTypes();
+        auto market = std::make_unique<CStkMarket>(m_store);
+        market->SetCode("TW");
+        CStkMarket& tw = *m_store.AddMarket(std::move(market));
+        for (const auto& stk : m_stocks) {
+            m_store.InsertStk(stk, tw);
+            stk->GetReport().fLast = 10;
+            stk->SetQuoteStamp(Time32Now());
+        }
+    }
     static std::vector<std::string> Codes(const CExplFml& engine)
     {
         std::vector<std::string> codes;
@@ -96,6 +113,7 @@ protected:
         return codes;
     }
 
+    CStkData m_store;  // the program's market store: a test fills it with AddToStore
     wfltest::CFakeMarkets m_markets;
     CSharedProvider m_data;
     std::vector<std::shared_ptr<CStk>> m_stocks;
@@ -125,6 +143,28 @@ TEST_F(ExplWorkerTest, EightThreadsGiveTheListOfOne)
     EXPECT_EQ(lists[1], lists[0]);
     EXPECT_FALSE(m_runner.IsBusy());
     EXPECT_FALSE(BatchCalcRunning().load());
+}
+
+TEST_F(ExplWorkerTest, AnEightThreadRunOverAMarketStoreEndsOnlyWithAllItsResults)
+{
+    // The screening window takes the results when the worker's end is marked, on its own
+    // thread; here the end is watched the same way, from another thread than the worker's.
+    AddToStore();
+    CFormula* high = Compile("收高", "X: C > 120;");
+    for (int run = 0; run < 20; ++run) {
+        CExplFml engine;
+        Prepare(engine, high);
+        engine.m_nIncludeIdle = 0;  // the window's default
+        const tagEXPL_WORK work = Work(engine, 8);
+        std::thread worker([&] { RunExplWork(engine, work); });
+        while (!work.spGate->HasEnded())
+            std::this_thread::yield();
+        const std::vector<std::string> seen = Codes(engine);
+        worker.join();
+        ASSERT_EQ(seen.size(), 67u) << "run " << run << ": the end came before the results";
+        EXPECT_EQ(seen.front(), "1000");
+        EXPECT_EQ(seen.back(), "1198");
+    }
 }
 
 TEST_F(ExplWorkerTest, QuickModeComputesOnlyTheFormulasCalculationBars)
