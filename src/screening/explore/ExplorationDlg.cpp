@@ -312,9 +312,6 @@ void CExplorationDlg::StartRun()
         [engine, work = MakeExplWork(*engine, nullptr, m_hWnd)](CWorkerGate& gate) mutable {
             // The gate outlives the procedure (the thread's start record holds it).
             work.spGate = std::shared_ptr<CWorkerGate>(&gate, [](CWorkerGate*) {});
-            // Several threads over the program's store lose selections now and then (a race
-            // not found yet): one thread until it is.
-            work.nThreads = 1;
             RunExplWork(*engine, work);
         },
         THREAD_PRIORITY_IDLE);
