@@ -1,6 +1,7 @@
 #include "settings/OptionExchange.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
@@ -11,6 +12,16 @@
 #include "platform/base/CodePage.h"
 
 namespace {
+
+// The file's reader drops the blanks around a value: a text is kept as it will read back, so
+// that a cut that ends on a blank saves the same bytes every time.
+std::string AsReadBack(const std::string& text)
+{
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    const auto first = std::find_if_not(text.begin(), text.end(), blank);
+    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), blank).base();
+    return std::string(first, last);
+}
 
 // The leading decimal number of a stored text in the "C" form; empty when it begins with none.
 std::optional<double> ParseNumber(const std::string& text)
@@ -123,11 +134,11 @@ void COptionExchange::Text(const char* key, std::string& value, size_t maxBytes)
 {
     const std::optional<std::string> stored = Stored(key);
     if (m_bSaving) {
-        const std::string text = WithoutLineBreaks(CutToCp950Length(value, maxBytes));
+        const std::string text = AsReadBack(WithoutLineBreaks(CutToCp950Length(value, maxBytes)));
         if (stored != text)
             Put(key, text);
     } else if (stored) {
-        value = CutToCp950Length(*stored, maxBytes);
+        value = AsReadBack(CutToCp950Length(*stored, maxBytes));
     }
 }
 

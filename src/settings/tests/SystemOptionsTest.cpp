@@ -7,6 +7,7 @@
 #include "app/IniFile.h"
 #include "formulas/EncryptXOR.h"
 #include "foundation/NumberText.h"
+#include "foundation/WholeFile.h"
 #include "platform/base/CodePage.h"
 #include "settings/OptionSecrets.h"
 #include "settings/SystemOptions.h"
@@ -255,6 +256,24 @@ TEST_F(SystemOptions, TheTextMessageGatewayIsKeptOnlyOnceSet)
     reloaded.Load(m_path, m_secrets);
     EXPECT_EQ(reloaded.Sms.strGateway, "sms.example.com:8443");
     EXPECT_EQ(reloaded.Sms.strPhoneNumber, "0912000111");
+}
+
+// A title longer than its room is cut; a cut that ends on a blank reads back without it, so
+// saving what was read writes the same bytes every time.
+TEST_F(SystemOptions, ATextCutOnABlankSavesTheSameBytesEveryTime)
+{
+    LoadText("[System]\r\nAppName=La" + std::string(93, ' ') + "nwisp v5.2\r\n\r\n");
+    EXPECT_EQ(m_options.System.strAppTitle, "La");
+    ASSERT_TRUE(m_options.Save(m_secrets));
+    std::string first;
+    ASSERT_TRUE(ReadWholeFile(m_path, first));
+    CSystemOptions reloaded;
+    ASSERT_EQ(reloaded.Load(m_path, m_secrets), CSystemOptions::LoadResult::Loaded);
+    EXPECT_EQ(reloaded.System.strAppTitle, "La");
+    ASSERT_TRUE(reloaded.Save(m_secrets));
+    std::string second;
+    ASSERT_TRUE(ReadWholeFile(m_path, second));
+    EXPECT_EQ(second, first);
 }
 
 }  // namespace
