@@ -110,17 +110,12 @@ TEST_F(CalcOptionDlgTest, TheTypedOptionIsPricedAsTheModelsFormulas)
         Click(IDC_COC_CALC);
         const tagOPTION_FIGURES& f = CCalcOptionDlg::GetInstance()->GetFigures();
         const tagREFERENCE ref = Reference(!c.put, c.futures, c.days, c.s, c.x, c.rate, c.vol, c.dividend);
-        ExpectNear(f.fValue, ref.value, "value");
-        ExpectNear(f.fDelta, ref.delta, "delta");
-        ExpectNear(f.fGamma, ref.gamma, "gamma");
-        ExpectNear(f.fTheta, ref.theta, "theta");
-        ExpectNear(f.fVega, ref.vega, "vega");
-        ExpectNear(f.fRho, ref.rho, "rho");
+        ExpectFiguresNear(f, ref);
         const long double intrinsic = std::max(ref.intrinsic, 0.0L);
-        if (intrinsic > 0) ExpectNear(f.fIntrinsic, intrinsic, "intrinsic");
-        else EXPECT_EQ(f.fIntrinsic, 0.0);
         const long double timeValue = ref.value - intrinsic;
-        if (timeValue > 0) EXPECT_LE(std::fabs(f.fTimeValue - timeValue), 1e-12L * ref.value) << "time value";
+        if (timeValue > 0) {
+            EXPECT_LE(std::fabs(f.fTimeValue - timeValue), 1e-12L * ref.value) << "time value";
+        }
     }
     EXPECT_NE(Text(IDC_COC_RESULT).find("理論價格"), std::string::npos);
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "options/dialogs/OptionPriceCalc.h"
+
 // The model's formulas in long double, with the same polynomial for the normal distribution.
 struct tagREFERENCE {
     long double value, delta, gamma, theta, vega, rho, intrinsic;
@@ -62,4 +64,19 @@ inline void ExpectNear(double got, long double want, const std::string& what)
         return;
     }
     EXPECT_LE(std::fabs(got - want), 1e-12L * std::fabs(want)) << what << ": " << got << " against " << static_cast<double>(want);
+}
+
+// The value, the greeks and the intrinsic value against the reference (time values are each
+// caller's: the dialog shows rounded inputs).
+inline void ExpectFiguresNear(const tagOPTION_FIGURES& f, const tagREFERENCE& ref)
+{
+    ExpectNear(f.fValue, ref.value, "value");
+    ExpectNear(f.fDelta, ref.delta, "delta");
+    ExpectNear(f.fGamma, ref.gamma, "gamma");
+    ExpectNear(f.fTheta, ref.theta, "theta");
+    ExpectNear(f.fVega, ref.vega, "vega");
+    ExpectNear(f.fRho, ref.rho, "rho");
+    const long double intrinsic = std::max(ref.intrinsic, 0.0L);
+    if (intrinsic > 0) ExpectNear(f.fIntrinsic, intrinsic, "intrinsic");
+    else EXPECT_EQ(f.fIntrinsic, 0.0);
 }

@@ -43,15 +43,8 @@ TEST(OptionPriceCalcTest, EveryFigureMatchesTheModelsFormulas)
         ASSERT_EQ(COptionPriceCalc::Validate(in), "");
         const tagOPTION_FIGURES f = calc.Price(in);
         const tagREFERENCE ref = Reference(!c.put, c.futures, c.days, c.s, c.x, c.rate, c.vol, c.dividend);
-        ExpectNear(f.fValue, ref.value, "value");
-        ExpectNear(f.fDelta, ref.delta, "delta");
-        ExpectNear(f.fGamma, ref.gamma, "gamma");
-        ExpectNear(f.fTheta, ref.theta, "theta");
-        ExpectNear(f.fVega, ref.vega, "vega");
-        ExpectNear(f.fRho, ref.rho, "rho");
+        ExpectFiguresNear(f, ref);
         const long double intrinsic = std::max(ref.intrinsic, 0.0L);
-        if (intrinsic > 0) ExpectNear(f.fIntrinsic, intrinsic, "intrinsic");
-        else EXPECT_EQ(f.fIntrinsic, 0.0);
         EXPECT_NEAR(f.fTimeValue, static_cast<double>(ref.value - intrinsic), 1e-9 * c.s);
     }
 }
