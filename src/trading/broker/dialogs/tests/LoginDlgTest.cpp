@@ -376,6 +376,7 @@ protected:
         CLoopbackHttpServer::tagANSWER answer;
         answer.body = body;
         m_https.Answer("/list", answer);
+        m_plain.Answer("/list", answer);
     }
     CLoginDlg& OpenAndWait(bool bTrusted)
     {
@@ -388,6 +389,7 @@ protected:
     CTestCertificateAuthority m_ca;
     CTestCertificateAuthority::tagISSUED m_issued;
     CLoopbackHttpServer m_https;
+    CLoopbackHttpServer m_plain;
 };
 
 TEST_F(CLoginListUpdateTest, ANewerCompleteListReplacesTheOldOneAndNothingElseDoes)
@@ -427,8 +429,8 @@ TEST_F(CLoginListUpdateTest, ANewerCompleteListReplacesTheOldOneAndNothingElseDo
         WriteList(current);
         std::ofstream(m_folder.Path() + "/" + CLoginDlg::kDownloadFileName) << "leftover";
         Serve(c.served);
-        const std::string url = m_https.Url() + "/list";
-        SetListAddress(c.bHttps ? url : "http" + url.substr(5));
+        const std::size_t nAsked = m_https.Targets().size();
+        SetListAddress((c.bHttps ? m_https.Url() : m_plain.Url()) + "/list");
         GetRecordingUiSink().Clear();
         GetRecordingUiSink().SetMessageBoxAnswer(c.nAnswer);
         CLoginDlg& dlg = OpenAndWait(c.bTrusted);
@@ -443,6 +445,9 @@ TEST_F(CLoginListUpdateTest, ANewerCompleteListReplacesTheOldOneAndNothingElseDo
         for (const CRecordingUiSink::Call& call : GetRecordingUiSink().Calls())
             bAsked = bAsked || (call.kind == CRecordingUiSink::Kind::MessageBox && (call.type & MB_YESNO) != 0);
         EXPECT_EQ(bAsked, c.nAnswer != 0);
+        // Plain http is never asked, nor a server whose certificate is not trusted.
+        EXPECT_TRUE(m_plain.Targets().empty());
+        EXPECT_EQ(m_https.Targets().size(), nAsked + (c.bTrusted && c.bHttps ? 1 : 0));
         // The user's choices and remembered ids stay with a new list.
         EXPECT_STREQ(root.child("curSel").text().as_string(), "台北");
         EXPECT_STREQ(root.child("item").child("DefaultClientID").child("C0").text().as_string(), "C5");
