@@ -284,7 +284,8 @@ void CLoginDlg::OnShowWindow(BOOL bShow, UINT nStatus)
         return;
     }
     PostMessage(WM_LOGIN_FOCUS_CLIENT_ID);
-    ShowLinkState(CheckOrderLink(CurrentSlot(), true) == 1, -1);
+    // Without a server there is nothing to connect to (nor a reason to tell of a missing cipher).
+    ShowLinkState(CheckOrderLink(CurrentSlot(), !m_servers.empty()) == 1, -1);
 }
 
 LRESULT CLoginDlg::OnFocusClientId(WPARAM, LPARAM)

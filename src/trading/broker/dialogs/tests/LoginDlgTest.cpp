@@ -15,6 +15,7 @@
 
 #include "app/QuoteLogin.h"
 #include "foundation/WholeFile.h"
+#include "net/WebClient.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/RegistryStore.h"
@@ -308,7 +309,11 @@ TEST_F(CLoginDlgTest, EachProxyTypeReachesTheOrderServerAndItsPasswordStaysOutOf
         SetProxy(dlg, {c.nType, "127.0.0.1", proxy.Port(), c.user, *c.user ? "proxy-pass" : ""});
 
         ASSERT_TRUE(PumpUntil([this] { return LinkReady(); }));
-        EXPECT_TRUE(proxy.WaitForHandshakes(1));
+        ASSERT_TRUE(proxy.WaitForHandshakes(1));
+        // Credentials go only with a user, in the form the proxy speaks.
+        const std::string credentials = c.kind == CLoopbackProxy::Kind::kHttp
+                                            ? CWebClient::Base64("proxy-user:proxy-pass") : std::string("proxy-pass");
+        EXPECT_EQ(proxy.Handshakes().front().find(credentials) != std::string::npos, *c.user != '\0');
         pugi::xml_node root = ListRoot();
         EXPECT_EQ(root.child("proxyType").text().as_int(), c.nType);
         EXPECT_STREQ(root.child("proxyUser").text().as_string(), c.user);
@@ -484,6 +489,21 @@ TEST_F(CLoginDlgTest, TheLinkStateShowsItsIconAndABalloonWhileTheDialogIsVisible
         EXPECT_EQ(dlg.GetTip().IsWindowVisible() != FALSE, c.tip != nullptr);
         if (c.tip != nullptr) EXPECT_EQ(dlg.GetTipText(), c.tip);
         EXPECT_TRUE(dlg.GetDlgItem(IDOK)->IsWindowEnabled());
+    }
+}
+
+TEST_F(CLoginDlgTest, ShowingAsksForTheSlotsLinkOnlyWhenTheListHasAServer)
+{
+    for (const bool bListed : {true, false}) {
+        SCOPED_TRACE(bListed ? "a server" : "no server");
+        RemoveCipherModule();
+        WriteList(List("<version>3</version>", bListed ? Row("Tallow", "台北", "127.0.0.1", "1") : ""));
+        CLoginDlg& dlg = Open();
+        GetRecordingUiSink().Clear();
+        dlg.ShowWindow(SW_SHOW);
+        // Without the cipher module the link cannot open, and says so only when it was asked to.
+        EXPECT_EQ(Boxes().size(), bListed ? 1u : 0u);
+        m_dialog.reset();
     }
 }
 
