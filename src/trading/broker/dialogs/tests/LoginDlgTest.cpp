@@ -31,8 +31,10 @@
 #include "platform/ui/tests/UiTestSupport.h"
 #include "res/BrokerDialogRes.h"
 #include "res/SettingsDialogRes.h"
+#include "widgets/MyMsgBox.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/OrderSocket.h"
+#include "trading/orderlink/TrustMessages.h"
 #include "trading/orderlink/tests/OrderLinkFixture.h"
 
 namespace {
@@ -505,6 +507,24 @@ TEST_F(CLoginDlgTest, ShowingAsksForTheSlotsLinkOnlyWhenTheListHasAServer)
         EXPECT_EQ(Boxes().size(), bListed ? 1u : 0u);
         m_dialog.reset();
     }
+}
+
+TEST_F(CLoginDlgTest, TheSystemMessageShowsTheErrorTextInABoxOwnedByTheDialog)
+{
+    WriteList(List("<version>3</version>", Row("Tallow", "台北", "127.0.0.1", "1")));
+    CLoginDlg& dlg = Open();
+    dlg.ShowWindow(SW_SHOW);
+    dlg.SetErrorText("密碼錯誤");
+    dlg.SendMessage(WM_TRUST_SYSMSG);
+    uitest::Settle();
+    auto* box = dynamic_cast<CMyMsgBox*>(CWnd::GetActiveWindow());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetWindowText(), kLoginErrorTitle);
+    EXPECT_EQ(box->GetLines(), std::vector<std::string>{"密碼錯誤"});
+    // Modeless: the dialog goes on working meanwhile.
+    EXPECT_TRUE(dlg.IsWindowEnabled());
+    box->SendMessage(WM_COMMAND, IDOK);
+    uitest::Settle();
 }
 
 TEST_F(CLoginDlgTest, EnterInTheClientIdMovesOnToThePassword)
