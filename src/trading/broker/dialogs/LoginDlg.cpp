@@ -239,8 +239,8 @@ void CLoginDlg::OnProxySettings()
         SetRootText("proxyHost", chosen.strHost);
         SetRootText("proxyPort", std::to_string(chosen.nPort));
         SetRootText("proxyUser", chosen.strUser);
-        SetRootText("proxyPass", chosen.strPassword);
-        TakeProxyPassword();
+        SetRootText("proxyPass", "");
+        StoreProxyPassword(chosen.strPassword);
     }
     SaveListFile();
     ApplyProxy();

@@ -105,6 +105,7 @@ private:
     pugi::xml_node FirstRow() const;
     void ReadRow(pugi::xml_node row, int nIndex, int& rSelected);
     void TakeProxyPassword();
+    static bool StoreProxyPassword(const std::string& password);
     void SaveDefaultClientId(int nSlot);
     void ForgetDefaultClientId(int nSlot);
     void ApplyProxy() const;

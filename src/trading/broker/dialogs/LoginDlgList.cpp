@@ -161,20 +161,33 @@ pugi::xml_node CLoginDlg::FirstRow() const
 // one, the store's is in force.
 void CLoginDlg::TakeProxyPassword()
 {
-    CBCGPRegImpl registry;
     pugi::xml_node pass = Child(RootNode(), "proxyPass");
     const std::string inFile = TrimWhiteStd(pass.text().as_string());
     if (inFile.empty()) {
+        CBCGPRegImpl registry;
         std::string stored;
         if (registry.Open(kOrderLinkKey, FALSE) && registry.ReadString(kProxyPasswordValue, stored))
             m_proxy.strPassword = stored;
         return;
     }
-    if (registry.Open(kOrderLinkKey, TRUE) && registry.WriteString(kProxyPasswordValue, inFile.c_str())) {
-        m_proxy.strPassword = inFile;
+    m_proxy.strPassword = inFile;
+    if (StoreProxyPassword(inFile)) {
         pass.text().set("");
         SaveListFile();
     }
+}
+
+// An empty password leaves no value behind (none there is as good).
+bool CLoginDlg::StoreProxyPassword(const std::string& password)
+{
+    CBCGPRegImpl registry;
+    if (!registry.Open(kOrderLinkKey, TRUE))
+        return false;
+    if (password.empty()) {
+        registry.DeleteValue(kProxyPasswordValue);
+        return true;
+    }
+    return registry.WriteString(kProxyPasswordValue, password.c_str()) != FALSE;
 }
 
 void CLoginDlg::LoadServerList()

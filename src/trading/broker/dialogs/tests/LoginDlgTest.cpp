@@ -297,10 +297,11 @@ TEST_F(CLoginDlgTest, EachProxyTypeReachesTheOrderServerAndItsPasswordStaysOutOf
         int nType;
         const char* user;
     } cases[] = {
-        {"SOCKS 4", CLoopbackProxy::Kind::kSocks4, tagPROXY_SETTINGS::kSocks4, ""},
-        {"SOCKS 4A", CLoopbackProxy::Kind::kSocks4A, tagPROXY_SETTINGS::kSocks4A, ""},
+        // In this order, so that a proxy without a login follows one with it.
         {"SOCKS 5", CLoopbackProxy::Kind::kSocks5, tagPROXY_SETTINGS::kSocks5, "proxy-user"},
+        {"SOCKS 4", CLoopbackProxy::Kind::kSocks4, tagPROXY_SETTINGS::kSocks4, ""},
         {"HTTP", CLoopbackProxy::Kind::kHttp, tagPROXY_SETTINGS::kHttp11, "proxy-user"},
+        {"SOCKS 4A", CLoopbackProxy::Kind::kSocks4A, tagPROXY_SETTINGS::kSocks4A, ""},
     };
     for (const tagCASE& c : cases) {
         SCOPED_TRACE(c.what);
