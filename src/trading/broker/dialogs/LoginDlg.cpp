@@ -73,7 +73,8 @@ CTrustAccount* CLoginDlg::CurrentAccount()
 int CLoginDlg::CurrentSlot()
 {
     const CTrustData* data = CProgramObject<CTrustData>::Get();
-    return data != nullptr ? data->m_nCurAccount : 0;
+    const int nSlot = data != nullptr ? data->m_nCurAccount : 0;
+    return nSlot >= 0 && nSlot < CTrustData::kAccountCount ? nSlot : 0;
 }
 
 void CLoginDlg::DoDataExchange(CDataExchange* pDX)
