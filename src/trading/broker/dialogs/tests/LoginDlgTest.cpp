@@ -271,6 +271,43 @@ TEST_F(CLoginDlgTest, AnAccountLogsInFromTheDialogAtTheOrderServer)
     EXPECT_EQ(caption, kLoginCaption);
 }
 
+TEST_F(CLoginDlgTest, CancelDuringTheWaitClosesTheDialogReadyForTheNextLogin)
+{
+    auto server = StartServer("on 6011\nsilence\n");
+    WriteList(List("<version>3</version>", Row("Tallow", "台北", "127.0.0.1", std::to_string(server->Port()))));
+    CLoginDlg& dlg = Open();
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(PumpUntil([this] { return LinkReady(); }));
+    Login(dlg, "C123", "secret", true);
+    ASSERT_FALSE(dlg.GetDlgItem(IDOK)->IsWindowEnabled());
+
+    dlg.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_TRUE(dlg.GetDlgItem(IDOK)->IsWindowEnabled());
+    EXPECT_EQ(dlg.GetWindowText(), kLoginCaption);
+}
+
+TEST_F(CLoginDlgTest, ChoosingAnotherServerMovesTheSlotsLinkThere)
+{
+    auto first = StartServer("");
+    auto second = StartServer("");
+    WriteList(List("<version>3</version>",
+                   Row("Tallow", "台北", "127.0.0.1", std::to_string(first->Port())) +
+                       Row("Tallow1", "台中", "127.0.0.1", std::to_string(second->Port()))));
+    CLoginDlg& dlg = Open();
+    ASSERT_TRUE(PumpUntil([this] { return LinkReady(); }));
+    EXPECT_EQ(first->Lines("connect").size(), 1u);
+
+    dlg.SendDlgItemMessage(IDC_LOGIN_SERVER, CB_SETCURSEL, 1);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LOGIN_SERVER, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(dlg.GetDlgItem(IDC_LOGIN_SERVER)->GetSafeHwnd()));
+    EXPECT_EQ(Account(0).port, second->Port());
+    ASSERT_TRUE(PumpUntil([&] { return LinkReady() && second->Lines("connect").size() == 1; }));
+    EXPECT_EQ(first->Lines("connect").size(), 1u);
+    // Nothing is written before OK.
+    EXPECT_STREQ(ListRoot().child("curSel").text().as_string(), "");
+}
+
 TEST_F(CLoginDlgTest, OkBeforeTheKeyPushSendsNoLoginAndKeepsTheTextsForIt)
 {
     auto server = StartServer("connect *\nwait 800\nkey\non 6011\nlogin C123 secret\n");
