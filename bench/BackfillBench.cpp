@@ -21,7 +21,7 @@
 #include "history/TickWriter.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverPackets.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/DebugOutput.h"
 #include "foundation/MyCriticalSection.h"
 #include "platform/base/CodePage.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvData.h"
 #include "storage/ChangeStamp.h"

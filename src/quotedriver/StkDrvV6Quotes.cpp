@@ -9,7 +9,7 @@
 #include "BaseObject/Stk.h"
 #include "foundation/MyCriticalSection.h"
 #include "quotedriver/DriverPackets.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 #include "BaseObject/PriceToFraction.h"
 #include "quotedriver/STKDRV.h"
 

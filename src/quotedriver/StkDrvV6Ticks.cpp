@@ -12,7 +12,7 @@
 #include "foundation/MyCriticalSection.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverPackets.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 #include "BaseObject/PriceToFraction.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvV6Host.h"

@@ -15,7 +15,7 @@
 #include "platform/sys/Process.h"
 #include "quotedriver/DriverPacketCheck.h"
 #include "quotedriver/DriverRecords.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "SimCalendar.h"
 #include "SimTradeFields.h"
 #include "platform/base/CodePage.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "foundation/tests/TestFolder.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/UiService.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 #include "quotedriver/StkDrvData.h"
 #include "storage/QdbLayout.h"
 

@@ -11,7 +11,7 @@
 #include "V6TestPackets.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/BackfillCutoff.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 #include "quotedriver/StkDrvData.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "StkDrvListSupport.h"
 #include "BaseObject/SessionTime.h"
 #include "quotedriver/DriverPackets.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 #include "quotedriver/StoreDriverMarket.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "LinkTestSupport.h"
 #include "V6TestPackets.h"
 #include "platform/base/CodePage.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 
 namespace {
 

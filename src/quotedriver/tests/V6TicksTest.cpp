@@ -9,7 +9,7 @@
 #include "BaseObject/StkHisData.h"
 #include "V6TestPackets.h"
 #include "platform/base/CodePage.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "SimCalendar.h"
 #include "platform/base/CodePage.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 
 namespace {
 
