@@ -5,8 +5,8 @@
 
 #include "SimCalendar.h"
 #include "SimTradeFields.h"
-#include "platform/base/CodePage.h"
 #include "history/Timestamp.h"
+#include "platform/base/CodePage.h"
 
 namespace {
 

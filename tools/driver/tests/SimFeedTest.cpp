@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "SimCalendar.h"
-#include "platform/base/CodePage.h"
 #include "history/Timestamp.h"
+#include "platform/base/CodePage.h"
 
 namespace {
 
