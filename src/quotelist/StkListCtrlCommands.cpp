@@ -346,8 +346,9 @@ void CStkListCtrl::ResetIndexMembers()
         const int after = index->SyncMembersWithBlock();
         if (after == before) continue;
         index->m_bModified = true;
-        const std::string question = FormatStdString("板塊指數[%s-%s]成分股由 %d 個改變為 %d 個\r\n是否更新數據?",
-                                                     index->m_strName.c_str(), index->m_strDescription.c_str(), before, after);
+        const std::string question =
+            FormatStdString("板塊指數[%s-%s]成分股由 %d 個改變為 %d 個\r\n是否更新數據?", index->m_strName.c_str(),
+                            index->m_strDescription.c_str(), before, after);
         if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) index->Recalculate();
     }
 }

@@ -92,8 +92,8 @@ TEST(TrendTimes, SlotTimesAreTheEndsOfTheTradingMinutes)
     };
     for (const auto& c : cases) {
         std::fill(bars.begin(), bars.end(), tagHISDATA{});
-        EXPECT_EQ(BuildTrendTimes(**c.stk, bars.data(), sizeof(tagHISDATA), c.maxRecords, c.step, c.last, FALSE), c.count)
-            << c.last;
+        const int written = BuildTrendTimes(**c.stk, bars.data(), sizeof(tagHISDATA), c.maxRecords, c.step, c.last, FALSE);
+        EXPECT_EQ(written, c.count) << c.last;
         EXPECT_EQ(bars[static_cast<size_t>(c.count - 1)].time, c.lastTime) << c.last;
         EXPECT_EQ(bars[static_cast<size_t>(c.count)].time, 0) << c.last;
     }
