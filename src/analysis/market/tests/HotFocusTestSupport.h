@@ -1,5 +1,5 @@
 // A market for the hot-sector scan: the node "台股" with "上市股票" (A1..A8) and "上櫃股票" (A1,
-// A9), then sector nodes after the market nodes. By change the priced stocks rank A1 9, A2 8,
+// A9), the system and custom nodes (with an empty "自選一"), then the sector nodes. By change the priced stocks rank A1 9, A2 8,
 // A3 7, A4 6, A8 6, A5 5, A6 4 (A7 gains most but has no last price); volume ratio, amount and
 // turnover rise from A1 to A6. Among the top four gainers "鋼鐵" holds four, "半導體" three,
 // "AI" two, and "全部" (a node that is no sector) four.
@@ -21,6 +21,8 @@ protected:
         CStkType* market = m_store.AddType(std::make_unique<CStkType>("台股", STK_TYPE_MARKET));
         m_listed = market->AddBlock("上市股票");
         m_otc = market->AddBlock("上櫃股票");
+        m_store.CreateSystemTypes();  // the sectors' nodes follow these
+        m_own = m_store.GetCustomType()->AddBlock("自選一");
         struct tagQUOTE {
             const char* code;
             float last, change, ratio;
@@ -64,6 +66,7 @@ protected:
     tagHOT_FOCUS_OPTIONS m_options;
     CStkBlock* m_listed = nullptr;
     CStkBlock* m_otc = nullptr;
+    CStkBlock* m_own = nullptr;  // "自選股/自選一", empty
 };
 
 }  // namespace hotfocustest

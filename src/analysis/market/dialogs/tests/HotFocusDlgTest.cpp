@@ -23,6 +23,7 @@
 #include "platform/ui/WndStyles.h"
 #include "quotelist/QuoteListMessages.h"
 #include "res/HotFocusRes.h"
+#include "settings/pickers/tests/PickerDriver.h"
 #include "settings/SystemOptions.h"
 
 using namespace hotfocustest;
@@ -181,6 +182,40 @@ TEST_F(HotFocusDlgTest, ADoubleClickOnASectorShowsItsBlockInTheQuoteList)
     ASSERT_EQ(list.blocks.size(), 1u);
     EXPECT_EQ(list.blocks[0]->GetName(), "半導體");
     EXPECT_EQ(m_openers.quoteLists, 1);
+}
+
+TEST_F(HotFocusDlgTest, TheChosenRowsJoinThePickedBlock)
+{
+    CHotFocusDlg& dlg = Open();
+    settest::ChooseRows(dlg.GetStockList(), {0, 2});
+    CDialog::SetModalHook([](CDialog& d) {
+        settest::ChooseInTree(d, "自選股/自選一");
+        dlgtest::Click(d, IDOK);
+    });
+    dlg.SendMessage(WM_COMMAND, ID_HOT_ADD_FAVOURITE, 0);
+    EXPECT_EQ(Codes(m_own->GetStks()), "A1,A3");
+}
+
+TEST_F(HotFocusDlgTest, AChangedRangeIsCollectedAndKeptButScannedOnlyByUpdate)
+{
+    m_own->AddStk(AddStk("C1"), true);
+    m_own->GetStks()[0]->GetReport().fLast = 10;
+    m_own->GetStks()[0]->GetReport().fChangeRate = 9.9f;
+    CHotFocusDlg& dlg = Open();
+    CDialog::SetModalHook([](CDialog& d) {
+        settest::ChooseInTree(d, "自選股/自選一");
+        dlgtest::Click(d, IDC_PICKER_ADD);
+        dlgtest::Click(d, IDOK);
+    });
+    Click(IDC_HOT_CHANGE_RANGE);
+    std::string range;
+    dlg.GetDlgItemText(IDC_HOT_RANGE, range);
+    EXPECT_EQ(range, "上市股票;自選一;");
+    EXPECT_EQ(g_Options.HotFocus.strStkBlocks, "上市股票;自選一;");
+    EXPECT_EQ(dlg.GetScan().GetStocks().size(), 9u);
+    EXPECT_EQ(dlg.GetStockList().GetItemCount(), 8) << "the lists wait for the next scan";
+    Click(IDC_HOT_UPDATE);
+    EXPECT_EQ(dlg.GetStockList().GetItemText(0, 0), "股C1");
 }
 
 TEST_F(HotFocusDlgTest, TheCopyHoldsEveryRowOfALongResult)
