@@ -16,6 +16,7 @@
 #include "formulas/FormulaTreeLookup.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/ui/ButtonDefs.h"
+#include "platform/ui/ProgressDlg.h"
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowGrab.h"
@@ -202,6 +203,22 @@ TEST_F(StarRadarDlgTest, ChoosingAMeasureOrABlockClearsTheLinesAndPlotsAgain)
 
 namespace {
 
+// The fake data provider with a user who cancels the progress window once the first security's
+// bars were read.
+class CCancellingData : public wfltest::CFakeDataProvider {
+public:
+    std::unique_ptr<CStkHisData> GetPeriodData(const std::shared_ptr<CStk>& stk, int period, int first, time32_t end,
+                                               int count) override
+    {
+        if (cancel && !asked++)
+            if (auto* popup = dynamic_cast<CProgressDlg*>(CWnd::GetActiveWindow()))
+                popup->GetDlgItem(IDCANCEL)->PostMessage(BM_CLICK);
+        return CFakeDataProvider::GetPeriodData(stk, period, first, end, count);
+    }
+    bool cancel = false;
+    int asked = 0;
+};
+
 // The window over a formula library and the engine's fake data provider: each plotted security
 // has 60 day bars, bar i closing at 100 + i / 2 (the last at 129.5 on 2024-03-25).
 class StarRadarFormulaTest : public StarRadarDlgTest {
@@ -263,7 +280,7 @@ protected:
     }
 
     float m_skipSuspended = 0;
-    wfltest::CFakeDataProvider m_data;
+    CCancellingData m_data;
     std::vector<tagHISDATA> m_bars = wfltest::MakeDayBars(60);
     CInstalledObject<CFormulaTree> m_tree{true};
     CFormulaTreeLookup m_lookup{&*m_tree};
@@ -295,6 +312,20 @@ TEST_F(StarRadarFormulaTest, AFormulaMeasurePlotsTheChosenLineAtTheLastBarOrTheR
         m_store.m_store.GetRecallState().EndRecall();
         m_dlg.reset();
     }
+}
+
+TEST_F(StarRadarFormulaTest, CancellingTheProgressKeepsTheValuesOfThePointsNotReached)
+{
+    Open();
+    m_data.cancel = true;
+    AnswerPicker(m_close);
+    ChooseMeasure(0, CStarRadarCtrl::kFormulaMeasure);
+    const std::vector<tagSTAR_VALUE>& points = m_dlg->GetChart().GetPoints();
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_FLOAT_EQ(points[0].x, 129.5f);
+    EXPECT_FLOAT_EQ(points[1].x, 1.2f) << "the volume ratio it had";
+    EXPECT_FLOAT_EQ(points[2].x, 1.2f);
+    EXPECT_EQ(m_data.asked, 1);
 }
 
 TEST_F(StarRadarFormulaTest, CancellingThePickerKeepsThePreviousMeasureAndItsValues)
