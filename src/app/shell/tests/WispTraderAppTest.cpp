@@ -662,6 +662,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "application: main frame", "options: chain values", "options: contract totals",
                                          "alerts: save at the close", "radar: hit windows",
                                          "market store: ex-rights and finance", "conditional orders", "order links",
+                                         "conditional orders: engine",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "keyboard wizard: window", "block analysis: columns and tables",
