@@ -1,6 +1,7 @@
 #include "trading/orderlink/ThreadTradeCommand.h"
 
 #include <memory>
+#include <utility>
 
 #include "BaseObject/StkMessages.h"
 #include "foundation/DebugOutput.h"
@@ -69,9 +70,9 @@ bool CThreadTradeCommand::PostOwned(UINT message, T* payload)
     return true;
 }
 
-bool CThreadTradeCommand::PostQuote(const tagTC_QUOTE& quote)
+bool CThreadTradeCommand::PostQuote(tagTC_QUOTE quote)
 {
-    return PostOwned(WM_STK_DATA_CHANGED, new tagTC_QUOTE(quote));
+    return PostOwned(WM_STK_DATA_CHANGED, new tagTC_QUOTE(std::move(quote)));
 }
 
 bool CThreadTradeCommand::PostFill(const std::string& htxh)

@@ -39,7 +39,7 @@ public:
     void Stop();
 
     // False when the thread no longer takes notices.
-    bool PostQuote(const tagTC_QUOTE& quote);
+    bool PostQuote(tagTC_QUOTE quote);
     bool PostFill(const std::string& htxh);
     bool PostTradingView(const tagTC_TRADING_VIEW& view);
 
