@@ -17,7 +17,8 @@ void CTcQuoteHook::OnQuotesChanged(const StkArray& changed)
     for (const StkHandle& stk : changed) {
         if (!stk)
             continue;
-        if (m_view.contractOf.count(stk->GetCode()) != 0)
+        const auto contract = m_contracts.find(stk->GetCode());
+        if (contract != m_contracts.end() && IsContractSecurity(contract->first, contract->second, stk))
             m_engine.PostQuote(tagTC_QUOTE::Of(stk));
         if (stk == m_formStk && m_hPane != nullptr)
             PostStkMessage(m_hPane, WM_STK_DATA_CHANGED, 0, stk);
@@ -34,8 +35,9 @@ void CTcQuoteHook::HandOverChanges()
 {
     std::set<std::string> ready = ReadyClients();
     const bool contractsChanged = m_data.GetContractsVersion() != m_nContractsVersion;
-    if (!contractsChanged && ready == m_view.readyClients && m_hPane == m_view.hPane)
+    if (!contractsChanged && !m_bViewChanged && ready == m_view.readyClients && m_hPane == m_view.hPane)
         return;
+    m_bViewChanged = false;
     if (contractsChanged)
         RebuildContracts();
     m_view.readyClients = std::move(ready);
@@ -46,13 +48,30 @@ void CTcQuoteHook::HandOverChanges()
 void CTcQuoteHook::RebuildContracts()
 {
     m_nContractsVersion = m_data.GetContractsVersion();
+    m_contracts.clear();
     m_view.contractOf.clear();
     m_view.securityOf.clear();
     // Of equal quote labels the list holds the one filed last first, as the lookups answer.
     for (const CVarietyInfo& contract : m_data.GetContracts()) {
-        m_view.contractOf.emplace(contract.wispLabel, contract.Label);
-        m_view.securityOf.emplace(contract.Label, CTrustData::FindQuoteSecurity(contract.wispLabel));
+        const StkHandle stk = CTrustData::FindQuoteSecurity(contract.wispLabel);
+        m_view.securityOf.emplace(contract.Label, stk);
+        if (m_contracts.emplace(contract.wispLabel, tagCONTRACT{contract.Label, stk}).second)
+            m_view.contractOf.emplace(contract.wispLabel, contract.Label);
     }
+}
+
+bool CTcQuoteHook::IsContractSecurity(const std::string& quoteLabel, tagCONTRACT& contract, const StkHandle& stk)
+{
+    if (!contract.stk) {
+        // The store got the contract's security after the view was made: the engine learns it
+        // before the next notice.
+        contract.stk = CTrustData::FindQuoteSecurity(quoteLabel);
+        if (contract.stk) {
+            m_view.securityOf[contract.label] = contract.stk;
+            m_bViewChanged = true;
+        }
+    }
+    return contract.stk == stk;
 }
 
 std::set<std::string> CTcQuoteHook::ReadyClients() const

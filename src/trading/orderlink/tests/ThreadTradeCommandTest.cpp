@@ -100,12 +100,13 @@ protected:
         (*m_data)->AddContract(contract);
         return AddSecurity(code);
     }
-    StkHandle AddSecurity(const std::string& code)
+    StkHandle AddSecurity(const std::string& code, CStkMarket* market = nullptr)
     {
+        market = market ? market : m_market;
         auto stk = std::make_shared<CStk>();
         stk->SetCode(code);
-        stk->SetMarketIndex(m_market->GetMarketIndex());
-        m_store.InsertStk(stk, *m_market);
+        stk->SetMarketIndex(market->GetMarketIndex());
+        m_store.InsertStk(stk, *market);
         return stk;
     }
     static CTradeCommand Price(const std::string& label, int cmpDirect, float trigerPrice, int dynaIndex = 7)
@@ -186,13 +187,22 @@ std::size_t CountOf(const std::string& text, const std::string& part)
 
 }  // namespace
 
+// A security of the contract's code in a later market is not the contract's.
 TEST_F(TradeCommandEngine, AQuoteBatchThroughTheFramesQuoteWindowsFiresAnArmedStopLoss)
 {
     const StkHandle stk = AddContract("TXFD4", "TXF1");
     const StkHandle other = AddSecurity("2330");
+    CStkMarket* later = m_store.AddMarket(std::make_unique<CStkMarket>(m_store));
+    later->SetCode("OF");
+    const StkHandle sameCode = AddSecurity("TXF1", later);
     const int stop = Arm(Price("TXFD4", TC_CMP_AT_OR_BELOW, 17000));
-    Quote(stk, 16990);
+    Quote(stk, 17500);
     Quote(other, 100);
+    Quote(sameCode, 16990);
+    CWindowRegistry::RefreshQuoteWindows({other, sameCode, stk});
+    Settle();
+    EXPECT_TRUE(m_pane.seen.empty());
+    Quote(stk, 16990);
     CWindowRegistry::RefreshQuoteWindows({other, stk});
     Settle();
     EXPECT_EQ(m_pane.seen, (std::vector<std::pair<UINT, int>>{{WM_TC_TRIGGERED, stop}}));
@@ -319,6 +329,20 @@ TEST_F(TradeCommandEngine, AFillFiresEveryArmedFollowFillCommandOfItsOrderWithIt
     Settle();
     EXPECT_EQ(m_pane.Seen(WM_TC_TRIGGERED), std::vector<int>{noSecurity});
     EXPECT_EQ(Held(noSecurity).security, nullptr);
+
+    // A contract whose security the store gets later: its first quote makes it known.
+    CVarietyInfo contract;
+    contract.Label = "MXFD4";
+    contract.wispLabel = "MXF1";
+    (*m_data)->AddContract(contract);
+    (*m_data)->NotifyFill(0, "");
+    const StkHandle late = AddSecurity("MXF1");
+    const int lateFollow = Arm(Follow("MXFD4", "5004"));
+    CWindowRegistry::RefreshQuoteWindows({late});
+    (*m_data)->NotifyFill(0, "5004");
+    Settle();
+    EXPECT_EQ(m_pane.seen.back().second, lateFollow);
+    EXPECT_EQ(Held(lateFollow).security, late);
 }
 
 TEST_F(TradeCommandEngine, ACommandOfAClientNotLoggedInStaysArmedWithOneLogLineUntilItsLogin)
