@@ -431,6 +431,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The similarity search without templates.
     {64455, "請先在圖形分析下的[時段統計]中創建形態模組"},
     {64456, "無形態模組"},
+    // The hot sectors without a ranking.
+    {64469, "請至少選擇一種指標參數"},
     {64472, "市場代碼必須為2個字符"},
     {64473, "請設定分類券種"},
     {64474, "市場名稱、市場簡稱、分類識別掩碼不可為空"},
