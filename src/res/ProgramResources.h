@@ -23,6 +23,8 @@ std::span<const tagDIALOG_RES> GetRadarDialogs();
 std::span<const tagDIALOG_RES> GetScreeningDialogs();
 // The option calculator, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
+// The broker lookup and the sound player, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetNewsDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus
