@@ -13,6 +13,10 @@ namespace newstest {
 
 class CFakeMediaBackend : public IMediaBackend {
 public:
+    ~CFakeMediaBackend() override
+    {
+        if (m_pGone != nullptr) ++*m_pGone;
+    }
     std::string Open(const std::string& path) override
     {
         m_strFile = path;
@@ -73,6 +77,7 @@ public:
     std::string m_strFile;
     std::string m_strRefuse;  // Open refuses this path
     std::vector<std::string> m_calls;
+    int* m_pGone = nullptr;  // counts this backend's end
 
 private:
     EMediaMode m_mode = EMediaMode::notReady;
@@ -88,6 +93,7 @@ public:
         SetMediaBackendFactory([this] {
             auto backend = std::make_unique<CFakeMediaBackend>();
             backend->m_strRefuse = m_strRefuse;
+            backend->m_pGone = &m_nGone;
             m_made.push_back(backend.get());
             return backend;
         });
@@ -99,6 +105,7 @@ public:
     CFakeMediaBackend& Last() { return *m_made.back(); }
 
     std::string m_strRefuse;
+    int m_nGone = 0;  // backends their users ended
     std::vector<CFakeMediaBackend*> m_made;  // owned by their users; valid while those live
 };
 
