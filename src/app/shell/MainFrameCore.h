@@ -203,7 +203,6 @@ protected:
     LRESULT OnFrameProgress(WPARAM position, LPARAM total);
     LRESULT OnDriverPulse(WPARAM, LPARAM);
     LRESULT OnDriverInfo(WPARAM, LPARAM record);
-    LRESULT OnDriverPassthrough(WPARAM text, LPARAM);
 
     void OnClose();
     LRESULT OnExitRequest(WPARAM, LPARAM);

@@ -10,7 +10,6 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "app/QuoteLogin.h"
-#include "app/WindowRegistry.h"
 #include "app/ShellMessages.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/StatusNames.h"
@@ -24,7 +23,6 @@
 #include "platform/sys/CmdUI.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/UiService.h"
-#include "platform/ui/Wnd.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/DriverMarket.h"
 #include "quotedriver/DriverProtocol.h"
@@ -400,16 +398,6 @@ LRESULT CMainFrameCore::OnDriverPulse(WPARAM, LPARAM)
 LRESULT CMainFrameCore::OnDriverInfo(WPARAM, LPARAM)
 {
     // Nothing the program shows depends on it; its record is not read.
-    return 0;
-}
-
-// The driver's passed-on text is the broker queue it answers a kind-22 request with.
-LRESULT CMainFrameCore::OnDriverPassthrough(WPARAM text, LPARAM)
-{
-    const CWindowRegistry::BrokerQueueWindow& show = CWindowRegistry::GetBrokerQueueWindow();
-    CWnd* frame = CWnd::FromHandle(m_hWnd);
-    if (show && frame != nullptr && text != 0)
-        show(*frame, reinterpret_cast<const char*>(text));
     return 0;
 }
 
