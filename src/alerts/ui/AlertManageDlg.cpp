@@ -155,7 +155,8 @@ BOOL CAlertManageDlg::OnInitDialog()
     UpdateCountText();
     UpdateMonitorButton();
     OnUpdateEditorButtons();
-    if (m_bConditionsHidden) LayoutConditionPane();
+    // Shown or hidden, the fired alerts start where the pane's rule puts them.
+    LayoutConditionPane();
     return TRUE;
 }
 
@@ -206,6 +207,7 @@ void CAlertManageDlg::AddConditionRow(CAlertCondition& condition)
     const int row = m_conditions.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, m_conditions.GetItemCount(),
                                             LPSTR_TEXTCALLBACK, 0, 0, kConditionImage,
                                             reinterpret_cast<LPARAM>(&condition));
+    for (int column = 1; column < kConditionColumns; ++column) m_conditions.SetItemText(row, column, LPSTR_TEXTCALLBACK);
     m_conditions.SetCheck(row, condition.HasFlag(ALERT_FLAG_DISABLED) ? FALSE : TRUE);
 }
 

@@ -242,9 +242,8 @@ void CAlertManageDlg::OnClearRecords()
 
 std::string CAlertManageDlg::RecordsCopyText() const
 {
-    const time_t now = Time32Now();
     std::tm local{};
-    localtime_r(&now, &local);
+    LocalTime32(Time32Now(), &local);
     char stamp[128] = {};
     std::strftime(stamp, sizeof stamp, LoadStringEx(IDS_ALERT_COPY_TIME).c_str(), &local);
     std::string text = stamp;

@@ -41,8 +41,10 @@ void CAlertRecordListCtrl::SetupColumns()
 
 void CAlertRecordListCtrl::AddRecord(CAlertRecord* record)
 {
-    InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, GetItemCount(), LPSTR_TEXTCALLBACK, 0, 0, kRecordImage,
-               reinterpret_cast<LPARAM>(record));
+    const int row = InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, GetItemCount(), LPSTR_TEXTCALLBACK, 0, 0,
+                               kRecordImage, reinterpret_cast<LPARAM>(record));
+    const int columns = m_bAnalysis ? kAlertRecordAnalysisColumns : kAlertRecordColumns;
+    for (int column = 1; column < columns; ++column) SetItemText(row, column, LPSTR_TEXTCALLBACK);
 }
 
 CAlertRecord* CAlertRecordListCtrl::GetRecord(int row) const
