@@ -11,6 +11,8 @@
 #include "AlertWindowTest.h"
 #include "alerts/AlertRecord.h"
 #include "alerts/AlertTrade.h"
+#include "alerts/ui/AlertEditors.h"
+#include "drawing/ChartDrawObjects.h"
 #include "drawing/DrawKinds.h"
 #include "drawing/DrawObject.h"
 #include "drawing/StkDrawObjects.h"
@@ -267,6 +269,81 @@ TEST_F(AlertManageDlgTest, RemovingATrendLineAlertLowersTheLineCountAndAPriceAle
     EXPECT_EQ(line.m_fParams[0], 0) << "the line has no alert any more";
     EXPECT_EQ(drawings->m_bModified, 1);
     EXPECT_EQ(dlg.GetConditionList().GetItemCount(), 0);
+}
+
+TEST_F(AlertManageDlgTest, TheDrawingsAlertLinesComeBackAtInitialisationOnce)
+{
+    CInstalledObject<CStkDrawObjects> drawings;
+    const StkHandle stk = AddStk("2330");
+    CChartDrawObjects* list = drawings->Add(stk, 8, "");
+    for (const float flag : {1.0f, 0.0f, 1.0f}) {
+        auto line = std::make_unique<CDrawObject>(DRAW_LINE);
+        line->m_fParams[0] = flag;
+        list->Add(std::move(line));
+    }
+    CAlertManageDlg& dlg = Open();
+    EXPECT_EQ(m_alerts.GetTrendLineAlertCount(), 2) << "one per flagged line";
+    EXPECT_EQ(drawings->m_nTrendAlerts, 2);
+    ASSERT_EQ(dlg.GetConditionList().GetItemCount(), 2);
+    EXPECT_EQ(dlg.GetConditionList().GetItemText(0, 1), "畫線預警");
+    EXPECT_EQ(dlg.GetConditionList().GetItemText(0, 2), "名2330");
+    EXPECT_EQ(m_alerts.m_bModified, 0) << "the drawings keep them";
+
+    // Registered already (at start-up), they are not added again.
+    m_dlg.reset();
+    Open();
+    EXPECT_EQ(m_alerts.GetTrendLineAlertCount(), 2);
+    EXPECT_EQ(m_dlg->GetConditionList().GetItemCount(), 2);
+}
+
+TEST_F(AlertManageDlgTest, TheEditorsAddAndChangeConditionsAndTheLineSettings)
+{
+    CAlertManageDlg& dlg = Open();
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_ALERT_ADD)->IsWindowEnabled()) << "grey without the editor";
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_ALERT_ANALYSIS)->IsWindowEnabled());
+    std::vector<bool> modes;
+    bool ok = true;
+    tagALERT_EDITORS editors;
+    editors.editCondition = [&](CWnd*, CAlertCondition& condition, bool isNew) {
+        modes.push_back(isNew);
+        if (isNew) {
+            condition.m_nKind = ALERT_PRICE;
+            condition.m_strName = "新";
+        } else {
+            condition.m_strSoundFile = "ring.wav";
+        }
+        return ok;
+    };
+    editors.editLineSettings = [&](CWnd*, CAlertCondition& line) {
+        line.m_strSoundFile = "line.wav";
+        return true;
+    };
+    SetAlertEditors(editors);
+    dlg.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(dlg.GetDlgItem(IDC_ALERT_ADD)->IsWindowEnabled());
+
+    ok = false;
+    Command(IDC_ALERT_ADD);
+    EXPECT_EQ(m_alerts.GetSize(), 0) << "cancelled";
+    ok = true;
+    Command(IDC_ALERT_ADD);
+    ASSERT_EQ(m_alerts.GetSize(), 1);
+    EXPECT_EQ(dlg.GetConditionList().GetItemText(0, 0), "新");
+    EXPECT_EQ(m_alerts.m_bModified, 1);
+    Select(dlg.GetConditionList(), {0});
+    Command(IDC_ALERT_MODIFY);
+    EXPECT_EQ(m_alerts.GetCondition(0)->m_strSoundFile, "ring.wav");
+    EXPECT_EQ(modes, (std::vector<bool>{true, true, false}));
+
+    const StkHandle stk = AddStk("2330");
+    CDrawObject line(DRAW_LINE);
+    m_alerts.AddTrendLineAlert(&line, stk, 8);
+    dlg.GetConditionList().SetItemState(0, 0, LVIS_SELECTED);
+    Select(dlg.GetConditionList(), {1});
+    Command(IDC_ALERT_MODIFY);
+    EXPECT_EQ(m_alerts.GetLineTemplate().m_strSoundFile, "line.wav") << "a trend-line alert edits the shared settings";
+    EXPECT_EQ(modes.size(), 3u);
+    SetAlertEditors({});
 }
 
 TEST_F(AlertManageDlgTest, RemovingAnsweredNoKeepsTheCondition)
