@@ -5,13 +5,16 @@
 
 #include "AlertWindowTest.h"
 #include "alerts/AlertRecord.h"
+#include "app/AppMessages.h"
 #include "app/AppPaths.h"
 #include "app/FrameEntries.h"
 #include "app/ShellMessages.h"
 #include "app/WindowRegistry.h"
+#include "app/tests/FakeWindowOpeners.h"
 #include "foundation/StartupSteps.h"
 #include "platform/sys/ThreadQueue.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "res/AlertRes.h"
 #include "res/FrameRes.h"
@@ -34,6 +37,20 @@ protected:
     {
         if (message == WM_ALERT_INDICATOR_SET || message == WM_ALERT_LIST_DIRTY) m_messages.emplace_back(message, wParam);
         return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// The quote list: counts its reloads.
+class CReloadedView : public CView {
+public:
+    int m_nReloads = 0;
+
+protected:
+    void OnDraw(CDC*) override {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_LIST_RELOAD) ++m_nReloads;
+        return CView::WindowProc(message, wParam, lParam);
     }
 };
 
@@ -176,6 +193,22 @@ TEST_F(AlertManagerWindowTest, TheStatusWindowReadsTheFiredAndTheNewAlerts)
     EXPECT_FALSE(sources.newAlert(1, alert));
     m_steps.Exit();
     EXPECT_FALSE(StatusSources().firedAlertCount) << "the exit takes the sources back";
+}
+
+TEST_F(AlertManagerWindowTest, AnOutputBlockChangeReloadsTheQuoteListAndAChartOpensForARecord)
+{
+    CFakeWindowOpeners openers;
+    auto* view = new CReloadedView;  // a view deletes itself when destroyed
+    view->CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0, nullptr);
+    openers.quoteListView = view;
+    const tagALERT_WINDOW_ENTRIES entries = ProgramAlertWindowEntries();
+    entries.outputBlockChanged();
+    EXPECT_EQ(view->m_nReloads, 1);
+    const StkHandle stk = AddStk("2330");
+    entries.openChart(stk);
+    EXPECT_EQ(openers.charts, std::vector<std::string>{stk->GetStkLabel()});
+    openers.quoteListView = nullptr;
+    view->DestroyWindow();
 }
 
 TEST_F(AlertManagerWindowTest, ABatchRaisesTheRepaintOnlyForASecurityOnScreenAndOnceUntilItRan)
