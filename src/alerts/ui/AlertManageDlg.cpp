@@ -48,6 +48,7 @@ BEGIN_MESSAGE_MAP(CAlertManageDlg, CDialog)
     ON_COMMAND(ID_ALERT_COPY_RECORDS, OnCopyRecords)
     ON_WM_SHOWWINDOW()
     ON_WM_SIZE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -74,7 +75,8 @@ CAlertManageDlg::CAlertManageDlg(CWnd* pParent, CAlert& alerts, std::string user
 
 CAlertManageDlg::~CAlertManageDlg()
 {
-    DestroyWindow();
+    if (::IsWindow(GetSafeHwnd())) DestroyWindow();
+    if (::IsWindow(m_core.GetSafeHwnd())) m_core.DestroyWindow();
 }
 
 tagALERT_MANAGE_ENTRIES CAlertManageDlg::CoreEntries()
@@ -115,12 +117,12 @@ void CAlertManageDlg::Open()
     SetForegroundWindow();
 }
 
-BOOL CAlertManageDlg::DestroyWindow()
+void CAlertManageDlg::OnDestroy()
 {
     // The pass first: it reads the set and reports to the rows.
     if (::IsWindow(m_core.GetSafeHwnd())) m_core.DestroyWindow();
     m_pHighlighted = nullptr;
-    return ::IsWindow(GetSafeHwnd()) ? CDialog::DestroyWindow() : TRUE;
+    CDialog::OnDestroy();
 }
 
 void CAlertManageDlg::DoDataExchange(CDataExchange* pDX)

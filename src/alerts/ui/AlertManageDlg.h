@@ -45,7 +45,6 @@ public:
     // Shows the window restored, making it when there is none.
     void Open();
     void ToggleMonitor() { m_core.ToggleMonitor(); }
-    BOOL DestroyWindow() override;
 
     CAlertManageCore& GetCore() { return m_core; }
     CAlertReactions& GetReactions() { return m_reactions; }
@@ -89,6 +88,8 @@ protected:
     void OnRecordRClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnSize(UINT nType, int cx, int cy);
+    // Also when the window goes with its owner: the pass stops first.
+    void OnDestroy();
     void OnUpdateEditorButtons();
 
 private:

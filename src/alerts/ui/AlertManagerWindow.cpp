@@ -140,7 +140,6 @@ void ExitWindow()
     if (tagFRAME_ENTRIES* entries = CProgramObject<tagFRAME_ENTRIES>::Get()) entries->repaintAlertList.Leave(kWindowStep);
     SetAlertIntervalHook({});
     RemoveStatusSources();
-    if (Manager()) Manager()->DestroyWindow();
     Manager().reset();
     RepaintPending() = false;
 }
@@ -159,7 +158,8 @@ tagREGISTERED_COMMAND OpenCommand()
             },
             [] { return GetAlertManager() != nullptr; },
             [] {
-                if (CAlertManageDlg* manager = GetAlertManager()) manager->DestroyWindow();
+                if (CAlertManageDlg* manager = GetAlertManager(); manager && ::IsWindow(manager->GetSafeHwnd()))
+                    manager->DestroyWindow();
             },
             [] {
                 const CAlert* alerts = CProgramObject<CAlert>::Get();

@@ -356,6 +356,8 @@ TEST_F(AlertManageDlgTest, RemovingAnsweredNoKeepsTheCondition)
     EXPECT_EQ(BoxCount("是否確認移除該預警條件?"), 1);
     EXPECT_EQ(m_alerts.GetSize(), 1);
     EXPECT_EQ(dlg.GetConditionList().GetItemCount(), 1);
+    EXPECT_EQ(dlg.GetConditionList().GetColumnWidth(5), 0) << "the columns once";
+    EXPECT_EQ(dlg.GetRecordList().GetColumnWidth(4), 0);
 }
 
 TEST_F(AlertManageDlgTest, ACheckBoxClickEnablesOrDisablesItsCondition)
@@ -420,6 +422,21 @@ TEST_F(AlertManageDlgTest, ClosingSavesAChangedSetAndHidesWhileMonitoringGoesOn)
     dlg.Open();
     EXPECT_TRUE(dlg.IsWindowVisible());
     EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_ALERT_CONTINUOUS), 1u);
+}
+
+TEST_F(AlertManageDlgTest, TheWindowsEndEndsTheCycleAndALaterOpeningStartsItAgain)
+{
+    CAlertManageDlg& dlg = Open();
+    dlg.ToggleMonitor();
+    dlg.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(dlg.GetCore().GetSafeHwnd()));
+    const StkHandle stk = AddStk("2330");
+    CDrawObject line(DRAW_LINE);
+    m_alerts.AddTrendLineAlert(&line, stk, 8);
+    EXPECT_EQ(m_alerts.GetSize(), 1) << "without the manager the drawings edit the set themselves";
+    ASSERT_TRUE(dlg.CreateHidden());
+    EXPECT_TRUE(::IsWindow(dlg.GetCore().GetSafeHwnd()));
+    EXPECT_EQ(dlg.GetConditionList().GetItemCount(), 1);
 }
 
 TEST_F(AlertManageDlgTest, TheStartUpCheckIsTheOption)
