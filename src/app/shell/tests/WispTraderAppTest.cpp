@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/CustomIndexBase.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/dialogs/StkViewBase.h"
@@ -65,6 +66,7 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkType.h"
+#include "platform/base/CodePage.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
@@ -341,6 +343,63 @@ TEST_F(WispTraderAppTest, TheDemoOptionChainIsPricedAsTheDriversQuotesCome)
         }
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(CProgramObject<COptionChainCalc>::Get(), nullptr) << "its exit drops it";
+}
+
+// The block folder's index files become securities of the custom-index market at start-up: the
+// empty one is left out, the one following a block finds it and takes its securities.
+TEST_F(WispTraderAppTest, TheCustomIndicesOfTheBlockFolderAreSecuritiesAfterStartUp)
+{
+    MakeDemo();
+    const auto indexFile = [](const std::string& name, const std::string& block, std::vector<std::string> labels) {
+        std::string bytes;
+        const auto put = [&bytes](auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+        const auto text = [&bytes](const std::string& utf8) {
+            const std::string cp950 = Utf8ToCp950(utf8);
+            bytes += static_cast<char>(cp950.size());
+            bytes += cp950;
+        };
+        for (int v : {-12, 0x200, 0x105, 0}) put(v);
+        text(name);
+        put(static_cast<long long>(946656000));
+        put(2), put(1000.0f), put(0), put(2), put(0.0f), put(0.0f), put(1), put(0), put(block.empty() ? 0 : 1);
+        if (!block.empty()) put(0), text(block);
+        put(static_cast<int>(labels.size()));
+        for (const std::string& label : labels) {
+            put(0x103);
+            std::string field(18, '\0');
+            field.replace(0, label.size(), label);
+            bytes += field;
+            put(0), put(0), put(0);
+            for (float v : {1.0f, 1000.0f, 0.5f, 0.0f, 0.0f}) put(v);
+        }
+        return bytes;
+    };
+    PutFile(Path("StkBlock/AA01.CBK"), indexFile("空指數", "", {}));
+    PutFile(Path("StkBlock/AA02.CBK"), indexFile("上市指數二", "上市股票", {}));
+    PutFile(Path("StkBlock/AA03.CBK"), indexFile("兩檔", "", {"TW2330", "TW2317"}));
+    ASSERT_TRUE(Start({"/noreceive"}));
+    CStkData& store = *GetStkData();
+    ASSERT_EQ(store.GetCustomIndexCount(), 2);
+    const CStkBlock* indices = store.GetSystemType()->GetBlock(kIndexSystemBlock);
+    for (const auto& [code, name] : {std::pair{"AA02", "上市指數二"}, std::pair{"AA03", "兩檔"}}) {
+        const StkHandle stk = store.FindStkInMarket(code, store.GetCustomIndexMarket());
+        ASSERT_TRUE(stk) << code;
+        EXPECT_EQ(stk->GetName(), name);
+        EXPECT_TRUE(stk->IsCustomIndex()) << code;
+        EXPECT_GE(indices->FindStk(stk), 0) << code;
+    }
+    CCustomIndexBase* following = store.FindCustomIndex(store.FindStkInMarket("AA02", store.GetCustomIndexMarket()));
+    ASSERT_NE(following, nullptr);
+    const CStkBlock* listed = store.FindBlockByName("上市股票");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(following->m_pBlock, listed);
+    EXPECT_EQ(following->SyncMembersWithBlock(), listed->GetStkCount());
+    EXPECT_EQ(following->GetMembers(), listed->GetStks());
+    const CCustomIndexBase* held = store.FindCustomIndex(store.FindStkInMarket("AA03", store.GetCustomIndexMarket()));
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->GetMembers(), (StkArray{store.FindStkById("TW2330"), store.FindStkById("TW2317")})) << "in the order of the file";
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_TRUE(Exists(Path("StkBlock/AA01.CBK"))) << "an empty index is left alone";
 }
 
 // "期權小算盤" opens from the frame's command and prices a demo contract as the board does.
@@ -653,7 +712,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "mail: queue and sender", "text messages: sender", "downloads: usage report",
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
-                                         "formulas: library", "market store: auto-block conditions", "market store",
+                                         "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",
                                          "application: store links", "user stores: patterns", "lunar calendar: day table",
                                          "user stores: conditions", "tests: screening",
                                         "user stores: fees", "user stores: alerts",
