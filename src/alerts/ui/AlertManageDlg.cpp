@@ -3,6 +3,7 @@
 #include "alerts/ui/AlertManageDlg.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
@@ -115,6 +116,7 @@ void CAlertManageDlg::Open()
     if (!CreateHidden()) return;
     ShowWindow(SW_RESTORE);
     SetForegroundWindow();
+    if (CWnd* startStop = GetDlgItem(IDC_ALERT_START_STOP)) GotoDlgCtrl(startStop);
 }
 
 void CAlertManageDlg::OnDestroy()
@@ -130,6 +132,8 @@ void CAlertManageDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_ALERT_CONDITIONS, m_conditions);
     DDX_Control(pDX, IDC_ALERT_RECORDS, m_records);
+    const int buttons[] = {IDC_ALERT_ADD, IDC_ALERT_MODIFY, IDC_ALERT_START_STOP, IDC_ALERT_CLOSE, IDC_ALERT_ANALYSIS};
+    for (size_t i = 0; i < std::size(buttons); ++i) DDX_Control(pDX, buttons[i], m_buttons[i]);
     DDX_Check(pDX, IDC_ALERT_CONTINUOUS, m_bContinuous);
     DDX_Check(pDX, IDC_ALERT_AUTO_START, m_bAutoStart);
 }
@@ -157,6 +161,8 @@ BOOL CAlertManageDlg::OnInitDialog()
     UpdateCountText();
     UpdateMonitorButton();
     OnUpdateEditorButtons();
+    // The owner-drawn button loses the template's default style: Enter switches monitoring.
+    SetDefID(IDC_ALERT_START_STOP);
     // Shown or hidden, the fired alerts start where the pane's rule puts them.
     LayoutConditionPane();
     return TRUE;

@@ -17,6 +17,7 @@
 #include "alerts/ui/AlertRecordListCtrl.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
+#include "widgets/MyButton.h"
 
 class CAlert;
 class CAlertCondition;
@@ -120,6 +121,8 @@ private:
     CAlertReactions m_reactions;
     CListCtrl m_conditions;
     CAlertRecordListCtrl m_records;
+    // The window's own buttons ("移除條件" stays a plain one): add, modify, start/stop, close, analysis.
+    CMyButton m_buttons[5];
     CAlertCondition* m_pHighlighted = nullptr;
     int m_bConditionsHidden = 0;
     int m_bContinuous = 0;

@@ -133,6 +133,7 @@ TEST_F(AlertManageDlgTest, ConditionRowsShowKindSecuritiesCountTradeAndTheirStat
 TEST_F(AlertManageDlgTest, SwitchingFromTheButtonRenamesItRetitlesAndTellsTheIndicator)
 {
     CAlertManageDlg& dlg = Open();
+    EXPECT_EQ(LOWORD(dlg.GetDefID()), IDC_ALERT_START_STOP) << "Enter switches monitoring";
     EXPECT_EQ(Text(IDC_ALERT_START_STOP), "啟動預警");
     Command(IDC_ALERT_START_STOP);
     EXPECT_TRUE(m_alerts.IsEnabled());
