@@ -148,9 +148,11 @@ BOOL CAlertManageDlg::OnInitDialog()
     param.updateAlertPage = m_entries.postAlertPage;
     SetupConditionColumns();
     SyncFollowedBlocks();
+    m_conditions.SetRedraw(FALSE);
     for (int i = 0; i < m_alerts.GetSize(); ++i)
         AddConditionRow(*m_alerts.GetCondition(i));
     RegisterTrendLines();
+    m_conditions.SetRedraw(TRUE);
     m_records.SetupColumns();
     RefillRecordList();
     CRect conditions;
