@@ -522,6 +522,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
+    // The back-test evaluation chart.
+    {64950, "疊加<%s>"},
+    {64951, "%d年收益 %d-%d = %d (%.1f%%)"},
+    {64952, "%d年平倉 %d 次,盈虧比 %d/%d,勝率 %.1f%%"},
+    {64953, "收益分佈在 [%d%%, %d%%] 之間的交易共 %d 次"},
     // The back-test's settings report.
     {64963, "%s - %s \t強制平倉%s\r\n"},
     {64964, "共計%d只\t\t"},
