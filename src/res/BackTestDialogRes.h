@@ -24,3 +24,22 @@ constexpr UINT IDS_EVL_OVERLAY = 64950;       // "疊加<%s>"
 constexpr UINT IDS_EVL_YEAR_PROFIT = 64951;   // "%d年收益 %d-%d = %d (%.1f%%)"
 constexpr UINT IDS_EVL_YEAR_TRADES = 64952;   // "%d年平倉 %d 次,盈虧比 %d/%d,勝率 %.1f%%"
 constexpr UINT IDS_EVL_RETURN_BAND = 64953;   // "收益分佈在 [%d%%, %d%%] 之間的交易共 %d 次"
+
+// The optimisation ranges dialog and the parameter guide.
+constexpr UINT IDD_PARAM_OPT = 1481;      // "優化參數"
+constexpr UINT IDD_OPT_PARAM_GUIDE = 1520;  // "選擇優化參數指引類型"
+constexpr int IDC_OPT_LIST = 1701;
+constexpr int IDC_OPT_COUNT = 1931;
+constexpr int IDC_OPT_SELECT_ALL = 1771;   // "全部選中"
+constexpr int IDC_OPT_EXPLAIN = 1455;
+constexpr int IDC_OPT_GUIDE_STOCK = 1456;  // "個股優化參數"
+constexpr int IDC_OPT_GUIDE_GLOBAL = 1457; // "全局優化參數"
+constexpr int IDC_OPT_GUIDE_MARKET = 1458; // "全市場優化參數"
+
+constexpr UINT IDS_OPT_COUNT = 65100;        // "優化次數：%d"
+constexpr UINT IDS_OPT_TOO_MANY_PARAMS = 65101;
+constexpr UINT IDS_OPT_TOO_MANY_RUNS = 65102;
+constexpr UINT IDS_OPT_COLUMNS = 65103;      // "是否優化,參數名,最小值,最大值,優化間隔"
+constexpr UINT IDS_OPT_CURSOR_NAMES = 65110; // "計算參數,淨利潤率,年回報率,勝率/交易數,成功率"
+constexpr UINT IDS_OPT_GUIDE_ROW = 65111;    // "%s 年收益 %+7.2f%%"
+constexpr UINT IDS_OPT_GUIDE_ALL = 65112;    // "全部綜合"

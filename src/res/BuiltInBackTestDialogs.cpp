@@ -1,11 +1,13 @@
 // The template of the back-test evaluation window.
 #include <array>
 
+#include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CtrlClassNames.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/BackTestDialogRes.h"
 #include "res/ProgramResources.h"
@@ -30,7 +32,30 @@ constexpr auto kEvaluateItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_EVL_SECURITIES, nullptr, 4, 213, 319, 66, WS_VISIBLE | kList | LVS_SINGLESEL, 0},
 });
 
+constexpr auto kParamOptItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_OPT_LIST, nullptr, 4, 4, 292, 130, WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_OPT_COUNT, nullptr, 4, 142, 150, 10, WS_VISIBLE | SS_LEFT, 0},
+    {WC_BUTTON, IDOK, "確定", 196, 139, 48, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 248, 139, 48, 14, kButton, 0},
+});
+
+// In list mode the explanation and the three kinds stay hidden.
+constexpr auto kOptParamGuideItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_OPT_EXPLAIN, nullptr, 4, 4, 200, 20, SS_LEFT, 0},
+    {WC_BUTTON, IDC_OPT_GUIDE_STOCK, "個股優化參數", 4, 26, 80, 10, WS_TABSTOP | BS_AUTORADIOBUTTON | WS_GROUP, 0},
+    {WC_BUTTON, IDC_OPT_GUIDE_GLOBAL, "全局優化參數", 4, 38, 80, 10, WS_TABSTOP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_OPT_GUIDE_MARKET, "全市場優化參數", 4, 50, 80, 10, WS_TABSTOP | BS_AUTORADIOBUTTON, 0},
+    {WC_LISTVIEW, IDC_OPT_LIST, nullptr, 4, 4, 200, 120, WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER, 0},
+    {WC_BUTTON, IDC_OPT_SELECT_ALL, "全部選中", 4, 130, 48, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "確定", 104, 130, 48, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 156, 130, 48, 14, kButton, 0},
+});
+
+constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+
 constexpr auto kBackTestDialogs = std::to_array<tagDIALOG_RES>({
+    {IDD_PARAM_OPT, "優化參數", 9, "細明體", 0, 0, 300, 158, kModal, 0, kParamOptItems},
+    {IDD_OPT_PARAM_GUIDE, "選擇優化參數指引類型", 9, "細明體", 0, 0, 208, 148, kModal, 0, kOptParamGuideItems},
     {IDD_TRADETEST_EVALUATE, "系統交易評價", 9, "細明體", 0, 0, 327, 283, kResizable | WS_MAXIMIZEBOX, 0,
      kEvaluateItems},
 });

@@ -558,7 +558,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Cancelled work.
     {65050, "操作取消"},
     // The back-test's optimisation ranges.
+    {65100, "優化次數：%d"},
     {65101, "優化參數不能超過4個"},
+    {65102, "優化次數不能超過5000\r\n請先粗優化再重新劃定優化區進行精細優化"},
+    {65103, "是否優化,參數名,最小值,最大值,優化間隔"},
+    {65110, "計算參數,淨利潤率,年回報率,勝率/交易數,成功率"},
+    {65111, "%s 年收益 %+7.2f%%"},
+    {65112, "全部綜合"},
     // The back-test run: a formula that reads no bars.
     {65125, "該指標與歷史行情數據無關,不能用於計算"},
     // The main chart's Y-axis dialog.
