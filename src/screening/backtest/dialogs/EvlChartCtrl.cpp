@@ -10,16 +10,13 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
-#include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/ui/ClientDC.h"
-#include "platform/ui/CursorApi.h"
 #include "platform/ui/UiMessageMap.h"
-#include "platform/ui/WndClass.h"
 #include "screening/backtest/TradeTestEvl.h"
 #include "screening/backtest/TradeTestMeasures.h"
 #include "screening/backtest/TradeTestRecords.h"
+#include "screening/backtest/dialogs/LineChartClass.h"
 #include "settings/pickers/SeleStkDlg.h"
 
 BEGIN_MESSAGE_MAP(CEvlChartCtrl, CWnd)
@@ -64,8 +61,7 @@ float AtLeastTiny(float v)
 
 CEvlChartCtrl::CEvlChartCtrl()
 {
-    // Every chart of this kind registers the class; the first registration holds.
-    AfxRegisterNamedClass(kClassName, 0, LoadCursor(nullptr, IDC_CROSS), GetStockObject(LTGRAY_BRUSH));
+    RegisterLineChartClass();
 }
 
 void CEvlChartCtrl::SetEvaluation(const CTradeTestEvl* evl, time32_t start, time32_t end, const TradeList* trades,

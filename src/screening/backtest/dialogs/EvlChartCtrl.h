@@ -14,6 +14,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Rect.h"
 #include "platform/ui/Wnd.h"
+#include "screening/backtest/dialogs/LineChartClass.h"
 
 class CDC;
 class CTradeTestEvl;
@@ -24,7 +25,7 @@ using TradeList = std::vector<const SYSTRADE_ITEM*>;
 
 class CEvlChartCtrl : public CWnd {
 public:
-    static constexpr const char* kClassName = "LINE_CHART_CTRL";
+    static constexpr const char* kClassName = kLineChartClass;
     enum EMode { kCumulativeProfit = 0, kTradeReturns = 1, kDistribution = 2 };
 
     CEvlChartCtrl();
