@@ -236,14 +236,14 @@ void CParamOptChartCtrl::EndDrag(CPoint point)
     }
     if (end == m_ptDragStart) return;
     bool changed = false;
-    const auto [c0, c1] = std::minmax(ColumnAt(m_ptDragStart.x), ColumnAt(end.x));
+    const int c0 = ColumnAt(m_ptDragStart.x), c1 = ColumnAt(end.x);
     if (c0 != c1) {
-        NarrowRange(m_nXParam, c0, c1);
+        NarrowRange(m_nXParam, std::min(c0, c1), std::max(c0, c1));
         changed = true;
     }
-    const auto [r0, r1] = std::minmax(RowAt(m_ptDragStart.y), RowAt(end.y));
+    const int r0 = RowAt(m_ptDragStart.y), r1 = RowAt(end.y);
     if (m_b2D && r0 != r1) {
-        NarrowRange(m_nYParam, r0, r1);
+        NarrowRange(m_nYParam, std::min(r0, r1), std::max(r0, r1));
         changed = true;
     }
     if (changed && GetParent()) GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(kReoptimiseId, BN_CLICKED), 0);
