@@ -43,3 +43,23 @@ constexpr UINT IDS_OPT_COLUMNS = 65103;      // "是否優化,參數名,最小�
 constexpr UINT IDS_OPT_CURSOR_NAMES = 65110; // "計算參數,淨利潤率,年回報率,勝率/交易數,成功率"
 constexpr UINT IDS_OPT_GUIDE_ROW = 65111;    // "%s 年收益 %+7.2f%%"
 constexpr UINT IDS_OPT_GUIDE_ALL = 65112;    // "全部綜合"
+
+// The optimisation results page of the back-test wizard.
+constexpr UINT IDD_TRADETEST_YHCS = 255;
+constexpr int IDC_YHCS_TAB = 1897;
+constexpr int IDC_YHCS_ZOOM = 1771;        // "劃定優化區"
+constexpr int IDC_YHCS_REOPTIMISE = 1772;  // "重新優化"
+constexpr int IDC_YHCS_SAVE = 1773;        // "存檔"
+constexpr int IDC_YHCS_CHART = 1021;
+constexpr int IDC_YHCS_LIST = 1701;
+constexpr int IDC_YHCS_X_LABEL = 1904;     // "X方向"
+constexpr int IDC_YHCS_X = 1881;
+constexpr int IDC_YHCS_Y_DIRECTION = 1791; // "Y方向"
+constexpr int IDC_YHCS_Y = 1882;
+constexpr int IDC_YHCS_SLIDER_LABEL = 1901;  // 1901..1903
+constexpr int IDC_YHCS_SLIDER = 1250;        // 1250..1252
+constexpr int IDC_YHCS_MEASURES = 1589;
+
+constexpr UINT IDS_YHCS_PARAMS = 65113;   // "計算參數"
+constexpr UINT IDS_YHCS_CHART_TAB = 65114;  // "圖形方式"
+constexpr UINT IDS_YHCS_LIST_TAB = 65115;   // "列表方式"

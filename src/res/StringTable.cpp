@@ -565,6 +565,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65110, "計算參數,淨利潤率,年回報率,勝率/交易數,成功率"},
     {65111, "%s 年收益 %+7.2f%%"},
     {65112, "全部綜合"},
+    {65113, "計算參數"},
+    {65114, "圖形方式"},
+    {65115, "列表方式"},
     // The back-test run: a formula that reads no bars.
     {65125, "該指標與歷史行情數據無關,不能用於計算"},
     // The main chart's Y-axis dialog.
