@@ -3,6 +3,7 @@
 #include "screening/backtest/dialogs/ParamOptDlg.h"
 
 #include <cstdlib>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/EditDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/WndStyles.h"
 #include "res/BackTestDialogRes.h"
 #include "screening/backtest/TradeTestModel.h"
 
@@ -119,10 +122,14 @@ std::int64_t CParamOptDlg::UpdateComboCount()
     return m_nComboCount;
 }
 
+// The number and the name stay; the range cells get an editor that wraps its text.
 void CParamOptDlg::OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    const int column = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item.iSubItem;
-    *pResult = column < kMinColumn ? TRUE : FALSE;
+    const LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
+    *pResult = TRUE;
+    if (item.iSubItem < kMinColumn) return;
+    m_list.EditCell(std::make_unique<CInPlaceEdit>(item.iItem, item.iSubItem, item.pszText ? item.pszText : ""),
+                    WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL, CGridListCtrl::kEditId);
 }
 
 void CParamOptDlg::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)

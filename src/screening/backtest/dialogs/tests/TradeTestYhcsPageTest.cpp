@@ -11,6 +11,7 @@
 
 #include "EvaluateFixtures.h"
 #include "formulas/Indicator.h"
+#include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ComboBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
@@ -257,6 +258,28 @@ TEST_F(TradeTestYhcsPageTest, AnOptimisationFileOpensOnThePageAsAColouredGrid)
     // Combination 10 (steps 0 and 2) has a rate of exactly 0: its cell stays white.
     const float w = static_cast<float>(plot.Width() - 1) / 5, h = static_cast<float>(plot.Height() - 1) / 5;
     EXPECT_EQ(picture.At(plot.left + static_cast<int>(0.5f * w), plot.top + static_cast<int>(2.5f * h)), RGB(255, 255, 255));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TradeTestYhcsPageTest, ReoptimisingOpensTheRangesAndStartsARunOnOk)
+{
+    Optimise({0, 1});
+    m_page.CheckDlgButton(IDC_YHCS_ZOOM, BST_CHECKED);
+    Command(IDC_YHCS_ZOOM, BN_CLICKED);
+    EXPECT_TRUE(m_page.GetChart().IsZoomMode());
+    for (const INT_PTR answer : {IDCANCEL, IDOK}) {
+        CDialog::SetModalHook([answer](CDialog& d) { d.SendMessage(WM_COMMAND, static_cast<WPARAM>(answer), 0); });
+        Command(IDC_YHCS_REOPTIMISE, BN_CLICKED);
+    }
+    CDialog::SetModalHook({});
+    EXPECT_EQ(m_wizard.runs, std::vector<int>{0});  // OK only, an optimisation run
+    EXPECT_FALSE(m_page.GetChart().IsZoomMode());
+    EXPECT_FALSE(m_page.IsDlgButtonChecked(IDC_YHCS_ZOOM));
+    Command(IDC_YHCS_CHART, BN_DOUBLECLICKED);  // the chart's double click: a detail run
+    EXPECT_EQ(m_wizard.starts, std::vector<int>{1});
 }
 
 }  // namespace
