@@ -9,6 +9,7 @@
 #include "platform/ui/CommCtrlDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "res/BackTestDialogRes.h"
+#include "res/BackTestPictures.h"
 #include "screening/backtest/TradeTestEvl.h"
 #include "screening/backtest/dialogs/TradeTestEvaluateDlg.h"
 
@@ -18,8 +19,9 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 128, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-// Icons of the shared small image list.
-constexpr int kOpenIcon = 44, kWinIcon = 8, kLossIcon = 9, kEvenIcon = 10, kAllIcon = 34, kStkIcon = 0;
+// Icons of the shared small image list; securities take the ticker's stock icon.
+constexpr int kOpenIcon = kTradeOpenCell, kWinIcon = kTradeWinCell, kLossIcon = kTradeLossCell;
+constexpr int kEvenIcon = kTradeEvenCell, kAllIcon = kAllSecuritiesCell, kStkIcon = 0;
 // The security list's columns 1..5.
 constexpr int kStkColumnMeasures[] = {EVL_NET_PROFIT_RATE, EVL_ANNUAL_RETURN, EVL_WIN_RATE, EVL_SUCCESS_RATE, EVL_TRADES};
 
