@@ -93,11 +93,17 @@ BOOL CTradeTestEvaluateDlg::OnInitDialog()
     ScreenToClient(&content);
     m_rcContent = content;
     ShowTab();
+    return TRUE;
+}
+
+// Near the screen's top right corner. A hidden window has no frame yet, so this waits until
+// the new window is shown.
+void CTradeTestEvaluateDlg::PlaceOnScreen()
+{
     CRect window;
     GetWindowRect(&window);
     SetWindowPos(nullptr, GetSystemMetrics(SM_CXSCREEN) - window.Width() - kScreenMargin, kTop, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER);
-    return TRUE;
 }
 
 void CTradeTestEvaluateDlg::InsertColumns()
@@ -122,8 +128,10 @@ void CTradeTestEvaluateDlg::SetModel(CTradeTestModel* model)
 {
     m_pModel = model;
     m_pCurrentEvl = nullptr;
-    if (!::IsWindow(GetSafeHwnd()) && !CreateModeless(FALSE)) return;
+    const bool made = !::IsWindow(GetSafeHwnd());
+    if (made && !CreateModeless(FALSE)) return;
     ShowWindow(SW_RESTORE);
+    if (made) PlaceOnScreen();
     SetTitle();
     m_bSingleStk = model && model->m_aStks.size() == 1 ? 1 : 0;
     Layout();

@@ -83,6 +83,7 @@ private:
     DECLARE_MESSAGE_MAP()
 
     void InsertColumns();
+    void PlaceOnScreen();
     void FillSecurityRows();
     void SetTitle();
     void ShowReportText(int tab);

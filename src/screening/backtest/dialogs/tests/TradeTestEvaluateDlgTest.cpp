@@ -16,6 +16,7 @@
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/ui/ClipboardApi.h"
 #include "platform/ui/CommCtrlDefs.h"
+#include "platform/ui/InputApi.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/TabCtrlDefs.h"
 #include "platform/ui/UiPump.h"
@@ -97,6 +98,11 @@ TEST_F(TradeTestEvaluateDlgTest, OneSecurityHidesTheListAndTheContentReachesTheB
         EXPECT_EQ(ClientRectOf(dlg.GetChart()), content);
         EXPECT_EQ(ClientRectOf(dlg.GetTradeList()), content);
     }
+    // The window stands 20 pixels from the screen's right edge, 60 from its top.
+    CRect window;
+    dlg.GetWindowRect(&window);
+    EXPECT_EQ(window.right, GetSystemMetrics(SM_CXSCREEN) - 20);
+    EXPECT_EQ(window.top, 60);
 }
 
 TEST_F(TradeTestEvaluateDlgTest, AllSecuritiesShowEveryTradeOverTheIndexAndASecurityOnlyItsOwn)
