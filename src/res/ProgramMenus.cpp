@@ -657,6 +657,13 @@ constexpr auto kChartObjectMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 32804, "多圖同列(&00)\tCtrl+M"},
 });
 
+// The back-test evaluation window's trade list.
+constexpr auto kTradeTestEvaluateMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "TRADES"},
+    {1, 0, 33117, "檢視圖形"},
+    {1, 0, 33077, "複製數據"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
@@ -681,6 +688,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_CHART_PRICE_AXIS_MENU, kChartPriceAxisMenu},
     {IDR_CHART_TIME_AXIS_MENU, kChartTimeAxisMenu},
     {IDR_CHART_OBJECT_MENU, kChartObjectMenu},
+    {1765, kTradeTestEvaluateMenu},
 });
 
 }  // namespace

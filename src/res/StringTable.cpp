@@ -540,6 +540,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
+    // The back-test evaluation chart.
+    {64950, "疊加<%s>"},
+    {64951, "%d年收益 %d-%d = %d (%.1f%%)"},
+    {64952, "%d年平倉 %d 次,盈虧比 %d/%d,勝率 %.1f%%"},
+    {64953, "收益分佈在 [%d%%, %d%%] 之間的交易共 %d 次"},
     // The trading-system test report's heading lines.
     {64960, "\r\n系統名稱: %s  %s"},
     {64961, "\r\n系統參數: %s"},
@@ -575,7 +580,16 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Cancelled work.
     {65050, "操作取消"},
     // The back-test's optimisation ranges.
+    {65100, "優化次數：%d"},
     {65101, "優化參數不能超過4個"},
+    {65102, "優化次數不能超過5000\r\n請先粗優化再重新劃定優化區進行精細優化"},
+    {65103, "是否優化,參數名,最小值,最大值,優化間隔"},
+    {65110, "計算參數,淨利潤率,年回報率,勝率/交易數,成功率"},
+    {65111, "%s 年收益 %+7.2f%%"},
+    {65112, "全部綜合"},
+    {65113, "計算參數"},
+    {65114, "圖形方式"},
+    {65115, "列表方式"},
     // The back-test run: a formula that reads no bars.
     {65125, "該指標與歷史行情數據無關,不能用於計算"},
     // The main chart's Y-axis dialog.
