@@ -219,9 +219,9 @@ void CExplorationDlg::SetCombined(const CCombineCondition& condition)
 void CExplorationDlg::SetPattern(CPattern* pattern)
 {
     if (pattern == nullptr) return;
-    CCondition condition;
-    condition.SetPattern(pattern);
-    if (CExplFmlPage* page = GetPage()) page->ShowCondition(condition);
+    // The page's tree may not offer it (the chart's temporary pattern): it runs as handed in.
+    m_condition.SetPattern(pattern);
+    if (CExplFmlPage* page = GetPage()) page->ShowCondition(*m_condition.GetFirstCondition());
     ShowCaption();
 }
 

@@ -664,7 +664,8 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "market store: ex-rights and finance", "conditional orders", "order links",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
-                                        "keyboard wizard: window", "block analysis: columns and tables",
+                                        "keyboard wizard: window", "screening: the screening window's hooks",
+                                        "block analysis: columns and tables",
                                         "window layouts", "application: update files", "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));

@@ -34,7 +34,10 @@
 #include "platform/ui/WndStyles.h"
 #include "res/ScreeningDialogRes.h"
 #include "screening/BatchCalc.h"
+#include "analysis/stats/Pattern.h"
+#include "formulas/FmlTreeWnd.h"
 #include "screening/explore/ExplWorker.h"
+#include "screening/explore/ExplorationHooks.h"
 
 namespace {
 
@@ -89,6 +92,8 @@ protected:
     {
         WaitIdle();
         m_dlg.reset();
+        CExplorationDlg::ReleaseInstance();
+        LeaveExplorationHooks();
         CProgramObject<CFncRunner, kToolRunner>::Remove(&m_runner);
         CProgramObject<CFormulaTree>::Remove(&m_tree);
     }
@@ -109,6 +114,7 @@ protected:
         condition.SetFormula(m_pFormula, 8);
         condition.m_blocks = {m_pBlock};
         m_dlg = std::make_unique<CExplorationDlg>(nullptr);
+        m_pDlg = m_dlg.get();
         EXPECT_TRUE(m_dlg->CreateModeless(TRUE));
         m_dlg->SetCondition(condition);
         return *m_dlg;
@@ -116,19 +122,20 @@ protected:
     CExplorationDlg& OpenEmpty()
     {
         m_dlg = std::make_unique<CExplorationDlg>(nullptr);
+        m_pDlg = m_dlg.get();
         EXPECT_TRUE(m_dlg->CreateModeless(TRUE));
         return *m_dlg;
     }
-    void Click(int id) { m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    void Click(int id) { m_pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
     // While a run is under way (its label says so): waits for its end to be handled and for the
     // worker to let the runner go (a stopped one ends by itself).
     void WaitIdle()
     {
         const auto inFlight = [this] {
-            const std::string& text = m_dlg->GetProgressText();
+            const std::string& text = m_pDlg->GetProgressText();
             return text.rfind("開始選股", 0) == 0 || text.rfind("正在選股", 0) == 0;
         };
-        for (int i = 0; i < 2000 && m_dlg && inFlight(); ++i) {
+        for (int i = 0; i < 2000 && m_pDlg && inFlight(); ++i) {
             PumpUiEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -164,6 +171,7 @@ protected:
     CStkBlock* m_pBlock = nullptr;
     StkArray m_stocks;
     std::unique_ptr<CExplorationDlg> m_dlg;
+    CExplorationDlg* m_pDlg = nullptr;  // the window the buttons and the waits work on
 };
 
 TEST_F(ExplorationDlgTest, ARunFillsTheResultBlockAndKeepsThePreviousResult)
@@ -264,6 +272,60 @@ TEST_F(ExplorationDlgTest, ARunTheBusyRunnerRefusedReturnsToIdle)
     char text[64] = {};
     dlg.GetDlgItemText(IDC_EXPL_START, text, sizeof text);
     EXPECT_STREQ(text, "執行選股");
+}
+
+// The formula tree's and the charts' "條件選股" open the program's window on what they hand it,
+// which is then what runs (the note of the result block tells).
+TEST_F(ExplorationDlgTest, TheTreeHookOpensTheWindowOnAFormulaACombinedConditionOrAPattern)
+{
+    for (const StkHandle& stk : m_stocks) m_pBlock->AddStk(stk, true);
+    auto combined = std::make_shared<CCombineCondition>();
+    combined->SetFormula(m_pFormula, 8);
+    combined->m_nKind = COND_COMBINED;
+    combined->m_strName = "高收";
+    auto pattern = std::make_shared<CPattern>();
+    pattern->m_nKind = CPattern::kHandDrawnKind;
+    pattern->m_strName = "TEMPPTN";
+    for (float close : {10.0f, 12.0f, 11.0f, 14.0f}) {
+        tagHISDATA bar{};
+        bar.fClose = close;
+        pattern->m_bars.Append(&bar, 1);
+    }
+    CCondition patternCondition;
+    patternCondition.SetPattern(pattern.get());
+    struct Case {
+        const char* name;
+        CFormula* formula;
+        std::shared_ptr<CCombineCondition> condition;
+        std::shared_ptr<CPattern> pattern;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"formula", m_pFormula, nullptr, nullptr, "(日線)條件選股:HIGHCLOSE"},
+        {"combined condition", nullptr, combined, nullptr, "組合條件"},
+        {"pattern", nullptr, nullptr, pattern, patternCondition.GetDescription(1, 1)},
+    };
+    ASSERT_FALSE(CFmlTreeWnd::GetHooks().screening);
+    JoinExplorationHooks();
+    for (const Case& c : cases) {
+        CFmlTreeWnd::GetHooks().screening(c.formula, c.condition, c.pattern);
+        m_pDlg = CExplorationDlg::Get();
+        ASSERT_NE(m_pDlg, nullptr) << c.name;
+        EXPECT_TRUE(m_pDlg->IsWindowVisible()) << c.name;
+        m_pDlg->CheckDlgButton(IDC_EXPL_QUOTE_LIST, BST_UNCHECKED);
+        m_pDlg->SetCondition([this] {
+            CCombineCondition range;
+            range.m_nScope = 0;
+            range.m_blocks = {m_pBlock};
+            return range;
+        }());
+        Click(IDC_EXPL_START);
+        WaitIdle();
+        EXPECT_EQ(m_pDlg->GetProgressText().rfind("選股完成", 0), 0u) << c.name << ": " << m_pDlg->GetProgressText();
+        EXPECT_EQ(Result(0).m_strMemo, c.note) << c.name;
+    }
+    LeaveExplorationHooks();
+    EXPECT_FALSE(CFmlTreeWnd::GetHooks().screening);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "screening/explore/ExplorationHooks.h"
+
+#include "formulas/FmlTreeWnd.h"
+#include "platform/ui/WinApp.h"
+#include "screening/CombineCondition.h"
+#include "screening/explore/ExplorationDlg.h"
+
+namespace {
+
+void ScreenWith(CFormula* formula, const std::shared_ptr<CCombineCondition>& condition,
+                const std::shared_ptr<CPattern>& pattern)
+{
+    CExplorationDlg* dlg = CExplorationDlg::Open(AfxGetMainWnd());
+    if (dlg == nullptr) return;
+    if (formula != nullptr)
+        dlg->SetTempFormula(formula, TRUE);
+    else if (condition != nullptr)
+        dlg->SetCombined(*condition);
+    else if (pattern != nullptr)
+        dlg->SetPattern(pattern.get());
+}
+
+}  // namespace
+
+void JoinExplorationHooks()
+{
+    tagFMLTREE_HOOKS hooks = CFmlTreeWnd::GetHooks();
+    hooks.screening = ScreenWith;
+    CFmlTreeWnd::SetHooks(std::move(hooks));
+}
+
+void LeaveExplorationHooks()
+{
+    tagFMLTREE_HOOKS hooks = CFmlTreeWnd::GetHooks();
+    hooks.screening = nullptr;
+    CFmlTreeWnd::SetHooks(std::move(hooks));
+}
