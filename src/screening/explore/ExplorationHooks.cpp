@@ -3,6 +3,8 @@
 #include "formulas/FmlTreeWnd.h"
 #include "platform/ui/WinApp.h"
 #include "screening/CombineCondition.h"
+#include "platform/sys/MsgBoxTypes.h"
+#include "screening/explore/ConditionGroupDlg.h"
 #include "screening/explore/ExplorationDlg.h"
 
 namespace {
@@ -20,12 +22,20 @@ void ScreenWith(CFormula* formula, const std::shared_ptr<CCombineCondition>& con
         dlg->SetPattern(pattern.get());
 }
 
+BOOL EditCombined(CCombineCondition& condition, CWnd* parent)
+{
+    CConditionGroupDlg dlg(parent);
+    dlg.SetCondition(condition);
+    return dlg.DoModal() == IDOK;
+}
+
 }  // namespace
 
 void JoinExplorationHooks()
 {
     tagFMLTREE_HOOKS hooks = CFmlTreeWnd::GetHooks();
     hooks.screening = ScreenWith;
+    hooks.editCombined = EditCombined;
     CFmlTreeWnd::SetHooks(std::move(hooks));
 }
 
@@ -33,5 +43,6 @@ void LeaveExplorationHooks()
 {
     tagFMLTREE_HOOKS hooks = CFmlTreeWnd::GetHooks();
     hooks.screening = nullptr;
+    hooks.editCombined = nullptr;
     CFmlTreeWnd::SetHooks(std::move(hooks));
 }
