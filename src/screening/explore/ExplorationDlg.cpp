@@ -9,7 +9,9 @@
 #include "BaseObject/StkType.h"
 #include "BaseObject/TradeDayTime.h"
 #include "foundation/SystemHelpers.h"
+#include "formulas/FmlTreeWnd.h"
 #include "formulas/FormulaLibrary.h"
+#include "foundation/ProgramObject.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/sys/MsgBoxTypes.h"
@@ -22,10 +24,12 @@
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/UiMessageMap.h"
 #include "res/ScreeningDialogRes.h"
+#include "screening/ConditionTree.h"
 #include "screening/ExplFml.h"
 #include "screening/ScreeningMessages.h"
 #include "screening/explore/ExplFmlPage.h"
 #include "screening/explore/ExplWorker.h"
+#include "settings/InputDlg.h"
 #include "widgets/WorkerGate.h"
 
 namespace {
@@ -35,6 +39,7 @@ constexpr UINT IDS_END_BEFORE_START = 64335;  // "終了時間不允許小於起
 constexpr UINT IDS_ASK_STOP = 64337;          // "是否中止選股?"
 constexpr UINT IDS_NO_COMBINED = 64338;       // "不能加入組合條件"
 constexpr UINT IDS_LIST_EMPTY = 64339;        // "請先加入條件"
+constexpr UINT IDS_NAME_TAKEN = 64330;        // "名稱不合法或已存在,請改名"
 constexpr UINT IDS_CANDIDATES = 64814;        // "! 候選總數:%d"
 constexpr UINT IDS_SELECTED = 64815;          // ", 選中:%d 比例:%.1f%%"
 constexpr UINT IDS_RANGE_OF_LIST = 64864;     // "[%s]等%d只股票"
@@ -571,4 +576,18 @@ void CExplorationDlg::OnListSave()
         return;
     }
     OnAndOr();
+    CInputDlg input(FALSE, this);
+    input.SetTitle("組合條件");
+    input.SetPrompt("請輸入組合條件名稱:");
+    input.SetNameCheck(true);
+    if (input.DoModal() != IDOK) return;
+    const std::string& name = input.GetText();
+    // One file per name: a second condition of a stored name would overwrite the first's file.
+    const CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
+    if (conditions == nullptr || conditions->Find(name) != nullptr) {
+        AfxMessageBox(LoadStringEx(IDS_NAME_TAKEN));
+        return;
+    }
+    m_listCondition.m_strName = name;
+    CFmlTreeWnd::AddCombinedCondition(m_listCondition);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -34,6 +35,9 @@
 #include "platform/ui/WndStyles.h"
 #include "res/ScreeningDialogRes.h"
 #include "screening/BatchCalc.h"
+#include "screening/ConditionTree.h"
+#include "settings/InputDlg.h"
+#include "res/SettingsDialogRes.h"
 #include "analysis/stats/Pattern.h"
 #include "formulas/FmlTreeWnd.h"
 #include "screening/explore/ExplWorker.h"
@@ -161,6 +165,7 @@ protected:
 
     CTestFolder m_dir;
     CInstalledObject<CGlobalSettings> m_settings;
+    CInstalledObject<CConditionTree> m_conditions;
     CStkData m_store;
     wfltest::CFakeMarkets m_markets;
     CSharedProvider m_data;
@@ -272,6 +277,41 @@ TEST_F(ExplorationDlgTest, ARunTheBusyRunnerRefusedReturnsToIdle)
     char text[64] = {};
     dlg.GetDlgItemText(IDC_EXPL_START, text, sizeof text);
     EXPECT_STREQ(text, "執行選股");
+}
+
+// 存檔 stores the window's own combined condition under a name that names a file and no other
+// stored condition.
+TEST_F(ExplorationDlgTest, SavingTheListStoresItUnderAFreeName)
+{
+    m_conditions->Load(m_dir.Path() + "/", {});
+    auto stored = std::make_shared<CCombineCondition>();
+    stored->m_strName = "甲組合";
+    m_conditions->Add(stored);
+    CExplorationDlg& dlg = Open(m_stocks);
+    Click(IDC_EXPL_LIST_ADD);
+    ASSERT_EQ(dlg.GetListCondition().GetFirstGroupSize(), 1);
+    struct Case {
+        const char* name;
+        bool stored;
+    };
+    for (const Case& c : {Case{"甲組合", false}, Case{"a/b", false}, Case{"高收組合", true}}) {
+        GetRecordingUiSink().Clear();
+        std::string title;
+        CDialog::SetModalHook([&](CDialog& input) {
+            input.GetWindowText(title);
+            input.SetDlgItemText(IDC_INPUT_TEXT, c.name);
+            input.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        Click(IDC_EXPL_LIST_SAVE);
+        CDialog::SetModalHook({});
+        EXPECT_EQ(title, "組合條件");
+        const std::string name = c.name;
+        EXPECT_EQ(m_conditions->Find(name) != nullptr && m_conditions->Find(name) != stored.get(), c.stored) << c.name;
+        EXPECT_EQ(std::filesystem::exists(m_dir.Path() + "/" + name + ".FCC"), c.stored) << c.name;
+        EXPECT_EQ(Messages().empty(), c.stored) << c.name;
+        if (std::string(c.name) == "甲組合") EXPECT_EQ(Messages().back(), "名稱不合法或已存在,請改名");
+    }
+    EXPECT_EQ(m_conditions->Find("高收組合")->GetFirstGroupSize(), 1);
 }
 
 // The formula tree's and the charts' "條件選股" open the program's window on what they hand it,
