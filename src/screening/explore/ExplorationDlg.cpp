@@ -25,11 +25,14 @@
 #include "platform/ui/UiMessageMap.h"
 #include "res/ScreeningDialogRes.h"
 #include "screening/ConditionTree.h"
+#include "screening/ExplCndBlkFile.h"
 #include "screening/ExplFml.h"
 #include "screening/ScreeningMessages.h"
 #include "screening/explore/ExplFmlPage.h"
 #include "screening/explore/ExplWorker.h"
 #include "settings/InputDlg.h"
+#include "settings/pickers/SeleStkBlkDlg.h"
+#include "settings/pickers/SeleStkblksDlg.h"
 #include "widgets/WorkerGate.h"
 
 namespace {
@@ -45,6 +48,9 @@ constexpr UINT IDS_SELECTED = 64815;          // ", 選中:%d 比例:%.1f%%"
 constexpr UINT IDS_RANGE_OF_LIST = 64864;     // "[%s]等%d只股票"
 constexpr UINT IDS_PAGE_CAPTION = 65191;      // + the page's kind
 constexpr int kDayPeriod = 8;
+constexpr UINT_PTR kNextAutoBlockTimer = 1;
+constexpr UINT kAutoBlockPause = 500;  // ms between two automatic blocks' runs
+constexpr const char* kTabName = "指標系統選股";
 constexpr const char* kTempGroup = "臨時";
 constexpr const char* kDefaultBlocks = "上市股票;上櫃股票;";
 constexpr const char* kEmptyList = "品種列表中沒有品種";
@@ -110,6 +116,11 @@ BEGIN_MESSAGE_MAP(CExplorationDlg, CStackedDialog)
     ON_BN_CLICKED(IDC_EXPL_LIST_SAVE, OnListSave)
     ON_BN_CLICKED(IDC_EXPL_AND, OnAndOr)
     ON_BN_CLICKED(IDC_EXPL_OR, OnAndOr)
+    ON_BN_CLICKED(IDC_EXPL_CHANGE_RANGE, OnChangeRange)
+    ON_BN_CLICKED(IDC_EXPL_PICK_BLOCK, OnPickBlock)
+    ON_BN_CLICKED(IDC_EXPL_SET_AUTO, OnSetAuto)
+    ON_BN_CLICKED(IDC_EXPL_CANCEL_AUTO, OnCancelAuto)
+    ON_WM_TIMER()
     ON_MESSAGE(WM_ENABLE_START, OnEnableStart)
     ON_MESSAGE(WM_WORK_PROGRESS, OnWorkProgress)
     ON_MESSAGE(WM_WORK_DONE, OnWorkDone)
@@ -296,6 +307,11 @@ void CExplorationDlg::StartRun()
     }
     if (!SettleCondition()) return;
     CheckOutputBlock();
+    RunCondition(tStart, tEnd, history);
+}
+
+BOOL CExplorationDlg::RunCondition(time32_t tStart, time32_t tEnd, BOOL history)
+{
     auto engine = std::make_shared<CExplFml>();
     engine->m_tStart = tStart;
     engine->m_tEnd = tEnd;
@@ -322,10 +338,11 @@ void CExplorationDlg::StartRun()
         THREAD_PRIORITY_IDLE);
     if (!started) {
         m_spEngine.reset();
-        return;
+        return FALSE;
     }
     m_bRunning = TRUE;
     SetRunningControls(TRUE);
+    return TRUE;
 }
 
 void CExplorationDlg::StopRun()
@@ -338,6 +355,8 @@ void CExplorationDlg::StopRun()
         return;
     }
     m_bStopped = TRUE;
+    // The user stops the update of the other automatic blocks too.
+    EndAutoRun();
     LetWorkerEnd();
     m_bRunning = FALSE;
     SetRunningControls(FALSE);
@@ -349,6 +368,7 @@ void CExplorationDlg::OnCancel()
         StopWorker();
         m_bRunning = FALSE;
     }
+    EndAutoRun();
     CStackedDialog::OnCancel();
 }
 
@@ -462,7 +482,8 @@ LRESULT CExplorationDlg::OnWorkDone(WPARAM wParam, LPARAM lParam)
     m_bRunning = FALSE;
     SetRunningControls(FALSE);
     if (wParam == kWorkBusy) {
-        // Another screening or test holds the tool runner: nothing ran.
+        // Another screening or test holds the tool runner: nothing ran, nor will the blocks after.
+        EndAutoRun();
         SetDlgItemText(IDC_EXPL_CAPTION, kRunnerBusy);
         AfxMessageBox(kRunnerBusy);
         return 0;
@@ -470,6 +491,10 @@ LRESULT CExplorationDlg::OnWorkDone(WPARAM wParam, LPARAM lParam)
     const bool stopped = wParam == kWorkStopped || m_bStopped || !wasRunning;
     ShowProgressText(stopped ? "選股中止" : "選股完成", static_cast<int>(lParam));
     if (engine) StoreResults(*engine);
+    if (m_bAutoRun && !m_autoBlocks.empty()) {
+        m_autoBlocks.pop_back();
+        SetTimer(kNextAutoBlockTimer, kAutoBlockPause, nullptr);
+    }
     return 0;
 }
 
@@ -590,4 +615,104 @@ void CExplorationDlg::OnListSave()
     }
     m_listCondition.m_strName = name;
     CFmlTreeWnd::AddCombinedCondition(m_listCondition);
+}
+
+void CExplorationDlg::OnChangeRange()
+{
+    std::vector<CStkBlock*> blocks = m_blocks;
+    CSeleStkblksDlg picker(this);
+    picker.SetBlocks(&blocks);
+    if (picker.DoModal() != IDOK) return;
+    m_blocks = blocks;
+    ShowRangeText();
+}
+
+void CExplorationDlg::OnPickBlock()
+{
+    CSeleStkBlkDlg picker(this);
+    picker.SetPreselBlock(m_pOutputBlock);
+    if (picker.DoModal() != IDOK) return;
+    if (CStkBlock* block = picker.GetSelectedBlock()) SetOutputBlock(block);
+}
+
+BOOL CExplorationDlg::KeepOutputBlock()
+{
+    const CStkBlock* before = m_pOutputBlock;
+    CheckOutputBlock();
+    return m_pOutputBlock == before;
+}
+
+void CExplorationDlg::OnSetAuto()
+{
+    if (!SettleCondition() || !KeepOutputBlock() || m_pOutputBlock == nullptr) return;
+    CStkBlock& block = *m_pOutputBlock;
+    const std::string question = FormatStdString("是否將當前的%s條件設為自動板塊[%s]的更新條件?", kTabName,
+                                                 block.GetName().c_str());
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    auto condition = std::make_unique<CCombineCondition>(m_condition);
+    if (IsDlgButtonChecked(IDC_EXPL_QUOTE_LIST) == BST_CHECKED) {
+        const CStkData* store = GetStkData();
+        if (CStkBlock* list = store ? store->GetListBlock() : nullptr) condition->m_blocks.push_back(list);
+    } else {
+        condition->m_blocks = m_blocks;
+    }
+    const bool append = IsDlgButtonChecked(IDC_EXPL_APPEND) == BST_CHECKED;
+    block.SetAutoCondition(CExplCndBlkFile::kFlagCondition | (append ? CExplCndBlkFile::kFlagAppend : 0),
+                           std::move(condition));
+    CExplCndBlkFile().SaveBlock(block);
+    EnableAutoButtons();
+}
+
+void CExplorationDlg::OnCancelAuto()
+{
+    if (!KeepOutputBlock() || m_pOutputBlock == nullptr) return;
+    CStkBlock& block = *m_pOutputBlock;
+    const std::string question = FormatStdString("是否移除自動板塊[%s]的更新條件?", block.GetName().c_str());
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    block.SetAutoCondition(0, nullptr);
+    CExplCndBlkFile().DeleteFile(block);
+    EnableAutoButtons();
+}
+
+void CExplorationDlg::QueueAutoBlock(CStkBlock* block)
+{
+    if (block != nullptr && std::find(m_autoBlocks.begin(), m_autoBlocks.end(), block) == m_autoBlocks.end())
+        m_autoBlocks.push_back(block);
+}
+
+void CExplorationDlg::RunAutoBlocks()
+{
+    m_bAutoRun = TRUE;
+    while (!m_autoBlocks.empty()) {
+        CStkBlock* block = m_autoBlocks.back();
+        const auto* condition = BlockExists(block) ? dynamic_cast<const CCombineCondition*>(block->GetAutoCondition())
+                                                   : nullptr;
+        if (condition != nullptr) {
+            SetCondition(*condition);
+            m_condition.Copy(*condition);
+            CheckDlgButton(IDC_EXPL_APPEND,
+                           (block->GetAutoFlags() & CExplCndBlkFile::kFlagAppend) != 0 ? BST_CHECKED : BST_UNCHECKED);
+            SetOutputBlock(block);
+            const time32_t now = Time32Now();
+            if (RunCondition(MakeTradeDayTime(now, nullptr, kNoZoneShift), MakeTradeDayEndTime(now, kNoZoneShift), FALSE))
+                return;
+        }
+        // A block without a condition (or one that did not start) is passed over.
+        m_autoBlocks.pop_back();
+    }
+    EndAutoRun();
+}
+
+void CExplorationDlg::EndAutoRun()
+{
+    m_bAutoRun = FALSE;
+    m_autoBlocks.clear();
+    if (::IsWindow(m_hWnd)) KillTimer(kNextAutoBlockTimer);
+}
+
+void CExplorationDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kNextAutoBlockTimer) return;
+    KillTimer(kNextAutoBlockTimer);
+    if (m_bAutoRun) RunAutoBlocks();
 }

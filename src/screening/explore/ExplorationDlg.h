@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "platform/base/Clock.h"
 #include "formulas/Formula.h"
 #include "screening/CombineCondition.h"
 #include "widgets/StackedDialog.h"
@@ -39,6 +40,12 @@ public:
     // Of a scope-1 condition: it becomes the condition to run; its blocks the blocks to screen.
     void SetCondition(const CCombineCondition& condition);
 
+    // The automatic blocks' update: the queued blocks run last first, each with its own
+    // condition, range and append mode into itself, 500 ms apart.
+    void QueueAutoBlock(CStkBlock* block);
+    void RunAutoBlocks();
+    BOOL IsAutoRunning() const { return m_bAutoRun; }
+
     BOOL IsRunning() const { return m_bRunning; }
     CStkBlock* GetOutputBlock() const { return m_pOutputBlock; }
     const std::vector<CStkBlock*>& GetBlocks() const { return m_blocks; }
@@ -60,6 +67,11 @@ protected:
     void OnListRemove();
     void OnListSave();
     void OnAndOr();
+    void OnChangeRange();
+    void OnPickBlock();
+    void OnSetAuto();
+    void OnCancelAuto();
+    void OnTimer(UINT_PTR nIDEvent);
     LRESULT OnEnableStart(WPARAM wParam, LPARAM lParam);
     LRESULT OnWorkProgress(WPARAM wParam, LPARAM lParam);
     LRESULT OnWorkDone(WPARAM wParam, LPARAM lParam);
@@ -72,6 +84,11 @@ private:
     // The list condition or the page's condition into the condition to run (65004 when neither).
     BOOL SettleCondition();
     void StartRun();
+    // Runs the condition to run as it stands; FALSE when no run started.
+    BOOL RunCondition(time32_t tStart, time32_t tEnd, BOOL history);
+    // FALSE when the output block had to become the default block (the user sees the switch).
+    BOOL KeepOutputBlock();
+    void EndAutoRun();
     void StopRun();
     void SetRunningControls(BOOL bRunning);
     void CheckOutputBlock();
@@ -97,4 +114,6 @@ private:
     BOOL m_bStopped = FALSE;
     BOOL m_bExpanded = TRUE;
     int m_nFullHeight = 0;
+    std::vector<CStkBlock*> m_autoBlocks;  // pending, the last runs first
+    BOOL m_bAutoRun = FALSE;
 };

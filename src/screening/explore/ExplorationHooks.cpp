@@ -5,6 +5,7 @@
 #include "screening/CombineCondition.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "screening/explore/ConditionGroupDlg.h"
+#include "screening/explore/ExplAutoBlockUpdater.h"
 #include "screening/explore/ExplorationDlg.h"
 
 namespace {
@@ -22,6 +23,12 @@ void ScreenWith(CFormula* formula, const std::shared_ptr<CCombineCondition>& con
         dlg->SetPattern(pattern.get());
 }
 
+CExplAutoBlockUpdater& Updater()
+{
+    static CExplAutoBlockUpdater updater;
+    return updater;
+}
+
 BOOL EditCombined(CCombineCondition& condition, CWnd* parent)
 {
     CConditionGroupDlg dlg(parent);
@@ -37,6 +44,7 @@ void JoinExplorationHooks()
     hooks.screening = ScreenWith;
     hooks.editCombined = EditCombined;
     CFmlTreeWnd::SetHooks(std::move(hooks));
+    CProgramObject<CAutoBlockUpdater>::Install(&Updater());
 }
 
 void LeaveExplorationHooks()
@@ -45,4 +53,5 @@ void LeaveExplorationHooks()
     hooks.screening = nullptr;
     hooks.editCombined = nullptr;
     CFmlTreeWnd::SetHooks(std::move(hooks));
+    CProgramObject<CAutoBlockUpdater>::Remove(&Updater());
 }

@@ -36,12 +36,15 @@
 #include "res/ScreeningDialogRes.h"
 #include "screening/BatchCalc.h"
 #include "screening/ConditionTree.h"
+#include "BaseObject/AutoBlockUpdater.h"
+#include "quotelist/tree/StkTreeWnd.h"
 #include "settings/InputDlg.h"
 #include "res/SettingsDialogRes.h"
 #include "analysis/stats/Pattern.h"
 #include "formulas/FmlTreeWnd.h"
 #include "screening/explore/ExplWorker.h"
 #include "screening/explore/ExplorationHooks.h"
+#include "screening/ExplCndBlkFile.h"
 
 namespace {
 
@@ -66,6 +69,8 @@ protected:
     ExplorationDlgTest()
     {
         GetRecordingUiSink().Clear();
+        std::filesystem::create_directories(m_dir.Path() + "/StkBlock");
+        m_store.SetFolders(m_dir.Path() + "/data/", m_dir.Path() + "/StkBlock/", m_dir.Path() + "/");
         m_store.CreateSystemTypes();
         auto market = std::make_unique<CStkMarket>(m_store);
         market->SetCode("TW");
@@ -161,6 +166,39 @@ protected:
         return texts;
     }
     CStkBlock& Result(int i) const { return *m_store.GetSystemType()->GetBlock(i); }
+    // A user block, automatic with the formula over the fixture's block when flags are given.
+    CStkBlock& UserBlock(const char* name, int flags = 0)
+    {
+        CStkBlock& block = *m_store.GetCustomType()->AddBlock(name);
+        if (flags != 0) {
+            auto condition = std::make_unique<CCombineCondition>();
+            condition->SetFormula(m_pFormula, 8);
+            condition->m_blocks = {m_pBlock};
+            block.SetAutoCondition(flags, std::move(condition));
+        }
+        return block;
+    }
+    // 選擇板塊 with the picker answered by the block.
+    void PickOutput(CStkBlock& block)
+    {
+        CDialog::SetModalHook([&](CDialog& picker) {
+            dynamic_cast<CStkTreeWnd&>(*picker.GetDlgItem(IDC_PICKER_TREE)).SelectBlockItem(m_store.GetCustomType(), &block);
+            picker.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        Click(IDC_EXPL_PICK_BLOCK);
+        CDialog::SetModalHook({});
+    }
+    bool Enabled(int id) const { return m_pDlg->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    std::string BlockFile(const CStkBlock& block) const { return m_dir.Path() + "/StkBlock/" + block.GetName() + ".BKC"; }
+    // Until the window's automatic update has run every block.
+    void WaitAutoRun()
+    {
+        for (int i = 0; i < 4000 && m_pDlg->IsAutoRunning(); ++i) {
+            PumpUiEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        WaitIdle();
+    }
     StkArray First(int n) const { return StkArray(m_stocks.begin(), m_stocks.begin() + n); }
 
     CTestFolder m_dir;
@@ -277,6 +315,85 @@ TEST_F(ExplorationDlgTest, ARunTheBusyRunnerRefusedReturnsToIdle)
     char text[64] = {};
     dlg.GetDlgItemText(IDC_EXPL_START, text, sizeof text);
     EXPECT_STREQ(text, "執行選股");
+}
+
+// The output block decides the automatic-block buttons: a user block may become automatic;
+// 設為自動板塊 asks with the tab's and the block's names and writes the block's file, the append
+// bit from 追加方式; 取消自動板塊 asks and deletes it.
+TEST_F(ExplorationDlgTest, AUserOutputBlockBecomesAutomaticWithItsFileAndStopsBeingSo)
+{
+    CStkBlock& block = UserBlock("自動甲");
+    Open(m_stocks);
+    EXPECT_FALSE(Enabled(IDC_EXPL_SET_AUTO)) << "a system block";
+    EXPECT_FALSE(Enabled(IDC_EXPL_CANCEL_AUTO));
+    PickOutput(block);
+    ASSERT_EQ(m_pDlg->GetOutputBlock(), &block);
+    EXPECT_TRUE(Enabled(IDC_EXPL_SET_AUTO));
+    EXPECT_FALSE(Enabled(IDC_EXPL_CANCEL_AUTO));
+    struct Case {
+        bool append;
+        int answer;
+        int flags;
+    };
+    for (const Case& c : {Case{false, IDNO, 0}, Case{false, IDYES, 1}, Case{true, IDYES, 5}}) {
+        GetRecordingUiSink().Clear();
+        GetRecordingUiSink().SetMessageBoxAnswer(c.answer);
+        m_pDlg->CheckDlgButton(IDC_EXPL_APPEND, c.append ? BST_CHECKED : BST_UNCHECKED);
+        Click(IDC_EXPL_SET_AUTO);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"是否將當前的指標系統選股條件設為自動板塊[自動甲]的更新條件?"});
+        EXPECT_EQ(block.GetAutoFlags(), c.flags) << c.append;
+        EXPECT_EQ(std::filesystem::exists(BlockFile(block)), c.flags != 0);
+        EXPECT_EQ(Enabled(IDC_EXPL_CANCEL_AUTO), c.flags != 0);
+    }
+    const auto* condition = dynamic_cast<const CCombineCondition*>(block.GetAutoCondition());
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->m_blocks, std::vector<CStkBlock*>{m_pBlock}) << "the screening range goes with it";
+    block.SetAutoCondition(0, nullptr);
+    ASSERT_EQ(CExplCndBlkFile().LoadBlock(block), 1);
+    EXPECT_EQ(block.GetAutoFlags(), 5);
+
+    GetRecordingUiSink().Clear();
+    Click(IDC_EXPL_CANCEL_AUTO);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"是否移除自動板塊[自動甲]的更新條件?"});
+    EXPECT_EQ(block.GetAutoFlags(), 0);
+    EXPECT_EQ(block.GetAutoCondition(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(BlockFile(block)));
+    EXPECT_FALSE(Enabled(IDC_EXPL_CANCEL_AUTO));
+}
+
+// The block tree's update runs the queued blocks last first, each into itself (appending where
+// its flags say), and holds further updates while it runs; with none queued nothing runs.
+TEST_F(ExplorationDlgTest, TheBlockTreesUpdateRunsTheQueuedBlocksLastFirst)
+{
+    CStkBlock& appended = UserBlock("自動甲", CExplCndBlkFile::kFlagCondition | CExplCndBlkFile::kFlagAppend);
+    CStkBlock& replaced = UserBlock("自動乙", CExplCndBlkFile::kFlagCondition);
+    for (const StkHandle& stk : m_stocks) m_pBlock->AddStk(stk, true);
+    appended.AddStk(m_stocks[1], true);
+    replaced.AddStk(m_stocks[2], true);
+    JoinExplorationHooks();
+    CAutoBlockUpdater* updater = CAutoBlockUpdater::Get();
+    ASSERT_NE(updater, nullptr);
+    EXPECT_EQ(updater->GetAutoUpdateFlags(appended), 5u);
+    EXPECT_TRUE(updater->HasCondition(replaced));
+
+    updater->StartAutoBlockUpdate();
+    m_pDlg = CExplorationDlg::Get();
+    ASSERT_NE(m_pDlg, nullptr);
+    EXPECT_FALSE(m_pDlg->IsAutoRunning() || m_pDlg->IsRunning()) << "none queued";
+
+    updater->Queue(&appended);
+    updater->Queue(&replaced);
+    updater->StartAutoBlockUpdate();
+    EXPECT_EQ(m_pDlg->GetOutputBlock(), &replaced) << "the last queued runs first";
+    EXPECT_TRUE(updater->IsBusy());
+    WaitAutoRun();
+    EXPECT_FALSE(updater->IsBusy());
+    const std::vector<std::string> found{"1000", "1003", "1006", "1009", "1012", "1015", "1018", "1021", "1024", "1027"};
+    EXPECT_EQ(Codes(replaced), found);
+    std::vector<std::string> kept{"1001"};
+    kept.insert(kept.end(), found.begin(), found.end());
+    EXPECT_EQ(Codes(appended), kept);
+    EXPECT_EQ(m_pDlg->GetOutputBlock(), &appended);
 }
 
 // 存檔 stores the window's own combined condition under a name that names a file and no other
