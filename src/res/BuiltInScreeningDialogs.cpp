@@ -8,6 +8,7 @@
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/ProgressDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/TreeCtrlDefs.h"
@@ -103,6 +104,11 @@ constexpr auto kConditionGroupItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_CNDGRP_RESET, "重設", 220, 164, 44, 14, kButton, 0},
 });
 
+constexpr auto kExplResultItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_EXPL_RESULT_LIST, nullptr, 0, 0, 120, 200,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0},
+});
+
 constexpr auto kScreeningDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_EXPLORATION, "條件選股", 9, "細明體", 0, 0, 348, 280,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT, 0, kExplorationItems},
@@ -110,6 +116,8 @@ constexpr auto kScreeningDialogs = std::to_array<tagDIALOG_RES>({
      kExplFmlPageItems},
     {IDD_CONDITION_GROUP, "條件組合", 9, "細明體", 0, 0, 278, 202, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
      0, kConditionGroupItems},
+    {IDD_EXPL_RESULT, "選股結果", 9, "細明體", 0, 0, 120, 200,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT, 0, kExplResultItems},
 });
 
 }  // namespace

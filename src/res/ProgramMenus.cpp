@@ -9,6 +9,7 @@
 #include "res/OptionBoardRes.h"
 #include "res/ProgramResources.h"
 #include "res/RadarRes.h"
+#include "res/ScreeningDialogRes.h"
 
 namespace {
 
@@ -636,6 +637,12 @@ constexpr auto kChartObjectMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 32804, "多圖同列(&00)\tCtrl+M"},
 });
 
+// The screening result window's list menu (CExplResultDlg).
+constexpr auto kExplResultMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "ADD2BLK"},
+    {1, 0, ID_EXPL_RESULT_ADD_TO_BLOCK, "加入到板塊"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
@@ -646,6 +653,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {328, kQuoteHeaderMenu},
     {IDR_OPTION_LIST_MENU, kOptionListMenu},
     {IDR_DRAW_TREE_MENU, kDrawTreeMenu},
+    {IDR_EXPL_RESULT_MENU, kExplResultMenu},
     {1744, kTickerMenu},
     {IDR_RADAR_MENU, kRadarMenu},
     {IDR_RADAR_ANA_MENU, kRadarAnaMenu},

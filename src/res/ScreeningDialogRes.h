@@ -48,3 +48,9 @@ constexpr int IDC_CNDGRP_GROUP_OR = 1772;
 constexpr int IDC_CNDGRP_NEW_GROUP = 1774;
 constexpr int IDC_CNDGRP_RESET = 1775;
 constexpr int IDC_CNDGRP_MORE = 1075;
+
+// The screening result window ("選股結果") and its list's menu.
+constexpr UINT IDD_EXPL_RESULT = 1537;
+constexpr int IDC_EXPL_RESULT_LIST = 1701;
+constexpr UINT IDR_EXPL_RESULT_MENU = 1767;  // "ADD2BLK"
+constexpr UINT ID_EXPL_RESULT_ADD_TO_BLOCK = 32885;  // "加入到板塊"

@@ -23,12 +23,14 @@
 #include "platform/ui/ProgressDefs.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/UiMessageMap.h"
+#include "platform/ui/WinApp.h"
 #include "res/ScreeningDialogRes.h"
 #include "screening/ConditionTree.h"
 #include "screening/ExplCndBlkFile.h"
 #include "screening/ExplFml.h"
 #include "screening/ScreeningMessages.h"
 #include "screening/explore/ExplFmlPage.h"
+#include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplWorker.h"
 #include "settings/InputDlg.h"
 #include "settings/pickers/SeleStkBlkDlg.h"
@@ -491,6 +493,8 @@ LRESULT CExplorationDlg::OnWorkDone(WPARAM wParam, LPARAM lParam)
     const bool stopped = wParam == kWorkStopped || m_bStopped || !wasRunning;
     ShowProgressText(stopped ? "選股中止" : "選股完成", static_cast<int>(lParam));
     if (engine) StoreResults(*engine);
+    if (engine && m_condition.m_nKind == COND_PATTERN && engine->m_nRangeMode == 0 && !m_bAutoRun)
+        ShowPatternResults(*engine);
     if (m_bAutoRun && !m_autoBlocks.empty()) {
         m_autoBlocks.pop_back();
         SetTimer(kNextAutoBlockTimer, kAutoBlockPause, nullptr);
@@ -517,6 +521,12 @@ void CExplorationDlg::StoreResults(const CExplFml& engine)
         link->OnBlockChanged(block);
     }
     ShowWindow(SW_RESTORE);
+}
+
+void CExplorationDlg::ShowPatternResults(const CExplFml& engine)
+{
+    const CCondition* first = m_condition.GetFirstCondition();
+    CExplResultDlg::Open(AfxGetMainWnd(), TRUE, first != nullptr ? first->m_nPeriod : kDayPeriod, engine.m_results);
 }
 
 std::string CExplorationDlg::ResultNote() const

@@ -97,6 +97,7 @@ private:
     void ShowRangeText();
     void ShowProgressText(const char* head, int selected);
     void StoreResults(const CExplFml& engine);
+    void ShowPatternResults(const CExplFml& engine);
     std::string ResultNote() const;
     void ShowCaption();
     void EnableAutoButtons();

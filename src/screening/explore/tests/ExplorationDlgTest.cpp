@@ -44,6 +44,7 @@
 #include "formulas/FmlTreeWnd.h"
 #include "screening/explore/ExplWorker.h"
 #include "screening/explore/ExplorationHooks.h"
+#include "screening/explore/ExplResultDlg.h"
 #include "screening/ExplCndBlkFile.h"
 
 namespace {
@@ -102,6 +103,7 @@ protected:
         WaitIdle();
         m_dlg.reset();
         CExplorationDlg::ReleaseInstance();
+        CExplResultDlg::ReleaseInstance();
         LeaveExplorationHooks();
         CProgramObject<CFncRunner, kToolRunner>::Remove(&m_runner);
         CProgramObject<CFormulaTree>::Remove(&m_tree);
@@ -480,6 +482,8 @@ TEST_F(ExplorationDlgTest, TheTreeHookOpensTheWindowOnAFormulaACombinedCondition
         WaitIdle();
         EXPECT_EQ(m_pDlg->GetProgressText().rfind("選股完成", 0), 0u) << c.name << ": " << m_pDlg->GetProgressText();
         EXPECT_EQ(Result(0).m_strMemo, c.note) << c.name;
+        // A pattern's matches show in the result window too.
+        EXPECT_EQ(CExplResultDlg::Get() != nullptr, c.pattern != nullptr) << c.name;
     }
     LeaveExplorationHooks();
     EXPECT_FALSE(CFmlTreeWnd::GetHooks().screening);
