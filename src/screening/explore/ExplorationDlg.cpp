@@ -312,6 +312,13 @@ void CExplorationDlg::StartRun()
     RunCondition(tStart, tEnd, history);
 }
 
+tagEXPL_WORK CExplorationDlg::MakeRunWork(CExplFml& engine)
+{
+    tagEXPL_WORK work = MakeExplWork(engine, nullptr, m_hWnd);
+    work.nRunTag = ++m_nRunTag;
+    return work;
+}
+
 BOOL CExplorationDlg::RunCondition(time32_t tStart, time32_t tEnd, BOOL history)
 {
     auto engine = std::make_shared<CExplFml>();
@@ -332,7 +339,7 @@ BOOL CExplorationDlg::RunCondition(time32_t tStart, time32_t tEnd, BOOL history)
     }
     ShowProgressText("開始選股", -1);
     const BOOL started = StartWorker(
-        [engine, work = MakeExplWork(*engine, nullptr, m_hWnd)](CWorkerGate& gate) mutable {
+        [engine, work = MakeRunWork(*engine)](CWorkerGate& gate) mutable {
             // The gate outlives the procedure (the thread's start record holds it).
             work.spGate = std::shared_ptr<CWorkerGate>(&gate, [](CWorkerGate*) {});
             RunExplWork(*engine, work);
@@ -479,6 +486,9 @@ LRESULT CExplorationDlg::OnWorkProgress(WPARAM wParam, LPARAM lParam)
 
 LRESULT CExplorationDlg::OnWorkDone(WPARAM wParam, LPARAM lParam)
 {
+    // The end of a run stopped before the present one started is no news.
+    if (HIWORD(wParam) != m_nRunTag) return 0;
+    wParam = LOWORD(wParam);
     std::shared_ptr<CExplFml> engine = std::move(m_spEngine);
     const BOOL wasRunning = m_bRunning;
     m_bRunning = FALSE;

@@ -15,6 +15,7 @@
 #include "platform/base/Clock.h"
 #include "formulas/Formula.h"
 #include "screening/CombineCondition.h"
+#include "screening/explore/ExplWorker.h"
 #include "widgets/StackedDialog.h"
 
 class CExplFml;
@@ -86,6 +87,7 @@ private:
     void StartRun();
     // Runs the condition to run as it stands; FALSE when no run started.
     BOOL RunCondition(time32_t tStart, time32_t tEnd, BOOL history);
+    tagEXPL_WORK MakeRunWork(CExplFml& engine);
     // FALSE when the output block had to become the default block (the user sees the switch).
     BOOL KeepOutputBlock();
     void EndAutoRun();
@@ -117,4 +119,5 @@ private:
     int m_nFullHeight = 0;
     std::vector<CStkBlock*> m_autoBlocks;  // pending, the last runs first
     BOOL m_bAutoRun = FALSE;
+    WORD m_nRunTag = 0;  // of the latest run
 };

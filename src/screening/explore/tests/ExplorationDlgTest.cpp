@@ -35,6 +35,7 @@
 #include "platform/ui/WndStyles.h"
 #include "res/ScreeningDialogRes.h"
 #include "screening/BatchCalc.h"
+#include "screening/ScreeningMessages.h"
 #include "screening/ConditionTree.h"
 #include "BaseObject/AutoBlockUpdater.h"
 #include "quotelist/tree/StkTreeWnd.h"
@@ -317,6 +318,19 @@ TEST_F(ExplorationDlgTest, ARunTheBusyRunnerRefusedReturnsToIdle)
     char text[64] = {};
     dlg.GetDlgItemText(IDC_EXPL_START, text, sizeof text);
     EXPECT_STREQ(text, "執行選股");
+}
+
+// A run stopped and left to end announces its end late; the run started after it goes on.
+TEST_F(ExplorationDlgTest, TheLateEndOfAnEarlierRunDoesNotEndTheRunUnderWay)
+{
+    CExplorationDlg& dlg = Open(m_stocks);
+    Click(IDC_EXPL_START);
+    ASSERT_TRUE(dlg.IsRunning());
+    dlg.SendMessage(WM_WORK_DONE, MAKEWPARAM(kWorkStopped, 0), 0);  // the window's runs count from 1
+    EXPECT_TRUE(dlg.IsRunning());
+    WaitIdle();
+    EXPECT_EQ(dlg.GetProgressText(), "選股完成! 候選總數:30, 選中:10 比例:33.3%");
+    EXPECT_EQ(Result(0).GetStkCount(), 10);
 }
 
 // The output block decides the automatic-block buttons: a user block may become automatic;
