@@ -1,6 +1,7 @@
 #include "screening/explore/ExplorationDlg.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "BaseObject/BlockListLink.h"
 #include "BaseObject/Stk.h"
@@ -14,6 +15,7 @@
 #include "foundation/ProgramObject.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/sys/MessageMap.h"
+#include "platform/sys/ProfileStore.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/sys/UiService.h"
 #include "platform/sys/WinThread.h"
@@ -64,11 +66,34 @@ std::unique_ptr<CExplorationDlg>& Instance()
     return dlg;
 }
 
-// The blocks of the global block-name text, kept for the run.
-std::string& BlockNamesText()
+// The window's settings in the program's profile: the blocks it screens, by name, and the
+// first and last day its date pickers offer (yyyymmdd).
+constexpr const char* kProfileSection = "Exploration";
+constexpr const char* kBlockNamesEntry = "StkBlocks";
+constexpr const char* kFirstDayEntry = "FirstDate";
+constexpr const char* kLastDayEntry = "LastDate";
+constexpr const char* kFirstDay = "19900101";
+constexpr const char* kLastDay = "20991231";
+
+SYSTEMTIME DayOf(int date)
 {
-    static std::string text = kDefaultBlocks;
-    return text;
+    SYSTEMTIME day{};
+    day.wYear = static_cast<WORD>(date / 10000);
+    day.wMonth = static_cast<WORD>(date / 100 % 100);
+    day.wDay = static_cast<WORD>(date % 100);
+    return day;
+}
+
+void LimitDatePicker(CDateTimeCtrl& picker)
+{
+    // A value that is no day keeps the default.
+    const auto day = [](const char* entry, const char* def) {
+        const int date = std::atoi(GetProfileString(kProfileSection, entry, def).c_str());
+        return DayOf(date > 10000101 ? date : std::atoi(def));
+    };
+    const SYSTEMTIME from = day(kFirstDayEntry, kFirstDay);
+    const SYSTEMTIME to = day(kLastDayEntry, kLastDay);
+    picker.SetRange(&from, &to);
 }
 
 CStkBlock* DefaultResultBlock()
@@ -131,7 +156,7 @@ END_MESSAGE_MAP()
 CExplorationDlg::CExplorationDlg(CWnd* pParent) : CStackedDialog(IDC_EXPL_PAGE_PLACE, IDD_EXPLORATION, 0, pParent)
 {
     const CStkData* store = GetStkData();
-    std::string names = BlockNamesText();
+    const std::string names = GetProfileString(kProfileSection, kBlockNamesEntry, kDefaultBlocks);
     for (size_t start = 0; store != nullptr && start < names.size();) {
         const size_t end = std::min(names.find(';', start), names.size());
         if (CStkBlock* block = store->FindBlockByName(names.substr(start, end - start))) m_blocks.push_back(block);
@@ -179,7 +204,10 @@ BOOL CExplorationDlg::OnInitDialog()
                    BST_CHECKED);
     const time32_t today = Time32Now();
     for (int id : {IDC_EXPL_START_DATE, IDC_EXPL_END_DATE})
-        if (auto* picker = static_cast<CDateTimeCtrl*>(GetDlgItem(id))) picker->SetTime(static_cast<long long>(today));
+        if (auto* picker = static_cast<CDateTimeCtrl*>(GetDlgItem(id))) {
+            LimitDatePicker(*picker);
+            picker->SetTime(static_cast<long long>(today));
+        }
     CRect rect;
     GetWindowRect(&rect);
     m_nFullHeight = rect.Height();
@@ -452,7 +480,7 @@ void CExplorationDlg::ShowRangeText()
     } else {
         for (const CStkBlock* block : m_blocks)
             if (BlockExists(block)) text += block->GetName() + ";";
-        BlockNamesText() = text;
+        WriteProfileString(kProfileSection, kBlockNamesEntry, text);
     }
     SetDlgItemText(IDC_EXPL_RANGE_TEXT, text.c_str());
 }

@@ -27,6 +27,7 @@
 #include "foundation/tests/TestFolder.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/MsgBoxTypes.h"
+#include "platform/sys/ProfileStore.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/ButtonDefs.h"
@@ -331,6 +332,40 @@ TEST_F(ExplorationDlgTest, TheLateEndOfAnEarlierRunDoesNotEndTheRunUnderWay)
     WaitIdle();
     EXPECT_EQ(dlg.GetProgressText(), "選股完成! 候選總數:30, 選中:10 比例:33.3%");
     EXPECT_EQ(Result(0).GetStkCount(), 10);
+}
+
+// 改變範圍's blocks are the range of the next window too (by name, in the program's profile);
+// the date pickers offer the days between the profile's limits.
+TEST_F(ExplorationDlgTest, TheChosenBlocksAndTheDateLimitsOutliveTheWindow)
+{
+    CStkBlock& first = UserBlock("甲");
+    CStkBlock& second = UserBlock("乙");
+    Open({});
+    CDialog::SetModalHook([&](CDialog& picker) {
+        auto& tree = dynamic_cast<CStkTreeWnd&>(*picker.GetDlgItem(IDC_PICKER_TREE));
+        for (CStkBlock* block : {&first, &second}) {
+            tree.SelectBlockItem(m_store.GetCustomType(), block);
+            picker.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PICKER_ADD, BN_CLICKED), 0);
+        }
+        picker.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    Click(IDC_EXPL_CHANGE_RANGE);
+    CDialog::SetModalHook({});
+    std::string range;
+    m_pDlg->GetDlgItemText(IDC_EXPL_RANGE_TEXT, range);
+    EXPECT_EQ(range, m_pBlock->GetName() + ";甲;乙;");
+    WriteProfileString("Exploration", "FirstDate", "20200102");
+    WriteProfileString("Exploration", "LastDate", "20201231");
+    OpenEmpty();
+    EXPECT_EQ(m_pDlg->GetBlocks(), (std::vector<CStkBlock*>{m_pBlock, &first, &second}));
+    SYSTEMTIME from{};
+    SYSTEMTIME to{};
+    static_cast<CDateTimeCtrl*>(m_pDlg->GetDlgItem(IDC_EXPL_START_DATE))->GetRange(&from, &to);
+    EXPECT_EQ(std::vector<int>({from.wYear, from.wMonth, from.wDay, to.wYear, to.wMonth, to.wDay}),
+              std::vector<int>({2020, 1, 2, 2020, 12, 31}));
+    WriteProfileString("Exploration", "FirstDate", "");
+    WriteProfileString("Exploration", "LastDate", "");
+    WriteProfileString("Exploration", "StkBlocks", "上市股票;上櫃股票;");
 }
 
 // The output block decides the automatic-block buttons: a user block may become automatic;
