@@ -44,6 +44,10 @@
 #include "app/tests/TempFolder.h"
 #include "chartview/StkChartView.h"
 #include "drawing/StkDrawObjects.h"
+#include "BaseObject/AutoBlockUpdater.h"
+#include "formulas/FmlTreeWnd.h"
+#include "platform/ui/ListCtrlDefs.h"
+#include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplorationDlg.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaCompile.h"
@@ -367,15 +371,34 @@ TEST_F(WispTraderAppTest, TheScreeningWindowScreensTheDemoMarketIntoTheBlockTheQ
     CExplorationDlg* dlg = CExplorationDlg::Get();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->IsWindowVisible());
-    dlg->SetTempFormula(formula, TRUE);
+    // The formula tree's "條件選股" hands the window the formula; the block tree can update
+    // automatic blocks and the formula tree edit combined conditions.
+    ASSERT_TRUE(CFmlTreeWnd::GetHooks().screening);
+    EXPECT_TRUE(CFmlTreeWnd::GetHooks().editCombined);
+    EXPECT_NE(CAutoBlockUpdater::Get(), nullptr);
+    CFmlTreeWnd::GetHooks().screening(formula, nullptr, nullptr);
+    EXPECT_EQ(CExplorationDlg::Get(), dlg);
     dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPL_START, BN_CLICKED), 0);
     ASSERT_TRUE(PumpUntil([dlg] { return dlg->GetProgressText().rfind("選股完成", 0) == 0; }))
         << dlg->GetProgressText();
     CStkBlock* result = GetStkData()->GetSystemType()->GetBlock(0);
     EXPECT_GT(result->GetStkCount(), 0) << dlg->GetProgressText();
     EXPECT_EQ(GetStkData()->GetListBlock(), result);
+    // A row of the result window opens its security's chart in the screened period.
+    const StkHandle first = result->GetStks().front();
+    CExplResultDlg* results = CExplResultDlg::Open(AfxGetMainWnd(), TRUE, 8, {{first, 0, 0, 90.0f}});
+    ASSERT_NE(results, nullptr);
+    results->GetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    const auto charted = [this, &first] {
+        for (CMDIChildWnd* child : m_app->GetMainFrame()->GetChildFrames())
+            if (auto* view = dynamic_cast<CStkChartView*>(child->GetActiveView()))
+                if (view->GetViewStk() == first && view->GetPeriod() == 8) return true;
+        return false;
+    };
+    EXPECT_TRUE(PumpUntil(charted)) << first->GetCode();
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(CExplorationDlg::Get(), nullptr) << "the frame's end deletes it";
+    EXPECT_EQ(CExplResultDlg::Get(), nullptr) << "and its result window";
 }
 
 TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
