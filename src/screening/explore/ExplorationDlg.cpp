@@ -498,7 +498,13 @@ void CExplorationDlg::ShowProgressText(const char* head, int selected)
 void CExplorationDlg::ShowCaption()
 {
     if (!::IsWindow(m_hWnd) || m_bRunning) return;
-    std::string text = LoadStringEx(IDS_PAGE_CAPTION);
+    // Each kind of condition has its caption where the string table holds one.
+    const CExplFmlPage* page = GetPage();
+    const int kind = page != nullptr && page->GetCondition().m_nKind != COND_NONE ? page->GetCondition().m_nKind
+                                                                                 : m_condition.m_nKind;
+    std::string text;
+    if (kind < 0 || kind >= COND_KIND_COUNT || !LoadStringEx(text, IDS_PAGE_CAPTION + static_cast<UINT>(kind)))
+        text = LoadStringEx(IDS_PAGE_CAPTION);
     if (m_condition.m_nKind == COND_COMBINED && m_condition.GetFirstGroupSize() > 0)
         text += m_condition.m_bMatchAll ? "(條件組相與)" : "(條件組相或)";
     SetDlgItemText(IDC_EXPL_CAPTION, text.c_str());

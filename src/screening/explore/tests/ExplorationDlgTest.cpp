@@ -520,6 +520,12 @@ TEST_F(ExplorationDlgTest, TheTreeHookOpensTheWindowOnAFormulaACombinedCondition
         m_pDlg = CExplorationDlg::Get();
         ASSERT_NE(m_pDlg, nullptr) << c.name;
         EXPECT_TRUE(m_pDlg->IsWindowVisible()) << c.name;
+        std::string caption;
+        m_pDlg->GetDlgItemText(IDC_EXPL_CAPTION, caption);
+        EXPECT_EQ(caption, c.pattern ? "選出模式匹配滿足下列條件的股票"
+                          : c.condition ? "選出技術指標數值滿足下列條件的股票(條件組相與)"
+                                        : "選出技術指標數值滿足下列條件的股票")
+            << c.name;
         m_pDlg->CheckDlgButton(IDC_EXPL_QUOTE_LIST, BST_UNCHECKED);
         m_pDlg->SetCondition([this] {
             CCombineCondition range;
