@@ -259,6 +259,7 @@ void CExplorationDlg::SetCombined(const CCombineCondition& condition)
         shown.m_pCombined = &m_condition;
         page->ShowCondition(shown);
     }
+    m_bHandedIn = TRUE;
     ShowCaption();
 }
 
@@ -268,6 +269,7 @@ void CExplorationDlg::SetPattern(CPattern* pattern)
     // The page's tree may not offer it (the chart's temporary pattern): it runs as handed in.
     m_condition.SetPattern(pattern);
     if (CExplFmlPage* page = GetPage()) page->ShowCondition(*m_condition.GetFirstCondition());
+    m_bHandedIn = TRUE;
     ShowCaption();
 }
 
@@ -280,6 +282,7 @@ void CExplorationDlg::SetCondition(const CCombineCondition& condition)
             m_condition.Copy(condition);
             if (CCondition* first = m_condition.GetFirstCondition(); first != nullptr && GetPage() != nullptr)
                 GetPage()->ShowCondition(*first);
+            m_bHandedIn = TRUE;
         }
     }
     if (!condition.m_blocks.empty()) {
@@ -302,6 +305,9 @@ BOOL CExplorationDlg::SettleCondition()
         return TRUE;
     }
     CExplFmlPage* page = GetPage();
+    // What was handed in runs until the user chooses on the page (the page keeps its earlier
+    // choice when its tree does not offer what came).
+    if (m_bHandedIn && m_condition.GetFirstGroupSize() > 0) return TRUE;
     if (page != nullptr && page->SaveCondition() && page->IsConditionComplete()) {
         m_condition.Copy(ConditionOfPage(page->GetCondition()));
         return TRUE;
@@ -612,6 +618,8 @@ void CExplorationDlg::OnHistoryCheck()
 
 LRESULT CExplorationDlg::OnEnableStart(WPARAM wParam, LPARAM)
 {
+    // The page tells of every choice made in its tree.
+    m_bHandedIn = FALSE;
     for (int id : {IDC_EXPL_LIST_ADD, IDC_EXPL_START})
         if (CWnd* item = GetDlgItem(id)) item->EnableWindow(wParam != 0 || (id == IDC_EXPL_START && m_bRunning));
     ShowCaption();

@@ -53,6 +53,9 @@ public:
     const CCombineCondition& GetListCondition() const { return m_listCondition; }
     const std::string& GetProgressText() const { return m_strProgress; }
 
+    // Null until the page is made.
+    CExplFmlPage* GetPage() const;
+
     BOOL OnInitDialog() override;
     void OnCancel() override;
 
@@ -81,7 +84,6 @@ protected:
 private:
     DECLARE_MESSAGE_MAP()
 
-    CExplFmlPage* GetPage() const;
     // The list condition or the page's condition into the condition to run (65004 when neither).
     BOOL SettleCondition();
     void StartRun();
@@ -120,4 +122,5 @@ private:
     std::vector<CStkBlock*> m_autoBlocks;  // pending, the last runs first
     BOOL m_bAutoRun = FALSE;
     WORD m_nRunTag = 0;  // of the latest run
+    BOOL m_bHandedIn = FALSE;  // the condition to run came from outside, after the page's last choice
 };

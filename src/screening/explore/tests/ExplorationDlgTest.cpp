@@ -47,6 +47,7 @@
 #include "screening/explore/ExplWorker.h"
 #include "screening/explore/ExplorationHooks.h"
 #include "screening/explore/ExplResultDlg.h"
+#include "screening/explore/ExplFmlPage.h"
 #include "screening/ExplCndBlkFile.h"
 
 namespace {
@@ -319,6 +320,30 @@ TEST_F(ExplorationDlgTest, ARunTheBusyRunnerRefusedReturnsToIdle)
     char text[64] = {};
     dlg.GetDlgItemText(IDC_EXPL_START, text, sizeof text);
     EXPECT_STREQ(text, "執行選股");
+}
+
+// A formula handed in from a chart runs though the user had chosen another on the page before.
+TEST_F(ExplorationDlgTest, AHandedInFormulaRunsRatherThanThePagesEarlierChoice)
+{
+    CFormula* other = Compile("LOWCLOSE", "X: C < 120;");
+    CExplorationDlg& dlg = Open(m_stocks);
+    ASSERT_NE(dlg.GetPage(), nullptr);
+    ASSERT_TRUE(dlg.GetPage()->GetTree().SelectFormula(other, 0));
+    for (int i = 0; i < 10; ++i) PumpUiEvents();
+    dlg.SetTempFormula(m_pFormula, TRUE);
+    Click(IDC_EXPL_START);
+    WaitIdle();
+    EXPECT_EQ(Result(0).m_strMemo, "(日線)條件選股:HIGHCLOSE");
+    EXPECT_EQ(Result(0).GetStkCount(), 10);
+    // Choosing on the page afterwards takes the page's choice again.
+    for (CFormula* chosen : {m_pFormula, other}) {
+        ASSERT_TRUE(dlg.GetPage()->GetTree().SelectFormula(chosen, 0));
+        for (int i = 0; i < 10; ++i) PumpUiEvents();
+    }
+    Click(IDC_EXPL_START);
+    WaitIdle();
+    EXPECT_EQ(Result(0).m_strMemo, "(日線)條件選股:LOWCLOSE");
+    EXPECT_EQ(Result(0).GetStkCount(), 20);
 }
 
 // A run stopped and left to end announces its end late; the run started after it goes on.
