@@ -129,10 +129,6 @@ BENCHMARK(BM_FormulaAlertPass)->Name("BM_FormulaAlertPass/BM_RunsOnly")->Unit(be
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i)
-        if (!bench::TakeOption(argv[i], "--stocks=", g_stocks) && !bench::TakeOption(argv[i], "--bars=", g_bars))
-            rest.push_back(argv[i]);
-    return bench::RunBenchmarksWithRatios(static_cast<int>(rest.size()), rest.data(),
-                                          "(anchors: the prices read, the formula run; goals: at most 3 and 1.2)");
+    return bench::RunMarketBenchmarks(argc, argv, g_stocks, g_bars,
+                                      "(anchors: the prices read, the formula run; goals: at most 3 and 1.2)");
 }

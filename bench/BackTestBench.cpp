@@ -121,10 +121,6 @@ BENCHMARK(BM_BackTest)->Name("BM_BackTest/BM_ConditionOnly")->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i)
-        if (!bench::TakeOption(argv[i], "--stocks=", g_stocks) && !bench::TakeOption(argv[i], "--bars=", g_bars))
-            rest.push_back(argv[i]);
-    return bench::RunBenchmarksWithRatios(static_cast<int>(rest.size()), rest.data(),
-                                          "(anchor: the formula run and its condition marked; goal: at most 1.3)");
+    return bench::RunMarketBenchmarks(argc, argv, g_stocks, g_bars,
+                                      "(anchor: the formula run and its condition marked; goal: at most 1.3)");
 }

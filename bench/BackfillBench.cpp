@@ -19,9 +19,9 @@
 #include "app/MarketInfos.h"
 #include "history/TickStore.h"
 #include "history/TickWriter.h"
+#include "history/Timestamp.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverPackets.h"
-#include "quotedriver/DriverTimestamp.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
 

@@ -104,12 +104,8 @@ BENCHMARK(BM_BlockAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTi
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i)
-        if (!bench::TakeOption(argv[i], "--stocks=", g_stocks) && !bench::TakeOption(argv[i], "--bars=", g_bars))
-            rest.push_back(argv[i]);
-    const int result = bench::RunBenchmarksWithRatios(static_cast<int>(rest.size()), rest.data(),
-                                                      "(anchor: the same formulas run directly on one runner; goal: at most 1.3)");
+    const int result = bench::RunMarketBenchmarks(argc, argv, g_stocks, g_bars,
+                                                  "(anchor: the same formulas run directly on one runner; goal: at most 1.3)");
     Setup().manage.BuildTables({});
     CFncRunner::SetDefaultServices(nullptr, nullptr);
     return result;

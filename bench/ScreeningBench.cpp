@@ -104,11 +104,6 @@ BENCHMARK(BM_Screening)
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i)
-        if (!bench::TakeOption(argv[i], "--stocks=", g_stocks) && !bench::TakeOption(argv[i], "--bars=", g_bars))
-            rest.push_back(argv[i]);
-    return bench::RunBenchmarksWithRatios(
-        static_cast<int>(rest.size()), rest.data(),
-        "(anchor BM_RunnerOnly: the formula straight on one runner; goals: 1 thread <= 1.2, 8 threads <= 0.2 and < 1 s)");
+    return bench::RunMarketBenchmarks(argc, argv, g_stocks, g_bars,
+                                      "(anchor BM_RunnerOnly: the formula straight on one runner; goals: 1 thread <= 1.2, 8 threads <= 0.2 and < 1 s)");
 }

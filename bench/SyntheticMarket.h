@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "MedianRatioReporter.h"
+
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "Wfl/FncDataProvider.h"
@@ -117,6 +119,16 @@ inline bool TakeOption(const char* arg, const char* name, int& value)
         return false;
     value = std::atoi(arg + n);
     return true;
+}
+
+// A main's tail for a synthetic market whose size "--stocks=N" and "--bars=N" may set.
+inline int RunMarketBenchmarks(int argc, char** argv, int& stocks, int& bars, const std::string& note)
+{
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i)
+        if (!TakeOption(argv[i], "--stocks=", stocks) && !TakeOption(argv[i], "--bars=", bars))
+            rest.push_back(argv[i]);
+    return RunBenchmarksWithRatios(static_cast<int>(rest.size()), rest.data(), note);
 }
 
 }  // namespace bench

@@ -27,6 +27,9 @@ public:
     virtual bool Save() = 0;
     // The component securities, in order.
     virtual StkArray GetMembers() const = 0;
+    // An index that follows a block (m_pBlock set) takes the block's securities as its members
+    // when their number differs; the member count afterwards.
+    virtual int SyncMembersWithBlock() { return static_cast<int>(GetMembers().size()); }
     // The holdings as of time t into out (cleared by the caller); an index that keeps no
     // holdings leaves it empty.
     virtual void FillHoldings(CHoldStks& /*out*/, time32_t /*t*/) const {}

@@ -32,6 +32,8 @@
 #include "app/QuoteLogin.h"
 #include "app/RegScriptImporter.h"
 #include "app/RuzoZidePlugin.h"
+#include "datamanager/CustomIndex.h"
+#include "datamanager/CustomIndexStkItem.h"
 #include "datamanager/InstallProgress.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
@@ -83,7 +85,8 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CAlertRecord),  RUNTIME_CLASS(CAlertRecordArray), RUNTIME_CLASS(CAlertIntraDay),
     RUNTIME_CLASS(CAlertIntraDayItem), RUNTIME_CLASS(CPattern), RUNTIME_CLASS(CPatternMethod),
     RUNTIME_CLASS(CPatternMethodItem), RUNTIME_CLASS(CPredictItem), RUNTIME_CLASS(CSpotAna),
-    RUNTIME_CLASS(CFncTrade),     RUNTIME_CLASS(CBlockAnaDefine),
+    RUNTIME_CLASS(CFncTrade),     RUNTIME_CLASS(CBlockAnaDefine), RUNTIME_CLASS(CCustomIndexStkItem),
+    RUNTIME_CLASS(CCustomIndex),
 };
 
 }  // namespace

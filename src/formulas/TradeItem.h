@@ -34,7 +34,7 @@ struct tagTRADE_ITEM {
     std::int32_t nExitIndex;
     std::int32_t tExit;
     float fExitPrice;          // -1 while the trade is open
-    std::int32_t nUser;        // 0; left to the list's users
+    float fProfit;             // per cent, net of fees; written by the measures of the list
     std::int32_t nExitFlags;   // the signal bits that closed the trade
 };
 static_assert(sizeof(tagTRADE_ITEM) == 36);

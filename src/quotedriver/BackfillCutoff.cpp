@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "BaseObject/TradeSession.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 
 LONGLONG GetBackfillCutoff(const CTradeSession& session)
 {

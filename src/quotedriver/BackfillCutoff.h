@@ -6,7 +6,7 @@
 
 class CTradeSession;
 
-// The time stamp (DriverTimestamp.h) of the session's close job on the day its trading begins:
+// The time stamp (history/Timestamp.h) of the session's close job on the day its trading begins:
 // the date of its first minute slot, one day earlier when the session's trading starts before
 // the previous day's close (two day lists: the first slot lies before the first list's open;
 // otherwise the clear job comes before the close job), one hour earlier in daylight-saving

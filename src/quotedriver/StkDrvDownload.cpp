@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BaseObject/StkMessages.h"
+#include "datamanager/StorageKindCodes.h"
 #include "foundation/DebugOutput.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/File.h"
@@ -21,25 +22,6 @@ constexpr const char* kAllMarkets = "00";
 // Kinds 5 and 6 come with the others and are asked for only when offered alone.
 constexpr int kFinanceKind = 5;
 constexpr int kSplitKind = 6;
-
-struct tagKIND_NAME {
-    int nKind;
-    const char* pszName;
-};
-constexpr tagKIND_NAME kKindNames[] = {
-    {1, "TICK"},  {2, "MIN1"},  {3, "MIN5"},  {4, "DAY"},   {5, "FIN"},   {6, "SPT"},   {7, "ENT"},
-    {8, "LON"},   {9, "GAL"},   {10, "FGN"},  {11, "TOP"},  {12, "FMIT"}, {13, "FLGT"}, {14, "DEP"},
-    {15, "DTRA"}, {20, "MREV"}, {21, "OPRF"}, {22, "GSCH"}, {23, "SBAS"}, {24, "DIVX"}, {25, "DRTM"},
-    {26, "LEND"}, {27, "CCHG"}, {50, "SGRP"}, {51, "TWEC"}, {52, "USEC"}, {80, "TOP1"}, {81, "TOP2"},
-};
-
-const char* KindName(int kind)
-{
-    for (const tagKIND_NAME& entry : kKindNames)
-        if (entry.nKind == kind)
-            return entry.pszName;
-    return nullptr;
-}
 
 // The version a downloaded package carries in its table header, read without opening it as a
 // table (which would set a damaged file aside and make an empty one in its place); false when
@@ -92,10 +74,11 @@ void CSTKDRV::OnPackagePacket(int type, const BYTE* body, int length)
 
 std::string CSTKDRV::GetPackagePath(const std::string& market, int fileKind) const
 {
-    const char* name = KindName(fileKind);
-    if (name == nullptr)
+    // A kind without a code names no file ("UNKN" is no kind).
+    const std::string code = StorageKindToCode(fileKind);
+    if (CodeToStorageKind(code) == 0)
         return {};
-    return InstallDir() + "\\System\\download\\" + market + "-" + name + ".qdb";
+    return InstallDir() + "\\System\\download\\" + market + "-" + code + ".qdb";
 }
 
 // Market "00" stands for the tables that belong to no market; null for it and for an unknown one.

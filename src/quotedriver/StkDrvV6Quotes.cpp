@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
+#include "BaseObject/PriceToFraction.h"
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"
 #include "foundation/MyCriticalSection.h"
+#include "history/Timestamp.h"
 #include "quotedriver/DriverPackets.h"
-#include "quotedriver/DriverTimestamp.h"
-#include "BaseObject/PriceToFraction.h"
 #include "quotedriver/STKDRV.h"
 
 namespace {

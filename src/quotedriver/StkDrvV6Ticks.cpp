@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "BaseObject/FinanceData.h"
+#include "BaseObject/PriceToFraction.h"
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/MyCriticalSection.h"
+#include "history/Timestamp.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/DriverPackets.h"
-#include "quotedriver/DriverTimestamp.h"
-#include "BaseObject/PriceToFraction.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDrvV6Host.h"
 #include "storage/Storage.h"

@@ -83,6 +83,9 @@ private:
     void RemoveSelectedIndices(bool ask);
     void EditSelectedIndex();
     void ShowIndexMembers();
+    // The indices that follow a block take its securities; each whose count changed is updated
+    // when the user says so.
+    void ResetIndexMembers();
     void PostToContest();
     CStkType* TypeOfTab(int tab) const;
     void AppendTypeMenu(CMenu& menu, const CStkType& type) const;

@@ -331,7 +331,25 @@ bool CStkListCtrl::DispatchIndexCommand(UINT id)
         return true;
     case ID_LIST_REMOVE_INDEX: RemoveSelectedIndices(true); return true;
     case ID_LIST_INDEX_MEMBERS: ShowIndexMembers(); return true;
+    case ID_LIST_RESET_MEMBERS: ResetIndexMembers(); return true;
     default: return false;
+    }
+}
+
+void CStkListCtrl::ResetIndexMembers()
+{
+    CStkData* store = GetStkData();
+    for (int i = 0; store != nullptr && i < store->GetCustomIndexCount(); ++i) {
+        CCustomIndexBase* index = store->GetCustomIndex(i);
+        if (!index->m_bFollowBlock || index->m_pBlock == nullptr || !index->m_pStk) continue;
+        const int before = static_cast<int>(index->GetMembers().size());
+        const int after = index->SyncMembersWithBlock();
+        if (after == before) continue;
+        index->m_bModified = true;
+        const std::string question =
+            FormatStdString("板塊指數[%s-%s]成分股由 %d 個改變為 %d 個\r\n是否更新數據?", index->m_strName.c_str(),
+                            index->m_strDescription.c_str(), before, after);
+        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) index->Recalculate();
     }
 }
 

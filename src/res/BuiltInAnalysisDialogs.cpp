@@ -11,6 +11,7 @@
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/CloneSearchRes.h"
+#include "res/HotFocusRes.h"
 #include "res/KeyboardDlgRes.h"
 #include "res/ProgramResources.h"
 
@@ -58,8 +59,43 @@ constexpr auto kKeyboardItems = std::to_array<tagDLGITEM_RES>({
     {WC_EDIT, IDC_KBD_EDIT, nullptr, 0, 97, 103, 12, kEdit | ES_UPPERCASE, 0},
 });
 
+constexpr DWORD kCheck = kVisTab | BS_AUTOCHECKBOX;
+
+constexpr auto kHotFocusItems = std::to_array<tagDLGITEM_RES>({
+    // Each ranking: its check box, "前", the count, "只".
+    {WC_BUTTON, IDC_HOT_RANK_CHANGE + 0, "漲幅:", 7, 8, 40, 10, kCheck, 0},
+    {WC_STATIC, IDC_STATIC, "前", 7, 22, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_HOT_COUNT_CHANGE + 0, nullptr, 18, 20, 26, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "只", 46, 22, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDC_HOT_RANK_CHANGE + 1, "量比:", 85, 8, 40, 10, kCheck, 0},
+    {WC_STATIC, IDC_STATIC, "前", 85, 22, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_HOT_COUNT_CHANGE + 1, nullptr, 96, 20, 26, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "只", 124, 22, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDC_HOT_RANK_CHANGE + 2, "成交額:", 163, 8, 40, 10, kCheck, 0},
+    {WC_STATIC, IDC_STATIC, "前", 163, 22, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_HOT_COUNT_CHANGE + 2, nullptr, 174, 20, 26, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "只", 202, 22, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDC_HOT_RANK_CHANGE + 3, "換手率:", 241, 8, 40, 10, kCheck, 0},
+    {WC_STATIC, IDC_STATIC, "前", 241, 22, 10, 8, kLabel, 0},
+    {WC_EDIT, IDC_HOT_COUNT_CHANGE + 3, nullptr, 252, 20, 26, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "只", 280, 22, 10, 8, kLabel, 0},
+    {WC_BUTTON, IDC_HOT_UPDATE, "更新", 323, 7, 44, 14, kButton, 0},
+    {WC_LISTVIEW, IDC_HOT_STOCKS, nullptr, 7, 38, 250, 200, kList, 0},
+    {WC_LISTVIEW, IDC_HOT_BLOCKS, nullptr, 263, 38, 104, 200, kList | LVS_SINGLESEL, 0},
+    {WC_STATIC, IDC_HOT_RANGE, nullptr, 7, 246, 300, 8, kLabel, 0},
+    {WC_BUTTON, IDC_HOT_CHANGE_RANGE, "改變範圍", 323, 243, 44, 14, kButton, 0},
+});
+
+constexpr auto kFuturesPositionItems = std::to_array<tagDLGITEM_RES>({
+    {"PIE_CHART_CTRL", IDC_POSITION_PIE, nullptr, 7, 7, 226, 160, WS_VISIBLE, 0},
+    {WC_BUTTON, IDOK, "確定", 189, 172, 44, 14, kButton | BS_DEFPUSHBUTTON, 0},
+});
+
 constexpr auto kAnalysisDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_CLONE_SEARCH, "K線形態相似度分析", 9, "細明體", 0, 0, 386, 310, kModeless, 0, kCloneSearchItems},
+    {IDD_HOT_FOCUS, "熱點聚焦", 9, "細明體", 0, 0, 374, 262, kModeless, 0, kHotFocusItems},
+    {IDD_FUTURES_POSITION, "持倉分佈圖", 9, "細明體", 0, 0, 240, 192, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0,
+     kFuturesPositionItems},
     {IDD_KEYBOARD, "鍵盤精靈", 9, "細明體", 0, 0, 103, 110, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kKeyboardItems},
 });

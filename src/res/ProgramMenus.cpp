@@ -8,6 +8,7 @@
 #include "res/DrawTreeRes.h"
 #include "res/OptionBoardRes.h"
 #include "res/ProgramResources.h"
+#include "res/HotFocusRes.h"
 #include "res/RadarRes.h"
 #include "res/ScreeningDialogRes.h"
 
@@ -246,6 +247,13 @@ constexpr auto kStarRadarMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_STAR_ZOOM, "放大"},
     {1, 0, ID_STAR_ADD_TO_BLOCK, "加入到板塊"},
     {1, 0, ID_STAR_BLOCK_LINKS, "所屬板塊分析"},
+});
+
+// The hot sectors' stock-list menu (CHotFocusDlg).
+constexpr auto kHotFocusMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "熱點聚焦"},
+    {1, 0, ID_HOT_ADD_FAVOURITE, "加入到自選"},
+    {1, 0, ID_HOT_COPY, "複製"},
 });
 
 // The ticker's context menu (CScrollWnd).
@@ -658,6 +666,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_RADAR_MENU, kRadarMenu},
     {IDR_RADAR_ANA_MENU, kRadarAnaMenu},
     {IDR_STAR_RADAR_MENU, kStarRadarMenu},
+    {IDR_HOT_FOCUS_MENU, kHotFocusMenu},
     {IDR_CHART_BROWSE_MENU, kChartBrowseMenu},
     {IDR_CHART_PERIOD_MENU, kChartPeriodMenu},
     {IDR_CHART_INFO_COLUMN_MENU, kChartInfoColumnMenu},

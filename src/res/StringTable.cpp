@@ -435,6 +435,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The similarity search without templates.
     {64455, "請先在圖形分析下的[時段統計]中創建形態模組"},
     {64456, "無形態模組"},
+    // The hot sectors without a ranking.
+    {64469, "請至少選擇一種指標參數"},
     {64472, "市場代碼必須為2個字符"},
     {64473, "請設定分類券種"},
     {64474, "市場名稱、市場簡稱、分類識別掩碼不可為空"},
@@ -442,6 +444,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64476, "請增加修改相應的掩碼"},
     {64477, "請移除修改相應的掩碼"},
     {64478, "若序號有變，請修改相應的掩碼"},
+    // The trading-system test's sweep that would run too often.
+    {64496, "間隔太小，測試次數太多\n請減小間隔，否則不能正常測試"},
     // The texts of screening conditions: short names, descriptions, comparisons by code (64804 +
     // code), the look-back window of a condition group.
     {64801, "模式匹配_%s"},
@@ -526,6 +530,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
+    // The trading-system test report's heading lines.
+    {64960, "\r\n系統名稱: %s  %s"},
+    {64961, "\r\n系統參數: %s"},
+    {64962, "\r\n品種名稱: %s  %s"},
     // The back-test's settings report.
     {64963, "%s - %s \t強制平倉%s\r\n"},
     {64964, "共計%d只\t\t"},

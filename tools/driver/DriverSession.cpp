@@ -8,6 +8,7 @@
 #include "StoredTicks.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/WholeFile.h"
+#include "history/Timestamp.h"
 #include "options/OptionFiles.h"
 #include "platform/base/Clock.h"
 #include "platform/base/CodePage.h"
@@ -15,7 +16,6 @@
 #include "platform/sys/Process.h"
 #include "quotedriver/DriverPacketCheck.h"
 #include "quotedriver/DriverRecords.h"
-#include "quotedriver/DriverTimestamp.h"
 
 namespace {
 

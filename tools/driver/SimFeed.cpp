@@ -5,8 +5,8 @@
 
 #include "SimCalendar.h"
 #include "SimTradeFields.h"
+#include "history/Timestamp.h"
 #include "platform/base/CodePage.h"
-#include "quotedriver/DriverTimestamp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "SimCalendar.h"
 #include "foundation/DiskIO.h"
 #include "foundation/FileHelpers.h"
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 #include "storage/KeyDirectory.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "BaseObject/StkMarkTip.h"
 #include "app/WindowOpeners.h"
 #include "chart/FormulaPictures.h"
+#include "formulas/Formula.h"
 #include "foundation/ChartLookProvider.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiTypes.h"
@@ -27,6 +28,7 @@
 #include "chart/KMemDC.h"
 #include "quotelist/QuoteListTools.h"
 #include "res/RadarRes.h"
+#include "screening/Condition.h"
 #include "settings/ColorEntries.h"
 #include "settings/pickers/SeleStkBlkDlg.h"
 #include "widgets/ChartLook.h"
@@ -106,8 +108,8 @@ tagSTAR_RADAR_STATE& CStarRadarCtrl::State()
 
 const char* CStarRadarCtrl::MeasureName(int measure)
 {
-    static const char* const names[] = {"漲幅", "漲速", "量比", "換手", "最新價", "成交量", "成交額", "流通盤"};
-    return measure >= 0 && measure < kMeasures ? names[measure] : "";
+    static const char* const names[] = {"漲幅", "漲速", "量比", "換手", "最新價", "成交量", "成交額", "流通盤", "自設指標"};
+    return measure >= 0 && measure <= kFormulaMeasure ? names[measure] : "";
 }
 
 std::string CStarRadarCtrl::FormatValue(float v)
@@ -212,9 +214,19 @@ void CStarRadarCtrl::OnTimer(UINT_PTR nIDEvent)
     SetTimer(kTimerId, kTimerMs, nullptr);
 }
 
+void CStarRadarCtrl::SetCondition(int axis, const CCondition& condition)
+{
+    std::unique_ptr<CCondition>& own = m_conditions[static_cast<size_t>(axis)];
+    if (own) *own = condition;
+    else own = std::make_unique<CCondition>(condition);
+}
+
 std::string CStarRadarCtrl::AxisName(int axis) const
 {
-    return MeasureName(State().measure[static_cast<size_t>(axis)]);
+    const int measure = State().measure[static_cast<size_t>(axis)];
+    if (measure != kFormulaMeasure) return MeasureName(measure);
+    const CCondition* condition = GetCondition(axis);
+    return condition && condition->m_pFormula ? condition->m_pFormula->m_strName : std::string();
 }
 
 void CStarRadarCtrl::Layout(CDC& dc)

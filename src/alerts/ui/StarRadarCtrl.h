@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/ui/Wnd.h"
 #include "widgets/MyTipWnd.h"
 
+class CCondition;
 class CDC;
 class CStkBlock;
 
@@ -45,12 +47,13 @@ public:
     static constexpr UINT kTimerMs = 8000;
     static constexpr int kMaxLines = 20;
     static constexpr int kMeasures = 8;  // the quote measures 0..7
+    static constexpr int kFormulaMeasure = 8;  // "自設指標": the axis's formula line
 
     CStarRadarCtrl();
     ~CStarRadarCtrl() override;
 
     static tagSTAR_RADAR_STATE& State();
-    // "漲幅" .. "流通盤".
+    // "漲幅" .. "自設指標".
     static const char* MeasureName(int measure);
     static bool HasValue(float v) { return v != kNoValue; }
     // "%.0f" from a magnitude of 10000, else "%.2f".
@@ -68,9 +71,14 @@ public:
     int HitTest(int px, int py) const;
     void ResetZoom();
     void ClearLines() { m_nLineCount = 0; }
+    // The formula measure's condition of the axis: a copy, kept while the window lives.
+    void SetCondition(int axis, const CCondition& condition);
+    const CCondition* GetCondition(int axis) const { return m_conditions[static_cast<size_t>(axis)].get(); }
     void SetLineMode(bool on) { m_bLineMode = on; }
     bool IsLineMode() const { return m_bLineMode; }
     void SetReadouts(CWnd* owner, int xId, int yId);
+    // The measure's name, for "自設指標" the axis condition's formula name (empty without one).
+    std::string AxisName(int axis) const;
 
     const std::vector<tagSTAR_VALUE>& GetPoints() const { return m_points; }
     std::vector<tagSTAR_VALUE>& GetPoints() { return m_points; }
@@ -110,7 +118,6 @@ private:
     void PaintQuarter(CDC& dc, CPoint origin, int height);
     void PaintPoints(CDC& dc);
     void PaintLines(CDC& dc);
-    std::string AxisName(int axis) const;
     void DrawRubber(std::optional<CPoint> end);
     CRect DraggedRect() const;
     void CollectInRect();
@@ -140,4 +147,5 @@ private:
     std::array<std::array<float, 2>, kMaxLines> m_lineStart{};
     std::array<std::array<float, 2>, kMaxLines> m_lineEnd{};
     StkArray m_collected;
+    std::array<std::unique_ptr<CCondition>, 2> m_conditions;
 };

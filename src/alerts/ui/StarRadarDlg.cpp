@@ -19,6 +19,8 @@
 #include "quotelist/QuoteTable.h"
 #include "quotelist/StkListView.h"
 #include "res/RadarRes.h"
+#include "screening/Condition.h"
+#include "settings/pickers/SeleFmlDlg.h"
 
 BEGIN_MESSAGE_MAP(CStarRadarDlg, CModelessDialog)
     ON_CBN_SELCHANGE(IDC_STAR_X_MEASURE, OnXMeasureChange)
@@ -41,6 +43,7 @@ namespace {
 constexpr UINT kCaptionString = 64948;
 constexpr const char* kDefaultBlock = "上市股票";
 constexpr const char* kDefaultMarkBlock = "自選股";
+constexpr int kIndicatorKinds = 64;  // the picker offers the indicators
 
 std::unique_ptr<CStarRadarDlg>& TheInstance()
 {
@@ -121,7 +124,7 @@ BOOL CStarRadarDlg::OnInitDialog()
     m_btnNext.SetTooltip("回憶後一天");
     m_btnZoomReset.SetTooltip("取消放大");
     m_btnLineMode.SetTooltip("畫線");
-    for (int m = 0; m < CStarRadarCtrl::kMeasures; ++m) {
+    for (int m = 0; m <= CStarRadarCtrl::kFormulaMeasure; ++m) {
         m_xMeasure.AddString(CStarRadarCtrl::MeasureName(m));
         m_yMeasure.AddString(CStarRadarCtrl::MeasureName(m));
     }
@@ -222,11 +225,27 @@ void CStarRadarDlg::UseCurrentList()
 void CStarRadarDlg::OnMeasureChange(int axis)
 {
     m_chart.ClearLines();
-    const int sel = (axis == 0 ? m_xMeasure : m_yMeasure).GetCurSel();
+    CComboBox& combo = axis == 0 ? m_xMeasure : m_yMeasure;
+    const int sel = combo.GetCurSel();
     if (sel < 0) return;
-    CStarRadarCtrl::State().measure[static_cast<size_t>(axis)] = sel;
+    int& measure = CStarRadarCtrl::State().measure[static_cast<size_t>(axis)];
+    if (sel == CStarRadarCtrl::kFormulaMeasure && !ChooseFormula(axis)) {
+        combo.SetCurSel(measure);
+        return;
+    }
+    measure = sel;
     m_chart.ComputeAxis(axis);
     m_chart.Invalidate(FALSE);
+}
+
+bool CStarRadarDlg::ChooseFormula(int axis)
+{
+    CSeleFmlDlg picker(this);
+    picker.SetKindFilter(kIndicatorKinds, 0);
+    if (const CCondition* current = m_chart.GetCondition(axis)) picker.SetCondition(*current);
+    if (picker.DoModal() != IDOK) return false;
+    m_chart.SetCondition(axis, picker.GetCondition());
+    return true;
 }
 
 void CStarRadarDlg::OnBlockChange()

@@ -56,6 +56,8 @@ protected:
 private:
     DECLARE_MESSAGE_MAP()
 
+    // The formula picker for the axis's condition; false when the user cancels it.
+    bool ChooseFormula(int axis);
     void FillBlocks();
     void SelectBlock(CComboBox& combo, const CStkBlock* block);
     CStkBlock* SelectedBlock(const CComboBox& combo) const;

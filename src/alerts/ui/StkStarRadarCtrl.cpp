@@ -5,11 +5,30 @@
 #include "BaseObject/FinanceData.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
+#include "BaseObject/SessionTime.h"
+#include "BaseObject/TradeDayTime.h"
+#include "Wfl/FncRunner.h"
+#include "formulas/Formula.h"
+#include "formulas/FormulaCompile.h"
+#include "quotelist/EvalFormulaForStock.h"
+#include "screening/Condition.h"
+#include "widgets/ThrdProgress.h"
 
 namespace {
 
 constexpr float kLeast = 0.0001f;
 constexpr float kLimitMove = 10.2f;
+constexpr int kBarFunctions = 3;  // the runner's class of functions that need the bars
+constexpr const char* kProgressTitle = "指標計算";
+
+// While a day is recalled formulas see its bars up to its trading day's end; else all of them.
+time32_t RunEndTime()
+{
+    const CStkData* store = GetStkData();
+    const tagRECALL_STATE recall = store ? store->GetRecallState().Get() : tagRECALL_STATE{};
+    if (!recall.bRecall || recall.nRecallDay <= 0) return 0;
+    return MakeTradeDayEndTime(MakeTime(recall.nRecallDay, 120000), kNoZoneShift);
+}
 
 float RawValue(int measure, CStk& stk, const tagSTK_REPORT& q)
 {
@@ -44,15 +63,55 @@ float CStkStarRadarCtrl::MeasureValue(int measure, CStk& stk, const tagSTK_REPOR
 void CStkStarRadarCtrl::ComputeAxis(int axis)
 {
     const int measure = State().measure[static_cast<size_t>(axis)];
-    if (measure >= kMeasures) return;
+    if (measure < kMeasures) ComputeQuoteAxis(axis, measure);
+    else if (measure != kFormulaMeasure || !ComputeFormulaAxis(axis)) return;
+    ApplyDataRange(axis);
+}
+
+void CStkStarRadarCtrl::ComputeQuoteAxis(int axis, int measure)
+{
     const CStkData* store = GetStkData();
     const bool recall = store && store->GetRecallState().Get().ShowsRecalledDay();
-    float lo = 0, hi = 0;
-    bool any = false;
     for (tagSTAR_VALUE& p : GetPoints()) {
         float v = kNoValue;
         if (p.stk) v = MeasureValue(measure, *p.stk, recall ? p.stk->GetReport2() : p.stk->GetReport());
         (axis == 0 ? p.x : p.y) = v;
+    }
+}
+
+bool CStkStarRadarCtrl::ComputeFormulaAxis(int axis)
+{
+    const CCondition* condition = GetCondition(axis);
+    if (!condition || !condition->m_pFormula) return false;
+    CFncRunner runner(0);
+    runner.SetFormula(MakeRunUnit(*condition->m_pFormula));
+    runner.SetParamValues(condition->m_nParamCount, condition->m_fParams);
+    const bool history = runner.HasFuncOfKind(kBarFunctions);
+    const time32_t end = RunEndTime();
+    std::vector<tagSTAR_VALUE>& points = GetPoints();
+    CThrdProgress progress;
+    progress.SetTitle(kProgressTitle);
+    progress.SetRange(0, static_cast<int>(points.size()));
+    progress.Start();
+    for (size_t i = 0; i < points.size(); ++i) {
+        progress.SetPos(static_cast<int>(i) + 1);
+        if (progress.IsCancelled()) break;  // the rest keep their values
+        float v = kNoValue;
+        if (!EvalFormulaForStock(runner, points[i].stk, v, history, condition->m_nPeriod,
+                                 condition->m_CondParam.m_nLine, end))
+            v = kNoValue;
+        (axis == 0 ? points[i].x : points[i].y) = v;
+    }
+    progress.End();
+    return true;
+}
+
+void CStkStarRadarCtrl::ApplyDataRange(int axis)
+{
+    float lo = 0, hi = 0;
+    bool any = false;
+    for (const tagSTAR_VALUE& p : GetPoints()) {
+        const float v = axis == 0 ? p.x : p.y;
         if (!HasValue(v)) continue;
         lo = any ? std::min(lo, v) : v;
         hi = any ? std::max(hi, v) : v;

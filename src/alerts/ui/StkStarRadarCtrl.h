@@ -1,6 +1,7 @@
 // CStkStarRadarCtrl: the scatter radar's measures: a quote field of each plotted security (its
-// recalled day's quote while history recall is shown), filtered as the chart wants them, and the
-// data range of the axis. User-interface thread only.
+// recalled day's quote while history recall is shown), filtered as the chart wants them, or the
+// axis condition's formula line run on a runner of the chart's own, with a progress window the
+// user may cancel; and the data range of the axis. User-interface thread only.
 #pragma once
 
 #include "alerts/ui/StarRadarCtrl.h"
@@ -14,4 +15,10 @@ public:
 
     // The measure's value of the security, kNoValue where it has none.
     static float MeasureValue(int measure, CStk& stk, const tagSTK_REPORT& quote);
+
+private:
+    void ComputeQuoteAxis(int axis, int measure);
+    // False, nothing changed, when the axis has no condition with a formula.
+    bool ComputeFormulaAxis(int axis);
+    void ApplyDataRange(int axis);
 };

@@ -131,25 +131,3 @@ private:
     CImageList m_list;
 };
 
-// The wall clock at a time of the test's choosing while it lives.
-class CTestClock {
-public:
-    explicit CTestClock(time32_t t)
-    {
-        Ms() = static_cast<LONGLONG>(t) * 1000;
-        SetWallClockSource(&CTestClock::Now);
-    }
-    ~CTestClock() { SetWallClockSource(nullptr); }
-    CTestClock(const CTestClock&) = delete;
-    CTestClock& operator=(const CTestClock&) = delete;
-
-    void Advance(int seconds) { Ms() += static_cast<LONGLONG>(seconds) * 1000; }
-
-private:
-    static LONGLONG& Ms()
-    {
-        static LONGLONG ms = 0;
-        return ms;
-    }
-    static LONGLONG Now() { return Ms(); }
-};

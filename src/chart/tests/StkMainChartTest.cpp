@@ -218,7 +218,7 @@ TEST(StkMainChart, TheReplaySeparatorStandsBeforeTheFirstSimulatedBar)
 TEST(StkMainChart, OverlayRequestsByStoredKindOncePerKeyIn300Seconds)
 {
     CRecordingDataLink link;
-    CTestClock clock(LocalTime(2024, 3, 1, 10));
+    CFixedClock clock(LocalTime(2024, 3, 1, 10));
     using R = CRecordingDataLink::Request;
     const struct { int kind; std::vector<R> requests; int key; } cases[] = {
         {3, {{"X", 10}, {"X", -1}}, 2},

@@ -30,6 +30,7 @@ public:
     CFixedClock& operator=(const CFixedClock&) = delete;
 
     void Set(time32_t t) { NowMs().store(static_cast<LONGLONG>(t) * 1000); }
+    void Advance(int seconds) { NowMs() += static_cast<LONGLONG>(seconds) * 1000; }
     void SetLocal(int year, int month, int day, int hour, int minute, int second)
     {
         Set(LocalTime(year, month, day, hour, minute, second));

@@ -329,6 +329,9 @@ INT_PTR CDialog::DoModal()
     if (::IsWindow(m_hWnd))
         return -1;
     CWnd* pOwner = ModalOwner();
+    // As the system does when the owner is activated again: the focus goes back where it was.
+    const CWnd* pFocus = CWnd::GetFocus();
+    const HWND hFocusBefore = pFocus != nullptr ? pFocus->GetSafeHwnd() : nullptr;
     m_nModalResult = -1;
     m_bEnded = false;
     QEventLoop loop;
@@ -374,6 +377,9 @@ INT_PTR CDialog::DoModal()
     }
     if (pOwnerNow != nullptr)
         pOwnerNow->SetActiveWindow();
+    if (CWnd* pBack = hFocusBefore != nullptr ? FromHandlePermanent(hFocusBefore) : nullptr;
+        pBack != nullptr && pBack->IsWindowVisible() && pBack->IsWindowEnabled())
+        pBack->SetFocus();
     return m_nModalResult != -1 ? m_nModalResult : IDCANCEL;
 }
 

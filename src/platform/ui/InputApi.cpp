@@ -68,22 +68,28 @@ void SendMouse(QEvent::Type type, Qt::MouseButton button)
     QApplication::sendEvent(target, &event);
 }
 
+Qt::KeyboardModifier ModifierOfKey(BYTE vk)
+{
+    switch (vk) {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT: return Qt::ShiftModifier;
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL: return Qt::ControlModifier;
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU: return Qt::AltModifier;
+    default: return Qt::NoModifier;
+    }
+}
+
 // The keyboard's state changes whether or not a window takes the key, as a real key's does.
 void NoteDeviceKey(BYTE vk, bool bDown)
 {
     Qt::KeyboardModifiers mods = CInputState::Modifiers();
-    switch (vk) {
-    case VK_SHIFT:
-    case VK_LSHIFT:
-    case VK_RSHIFT: mods.setFlag(Qt::ShiftModifier, bDown); break;
-    case VK_CONTROL:
-    case VK_LCONTROL:
-    case VK_RCONTROL: mods.setFlag(Qt::ControlModifier, bDown); break;
-    case VK_MENU:
-    case VK_LMENU:
-    case VK_RMENU: mods.setFlag(Qt::AltModifier, bDown); break;
-    default: break;
-    }
+    if (const Qt::KeyboardModifier own = ModifierOfKey(vk); own != Qt::NoModifier)
+        mods.setFlag(own, bDown);
     CInputState::NoteModifiers(mods, CInputState::Buttons());
     CInputState::NoteKey(vk, bDown);
 }
@@ -222,8 +228,11 @@ int GetSystemMetrics(int nIndex)
 void keybd_event(BYTE bVk, BYTE, DWORD dwFlags, UINT_PTR)
 {
     const bool bUp = (dwFlags & KEYEVENTF_KEYUP) != 0;
-    // Qt's key event adds its own modifier to the state it is given, so it gets the state before.
-    const Qt::KeyboardModifiers before = CInputState::Modifiers();
+    // Qt's key event flips its own modifier in the state it is given, so it gets the state before the key,
+    // and a modifier already noted as held (a press seen twice) must not flip back to released.
+    Qt::KeyboardModifiers before = CInputState::Modifiers();
+    if (const Qt::KeyboardModifier own = ModifierOfKey(bVk); own != Qt::NoModifier)
+        before.setFlag(own, bUp);
     NoteDeviceKey(bVk, !bUp);
     const int key = QtKeyFromVirtualKey(bVk);
     QWidget* target = QApplication::focusWidget();

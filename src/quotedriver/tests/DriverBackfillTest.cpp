@@ -11,9 +11,9 @@
 #include "V6TestPackets.h"
 #include "foundation/MyCriticalSection.h"
 #include "foundation/tests/TestFolder.h"
+#include "history/Timestamp.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/UiService.h"
-#include "quotedriver/DriverTimestamp.h"
 #include "quotedriver/StkDrvData.h"
 #include "storage/QdbLayout.h"
 

@@ -9,9 +9,9 @@
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/TradeSession.h"
 #include "V6TestPackets.h"
+#include "history/Timestamp.h"
 #include "platform/base/CodePage.h"
 #include "quotedriver/BackfillCutoff.h"
-#include "quotedriver/DriverTimestamp.h"
 #include "quotedriver/StkDrvData.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 
-#include "StkDrvListSupport.h"
 #include "BaseObject/SessionTime.h"
+#include "StkDrvListSupport.h"
+#include "history/Timestamp.h"
 #include "quotedriver/DriverPackets.h"
-#include "quotedriver/DriverTimestamp.h"
 #include "quotedriver/StoreDriverMarket.h"
 
 namespace {

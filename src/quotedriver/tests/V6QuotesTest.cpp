@@ -7,8 +7,8 @@
 #include "BaseObject/SessionTime.h"
 #include "LinkTestSupport.h"
 #include "V6TestPackets.h"
+#include "history/Timestamp.h"
 #include "platform/base/CodePage.h"
-#include "quotedriver/DriverTimestamp.h"
 
 namespace {
 

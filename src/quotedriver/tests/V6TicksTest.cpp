@@ -8,8 +8,8 @@
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/StkHisData.h"
 #include "V6TestPackets.h"
+#include "history/Timestamp.h"
 #include "platform/base/CodePage.h"
-#include "quotedriver/DriverTimestamp.h"
 
 namespace {
 

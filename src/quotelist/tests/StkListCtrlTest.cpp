@@ -5,6 +5,8 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkTickets.h"
 #include "app/ShellMessages.h"
+#include "datamanager/CustomIndex.h"
+#include "datamanager/CustomIndexStkItem.h"
 #include "platform/sys/MessageApi.h"
 #include "BaseObject/StkType.h"
 #include "platform/ui/Menu.h"
@@ -592,6 +594,61 @@ TEST_F(StkListWheelTest, TheWheelStillScrollsAndStaysAtTheBottomThere)
     EXPECT_GE(Ctrl().GetTopIndex() + Ctrl().GetCountPerPage(), last);
     wheel(120);
     EXPECT_LT(Ctrl().GetTopIndex(), bottomTop) << "upwards the list scrolls as ever";
+}
+
+}  // namespace
+
+namespace {
+
+// A custom index that counts its updates.
+class CCountingIndex : public CCustomIndex {
+public:
+    void Recalculate() override { ++recalculations; }
+    int recalculations = 0;
+};
+
+using StkListResetMembersTest = CStkListCtrlFixture;
+
+TEST_F(StkListResetMembersTest, IndicesFollowingABlockTakeItsMembersAndAreUpdatedWhenTheUserSays)
+{
+    CStkBlock* small = MakeCustomBlock("兩檔", 2);
+    std::vector<CCountingIndex*> indices;
+    const struct {
+        const char* code;
+        CStkBlock* block;
+        int members;  // taken from the block's first securities
+    } made[] = {{"AA01", custom, 0}, {"AA02", small, 2}, {"AA03", nullptr, 1}, {"AA04", custom, 3}};
+    for (const auto& m : made) {
+        auto index = std::make_unique<CCountingIndex>();
+        index->m_strName = m.code;
+        index->m_strDescription = std::string("指數") + m.code;
+        index->m_bFollowBlock = m.block != nullptr;
+        index->m_pBlock = m.block;
+        for (int i = 0; i < m.members; ++i) index->AddMember(new CCustomIndexStkItem(custom->GetStks()[static_cast<size_t>(i)]), true);
+        indices.push_back(index.get());
+        ASSERT_TRUE(Store().AddCustomIndex(std::move(index)));
+    }
+    Sink().SetMessageBoxAnswer(IDNO);
+    Command(ID_LIST_RESET_MEMBERS);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"板塊指數[AA01-指數AA01]成分股由 0 個改變為 12 個\r\n是否更新數據?",
+                                                    "板塊指數[AA04-指數AA04]成分股由 3 個改變為 12 個\r\n是否更新數據?"}));
+    for (CCountingIndex* index : {indices[0], indices[3]}) {
+        EXPECT_EQ(index->GetMembers().size(), 12u) << index->m_strName;
+        EXPECT_TRUE(index->m_bModified) << index->m_strName << ": saved at the close";
+    }
+    EXPECT_EQ(indices[1]->GetMembers().size(), 2u);
+    EXPECT_FALSE(indices[1]->m_bModified) << "as many members as the block: unchanged";
+    EXPECT_EQ(indices[2]->GetMembers().size(), 1u) << "follows no block";
+    for (CCountingIndex* index : indices) EXPECT_EQ(index->recalculations, 0) << index->m_strName;
+
+    small->AddStk(custom->GetStks()[5], true);
+    Sink().Clear();
+    Sink().SetMessageBoxAnswer(IDYES);
+    Command(ID_LIST_RESET_MEMBERS);
+    Sink().SetMessageBoxAnswer(0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"板塊指數[AA02-指數AA02]成分股由 2 個改變為 3 個\r\n是否更新數據?"});
+    EXPECT_EQ(indices[1]->recalculations, 1);
+    EXPECT_EQ(indices[0]->recalculations, 0);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 #include "storage/TSStorage.h"
 #include "storage/compress/StgRecords.h"
 

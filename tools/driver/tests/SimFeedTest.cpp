@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "SimCalendar.h"
+#include "history/Timestamp.h"
 #include "platform/base/CodePage.h"
-#include "quotedriver/DriverTimestamp.h"
 
 namespace {
 

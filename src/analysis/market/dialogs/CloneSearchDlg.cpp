@@ -8,6 +8,7 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
+#include "analysis/market/BlockRange.h"
 #include "analysis/market/CloneItem.h"
 #include "analysis/market/CloneSearch.h"
 #include "analysis/market/CloneSimilarity.h"
@@ -66,20 +67,6 @@ std::unique_ptr<CCloneSearchDlg>& Instance()
 {
     static std::unique_ptr<CCloneSearchDlg> instance;
     return instance;
-}
-
-std::vector<CStkBlock*> BlocksOfText(const std::string& text)
-{
-    std::vector<CStkBlock*> blocks;
-    const CStkData* store = GetStkData();
-    size_t from = 0;
-    while (store && from < text.size()) {
-        const size_t end = std::min(text.find(';', from), text.size());
-        if (CStkBlock* block = end > from ? store->FindBlockByName(text.substr(from, end - from)) : nullptr)
-            blocks.push_back(block);
-        from = end + 1;
-    }
-    return blocks;
 }
 
 void PutText(LVITEM& item, const std::string& text)
@@ -287,9 +274,7 @@ void CCloneSearchDlg::ReadFields()
 
 void CCloneSearchDlg::ShowRangeText()
 {
-    std::string text;
-    for (const CStkBlock* block : m_aBlocks)
-        text += block->GetName() + ";";
+    const std::string text = BlockRangeText(m_aBlocks);
     g_Options.Other.strCorrStkBlks = text;
     SetDlgItemText(IDC_CLONE_RANGE, text.c_str());
 }

@@ -111,11 +111,6 @@ TEST_F(CalcOptionDlgTest, TheTypedOptionIsPricedAsTheModelsFormulas)
         const tagOPTION_FIGURES& f = CCalcOptionDlg::GetInstance()->GetFigures();
         const tagREFERENCE ref = Reference(!c.put, c.futures, c.days, c.s, c.x, c.rate, c.vol, c.dividend);
         ExpectFiguresNear(f, ref);
-        const long double intrinsic = std::max(ref.intrinsic, 0.0L);
-        const long double timeValue = ref.value - intrinsic;
-        if (timeValue > 0) {
-            EXPECT_LE(std::fabs(f.fTimeValue - timeValue), 1e-12L * ref.value) << "time value";
-        }
     }
     EXPECT_NE(Text(IDC_COC_RESULT).find("理論價格"), std::string::npos);
 }

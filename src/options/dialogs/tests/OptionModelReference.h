@@ -79,4 +79,7 @@ inline void ExpectFiguresNear(const tagOPTION_FIGURES& f, const tagREFERENCE& re
     const long double intrinsic = std::max(ref.intrinsic, 0.0L);
     if (intrinsic > 0) ExpectNear(f.fIntrinsic, intrinsic, "intrinsic");
     else EXPECT_EQ(f.fIntrinsic, 0.0);
+    // The time value is a difference: its error is that of the value and of the intrinsic value.
+    const long double timeValue = ref.value - intrinsic;
+    EXPECT_LE(std::fabs(f.fTimeValue - timeValue), 1e-12L * (std::fabs(ref.value) + intrinsic)) << "time value";
 }

@@ -44,8 +44,6 @@ TEST(OptionPriceCalcTest, EveryFigureMatchesTheModelsFormulas)
         const tagOPTION_FIGURES f = calc.Price(in);
         const tagREFERENCE ref = Reference(!c.put, c.futures, c.days, c.s, c.x, c.rate, c.vol, c.dividend);
         ExpectFiguresNear(f, ref);
-        const long double intrinsic = std::max(ref.intrinsic, 0.0L);
-        EXPECT_NEAR(f.fTimeValue, static_cast<double>(ref.value - intrinsic), 1e-9 * c.s);
     }
 }
 

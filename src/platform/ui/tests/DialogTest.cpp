@@ -39,7 +39,7 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
 
 class CCountDlg : public CDialog {
 public:
-    CCountDlg() : CDialog(IDD_TEST) {}
+    explicit CCountDlg(CWnd* pParent = nullptr) : CDialog(IDD_TEST, pParent) {}
     std::string m_name;
     int m_count = 5;
     int m_changes = 0;
@@ -145,6 +145,30 @@ TEST_F(DialogTest, RangeCheckRefusesZeroAndKeepsTheDialogOpen)
     const auto calls = GetRecordingUiSink().Calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].text, "請輸入介於 1 和 100 之間的整數。");
+}
+
+TEST_F(DialogTest, AModalDialogGivesTheFocusBackToTheWindowThatHadIt)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(40, 40, 340, 240), nullptr, 0));
+    CEdit first;
+    CEdit second;
+    ASSERT_TRUE(first.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 110, 30), &owner, 1));
+    ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 40, 110, 60), &owner, 2));
+    owner.SetActiveWindow();
+    second.SetFocus();
+    uitest::Settle();
+    ASSERT_EQ(CWnd::GetFocus(), &second);
+    CCountDlg dlg(&owner);
+    CDialog::SetModalHook([](CDialog& d) {
+        d.GetDlgItem(IDC_NAME)->SetFocus();
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    uitest::Settle();
+    // The keys typed next go where they went before the dialog, not to the owner's first control.
+    EXPECT_EQ(CWnd::GetFocus(), &second);
+    owner.DestroyWindow();
 }
 
 }  // namespace

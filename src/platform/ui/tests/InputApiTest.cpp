@@ -43,3 +43,24 @@ TEST(InputApi, AHeldModifierIsDownWithOrWithoutAWindowToTakeIt)
     keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
     EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
 }
+
+TEST(InputApi, AModifierPressedTwiceStaysDownUntilItsRelease)
+{
+    CCtrlWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, nullptr, WS_POPUP | WS_VISIBLE, CRect(40, 40, 140, 120), nullptr, 0));
+    wnd.SetActiveWindow();
+    wnd.SetFocus();
+    uitest::Settle();
+    // A press the window saw but whose release it never got (a window closed with the key down)
+    // must not turn the next press into a release.
+    keybd_event(VK_CONTROL, 0, 0, 0);
+    keybd_event(VK_CONTROL, 0, 0, 0);
+    EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+    keybd_event(VK_HOME, 0, 0, 0);
+    keybd_event(VK_HOME, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_TRUE(wnd.bCtrlWithHome);
+    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+}

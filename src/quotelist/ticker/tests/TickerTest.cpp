@@ -215,7 +215,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::string m_oldAppDir;
-    CTestClock clock{LocalTime(2026, 3, 10, 12)};
+    CFixedClock clock{LocalTime(2026, 3, 10, 12)};
     CTestImages images;
     CStkData store;
     CStkBlock* selfSelected = nullptr;

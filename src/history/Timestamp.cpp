@@ -1,4 +1,4 @@
-#include "quotedriver/DriverTimestamp.h"
+#include "history/Timestamp.h"
 
 #include <chrono>
 #include <limits>

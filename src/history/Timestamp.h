@@ -1,6 +1,7 @@
-// The program's 64-bit time stamps of driver dates and times: the wall-clock date and time read
-// as UTC, in microseconds from the storage engine's stamp of 1970-01-01 (the keys of the tick
-// and bar tables and the minute slots of the trading sessions). Stateless and thread-safe.
+// The program's 64-bit time stamps of dates and times: the wall-clock date and time read as UTC,
+// in microseconds from the storage engine's stamp of 1970-01-01 (the keys of the tick and bar
+// tables, the minute slots of the trading sessions, the custom indices' ticks). Stateless and
+// thread-safe.
 #pragma once
 
 #include "platform/base/Clock.h"

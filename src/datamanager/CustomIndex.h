@@ -1,0 +1,108 @@
+// CCustomIndex: a composite index that the user (or the account book) defines over member
+// securities and a weight kind; the store shows it as a security of the custom-index market and
+// it is kept as one file, its code with the extension CBK, in the store's block folder. The index
+// owns its members (CCustomIndexStkItem, in code order as AddMember keeps them). The code is
+// m_strName and the display name m_strDescription of the base. User-interface thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "BaseObject/CustomIndexBase.h"
+#include "foundation/BaseArray.h"
+#include "foundation/UserDataFile.h"
+
+class CStkData;
+class CStkHisData;
+class CCustomIndexStkItem;
+
+// The index record of the file, after its head (-12, 0x200).
+constexpr UINT kCustomIndexVersion = 0x105;
+
+// Weight kinds, the editor's radio buttons in this order: total shares, float shares, equal,
+// custom, float market value, arithmetic mean price, volume- and open-interest-weighted mean
+// price, mean change.
+enum ECustomIndexWeight {
+    kWeightTotalShares,
+    kWeightFloatShares,
+    kWeightEqual,
+    kWeightCustom,
+    kWeightFloatValue,
+    kWeightMeanPrice,
+    kWeightVolumeMean,
+    kWeightInterestMean,
+    kWeightMeanChange,
+};
+
+class CCustomIndex : public CBaseArray, public CCustomIndexBase {
+    DECLARE_SERIAL(CCustomIndex)
+public:
+    CCustomIndex();
+    ~CCustomIndex() override;
+
+    // Both flags set; weight kind 3 for an account index, else 0 with the base date 2000-01-01
+    // (local) and the name "新指數" + code; the code from MakeFreeCode. False, after a message,
+    // when every code is taken (the index then has no code and must not be saved).
+    bool Reset(int accountIndex, int holdMode);
+    // "%c%c%02d" from 'A' ('I' for account indices) to 'Y', users skipping 'I', numbers 1 to 98:
+    // the first code the store does not know; empty when all are taken.
+    static std::string MakeFreeCode(int accountIndex);
+    // A code names the index file: ASCII letters and digits only.
+    static bool IsValidCode(std::string_view code);
+
+    // Inserts before the first member with a greater code; -1 (the item stays the caller's)
+    // when a member has the same code. Else the position; the item is owned from then on.
+    int AddMember(CCustomIndexStkItem* item, bool normalize);
+    // Deletes the member; -1 when it is none.
+    int RemoveMember(CCustomIndexStkItem* item, bool normalize);
+    void RemoveAllMembers() { DeleteAll(); }
+    CCustomIndexStkItem* GetMember(int i) const;
+    void SetWeightKind(int kind);
+    // Total of the weights (every weight 1 when they sum to nothing) and each member's share.
+    float NormalizeWeights();
+    int SyncMembersWithBlock() override;
+    // Largest contribution first; an account index keeps its order.
+    void SortByContribution();
+    // The definition and a deep copy of the members; not the security, bars or scale factor.
+    void CopyFrom(const CCustomIndex& other);
+    // The code, name and letter code of the index's security.
+    void UpdateStkSymbol();
+
+    // The index record (after the file head); loading resolves the members in the store.
+    void Serialize(CArchive& ar) override;
+    bool Save() override;
+    // Reads the file of the code: false when it is missing, foreign, newer or damaged (members
+    // read so far dropped; GetLoadResult tells which).
+    bool Load();
+    CUserDataFile::LoadResult GetLoadResult() const { return m_eLoadResult; }
+    std::string GetFilePath() const;
+
+    // The store's loader of a file title at start-up: the index, or null (a foreign, newer or
+    // damaged file is then set aside as ".err").
+    static std::unique_ptr<CCustomIndexBase> LoadFromTitle(const std::string& title);
+
+    void Recalculate() override;
+    StkArray GetMembers() const override;
+    std::vector<std::pair<StkHandle, float>> GetWeightedMembers() const override;
+
+    std::unique_ptr<CStkHisData> m_pDayData;  // computed day bars, until the security takes them
+    int m_nHoldMode = 0;                      // 1: a net-value index of account records
+    int m_nAccountIndex = 0;
+    LONGLONG m_tBaseDate = 0;                 // seconds since 1970
+    int m_nNewListDay = 2;
+    float m_fBaseValue = 1000.0f;
+    int m_nFlags = 1;
+    int m_nWeightKind = kWeightTotalShares;
+    float m_fTotalWeight = 0;
+    float m_fScale = 0;
+    int m_nBlockValue = 0;
+
+private:
+    void SerializeHead(CArchive& ar, UINT version);
+    void LoadMembers(CArchive& ar);
+    void StoreMembers(CArchive& ar);
+    CUserDataFile MakeFile() const;
+
+    CUserDataFile::LoadResult m_eLoadResult = CUserDataFile::LoadResult::Missing;
+};
