@@ -47,6 +47,7 @@
 #include "trading/orderlink/TrustData.h"
 #include "trading/orderlink/TrustMessages.h"
 #include "app/tests/TempFolder.h"
+#include "chart/StkMainChart.h"
 #include "chartview/StkChartView.h"
 #include "drawing/StkDrawObjects.h"
 #include "BaseObject/AutoBlockUpdater.h"
@@ -450,18 +451,29 @@ TEST_F(WispTraderAppTest, TheScreeningWindowScreensTheDemoMarketIntoTheBlockTheQ
     CStkBlock* result = GetStkData()->GetSystemType()->GetBlock(0);
     EXPECT_GT(result->GetStkCount(), 0) << dlg->GetProgressText();
     EXPECT_EQ(GetStkData()->GetListBlock(), result);
-    // A row of the result window opens its security's chart in the screened period.
+    // A row of the result window opens its security's chart in the screened period; a record
+    // without a time highlights nothing, one with a time its matched bars.
     const StkHandle first = result->GetStks().front();
     CExplResultDlg* results = CExplResultDlg::Open(AfxGetMainWnd(), TRUE, 8, {{first, 0, 0, 90.0f}});
     ASSERT_NE(results, nullptr);
     results->GetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-    const auto charted = [this, &first] {
+    CStkChartView* chart = nullptr;
+    const auto charted = [this, &first, &chart] {
         for (CMDIChildWnd* child : m_app->GetMainFrame()->GetChildFrames())
             if (auto* view = dynamic_cast<CStkChartView*>(child->GetActiveView()))
-                if (view->GetViewStk() == first && view->GetPeriod() == 8) return true;
-        return false;
+                if (view->GetViewStk() == first && view->GetPeriod() == 8 && view->GetViewBars() != nullptr &&
+                    view->GetViewBars()->GetCount() > 5)
+                    chart = view;
+        return chart != nullptr;
     };
-    EXPECT_TRUE(PumpUntil(charted)) << first->GetCode();
+    ASSERT_TRUE(PumpUntil(charted)) << first->GetCode();
+    EXPECT_FALSE(chart->m_pMainChart->m_bHiPriceBox);
+    const int last = chart->GetViewBars()->GetCount() - 1;
+    results = CExplResultDlg::Open(AfxGetMainWnd(), TRUE, 8, {{first, (*chart->GetViewBars())[last].time, 3, 90.0f}});
+    results->GetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_TRUE(chart->m_pMainChart->m_bHiPriceBox);
+    EXPECT_EQ(chart->m_pMainChart->m_nHiFrom, last - 2);
+    EXPECT_EQ(chart->m_pMainChart->m_nHiTo, last);
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(CExplorationDlg::Get(), nullptr) << "the frame's end deletes it";
     EXPECT_EQ(CExplResultDlg::Get(), nullptr) << "and its result window";
