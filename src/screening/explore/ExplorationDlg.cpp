@@ -701,12 +701,13 @@ BOOL CExplorationDlg::KeepOutputBlock()
 {
     const CStkBlock* before = m_pOutputBlock;
     CheckOutputBlock();
-    return m_pOutputBlock == before;
+    // Only a user's block can be automatic (the buttons are grey for the others).
+    return m_pOutputBlock == before && m_pOutputBlock != nullptr && m_pOutputBlock->GetKind() >= STK_TYPE_CUSTOM;
 }
 
 void CExplorationDlg::OnSetAuto()
 {
-    if (!SettleCondition() || !KeepOutputBlock() || m_pOutputBlock == nullptr) return;
+    if (!SettleCondition() || !KeepOutputBlock()) return;
     CStkBlock& block = *m_pOutputBlock;
     const std::string question = FormatStdString("是否將當前的%s條件設為自動板塊[%s]的更新條件?", kTabName,
                                                  block.GetName().c_str());
@@ -727,7 +728,7 @@ void CExplorationDlg::OnSetAuto()
 
 void CExplorationDlg::OnCancelAuto()
 {
-    if (!KeepOutputBlock() || m_pOutputBlock == nullptr) return;
+    if (!KeepOutputBlock()) return;
     CStkBlock& block = *m_pOutputBlock;
     const std::string question = FormatStdString("是否移除自動板塊[%s]的更新條件?", block.GetName().c_str());
     if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;

@@ -90,7 +90,8 @@ private:
     // Runs the condition to run as it stands; FALSE when no run started.
     BOOL RunCondition(time32_t tStart, time32_t tEnd, BOOL history);
     tagEXPL_WORK MakeRunWork(CExplFml& engine);
-    // FALSE when the output block had to become the default block (the user sees the switch).
+    // FALSE when the output block had to become the default block (the user sees the switch) or
+    // is no user's block.
     BOOL KeepOutputBlock();
     void EndAutoRun();
     void StopRun();

@@ -402,6 +402,9 @@ TEST_F(ExplorationDlgTest, AUserOutputBlockBecomesAutomaticWithItsFileAndStopsBe
     Open(m_stocks);
     EXPECT_FALSE(Enabled(IDC_EXPL_SET_AUTO)) << "a system block";
     EXPECT_FALSE(Enabled(IDC_EXPL_CANCEL_AUTO));
+    GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
+    Click(IDC_EXPL_SET_AUTO);
+    EXPECT_EQ(Result(0).GetAutoFlags(), 0) << "nor does the command make it automatic";
     PickOutput(block);
     ASSERT_EQ(m_pDlg->GetOutputBlock(), &block);
     EXPECT_TRUE(Enabled(IDC_EXPL_SET_AUTO));
