@@ -536,6 +536,7 @@ LRESULT CExplorationDlg::OnWorkDone(WPARAM wParam, LPARAM lParam)
     if (wParam == kWorkBusy) {
         // Another screening or test holds the tool runner: nothing ran, nor will the blocks after.
         EndAutoRun();
+        m_strProgress = kRunnerBusy;
         SetDlgItemText(IDC_EXPL_CAPTION, kRunnerBusy);
         AfxMessageBox(kRunnerBusy);
         return 0;

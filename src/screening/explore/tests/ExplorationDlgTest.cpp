@@ -475,6 +475,43 @@ TEST_F(ExplorationDlgTest, TheBlockTreesUpdateRunsTheQueuedBlocksLastFirst)
     EXPECT_EQ(m_pDlg->GetOutputBlock(), &appended);
 }
 
+// The update of the automatic blocks ends when the user stops a run, or when the tool runner is
+// held by another screening: the blocks after it are not run, and the block tree may queue again.
+TEST_F(ExplorationDlgTest, AStopOrABusyRunnerEndsTheAutomaticUpdate)
+{
+    for (const StkHandle& stk : m_stocks) m_pBlock->AddStk(stk, true);
+    CStkBlock& later = UserBlock("自動甲", CExplCndBlkFile::kFlagCondition);
+    CStkBlock& first = UserBlock("自動乙", CExplCndBlkFile::kFlagCondition);
+    later.AddStk(m_stocks[1], true);
+    JoinExplorationHooks();
+    CAutoBlockUpdater* updater = CAutoBlockUpdater::Get();
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "busy runner" : "stopped");
+        if (busy) ASSERT_TRUE(m_runner.TryAcquire());
+        updater->Queue(&later);
+        updater->Queue(&first);
+        updater->StartAutoBlockUpdate();
+        m_pDlg = CExplorationDlg::Get();
+        ASSERT_TRUE(m_pDlg->IsAutoRunning());
+        if (!busy) {
+            GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
+            Click(IDC_EXPL_START);
+        }
+        for (int i = 0; i < 2000 && (m_pDlg->IsRunning() || m_pDlg->IsAutoRunning()); ++i) {
+            PumpUiEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (busy) m_runner.Release();
+        WaitIdle();
+        for (int i = 0; i < 150; ++i) {  // past the pause before a next block
+            PumpUiEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(updater->IsBusy());
+        EXPECT_EQ(Codes(later), std::vector<std::string>{"1001"}) << "the block after it did not run";
+    }
+}
+
 // 存檔 stores the window's own combined condition under a name that names a file and no other
 // stored condition.
 TEST_F(ExplorationDlgTest, SavingTheListStoresItUnderAFreeName)
