@@ -281,6 +281,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {63122, "多日線"},
     {63123, "多分鐘線"},
     {63124, "多秒線"},
+    // Alert condition kinds, 63129 + kind.
+    {63130, "價格預警"},
+    {63131, "漲幅預警"},
+    {63132, "條件選股"},
+    {63133, "交易系統"},
+    {63134, "組合條件"},
+    {63135, "畫線預警"},
     // A trading system's signals on the main chart.
     {63301, "多頭買入"},
     {63302, "多頭賣出"},
@@ -368,6 +375,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64323, "為獲得最佳列印效果,請先在[系統選項]中選取白底配色方案,\r\n否則與白底色相同的文字或線條將看不見"},
     // The drawing tree, opening another drawing file.
     {64326, "存在畫線預警，請先停止預警"},
+    // The alert manager.
+    {64328, "是否確認移除該預警條件?"},
     // The formula editor.
     // The combined-condition dialog's look-back window.
     {64329, "時間段設定錯誤"},
@@ -488,6 +497,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64853, "是否從板塊[%s]中移除該股票?"},
     // The drawing tree's question before removing a list.
     {64859, "%s畫線[%s]"},
+    // The alert manager.
+    {64860, "共有%d個預警"},
+    {64861, "預警記錄複製時間: %Y/%m/%d %H:%M:%S"},
+    {64862, "%d只"},
+    {64863, "預警 - (%s) %s"},
     // The screening window's range text.
     {64864, "[%s]等%d只股票"},
     // The formula editor's caption and compile error line.

@@ -751,6 +751,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
     ASSERT_TRUE(Start({"/noreceive"}));
     EXPECT_EQ(m_app->GetStartupSteps().GetStarted(),
               (std::vector<std::string>{"application: installation", "application: settings",
+                                        "mail: queue and sender", "text messages: sender", "downloads: usage report",
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
                                          "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",
@@ -761,14 +762,15 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "similarity search: templates", "user stores: option rates",
                                          "application: image lists", "keyboard wizard: rows",
                                          "application: main frame", "options: chain values", "options: contract totals",
-                                         "alerts: save at the close", "radar: hit windows",
+                                         "alerts: save at the close", "radar: hit windows", "alerts: manager window",
                                          "market store: ex-rights and finance", "conditional orders", "order links",
                                          "conditional orders: engine",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "keyboard wizard: window", "screening: the screening window's hooks",
                                         "block analysis: columns and tables",
-                                        "window layouts", "application: update files", "application: receiving",
+                                        "window layouts", "application: update files", "alerts: monitoring at start",
+                                        "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
