@@ -11,6 +11,7 @@
 #include "res/ProgramResources.h"
 #include "res/HotFocusRes.h"
 #include "res/RadarRes.h"
+#include "res/ScreeningDialogRes.h"
 
 namespace {
 
@@ -664,6 +665,12 @@ constexpr auto kTradeTestEvaluateMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 33077, "複製數據"},
 });
 
+// The screening result window's list menu (CExplResultDlg).
+constexpr auto kExplResultMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "ADD2BLK"},
+    {1, 0, ID_EXPL_RESULT_ADD_TO_BLOCK, "加入到板塊"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
@@ -674,6 +681,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {328, kQuoteHeaderMenu},
     {IDR_OPTION_LIST_MENU, kOptionListMenu},
     {IDR_DRAW_TREE_MENU, kDrawTreeMenu},
+    {IDR_EXPL_RESULT_MENU, kExplResultMenu},
     {1744, kTickerMenu},
     {IDR_RADAR_MENU, kRadarMenu},
     {IDR_ALERT_RECORD_MENU, kAlertRecordMenu},

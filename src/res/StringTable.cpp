@@ -378,8 +378,12 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The alert manager.
     {64328, "是否確認移除該預警條件?"},
     // The formula editor.
-    // The similarity search's template names.
+    // The combined-condition dialog's look-back window.
+    {64329, "時間段設定錯誤"},
+    // The similarity search's template names and the combined-condition dialog's name.
     {64330, "名稱不合法或已存在,請改名"},
+    // A group of the combined-condition dialog left without a condition.
+    {64331, "條件組下必須至少有一個條件"},
     // The screening window.
     {64335, "終了時間不允許小於起始時間"},
     {64337, "是否中止選股?"},
