@@ -22,6 +22,8 @@ constexpr DWORD kButton = kVisTab | BS_PUSHBUTTON;
 constexpr DWORD kDropList = kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL;
 constexpr DWORD kCheck = kVisTab | BS_AUTOCHECKBOX;
 constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+// The layer draws list views in report form: the lists are one column without a header.
+constexpr DWORD kOneColumn = LVS_REPORT | LVS_NOCOLUMNHEADER;
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr auto kSetupItems = std::to_array<tagDLGITEM_RES>({
@@ -47,12 +49,12 @@ constexpr auto kSetupItems = std::to_array<tagDLGITEM_RES>({
 
 constexpr auto kChartItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_BLKANA_CHART_STOCKS, "List1", 7, 7, 110, 220,
-     kVisTab | WS_BORDER | LVS_SMALLICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS, 0},
+     kVisTab | WS_BORDER | kOneColumn | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS, 0},
     {"CHART_CTRL", IDC_BLKANA_CHART, nullptr, 123, 7, 260, 220, WS_VISIBLE, 0},
 });
 
 constexpr auto kCreateCIsItems = std::to_array<tagDLGITEM_RES>({
-    {WC_LISTVIEW, IDC_CIS_BLOCKS, nullptr, 7, 7, 130, 176, kVisTab | WS_BORDER | LVS_LIST | LVS_NOSORTHEADER, 0},
+    {WC_LISTVIEW, IDC_CIS_BLOCKS, nullptr, 7, 7, 130, 176, kVisTab | WS_BORDER | kOneColumn, 0},
     {WC_STATIC, IDC_STATIC, "起始代碼", 145, 9, 40, 8, kLabel, 0},
     {WC_EDIT, IDC_CIS_START_CODE, nullptr, 189, 7, 50, 12, kEdit | ES_UPPERCASE, 0},
     {WC_STATIC, IDC_STATIC, "指數基期", 145, 27, 40, 8, kLabel, 0},

@@ -52,6 +52,9 @@ BOOL CBlockAnaChartDlg::OnInitDialog()
     m_chart.SubclassDlgItem(IDC_BLKANA_CHART, this);
     m_list.SubclassDlgItem(IDC_BLKANA_CHART_STOCKS, this);
     m_list.SetImageList(GetSharedSmallImages(), LVSIL_SMALL);
+    CRect client;
+    m_list.GetClientRect(&client);
+    m_list.InsertColumn(0, "", LVCFMT_LEFT, client.Width());
     const std::vector<std::string> texts = ItemTexts();
     for (size_t i = 0; i < texts.size(); ++i) m_list.InsertItem(static_cast<int>(i), texts[i].c_str(), 0);
     SetWindowText(Caption().c_str());

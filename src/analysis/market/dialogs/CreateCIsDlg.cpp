@@ -16,6 +16,7 @@
 #include "platform/res/ResString.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/View.h"
 #include "quotelist/QuoteListMessages.h"
 #include "res/BlockAnaDialogRes.h"
@@ -165,6 +166,9 @@ BOOL CCreateCIsDlg::OnInitDialog()
     range[0].wYear = 1970, range[0].wMonth = 1, range[0].wDay = 2;
     range[1].wYear = 2038, range[1].wMonth = 1, range[1].wDay = 1;
     m_date.SetRange(&range[0], &range[1]);
+    CRect client;
+    m_list.GetClientRect(&client);
+    m_list.InsertColumn(0, "", LVCFMT_LEFT, client.Width());
     ShowPreview();
     return TRUE;
 }
