@@ -58,8 +58,10 @@ void SelectParentFont(CDC& dc, const CWnd& wnd)
 int CBlockAnaChartCtrl::BinRow(int bin) const
 {
     const float band = static_cast<float>(m_rcPlot.bottom - m_rcPlot.top) / kBandCount;
-    return static_cast<int>(static_cast<float>(static_cast<int>(static_cast<float>(m_rcPlot.bottom) - band / 2)) -
-                            static_cast<float>(bin) * band);
+    const int row = static_cast<int>(static_cast<float>(static_cast<int>(static_cast<float>(m_rcPlot.bottom) - band / 2)) -
+                                     static_cast<float>(bin) * band);
+    // In a plot of fewer than about 70 rows the top bins' rows would fall above it.
+    return std::max(row, m_rcPlot.top);
 }
 
 void CBlockAnaChartCtrl::SelectStock(int index)

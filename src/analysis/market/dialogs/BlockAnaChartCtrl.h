@@ -30,7 +30,7 @@ public:
 
     const CRect& GetPlotRect() const { return m_rcPlot; }
     int GetMarker() const { return m_nMarker; }
-    // The row of bin b (0 at the bottom) in the plot rectangle.
+    // The row of bin b (0 at the bottom), never above the plot rectangle.
     int BinRow(int bin) const;
 
 protected:

@@ -171,6 +171,27 @@ TEST_F(BlockAnaChartDlgTest, TheValueLineFollowsTheSelectionAndAMissingValueDraw
     });
 }
 
+TEST_F(BlockAnaChartDlgTest, APlotLowerThanItsBinsStillPutsTheLineInsideIt)
+{
+    AddColumn("V", BLKANA_MEAN);
+    CStkBlock* block = NamedBlock("甲", {101, 51, 1});
+    Prepare(block);
+    Show([&](CBlockAnaChartDlg& dlg) {
+        CBlockAnaChartCtrl& chart = dlg.GetChart();
+        chart.MoveWindow(0, 0, 200, 80);
+        chart.UpdateWindow();
+        PumpUiEvents();
+        const CRect& plot = chart.GetPlotRect();
+        ASSERT_LT(plot.Height(), CBlockAnaChartCtrl::kBandCount);
+        for (int row = 0; row < 3; ++row) {
+            Select(dlg, row);
+            EXPECT_GE(chart.GetMarker(), plot.top);
+            EXPECT_LE(chart.GetMarker(), plot.bottom);
+        }
+        EXPECT_GT(chart.BinRow(0), chart.BinRow(99));
+    });
+}
+
 TEST_F(BlockAnaChartDlgTest, ADoubleClickOpensTheSecuritysChart)
 {
     AddColumn("V", BLKANA_MEAN);
