@@ -41,7 +41,11 @@
 #include "app/shell/TipDlg.h"
 #include "app/MsgBar.h"
 #include "app/shell/WispTraderApp.h"
+#include "trading/orderlink/OrderLink.h"
+#include "trading/orderlink/OrderSocket.h"
+#include "trading/orderlink/TcQuoteHook.h"
 #include "trading/orderlink/TrustData.h"
+#include "trading/orderlink/TrustMessages.h"
 #include "app/tests/TempFolder.h"
 #include "chartview/StkChartView.h"
 #include "drawing/StkDrawObjects.h"
@@ -51,6 +55,7 @@
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
 #include "foundation/BCGPRegImpl.h"
+#include "foundation/CipherDll.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Md5.h"
 #include "foundation/StartupPlace.h"
@@ -71,6 +76,8 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
+#include "platform/sys/MsgWnd.h"
+#include "platform/sys/SingleLock.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/RegistryStore.h"
@@ -709,6 +716,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
     ASSERT_TRUE(Start({"/noreceive"}));
     EXPECT_EQ(m_app->GetStartupSteps().GetStarted(),
               (std::vector<std::string>{"application: installation", "application: settings",
+                                        "mail: queue and sender", "text messages: sender", "downloads: usage report",
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
                                          "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",
@@ -719,12 +727,14 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "similarity search: templates", "user stores: option rates",
                                          "application: image lists", "keyboard wizard: rows",
                                          "application: main frame", "options: chain values", "options: contract totals",
-                                         "alerts: save at the close", "radar: hit windows",
+                                         "alerts: save at the close", "radar: hit windows", "alerts: manager window",
                                          "market store: ex-rights and finance", "conditional orders", "order links",
+                                         "conditional orders: engine",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "keyboard wizard: window", "block analysis: columns and tables",
-                                        "window layouts", "application: update files", "application: receiving",
+                                        "window layouts", "application: update files", "alerts: monitoring at start",
+                                        "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
@@ -773,6 +783,114 @@ TEST_F(WispTraderAppTest, ARefusedOrderReachesTheFramesErrorAndWarningBar)
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
     EXPECT_EQ(CProgramObject<CMsgBar>::Get(), nullptr);
+}
+
+// The order pane as the conditional-order engine sees it: the idx of each command fired.
+class CFiredCommandsPane : public CMsgWnd {
+public:
+    CFiredCommandsPane() { CreateEx(0, "pane", "pane", 0, 0, 0, 0, 0, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_TC_TRIGGERED) fired.push_back(static_cast<int>(lParam));
+        return CMsgWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<int> fired;
+};
+
+// The project's order server on the loopback, accepting client C1 with password pw.
+class CLoopbackOrderServer {
+public:
+    static constexpr const char* kPushKey = "20240315";
+
+    explicit CLoopbackOrderServer(const std::string& folder) : m_base(folder + "/orderserver")
+    {
+        PutFile(m_base + ".script", "connect *\nkey\non 6011\nlogin C1 pw <ver>6.0.1</ver><dzdGeted>1</dzdGeted>\n");
+        EXPECT_TRUE(m_process.Start({LWSHELL_ORDER_SERVER, "--folder", folder, "--push-key", kPushKey, "--session-key", "k1",
+                                     "--script", m_base + ".script", "--record", m_base + ".record", "--port-file",
+                                     m_base + ".port", "--stop-file", m_base + ".stop", "--seconds", "120"}));
+        const ULONGLONG deadline = GetTickCount64() + 10000;
+        while (m_port == 0 && GetTickCount64() < deadline) {
+            std::ifstream in(m_base + ".port");
+            in >> m_port;
+            Sleep(5);
+        }
+        EXPECT_NE(m_port, 0);
+    }
+    ~CLoopbackOrderServer()
+    {
+        PutFile(m_base + ".stop", "");
+        m_process.Wait(10000);
+    }
+    int Port() const { return m_port; }
+
+private:
+    std::string m_base;
+    CProcess m_process;
+    int m_port = 0;
+};
+
+// The driver's quotes of a futures contract go through the store and the frame's dispatch to
+// the conditional-order engine, which fires an armed stop of an account logged in at the order
+// server and tells the order pane.
+TEST_F(WispTraderAppTest, ADriverQuoteOfAContractFiresAnArmedStopOfALoggedInAccount)
+{
+    MakeDemo();
+    fs::copy_file(LWSHELL_TEST_CIPHER, Path(kCipherModuleName));
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(Start());
+    CRegistryStore::CurrentUser().CreateKey(kOrderLinkKey);
+    CRegistryStore::CurrentUser().WriteString(kOrderLinkKey, kPushKeyValue, CLoopbackOrderServer::kPushKey);
+    CLoopbackOrderServer server(m_dir.Path());
+    CTrustData& trading = *CProgramObject<CTrustData>::Get();
+    CTrustAccount& account = *trading.GetAccount(0);
+    account.addr = "127.0.0.1";
+    account.port = server.Port();
+    account.companyID = "Co";
+    account.clientID = "C1";
+    account.password = "pw";
+    ASSERT_TRUE(OpenOrderLink(0));
+    // What the order pane does on the key push's re-login request.
+    ASSERT_TRUE(PumpUntil([] { return GetOrderLink(0)->HasConnectionKey(); }));
+    ReloginOrderLink(0);
+    ASSERT_TRUE(PumpUntil([&] { return account.loggedIn; }));
+
+    CVarietyInfo contract;
+    contract.Jysdm = "TF";
+    contract.Label = "TXFA4";
+    contract.wispLabel = "TXF1";
+    trading.AddContract(contract);
+    CFiredCommandsPane pane;
+    CTcQuoteHook* hook = CProgramObject<CTcQuoteHook>::Get();
+    ASSERT_NE(hook, nullptr);
+    hook->SetPane(pane.GetSafeHwnd());
+    CTradeCommand stop;
+    stop.companyID = "Co";
+    stop.clientID = "C1";
+    stop.jysdm = "TF";
+    stop.label = "TXFA4";
+    stop.command = TC_STOP_LOSS;
+    stop.action = 2;  // buy to close a short position
+    stop.wtsl = 1;
+    stop.dynaIndex = 7;
+    stop.cmpDirect = TC_CMP_AT_OR_ABOVE;
+    stop.trigerPrice = 1;  // any trade
+    stop.stat = TC_STAT_ARMED;
+    CTCManager& manager = *CProgramObject<CTCManager>::Get();
+    ASSERT_GE(manager.SaveCommand(stop), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !pane.fired.empty(); }));
+    EXPECT_EQ(pane.fired, std::vector<int>{stop.idx});
+    {
+        CSingleLock lock(&manager.GetLock(), TRUE);
+        const CTradeCommand& held = *manager.FindCommand(stop.idx);
+        EXPECT_EQ(held.stat, TC_STAT_FIRED);
+        ASSERT_NE(held.security, nullptr);
+        EXPECT_EQ(held.security->GetCode(), "TXF1");
+    }
+    hook->SetPane(nullptr);
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_EQ(CProgramObject<CTcQuoteHook>::Get(), nullptr);
 }
 
 TEST_F(WispTraderAppTest, ALeftoverMarkerReachesTheFirstHelloOnceAndTheOrderlyExitRemovesIt)
