@@ -5,6 +5,8 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 
 #include "platform/base/PathMap.h"
@@ -15,6 +17,41 @@ MediaBackendFactory& Factory()
 {
     static MediaBackendFactory factory;
     return factory;
+}
+
+// Qt 6.4's GStreamer player crashes while it is made when an element of its pipeline is missing
+// (a system without the base and good plug-ins): GStreamer is asked first, loaded at run time as
+// Qt loads it. Later Qt versions check for themselves.
+constexpr const char* kPipelineElements[] = {"decodebin", "uridecodebin", "input-selector", "queue",
+                                             "audioconvert", "audioresample", "volume", "autoaudiosink"};
+
+bool HasPipelineElements()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    static const bool has = [] {
+        void* gst = dlopen("libgstreamer-1.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+        if (gst == nullptr)
+            return false;
+        using InitCheck = int (*)(int*, char***, void**);
+        using FactoryFind = void* (*)(const char*);
+        using Unref = void (*)(void*);
+        const auto init = reinterpret_cast<InitCheck>(dlsym(gst, "gst_init_check"));
+        const auto find = reinterpret_cast<FactoryFind>(dlsym(gst, "gst_element_factory_find"));
+        const auto unref = reinterpret_cast<Unref>(dlsym(gst, "gst_object_unref"));
+        if (init == nullptr || find == nullptr || unref == nullptr || init(nullptr, nullptr, nullptr) == 0)
+            return false;
+        for (const char* name : kPipelineElements) {
+            void* factory = find(name);
+            if (factory == nullptr)
+                return false;
+            unref(factory);
+        }
+        return true;
+    }();
+    return has;
+#else
+    return true;
+#endif
 }
 
 std::string CheckFile(const std::string& path)
@@ -99,10 +136,14 @@ private:
     ErrorNotice m_onError;
 };
 
-// Without a Qt application nothing can play; every file says so.
+// Without a Qt application or a usable system player nothing can play; every file says so.
 class CSilentBackend final : public IMediaBackend {
 public:
-    std::string Open(const std::string&) override { return "沒有可用的播放裝置"; }
+    std::string Open(const std::string& path) override
+    {
+        const std::string error = CheckFile(MapPath(path));
+        return error.empty() ? std::string("沒有可用的播放裝置") : error;
+    }
     void Close() override {}
     void Play() override {}
     void Stop() override {}
@@ -119,7 +160,7 @@ std::unique_ptr<IMediaBackend> CreateMediaBackend()
 {
     if (Factory())
         return Factory()();
-    if (QCoreApplication::instance() == nullptr)
+    if (QCoreApplication::instance() == nullptr || !HasPipelineElements())
         return std::make_unique<CSilentBackend>();
     return std::make_unique<CQtMediaBackend>();
 }
