@@ -189,3 +189,18 @@ TEST_F(OrderDetailDlgTest, NumbersAreFourDigitsAndOnlyZeroTo9999)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OrderDetailDlgTest, TheDialogGoesWithTheFrame)
+{
+    CFrameWnd frame;
+    CWindowRegistry::GetBrokerQueueWindow()(frame, kAnswer);
+    ASSERT_NE(COrderDetailDlg::Instance(), nullptr);
+    frame.DestroyWindow();
+    EXPECT_EQ(COrderDetailDlg::Instance(), nullptr);
+    // The next answer makes a new one.
+    Answer(kAnswer);
+}
+
+}  // namespace
