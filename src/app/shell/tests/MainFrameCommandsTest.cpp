@@ -23,7 +23,7 @@
 #include "app/tests/FakeWindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/MyStatusBar.h"
-#include "app/shell/PlugSt.h"
+#include "trading/orderlink/PlugSt.h"
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaTree.h"

@@ -733,7 +733,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "keyboard wizard: window", "block analysis: columns and tables",
                                         "window layouts", "application: update files", "application: receiving",
-                                        "driver link: daily quote file", "tick store: writer",
+                                        "driver link: daily quote file", "trade plug-ins", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
     ASSERT_NE(CProgramObject<CTCManager>::Get(), nullptr);
