@@ -56,15 +56,15 @@ PLUG_HOSTINFO BuildPlugHostInfo()
     return info;
 }
 
-std::vector<char> BuildPlugMarkets(const CStkData& store)
+std::vector<char> BuildPlugMarkets(const CStkData* store)
 {
-    const int count = std::max(store.GetMarketCount(), 0);
+    const int count = store ? std::max(store->GetMarketCount(), 0) : 0;
     std::vector<char> block(sizeof(PLUG_MARKETS) + count * sizeof(PLUG_MARKET) + 1, 0);
     const PLUG_MARKETS head {static_cast<int32_t>(block.size()), count};
     std::memcpy(block.data(), &head, sizeof head);
     for (int i = 0; i < count; ++i) {
         PLUG_MARKET entry {};
-        if (const CStkMarket* market = store.GetMarket(i)) {
+        if (const CStkMarket* market = store->GetMarket(i)) {
             CopyPluginText(entry.szCode, sizeof entry.szCode, market->GetMarketCode());
             CopyPluginText(entry.szName, sizeof entry.szName, market->GetName());
             CopyPluginText(entry.szF10Folder, sizeof entry.szF10Folder, MarketF10Folder(*market));

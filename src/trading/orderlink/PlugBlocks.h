@@ -32,8 +32,8 @@ void CopyPluginText(char* field, size_t size, std::string_view text);
 std::string ReadPluginText(const char* field, size_t size);
 
 PLUG_HOSTINFO BuildPlugHostInfo();
-// The head, one PLUG_MARKET per market of the store and the final byte.
-std::vector<char> BuildPlugMarkets(const CStkData& store);
+// The head, one PLUG_MARKET per market of the store (none without one) and the final byte.
+std::vector<char> BuildPlugMarkets(const CStkData* store);
 // Folders as the program writes them ("\\StkInfo"), given on disk.
 PLUG_PATHS BuildPlugPaths(const std::string& infoFolder, const std::string& newsFolder);
 // Kind 3 or 4; sizeCode 512 or 256.

@@ -37,8 +37,7 @@ WISP_PLUGIN_WINDOW& FrameWindow()
 void SetupData(const WISP_PLUGIN_DATA* data, CPluginHost& host)
 {
     const PLUG_HOSTINFO info = BuildPlugHostInfo();
-    std::vector<char> markets = host.GetStore() ? BuildPlugMarkets(*host.GetStore()) : std::vector<char>(9, 0);
-    if (!host.GetStore()) markets[0] = 9;
+    const std::vector<char> markets = BuildPlugMarkets(host.GetStore());
     const auto paths = std::make_unique<PLUG_PATHS>(BuildPlugPaths(GetAppDir() + "\\StkInfo", GetAppDir() + "\\News"));
     CallPlugin(data, &WISP_PLUGIN_DATA::Setup, &info, reinterpret_cast<const PLUG_MARKETS*>(markets.data()),
                paths.get());

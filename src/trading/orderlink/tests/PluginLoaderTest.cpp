@@ -358,7 +358,7 @@ TEST_F(PluginLoaderTest, MarketsBlockByteForByteWithALongNameCutOnACharacter)
     rows[1].strF10TxtPath = "/f10/TF";
     CTestStore store(install, rows);
     ASSERT_EQ(store->GetMarketCount(), 2);
-    const std::vector<char> block = BuildPlugMarkets(*store);
+    const std::vector<char> block = BuildPlugMarkets(&*store);
     const std::string bytes(block.begin(), block.end());
     ASSERT_EQ(bytes.size(), 2u * 283 + 9);
     EXPECT_EQ(Get<int32_t>(bytes, 0), 2 * 283 + 9);
@@ -370,6 +370,7 @@ TEST_F(PluginLoaderTest, MarketsBlockByteForByteWithALongNameCutOnACharacter)
     EXPECT_EQ(bytes.substr(8 + 283 + 3, 7), std::string("期貨\0", 7));
     EXPECT_EQ(bytes.substr(8 + 283 + 23, 8), std::string("/f10/TF\0", 8));
     EXPECT_EQ(bytes.back(), '\0');
+    EXPECT_EQ(BuildPlugMarkets(nullptr), (std::vector<char>{9, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 PLUG_EVENT Event(const std::string& text, const std::string& block, int newWindow = 0, int period = 0)
