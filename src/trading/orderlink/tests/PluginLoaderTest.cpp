@@ -20,6 +20,8 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
 #include "platform/sys/RegistryStore.h"
+#include "platform/ui/View.h"
+#include "quotelist/QuoteListMessages.h"
 #include "trading/orderlink/PlugBlocks.h"
 #include "trading/orderlink/PluginHost.h"
 #include "trading/orderlink/PluginLoader.h"
@@ -59,6 +61,18 @@ public:
     }
 
     std::vector<std::string> calls;
+};
+
+// The quote list as event 1002 reaches it: the blocks it was asked to show.
+class CQuoteListSpy : public CView {
+public:
+    void OnDraw(CDC*) override {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SHOW_BLOCK) blocks.push_back(lParam);
+        return CView::WindowProc(message, wParam, lParam);
+    }
+    std::vector<LPARAM> blocks;
 };
 
 class PluginLoaderTest : public ::testing::Test {
@@ -387,6 +401,9 @@ PLUG_EVENT Event(const std::string& text, const std::string& block, int newWindo
 TEST_F(PluginLoaderTest, EveryEventCodeThroughTheHandler)
 {
     CRecordingOpeners openers;
+    auto& list = *new CQuoteListSpy;  // a view deletes itself with its window
+    ASSERT_TRUE(list.CreateEx(0, "list", "list", 0, 0, 0, 50, 50, nullptr, 0));
+    openers.quoteListView = &list;
     CInstalledObject<CQuoteLogin> login;
     Listed("Order.so");
     ActivatePlugin(0);
@@ -446,6 +463,10 @@ TEST_F(PluginLoaderTest, EveryEventCodeThroughTheHandler)
             EXPECT_EQ(openers.requests[0].pBlock != nullptr, c.lParam == lp(chart));
         }
     }
+    // The known block went to the quote list, the unknown one did not.
+    ASSERT_NE(m_store->FindBlockByName("股票"), nullptr);
+    EXPECT_EQ(list.blocks, std::vector<LPARAM>{reinterpret_cast<LPARAM>(m_store->FindBlockByName("股票"))});
+    list.DestroyWindow();
     EXPECT_EQ(login->GetLastLoginUser(), "trader");
     EXPECT_EQ(login->GetPassword(), "s3cret");
     EXPECT_TRUE(Log().empty());
