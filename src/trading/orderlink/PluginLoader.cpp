@@ -157,6 +157,7 @@ int LoadPlugin(int index)
         return 0;
     }
     PLUG_ST& plugin = GetPlugins()[static_cast<size_t>(index)];
+    if (plugin.hModule) return 1;  // loaded already: not a second time
     const std::string path = ResolvePluginPath(plugin.strPath);
     bool found = false;
     if (!path.empty()) {

@@ -18,7 +18,9 @@
  *
  * Functions of interface 3 that answer data requests run on the thread that asks the quote
  * driver for data, with the plug-in list locked: from there a plug-in posts to the program's
- * windows and never sends (a sent message would wait on the locked list).
+ * windows and never sends (a sent message would wait on the locked list). Event 1 (close me)
+ * frees the plug-in's library: it is posted, never sent, so that no code of the plug-in is
+ * running when it goes.
  */
 #ifndef LANWISP_WISP_PLUGIN_H
 #define LANWISP_WISP_PLUGIN_H

@@ -269,6 +269,8 @@ TEST_F(PluginLoaderTest, AMiniOrderPlugInLoadsItsControlsCompanionFirst)
     Listed("MiniOrderBox.so");
     ASSERT_EQ(LoadPlugin(0), 1);
     EXPECT_EQ(Log(), (Lines{"ControlsBox.so Loaded", "MiniOrderBox.so Loaded", "MiniOrderBox.so WispGetPluginObject 0 1"}));
+    EXPECT_EQ(LoadPlugin(0), 1);  // loaded already: nothing more
+    EXPECT_TRUE(Log().empty());
     // Without its companion the plug-in loads alone.
     Listed("MiniOrderTool.so");
     ASSERT_EQ(LoadPlugin(1), 1);
