@@ -21,6 +21,8 @@ std::span<const tagDIALOG_RES> GetAnalysisDialogs();
 // The movement radar's windows, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetRadarDialogs();
 std::span<const tagDIALOG_RES> GetScreeningDialogs();
+// The back-test windows, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetBackTestDialogs();
 // The option calculator, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();

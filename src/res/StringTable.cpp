@@ -281,6 +281,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {63122, "多日線"},
     {63123, "多分鐘線"},
     {63124, "多秒線"},
+    // Alert condition kinds, 63129 + kind.
+    {63130, "價格預警"},
+    {63131, "漲幅預警"},
+    {63132, "條件選股"},
+    {63133, "交易系統"},
+    {63134, "組合條件"},
+    {63135, "畫線預警"},
     // A trading system's signals on the main chart.
     {63301, "多頭買入"},
     {63302, "多頭賣出"},
@@ -368,9 +375,15 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64323, "為獲得最佳列印效果,請先在[系統選項]中選取白底配色方案,\r\n否則與白底色相同的文字或線條將看不見"},
     // The drawing tree, opening another drawing file.
     {64326, "存在畫線預警，請先停止預警"},
+    // The alert manager.
+    {64328, "是否確認移除該預警條件?"},
     // The formula editor.
-    // The similarity search's template names.
+    // The combined-condition dialog's look-back window.
+    {64329, "時間段設定錯誤"},
+    // The similarity search's template names and the combined-condition dialog's name.
     {64330, "名稱不合法或已存在,請改名"},
+    // A group of the combined-condition dialog left without a condition.
+    {64331, "條件組下必須至少有一個條件"},
     // The screening window.
     {64335, "終了時間不允許小於起始時間"},
     {64337, "是否中止選股?"},
@@ -486,6 +499,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64853, "是否從板塊[%s]中移除該股票?"},
     // The drawing tree's question before removing a list.
     {64859, "%s畫線[%s]"},
+    // The alert manager.
+    {64860, "共有%d個預警"},
+    {64861, "預警記錄複製時間: %Y/%m/%d %H:%M:%S"},
+    {64862, "%d只"},
+    {64863, "預警 - (%s) %s"},
     // The screening window's range text.
     {64864, "[%s]等%d只股票"},
     // The formula editor's caption and compile error line.
@@ -530,6 +548,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64940, "不能超過%d個"},
     {64941, "%s 最新:%.3f 漲跌:%.3f(%.2f%%) 總額:%.0f(萬)"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
+    // The back-test evaluation chart.
+    {64950, "疊加<%s>"},
+    {64951, "%d年收益 %d-%d = %d (%.1f%%)"},
+    {64952, "%d年平倉 %d 次,盈虧比 %d/%d,勝率 %.1f%%"},
+    {64953, "收益分佈在 [%d%%, %d%%] 之間的交易共 %d 次"},
     // The trading-system test report's heading lines.
     {64960, "\r\n系統名稱: %s  %s"},
     {64961, "\r\n系統參數: %s"},
@@ -565,7 +588,16 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Cancelled work.
     {65050, "操作取消"},
     // The back-test's optimisation ranges.
+    {65100, "優化次數：%d"},
     {65101, "優化參數不能超過4個"},
+    {65102, "優化次數不能超過5000\r\n請先粗優化再重新劃定優化區進行精細優化"},
+    {65103, "是否優化,參數名,最小值,最大值,優化間隔"},
+    {65110, "計算參數,淨利潤率,年回報率,勝率/交易數,成功率"},
+    {65111, "%s 年收益 %+7.2f%%"},
+    {65112, "全部綜合"},
+    {65113, "計算參數"},
+    {65114, "圖形方式"},
+    {65115, "列表方式"},
     // The back-test run: a formula that reads no bars.
     {65125, "該指標與歷史行情數據無關,不能用於計算"},
     // The main chart's Y-axis dialog.
