@@ -17,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ClipboardApi.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ComboBoxDefs.h"
 #include "platform/ui/CommCtrlDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/TabCtrlDefs.h"
@@ -362,4 +364,20 @@ TEST_F(IndexAnaDlgTest, TheFramesCommandOpensTheOneWindow)
     EXPECT_EQ(CIndexAnaDlg::GetInstance(), dlg);
     command->release();
     EXPECT_EQ(CIndexAnaDlg::GetInstance(), nullptr);
+}
+
+TEST_F(IndexAnaDlgTest, AWeightingChosenRecomputesTheCurrentDefinitionAndIsKept)
+{
+    StoreDefinitions({m_index});
+    CIndexAnaDlg& dlg = Open();
+    auto& box = dynamic_cast<CComboBox&>(*dlg.GetDlgItem(IDC_INDEX_WEIGHT));
+    EXPECT_EQ(box.GetCount(), 3);
+    box.SetCurSel(CIndexAna::kWeightEqual);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_INDEX_WEIGHT, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
+    EXPECT_EQ(dlg.CellText(0, CIndexAnaDlg::kColWeight), "1");
+    EXPECT_EQ(dlg.CellText(0, CIndexAnaDlg::kColShare), "17.46") << "11 of the prices' 63";
+    dlg.DestroyModeless();
+    CIndexAna stored;
+    stored.Load();
+    EXPECT_EQ(stored.GetDefine(0).nMode, CIndexAna::kWeightEqual);
 }
