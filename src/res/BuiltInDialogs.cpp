@@ -1267,6 +1267,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), broker.begin(), broker.end());
         const std::span<const tagDIALOG_RES> analysis = GetAnalysisDialogs();
         dialogs.insert(dialogs.end(), analysis.begin(), analysis.end());
+        const std::span<const tagDIALOG_RES> blockAna = GetBlockAnaDialogs();
+        dialogs.insert(dialogs.end(), blockAna.begin(), blockAna.end());
         const std::span<const tagDIALOG_RES> radar = GetRadarDialogs();
         dialogs.insert(dialogs.end(), radar.begin(), radar.end());
         const std::span<const tagDIALOG_RES> screening = GetScreeningDialogs();
