@@ -46,12 +46,4 @@ public:
     int m_nPriceRule[kSignalCount] = {5, 5, 5, 5};
     COLORREF m_crSignal[kSignalCount] = {255, 65280, 16711935, 16711680};  // red, green, magenta, blue
     CStopSet m_StopSet;
-
-private:
-    // The stop rules of an open long or short at a bar without a signal (p the entry price, c
-    // the close); the bars held and the extreme close advance unless the sideways rule fired.
-    int TestLongStops(float p, float c, int& held, float& lowest) const;
-    int TestShortStops(float p, float c, int& held, float& highest) const;
-    void TradeSide(std::vector<tagTRADE_ITEM>& trades, int& open, const CStkHisData& bars, int i, int v,
-                   int kind) const;
 };
