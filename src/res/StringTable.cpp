@@ -486,6 +486,14 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64859, "%s畫線[%s]"},
     // The screening window's range text.
     {64864, "[%s]等%d只股票"},
+    // The success-rate test's report.
+    {64865, "\r\n測試股票數：%d\t曾指示股票數：%d\r\n"},
+    {64866, "\r\n共發出指示：%d  成功指示：%d  失敗指示：%d  未完成指示：%d\r\n"},
+    {64867, "\r\n平均成功率：%.2f%%， 成功率達到50%%的股票有：%.1f%%\r\n"},
+    {64868, "\r\n利潤1總平均：%.2f%%  利潤1最大值：%.2f%%  利潤1最小值：%.2f%%\r\n"},
+    {64869, "最高利潤達到2倍目標利潤以上指示: %d (%.2f%%)\r\n最高利潤達到3倍目標利潤以上指示: %d (%.2f%%)\r\n"},
+    {64870, "\r\n利潤2總平均: %.2f%%  利潤2最大值: %.2f%%  利潤2最小值: %.2f%%\r\n"},
+    {64871, "期末低於介入點指示: %d (%.2f%%)\r\n"},
     // The formula editor's caption and compile error line.
     {64872, "%s算法編輯-(所屬公式組:%s)"},
     {64873, "行%d: %s"},
