@@ -4,6 +4,7 @@
 // (called in this order, on the caller's thread; they change neither the formula nor the bars).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "formulas/Formula.h"
@@ -25,6 +26,9 @@ public:
     static constexpr int kSignalCount = 4;
 
     CTradeSystem();
+    // The signal bit of an output line named exactly ENTERLONG, EXITLONG, ENTERSHORT or EXITSHORT;
+    // 0 for another name.
+    static int SignalBitOf(std::string_view lineName);
     void Serialize(CArchive& ar) override;
     // The base copy; from another trading system also price rules, colours and stop rules.
     void CopyFrom(const CFormula& src) override;

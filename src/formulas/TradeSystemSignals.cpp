@@ -24,14 +24,6 @@ int SignalOf(float value)
     return value >= 1.0f && value < 2147483648.0f ? static_cast<int>(value) : 0;
 }
 
-int LineBit(std::string_view name)
-{
-    if (name == "ENTERLONG") return SIGNAL_ENTER_LONG;
-    if (name == "EXITLONG") return SIGNAL_EXIT_LONG;
-    if (name == "ENTERSHORT") return SIGNAL_ENTER_SHORT;
-    if (name == "EXITSHORT") return SIGNAL_EXIT_SHORT;
-    return 0;
-}
 
 // Whether a bar's value reads as a signal, without a branch: signal bars come at random, and a
 // mispredicted branch at each costs more than the whole scan.
@@ -136,7 +128,7 @@ struct tagSTOP_SIDE {
     float fEntry = 0;
     int nBars = 0;
     float fExtreme = 0;
-    CQuotientBound loss, profit, retreat, sideways;
+    CQuotientBound loss{}, profit{}, retreat{}, sideways{};
 
     // A signal bar: an enter bit opens the side when it is flat, an exit bit closes it.
     void TakeSignal(const CStopSet& s, int v, const CStkHisData& bars, int i, int typicalMode)
@@ -269,6 +261,15 @@ void TradeSide(tagTRADE_LIST& list, tagLIST_SIDE& side, int i, int v)
 
 }  // namespace
 
+int CTradeSystem::SignalBitOf(std::string_view lineName)
+{
+    if (lineName == "ENTERLONG") return SIGNAL_ENTER_LONG;
+    if (lineName == "EXITLONG") return SIGNAL_EXIT_LONG;
+    if (lineName == "ENTERSHORT") return SIGNAL_ENTER_SHORT;
+    if (lineName == "EXITSHORT") return SIGNAL_EXIT_SHORT;
+    return 0;
+}
+
 void CTradeSystem::CollectSignals(std::vector<float>& values, const CFncRunner& runner, int first, int last) const
 {
     (void)first;  // every bar up to last is cleared and may carry a signal
@@ -277,7 +278,7 @@ void CTradeSystem::CollectSignals(std::vector<float>& values, const CFncRunner& 
     ClearSignals(values, last);
     const int count = std::min(runner.GetResultCount(), static_cast<int>(m_aResults.size()));
     for (int p = 0; p < count; ++p)
-        AddLineSignals(values, runner.GetResult(p).m_pData, LineBit(m_aResults[static_cast<size_t>(p)]->m_strName),
+        AddLineSignals(values, runner.GetResult(p).m_pData, SignalBitOf(m_aResults[static_cast<size_t>(p)]->m_strName),
                        last);
 }
 
@@ -290,7 +291,7 @@ void CTradeSystem::CollectSignals(std::vector<float>& values, const std::vector<
     ClearSignals(values, last);
     const int count = std::min(static_cast<int>(lines.size()), static_cast<int>(m_aResults.size()));
     for (int p = 0; p < count; ++p)
-        AddLineSignals(values, lines[static_cast<size_t>(p)], LineBit(m_aResults[static_cast<size_t>(p)]->m_strName),
+        AddLineSignals(values, lines[static_cast<size_t>(p)], SignalBitOf(m_aResults[static_cast<size_t>(p)]->m_strName),
                        last);
 }
 
