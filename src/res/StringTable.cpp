@@ -534,6 +534,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
+    // The trade-detail window's summaries: a success-rate test's security, a trading system's trades.
+    {64954, "%s 成功:%d 失敗:%d 未完:%d 成功率:%.1f%% 最大利潤:%.1f%% 利潤1:%.1f%% 利潤2:%.1f%%"},
+    {64955, "交易系統:%s%s, 股票:%d只, 交易:%d次, 盈利:%d次, 虧損:%d次"},
     // The trading-system test report's heading lines.
     {64960, "\r\n系統名稱: %s  %s"},
     {64961, "\r\n系統參數: %s"},
