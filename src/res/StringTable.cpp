@@ -594,6 +594,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65152, "在[%s]下建立新板塊:"},
     {65153, "修改板塊[%s]快捷碼為:"},
     {65154, "是否真的要移除[%s]板塊?"},
+    // The success-rate distribution chart's strip.
+    {65155, "時間段: %s-%s"},
+    {65156, "成功指示: %d"},
+    {65157, "失敗指示: %d"},
     // Formula import and export.
     {65162, "請在需%s的公式前打勾"},
     {65165, "%s公式建議加入到[%s]公式組中,但系統中不存在該公式組,是否創建此公式組?\r\n若選擇否則將公式加入[其它]組中."},
