@@ -28,6 +28,10 @@ constexpr UINT WM_CLIPBOARD_WATCH = WM_USER + 170;
 constexpr UINT WM_FRAME_PROGRESS = WM_USER + 180;
 constexpr UINT WM_ALERT_INDICATOR_TOGGLE = WM_USER + 183;
 constexpr UINT WM_ALERT_INDICATOR_RESET = WM_USER + 184;
+// The alert monitoring switched (wParam 1 on, 0 off): the indicator's on or idle image, sent.
+constexpr UINT WM_ALERT_INDICATOR_SET = WM_USER + 185;
+// A quote batch touched a fired-alert row on screen: the next refresh repaints the list, sent.
+constexpr UINT WM_ALERT_LIST_DIRTY = WM_USER + 193;
 constexpr UINT WM_RECEIVE_RESTART = WM_USER + 186;
 // A chart view took another security, or the quote list's selection changed: lParam its ticket
 // (of nothing when no row is selected), posted; the frame only takes it.

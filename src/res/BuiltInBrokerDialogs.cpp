@@ -1,4 +1,4 @@
-// The templates of the fee table's dialogs.
+// The templates of the broker's dialogs: the fee table's and the trading login.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -65,9 +65,26 @@ constexpr auto kCommissionInputItems = std::to_array<tagDLGITEM_RES>({
 
 #undef FEE_ROW
 
+constexpr auto kLoginItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "營業部", 10, 12, 30, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_LOGIN_SERVER, nullptr, 44, 10, 120, 100, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "客戶號", 10, 30, 30, 8, kLabel, 0},
+    {WC_EDIT, IDC_LOGIN_CLIENT_ID, nullptr, 44, 28, 120, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "密碼", 10, 48, 30, 8, kLabel, 0},
+    {WC_EDIT, IDC_LOGIN_PASSWORD, nullptr, 44, 46, 120, 12, kEdit | ES_PASSWORD, 0},
+    {WC_BUTTON, IDC_LOGIN_REMEMBER, "記住客戶號", 44, 64, 70, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_LOGIN_LINK_ICON, "#487", 148, 62, 16, 16, WS_VISIBLE | SS_ICON, 0},
+    {WC_BUTTON, IDOK, "確定", 10, 84, 48, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 63, 84, 48, 14, kButton, 0},
+    {WC_BUTTON, IDC_LOGIN_PROXY, "代理設定", 116, 84, 48, 14, kButton, 0},
+    {WC_BUTTON, IDC_LOGIN_SIGN_UP, "模擬註冊", 116, 102, 48, 14, WS_TABSTOP | BS_PUSHBUTTON, 0},
+});
+
 constexpr auto kBrokerDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_COMMISSION, "設定選項、費率", 9, "細明體", 0, 0, 400, 211, kModal, 0, kCommissionItems},
     {IDD_COMMISSION_INPUT, "券種費率", 9, "細明體", 0, 0, 171, 215, kModal, 0, kCommissionInputItems},
+    {IDD_LOGIN, kLoginCaption, 12, "細明體", 0, 0, 174, 106, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
+     kLoginItems},
 });
 
 }  // namespace

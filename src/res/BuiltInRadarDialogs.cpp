@@ -1,4 +1,4 @@
-// The templates of the movement radar's windows.
+// The templates of the movement radar's windows and the alert manager.
 #include <array>
 
 #include "platform/sys/MsgBoxTypes.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
+#include "res/AlertRes.h"
 #include "res/ProgramResources.h"
 #include "res/RadarRes.h"
 
@@ -162,7 +163,29 @@ constexpr auto kStarRadarItems = std::to_array<tagDLGITEM_RES>({
     {"RADAR_CHART_CTRL", IDC_STAR_CHART, nullptr, 0, 16, 452, 250, WS_VISIBLE, 0},
 });
 
+constexpr DWORD kReportList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
+
+// The buttons that stay with the fired alerts along the top; the condition pane's own below
+// its list, above the fired alerts.
+constexpr auto kAlertManageItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_ALERT_START_STOP, "啟動預警", 4, 3, 44, 13, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDC_ALERT_ANALYSIS, "預警分析", 52, 3, 44, 13, kButton, 0},
+    {WC_BUTTON, IDC_ALERT_SHOW_HIDE, "隱藏條件", 100, 3, 44, 13, kButton, 0},
+    {WC_BUTTON, IDC_ALERT_AUTO_START, "啟動時自動啟動預警", 150, 5, 86, 10, kCheck, 0},
+    {WC_STATIC, IDC_ALERT_COUNT, "共有%d個預警", 238, 6, 42, 8, kLabel, 0},
+    {WC_BUTTON, IDC_ALERT_CLOSE, "關閉視窗", 282, 3, 44, 13, kButton, 0},
+    {WC_LISTVIEW, IDC_ALERT_CONDITIONS, nullptr, 4, 19, 322, 90, kReportList, 0},
+    {WC_BUTTON, IDC_ALERT_ADD, "新增條件", 4, 111, 44, 11, kButton, 0},
+    {WC_BUTTON, IDC_ALERT_MODIFY, "修改條件", 52, 111, 44, 11, kButton, 0},
+    {WC_BUTTON, IDC_ALERT_REMOVE, "移除條件", 100, 111, 44, 11, kButton, 0},
+    {WC_BUTTON, IDC_ALERT_CONTINUOUS, "不間斷", 150, 112, 40, 10, kCheck, 0},
+    {WC_STATIC, IDC_STATIC, "請定期清理報警記錄, 以免影響系統性能.", 194, 113, 132, 8, kLabel, 0},
+    {WC_LISTVIEW, IDC_ALERT_RECORDS, nullptr, 0, 124, 330, 147, kReportList, 0},
+});
+
 constexpr auto kRadarDialogs = std::to_array<tagDIALOG_RES>({
+    {IDD_ALERT_MANAGE, "預警管理", 9, "細明體", 0, 0, 330, 271, kResizable | WS_MAXIMIZEBOX | DS_CENTER, 0,
+     kAlertManageItems},
     {IDD_RADAR, "異動雷達", 9, "細明體", 0, 0, 200, 110, kResizable, 0, kRadarItems},
     {IDD_RADAR_LIST, "強弱跟蹤", 9, "細明體", 0, 0, 474, 292, kResizable | WS_MAXIMIZEBOX, 0, kRadarListItems},
     {IDD_RADAR_OPTION, "雷達設定", 9, "細明體", 0, 0, 430, 254, kModal, 0, kRadarOptionItems},

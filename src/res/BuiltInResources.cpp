@@ -106,6 +106,43 @@ constexpr std::array<const char*, 1> kLockedChartIconTiles{
     "..YYYYYYYYYYYY.."
     "................"};
 
+// The order link's state in the trading login: two joined plugs while it stands, two plugs
+// apart while it is down.
+constexpr std::array<const char*, 1> kLinkUpTiles{
+    "................"
+    "................"
+    "................"
+    "................"
+    "..GG........GG.."
+    ".GGGG......GGGG."
+    ".GGGGGGGGGGGGGG."
+    ".GGGGGGGGGGGGGG."
+    ".GGGG......GGGG."
+    "..GG........GG.."
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"};
+constexpr std::array<const char*, 1> kLinkDownTiles{
+    "................"
+    "................"
+    "................"
+    "........R......."
+    "..KK....R...KK.."
+    ".KKKK..R...KKKK."
+    ".KKKKK.R..KKKKK."
+    ".KKKKK..R.KKKKK."
+    ".KKKK...R..KKKK."
+    "..KK...R....KK.."
+    ".......R........"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"};
+
 constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {124, 16, 16, "B1F3A6E RE03030 G20A040 YF0C020", kAppIconTiles},
     {206, 9, 9, "K404040", kBoxOnTiles},
@@ -117,6 +154,8 @@ constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {401, 16, 16, "K505868", kTickerOptionsTiles},
     {145, 16, 16, "B1F3A6E RE03030 G20A040 YF0C020", kChartIconTiles},
     {520, 16, 16, "K404040 YE0B030", kLockedChartIconTiles},
+    {486, 16, 16, "G20A040", kLinkUpTiles},
+    {487, 16, 16, "K606060 RE03030", kLinkDownTiles},
 });
 
 const tagRES_MODULE& ProgramModule()

@@ -36,6 +36,7 @@ constexpr auto kFrameKeys = std::to_array<tagACCEL_RES_ENTRY>({
     {VC, Key('A'), 32929},                   // "預警系統(&Y)"
     {VC, Key('D'), 32789},                   // "自定義指數和市場(&D)"
     {VC, Key('H'), Cmd(ID_RECALL_DISPLAY)},
+    {VC, Key('L'), 35121},                   // "交易登入(&L)"
     {VC, Key('T'), 32706},                   // "投資管理(&T)"
     {VS, Key('W'), Cmd(ID_VIEW_WORKSPACE)},
     {VS, Key('T'), Cmd(AFX_IDW_TOOLBAR)},

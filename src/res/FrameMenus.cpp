@@ -23,6 +23,7 @@ constexpr UINT S = MF_SEPARATOR;
     {1, S, 0, nullptr},                                           \
     {1, 0, ID_SYSTEM_OPTIONS, "系統選項(&O)\tCtrl+O"},            \
     {1, 0, 35120, "交易費率(&C)"},                                \
+    {1, 0, 35121, "交易登入(&L)\tCtrl+L"},                       \
     {1, 0, 33288, "設定啟動密碼(&P)"},                            \
     {1, 0, 33308, "回到系統預設狀態"},                            \
     {1, S, 0, nullptr},                                           \

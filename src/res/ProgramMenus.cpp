@@ -4,12 +4,14 @@
 
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/MenuDefs.h"
+#include "res/AlertRes.h"
 #include "res/ChartMenuRes.h"
 #include "res/DrawTreeRes.h"
 #include "res/OptionBoardRes.h"
 #include "res/ProgramResources.h"
 #include "res/HotFocusRes.h"
 #include "res/RadarRes.h"
+#include "res/ScreeningDialogRes.h"
 
 namespace {
 
@@ -227,6 +229,18 @@ constexpr auto kRadarMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_RADAR_SETTINGS, "雷達設定"},
     {1, 0, ID_RADAR_AUTORUN, "開機自啟動"},
     {1, 0, ID_RADAR_START_STOP, "啟動雷達"},
+});
+
+// The alert manager's fired-alert list (CAlertManageDlg).
+constexpr auto kAlertRecordMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "預警記錄"},
+    {1, 0, ID_ALERT_VIEW_CHART, "檢視圖形"},
+    {1, 0, ID_ALERT_ADD_TO_BLOCK, "加入到板塊"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_ALERT_REMOVE_RECORDS, "移除記錄"},
+    {1, 0, ID_ALERT_CLEAR_RECORDS, "清空記錄"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_ALERT_COPY_RECORDS, "複製數據"},
 });
 
 // The movement analysis's hit-list menu (CRadarAnaDlg).
@@ -644,6 +658,19 @@ constexpr auto kChartObjectMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 32804, "多圖同列(&00)\tCtrl+M"},
 });
 
+// The back-test evaluation window's trade list.
+constexpr auto kTradeTestEvaluateMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "TRADES"},
+    {1, 0, 33117, "檢視圖形"},
+    {1, 0, 33077, "複製數據"},
+});
+
+// The screening result window's list menu (CExplResultDlg).
+constexpr auto kExplResultMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "ADD2BLK"},
+    {1, 0, ID_EXPL_RESULT_ADD_TO_BLOCK, "加入到板塊"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
@@ -654,8 +681,10 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {328, kQuoteHeaderMenu},
     {IDR_OPTION_LIST_MENU, kOptionListMenu},
     {IDR_DRAW_TREE_MENU, kDrawTreeMenu},
+    {IDR_EXPL_RESULT_MENU, kExplResultMenu},
     {1744, kTickerMenu},
     {IDR_RADAR_MENU, kRadarMenu},
+    {IDR_ALERT_RECORD_MENU, kAlertRecordMenu},
     {IDR_RADAR_ANA_MENU, kRadarAnaMenu},
     {IDR_STAR_RADAR_MENU, kStarRadarMenu},
     {IDR_HOT_FOCUS_MENU, kHotFocusMenu},
@@ -667,6 +696,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_CHART_PRICE_AXIS_MENU, kChartPriceAxisMenu},
     {IDR_CHART_TIME_AXIS_MENU, kChartTimeAxisMenu},
     {IDR_CHART_OBJECT_MENU, kChartObjectMenu},
+    {1765, kTradeTestEvaluateMenu},
 });
 
 }  // namespace

@@ -281,6 +281,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {63122, "多日線"},
     {63123, "多分鐘線"},
     {63124, "多秒線"},
+    // Alert condition kinds, 63129 + kind.
+    {63130, "價格預警"},
+    {63131, "漲幅預警"},
+    {63132, "條件選股"},
+    {63133, "交易系統"},
+    {63134, "組合條件"},
+    {63135, "畫線預警"},
     // A trading system's signals on the main chart.
     {63301, "多頭買入"},
     {63302, "多頭賣出"},
@@ -368,9 +375,15 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64323, "為獲得最佳列印效果,請先在[系統選項]中選取白底配色方案,\r\n否則與白底色相同的文字或線條將看不見"},
     // The drawing tree, opening another drawing file.
     {64326, "存在畫線預警，請先停止預警"},
+    // The alert manager.
+    {64328, "是否確認移除該預警條件?"},
     // The formula editor.
-    // The similarity search's template names.
+    // The combined-condition dialog's look-back window.
+    {64329, "時間段設定錯誤"},
+    // The similarity search's template names and the combined-condition dialog's name.
     {64330, "名稱不合法或已存在,請改名"},
+    // A group of the combined-condition dialog left without a condition.
+    {64331, "條件組下必須至少有一個條件"},
     // The screening window.
     {64335, "終了時間不允許小於起始時間"},
     {64337, "是否中止選股?"},
@@ -420,6 +433,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64410, "已存在同名插件"},
     // The news search's end.
     {64411, "尋找完畢"},
+    // The batch creation of block indices.
+    {64416, "代碼前2位必須為字母"},
+    {64417, "存在重複的自定義指數代碼"},
     // The security name dialog.
     {64449, "代碼或名稱長度不對"},
     // The formula browser.
@@ -427,6 +443,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64451, "是否確認移除選中的公式檔案?"},
     // The backup dialog's restore.
     {64452, "將從備份路徑下恢複選擇的數據，是否確認?"},
+    // The block analysis's column setup.
+    {64453, "請輸入公式內容"},
     {64454, "名稱為空或已存在"},
     // The similarity search without templates.
     {64455, "請先在圖形分析下的[時段統計]中創建形態模組"},
@@ -484,6 +502,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64853, "是否從板塊[%s]中移除該股票?"},
     // The drawing tree's question before removing a list.
     {64859, "%s畫線[%s]"},
+    // The alert manager.
+    {64860, "共有%d個預警"},
+    {64861, "預警記錄複製時間: %Y/%m/%d %H:%M:%S"},
+    {64862, "%d只"},
+    {64863, "預警 - (%s) %s"},
     // The screening window's range text.
     {64864, "[%s]等%d只股票"},
     // The success-rate test's report.
@@ -529,11 +552,18 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
     // The pattern form of the parameter value panel.
     {64919, "模式長度 %d 週期\r\n"},
+    // The block distribution chart's caption.
+    {64930, "%s-%s分佈圖"},
     // The stock-code input dialog's count.
     {64933, "已經識別 %d 個股票"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
+    // The back-test evaluation chart.
+    {64950, "疊加<%s>"},
+    {64951, "%d年收益 %d-%d = %d (%.1f%%)"},
+    {64952, "%d年平倉 %d 次,盈虧比 %d/%d,勝率 %.1f%%"},
+    {64953, "收益分佈在 [%d%%, %d%%] 之間的交易共 %d 次"},
     // The trade-detail window's summaries: a success-rate test's security, a trading system's trades.
     {64954, "%s 成功:%d 失敗:%d 未完:%d 成功率:%.1f%% 最大利潤:%.1f%% 利潤1:%.1f%% 利潤2:%.1f%%"},
     {64955, "交易系統:%s%s, 股票:%d只, 交易:%d次, 盈利:%d次, 虧損:%d次"},
@@ -572,7 +602,16 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Cancelled work.
     {65050, "操作取消"},
     // The back-test's optimisation ranges.
+    {65100, "優化次數：%d"},
     {65101, "優化參數不能超過4個"},
+    {65102, "優化次數不能超過5000\r\n請先粗優化再重新劃定優化區進行精細優化"},
+    {65103, "是否優化,參數名,最小值,最大值,優化間隔"},
+    {65110, "計算參數,淨利潤率,年回報率,勝率/交易數,成功率"},
+    {65111, "%s 年收益 %+7.2f%%"},
+    {65112, "全部綜合"},
+    {65113, "計算參數"},
+    {65114, "圖形方式"},
+    {65115, "列表方式"},
     // The back-test run: a formula that reads no bars.
     {65125, "該指標與歷史行情數據無關,不能用於計算"},
     // The main chart's Y-axis dialog.
@@ -609,6 +648,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The screening page's captions by kind.
     {65191, "選出技術指標數值滿足下列條件的股票"},
     {65197, "選出模式匹配滿足下列條件的股票"},
+    // The batch creation's code range.
+    {65198, "自定義指數代碼的數字部分不能超過兩位"},
     // Option strategies by kind, as the information panel names an attached position.
     {65200, "買進: Call [+C]"},
     {65201, "賣出: Call [-C]"},

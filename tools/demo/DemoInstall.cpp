@@ -11,6 +11,7 @@
 #include "DemoRecordedDays.h"
 #include "SimClock.h"
 #include "SimSecurities.h"
+#include "alerts/Alert.h"
 #include "alerts/RadarArray.h"
 #include "alerts/RadarRules.h"
 #include "app/AppPaths.h"
@@ -304,9 +305,36 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
     const std::string path = CProgramObject<CAppPaths>::Get()->UserDir + kDefaultLayoutFile;
     const bool saved = index && layout.SaveFile(path);
     if (!saved) error = index ? "cannot write " + path : std::string("the store has no TAIEX");
-    const bool radar = saved && WriteMarketRadar(store, error);
+    const bool radar = saved && WriteMarketRadar(store, error) && WriteDemoAlerts(store, error);
     ReleaseStkData(store);
     return radar;
+}
+
+// A price alert on each of three large stocks at its opening price, from above and from below:
+// once monitoring is on, each fires at the stock's first quote of the day, sounds, pops up and
+// is logged.
+bool CDemoInstall::WriteDemoAlerts(const CStkData& store, std::string& error) const
+{
+    CAlert alerts;
+    alerts.SetFolder(CProgramObject<CAppPaths>::Get()->UserDir);
+    for (const tagSIM_SECURITY& s : GetSimSecurities()) {
+        const std::string code = s.code;
+        StkHandle stk = code == "2330" || code == "2317" || code == "2454"
+                            ? store.FindStkInMarket(code, store.FindMarket(s.market))
+                            : nullptr;
+        if (!stk) continue;
+        auto condition = std::make_shared<CAlertCondition>(ALERT_PRICE, std::string(s.name) + "價格預警");
+        condition->m_nValueCount = 2;
+        condition->m_fValues[0] = condition->m_fValues[1] = static_cast<float>(s.nBasePrice) / 100;
+        condition->AddStock(stk);
+        condition->SetFlags(ALERT_FLAG_SOUND | ALERT_FLAG_POPUP | ALERT_FLAG_LOG);
+        alerts.InsertSorted(std::move(condition));
+    }
+    if (!alerts.Save()) {
+        error = "cannot write " + alerts.GetFilePath();
+        return false;
+    }
+    return true;
 }
 
 // The market radar watches the stock blocks of both stock markets from the first start.

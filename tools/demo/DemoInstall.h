@@ -31,6 +31,7 @@ private:
     bool WriteBrowserFile(CFormulaTree& library, std::string& error) const;
     bool WriteSecuritiesAndLayout(std::string& error) const;
     bool WriteMarketRadar(const CStkData& store, std::string& error) const;
+    bool WriteDemoAlerts(const CStkData& store, std::string& error) const;
     bool WriteTips(std::string& error) const;
     bool WriteRecordedDays(std::string& error) const;
     std::string MarkerPath() const;

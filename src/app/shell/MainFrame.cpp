@@ -198,6 +198,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     if (!CreateBars() || !CreatePanes() || !m_pStatusBar->CreateBar(this)) return -1;
     m_core.SetStatusPanes(m_pStatusBar.get());
     m_pStatusInfo = std::make_unique<CStatusInfoDlg>(this);
+    // The alert manager's fired alerts reach the status window's alert page through it.
+    CProgramObject<CStatusInfoDlg>::Install(m_pStatusInfo.get());
     m_pClipboardMonitor = std::make_unique<CClipboardMonitorDlg>(this);
     // The watch starts with the option, once the frame runs.
     PostMessage(WM_CLIPBOARD_WATCH, 1, 0);
@@ -292,6 +294,7 @@ void CMainFrame::BuildAccelerators()
 void CMainFrame::OnDestroy()
 {
     m_core.Entries().updateQuoteCount.Leave(kStatusWindowEntry);
+    CProgramObject<CStatusInfoDlg>::Remove(m_pStatusInfo.get());
     if (m_pStatusInfo && ::IsWindow(m_pStatusInfo->GetSafeHwnd())) m_pStatusInfo->DestroyWindow();
     OnClipboardWatch(0, 0);
     if (m_pClipboardMonitor) m_pClipboardMonitor->DestroyModeless();

@@ -200,6 +200,8 @@ protected:
     LRESULT OnFrameStatus(WPARAM which, LPARAM);
     LRESULT OnAlertIndicatorToggle(WPARAM, LPARAM);
     LRESULT OnAlertIndicatorReset(WPARAM, LPARAM);
+    LRESULT OnAlertIndicatorSet(WPARAM on, LPARAM);
+    LRESULT OnAlertListDirty(WPARAM, LPARAM);
     LRESULT OnFrameProgress(WPARAM position, LPARAM total);
     LRESULT OnDriverPulse(WPARAM, LPARAM);
     LRESULT OnDriverInfo(WPARAM, LPARAM record);

@@ -125,6 +125,8 @@ void CMainFrameCore::OnQuoteBatch(const StkArray& changed)
         for (const StkHandle& stk : changed)
             if (own && stk == own) PostStkMessage(view.GetSafeHwnd(), WM_QUOTE_UPDATE, 0, own);
     });
+    // The windows that follow securities (and the conditional orders) hear these quotes too.
+    CWindowRegistry::RefreshQuoteWindows(changed);
 }
 
 void CMainFrameCore::OnStkPeriodChanged(WPARAM kind, const StkHandle& stk)

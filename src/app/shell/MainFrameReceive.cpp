@@ -380,6 +380,18 @@ void CMainFrameCore::SetAlertIndicator(bool on)
     if (m_pPanes) m_pPanes->ShowAlertImage(on ? 0 : -1);
 }
 
+LRESULT CMainFrameCore::OnAlertIndicatorSet(WPARAM on, LPARAM)
+{
+    SetAlertIndicator(on != 0);
+    return 0;
+}
+
+LRESULT CMainFrameCore::OnAlertListDirty(WPARAM, LPARAM)
+{
+    SetAlertListDirty();
+    return 0;
+}
+
 LRESULT CMainFrameCore::OnFrameProgress(WPARAM position, LPARAM total)
 {
     const int range = static_cast<int>(total);

@@ -19,8 +19,10 @@ constexpr int kBatch = 64;
 void CQtPump::AttachIfAppThread(const std::shared_ptr<CThreadQueue>& queue)
 {
     // Only the process's main thread (whose id is the process id) is asked for its QThread, so
-    // that other threads do not get one made for them.
-    if (queue->ThreadId() != static_cast<DWORD>(::getpid()))
+    // that other threads do not get one made for them. Every message call comes here, so the
+    // id is asked of the system once (children are spawned, never forked).
+    static const DWORD s_processId = static_cast<DWORD>(::getpid());
+    if (queue->ThreadId() != s_processId)
         return;
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr || QThread::currentThread() != app->thread() || queue->HasPump())

@@ -18,6 +18,7 @@
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/InputApi.h"
+#include "platform/ui/ModalKeyRedirect.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WndState.h"
 
@@ -346,9 +347,10 @@ INT_PTR CDialog::DoModal()
     if (bDisableOwner)
         pOwner->EnableWindow(FALSE);
     const CModalEntry entry(hWnd);
+    // The disabled owner refuses input as on Windows; Qt's own modality would drop the keys typed
+    // before the window manager activates the dialog, where the redirect hands them to it.
+    const CModalKeyRedirect redirect;
     if (m_nModalResult == -1) {
-        if (QWidget* outer = GetWidget())
-            outer->setWindowModality(Qt::WindowModal);
         ShowWindow(SW_SHOWNORMAL);
         if (Hook()) {
             QTimer::singleShot(0, &loop, [hWnd] {

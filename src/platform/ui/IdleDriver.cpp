@@ -4,6 +4,7 @@
 #include <QTimerEvent>
 
 #include "platform/sys/MessageApi.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/WinApp.h"
 
 namespace {
@@ -49,7 +50,8 @@ void CIdleDriver::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_nTimer)
         return;
-    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
+    if (CDialog::IsInModalLoop() || QApplication::activeModalWidget() != nullptr
+        || QApplication::activePopupWidget() != nullptr) {
         Arm(kModalRetryMs);
         return;
     }

@@ -21,6 +21,21 @@
 
 namespace {
 
+bool IsInputEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod: return true;
+    default: return false;
+    }
+}
+
 // The input message being dispatched, to learn whether it reached DefWindowProc.
 struct InputInFlight {
     HWND hWnd = nullptr;
@@ -165,6 +180,8 @@ void CWndBridge::OnStateChange(CWnd* pWnd, QWindowStateChangeEvent* event)
 
 bool CWndBridge::OnClientEvent(CWnd* pWnd, QEvent* event)
 {
+    if (IsInputEvent(event->type()) && !pWnd->IsWindowEnabled())
+        return true;  // a disabled window takes no input, as on Windows
     switch (event->type()) {
     case QEvent::Resize:
         pWnd->SendSizeIfChanged();

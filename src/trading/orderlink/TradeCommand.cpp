@@ -2,6 +2,7 @@
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkReport.h"
+#include "trading/orderlink/TcQuote.h"
 
 IMPLEMENT_DYNAMIC(CTradeCommand, CObject)
 
@@ -17,10 +18,19 @@ bool IsPriceField(int field)
 
 bool CTradeCommand::IsTriggered(const std::shared_ptr<CStk>& stk) const
 {
-    if (cmpDirect == TC_CMP_SOURCE_FILLED || stat != TC_STAT_ARMED || !stk || !IsPriceField(dynaIndex))
+    if (!stk || !IsPriceField(dynaIndex))
         return false;
-    const float value = GetReportFloat(stk->CopyReport(), dynaIndex);
-    if (!(value > 0))
+    return IsTriggeredAt(GetReportFloat(stk->CopyReport(), dynaIndex));
+}
+
+bool CTradeCommand::IsTriggered(const tagTC_QUOTE& quote) const
+{
+    return IsTriggeredAt(quote.Field(dynaIndex));
+}
+
+bool CTradeCommand::IsTriggeredAt(float value) const
+{
+    if (cmpDirect == TC_CMP_SOURCE_FILLED || stat != TC_STAT_ARMED || !(value > 0))
         return false;
     if (cmpDirect == TC_CMP_AT_OR_ABOVE)
         return trigerPrice <= value;

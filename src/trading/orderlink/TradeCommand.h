@@ -10,6 +10,7 @@
 #include "platform/base/Object.h"
 
 class CStk;
+struct tagTC_QUOTE;
 
 // Kinds (command).
 enum : int {
@@ -52,6 +53,8 @@ public:
     // Whether an armed price command fires on the security's current quote: the quote field
     // must hold a price (above 0), so a field not yet quoted fires nothing.
     bool IsTriggered(const std::shared_ptr<CStk>& stk) const;
+    // The same test on the engine's copy of a quote, which holds fields 7, 28 and 34 only.
+    bool IsTriggered(const tagTC_QUOTE& quote) const;
 
     int idx = kNotStored;
     std::string companyID;   // broker branch of the account
@@ -71,4 +74,7 @@ public:
     int stat = TC_STAT_WAITING;
     std::string jybm;        // trading code
     std::shared_ptr<CStk> security;  // set when it fires
+
+private:
+    bool IsTriggeredAt(float value) const;
 };

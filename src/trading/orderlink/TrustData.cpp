@@ -88,6 +88,7 @@ void CTrustData::SetObservers(CTrustPaneObserver* pPane, CTrustLoginObserver* pL
 void CTrustData::OnVarieties(CAdvMarkupMSXML& answer)
 {
     m_contracts.clear();
+    ++m_nContractsVersion;
     if (!answer.FindRoot() || answer.GetChildText("bSuccess") != "Y")
         return;
     if (answer.IntoTable()) {
@@ -120,6 +121,7 @@ void CTrustData::LoadVarieties()
     CTCManager* manager = CProgramObject<CTCManager>::Get();
     if (manager == nullptr || !manager->LoadVarietyInfo(m_contracts, m_labelMap))
         return;
+    ++m_nContractsVersion;
     for (CVarietyInfo& contract : m_contracts)
         contract.Touji = WithFallbackTouji(contract.Touji, contract.Label);
 }
@@ -128,6 +130,7 @@ void CTrustData::AddContract(const CVarietyInfo& contract)
 {
     CVarietyInfo::InsertByQuoteLabel(m_contracts, contract);
     m_labelMap[contract.Label] = contract.wispLabel;
+    ++m_nContractsVersion;
 }
 
 const CVarietyInfo* CTrustData::FindContractByQuoteLabel(const std::string& quoteLabel) const

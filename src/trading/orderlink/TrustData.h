@@ -71,6 +71,8 @@ public:
     static double ReadLeveValue(const std::string& label);
 
     const std::vector<CVarietyInfo>& GetContracts() const { return m_contracts; }
+    // Counts the changes of the contract list, for those who keep a copy.
+    int GetContractsVersion() const { return m_nContractsVersion; }
 
     // The windows the accounts and links report to; null until they set themselves.
     void SetObservers(CTrustPaneObserver* pPane, CTrustLoginObserver* pLogin, CTrustHisObserver* pHis);
@@ -94,6 +96,7 @@ private:
 
     std::unordered_map<std::string, std::string> m_labelMap;  // broker code -> quote label
     std::vector<CVarietyInfo> m_contracts;
+    int m_nContractsVersion = 0;
     std::array<std::unique_ptr<CTrustAccount>, kAccountCount> m_accounts;
     CTrustPaneObserver* m_pPane = nullptr;
     CTrustLoginObserver* m_pLogin = nullptr;

@@ -10,6 +10,7 @@
 
 #include "BaseObject/MktCfgV6.h"
 #include "SimSecurities.h"
+#include "alerts/Alert.h"
 #include "app/AppContext.h"
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
@@ -183,6 +184,28 @@ TEST_F(DemoInstallTest, TheMarketRadarWatchesTheStockBlocks)
     }
     expected += std::string(8, '\0');
     EXPECT_EQ(Read("demo/User/Radar.RDR"), expected);
+}
+
+// Three price alerts wait in the alert set, each at its stock's opening price from both sides.
+TEST_F(DemoInstallTest, TheAlertSetHoldsAPriceAlertForEachOfThreeStocks)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    CAlert alerts;
+    ASSERT_EQ(alerts.Load(Path("demo/User/"), {}), 1);
+    struct tagALERT {
+        const char* name;
+        float price;
+    };
+    const tagALERT expected[] = {{"台積電價格預警", 1000}, {"聯發科價格預警", 1300}, {"鴻海價格預警", 180}};
+    ASSERT_EQ(alerts.GetSize(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const CAlertCondition& condition = *alerts.GetCondition(i);
+        EXPECT_EQ(condition.m_strName, expected[i].name);
+        EXPECT_EQ(condition.m_nKind, ALERT_PRICE);
+        EXPECT_EQ(condition.m_fValues[0], expected[i].price) << condition.m_strName;
+        EXPECT_EQ(condition.m_fValues[1], expected[i].price) << condition.m_strName;
+        EXPECT_EQ(condition.GetFlags(), static_cast<UINT>(ALERT_FLAG_SOUND | ALERT_FLAG_POPUP | ALERT_FLAG_LOG));
+    }
 }
 
 // The formula browser opens on the installation's formula folder, which holds formulas to import.

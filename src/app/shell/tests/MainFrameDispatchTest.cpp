@@ -7,6 +7,7 @@
 
 #include "BaseObject/StkMarket.h"
 #include "FrameTestSupport.h"
+#include "app/WindowRegistry.h"
 #include "chartview/ChartViewMessages.h"
 #include "foundation/MyCriticalSection.h"
 #include "history/TickStore.h"
@@ -196,6 +197,18 @@ TEST_F(MainFrameRoutingTest, EveryKindReachesItsRolesAndChartsHearNothingWhileAC
     const std::size_t waiting = CStkTickets::GetWaitingCount();
     std::vector<WPARAM> plugins;
     m_core.Entries().notifyPlugins.Join("tests", 0, [&](WPARAM kind) { plugins.push_back(kind); });
+    // The registered quote windows hear both kinds of quote batch.
+    static Texts* s_heard = nullptr;
+    static const bool registered = [] {
+        CWindowRegistry::RegisterQuoteWindow([](const StkArray& changed) {
+            for (const StkHandle& stk : changed)
+                if (s_heard) s_heard->insert("registry:" + stk->GetCode());
+        });
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    Texts heard;
+    s_heard = &heard;
     for (bool opening : {false, true}) {
         m_core.SetChartOpening(opening);
         for (const auto& c : cases) {
@@ -211,11 +224,15 @@ TEST_F(MainFrameRoutingTest, EveryKindReachesItsRolesAndChartsHearNothingWhileAC
             if (opening) std::erase_if(expected, [](const std::string& t) { return t.starts_with("chart"); });
             EXPECT_EQ(Received(), expected);
             EXPECT_EQ(plugins, std::vector<WPARAM>{c.kind});
+            const bool quotes = c.kind == kChangeQuotes || c.kind == kChangeQuoteBatch;
+            EXPECT_EQ(heard, quotes ? Texts{"registry:2330"} : Texts{});
+            heard.clear();
         }
         Send(WM_STK_CHANGED, 0, CStkTickets::Issue(m_stk));
         EXPECT_EQ(Received(), opening ? Texts{} : Texts{"chart:107 0 2330"});
     }
     EXPECT_EQ(CStkTickets::GetWaitingCount(), waiting);
+    s_heard = nullptr;
 }
 
 // The driver's option market changed: the boards refresh their quotes, then rebuild their series.

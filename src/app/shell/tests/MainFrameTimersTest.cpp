@@ -163,6 +163,44 @@ TEST_F(MainFrameTimersTest, TheClockSecondShowsTheTimeAndTheReceiveState)
     EXPECT_EQ(panes.clock, "09:30:06");
 }
 
+TEST_F(MainFrameTimersTest, TheAlertListRepaintsAtTheViewTimerOnceRaisedAndAgainWhileItWasBusy)
+{
+    bool ready = false;
+    int repaints = 0;
+    m_core.Entries().repaintAlertList.Join("tests", 0, [&] {
+        ++repaints;
+        return ready;
+    });
+    Flush();
+    EXPECT_EQ(repaints, 0) << "nothing raised";
+    Send(WM_ALERT_LIST_DIRTY);
+    Flush();
+    Flush();
+    EXPECT_EQ(repaints, 2) << "asked again while the list was busy";
+    ready = true;
+    Flush();
+    Flush();
+    EXPECT_EQ(repaints, 3);
+}
+
+TEST_F(MainFrameTimersTest, TheAlertIndicatorFollowsMonitoringAndBlinksThroughAPass)
+{
+    CFakePanes panes;
+    m_core.SetStatusPanes(&panes);
+    struct tagSTEP {
+        UINT message;
+        WPARAM wParam;
+        int image;
+    };
+    // On: the first image; each pass toggles, its end resets; off: the idle image.
+    const tagSTEP steps[] = {{WM_ALERT_INDICATOR_SET, 1, 0}, {WM_ALERT_INDICATOR_TOGGLE, 0, 1},
+                             {WM_ALERT_INDICATOR_RESET, 0, 0}, {WM_ALERT_INDICATOR_SET, 0, -1}};
+    for (const tagSTEP& step : steps) {
+        Send(step.message, step.wParam);
+        EXPECT_EQ(panes.alert, step.image) << step.message;
+    }
+}
+
 TEST_F(MainFrameTimersTest, TheContractMonthGoesOutWheneverTheMonthChanged)
 {
     int announced = 0;

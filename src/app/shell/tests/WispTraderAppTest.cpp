@@ -41,16 +41,26 @@
 #include "app/shell/TipDlg.h"
 #include "app/MsgBar.h"
 #include "app/shell/WispTraderApp.h"
+#include "trading/orderlink/OrderLink.h"
+#include "trading/orderlink/OrderSocket.h"
+#include "trading/orderlink/TcQuoteHook.h"
 #include "trading/orderlink/TrustData.h"
+#include "trading/orderlink/TrustMessages.h"
 #include "app/tests/TempFolder.h"
+#include "chart/StkMainChart.h"
 #include "chartview/StkChartView.h"
 #include "drawing/StkDrawObjects.h"
+#include "BaseObject/AutoBlockUpdater.h"
+#include "formulas/FmlTreeWnd.h"
+#include "platform/ui/ListCtrlDefs.h"
+#include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplorationDlg.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
 #include "foundation/BCGPRegImpl.h"
+#include "foundation/CipherDll.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Md5.h"
 #include "foundation/StartupPlace.h"
@@ -71,6 +81,8 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
+#include "platform/sys/MsgWnd.h"
+#include "platform/sys/SingleLock.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/RegistryStore.h"
@@ -426,15 +438,45 @@ TEST_F(WispTraderAppTest, TheScreeningWindowScreensTheDemoMarketIntoTheBlockTheQ
     CExplorationDlg* dlg = CExplorationDlg::Get();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->IsWindowVisible());
-    dlg->SetTempFormula(formula, TRUE);
+    // The formula tree's "條件選股" hands the window the formula; the block tree can update
+    // automatic blocks and the formula tree edit combined conditions.
+    ASSERT_TRUE(CFmlTreeWnd::GetHooks().screening);
+    EXPECT_TRUE(CFmlTreeWnd::GetHooks().editCombined);
+    EXPECT_NE(CAutoBlockUpdater::Get(), nullptr);
+    CFmlTreeWnd::GetHooks().screening(formula, nullptr, nullptr);
+    EXPECT_EQ(CExplorationDlg::Get(), dlg);
     dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPL_START, BN_CLICKED), 0);
     ASSERT_TRUE(PumpUntil([dlg] { return dlg->GetProgressText().rfind("選股完成", 0) == 0; }))
         << dlg->GetProgressText();
     CStkBlock* result = GetStkData()->GetSystemType()->GetBlock(0);
     EXPECT_GT(result->GetStkCount(), 0) << dlg->GetProgressText();
     EXPECT_EQ(GetStkData()->GetListBlock(), result);
+    // A row of the result window opens its security's chart in the screened period; a record
+    // without a time highlights nothing, one with a time its matched bars.
+    const StkHandle first = result->GetStks().front();
+    CExplResultDlg* results = CExplResultDlg::Open(AfxGetMainWnd(), TRUE, 8, {{first, 0, 0, 90.0f}});
+    ASSERT_NE(results, nullptr);
+    results->GetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    CStkChartView* chart = nullptr;
+    const auto charted = [this, &first, &chart] {
+        for (CMDIChildWnd* child : m_app->GetMainFrame()->GetChildFrames())
+            if (auto* view = dynamic_cast<CStkChartView*>(child->GetActiveView()))
+                if (view->GetViewStk() == first && view->GetPeriod() == 8 && view->GetViewBars() != nullptr &&
+                    view->GetViewBars()->GetCount() > 5)
+                    chart = view;
+        return chart != nullptr;
+    };
+    ASSERT_TRUE(PumpUntil(charted)) << first->GetCode();
+    EXPECT_FALSE(chart->m_pMainChart->m_bHiPriceBox);
+    const int last = chart->GetViewBars()->GetCount() - 1;
+    results = CExplResultDlg::Open(AfxGetMainWnd(), TRUE, 8, {{first, (*chart->GetViewBars())[last].time, 3, 90.0f}});
+    results->GetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_TRUE(chart->m_pMainChart->m_bHiPriceBox);
+    EXPECT_EQ(chart->m_pMainChart->m_nHiFrom, last - 2);
+    EXPECT_EQ(chart->m_pMainChart->m_nHiTo, last);
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(CExplorationDlg::Get(), nullptr) << "the frame's end deletes it";
+    EXPECT_EQ(CExplResultDlg::Get(), nullptr) << "and its result window";
 }
 
 TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
@@ -709,6 +751,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
     ASSERT_TRUE(Start({"/noreceive"}));
     EXPECT_EQ(m_app->GetStartupSteps().GetStarted(),
               (std::vector<std::string>{"application: installation", "application: settings",
+                                        "mail: queue and sender", "text messages: sender", "downloads: usage report",
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
                                          "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",
@@ -719,12 +762,15 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "similarity search: templates", "user stores: option rates",
                                          "application: image lists", "keyboard wizard: rows",
                                          "application: main frame", "options: chain values", "options: contract totals",
-                                         "alerts: save at the close", "radar: hit windows",
+                                         "alerts: save at the close", "radar: hit windows", "alerts: manager window",
                                          "market store: ex-rights and finance", "conditional orders", "order links",
+                                         "conditional orders: engine",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
-                                        "keyboard wizard: window", "block analysis: columns and tables",
-                                        "window layouts", "application: update files", "application: receiving",
+                                        "keyboard wizard: window", "screening: the screening window's hooks",
+                                        "block analysis: columns and tables",
+                                        "window layouts", "application: update files", "alerts: monitoring at start",
+                                        "application: receiving",
                                         "driver link: daily quote file", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
@@ -773,6 +819,114 @@ TEST_F(WispTraderAppTest, ARefusedOrderReachesTheFramesErrorAndWarningBar)
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
     EXPECT_EQ(CProgramObject<CMsgBar>::Get(), nullptr);
+}
+
+// The order pane as the conditional-order engine sees it: the idx of each command fired.
+class CFiredCommandsPane : public CMsgWnd {
+public:
+    CFiredCommandsPane() { CreateEx(0, "pane", "pane", 0, 0, 0, 0, 0, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_TC_TRIGGERED) fired.push_back(static_cast<int>(lParam));
+        return CMsgWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<int> fired;
+};
+
+// The project's order server on the loopback, accepting client C1 with password pw.
+class CLoopbackOrderServer {
+public:
+    static constexpr const char* kPushKey = "20240315";
+
+    explicit CLoopbackOrderServer(const std::string& folder) : m_base(folder + "/orderserver")
+    {
+        PutFile(m_base + ".script", "connect *\nkey\non 6011\nlogin C1 pw <ver>6.0.1</ver><dzdGeted>1</dzdGeted>\n");
+        EXPECT_TRUE(m_process.Start({LWSHELL_ORDER_SERVER, "--folder", folder, "--push-key", kPushKey, "--session-key", "k1",
+                                     "--script", m_base + ".script", "--record", m_base + ".record", "--port-file",
+                                     m_base + ".port", "--stop-file", m_base + ".stop", "--seconds", "120"}));
+        const ULONGLONG deadline = GetTickCount64() + 10000;
+        while (m_port == 0 && GetTickCount64() < deadline) {
+            std::ifstream in(m_base + ".port");
+            in >> m_port;
+            Sleep(5);
+        }
+        EXPECT_NE(m_port, 0);
+    }
+    ~CLoopbackOrderServer()
+    {
+        PutFile(m_base + ".stop", "");
+        m_process.Wait(10000);
+    }
+    int Port() const { return m_port; }
+
+private:
+    std::string m_base;
+    CProcess m_process;
+    int m_port = 0;
+};
+
+// The driver's quotes of a futures contract go through the store and the frame's dispatch to
+// the conditional-order engine, which fires an armed stop of an account logged in at the order
+// server and tells the order pane.
+TEST_F(WispTraderAppTest, ADriverQuoteOfAContractFiresAnArmedStopOfALoggedInAccount)
+{
+    MakeDemo();
+    fs::copy_file(LWSHELL_TEST_CIPHER, Path(kCipherModuleName));
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(Start());
+    CRegistryStore::CurrentUser().CreateKey(kOrderLinkKey);
+    CRegistryStore::CurrentUser().WriteString(kOrderLinkKey, kPushKeyValue, CLoopbackOrderServer::kPushKey);
+    CLoopbackOrderServer server(m_dir.Path());
+    CTrustData& trading = *CProgramObject<CTrustData>::Get();
+    CTrustAccount& account = *trading.GetAccount(0);
+    account.addr = "127.0.0.1";
+    account.port = server.Port();
+    account.companyID = "Co";
+    account.clientID = "C1";
+    account.password = "pw";
+    ASSERT_TRUE(OpenOrderLink(0));
+    // What the order pane does on the key push's re-login request.
+    ASSERT_TRUE(PumpUntil([] { return GetOrderLink(0)->HasConnectionKey(); }));
+    ReloginOrderLink(0);
+    ASSERT_TRUE(PumpUntil([&] { return account.loggedIn; }));
+
+    CVarietyInfo contract;
+    contract.Jysdm = "TF";
+    contract.Label = "TXFA4";
+    contract.wispLabel = "TXF1";
+    trading.AddContract(contract);
+    CFiredCommandsPane pane;
+    CTcQuoteHook* hook = CProgramObject<CTcQuoteHook>::Get();
+    ASSERT_NE(hook, nullptr);
+    hook->SetPane(pane.GetSafeHwnd());
+    CTradeCommand stop;
+    stop.companyID = "Co";
+    stop.clientID = "C1";
+    stop.jysdm = "TF";
+    stop.label = "TXFA4";
+    stop.command = TC_STOP_LOSS;
+    stop.action = 2;  // buy to close a short position
+    stop.wtsl = 1;
+    stop.dynaIndex = 7;
+    stop.cmpDirect = TC_CMP_AT_OR_ABOVE;
+    stop.trigerPrice = 1;  // any trade
+    stop.stat = TC_STAT_ARMED;
+    CTCManager& manager = *CProgramObject<CTCManager>::Get();
+    ASSERT_GE(manager.SaveCommand(stop), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !pane.fired.empty(); }));
+    EXPECT_EQ(pane.fired, std::vector<int>{stop.idx});
+    {
+        CSingleLock lock(&manager.GetLock(), TRUE);
+        const CTradeCommand& held = *manager.FindCommand(stop.idx);
+        EXPECT_EQ(held.stat, TC_STAT_FIRED);
+        ASSERT_NE(held.security, nullptr);
+        EXPECT_EQ(held.security->GetCode(), "TXF1");
+    }
+    hook->SetPane(nullptr);
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_EQ(CProgramObject<CTcQuoteHook>::Get(), nullptr);
 }
 
 TEST_F(WispTraderAppTest, ALeftoverMarkerReachesTheFirstHelloOnceAndTheOrderlyExitRemovesIt)

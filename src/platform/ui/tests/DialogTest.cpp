@@ -171,4 +171,35 @@ TEST_F(DialogTest, AModalDialogGivesTheFocusBackToTheWindowThatHadIt)
     owner.DestroyWindow();
 }
 
+TEST_F(DialogTest, KeysThatReachTheDisabledOwnerGoToTheModalDialog)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(40, 40, 340, 240), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 110, 30), &owner, 1));
+    owner.SetActiveWindow();
+    edit.SetFocus();
+    uitest::Settle();
+    CCountDlg dlg(&owner);
+    std::string typed;
+    bool bOwnerDisabled = false;
+    CDialog::SetModalHook([&](CDialog& d) {
+        // Typed while the window manager still has the owner active.
+        QApplication::setActiveWindow(owner.GetWidget());
+        d.GetDlgItem(IDC_NAME)->SetFocus();
+        bOwnerDisabled = !owner.IsWindowEnabled();
+        for (const char ch : {'a', 'b'}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (ch - 'a'), Qt::NoModifier, QString(QChar(ch)));
+            QApplication::sendEvent(edit.GetWidget(), &press);
+        }
+        typed = d.GetDlgItem(IDC_NAME)->GetWindowText();
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(bOwnerDisabled);
+    EXPECT_EQ(typed, "ab");
+    EXPECT_EQ(edit.GetWindowText(), "");
+    owner.DestroyWindow();
+}
+
 }  // namespace
