@@ -1,0 +1,17 @@
+// Resource ids of the trading-system test's small windows: the signal-price window.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+constexpr UINT IDD_TRADE_SIGNAL_PRICE = 4028;  // "計算交易信號出現的價位"
+
+constexpr int IDC_SIGPRICE_FORECAST = 1881;
+constexpr int IDC_SIGPRICE_PROGRESS = 1034;
+constexpr int IDC_SIGPRICE_COMPUTE = 1771;
+constexpr int IDC_SIGPRICE_TAKE_VIEW = 1772;
+constexpr int IDC_SIGPRICE_RESULT = 1711;
+constexpr int IDC_SIGPRICE_RANGE = 1712;
+constexpr int IDC_SIGPRICE_STEP = 1713;
+constexpr int IDC_SIGPRICE_STOCK = 1714;
+constexpr int IDC_SIGPRICE_PERIOD = 1715;
+constexpr int IDC_SIGPRICE_SYSTEM = 1716;
