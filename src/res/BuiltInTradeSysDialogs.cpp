@@ -1,4 +1,4 @@
-// The template of the signal-price window.
+// The templates of the signal-price and report windows.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -41,9 +41,17 @@ constexpr auto kSignalPriceItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDOK, "關閉", 143, 152, 50, 14, kButton, 0},
 });
 
+constexpr auto kReportItems = std::to_array<tagDLGITEM_RES>({
+    {WC_EDIT, IDC_TRADE_REPORT_TEXT, nullptr, 1, 1, 318, 200,
+     kVisTab | WS_BORDER | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 264, 206, 50, 14, kButton, 0},
+});
+
 constexpr auto kTradeSysDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_TRADE_SIGNAL_PRICE, "計算交易信號出現的價位", 9, "細明體", 0, 0, 200, 172,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0, kSignalPriceItems},
+    {IDD_TRADE_REPORT, "交易測試報告", 9, "細明體", 0, 0, 320, 226,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME | DS_SETFONT, 0, kReportItems},
 });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Resource ids of the trading-system test's small windows: the signal-price window.
+// Resource ids of the trading-system test's small windows: the signal-price and report windows.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -15,3 +15,6 @@ constexpr int IDC_SIGPRICE_STEP = 1713;
 constexpr int IDC_SIGPRICE_STOCK = 1714;
 constexpr int IDC_SIGPRICE_PERIOD = 1715;
 constexpr int IDC_SIGPRICE_SYSTEM = 1716;
+
+constexpr UINT IDD_TRADE_REPORT = 293;  // "交易測試報告"
+constexpr int IDC_TRADE_REPORT_TEXT = 1711;
