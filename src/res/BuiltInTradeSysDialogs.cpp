@@ -1,4 +1,4 @@
-// The templates of the signal-price and report windows.
+// The templates of the signal-price, report and trade-detail windows.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -6,6 +6,7 @@
 #include "platform/ui/CtrlClassNames.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/ProgressDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
@@ -47,9 +48,19 @@ constexpr auto kReportItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "關閉", 264, 206, 50, 14, kButton, 0},
 });
 
+constexpr auto kDetailItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_TRADE_DETAIL_LIST, nullptr, 4, 4, 392, 180,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_TRADE_DETAIL_SUMMARY, nullptr, 4, 190, 280, 8, kLabel, 0},
+    {WC_BUTTON, IDC_TRADE_DETAIL_COPY, "複製", 290, 186, 50, 14, kButton, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 346, 186, 50, 14, kButton, 0},
+});
+
 constexpr auto kTradeSysDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_TRADE_SIGNAL_PRICE, "計算交易信號出現的價位", 9, "細明體", 0, 0, 200, 172,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0, kSignalPriceItems},
+    {IDD_TRADE_DETAIL, "交易詳情報告", 9, "細明體", 0, 0, 400, 204,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0, kDetailItems},
     {IDD_TRADE_REPORT, "交易測試報告", 9, "細明體", 0, 0, 320, 226,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME | DS_SETFONT, 0, kReportItems},
 });

@@ -1,4 +1,4 @@
-// Resource ids of the trading-system test's small windows: the signal-price and report windows.
+// Resource ids of the trading-system test's small windows: signal prices, report, trade details.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -18,3 +18,8 @@ constexpr int IDC_SIGPRICE_SYSTEM = 1716;
 
 constexpr UINT IDD_TRADE_REPORT = 293;  // "交易測試報告"
 constexpr int IDC_TRADE_REPORT_TEXT = 1711;
+
+constexpr UINT IDD_TRADE_DETAIL = 308;  // "交易詳情報告"
+constexpr int IDC_TRADE_DETAIL_LIST = 1701;
+constexpr int IDC_TRADE_DETAIL_SUMMARY = 1256;
+constexpr int IDC_TRADE_DETAIL_COPY = 1603;
