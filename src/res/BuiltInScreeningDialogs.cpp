@@ -109,6 +109,37 @@ constexpr auto kExplResultItems = std::to_array<tagDLGITEM_RES>({
      kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0},
 });
 
+// The report, the list and the chart share the area under the tabs; the window shows one.
+constexpr auto kExplTestItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "測試時間:", 4, 6, 36, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_EXPLTEST_START_DATE, nullptr, 42, 4, 60, 12, kDate, 0},
+    {WC_STATIC, IDC_STATIC, "-", 104, 6, 6, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_EXPLTEST_END_DATE, nullptr, 112, 4, 60, 12, kDate, 0},
+    {WC_STATIC, IDC_STATIC, "目標週期", 180, 6, 34, 8, kLabel, 0},
+    {WC_EDIT, IDC_EXPLTEST_HOLD_BARS, nullptr, 216, 4, 26, 12, kEdit | ES_NUMBER, 0},
+    {WC_COMBOBOX, IDC_EXPLTEST_TARGET_UNIT, nullptr, 244, 4, 50, 60, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "目標利潤", 4, 22, 34, 8, kLabel, 0},
+    {WC_EDIT, IDC_EXPLTEST_TARGET_PROFIT, nullptr, 42, 20, 30, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "%", 74, 22, 8, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "交收方式:T+", 86, 22, 44, 8, kLabel, 0},
+    {WC_EDIT, IDC_EXPLTEST_SETTLEMENT, nullptr, 132, 20, 20, 12, kEdit | ES_NUMBER, 0},
+    {WC_COMBOBOX, IDC_EXPLTEST_ENTRY_POINT, nullptr, 160, 20, 70, 120, kDropList, 0},
+    {WC_BUTTON, IDC_EXPLTEST_LONG, "多頭", 236, 21, 30, 10, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_EXPLTEST_SHORT, "空頭", 268, 21, 30, 10, kRadio, 0},
+    {WC_TABCONTROL, IDC_EXPLTEST_TAB, nullptr, 4, 38, 340, 200, kVisTab, 0},
+    {RICHEDIT_CLASS, IDC_EXPLTEST_REPORT, nullptr, 8, 54, 332, 180,
+     kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0},
+    {WC_LISTVIEW, IDC_EXPLTEST_LIST, nullptr, 8, 54, 332, 164,
+     WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL, 0},
+    {WC_BUTTON, IDC_EXPLTEST_DETAILS, "個股明細列表", 8, 220, 60, 14, WS_TABSTOP | BS_PUSHBUTTON, 0},
+    {WC_STATIC, IDC_EXPLTEST_HINT, "(雙擊看圖)", 72, 223, 50, 8, SS_LEFT, 0},
+    {"LINE_CHART_CTRL", IDC_EXPLTEST_CHART, nullptr, 8, 54, 332, 180, 0, 0},
+    {PROGRESS_CLASS, IDC_EXPLTEST_PROGRESS, nullptr, 4, 246, 160, 10, WS_BORDER, 0},
+    {WC_BUTTON, IDC_EXPLTEST_COPY, "複製", 186, 244, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_EXPLTEST_RUN, "測試", 240, 244, 50, 14, kButton | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 294, 244, 50, 14, kButton, 0},
+});
+
 constexpr auto kScreeningDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_EXPLORATION, "條件選股", 9, "細明體", 0, 0, 348, 280,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT, 0, kExplorationItems},
@@ -118,6 +149,8 @@ constexpr auto kScreeningDialogs = std::to_array<tagDIALOG_RES>({
      0, kConditionGroupItems},
     {IDD_EXPL_RESULT, "選股結果", 9, "細明體", 0, 0, 120, 200,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT, 0, kExplResultItems},
+    {IDD_EXPL_TEST, "選股成功率測試", 9, "細明體", 0, 0, 348, 262,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT, 0, kExplTestItems},
 });
 
 }  // namespace

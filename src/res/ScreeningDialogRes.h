@@ -54,3 +54,25 @@ constexpr UINT IDD_EXPL_RESULT = 1537;
 constexpr int IDC_EXPL_RESULT_LIST = 1701;
 constexpr UINT IDR_EXPL_RESULT_MENU = 1767;  // "ADD2BLK"
 constexpr UINT ID_EXPL_RESULT_ADD_TO_BLOCK = 32885;  // "加入到板塊"
+
+// The success-rate test window ("選股成功率測試"). 363 is the indicator-parameter dialog's here,
+// so the template takes 1363.
+constexpr UINT IDD_EXPL_TEST = 1363;
+constexpr int IDC_EXPLTEST_TARGET_UNIT = 1882;
+constexpr int IDC_EXPLTEST_DETAILS = 1771;
+constexpr int IDC_EXPLTEST_ENTRY_POINT = 1881;
+constexpr int IDC_EXPLTEST_RUN = 1179;
+constexpr int IDC_EXPLTEST_REPORT = 1015;
+constexpr int IDC_EXPLTEST_LIST = 1701;
+constexpr int IDC_EXPLTEST_COPY = 1603;
+constexpr int IDC_EXPLTEST_TAB = 1897;
+constexpr int IDC_EXPLTEST_HOLD_BARS = 1711;
+constexpr int IDC_EXPLTEST_TARGET_PROFIT = 1712;
+constexpr int IDC_EXPLTEST_SETTLEMENT = 1713;
+constexpr int IDC_EXPLTEST_LONG = 1851;
+constexpr int IDC_EXPLTEST_SHORT = 1852;
+constexpr int IDC_EXPLTEST_PROGRESS = 1034;
+constexpr int IDC_EXPLTEST_CHART = 1021;
+constexpr int IDC_EXPLTEST_HINT = 1901;
+constexpr int IDC_EXPLTEST_START_DATE = 1126;
+constexpr int IDC_EXPLTEST_END_DATE = 1127;

@@ -386,6 +386,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64331, "條件組下必須至少有一個條件"},
     // The screening window.
     {64335, "終了時間不允許小於起始時間"},
+    {64336, "請先選中一條記錄"},
     {64337, "是否中止選股?"},
     {64338, "不能加入組合條件"},
     {64339, "請先加入條件"},

@@ -33,6 +33,7 @@
 #include "screening/ScreeningMessages.h"
 #include "screening/explore/ExplFmlPage.h"
 #include "screening/explore/ExplResultDlg.h"
+#include "screening/explore/ExplTestDlg.h"
 #include "screening/explore/ExplWorker.h"
 #include "settings/InputDlg.h"
 #include "settings/pickers/SeleStkBlkDlg.h"
@@ -135,6 +136,7 @@ CCombineCondition ConditionOfPage(const CCondition& condition)
 BEGIN_MESSAGE_MAP(CExplorationDlg, CStackedDialog)
     ON_WM_DESTROY()
     ON_BN_CLICKED(IDC_EXPL_START, OnStart)
+    ON_BN_CLICKED(IDC_EXPL_SERIES_TEST, OnSeriesTest)
     ON_BN_CLICKED(IDC_EXPL_ADVANCED, OnAdvanced)
     ON_BN_CLICKED(IDC_EXPL_QUOTE_LIST, OnQuoteListCheck)
     ON_BN_CLICKED(IDC_EXPL_HISTORY, OnHistoryCheck)
@@ -324,6 +326,17 @@ void CExplorationDlg::OnStart()
         StopRun();
     else
         StartRun();
+}
+
+void CExplorationDlg::OnSeriesTest()
+{
+    if (!SettleCondition()) return;
+    if (!m_spTestDlg) m_spTestDlg = std::make_unique<CExplTestDlg>(nullptr);
+    if (!::IsWindow(m_spTestDlg->m_hWnd) && !m_spTestDlg->CreateModeless(TRUE)) return;
+    m_spTestDlg->ShowWindow(SW_RESTORE);
+    m_spTestDlg->SetFocus();
+    m_spTestDlg->SetCondition(m_condition);
+    m_spTestDlg->SetStocks(CollectStocks());
 }
 
 void CExplorationDlg::StartRun()

@@ -20,6 +20,7 @@
 
 class CExplFml;
 class CExplFmlPage;
+class CExplTestDlg;
 class CPattern;
 class CStkBlock;
 
@@ -53,6 +54,9 @@ public:
     const CCombineCondition& GetListCondition() const { return m_listCondition; }
     const std::string& GetProgressText() const { return m_strProgress; }
 
+    // The success-rate test window; null until 成功率測試 made it.
+    CExplTestDlg* GetTestDlg() const { return m_spTestDlg.get(); }
+
     // Null until the page is made.
     CExplFmlPage* GetPage() const;
 
@@ -64,6 +68,7 @@ protected:
     BOOL OnPageChanged(UINT nPageID, BOOL bActivated) override;
 
     void OnStart();
+    void OnSeriesTest();
     void OnAdvanced();
     void OnQuoteListCheck();
     void OnHistoryCheck();
@@ -114,6 +119,7 @@ private:
     std::string m_strOutputName;
     std::shared_ptr<CExplFml> m_spEngine;
     std::unique_ptr<CFormula> m_spTempFormula;
+    std::unique_ptr<CExplTestDlg> m_spTestDlg;
     std::string m_strProgress;
     int m_nCandidates = 0;
     BOOL m_bRunning = FALSE;

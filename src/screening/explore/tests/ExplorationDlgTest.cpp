@@ -47,6 +47,8 @@
 #include "screening/explore/ExplWorker.h"
 #include "screening/explore/ExplorationHooks.h"
 #include "screening/explore/ExplResultDlg.h"
+#include "screening/explore/ExplTestDlg.h"
+#include "settings/OptionSlots.h"
 #include "screening/explore/ExplFmlPage.h"
 #include "screening/ExplCndBlkFile.h"
 
@@ -607,6 +609,74 @@ TEST_F(ExplorationDlgTest, TheTreeHookOpensTheWindowOnAFormulaACombinedCondition
     }
     LeaveExplorationHooks();
     EXPECT_FALSE(CFmlTreeWnd::GetHooks().screening);
+}
+
+// 成功率測試 opens the test window on the screening window's condition and securities; a test
+// runs on the worker and fills the report, the list and the chart from the same entries.
+TEST_F(ExplorationDlgTest, TheSuccessRateTestRunsOverTheScreenedSecuritiesAndFillsItsThreeTabs)
+{
+    m_pFormula = Compile("近期", "X: BARSCOUNT(C) >= 50 AND BARSCOUNT(C) < 55;");
+    Open(m_stocks);
+    Click(IDC_EXPL_SERIES_TEST);
+    CExplTestDlg* test = m_pDlg->GetTestDlg();
+    ASSERT_NE(test, nullptr);
+    EXPECT_TRUE(test->IsWindowVisible());
+    EXPECT_EQ(test->GetWindowText().rfind("信號成功率測試 - ", 0), 0u);
+    EXPECT_NE(test->GetWindowText().find("近期"), std::string::npos) << test->GetWindowText();
+    ASSERT_EQ(test->GetEntries().size(), static_cast<size_t>(kStocks));
+    EXPECT_EQ(test->GetTab().GetItemCount(), 3);
+    test->SetDlgItemText(IDC_EXPLTEST_HOLD_BARS, "3");
+    test->SetDlgItemText(IDC_EXPLTEST_TARGET_PROFIT, "1.5");
+    test->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPLTEST_RUN, BN_CLICKED), 0);
+    EXPECT_TRUE(test->IsRunning());
+    for (int i = 0; i < 2000 && test->IsRunning(); ++i) {
+        PumpUiEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(test->IsRunning());
+    EXPECT_EQ(GetOptionInt(EOption::TargetPeriods), 3) << "written back";
+    EXPECT_FLOAT_EQ(GetOptionValue(EOption::TargetProfit), 1.5f);
+
+    int signals = 0, successes = 0, failures = 0;
+    for (const tagEXPL_RESULT& entry : test->GetEntries()) {
+        signals += entry.nSignals;
+        successes += entry.nSuccesses;
+        failures += entry.nFailures;
+    }
+    EXPECT_EQ(signals, kStocks * 5);
+    EXPECT_EQ(test->GetTab().GetCurSel(), CExplTestDlg::kReportTab);
+    EXPECT_EQ(test->GetReportText().find("測試結果"), 0u);
+    EXPECT_NE(test->GetReportText().find("測試股票數：30\t曾指示股票數：30"), std::string::npos) << test->GetReportText();
+    EXPECT_EQ(test->GetCopyText(), test->GetReportText());
+    EXPECT_TRUE(test->GetDlgItem(IDC_EXPLTEST_REPORT)->IsWindowVisible());
+
+    test->ShowTab(CExplTestDlg::kListTab);
+    EXPECT_TRUE(test->GetList().IsWindowVisible());
+    EXPECT_FALSE(test->GetDlgItem(IDC_EXPLTEST_REPORT)->IsWindowVisible());
+    ASSERT_EQ(test->GetList().GetItemCount(), kStocks);
+    EXPECT_EQ(test->GetList().GetItemText(0, 0), "1000");
+    EXPECT_EQ(test->GetList().GetItemText(0, 2), std::to_string(test->GetEntries()[0].nSuccesses));
+    EXPECT_EQ(test->GetCopyText().find("條件選股成功率測試結果\r\n"), 0u);
+
+    test->ShowTab(CExplTestDlg::kChartTab);
+    EXPECT_TRUE(test->GetChart().IsWindowVisible());
+    EXPECT_EQ(test->GetCopyText(), "");
+    EXPECT_EQ(test->GetChart().GetData().GetShownSuccesses(), successes) << "the chart's totals are the list's";
+    EXPECT_EQ(test->GetChart().GetData().GetShownFailures(), failures);
+}
+
+// Refused tests run nothing and say why.
+TEST_F(ExplorationDlgTest, TheSuccessRateTestRefusesAStartAfterTheEndAndDetailsWithoutARow)
+{
+    Open(m_stocks);
+    Click(IDC_EXPL_SERIES_TEST);
+    CExplTestDlg* test = m_pDlg->GetTestDlg();
+    ASSERT_NE(test, nullptr);
+    static_cast<CDateTimeCtrl*>(test->GetDlgItem(IDC_EXPLTEST_START_DATE))->SetTime(Time32Now() + 40 * 86400LL);
+    test->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPLTEST_RUN, BN_CLICKED), 0);
+    EXPECT_FALSE(test->IsRunning());
+    test->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPLTEST_DETAILS, BN_CLICKED), 0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"終了時間不允許小於起始時間", "請先選中一條記錄"}));
 }
 
 }  // namespace
