@@ -31,6 +31,7 @@
 #include "screening/explore/ExplWorker.h"
 #include "screening/successtest/ExplResultRow.h"
 #include "screening/successtest/ExplTestReport.h"
+#include "screening/tradesys/dialogs/TradeDetailDlg.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
 
@@ -108,6 +109,7 @@ CExplTestDlg::CExplTestDlg(CWnd* pParent)
 CExplTestDlg::~CExplTestDlg()
 {
     StopWorker();
+    if (m_spDetailDlg) m_spDetailDlg->DestroyModeless();
 }
 
 void CExplTestDlg::SetCondition(const CCombineCondition& condition)
@@ -357,7 +359,24 @@ void CExplTestDlg::OpenChart(int row)
 
 void CExplTestDlg::OnDetails()
 {
-    if (m_list.GetNextItem(-1, LVNI_SELECTED) < 0) AfxMessageBox(LoadStringEx(IDS_NO_ROW));
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0 || row >= static_cast<int>(m_spRun->entries.size())) {
+        AfxMessageBox(LoadStringEx(IDS_NO_ROW));
+        return;
+    }
+    if (m_bRunning) return;
+    // Measured again on a copy, so the list's row and the test's buckets stay as they are.
+    tagEXPL_RESULT entry = m_spRun->entries[static_cast<size_t>(row)];
+    std::vector<tagEXPL_ENTER_DETAIL> details;
+    if (!RunSeriesDetails(m_spRun->engine, entry, details)) {
+        AfxMessageBox(kRunnerBusy);
+        return;
+    }
+    if (!m_spDetailDlg) m_spDetailDlg = std::make_unique<CTradeDetailDlg>(nullptr);
+    m_spDetailDlg->SetSignals(entry, std::move(details));
+    if (!::IsWindow(m_spDetailDlg->m_hWnd) && !m_spDetailDlg->CreateModeless(TRUE)) return;
+    m_spDetailDlg->Refresh();
+    m_spDetailDlg->ShowWindow(SW_RESTORE);
 }
 
 std::string CExplTestDlg::GetCopyText() const
@@ -385,6 +404,7 @@ void CExplTestDlg::OnCancel()
 void CExplTestDlg::OnDestroy()
 {
     StopWorker();
+    if (m_spDetailDlg) m_spDetailDlg->DestroyModeless();
     m_bRunning = FALSE;
     CThreadDialog::OnDestroy();
 }

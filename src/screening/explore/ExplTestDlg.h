@@ -19,6 +19,8 @@
 #include "screening/explore/ExplChartCtrl.h"
 #include "widgets/ThreadDialog.h"
 
+class CTradeDetailDlg;
+
 class CExplTestDlg : public CThreadDialog {
 public:
     enum ETab { kReportTab = 0, kListTab = 1, kChartTab = 2 };
@@ -37,6 +39,8 @@ public:
     CListCtrl& GetList() { return m_list; }
     CTabCtrl& GetTab() { return m_tab; }
     CExplChartCtrl& GetChart() { return m_chart; }
+    // Null until 個股明細列表 made it.
+    CTradeDetailDlg* GetDetailDlg() const { return m_spDetailDlg.get(); }
     void ShowTab(int tab);
 
     BOOL OnInitDialog() override;
@@ -86,4 +90,5 @@ private:
     CTabCtrl m_tab;
     CListCtrl m_list;
     CExplChartCtrl m_chart;
+    std::unique_ptr<CTradeDetailDlg> m_spDetailDlg;
 };

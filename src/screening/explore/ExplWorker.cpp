@@ -182,3 +182,26 @@ int RunSeriesWork(CExplSeries& engine, const tagEXPL_WORK& work)
     };
     return RunThreads<CExplSeries>(engine, work, n, item, [&engine](const CExplSeries& e) { engine.AddBuckets(e); });
 }
+
+BOOL RunSeriesDetails(const CExplSeries& settings, tagEXPL_RESULT& entry, std::vector<tagEXPL_ENTER_DETAIL>& details)
+{
+    details.clear();
+    CFncRunner* runner = CProgramObject<CFncRunner, kToolRunner>::Get();
+    if (!runner || !runner->TryAcquire())
+        return FALSE;
+    CExplSeries engine;
+    engine.CopySettings(settings);
+    engine.SortConditions();
+    CFncExplRunner explRunner(*runner, CFncExplRunner::MakeUnits(engine.m_condition));
+    engine.m_pRunner = &explRunner;
+    engine.m_spStk = entry.spStk;
+    engine.BorrowHisData(nullptr);
+    engine.m_pCurrent = &entry;
+    engine.RunEntry(&details);
+    engine.m_pCurrent = nullptr;
+    engine.m_pRunner = nullptr;
+    runner->ResetCode();
+    runner->ResetRunState();
+    runner->Release();
+    return TRUE;
+}

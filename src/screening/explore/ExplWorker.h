@@ -11,9 +11,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/base/WinTypes.h"
 #include "platform/sys/WndHandle.h"
+#include "screening/ExplResults.h"
 #include "screening/explore/FncExplRunner.h"
 
 class CExplFml;
@@ -44,3 +46,7 @@ int RunExplWork(CExplFml& engine, const tagEXPL_WORK& work);
 // Every entry of the engine's list (CExplSeries::m_pEntries) measured; the buckets are the
 // sum of the threads'. Worker thread.
 int RunSeriesWork(CExplSeries& engine, const tagEXPL_WORK& work);
+// One security's signals, each with its detail, measured on the calling thread by an engine of
+// the test's settings (its own buckets, so the test's counts stay as they are). FALSE when the
+// tool runner is missing or busy. User-interface thread.
+BOOL RunSeriesDetails(const CExplSeries& settings, tagEXPL_RESULT& entry, std::vector<tagEXPL_ENTER_DETAIL>& details);

@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr UINT IDS_SIGNALS_SUMMARY = 64954;
 constexpr UINT IDS_TRADES_SUMMARY = 64955;
 constexpr UINT IDS_DATE_FORMAT = 62402;
 constexpr UINT IDS_LONG_EXIT = 63302;
@@ -90,7 +91,26 @@ int CTradeDetailList::GetImage(int row) const
 
 COLORREF CTradeDetailList::GetTextColour(int row) const
 {
-    switch (GetImage(row)) {
+    return ImageColour(GetImage(row));
+}
+
+int CTradeDetailList::SignalImage(const tagEXPL_ENTER_DETAIL& detail)
+{
+    if (!detail.nComplete || !(detail.fEntryPrice >= 0.0001f))
+        return kImageNeither;
+    return detail.nSuccessFlag ? kImageGain : kImageLoss;
+}
+
+std::string CTradeDetailList::SignalSummary(const std::string& name, const tagEXPL_RESULT& e)
+{
+    return FormatStdString(LoadResString(IDS_SIGNALS_SUMMARY).c_str(), name.c_str(), e.nSuccesses, e.nFailures,
+                           e.nIncomplete, static_cast<double>(e.fSuccessRate), static_cast<double>(e.fMaxProfit1),
+                           static_cast<double>(e.fAvgProfit1), static_cast<double>(e.fAvgProfit2));
+}
+
+COLORREF CTradeDetailList::ImageColour(int image)
+{
+    switch (image) {
     case kImageGain: return RGB(255, 0, 0);
     case kImageLoss: return RGB(0, 128, 0);
     default: return RGB(0, 0, 0);

@@ -40,6 +40,12 @@ public:
     // Column 0 signal date, and when the entry price is above 0.0001: entry date, entry price,
     // profit 1 and 2, highest, lowest and last price.
     static std::string SignalText(const tagEXPL_ENTER_DETAIL& detail, int column);
+    // kImageNeither for an incomplete signal or one without an entry price, else gain (a
+    // success) or loss; the colours follow the icon.
+    static int SignalImage(const tagEXPL_ENTER_DETAIL& detail);
+    static COLORREF ImageColour(int image);
+    // The summary of one security's signals.
+    static std::string SignalSummary(const std::string& name, const tagEXPL_RESULT& entry);
 
 private:
     struct tagROW {

@@ -48,6 +48,8 @@
 #include "screening/explore/ExplorationHooks.h"
 #include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplTestDlg.h"
+#include "screening/tradesys/dialogs/TradeDetailDlg.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "settings/OptionSlots.h"
 #include "screening/explore/ExplFmlPage.h"
 #include "screening/ExplCndBlkFile.h"
@@ -657,6 +659,22 @@ TEST_F(ExplorationDlgTest, TheSuccessRateTestRunsOverTheScreenedSecuritiesAndFil
     EXPECT_EQ(test->GetList().GetItemText(0, 0), "1000");
     EXPECT_EQ(test->GetList().GetItemText(0, 2), std::to_string(test->GetEntries()[0].nSuccesses));
     EXPECT_EQ(test->GetCopyText().find("條件選股成功率測試結果\r\n"), 0u);
+
+    // The details of the first row: its five signals, measured again without touching the test.
+    test->GetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    test->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPLTEST_DETAILS, BN_CLICKED), 0);
+    CTradeDetailDlg* details = test->GetDetailDlg();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->IsWindowVisible());
+    EXPECT_TRUE(details->IsSignalMode());
+    EXPECT_EQ(details->GetWindowText(), "選股成功率詳情");
+    EXPECT_EQ(details->GetList().GetItemCount(), 5);
+    const tagEXPL_RESULT& first = test->GetEntries()[0];
+    EXPECT_EQ(details->GetCopyText().rfind("名0 成功:" + std::to_string(first.nSuccesses) + " 失敗:" +
+                                               std::to_string(first.nFailures), 0), 0u) << details->GetCopyText();
+    int bucketSuccesses = 0;
+    for (int b = 0; b < CExplSeries::kBuckets; ++b) bucketSuccesses += test->GetEngine().m_successByBucket[b];
+    EXPECT_EQ(bucketSuccesses, successes) << "the details leave the test's buckets alone";
 
     test->ShowTab(CExplTestDlg::kChartTab);
     EXPECT_TRUE(test->GetChart().IsWindowVisible());

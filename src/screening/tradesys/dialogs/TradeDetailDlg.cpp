@@ -5,6 +5,7 @@
 
 #include "app/WindowOpeners.h"
 #include "BaseObject/PeriodKind.h"
+#include "BaseObject/Stk.h"
 #include "foundation/ui/ClipboardText.h"
 #include "foundation/ui/ListCtrlText.h"
 #include "platform/base/Clock.h"
@@ -30,6 +31,10 @@ constexpr tagCOLUMN kTradeColumns[CTradeDetailList::kColumns] = {
     {"賣出原因", LVCFMT_RIGHT, -4}, {"收益率", LVCFMT_RIGHT, -4},
 };
 
+constexpr const char* kSignalColumns[CTradeDetailList::kColumns] = {
+    "信號日期", "介入日期", "介入價格", "最高利潤", "期末利潤", "最高價格", "最低價格", "期末價格",
+};
+
 int DateNumber(int t)
 {
     std::tm tm{};
@@ -41,6 +46,7 @@ int DateNumber(int t)
 BEGIN_MESSAGE_MAP(CTradeDetailDlg, CModelessDialog)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_TRADE_DETAIL_LIST, OnGetDispInfo)
     ON_NOTIFY(NM_DBLCLK, IDC_TRADE_DETAIL_LIST, OnDblClk)
+    ON_NOTIFY(NM_CUSTOMDRAW, IDC_TRADE_DETAIL_LIST, OnCustomDraw)
     ON_BN_CLICKED(IDC_TRADE_DETAIL_COPY, OnCopy)
 END_MESSAGE_MAP()
 
@@ -56,31 +62,66 @@ BOOL CTradeDetailDlg::OnInitDialog()
 {
     CModelessDialog::OnInitDialog();
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    Refresh();
+    return TRUE;
+}
+
+void CTradeDetailDlg::InsertColumns()
+{
+    while (m_list.DeleteColumn(0)) {}
     RECT client{};
     m_list.GetClientRect(&client);
     const int width = client.right - client.left;
     const int w = width / 8 - 3;
     for (int i = 0; i < CTradeDetailList::kColumns; ++i) {
+        if (m_bSignalMode) {
+            m_list.InsertColumn(i, kSignalColumns[i], LVCFMT_RIGHT, w);
+            continue;
+        }
         const tagCOLUMN& c = kTradeColumns[i];
         m_list.InsertColumn(i, c.name, c.nFormat, i == 0 ? width / 8 + 1 : w + c.nExtra);
     }
-    Refresh();
-    return TRUE;
 }
 
 void CTradeDetailDlg::Refresh()
 {
-    m_rows.Refresh(m_nOpenTradeMode);
+    if (m_bSignalMode) {
+        m_strSummary = CTradeDetailList::SignalSummary(m_entry.spStk ? m_entry.spStk->GetName() : std::string(), m_entry);
+    } else {
+        m_rows.Refresh(m_nOpenTradeMode);
+        m_strSummary = m_rows.GetSummary();
+    }
     if (!::IsWindow(m_list.GetSafeHwnd()))
         return;
-    m_list.SetItemCount(m_rows.GetRowCount());
+    if (m_bSignalMode) SetWindowText("選股成功率詳情");
+    InsertColumns();
+    m_list.SetItemCount(GetRowCount());
     m_list.Invalidate();
-    SetDlgItemText(IDC_TRADE_DETAIL_SUMMARY, m_rows.GetSummary().c_str());
+    SetDlgItemText(IDC_TRADE_DETAIL_SUMMARY, m_strSummary.c_str());
+}
+
+int CTradeDetailDlg::GetRowCount() const
+{
+    return m_bSignalMode ? static_cast<int>(m_details.size()) : m_rows.GetRowCount();
+}
+
+std::string CTradeDetailDlg::GetText(int row, int column) const
+{
+    if (!m_bSignalMode) return m_rows.GetText(row, column);
+    if (row < 0 || row >= GetRowCount()) return {};
+    return CTradeDetailList::SignalText(m_details[static_cast<size_t>(row)], column);
+}
+
+COLORREF CTradeDetailDlg::GetTextColour(int row) const
+{
+    if (!m_bSignalMode) return m_rows.GetTextColour(row);
+    if (row < 0 || row >= GetRowCount()) return RGB(0, 0, 0);
+    return CTradeDetailList::ImageColour(CTradeDetailList::SignalImage(m_details[static_cast<size_t>(row)]));
 }
 
 std::string CTradeDetailDlg::GetCopyText() const
 {
-    return m_rows.GetSummary() + "\r\n" + ListCtrlToText(&m_list);
+    return m_strSummary + "\r\n" + ListCtrlToText(&m_list);
 }
 
 void CTradeDetailDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
@@ -88,7 +129,7 @@ void CTradeDetailDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
     LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
     if ((item.mask & LVIF_TEXT) != 0)
         std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "%s",
-                      m_rows.GetText(item.iItem, item.iSubItem).c_str());
+                      GetText(item.iItem, item.iSubItem).c_str());
 }
 
 void CTradeDetailDlg::OnDblClk(NMHDR* pNMHDR, LRESULT*)
@@ -97,13 +138,29 @@ void CTradeDetailDlg::OnDblClk(NMHDR* pNMHDR, LRESULT*)
     std::shared_ptr<CStk> stk;
     int entry = 0;
     CWindowOpeners* openers = CWindowOpeners::Get();
-    if (!openers || !m_rows.GetChartTarget(notice->iItem, stk, entry))
+    if (m_bSignalMode && notice->iItem >= 0 && notice->iItem < GetRowCount()) {
+        stk = m_entry.spStk;
+        entry = m_details[static_cast<size_t>(notice->iItem)].tEntry;
+    } else if (!m_bSignalMode) {
+        m_rows.GetChartTarget(notice->iItem, stk, entry);
+    }
+    if (!openers || !stk || entry <= 0)
         return;
     tagCHART_REQUEST request;
     request.pStk = stk;
     request.nPeriod = PERIOD_DAY;
     request.nMarkDate = DateNumber(entry);
     openers->OpenChartWindow(std::move(request));
+}
+
+void CTradeDetailDlg::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(pNMHDR);
+    *pResult = CDRF_DODEFAULT;
+    if (draw->nmcd.dwDrawStage == CDDS_PREPAINT)
+        *pResult = CDRF_NOTIFYITEMDRAW;
+    else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT)
+        draw->clrText = GetTextColour(static_cast<int>(draw->nmcd.dwItemSpec));
 }
 
 void CTradeDetailDlg::OnCopy()

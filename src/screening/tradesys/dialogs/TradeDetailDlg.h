@@ -1,8 +1,9 @@
-// CTradeDetailDlg: the trade-detail window (dialog 308, "交易詳情報告", modeless) in trade mode:
-// every simulated trade of one or more trading-system series (CTradeDetailList), a summary line,
-// copying as text, and a double-click that opens the row's security's day chart at its entry.
-// The owner sets the series, makes the window, calls Refresh and shows it. User-interface thread
-// only.
+// CTradeDetailDlg: the trade-detail window (dialog 308, "交易詳情報告", modeless). In trade mode,
+// every simulated trade of one or more trading-system series (CTradeDetailList); in success-rate
+// mode ("選股成功率詳情"), every signal of one security of a success-rate test with its entry and
+// outcome. A summary line, copying as text, and a double-click that opens the row's security's
+// day chart at its entry. The owner sets the series or the signals, makes the window, calls
+// Refresh and shows it. User-interface thread only.
 #pragma once
 
 #include <string>
@@ -22,6 +23,14 @@ public:
         m_rows.SetSeries(std::move(series));
         m_nOpenTradeMode = openTradeMode;
     }
+    // Success-rate mode from here on: the security's statistics and one detail per signal.
+    void SetSignals(const tagEXPL_RESULT& entry, std::vector<tagEXPL_ENTER_DETAIL> details)
+    {
+        m_entry = entry;
+        m_details = std::move(details);
+        m_bSignalMode = TRUE;
+    }
+    BOOL IsSignalMode() const { return m_bSignalMode; }
     void Refresh();
     // The summary, a line feed and the list as text.
     std::string GetCopyText() const;
@@ -34,12 +43,22 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     void OnCopy();
 
 private:
     DECLARE_MESSAGE_MAP()
 
+    void InsertColumns();
+    std::string GetText(int row, int column) const;
+    COLORREF GetTextColour(int row) const;
+    int GetRowCount() const;
+
     CTradeDetailList m_rows;
+    BOOL m_bSignalMode = FALSE;
+    tagEXPL_RESULT m_entry;
+    std::vector<tagEXPL_ENTER_DETAIL> m_details;
+    std::string m_strSummary;
     int m_nOpenTradeMode = 0;
     CListCtrl m_list;
 };

@@ -117,3 +117,34 @@ TEST(TradeDetailList, ExitReasonsAndSignalTexts)
     EXPECT_EQ(CTradeDetailList::SignalText(d, 0), "23/11/15");
     EXPECT_EQ(CTradeDetailList::SignalText(d, 2), "");
 }
+
+TEST(TradeDetailList, ASignalsIconAndColourFollowItsOutcome)
+{
+    struct tagCASE {
+        int nComplete;
+        int nSuccessFlag;
+        float fEntryPrice;
+        int nImage;
+        COLORREF colour;
+    };
+    const tagCASE cases[] = {
+        {1, 1, 10.0f, CTradeDetailList::kImageGain, RGB(255, 0, 0)},
+        {1, 0, 10.0f, CTradeDetailList::kImageLoss, RGB(0, 128, 0)},
+        {0, 1, 10.0f, CTradeDetailList::kImageNeither, RGB(0, 0, 0)},      // incomplete
+        {1, 1, 0.00005f, CTradeDetailList::kImageNeither, RGB(0, 0, 0)},   // no entry price
+    };
+    for (const tagCASE& c : cases) {
+        tagEXPL_ENTER_DETAIL d;
+        d.nComplete = c.nComplete;
+        d.nSuccessFlag = c.nSuccessFlag;
+        d.fEntryPrice = c.fEntryPrice;
+        const int image = CTradeDetailList::SignalImage(d);
+        EXPECT_EQ(image, c.nImage) << c.nComplete << c.nSuccessFlag << c.fEntryPrice;
+        EXPECT_EQ(CTradeDetailList::ImageColour(image), c.colour);
+    }
+    tagEXPL_RESULT entry;
+    entry.nSuccesses = 3, entry.nFailures = 1, entry.nIncomplete = 2;
+    entry.fSuccessRate = 75, entry.fMaxProfit1 = 12.34f, entry.fAvgProfit1 = 5.54f, entry.fAvgProfit2 = -1.25f;
+    EXPECT_EQ(CTradeDetailList::SignalSummary("台積電", entry),
+              "台積電 成功:3 失敗:1 未完:2 成功率:75.0% 最大利潤:12.3% 利潤1:5.5% 利潤2:-1.2%");
+}
