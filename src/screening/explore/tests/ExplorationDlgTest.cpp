@@ -48,6 +48,8 @@
 #include "screening/explore/ExplorationHooks.h"
 #include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplTestDlg.h"
+#include "platform/ui/ComboBox.h"
+#include "BaseObject/PeriodKind.h"
 #include "screening/tradesys/dialogs/TradeDetailDlg.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "settings/OptionSlots.h"
@@ -695,6 +697,35 @@ TEST_F(ExplorationDlgTest, TheSuccessRateTestRefusesAStartAfterTheEndAndDetailsW
     EXPECT_FALSE(test->IsRunning());
     test->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPLTEST_DETAILS, BN_CLICKED), 0);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"終了時間不允許小於起始時間", "請先選中一條記錄"}));
+}
+
+// A condition on 60-minute bars offers its own period beside the day; choosing it measures on
+// the condition's bars.
+TEST_F(ExplorationDlgTest, ASixtyMinuteConditionOffersItsPeriodAsTheTargetUnit)
+{
+    struct tagCASE {
+        int nPeriod;
+        std::vector<std::string> units;
+    };
+    for (const tagCASE& c : {tagCASE{PERIOD_DAY, {"日線"}}, tagCASE{PERIOD_MIN60, {"日線", "60分鐘"}}}) {
+        CExplTestDlg test(nullptr);
+        ASSERT_TRUE(test.CreateModeless(TRUE));
+        CCombineCondition condition;
+        condition.SetFormula(m_pFormula, c.nPeriod);
+        test.SetCondition(condition);
+        auto* units = static_cast<CComboBox*>(test.GetDlgItem(IDC_EXPLTEST_TARGET_UNIT));
+        std::vector<std::string> texts;
+        for (int i = 0; i < units->GetCount(); ++i) units->GetLBText(i, texts.emplace_back());
+        EXPECT_EQ(texts, c.units) << c.nPeriod;
+        units->SetCurSel(units->GetCount() - 1);
+        test.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPLTEST_RUN, BN_CLICKED), 0);
+        for (int i = 0; i < 2000 && test.IsRunning(); ++i) {
+            PumpUiEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(test.GetEngine().m_nUseDayBars, c.nPeriod == PERIOD_DAY ? 1 : 0) << c.nPeriod;
+        test.DestroyModeless();
+    }
 }
 
 }  // namespace
