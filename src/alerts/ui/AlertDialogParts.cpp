@@ -20,7 +20,8 @@ bool IsOutputBlock(const CStkType& type, const CStkBlock& block)
 void FillAlertOutputBlocks(CComboBox& box, const CStkBlock* selected)
 {
     const CStkData* store = GetStkData();
-    for (int t = store != nullptr ? store->GetMarketCount() + 1 : 0; store != nullptr && t < store->GetTypeCount(); ++t) {
+    // Only the lists after the markets carry these kinds.
+    for (int t = 0; store != nullptr && t < store->GetTypeCount(); ++t) {
         const CStkType* type = store->GetType(t);
         for (int b = 0; type != nullptr && b < type->GetBlockCount(); ++b) {
             CStkBlock* block = type->GetBlock(b);

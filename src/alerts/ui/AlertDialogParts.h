@@ -8,8 +8,7 @@ class CComboBox;
 class CStkBlock;
 class CWnd;
 
-// The blocks fired securities may join (the system blocks of kind 2 and the custom blocks, of
-// the lists after the markets), each with the block as item data, the given one selected.
+// The blocks fired securities may join (the system blocks of kind 2 and the custom blocks), each with the block as item data, the given one selected.
 void FillAlertOutputBlocks(CComboBox& box, const CStkBlock* selected);
 // The block of the box's selection; null without one.
 CStkBlock* SelectedAlertBlock(const CComboBox& box);
