@@ -204,7 +204,7 @@ constexpr auto kAlertEditItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_ALERT_EDIT_REMOVE, "移除", 315, 36, 30, 13, kButton, 0},
     {WC_BUTTON, IDC_ALERT_EDIT_CLEAR, "清空", 348, 36, 30, 13, kButton, 0},
     {WC_LISTVIEW, IDC_ALERT_EDIT_STOCKS, nullptr, 282, 52, 96, 96,
-     kVisTab | WS_BORDER | LVS_LIST | LVS_SHOWSELALWAYS, 0},
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS, 0},
     {WC_BUTTON, IDC_ALERT_EDIT_FOLLOW_BLOCK, "監控板塊", 282, 152, 42, 10, kCheck, 0},
     {WC_COMBOBOX, IDC_ALERT_EDIT_BLOCK, nullptr, 282, 164, 96, 150, kDropList, 0},
     {WC_BUTTON, IDC_ALERT_EDIT_POPUP, "彈出預警框", 142, 108, 60, 10, kCheck, 0},

@@ -90,7 +90,7 @@ const tagDEMO_FORMULA kFormulas[] = {
 };
 
 // A screening formula, so that a formula alert can be made on the demo market.
-const tagDEMO_FORMULA kScreening = {"站上均線", "收盤站上均線", "INPUT: N(5,1,250,1);\nCLOSE>MA(CLOSE,N);"};
+const tagDEMO_FORMULA kScreening = {"收紅", "收盤高於開盤N%", "INPUT: N(0,0,10,1);\nUP:CLOSE>OPEN*(1+N/100);"};
 
 // The formula browser's folder holds these, to be looked at and imported.
 constexpr const char* kBrowserFile = "擴充指標.ALG";

@@ -191,6 +191,9 @@ BOOL CAlertEditDlg::OnInitDialog()
     m_panel.ShowWindow(SW_SHOW);
     m_pValues = m_panel.m_fValues;
     if (CImageList* images = GetSharedSmallImages()) m_stockList.SetImageList(images, LVSIL_SMALL);
+    CRect list;
+    m_stockList.GetClientRect(&list);
+    m_stockList.InsertColumn(0, "", LVCFMT_LEFT, list.Width());
     m_tree.InitTree(512);
     m_tree.SetNotifyWnd(GetSafeHwnd());
     m_hPriceItem = m_tree.InsertItem("價格預警", kBuiltInImage, kBuiltInImage, TVI_ROOT, TVI_LAST);

@@ -6,6 +6,8 @@
 #include "alerts/AlertTrade.h"
 #include "alerts/ui/AlertEditors.h"
 #include "alerts/ui/AlertLineDlg.h"
+#include "formulas/FormulaCompile.h"
+#include "formulas/FormulaType.h"
 #include "formulas/tests/FormulaLibraryFixture.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ComboBoxDefs.h"
@@ -383,6 +385,34 @@ TEST_F(AlertEditDlgTest, TheProgramsEditorsAddAConditionThroughTheManagersEntry)
     CProgramObject<CAlert>::Remove(&m_alerts);
     EXPECT_EQ(condition.m_nKind, ALERT_SCREENING);
     EXPECT_EQ(condition.m_strName, "E1選股");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AlertEditDlgTest, AFormulaAlertMadeInTheEditorFiresOnAPass)
+{
+    CFormula* formula = CFormulaType::CreateFormula(FML_EXPLORATION);
+    formula->m_strName = "站上";
+    formula->m_strSource = "INPUT: N(2,1,250,1);\nUP:CLOSE>MA(CLOSE,N);";
+    ASSERT_EQ(CompileFormula(*formula, &m_library.Library()), 0);
+    m_library.Library().AddFormula(formula, FML_EXPLORATION, FALSE);
+    m_stk->SetDayHisData(DayBars({9, 9, 12}, At(2026, 3, 2, 13, 30)));
+    Quote(m_stk, 12);
+    auto condition = std::make_shared<CAlertCondition>();
+    CAlertEditDlg dlg(nullptr, TRUE, &m_alerts);
+    dlg.LoadCondition(*condition);
+    ASSERT_TRUE(Run(dlg, [&](CAlertEditDlg& d) {
+                    d.GetTree().SelectFormula(formula, 0);
+                    auto* box = static_cast<CComboBox*>(d.GetDlgItem(IDC_ALERT_EDIT_BLOCK));
+                    box->SetCurSel(box->FindStringExact(-1, "我的"));
+                    Click(d, IDC_ALERT_EDIT_FOLLOW_BLOCK);
+                    Click(d, IDOK);
+                }).ok);
+    dlg.StoreCondition(*condition);
+    m_alerts.InsertSorted(condition);
+    EXPECT_EQ(Pass(), 1);
 }
 
 }  // namespace
