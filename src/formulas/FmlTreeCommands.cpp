@@ -161,11 +161,12 @@ CMenu* CFmlTreeWnd::LoadContextMenu(HTREEITEM hItem, CMenu& menu)
         Grey(*popup, ID_NEW_ITEM, !hooks.editNew);
     if (kind == FML_ITEM_COMBINED || kind == FML_ITEM_PATTERN)
         Grey(*popup, ID_SCREENING, !manager || !hooks.screening);
-    // Combined conditions are made and edited by the screening's dialog, not part of this
-    // program yet; patterns by their design dialog over the pattern tree.
+    // Combined conditions are made and edited by the screening's dialog; patterns by their
+    // design dialog over the pattern tree.
     if (kind == FML_ITEM_COMBINED_ROOT || kind == FML_ITEM_COMBINED) {
-        Grey(*popup, ID_NEW_ITEM, true);
-        Grey(*popup, ID_MODIFY, true);
+        const bool conditions = CProgramObject<CConditionTree>::Get() != nullptr && hooks.editCombined;
+        Grey(*popup, ID_NEW_ITEM, !conditions);
+        Grey(*popup, ID_MODIFY, !conditions);
     }
     if (kind == FML_ITEM_PATTERN_ROOT || kind == FML_ITEM_PATTERN) {
         const bool patterns = CProgramObject<CPatternTree>::Get() != nullptr;
@@ -262,6 +263,10 @@ void CFmlTreeWnd::OnNewItem()
         NewPattern();
         return;
     }
+    if (kind == FML_ITEM_COMBINED_ROOT || kind == FML_ITEM_COMBINED) {
+        NewCombined();
+        return;
+    }
     if (kind != FML_ITEM_GROUP && kind != FML_ITEM_FORMULA)
         return;
     const HTREEITEM hParent = kind == FML_ITEM_GROUP ? hSel : GetParentItem(hSel);
@@ -280,6 +285,10 @@ void CFmlTreeWnd::OnModifyFormula()
     const HTREEITEM hSel = GetSelectedItem();
     if (GetItemKind(hSel) == FML_ITEM_PATTERN) {
         EditPattern(hSel);
+        return;
+    }
+    if (GetItemKind(hSel) == FML_ITEM_COMBINED) {
+        EditCombined(hSel);
         return;
     }
     if (GetItemKind(hSel) != FML_ITEM_FORMULA || !Hooks().edit)
@@ -384,6 +393,56 @@ void CFmlTreeWnd::RemovePattern(HTREEITEM hItem)
     patterns->Remove(pattern.get());
     DeleteItem(hItem);
     RefreshMainTree();
+}
+
+std::shared_ptr<CCombineCondition> CFmlTreeWnd::AddCombinedCondition(const CCombineCondition& condition)
+{
+    CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
+    if (conditions == nullptr)
+        return nullptr;
+    auto added = std::make_shared<CCombineCondition>(condition);
+    if (!conditions->SaveConditionFile(*added))
+        return nullptr;
+    conditions->Add(added);
+    RefillMainTree();
+    return added;
+}
+
+void CFmlTreeWnd::NewCombined()
+{
+    if (!Hooks().editCombined)
+        return;
+    CCombineCondition condition;
+    condition.Add(new CConditionGroup);
+    if (!Hooks().editCombined(condition, this))
+        return;
+    const std::shared_ptr<CCombineCondition> added = AddCombinedCondition(condition);
+    if (added == nullptr || m_hCombinedRoot == nullptr)
+        return;
+    HTREEITEM hItem = FindCombinedItem(added->m_strName);
+    if (hItem == nullptr)
+        hItem = InsertCombinedItem(added);
+    Expand(m_hCombinedRoot, TVE_EXPAND);
+    EnsureVisible(hItem);
+}
+
+void CFmlTreeWnd::EditCombined(HTREEITEM hItem)
+{
+    CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
+    const tagENTRY* entry = EntryOf(hItem);
+    const std::shared_ptr<CCombineCondition> condition = entry != nullptr ? entry->combined.lock() : nullptr;
+    if (conditions == nullptr || condition == nullptr || !Hooks().editCombined)
+        return;
+    const std::string oldName = condition->m_strName;
+    if (!Hooks().editCombined(*condition, this))
+        return;
+    // The old file goes only once the new one is written: a failed write loses nothing.
+    if (conditions->SaveConditionFile(*condition) && condition->m_strName != oldName) {
+        conditions->DeleteConditionFile(oldName);
+        SetItemText(hItem, condition->m_strName.c_str());
+    }
+    if (m_hNotifyWnd != nullptr)
+        ::SendMessage(m_hNotifyWnd, WM_FMLTREE_NOTIFY, 0, 0);
 }
 
 void CFmlTreeWnd::RemoveCombined(HTREEITEM hItem)

@@ -265,14 +265,18 @@ void CFmlTreeWnd::FillCombined()
     if (const CConditionTree* conditions = CProgramObject<CConditionTree>::Get()) {
         for (int i = 0; i < conditions->GetSize(); ++i) {
             const auto condition = conditions->GetAt(i);
-            if (condition == nullptr)
-                continue;
-            tagENTRY entry;
-            entry.combined = condition;
-            Insert(condition->m_strName, kCombinedImage, entry, m_hCombinedRoot, TVI_SORT, false);
+            if (condition != nullptr)
+                InsertCombinedItem(condition);
         }
     }
     Expand(m_hCombinedRoot, TVE_EXPAND);
+}
+
+HTREEITEM CFmlTreeWnd::InsertCombinedItem(const std::shared_ptr<CCombineCondition>& condition)
+{
+    tagENTRY entry;
+    entry.combined = condition;
+    return Insert(condition->m_strName, kCombinedImage, entry, m_hCombinedRoot, TVI_SORT, false);
 }
 
 void CFmlTreeWnd::Reload()
@@ -287,8 +291,14 @@ void CFmlTreeWnd::Reload()
 
 void CFmlTreeWnd::RefreshMainTree()
 {
+    if (GetMainTree() != this)
+        RefillMainTree();
+}
+
+void CFmlTreeWnd::RefillMainTree()
+{
     CFmlTreeWnd* main = GetMainTree();
-    if (main == nullptr || main == this)
+    if (main == nullptr)
         return;
     main->SetRedraw(FALSE);
     main->DeleteAllItems();

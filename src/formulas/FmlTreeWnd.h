@@ -83,6 +83,8 @@ struct tagFMLTREE_HOOKS {
     std::function<void(CFormula* formula, const std::shared_ptr<CCombineCondition>& condition,
                        const std::shared_ptr<CPattern>& pattern)>
         screening;
+    // The combined-condition dialog on the condition; TRUE on OK, the condition then edited.
+    std::function<BOOL(CCombineCondition& condition, CWnd* parent)> editCombined;
     std::function<void(CFormula& indicator)> sortQuoteList;
     // The views after a formula change.
     std::function<void()> formulasChanged;
@@ -131,6 +133,9 @@ public:
     // something was merged, refills and (unless temporary) saves; 1 when formulas came in.
     int ImportFile(BOOL temporary, std::string path);
     void ToggleHot(CFormula* formula);
+    // A copy of the condition, once its file is written, joins the program's condition tree and
+    // the main tree; null without a condition tree or when the file could not be written.
+    static std::shared_ptr<CCombineCondition> AddCombinedCondition(const CCombineCondition& condition);
     // Walks the formula items after the selection, wrapping; "未找到" after the third pass
     // over the root.
     void FindNext(const std::string& text);
@@ -224,10 +229,13 @@ private:
     // The library changed flag that fits the formula.
     static void MarkChanged(const CFormula& formula);
     void RemoveFormulaItem(HTREEITEM hItem);
-    // Patterns through their design dialog and the pattern tree; combined conditions removed.
+    // Patterns through their design dialog and the pattern tree.
     void NewPattern();
     void EditPattern(HTREEITEM hItem);
     void RemovePattern(HTREEITEM hItem);
+    // Combined conditions through the editCombined hook and the condition tree.
+    void NewCombined();
+    void EditCombined(HTREEITEM hItem);
     void RemoveCombined(HTREEITEM hItem);
     void ExpandAll(HTREEITEM hItem, UINT code);
     void ExportSelection();
@@ -248,6 +256,8 @@ private:
     HTREEITEM FindChild(HTREEITEM hParent, const std::string& name, bool pattern) const;
     BOOL SelectFound(HTREEITEM hItem);
     void RefreshMainTree();
+    static void RefillMainTree();
+    HTREEITEM InsertCombinedItem(const std::shared_ptr<CCombineCondition>& condition);
     // The colours of an item by its level, or false when it keeps the system colours.
     bool ItemColor(const NMTVCUSTOMDRAW& cd, COLORREF& text, bool& groupChanged, const CFormula*& formula) const;
 

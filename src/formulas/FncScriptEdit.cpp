@@ -44,6 +44,14 @@ int Utf8Length(unsigned char lead)
     return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
 }
 
+// Characters of a piece of UTF-8 source as the edit counts them: carriage returns left out.
+LONG EditLength(std::string_view bytes)
+{
+    std::string plain(bytes);
+    std::erase(plain, '\r');
+    return static_cast<LONG>(CScriptScanner::ToUtf16(plain).size());
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CFncScriptEdit, CRichEditCtrl)
@@ -347,3 +355,11 @@ void CFncScriptEdit::OnEditCopy() { SendMessage(WM_COPY); }
 void CFncScriptEdit::OnEditPaste() { SendMessage(WM_PASTE); }
 void CFncScriptEdit::OnEditClear() { SendMessage(WM_CLEAR); }
 void CFncScriptEdit::OnEditSelectAll() { SetSel(0, -1); }
+
+void CFncScriptEdit::SelectSourceBytes(const std::string& source, int start, int end)
+{
+    const size_t from = std::min(source.size(), static_cast<size_t>(std::max(start, 0)));
+    const size_t to = std::clamp(static_cast<size_t>(std::max(end, 0)), from, source.size());
+    const LONG first = EditLength(std::string_view(source).substr(0, from));
+    SetSel(first, first + EditLength(std::string_view(source).substr(from, to - from)));
+}

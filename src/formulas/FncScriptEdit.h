@@ -44,6 +44,9 @@ public:
     ~CFncScriptEdit() override;
 
     void Init();
+    // Selects the bytes [start, end) of source, the edit's text as UTF-8 (a compiler's error
+    // place), clamped to the text.
+    void SelectSourceBytes(const std::string& source, int start, int end);
     void FormatAll();
     void FormatTextLines(LONG start, LONG end);
     // Colours [start, end) from the comment depth at its start; depth becomes the one at its end.

@@ -59,7 +59,9 @@ std::string FullCycleName(int cycle, int useSettings, int multiple)
         if (cycle == kCycleMultiSec)
             return WithNumber(kSecondsFormat, multiple < 2 ? periods.nMultiSecCount : multiple);
     }
-    return cycle > 0 ? LoadResString(kCycleNameBase + static_cast<unsigned>(cycle)) : std::string();
+    // The names after the last cycle's are the alert kinds' and name no cycle.
+    return cycle > 0 && cycle <= kCycleMultiSec ? LoadResString(kCycleNameBase + static_cast<unsigned>(cycle))
+                                                : std::string();
 }
 
 }  // namespace

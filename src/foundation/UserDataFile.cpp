@@ -18,21 +18,29 @@ std::string FileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool CopyWholeFile(const std::string& from, const std::string& to)
+// The copy is made under a new name with the file's own mode and then renamed, so a backup left
+// by an older version with a wider mode is replaced rather than rewritten in place.
+bool CopyWholeFile(const std::string& from, const std::string& to, unsigned mode)
 {
+    const std::string temp = to + ".tmp";
+    CFile::Remove(temp);
     CFile source, target;
-    if (!source.Open(from, CFile::modeRead) || !target.Open(to, CFile::modeCreate | CFile::modeWrite))
+    if (!source.Open(from, CFile::modeRead) || !target.Open(temp, CFile::modeCreate | CFile::modeWrite, nullptr, mode))
         return false;
     try {
         std::vector<BYTE> buffer(kCopyChunk);
         while (UINT got = source.Read(buffer.data(), kCopyChunk))
             target.Write(buffer.data(), got);
         target.Close();
-        return true;
     } catch (const CFileException&) {
         target.Abort();
+        CFile::Remove(temp);
         return false;
     }
+    if (CFile::Rename(temp, to, true))
+        return true;
+    CFile::Remove(temp);
+    return false;
 }
 
 }  // namespace
@@ -160,5 +168,5 @@ bool CUserDataFile::BackUpCurrent() const
     const std::string backup = m_path + ".BAK";
     if (m_options.keepSecondBackup && CFile::Exists(backup))
         CFile::Rename(backup, backup + "1", true);
-    return CopyWholeFile(m_path, backup);
+    return CopyWholeFile(m_path, backup, m_options.createMode);
 }

@@ -1267,10 +1267,14 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), broker.begin(), broker.end());
         const std::span<const tagDIALOG_RES> analysis = GetAnalysisDialogs();
         dialogs.insert(dialogs.end(), analysis.begin(), analysis.end());
+        const std::span<const tagDIALOG_RES> blockAna = GetBlockAnaDialogs();
+        dialogs.insert(dialogs.end(), blockAna.begin(), blockAna.end());
         const std::span<const tagDIALOG_RES> radar = GetRadarDialogs();
         dialogs.insert(dialogs.end(), radar.begin(), radar.end());
         const std::span<const tagDIALOG_RES> screening = GetScreeningDialogs();
         dialogs.insert(dialogs.end(), screening.begin(), screening.end());
+        const std::span<const tagDIALOG_RES> backTest = GetBackTestDialogs();
+        dialogs.insert(dialogs.end(), backTest.begin(), backTest.end());
         const std::span<const tagDIALOG_RES> optionCalc = GetOptionCalcDialogs();
         dialogs.insert(dialogs.end(), optionCalc.begin(), optionCalc.end());
         return dialogs;

@@ -8,6 +8,7 @@
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/ProgressDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/TreeCtrlDefs.h"
@@ -26,6 +27,7 @@ constexpr DWORD kRadio = kVisTab | BS_AUTORADIOBUTTON;
 constexpr DWORD kDate = kVisTab | DTS_SHORTDATEFORMAT;
 constexpr DWORD kDropList = kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL;
 constexpr DWORD kDropDown = kVisTab | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL;
+constexpr DWORD kEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
 
 // The upper part ends above y 150 (the folded height); the lower part holds the range, the
 // output block and the dialog's own combined condition.
@@ -75,11 +77,47 @@ constexpr auto kExplFmlPageItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_SELE_PARAMS, nullptr, 126, 48, 206, 56, kLabel, 0},
 });
 
+// The upper part ends above y 150 (the folded height: 10 units below "多條件組"); the lower
+// part holds the group settings.
+constexpr auto kConditionGroupItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "名稱", 6, 8, 20, 8, kLabel, 0},
+    {WC_EDIT, IDC_CNDGRP_NAME, nullptr, 28, 6, 120, 12, kEdit, 0},
+    {WC_BUTTON, IDC_CNDGRP_ALL_GROUPS, "條件組相與", 156, 8, 52, 10, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_CNDGRP_ANY_GROUP, "條件組相或", 212, 8, 52, 10, kRadio, 0},
+    {WC_TREEVIEW, IDC_CNDGRP_TREE, nullptr, 6, 22, 210, 108,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+    {WC_BUTTON, IDC_CNDGRP_NEW_CONDITION, "新增條件", 222, 22, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_CNDGRP_MODIFY, "修改條件", 222, 40, 50, 14, kButton | WS_DISABLED, 0},
+    {WC_BUTTON, IDC_CNDGRP_REMOVE, "移除條件", 222, 58, 50, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "確定", 222, 80, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 222, 98, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_CNDGRP_MORE, "多條件組 >>", 222, 126, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_STATIC, "條件組設定", 6, 152, 266, 44, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_CNDGRP_GROUP_AND, "條件相與", 12, 164, 44, 14, kButton, 0},
+    {WC_BUTTON, IDC_CNDGRP_GROUP_OR, "條件相或", 60, 164, 44, 14, kButton, 0},
+    {WC_STATIC, IDC_STATIC, "向前", 12, 182, 18, 8, kLabel, 0},
+    {WC_EDIT, IDC_CNDGRP_FROM, nullptr, 32, 180, 30, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "-", 64, 182, 6, 8, kLabel, 0},
+    {WC_EDIT, IDC_CNDGRP_TO, nullptr, 72, 180, 30, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "週期之間", 104, 182, 36, 8, kLabel, 0},
+    {WC_BUTTON, IDC_CNDGRP_NEW_GROUP, "新增", 170, 164, 44, 14, kButton, 0},
+    {WC_BUTTON, IDC_CNDGRP_RESET, "重設", 220, 164, 44, 14, kButton, 0},
+});
+
+constexpr auto kExplResultItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_EXPL_RESULT_LIST, nullptr, 0, 0, 120, 200,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0},
+});
+
 constexpr auto kScreeningDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_EXPLORATION, "條件選股", 9, "細明體", 0, 0, 348, 280,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT, 0, kExplorationItems},
     {IDD_EXPL_FML_PAGE, nullptr, 9, "細明體", 0, 0, 336, 104, WS_CHILD | WS_DISABLED | DS_SETFONT | DS_CONTROL, 0,
      kExplFmlPageItems},
+    {IDD_CONDITION_GROUP, "條件組合", 9, "細明體", 0, 0, 278, 202, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+     0, kConditionGroupItems},
+    {IDD_EXPL_RESULT, "選股結果", 9, "細明體", 0, 0, 120, 200,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT, 0, kExplResultItems},
 });
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "res/OptionBoardRes.h"
 #include "res/ProgramResources.h"
 #include "res/HotFocusRes.h"
+#include "res/IndexAnaRes.h"
 #include "res/RadarRes.h"
+#include "res/ScreeningDialogRes.h"
 
 namespace {
 
@@ -266,6 +268,16 @@ constexpr auto kHotFocusMenu = std::to_array<tagMENU_RES_ITEM>({
     {0, MF_POPUP, 0, "熱點聚焦"},
     {1, 0, ID_HOT_ADD_FAVOURITE, "加入到自選"},
     {1, 0, ID_HOT_COPY, "複製"},
+});
+
+// The index analysis's list menu (CIndexAnaDlg).
+constexpr auto kIndexAnaMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "指數分析"},
+    {1, 0, ID_INDEX_ADD, "新增項目"},
+    {1, 0, ID_INDEX_CHANGE, "修改項目"},
+    {1, 0, ID_INDEX_REMOVE, "移除項目"},
+    {1, 0, ID_BLOCK_LINKS, "所屬板塊"},
+    {1, 0, ID_INDEX_COPY, "複製到剪貼板"},
 });
 
 // The ticker's context menu (CScrollWnd).
@@ -657,6 +669,19 @@ constexpr auto kChartObjectMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 32804, "多圖同列(&00)\tCtrl+M"},
 });
 
+// The back-test evaluation window's trade list.
+constexpr auto kTradeTestEvaluateMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "TRADES"},
+    {1, 0, 33117, "檢視圖形"},
+    {1, 0, 33077, "複製數據"},
+});
+
+// The screening result window's list menu (CExplResultDlg).
+constexpr auto kExplResultMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "ADD2BLK"},
+    {1, 0, ID_EXPL_RESULT_ADD_TO_BLOCK, "加入到板塊"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
@@ -667,12 +692,14 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {328, kQuoteHeaderMenu},
     {IDR_OPTION_LIST_MENU, kOptionListMenu},
     {IDR_DRAW_TREE_MENU, kDrawTreeMenu},
+    {IDR_EXPL_RESULT_MENU, kExplResultMenu},
     {1744, kTickerMenu},
     {IDR_RADAR_MENU, kRadarMenu},
     {IDR_ALERT_RECORD_MENU, kAlertRecordMenu},
     {IDR_RADAR_ANA_MENU, kRadarAnaMenu},
     {IDR_STAR_RADAR_MENU, kStarRadarMenu},
     {IDR_HOT_FOCUS_MENU, kHotFocusMenu},
+    {IDR_INDEX_ANA_MENU, kIndexAnaMenu},
     {IDR_CHART_BROWSE_MENU, kChartBrowseMenu},
     {IDR_CHART_PERIOD_MENU, kChartPeriodMenu},
     {IDR_CHART_INFO_COLUMN_MENU, kChartInfoColumnMenu},
@@ -681,6 +708,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_CHART_PRICE_AXIS_MENU, kChartPriceAxisMenu},
     {IDR_CHART_TIME_AXIS_MENU, kChartTimeAxisMenu},
     {IDR_CHART_OBJECT_MENU, kChartObjectMenu},
+    {1765, kTradeTestEvaluateMenu},
 });
 
 }  // namespace

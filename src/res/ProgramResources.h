@@ -18,9 +18,13 @@ std::span<const tagDIALOG_RES> GetOptionDialogs();
 std::span<const tagDIALOG_RES> GetBrokerDialogs();
 // The market analysis tools' dialogs, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetAnalysisDialogs();
+// The block analysis's modal dialogs, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetBlockAnaDialogs();
 // The movement radar's windows, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetRadarDialogs();
 std::span<const tagDIALOG_RES> GetScreeningDialogs();
+// The back-test windows, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetBackTestDialogs();
 // The option calculator, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();

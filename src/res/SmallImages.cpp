@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "res/BackTestPictures.h"
 #include "res/CommentaryPictures.h"
 #include "res/FormulaArt.h"
 #include "res/MarkArt.h"
@@ -668,6 +669,10 @@ constexpr auto kCells = [] {
                                     {kRootCell, kRootArt}, {kFundamentalsCell, kFundamentalsArt},
                                     {kCombinedRootCell, kCombinedRootArt}, {kPatternRootCell, kPatternRootArt},
                                     {kPatternCell, kPatternArt}})
+        cells[static_cast<size_t>(cell)] = art;
+    for (const auto& [cell, art] : {std::pair{kTradeWinCell, kTradeWinArt}, {kTradeLossCell, kTradeLossArt},
+                                    {kTradeEvenCell, kTradeEvenArt}, {kAllSecuritiesCell, kAllSecuritiesArt},
+                                    {kTradeOpenCell, kTradeOpenArt}})
         cells[static_cast<size_t>(cell)] = art;
     return cells;
 }();

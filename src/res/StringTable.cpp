@@ -378,8 +378,12 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The alert manager.
     {64328, "是否確認移除該預警條件?"},
     // The formula editor.
-    // The similarity search's template names.
+    // The combined-condition dialog's look-back window.
+    {64329, "時間段設定錯誤"},
+    // The similarity search's template names and the combined-condition dialog's name.
     {64330, "名稱不合法或已存在,請改名"},
+    // A group of the combined-condition dialog left without a condition.
+    {64331, "條件組下必須至少有一個條件"},
     // The screening window.
     {64335, "終了時間不允許小於起始時間"},
     {64337, "是否中止選股?"},
@@ -429,6 +433,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64410, "已存在同名插件"},
     // The news search's end.
     {64411, "尋找完畢"},
+    // The batch creation of block indices.
+    {64416, "代碼前2位必須為字母"},
+    {64417, "存在重複的自定義指數代碼"},
     // The security name dialog.
     {64449, "代碼或名稱長度不對"},
     // The formula browser.
@@ -436,12 +443,16 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64451, "是否確認移除選中的公式檔案?"},
     // The backup dialog's restore.
     {64452, "將從備份路徑下恢複選擇的數據，是否確認?"},
+    // The block analysis's column setup.
+    {64453, "請輸入公式內容"},
     {64454, "名稱為空或已存在"},
     // The similarity search without templates.
     {64455, "請先在圖形分析下的[時段統計]中創建形態模組"},
     {64456, "無形態模組"},
     // The hot sectors without a ranking.
     {64469, "請至少選擇一種指標參數"},
+    {64470, "請指定指數"},
+    {64471, "請指定指數成分股對應板塊"},
     {64472, "市場代碼必須為2個字符"},
     {64473, "請設定分類券種"},
     {64474, "市場名稱、市場簡稱、分類識別掩碼不可為空"},
@@ -535,11 +546,20 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
     // The pattern form of the parameter value panel.
     {64919, "模式長度 %d 週期\r\n"},
+    // The block distribution chart's caption.
+    {64930, "%s-%s分佈圖"},
     // The stock-code input dialog's count.
     {64933, "已經識別 %d 個股票"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
+    {64940, "不能超過%d個"},
+    {64941, "%s 最新:%.3f 漲跌:%.3f(%.2f%%) 總額:%.0f(萬)"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
+    // The back-test evaluation chart.
+    {64950, "疊加<%s>"},
+    {64951, "%d年收益 %d-%d = %d (%.1f%%)"},
+    {64952, "%d年平倉 %d 次,盈虧比 %d/%d,勝率 %.1f%%"},
+    {64953, "收益分佈在 [%d%%, %d%%] 之間的交易共 %d 次"},
     // The trading-system test report's heading lines.
     {64960, "\r\n系統名稱: %s  %s"},
     {64961, "\r\n系統參數: %s"},
@@ -578,7 +598,16 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Cancelled work.
     {65050, "操作取消"},
     // The back-test's optimisation ranges.
+    {65100, "優化次數：%d"},
     {65101, "優化參數不能超過4個"},
+    {65102, "優化次數不能超過5000\r\n請先粗優化再重新劃定優化區進行精細優化"},
+    {65103, "是否優化,參數名,最小值,最大值,優化間隔"},
+    {65110, "計算參數,淨利潤率,年回報率,勝率/交易數,成功率"},
+    {65111, "%s 年收益 %+7.2f%%"},
+    {65112, "全部綜合"},
+    {65113, "計算參數"},
+    {65114, "圖形方式"},
+    {65115, "列表方式"},
     // The back-test run: a formula that reads no bars.
     {65125, "該指標與歷史行情數據無關,不能用於計算"},
     // The main chart's Y-axis dialog.
@@ -615,6 +644,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The screening page's captions by kind.
     {65191, "選出技術指標數值滿足下列條件的股票"},
     {65197, "選出模式匹配滿足下列條件的股票"},
+    // The batch creation's code range.
+    {65198, "自定義指數代碼的數字部分不能超過兩位"},
     // Option strategies by kind, as the information panel names an attached position.
     {65200, "買進: Call [+C]"},
     {65201, "賣出: Call [-C]"},

@@ -14,7 +14,6 @@
 #include "formulas/FormulaTree.h"
 #include "formulas/IndiEnterDlg.h"
 #include "formulas/Indicator.h"
-#include "formulas/ScriptScanner.h"
 #include "formulas/TradeSystem.h"
 #include "foundation/FileTypes.h"
 #include "foundation/PinyinInitials.h"
@@ -64,14 +63,6 @@ std::function<void()>& FormulaChangeHook()
 {
     static std::function<void()> hook;
     return hook;
-}
-
-// Characters of a piece of UTF-8 source as the script edit counts them: carriage returns left out.
-LONG EditLength(std::string_view bytes)
-{
-    std::string plain(bytes);
-    std::erase(plain, '\r');
-    return static_cast<LONG>(CScriptScanner::ToUtf16(plain).size());
 }
 
 }  // namespace
@@ -308,11 +299,7 @@ int CFncEditDlg::Compile(BOOL showSuccess)
 
 void CFncEditDlg::SelectSourceBytes(int start, int end)
 {
-    const std::string& source = m_pWork->m_strSource;
-    const size_t from = std::min(source.size(), static_cast<size_t>(std::max(start, 0)));
-    const size_t to = std::clamp(static_cast<size_t>(std::max(end, 0)), from, source.size());
-    const LONG first = EditLength(std::string_view(source).substr(0, from));
-    m_edit.SetSel(first, first + EditLength(std::string_view(source).substr(from, to - from)));
+    m_edit.SelectSourceBytes(m_pWork->m_strSource, start, end);
 }
 
 void CFncEditDlg::OnCompile()

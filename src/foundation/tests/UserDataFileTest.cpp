@@ -211,6 +211,23 @@ TEST_F(UserDataFileTest, SecondBackupRotatesTheFirst)
     EXPECT_EQ(ReadBytes(m_path + ".BAK1"), "older");
 }
 
+TEST_F(UserDataFileTest, ThePrivateFilesBackupIsAsPrivateAsTheFile)
+{
+    namespace fs = std::filesystem;
+    WriteBytes(m_path, "current");
+    WriteBytes(m_path + ".BAK", "older");
+    fs::permissions(m_path + ".BAK", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                        | fs::perms::others_read);
+    CTestItems items;
+    CUserDataFile file(m_path, kTestType, {.createMode = 0600});
+    ASSERT_TRUE(file.Save(items));
+    EXPECT_EQ(ReadBytes(m_path + ".BAK"), "current");
+    const fs::perms noneForOthers = fs::perms::group_all | fs::perms::others_all;
+    EXPECT_EQ(fs::status(m_path).permissions() & noneForOthers, fs::perms::none);
+    EXPECT_EQ(fs::status(m_path + ".BAK").permissions() & noneForOthers, fs::perms::none);
+    EXPECT_FALSE(fs::exists(m_path + ".BAK.tmp"));
+}
+
 TEST_F(UserDataFileTest, WriteVersionCanDifferFromTheVersionRead)
 {
     CTestItems items;

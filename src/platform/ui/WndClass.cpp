@@ -44,6 +44,14 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HGDIOBJ hbrBackgr
     return it->first.c_str();
 }
 
+BOOL AfxRegisterNamedClass(LPCTSTR lpszClassName, UINT nClassStyle, HCURSOR hCursor, HGDIOBJ hbrBackground)
+{
+    if (lpszClassName == nullptr || *lpszClassName == '\0')
+        return FALSE;
+    const tagWNDCLASS_INFO info{nClassStyle, hCursor, BrushColor(hbrBackground), nullptr};
+    return Classes().emplace(lpszClassName, info).second ? TRUE : FALSE;
+}
+
 tagWNDCLASS_INFO GetWndClassInfo(LPCTSTR lpszClassName)
 {
     if (lpszClassName != nullptr) {

@@ -17,4 +17,7 @@ struct tagWNDCLASS_INFO {
 // valid for the whole run.
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
                             HGDIOBJ hbrBackground = nullptr, HICON hIcon = nullptr);
+// A class under its own name, as dialog templates name custom controls ("LINE_CHART_CTRL");
+// FALSE, the first registration kept, when the name is taken.
+BOOL AfxRegisterNamedClass(LPCTSTR lpszClassName, UINT nClassStyle, HCURSOR hCursor, HGDIOBJ hbrBackground);
 tagWNDCLASS_INFO GetWndClassInfo(LPCTSTR lpszClassName);

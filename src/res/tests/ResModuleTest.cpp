@@ -82,3 +82,11 @@ TEST(BuiltInResources, TheMarkersOfMarksOneToTenAreDrawn)
         EXPECT_NE(std::string(images->tiles[cell]).find_first_not_of('.'), std::string::npos) << cell;
     EXPECT_EQ(std::string(images->tiles[80]).find_first_not_of('.'), std::string::npos);  // no mark, no picture
 }
+
+TEST(BuiltInResources, TheBackTestListsIconsAreDrawn)
+{
+    const tagBITMAP_RES* images = FindBitmapResource(141);
+    ASSERT_NE(images, nullptr);
+    for (size_t cell : {8u, 9u, 10u, 34u, 44u})  // opening, win, loss, even, all securities
+        EXPECT_NE(std::string(images->tiles[cell]).find_first_not_of('.'), std::string::npos) << cell;
+}

@@ -22,6 +22,7 @@ class CStkHisData;
 class CTradeTestEvl;
 class CTradeTestEvlTbl;
 class CUserDataFile;
+class CWnd;
 struct tagCONDITION_LOOKUPS;
 struct tagFILE_TYPE;
 
@@ -64,6 +65,8 @@ public:
     // The parameter guide's table: one record per evaluation with its summary, its security
     // and the run parameters.
     std::unique_ptr<CTradeTestEvlTbl> BuildParamTable() const;
+    // The parameter guide over that table (its OK writes the parameter file); the dialog's answer.
+    int ShowParamGuide(CWnd* parent) const;
 
     void ClearTrades() { m_aTrades.clear(); }
     CTradeTestEvl* GetEvl(int index) const;

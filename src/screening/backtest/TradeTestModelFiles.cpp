@@ -12,6 +12,7 @@
 #include "platform/ui/FileDialog.h"
 #include "screening/ConditionLookups.h"
 #include "screening/backtest/BackTestPaths.h"
+#include "screening/backtest/OptParamDlg.h"
 #include "screening/backtest/TradeTestEvl.h"
 #include "screening/backtest/TradeTestEvlTbl.h"
 #include "screening/backtest/TradeTestModel.h"
@@ -199,6 +200,14 @@ int CTradeTestModel::SaveResults()
 int CTradeTestModel::SaveOptimisation()
 {
     return AskAndWrite("TTO", "系統交易評測參數優化(*.TTO)|*.TTO||", &CTradeTestModel::WriteOptimisation);
+}
+
+int CTradeTestModel::ShowParamGuide(CWnd* parent) const
+{
+    COptParamDlg guide(parent);
+    guide.SetTable(BuildParamTable());
+    guide.SetListMode(true);
+    return static_cast<int>(guide.DoModal());
 }
 
 std::unique_ptr<CTradeTestEvlTbl> CTradeTestModel::BuildParamTable() const

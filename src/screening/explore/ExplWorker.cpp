@@ -72,7 +72,7 @@ int RunThreads(Engine& prototype, const tagEXPL_WORK& work, int nItems, const It
     CWorkerGate& gate = *work.spGate;
     if (!work.pRunner || !work.pRunner->TryAcquire()) {
         if (work.hWnd)
-            ::PostMessage(work.hWnd, WM_WORK_DONE, kWorkBusy, 0);
+            ::PostMessage(work.hWnd, WM_WORK_DONE, MAKEWPARAM(kWorkBusy, work.nRunTag), 0);
         gate.MarkEnded();
         return kWorkBusy;
     }
@@ -106,7 +106,7 @@ int RunThreads(Engine& prototype, const tagEXPL_WORK& work, int nItems, const It
     work.pRunner->Release();
     const int code = gate.IsRunning() ? kWorkDone : kWorkStopped;
     if (work.hWnd)
-        ::PostMessage(work.hWnd, WM_WORK_DONE, code, state.nSelected.load());
+        ::PostMessage(work.hWnd, WM_WORK_DONE, MAKEWPARAM(code, work.nRunTag), state.nSelected.load());
     gate.MarkEnded();
     return code;
 }

@@ -6,7 +6,8 @@
 // one-thread run gives. Each thread stops when the gate's running flag is cleared, waits at the
 // gate after each security while it is held, and the run ends after error 109. The window gets
 // WM_WORK_PROGRESS (wParam securities done, lParam selected) after each security and
-// WM_WORK_DONE (wParam kWorkDone, kWorkStopped or kWorkBusy; lParam selected) at the end.
+// WM_WORK_DONE (wParam kWorkDone, kWorkStopped or kWorkBusy with the work's run tag as its
+// high word; lParam selected) at the end.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,7 @@ struct tagEXPL_WORK {
     CFncRunner* pRunner = nullptr;  // the shared runner: its services serve every thread
     CFncExplRunner::Units units;
     int nThreads = 1;
+    WORD nRunTag = 0;  // WM_WORK_DONE's high word of wParam: which of its runs the window hears end
 };
 
 // The work for the engine as the program runs it: the tool runner, the units of the engine's

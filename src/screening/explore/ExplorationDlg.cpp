@@ -1,6 +1,7 @@
 #include "screening/explore/ExplorationDlg.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "BaseObject/BlockListLink.h"
 #include "BaseObject/Stk.h"
@@ -9,9 +10,12 @@
 #include "BaseObject/StkType.h"
 #include "BaseObject/TradeDayTime.h"
 #include "foundation/SystemHelpers.h"
+#include "formulas/FmlTreeWnd.h"
 #include "formulas/FormulaLibrary.h"
+#include "foundation/ProgramObject.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/sys/MessageMap.h"
+#include "platform/sys/ProfileStore.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/sys/UiService.h"
 #include "platform/sys/WinThread.h"
@@ -21,11 +25,18 @@
 #include "platform/ui/ProgressDefs.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/UiMessageMap.h"
+#include "platform/ui/WinApp.h"
 #include "res/ScreeningDialogRes.h"
+#include "screening/ConditionTree.h"
+#include "screening/ExplCndBlkFile.h"
 #include "screening/ExplFml.h"
 #include "screening/ScreeningMessages.h"
 #include "screening/explore/ExplFmlPage.h"
+#include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplWorker.h"
+#include "settings/InputDlg.h"
+#include "settings/pickers/SeleStkBlkDlg.h"
+#include "settings/pickers/SeleStkblksDlg.h"
 #include "widgets/WorkerGate.h"
 
 namespace {
@@ -35,11 +46,15 @@ constexpr UINT IDS_END_BEFORE_START = 64335;  // "終了時間不允許小於起
 constexpr UINT IDS_ASK_STOP = 64337;          // "是否中止選股?"
 constexpr UINT IDS_NO_COMBINED = 64338;       // "不能加入組合條件"
 constexpr UINT IDS_LIST_EMPTY = 64339;        // "請先加入條件"
+constexpr UINT IDS_NAME_TAKEN = 64330;        // "名稱不合法或已存在,請改名"
 constexpr UINT IDS_CANDIDATES = 64814;        // "! 候選總數:%d"
 constexpr UINT IDS_SELECTED = 64815;          // ", 選中:%d 比例:%.1f%%"
 constexpr UINT IDS_RANGE_OF_LIST = 64864;     // "[%s]等%d只股票"
 constexpr UINT IDS_PAGE_CAPTION = 65191;      // + the page's kind
 constexpr int kDayPeriod = 8;
+constexpr UINT_PTR kNextAutoBlockTimer = 1;
+constexpr UINT kAutoBlockPause = 500;  // ms between two automatic blocks' runs
+constexpr const char* kTabName = "指標系統選股";
 constexpr const char* kTempGroup = "臨時";
 constexpr const char* kDefaultBlocks = "上市股票;上櫃股票;";
 constexpr const char* kEmptyList = "品種列表中沒有品種";
@@ -51,11 +66,34 @@ std::unique_ptr<CExplorationDlg>& Instance()
     return dlg;
 }
 
-// The blocks of the global block-name text, kept for the run.
-std::string& BlockNamesText()
+// The window's settings in the program's profile: the blocks it screens, by name, and the
+// first and last day its date pickers offer (yyyymmdd).
+constexpr const char* kProfileSection = "Exploration";
+constexpr const char* kBlockNamesEntry = "StkBlocks";
+constexpr const char* kFirstDayEntry = "FirstDate";
+constexpr const char* kLastDayEntry = "LastDate";
+constexpr const char* kFirstDay = "19900101";
+constexpr const char* kLastDay = "20991231";
+
+SYSTEMTIME DayOf(int date)
 {
-    static std::string text = kDefaultBlocks;
-    return text;
+    SYSTEMTIME day{};
+    day.wYear = static_cast<WORD>(date / 10000);
+    day.wMonth = static_cast<WORD>(date / 100 % 100);
+    day.wDay = static_cast<WORD>(date % 100);
+    return day;
+}
+
+void LimitDatePicker(CDateTimeCtrl& picker)
+{
+    // A value that is no day keeps the default.
+    const auto day = [](const char* entry, const char* def) {
+        const int date = std::atoi(GetProfileString(kProfileSection, entry, def).c_str());
+        return DayOf(date > 10000101 ? date : std::atoi(def));
+    };
+    const SYSTEMTIME from = day(kFirstDayEntry, kFirstDay);
+    const SYSTEMTIME to = day(kLastDayEntry, kLastDay);
+    picker.SetRange(&from, &to);
 }
 
 CStkBlock* DefaultResultBlock()
@@ -105,6 +143,11 @@ BEGIN_MESSAGE_MAP(CExplorationDlg, CStackedDialog)
     ON_BN_CLICKED(IDC_EXPL_LIST_SAVE, OnListSave)
     ON_BN_CLICKED(IDC_EXPL_AND, OnAndOr)
     ON_BN_CLICKED(IDC_EXPL_OR, OnAndOr)
+    ON_BN_CLICKED(IDC_EXPL_CHANGE_RANGE, OnChangeRange)
+    ON_BN_CLICKED(IDC_EXPL_PICK_BLOCK, OnPickBlock)
+    ON_BN_CLICKED(IDC_EXPL_SET_AUTO, OnSetAuto)
+    ON_BN_CLICKED(IDC_EXPL_CANCEL_AUTO, OnCancelAuto)
+    ON_WM_TIMER()
     ON_MESSAGE(WM_ENABLE_START, OnEnableStart)
     ON_MESSAGE(WM_WORK_PROGRESS, OnWorkProgress)
     ON_MESSAGE(WM_WORK_DONE, OnWorkDone)
@@ -113,7 +156,7 @@ END_MESSAGE_MAP()
 CExplorationDlg::CExplorationDlg(CWnd* pParent) : CStackedDialog(IDC_EXPL_PAGE_PLACE, IDD_EXPLORATION, 0, pParent)
 {
     const CStkData* store = GetStkData();
-    std::string names = BlockNamesText();
+    const std::string names = GetProfileString(kProfileSection, kBlockNamesEntry, kDefaultBlocks);
     for (size_t start = 0; store != nullptr && start < names.size();) {
         const size_t end = std::min(names.find(';', start), names.size());
         if (CStkBlock* block = store->FindBlockByName(names.substr(start, end - start))) m_blocks.push_back(block);
@@ -161,7 +204,10 @@ BOOL CExplorationDlg::OnInitDialog()
                    BST_CHECKED);
     const time32_t today = Time32Now();
     for (int id : {IDC_EXPL_START_DATE, IDC_EXPL_END_DATE})
-        if (auto* picker = static_cast<CDateTimeCtrl*>(GetDlgItem(id))) picker->SetTime(static_cast<long long>(today));
+        if (auto* picker = static_cast<CDateTimeCtrl*>(GetDlgItem(id))) {
+            LimitDatePicker(*picker);
+            picker->SetTime(static_cast<long long>(today));
+        }
     CRect rect;
     GetWindowRect(&rect);
     m_nFullHeight = rect.Height();
@@ -213,15 +259,17 @@ void CExplorationDlg::SetCombined(const CCombineCondition& condition)
         shown.m_pCombined = &m_condition;
         page->ShowCondition(shown);
     }
+    m_bHandedIn = TRUE;
     ShowCaption();
 }
 
 void CExplorationDlg::SetPattern(CPattern* pattern)
 {
     if (pattern == nullptr) return;
-    CCondition condition;
-    condition.SetPattern(pattern);
-    if (CExplFmlPage* page = GetPage()) page->ShowCondition(condition);
+    // The page's tree may not offer it (the chart's temporary pattern): it runs as handed in.
+    m_condition.SetPattern(pattern);
+    if (CExplFmlPage* page = GetPage()) page->ShowCondition(*m_condition.GetFirstCondition());
+    m_bHandedIn = TRUE;
     ShowCaption();
 }
 
@@ -234,6 +282,7 @@ void CExplorationDlg::SetCondition(const CCombineCondition& condition)
             m_condition.Copy(condition);
             if (CCondition* first = m_condition.GetFirstCondition(); first != nullptr && GetPage() != nullptr)
                 GetPage()->ShowCondition(*first);
+            m_bHandedIn = TRUE;
         }
     }
     if (!condition.m_blocks.empty()) {
@@ -256,6 +305,9 @@ BOOL CExplorationDlg::SettleCondition()
         return TRUE;
     }
     CExplFmlPage* page = GetPage();
+    // What was handed in runs until the user chooses on the page (the page keeps its earlier
+    // choice when its tree does not offer what came).
+    if (m_bHandedIn && m_condition.GetFirstGroupSize() > 0) return TRUE;
     if (page != nullptr && page->SaveCondition() && page->IsConditionComplete()) {
         m_condition.Copy(ConditionOfPage(page->GetCondition()));
         return TRUE;
@@ -291,6 +343,18 @@ void CExplorationDlg::StartRun()
     }
     if (!SettleCondition()) return;
     CheckOutputBlock();
+    RunCondition(tStart, tEnd, history);
+}
+
+tagEXPL_WORK CExplorationDlg::MakeRunWork(CExplFml& engine)
+{
+    tagEXPL_WORK work = MakeExplWork(engine, nullptr, m_hWnd);
+    work.nRunTag = ++m_nRunTag;
+    return work;
+}
+
+BOOL CExplorationDlg::RunCondition(time32_t tStart, time32_t tEnd, BOOL history)
+{
     auto engine = std::make_shared<CExplFml>();
     engine->m_tStart = tStart;
     engine->m_tEnd = tEnd;
@@ -309,7 +373,7 @@ void CExplorationDlg::StartRun()
     }
     ShowProgressText("開始選股", -1);
     const BOOL started = StartWorker(
-        [engine, work = MakeExplWork(*engine, nullptr, m_hWnd)](CWorkerGate& gate) mutable {
+        [engine, work = MakeRunWork(*engine)](CWorkerGate& gate) mutable {
             // The gate outlives the procedure (the thread's start record holds it).
             work.spGate = std::shared_ptr<CWorkerGate>(&gate, [](CWorkerGate*) {});
             RunExplWork(*engine, work);
@@ -317,10 +381,11 @@ void CExplorationDlg::StartRun()
         THREAD_PRIORITY_IDLE);
     if (!started) {
         m_spEngine.reset();
-        return;
+        return FALSE;
     }
     m_bRunning = TRUE;
     SetRunningControls(TRUE);
+    return TRUE;
 }
 
 void CExplorationDlg::StopRun()
@@ -333,6 +398,8 @@ void CExplorationDlg::StopRun()
         return;
     }
     m_bStopped = TRUE;
+    // The user stops the update of the other automatic blocks too.
+    EndAutoRun();
     LetWorkerEnd();
     m_bRunning = FALSE;
     SetRunningControls(FALSE);
@@ -344,6 +411,7 @@ void CExplorationDlg::OnCancel()
         StopWorker();
         m_bRunning = FALSE;
     }
+    EndAutoRun();
     CStackedDialog::OnCancel();
 }
 
@@ -418,7 +486,7 @@ void CExplorationDlg::ShowRangeText()
     } else {
         for (const CStkBlock* block : m_blocks)
             if (BlockExists(block)) text += block->GetName() + ";";
-        BlockNamesText() = text;
+        WriteProfileString(kProfileSection, kBlockNamesEntry, text);
     }
     SetDlgItemText(IDC_EXPL_RANGE_TEXT, text.c_str());
 }
@@ -436,7 +504,13 @@ void CExplorationDlg::ShowProgressText(const char* head, int selected)
 void CExplorationDlg::ShowCaption()
 {
     if (!::IsWindow(m_hWnd) || m_bRunning) return;
-    std::string text = LoadStringEx(IDS_PAGE_CAPTION);
+    // Each kind of condition has its caption where the string table holds one.
+    const CExplFmlPage* page = GetPage();
+    const int kind = page != nullptr && page->GetCondition().m_nKind != COND_NONE ? page->GetCondition().m_nKind
+                                                                                 : m_condition.m_nKind;
+    std::string text;
+    if (kind < 0 || kind >= COND_KIND_COUNT || !LoadStringEx(text, IDS_PAGE_CAPTION + static_cast<UINT>(kind)))
+        text = LoadStringEx(IDS_PAGE_CAPTION);
     if (m_condition.m_nKind == COND_COMBINED && m_condition.GetFirstGroupSize() > 0)
         text += m_condition.m_bMatchAll ? "(條件組相與)" : "(條件組相或)";
     SetDlgItemText(IDC_EXPL_CAPTION, text.c_str());
@@ -452,12 +526,17 @@ LRESULT CExplorationDlg::OnWorkProgress(WPARAM wParam, LPARAM lParam)
 
 LRESULT CExplorationDlg::OnWorkDone(WPARAM wParam, LPARAM lParam)
 {
+    // The end of a run stopped before the present one started is no news.
+    if (HIWORD(wParam) != m_nRunTag) return 0;
+    wParam = LOWORD(wParam);
     std::shared_ptr<CExplFml> engine = std::move(m_spEngine);
     const BOOL wasRunning = m_bRunning;
     m_bRunning = FALSE;
     SetRunningControls(FALSE);
     if (wParam == kWorkBusy) {
-        // Another screening or test holds the tool runner: nothing ran.
+        // Another screening or test holds the tool runner: nothing ran, nor will the blocks after.
+        EndAutoRun();
+        m_strProgress = kRunnerBusy;
         SetDlgItemText(IDC_EXPL_CAPTION, kRunnerBusy);
         AfxMessageBox(kRunnerBusy);
         return 0;
@@ -465,6 +544,12 @@ LRESULT CExplorationDlg::OnWorkDone(WPARAM wParam, LPARAM lParam)
     const bool stopped = wParam == kWorkStopped || m_bStopped || !wasRunning;
     ShowProgressText(stopped ? "選股中止" : "選股完成", static_cast<int>(lParam));
     if (engine) StoreResults(*engine);
+    if (engine && m_condition.m_nKind == COND_PATTERN && engine->m_nRangeMode == 0 && !m_bAutoRun)
+        ShowPatternResults(*engine);
+    if (m_bAutoRun && !m_autoBlocks.empty()) {
+        m_autoBlocks.pop_back();
+        SetTimer(kNextAutoBlockTimer, kAutoBlockPause, nullptr);
+    }
     return 0;
 }
 
@@ -487,6 +572,12 @@ void CExplorationDlg::StoreResults(const CExplFml& engine)
         link->OnBlockChanged(block);
     }
     ShowWindow(SW_RESTORE);
+}
+
+void CExplorationDlg::ShowPatternResults(const CExplFml& engine)
+{
+    const CCondition* first = m_condition.GetFirstCondition();
+    CExplResultDlg::Open(AfxGetMainWnd(), TRUE, first != nullptr ? first->m_nPeriod : kDayPeriod, engine.m_results);
 }
 
 std::string CExplorationDlg::ResultNote() const
@@ -528,6 +619,8 @@ void CExplorationDlg::OnHistoryCheck()
 
 LRESULT CExplorationDlg::OnEnableStart(WPARAM wParam, LPARAM)
 {
+    // The page tells of every choice made in its tree.
+    m_bHandedIn = FALSE;
     for (int id : {IDC_EXPL_LIST_ADD, IDC_EXPL_START})
         if (CWnd* item = GetDlgItem(id)) item->EnableWindow(wParam != 0 || (id == IDC_EXPL_START && m_bRunning));
     ShowCaption();
@@ -571,4 +664,119 @@ void CExplorationDlg::OnListSave()
         return;
     }
     OnAndOr();
+    CInputDlg input(FALSE, this);
+    input.SetTitle("組合條件");
+    input.SetPrompt("請輸入組合條件名稱:");
+    input.SetNameCheck(true);
+    if (input.DoModal() != IDOK) return;
+    const std::string& name = input.GetText();
+    // One file per name: a second condition of a stored name would overwrite the first's file.
+    const CConditionTree* conditions = CProgramObject<CConditionTree>::Get();
+    if (conditions == nullptr || conditions->Find(name) != nullptr) {
+        AfxMessageBox(LoadStringEx(IDS_NAME_TAKEN));
+        return;
+    }
+    m_listCondition.m_strName = name;
+    CFmlTreeWnd::AddCombinedCondition(m_listCondition);
+}
+
+void CExplorationDlg::OnChangeRange()
+{
+    std::vector<CStkBlock*> blocks = m_blocks;
+    CSeleStkblksDlg picker(this);
+    picker.SetBlocks(&blocks);
+    if (picker.DoModal() != IDOK) return;
+    m_blocks = blocks;
+    ShowRangeText();
+}
+
+void CExplorationDlg::OnPickBlock()
+{
+    CSeleStkBlkDlg picker(this);
+    picker.SetPreselBlock(m_pOutputBlock);
+    if (picker.DoModal() != IDOK) return;
+    if (CStkBlock* block = picker.GetSelectedBlock()) SetOutputBlock(block);
+}
+
+BOOL CExplorationDlg::KeepOutputBlock()
+{
+    const CStkBlock* before = m_pOutputBlock;
+    CheckOutputBlock();
+    // Only a user's block can be automatic (the buttons are grey for the others).
+    return m_pOutputBlock == before && m_pOutputBlock != nullptr && m_pOutputBlock->GetKind() >= STK_TYPE_CUSTOM;
+}
+
+void CExplorationDlg::OnSetAuto()
+{
+    if (!SettleCondition() || !KeepOutputBlock()) return;
+    CStkBlock& block = *m_pOutputBlock;
+    const std::string question = FormatStdString("是否將當前的%s條件設為自動板塊[%s]的更新條件?", kTabName,
+                                                 block.GetName().c_str());
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    auto condition = std::make_unique<CCombineCondition>(m_condition);
+    if (IsDlgButtonChecked(IDC_EXPL_QUOTE_LIST) == BST_CHECKED) {
+        const CStkData* store = GetStkData();
+        if (CStkBlock* list = store ? store->GetListBlock() : nullptr) condition->m_blocks.push_back(list);
+    } else {
+        condition->m_blocks = m_blocks;
+    }
+    const bool append = IsDlgButtonChecked(IDC_EXPL_APPEND) == BST_CHECKED;
+    block.SetAutoCondition(CExplCndBlkFile::kFlagCondition | (append ? CExplCndBlkFile::kFlagAppend : 0),
+                           std::move(condition));
+    CExplCndBlkFile().SaveBlock(block);
+    EnableAutoButtons();
+}
+
+void CExplorationDlg::OnCancelAuto()
+{
+    if (!KeepOutputBlock()) return;
+    CStkBlock& block = *m_pOutputBlock;
+    const std::string question = FormatStdString("是否移除自動板塊[%s]的更新條件?", block.GetName().c_str());
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    block.SetAutoCondition(0, nullptr);
+    CExplCndBlkFile().DeleteFile(block);
+    EnableAutoButtons();
+}
+
+void CExplorationDlg::QueueAutoBlock(CStkBlock* block)
+{
+    if (block != nullptr && std::find(m_autoBlocks.begin(), m_autoBlocks.end(), block) == m_autoBlocks.end())
+        m_autoBlocks.push_back(block);
+}
+
+void CExplorationDlg::RunAutoBlocks()
+{
+    m_bAutoRun = TRUE;
+    while (!m_autoBlocks.empty()) {
+        CStkBlock* block = m_autoBlocks.back();
+        const auto* condition = BlockExists(block) ? dynamic_cast<const CCombineCondition*>(block->GetAutoCondition())
+                                                   : nullptr;
+        if (condition != nullptr) {
+            SetCondition(*condition);
+            m_condition.Copy(*condition);
+            CheckDlgButton(IDC_EXPL_APPEND,
+                           (block->GetAutoFlags() & CExplCndBlkFile::kFlagAppend) != 0 ? BST_CHECKED : BST_UNCHECKED);
+            SetOutputBlock(block);
+            const time32_t now = Time32Now();
+            if (RunCondition(MakeTradeDayTime(now, nullptr, kNoZoneShift), MakeTradeDayEndTime(now, kNoZoneShift), FALSE))
+                return;
+        }
+        // A block without a condition (or one that did not start) is passed over.
+        m_autoBlocks.pop_back();
+    }
+    EndAutoRun();
+}
+
+void CExplorationDlg::EndAutoRun()
+{
+    m_bAutoRun = FALSE;
+    m_autoBlocks.clear();
+    if (::IsWindow(m_hWnd)) KillTimer(kNextAutoBlockTimer);
+}
+
+void CExplorationDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kNextAutoBlockTimer) return;
+    KillTimer(kNextAutoBlockTimer);
+    if (m_bAutoRun) RunAutoBlocks();
 }

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "platform/base/Clock.h"
 #include "formulas/Formula.h"
 #include "screening/CombineCondition.h"
+#include "screening/explore/ExplWorker.h"
 #include "widgets/StackedDialog.h"
 
 class CExplFml;
@@ -39,11 +41,20 @@ public:
     // Of a scope-1 condition: it becomes the condition to run; its blocks the blocks to screen.
     void SetCondition(const CCombineCondition& condition);
 
+    // The automatic blocks' update: the queued blocks run last first, each with its own
+    // condition, range and append mode into itself, 500 ms apart.
+    void QueueAutoBlock(CStkBlock* block);
+    void RunAutoBlocks();
+    BOOL IsAutoRunning() const { return m_bAutoRun; }
+
     BOOL IsRunning() const { return m_bRunning; }
     CStkBlock* GetOutputBlock() const { return m_pOutputBlock; }
     const std::vector<CStkBlock*>& GetBlocks() const { return m_blocks; }
     const CCombineCondition& GetListCondition() const { return m_listCondition; }
     const std::string& GetProgressText() const { return m_strProgress; }
+
+    // Null until the page is made.
+    CExplFmlPage* GetPage() const;
 
     BOOL OnInitDialog() override;
     void OnCancel() override;
@@ -60,6 +71,11 @@ protected:
     void OnListRemove();
     void OnListSave();
     void OnAndOr();
+    void OnChangeRange();
+    void OnPickBlock();
+    void OnSetAuto();
+    void OnCancelAuto();
+    void OnTimer(UINT_PTR nIDEvent);
     LRESULT OnEnableStart(WPARAM wParam, LPARAM lParam);
     LRESULT OnWorkProgress(WPARAM wParam, LPARAM lParam);
     LRESULT OnWorkDone(WPARAM wParam, LPARAM lParam);
@@ -68,10 +84,16 @@ protected:
 private:
     DECLARE_MESSAGE_MAP()
 
-    CExplFmlPage* GetPage() const;
     // The list condition or the page's condition into the condition to run (65004 when neither).
     BOOL SettleCondition();
     void StartRun();
+    // Runs the condition to run as it stands; FALSE when no run started.
+    BOOL RunCondition(time32_t tStart, time32_t tEnd, BOOL history);
+    tagEXPL_WORK MakeRunWork(CExplFml& engine);
+    // FALSE when the output block had to become the default block (the user sees the switch) or
+    // is no user's block.
+    BOOL KeepOutputBlock();
+    void EndAutoRun();
     void StopRun();
     void SetRunningControls(BOOL bRunning);
     void CheckOutputBlock();
@@ -80,6 +102,7 @@ private:
     void ShowRangeText();
     void ShowProgressText(const char* head, int selected);
     void StoreResults(const CExplFml& engine);
+    void ShowPatternResults(const CExplFml& engine);
     std::string ResultNote() const;
     void ShowCaption();
     void EnableAutoButtons();
@@ -97,4 +120,8 @@ private:
     BOOL m_bStopped = FALSE;
     BOOL m_bExpanded = TRUE;
     int m_nFullHeight = 0;
+    std::vector<CStkBlock*> m_autoBlocks;  // pending, the last runs first
+    BOOL m_bAutoRun = FALSE;
+    WORD m_nRunTag = 0;  // of the latest run
+    BOOL m_bHandedIn = FALSE;  // the condition to run came from outside, after the page's last choice
 };

@@ -43,12 +43,18 @@
 #include "app/shell/WispTraderApp.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/OrderSocket.h"
+#include "trading/orderlink/PlugSt.h"
 #include "trading/orderlink/TcQuoteHook.h"
 #include "trading/orderlink/TrustData.h"
 #include "trading/orderlink/TrustMessages.h"
 #include "app/tests/TempFolder.h"
+#include "chart/StkMainChart.h"
 #include "chartview/StkChartView.h"
 #include "drawing/StkDrawObjects.h"
+#include "BaseObject/AutoBlockUpdater.h"
+#include "formulas/FmlTreeWnd.h"
+#include "platform/ui/ListCtrlDefs.h"
+#include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplorationDlg.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/FormulaCompile.h"
@@ -76,6 +82,8 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
+#include "platform/sys/RegistryStore.h"
+#include "platform/ui/TestCmdUI.h"
 #include "platform/sys/MsgWnd.h"
 #include "platform/sys/SingleLock.h"
 #include "platform/sys/Process.h"
@@ -433,15 +441,45 @@ TEST_F(WispTraderAppTest, TheScreeningWindowScreensTheDemoMarketIntoTheBlockTheQ
     CExplorationDlg* dlg = CExplorationDlg::Get();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->IsWindowVisible());
-    dlg->SetTempFormula(formula, TRUE);
+    // The formula tree's "條件選股" hands the window the formula; the block tree can update
+    // automatic blocks and the formula tree edit combined conditions.
+    ASSERT_TRUE(CFmlTreeWnd::GetHooks().screening);
+    EXPECT_TRUE(CFmlTreeWnd::GetHooks().editCombined);
+    EXPECT_NE(CAutoBlockUpdater::Get(), nullptr);
+    CFmlTreeWnd::GetHooks().screening(formula, nullptr, nullptr);
+    EXPECT_EQ(CExplorationDlg::Get(), dlg);
     dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPL_START, BN_CLICKED), 0);
     ASSERT_TRUE(PumpUntil([dlg] { return dlg->GetProgressText().rfind("選股完成", 0) == 0; }))
         << dlg->GetProgressText();
     CStkBlock* result = GetStkData()->GetSystemType()->GetBlock(0);
     EXPECT_GT(result->GetStkCount(), 0) << dlg->GetProgressText();
     EXPECT_EQ(GetStkData()->GetListBlock(), result);
+    // A row of the result window opens its security's chart in the screened period; a record
+    // without a time highlights nothing, one with a time its matched bars.
+    const StkHandle first = result->GetStks().front();
+    CExplResultDlg* results = CExplResultDlg::Open(AfxGetMainWnd(), TRUE, 8, {{first, 0, 0, 90.0f}});
+    ASSERT_NE(results, nullptr);
+    results->GetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    CStkChartView* chart = nullptr;
+    const auto charted = [this, &first, &chart] {
+        for (CMDIChildWnd* child : m_app->GetMainFrame()->GetChildFrames())
+            if (auto* view = dynamic_cast<CStkChartView*>(child->GetActiveView()))
+                if (view->GetViewStk() == first && view->GetPeriod() == 8 && view->GetViewBars() != nullptr &&
+                    view->GetViewBars()->GetCount() > 5)
+                    chart = view;
+        return chart != nullptr;
+    };
+    ASSERT_TRUE(PumpUntil(charted)) << first->GetCode();
+    EXPECT_FALSE(chart->m_pMainChart->m_bHiPriceBox);
+    const int last = chart->GetViewBars()->GetCount() - 1;
+    results = CExplResultDlg::Open(AfxGetMainWnd(), TRUE, 8, {{first, (*chart->GetViewBars())[last].time, 3, 90.0f}});
+    results->GetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_TRUE(chart->m_pMainChart->m_bHiPriceBox);
+    EXPECT_EQ(chart->m_pMainChart->m_nHiFrom, last - 2);
+    EXPECT_EQ(chart->m_pMainChart->m_nHiTo, last);
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(CExplorationDlg::Get(), nullptr) << "the frame's end deletes it";
+    EXPECT_EQ(CExplResultDlg::Get(), nullptr) << "and its result window";
 }
 
 TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
@@ -732,10 +770,11 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "conditional orders: engine",
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
-                                        "keyboard wizard: window", "block analysis: columns and tables",
+                                        "keyboard wizard: window", "screening: the screening window's hooks",
+                                        "block analysis: columns and tables",
                                         "window layouts", "application: update files", "alerts: monitoring at start",
                                         "application: receiving",
-                                        "driver link: daily quote file", "tick store: writer",
+                                        "driver link: daily quote file", "trade plug-ins", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
     ASSERT_NE(CProgramObject<CTCManager>::Get(), nullptr);
@@ -976,6 +1015,37 @@ TEST_F(WispTraderAppTest, ADamagedFileAtTheStartIsToldOnceAndKeptAsErr)
             EXPECT_EQ(after, kept) << c.kept << " was written over";
         }
     }
+}
+
+// A plug-in registered to start with the program is started once the frame stands, its menu
+// command opens it, and the close unloads it.
+TEST_F(WispTraderAppTest, ARegisteredPlugInStartsWithTheProgramAndItsMenuCommandIsEnabled)
+{
+    MakeBare();
+    fs::create_directories(Path("Plugins"));
+    fs::copy_file(LWSHELL_TRADE_PLUGIN, Path("Plugins/Order.so"));
+    fs::create_directories(Path("User"));
+    ASSERT_TRUE(CRegistryStore::CurrentUser().Open(Path("User")));
+    {
+        CBCGPRegImpl registry(CRegistryStore::CurrentUser());
+        ASSERT_TRUE(OpenSettingsKey(registry, std::string(kSystemKey) + "\\Plugins\\order", true));
+        EXPECT_TRUE(registry.WriteString("name", "下單盒") && registry.WriteString("path", "Order.so") &&
+                    registry.WriteInt("autorun", 1));
+    }
+    ASSERT_TRUE(CRegistryStore::CurrentUser().Flush());
+    ASSERT_TRUE(Start({"/noreceive"}));
+    ASSERT_EQ(GetPlugins().size(), 1u);
+    EXPECT_EQ(GetPlugins()[0].strName, "下單盒");
+    EXPECT_NE(GetPlugins()[0].pObject, nullptr);
+    EXPECT_NE(GetPlugins()[0].dwIdentity, 0u);
+    for (const UINT id : {6000u, 6001u}) {
+        CTestCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(m_app->GetMainFrame(), TRUE);
+        EXPECT_EQ(ui.m_bEnabled, id == 6000u) << id;
+    }
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_TRUE(GetPlugins().empty());
 }
 
 TEST_F(WispTraderAppTest, TheConnectIsPostedUnlessNoReceiveIsAsked)

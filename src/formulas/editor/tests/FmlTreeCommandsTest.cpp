@@ -533,3 +533,48 @@ TEST_F(FmlTreeCommandsTest, PatternsAreDesignedEditedAndRemovedWithTheirFilesAnd
         EXPECT_EQ(Item(r.item), nullptr);
     }
 }
+
+// Combined conditions are made and edited through the screening's dialog (the hook): a new one
+// starts with one empty group and joins the condition tree with its file; an edited one's file
+// follows its name. Without the hook both commands are grey.
+TEST_F(FmlTreeCommandsTest, CombinedConditionsAreMadeAndEditedThroughTheHookWithTheirFiles)
+{
+    const fs::path user = fs::path(m_dir.Path()) / "User";
+    fs::create_directories(user);
+    m_library.Conditions().Load(user.string() + "/", {});
+    CFmlTreeWnd& tree = Tree();
+    const auto greyed = [&](HTREEITEM hItem, UINT id) {
+        tree.SelectItem(hItem);
+        CMenu menu;
+        return (tree.LoadContextMenu(hItem, menu)->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
+    const tagFMLTREE_HOOKS saved = CFmlTreeWnd::GetHooks();
+    EXPECT_TRUE(greyed(Item("組合條件"), ID_NEW));
+    EXPECT_TRUE(greyed(Item("甲組合"), ID_MODIFY));
+    std::string name = "乙組合";
+    int groups = -1;
+    tagFMLTREE_HOOKS hooks = saved;
+    hooks.editCombined = [&](CCombineCondition& condition, CWnd*) {
+        groups = condition.GetSize();
+        condition.m_strName = name;
+        return TRUE;
+    };
+    CFmlTreeWnd::SetHooks(hooks);
+    EXPECT_FALSE(greyed(Item("組合條件"), ID_NEW));
+    EXPECT_FALSE(greyed(Item("甲組合"), ID_MODIFY));
+
+    tree.SelectItem(Item("組合條件"));
+    Command(ID_NEW);
+    EXPECT_EQ(groups, 1);
+    ASSERT_NE(m_library.Conditions().Find("乙組合"), nullptr);
+    EXPECT_TRUE(fs::exists(user / "乙組合.FCC"));
+    ASSERT_NE(tree.FindCombinedItem("乙組合"), nullptr);
+
+    tree.SelectItem(tree.FindCombinedItem("乙組合"));
+    name = "丙組合";
+    Command(ID_MODIFY);
+    EXPECT_FALSE(fs::exists(user / "乙組合.FCC"));
+    EXPECT_TRUE(fs::exists(user / "丙組合.FCC"));
+    EXPECT_NE(tree.FindCombinedItem("丙組合"), nullptr);
+    CFmlTreeWnd::SetHooks(saved);
+}

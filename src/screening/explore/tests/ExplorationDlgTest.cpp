@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "foundation/tests/TestFolder.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/MsgBoxTypes.h"
+#include "platform/sys/ProfileStore.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/ButtonDefs.h"
@@ -34,7 +36,19 @@
 #include "platform/ui/WndStyles.h"
 #include "res/ScreeningDialogRes.h"
 #include "screening/BatchCalc.h"
+#include "screening/ScreeningMessages.h"
+#include "screening/ConditionTree.h"
+#include "BaseObject/AutoBlockUpdater.h"
+#include "quotelist/tree/StkTreeWnd.h"
+#include "settings/InputDlg.h"
+#include "res/SettingsDialogRes.h"
+#include "analysis/stats/Pattern.h"
+#include "formulas/FmlTreeWnd.h"
 #include "screening/explore/ExplWorker.h"
+#include "screening/explore/ExplorationHooks.h"
+#include "screening/explore/ExplResultDlg.h"
+#include "screening/explore/ExplFmlPage.h"
+#include "screening/ExplCndBlkFile.h"
 
 namespace {
 
@@ -59,6 +73,8 @@ protected:
     ExplorationDlgTest()
     {
         GetRecordingUiSink().Clear();
+        std::filesystem::create_directories(m_dir.Path() + "/StkBlock");
+        m_store.SetFolders(m_dir.Path() + "/data/", m_dir.Path() + "/StkBlock/", m_dir.Path() + "/");
         m_store.CreateSystemTypes();
         auto market = std::make_unique<CStkMarket>(m_store);
         market->SetCode("TW");
@@ -89,6 +105,9 @@ protected:
     {
         WaitIdle();
         m_dlg.reset();
+        CExplorationDlg::ReleaseInstance();
+        CExplResultDlg::ReleaseInstance();
+        LeaveExplorationHooks();
         CProgramObject<CFncRunner, kToolRunner>::Remove(&m_runner);
         CProgramObject<CFormulaTree>::Remove(&m_tree);
     }
@@ -109,6 +128,7 @@ protected:
         condition.SetFormula(m_pFormula, 8);
         condition.m_blocks = {m_pBlock};
         m_dlg = std::make_unique<CExplorationDlg>(nullptr);
+        m_pDlg = m_dlg.get();
         EXPECT_TRUE(m_dlg->CreateModeless(TRUE));
         m_dlg->SetCondition(condition);
         return *m_dlg;
@@ -116,19 +136,20 @@ protected:
     CExplorationDlg& OpenEmpty()
     {
         m_dlg = std::make_unique<CExplorationDlg>(nullptr);
+        m_pDlg = m_dlg.get();
         EXPECT_TRUE(m_dlg->CreateModeless(TRUE));
         return *m_dlg;
     }
-    void Click(int id) { m_dlg->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    void Click(int id) { m_pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
     // While a run is under way (its label says so): waits for its end to be handled and for the
     // worker to let the runner go (a stopped one ends by itself).
     void WaitIdle()
     {
         const auto inFlight = [this] {
-            const std::string& text = m_dlg->GetProgressText();
+            const std::string& text = m_pDlg->GetProgressText();
             return text.rfind("開始選股", 0) == 0 || text.rfind("正在選股", 0) == 0;
         };
-        for (int i = 0; i < 2000 && m_dlg && inFlight(); ++i) {
+        for (int i = 0; i < 2000 && m_pDlg && inFlight(); ++i) {
             PumpUiEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -150,10 +171,44 @@ protected:
         return texts;
     }
     CStkBlock& Result(int i) const { return *m_store.GetSystemType()->GetBlock(i); }
+    // A user block, automatic with the formula over the fixture's block when flags are given.
+    CStkBlock& UserBlock(const char* name, int flags = 0)
+    {
+        CStkBlock& block = *m_store.GetCustomType()->AddBlock(name);
+        if (flags != 0) {
+            auto condition = std::make_unique<CCombineCondition>();
+            condition->SetFormula(m_pFormula, 8);
+            condition->m_blocks = {m_pBlock};
+            block.SetAutoCondition(flags, std::move(condition));
+        }
+        return block;
+    }
+    // 選擇板塊 with the picker answered by the block.
+    void PickOutput(CStkBlock& block)
+    {
+        CDialog::SetModalHook([&](CDialog& picker) {
+            dynamic_cast<CStkTreeWnd&>(*picker.GetDlgItem(IDC_PICKER_TREE)).SelectBlockItem(m_store.GetCustomType(), &block);
+            picker.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        Click(IDC_EXPL_PICK_BLOCK);
+        CDialog::SetModalHook({});
+    }
+    bool Enabled(int id) const { return m_pDlg->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    std::string BlockFile(const CStkBlock& block) const { return m_dir.Path() + "/StkBlock/" + block.GetName() + ".BKC"; }
+    // Until the window's automatic update has run every block.
+    void WaitAutoRun()
+    {
+        for (int i = 0; i < 4000 && m_pDlg->IsAutoRunning(); ++i) {
+            PumpUiEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        WaitIdle();
+    }
     StkArray First(int n) const { return StkArray(m_stocks.begin(), m_stocks.begin() + n); }
 
     CTestFolder m_dir;
     CInstalledObject<CGlobalSettings> m_settings;
+    CInstalledObject<CConditionTree> m_conditions;
     CStkData m_store;
     wfltest::CFakeMarkets m_markets;
     CSharedProvider m_data;
@@ -164,6 +219,7 @@ protected:
     CStkBlock* m_pBlock = nullptr;
     StkArray m_stocks;
     std::unique_ptr<CExplorationDlg> m_dlg;
+    CExplorationDlg* m_pDlg = nullptr;  // the window the buttons and the waits work on
 };
 
 TEST_F(ExplorationDlgTest, ARunFillsTheResultBlockAndKeepsThePreviousResult)
@@ -264,6 +320,293 @@ TEST_F(ExplorationDlgTest, ARunTheBusyRunnerRefusedReturnsToIdle)
     char text[64] = {};
     dlg.GetDlgItemText(IDC_EXPL_START, text, sizeof text);
     EXPECT_STREQ(text, "執行選股");
+}
+
+// A formula handed in from a chart runs though the user had chosen another on the page before.
+TEST_F(ExplorationDlgTest, AHandedInFormulaRunsRatherThanThePagesEarlierChoice)
+{
+    CFormula* other = Compile("LOWCLOSE", "X: C < 120;");
+    CExplorationDlg& dlg = Open(m_stocks);
+    ASSERT_NE(dlg.GetPage(), nullptr);
+    ASSERT_TRUE(dlg.GetPage()->GetTree().SelectFormula(other, 0));
+    for (int i = 0; i < 10; ++i) PumpUiEvents();
+    dlg.SetTempFormula(m_pFormula, TRUE);
+    Click(IDC_EXPL_START);
+    WaitIdle();
+    EXPECT_EQ(Result(0).m_strMemo, "(日線)條件選股:HIGHCLOSE");
+    EXPECT_EQ(Result(0).GetStkCount(), 10);
+    // Choosing on the page afterwards takes the page's choice again.
+    for (CFormula* chosen : {m_pFormula, other}) {
+        ASSERT_TRUE(dlg.GetPage()->GetTree().SelectFormula(chosen, 0));
+        for (int i = 0; i < 10; ++i) PumpUiEvents();
+    }
+    Click(IDC_EXPL_START);
+    WaitIdle();
+    EXPECT_EQ(Result(0).m_strMemo, "(日線)條件選股:LOWCLOSE");
+    EXPECT_EQ(Result(0).GetStkCount(), 20);
+}
+
+// A run stopped and left to end announces its end late; the run started after it goes on.
+TEST_F(ExplorationDlgTest, TheLateEndOfAnEarlierRunDoesNotEndTheRunUnderWay)
+{
+    CExplorationDlg& dlg = Open(m_stocks);
+    Click(IDC_EXPL_START);
+    ASSERT_TRUE(dlg.IsRunning());
+    dlg.SendMessage(WM_WORK_DONE, MAKEWPARAM(kWorkStopped, 0), 0);  // the window's runs count from 1
+    EXPECT_TRUE(dlg.IsRunning());
+    WaitIdle();
+    EXPECT_EQ(dlg.GetProgressText(), "選股完成! 候選總數:30, 選中:10 比例:33.3%");
+    EXPECT_EQ(Result(0).GetStkCount(), 10);
+}
+
+// 改變範圍's blocks are the range of the next window too (by name, in the program's profile);
+// the date pickers offer the days between the profile's limits.
+TEST_F(ExplorationDlgTest, TheChosenBlocksAndTheDateLimitsOutliveTheWindow)
+{
+    CStkBlock& first = UserBlock("甲");
+    CStkBlock& second = UserBlock("乙");
+    Open({});
+    CDialog::SetModalHook([&](CDialog& picker) {
+        auto& tree = dynamic_cast<CStkTreeWnd&>(*picker.GetDlgItem(IDC_PICKER_TREE));
+        for (CStkBlock* block : {&first, &second}) {
+            tree.SelectBlockItem(m_store.GetCustomType(), block);
+            picker.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PICKER_ADD, BN_CLICKED), 0);
+        }
+        picker.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    Click(IDC_EXPL_CHANGE_RANGE);
+    CDialog::SetModalHook({});
+    std::string range;
+    m_pDlg->GetDlgItemText(IDC_EXPL_RANGE_TEXT, range);
+    EXPECT_EQ(range, m_pBlock->GetName() + ";甲;乙;");
+    WriteProfileString("Exploration", "FirstDate", "20200102");
+    WriteProfileString("Exploration", "LastDate", "20201231");
+    OpenEmpty();
+    EXPECT_EQ(m_pDlg->GetBlocks(), (std::vector<CStkBlock*>{m_pBlock, &first, &second}));
+    SYSTEMTIME from{};
+    SYSTEMTIME to{};
+    static_cast<CDateTimeCtrl*>(m_pDlg->GetDlgItem(IDC_EXPL_START_DATE))->GetRange(&from, &to);
+    EXPECT_EQ(std::vector<int>({from.wYear, from.wMonth, from.wDay, to.wYear, to.wMonth, to.wDay}),
+              std::vector<int>({2020, 1, 2, 2020, 12, 31}));
+    WriteProfileString("Exploration", "FirstDate", "");
+    WriteProfileString("Exploration", "LastDate", "");
+    WriteProfileString("Exploration", "StkBlocks", "上市股票;上櫃股票;");
+}
+
+// The output block decides the automatic-block buttons: a user block may become automatic;
+// 設為自動板塊 asks with the tab's and the block's names and writes the block's file, the append
+// bit from 追加方式; 取消自動板塊 asks and deletes it.
+TEST_F(ExplorationDlgTest, AUserOutputBlockBecomesAutomaticWithItsFileAndStopsBeingSo)
+{
+    CStkBlock& block = UserBlock("自動甲");
+    Open(m_stocks);
+    EXPECT_FALSE(Enabled(IDC_EXPL_SET_AUTO)) << "a system block";
+    EXPECT_FALSE(Enabled(IDC_EXPL_CANCEL_AUTO));
+    GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
+    Click(IDC_EXPL_SET_AUTO);
+    EXPECT_EQ(Result(0).GetAutoFlags(), 0) << "nor does the command make it automatic";
+    PickOutput(block);
+    ASSERT_EQ(m_pDlg->GetOutputBlock(), &block);
+    EXPECT_TRUE(Enabled(IDC_EXPL_SET_AUTO));
+    EXPECT_FALSE(Enabled(IDC_EXPL_CANCEL_AUTO));
+    struct Case {
+        bool append;
+        int answer;
+        int flags;
+    };
+    for (const Case& c : {Case{false, IDNO, 0}, Case{false, IDYES, 1}, Case{true, IDYES, 5}}) {
+        GetRecordingUiSink().Clear();
+        GetRecordingUiSink().SetMessageBoxAnswer(c.answer);
+        m_pDlg->CheckDlgButton(IDC_EXPL_APPEND, c.append ? BST_CHECKED : BST_UNCHECKED);
+        Click(IDC_EXPL_SET_AUTO);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"是否將當前的指標系統選股條件設為自動板塊[自動甲]的更新條件?"});
+        EXPECT_EQ(block.GetAutoFlags(), c.flags) << c.append;
+        EXPECT_EQ(std::filesystem::exists(BlockFile(block)), c.flags != 0);
+        EXPECT_EQ(Enabled(IDC_EXPL_CANCEL_AUTO), c.flags != 0);
+    }
+    const auto* condition = dynamic_cast<const CCombineCondition*>(block.GetAutoCondition());
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->m_blocks, std::vector<CStkBlock*>{m_pBlock}) << "the screening range goes with it";
+    block.SetAutoCondition(0, nullptr);
+    ASSERT_EQ(CExplCndBlkFile().LoadBlock(block), 1);
+    EXPECT_EQ(block.GetAutoFlags(), 5);
+
+    GetRecordingUiSink().Clear();
+    Click(IDC_EXPL_CANCEL_AUTO);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"是否移除自動板塊[自動甲]的更新條件?"});
+    EXPECT_EQ(block.GetAutoFlags(), 0);
+    EXPECT_EQ(block.GetAutoCondition(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(BlockFile(block)));
+    EXPECT_FALSE(Enabled(IDC_EXPL_CANCEL_AUTO));
+}
+
+// The block tree's update runs the queued blocks last first, each into itself (appending where
+// its flags say), and holds further updates while it runs; with none queued nothing runs.
+TEST_F(ExplorationDlgTest, TheBlockTreesUpdateRunsTheQueuedBlocksLastFirst)
+{
+    CStkBlock& appended = UserBlock("自動甲", CExplCndBlkFile::kFlagCondition | CExplCndBlkFile::kFlagAppend);
+    CStkBlock& replaced = UserBlock("自動乙", CExplCndBlkFile::kFlagCondition);
+    for (const StkHandle& stk : m_stocks) m_pBlock->AddStk(stk, true);
+    appended.AddStk(m_stocks[1], true);
+    replaced.AddStk(m_stocks[2], true);
+    JoinExplorationHooks();
+    CAutoBlockUpdater* updater = CAutoBlockUpdater::Get();
+    ASSERT_NE(updater, nullptr);
+    EXPECT_EQ(updater->GetAutoUpdateFlags(appended), 5u);
+    EXPECT_TRUE(updater->HasCondition(replaced));
+
+    updater->StartAutoBlockUpdate();
+    m_pDlg = CExplorationDlg::Get();
+    ASSERT_NE(m_pDlg, nullptr);
+    EXPECT_FALSE(m_pDlg->IsAutoRunning() || m_pDlg->IsRunning()) << "none queued";
+
+    updater->Queue(&appended);
+    updater->Queue(&replaced);
+    updater->StartAutoBlockUpdate();
+    EXPECT_EQ(m_pDlg->GetOutputBlock(), &replaced) << "the last queued runs first";
+    EXPECT_TRUE(updater->IsBusy());
+    WaitAutoRun();
+    EXPECT_FALSE(updater->IsBusy());
+    const std::vector<std::string> found{"1000", "1003", "1006", "1009", "1012", "1015", "1018", "1021", "1024", "1027"};
+    EXPECT_EQ(Codes(replaced), found);
+    std::vector<std::string> kept{"1001"};
+    kept.insert(kept.end(), found.begin(), found.end());
+    EXPECT_EQ(Codes(appended), kept);
+    EXPECT_EQ(m_pDlg->GetOutputBlock(), &appended);
+}
+
+// The update of the automatic blocks ends when the user stops a run, or when the tool runner is
+// held by another screening: the blocks after it are not run, and the block tree may queue again.
+TEST_F(ExplorationDlgTest, AStopOrABusyRunnerEndsTheAutomaticUpdate)
+{
+    for (const StkHandle& stk : m_stocks) m_pBlock->AddStk(stk, true);
+    CStkBlock& later = UserBlock("自動甲", CExplCndBlkFile::kFlagCondition);
+    CStkBlock& first = UserBlock("自動乙", CExplCndBlkFile::kFlagCondition);
+    later.AddStk(m_stocks[1], true);
+    JoinExplorationHooks();
+    CAutoBlockUpdater* updater = CAutoBlockUpdater::Get();
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "busy runner" : "stopped");
+        if (busy) ASSERT_TRUE(m_runner.TryAcquire());
+        updater->Queue(&later);
+        updater->Queue(&first);
+        updater->StartAutoBlockUpdate();
+        m_pDlg = CExplorationDlg::Get();
+        ASSERT_TRUE(m_pDlg->IsAutoRunning());
+        if (!busy) {
+            GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
+            Click(IDC_EXPL_START);
+        }
+        for (int i = 0; i < 2000 && (m_pDlg->IsRunning() || m_pDlg->IsAutoRunning()); ++i) {
+            PumpUiEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (busy) m_runner.Release();
+        WaitIdle();
+        for (int i = 0; i < 150; ++i) {  // past the pause before a next block
+            PumpUiEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(updater->IsBusy());
+        EXPECT_EQ(Codes(later), std::vector<std::string>{"1001"}) << "the block after it did not run";
+    }
+}
+
+// 存檔 stores the window's own combined condition under a name that names a file and no other
+// stored condition.
+TEST_F(ExplorationDlgTest, SavingTheListStoresItUnderAFreeName)
+{
+    m_conditions->Load(m_dir.Path() + "/", {});
+    auto stored = std::make_shared<CCombineCondition>();
+    stored->m_strName = "甲組合";
+    m_conditions->Add(stored);
+    CExplorationDlg& dlg = Open(m_stocks);
+    Click(IDC_EXPL_LIST_ADD);
+    ASSERT_EQ(dlg.GetListCondition().GetFirstGroupSize(), 1);
+    struct Case {
+        const char* name;
+        bool stored;
+    };
+    for (const Case& c : {Case{"甲組合", false}, Case{"a/b", false}, Case{"高收組合", true}}) {
+        GetRecordingUiSink().Clear();
+        std::string title;
+        CDialog::SetModalHook([&](CDialog& input) {
+            input.GetWindowText(title);
+            input.SetDlgItemText(IDC_INPUT_TEXT, c.name);
+            input.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        Click(IDC_EXPL_LIST_SAVE);
+        CDialog::SetModalHook({});
+        EXPECT_EQ(title, "組合條件");
+        const std::string name = c.name;
+        EXPECT_EQ(m_conditions->Find(name) != nullptr && m_conditions->Find(name) != stored.get(), c.stored) << c.name;
+        EXPECT_EQ(std::filesystem::exists(m_dir.Path() + "/" + name + ".FCC"), c.stored) << c.name;
+        EXPECT_EQ(Messages().empty(), c.stored) << c.name;
+        if (std::string(c.name) == "甲組合") EXPECT_EQ(Messages().back(), "名稱不合法或已存在,請改名");
+    }
+    EXPECT_EQ(m_conditions->Find("高收組合")->GetFirstGroupSize(), 1);
+}
+
+// The formula tree's and the charts' "條件選股" open the program's window on what they hand it,
+// which is then what runs (the note of the result block tells).
+TEST_F(ExplorationDlgTest, TheTreeHookOpensTheWindowOnAFormulaACombinedConditionOrAPattern)
+{
+    for (const StkHandle& stk : m_stocks) m_pBlock->AddStk(stk, true);
+    auto combined = std::make_shared<CCombineCondition>();
+    combined->SetFormula(m_pFormula, 8);
+    combined->m_nKind = COND_COMBINED;
+    combined->m_strName = "高收";
+    auto pattern = std::make_shared<CPattern>();
+    pattern->m_nKind = CPattern::kHandDrawnKind;
+    pattern->m_strName = "TEMPPTN";
+    for (float close : {10.0f, 12.0f, 11.0f, 14.0f}) {
+        tagHISDATA bar{};
+        bar.fClose = close;
+        pattern->m_bars.Append(&bar, 1);
+    }
+    CCondition patternCondition;
+    patternCondition.SetPattern(pattern.get());
+    struct Case {
+        const char* name;
+        CFormula* formula;
+        std::shared_ptr<CCombineCondition> condition;
+        std::shared_ptr<CPattern> pattern;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"formula", m_pFormula, nullptr, nullptr, "(日線)條件選股:HIGHCLOSE"},
+        {"combined condition", nullptr, combined, nullptr, "組合條件"},
+        {"pattern", nullptr, nullptr, pattern, patternCondition.GetDescription(1, 1)},
+    };
+    ASSERT_FALSE(CFmlTreeWnd::GetHooks().screening);
+    JoinExplorationHooks();
+    for (const Case& c : cases) {
+        CFmlTreeWnd::GetHooks().screening(c.formula, c.condition, c.pattern);
+        m_pDlg = CExplorationDlg::Get();
+        ASSERT_NE(m_pDlg, nullptr) << c.name;
+        EXPECT_TRUE(m_pDlg->IsWindowVisible()) << c.name;
+        std::string caption;
+        m_pDlg->GetDlgItemText(IDC_EXPL_CAPTION, caption);
+        EXPECT_EQ(caption, c.pattern ? "選出模式匹配滿足下列條件的股票"
+                          : c.condition ? "選出技術指標數值滿足下列條件的股票(條件組相與)"
+                                        : "選出技術指標數值滿足下列條件的股票")
+            << c.name;
+        m_pDlg->CheckDlgButton(IDC_EXPL_QUOTE_LIST, BST_UNCHECKED);
+        m_pDlg->SetCondition([this] {
+            CCombineCondition range;
+            range.m_nScope = 0;
+            range.m_blocks = {m_pBlock};
+            return range;
+        }());
+        Click(IDC_EXPL_START);
+        WaitIdle();
+        EXPECT_EQ(m_pDlg->GetProgressText().rfind("選股完成", 0), 0u) << c.name << ": " << m_pDlg->GetProgressText();
+        EXPECT_EQ(Result(0).m_strMemo, c.note) << c.name;
+        // A pattern's matches show in the result window too.
+        EXPECT_EQ(CExplResultDlg::Get() != nullptr, c.pattern != nullptr) << c.name;
+    }
+    LeaveExplorationHooks();
+    EXPECT_FALSE(CFmlTreeWnd::GetHooks().screening);
 }
 
 }  // namespace
