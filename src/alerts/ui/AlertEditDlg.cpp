@@ -26,6 +26,7 @@
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DateTimeCtrl.h"
+#include "platform/ui/InputApi.h"
 #include "platform/ui/UiMessageMap.h"
 #include "platform/ui/WndStyles.h"
 #include "res/AlertRes.h"
@@ -193,7 +194,8 @@ BOOL CAlertEditDlg::OnInitDialog()
     if (CImageList* images = GetSharedSmallImages()) m_stockList.SetImageList(images, LVSIL_SMALL);
     CRect list;
     m_stockList.GetClientRect(&list);
-    m_stockList.InsertColumn(0, "", LVCFMT_LEFT, list.Width());
+    // Room for the vertical scroll bar, so that no horizontal one is needed.
+    m_stockList.InsertColumn(0, "", LVCFMT_LEFT, list.Width() - ::GetSystemMetrics(SM_CXVSCROLL));
     m_tree.InitTree(512);
     m_tree.SetNotifyWnd(GetSafeHwnd());
     m_hPriceItem = m_tree.InsertItem("價格預警", kBuiltInImage, kBuiltInImage, TVI_ROOT, TVI_LAST);
