@@ -603,6 +603,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64986, "%s%s_%s等%d個品種.%s"},
     // The screening window's condition check.
     {65004, "請設定合理的條件"},
+    // The alert condition editor's refusals.
+    {65005, "請選擇指標"},
+    {65010, "請加入股票"},
     // Cancelled work.
     {65050, "操作取消"},
     // The back-test's optimisation ranges.
@@ -641,6 +644,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65155, "時間段: %s-%s"},
     {65156, "成功指示: %d"},
     {65157, "失敗指示: %d"},
+    // The alert condition editor and the alert analysis report.
+    {65158, "請輸入名稱"},
+    {65159, "注:分鐘週期預警可能將佔用大量內存和其他資源"},
+    {65161, "\t預警次數：%d\r\n\t預警條件個數：%d\r\n\r\n"},
     // Formula import and export.
     {65162, "請在需%s的公式前打勾"},
     {65165, "%s公式建議加入到[%s]公式組中,但系統中不存在該公式組,是否創建此公式組?\r\n若選擇否則將公式加入[其它]組中."},
