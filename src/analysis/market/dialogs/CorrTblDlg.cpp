@@ -69,9 +69,12 @@ CCorrTblDlg* CCorrTblDlg::Open(CWnd* pOwner, const CCorrTbl& table)
     if (!instance)
         instance = std::make_unique<CCorrTblDlg>(pOwner);
     instance->SetTable(table);
+    const bool made = !instance->GetSafeHwnd();
     if (!instance->CreateModeless(FALSE))
         return nullptr;
     instance->ShowWindow(SW_RESTORE);
+    if (made)
+        instance->MoveToScreenEdge();
     return instance.get();
 }
 
@@ -116,10 +119,10 @@ BOOL CCorrTblDlg::OnInitDialog()
     m_list.InsertColumn(2, "最新價", LVCFMT_RIGHT, width);
     m_list.InsertColumn(3, "漲跌幅", LVCFMT_RIGHT, width);
     FillList();
-    MoveToScreenEdge();
     return TRUE;
 }
 
+// A hidden window has no frame yet: this waits until the new window is shown.
 void CCorrTblDlg::MoveToScreenEdge()
 {
     CRect window;
