@@ -11,6 +11,7 @@
 #include "res/OptionBoardRes.h"
 #include "res/ProgramResources.h"
 #include "res/HotFocusRes.h"
+#include "res/IndexAnaRes.h"
 #include "res/RadarRes.h"
 #include "res/ScreeningDialogRes.h"
 
@@ -278,6 +279,16 @@ constexpr auto kCorrAnaMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_CORR_REMOVE_COLUMN, "移除欄目"},
     {1, MF_SEPARATOR, 0, nullptr},
     {1, 0, ID_CORR_ADD_TO_BLOCK, "加入到板塊"},
+});
+
+// The index analysis's list menu (CIndexAnaDlg).
+constexpr auto kIndexAnaMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "指數分析"},
+    {1, 0, ID_INDEX_ADD, "新增項目"},
+    {1, 0, ID_INDEX_CHANGE, "修改項目"},
+    {1, 0, ID_INDEX_REMOVE, "移除項目"},
+    {1, 0, ID_BLOCK_LINKS, "所屬板塊"},
+    {1, 0, ID_INDEX_COPY, "複製到剪貼板"},
 });
 
 // The ticker's context menu (CScrollWnd).
@@ -700,6 +711,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_STAR_RADAR_MENU, kStarRadarMenu},
     {IDR_HOT_FOCUS_MENU, kHotFocusMenu},
     {IDR_CORR_MENU, kCorrAnaMenu},
+    {IDR_INDEX_ANA_MENU, kIndexAnaMenu},
     {IDR_CHART_BROWSE_MENU, kChartBrowseMenu},
     {IDR_CHART_PERIOD_MENU, kChartPeriodMenu},
     {IDR_CHART_INFO_COLUMN_MENU, kChartInfoColumnMenu},
