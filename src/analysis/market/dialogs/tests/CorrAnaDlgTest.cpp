@@ -35,6 +35,17 @@ using namespace corrtest;
 
 namespace {
 
+// Each message pump between cells calls the test's hook, as a click would reach the window.
+class CPumpSink : public CRecordingUiSink {
+public:
+    std::function<void()> hook;
+    void PumpWaitingMessages() override
+    {
+        if (hook)
+            hook();
+    }
+};
+
 class CorrAnaDlgTest : public CCorrTest {
 protected:
     CorrAnaDlgTest()
@@ -315,16 +326,7 @@ TEST_F(CorrAnaDlgTest, DuringARunTheButtonStopsTheOthersAreDisabledAndTabsAreRef
     } seen;
     int pumps = 0;
     // The first cell's pump: what the user sees, a tab click, and then "停止".
-    CDialog::SetModalHook({});
-    class CHookSink : public CRecordingUiSink {
-    public:
-        std::function<void()> hook;
-        void PumpWaitingMessages() override
-        {
-            if (hook)
-                hook();
-        }
-    } sink;
+    CPumpSink sink;
     CUiSink* previous = SetUiSink(&sink);
     sink.hook = [&] {
         if (pumps++ != 0)
@@ -353,15 +355,7 @@ TEST_F(CorrAnaDlgTest, ClosingDuringARunSavesTheModelOnlyAfterTheRunReturns)
     Open();
     AnswerPicker(diff);
     Click(IDC_CORR_COLUMN);  // a change to save
-    class CHookSink : public CRecordingUiSink {
-    public:
-        std::function<void()> hook;
-        void PumpWaitingMessages() override
-        {
-            if (hook)
-                hook();
-        }
-    } sink;
+    CPumpSink sink;
     CUiSink* previous = SetUiSink(&sink);
     sink.hook = [&] {
         sink.hook = nullptr;
