@@ -449,6 +449,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The similarity search without templates.
     {64455, "請先在圖形分析下的[時段統計]中創建形態模組"},
     {64456, "無形態模組"},
+    // The correlation analysis and its tables.
+    {64457, "請設定股票範圍"},
+    {64458, "請先增加計算欄目"},
+    {64459, "請先設定計算指標"},
+    {64460, "請先執行計算"},
+    {64461, "股票範圍不可超過300只股票"},
+    {64462, "該股票無相關表"},
     // The hot sectors without a ranking.
     {64469, "請至少選擇一種指標參數"},
     {64470, "請指定指數"},
@@ -537,6 +544,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64891, "共匯入 %d 組畫線到[%s]中"},
     // The text-message sender.
     {64895, "發送失敗，請檢查: %s"},
+    // Rows added to a block.
+    {64904, "已加入到 [%s] 中"},
     // Quote-table column captions.
     {64909, " 指標排序%d "},
     {64910, "自設指標%d"},
@@ -556,8 +565,14 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64919, "模式長度 %d 週期\r\n"},
     // The block distribution chart's caption.
     {64930, "%s-%s分佈圖"},
+    // A column about to be removed.
+    {64932, "是否確認移除[%s]?"},
     // The stock-code input dialog's count.
     {64933, "已經識別 %d 個股票"},
+    // Correlation tables saved, and the table window's title.
+    {64934, "已經將%d只股票存檔到[%s]的相關表"},
+    {64935, "已存檔%d只股票的相關表"},
+    {64936, "[%s]共有%d只相關股票"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     {64940, "不能超過%d個"},
