@@ -71,6 +71,10 @@ BOOL CTradeTestScmxPage::OnInitDialog()
     EnablePageItem(*this, IDC_WHOLE, false);
     ShowPageItem(*this, IDC_WHOLE, false);
     if (CImageList* images = GetSharedSmallImages()) m_list.SetImageList(images, LVSIL_SMALL);
+    // The layer's list shows its rows in columns, in every view.
+    CRect area;
+    m_list.GetClientRect(&area);
+    m_list.InsertColumn(0, "", LVCFMT_LEFT, area.Width());
     return TRUE;
 }
 
