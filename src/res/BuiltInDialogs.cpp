@@ -1273,6 +1273,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), radar.begin(), radar.end());
         const std::span<const tagDIALOG_RES> screening = GetScreeningDialogs();
         dialogs.insert(dialogs.end(), screening.begin(), screening.end());
+        const std::span<const tagDIALOG_RES> news = GetNewsDialogs();
+        dialogs.insert(dialogs.end(), news.begin(), news.end());
         const std::span<const tagDIALOG_RES> backTest = GetBackTestDialogs();
         dialogs.insert(dialogs.end(), backTest.begin(), backTest.end());
         const std::span<const tagDIALOG_RES> optionCalc = GetOptionCalcDialogs();

@@ -27,6 +27,8 @@ std::span<const tagDIALOG_RES> GetScreeningDialogs();
 std::span<const tagDIALOG_RES> GetBackTestDialogs();
 // The option calculator, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
+// The broker lookup and the sound player, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetNewsDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus

@@ -21,7 +21,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/OutsideProgram.h"
-#include "app/shell/PlugSt.h"
+#include "trading/orderlink/PlugSt.h"
 #include "app/shell/WorkspaceOptions.h"
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/FormulaTree.h"
@@ -489,6 +489,14 @@ LRESULT CMainFrame::OnOpenStockChart(WPARAM, LPARAM text)
     const size_t colon = request.find(':');
     if (colon == std::string::npos || colon == 0) return 0;
     OpenChart(m_core.GetStore().FindStk(request.substr(colon + 1), true));
+    return 0;
+}
+
+// The driver's passed-on text is the broker queue it answers a kind-22 request with.
+LRESULT CMainFrame::OnDriverPassthrough(WPARAM text, LPARAM)
+{
+    const CWindowRegistry::BrokerQueueWindow& show = CWindowRegistry::GetBrokerQueueWindow();
+    if (show && text != 0) show(*this, reinterpret_cast<const char*>(text));
     return 0;
 }
 

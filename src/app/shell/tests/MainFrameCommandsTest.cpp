@@ -23,7 +23,7 @@
 #include "app/tests/FakeWindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/MyStatusBar.h"
-#include "app/shell/PlugSt.h"
+#include "trading/orderlink/PlugSt.h"
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaTree.h"
@@ -301,7 +301,7 @@ TEST_F(MainFrameCommandsTest, TheLayoutAndPlugInPopupsListWhatIsSavedAndInstalle
     GetPlugins()[2].strName = "籌碼分析";
     Open(*plugins);
     EXPECT_EQ(ItemsOf(*plugins), (MenuItems{{33045, "插件管理...(&P)"}, {0, ""}, {6000, "下單精靈"}, {6002, "籌碼分析"}}));
-    EXPECT_FALSE(IsEnabled(6001));  // nobody opens plug-ins until the plug-in manager lands
+    EXPECT_FALSE(IsEnabled(6001));  // the plug-in manager joins at start-up, which this frame had none of
     GetPlugins().clear();
     Open(*plugins);
     EXPECT_EQ(ItemsOf(*plugins).size(), 2u);
@@ -403,6 +403,21 @@ TEST_F(MainFrameCommandsTest, TheInterfaceModeItemNamesTheOtherMode)
     EXPECT_EQ(g_Options.System.nInterfaceMode, 2);
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{"新模式會在程式下一次啟動的時候生效"});
     g_Options.System.nInterfaceMode = before;
+}
+
+TEST_F(MainFrameCommandsTest, ThePassedOnDriverTextGoesToTheBrokerLookupOnceItRegistered)
+{
+    CMainFrame& frame = MakeFrame();
+    const CWindowRegistry::BrokerQueueWindow kept = CWindowRegistry::GetBrokerQueueWindow();
+    const std::string text = "<Wisp><ID>12</ID></Wisp>";
+    CWindowRegistry::SetBrokerQueueWindow({});
+    EXPECT_EQ(frame.SendMessage(WM_DRIVER_PASSTHROUGH, reinterpret_cast<WPARAM>(text.c_str()), 0), 0);
+    std::vector<std::pair<CWnd*, std::string>> shown;
+    CWindowRegistry::SetBrokerQueueWindow([&](CWnd& to, const std::string& xml) { shown.push_back({&to, xml}); });
+    frame.SendMessage(WM_DRIVER_PASSTHROUGH, reinterpret_cast<WPARAM>(text.c_str()), 0);
+    frame.SendMessage(WM_DRIVER_PASSTHROUGH, 0, 0);  // no text: nothing to show
+    CWindowRegistry::SetBrokerQueueWindow(kept);
+    EXPECT_EQ(shown, (std::vector<std::pair<CWnd*, std::string>>{{&frame, text}}));
 }
 
 TEST_F(MainFrameCommandsTest, EveryToolWindowCommandIsGreyUntilItsWindowRegistersAndThenRunsIt)
