@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "EvaluateFixtures.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/PeriodKind.h"
 #include "Wfl/FncRunner.h"
 #include "app/tests/FakeWindowOpeners.h"
@@ -37,6 +38,8 @@
 #include "screening/backtest/dialogs/TradeTestJyfsPage.h"
 #include "screening/backtest/dialogs/TradeTestPctjPage.h"
 #include "screening/backtest/dialogs/TradeTestScmxPage.h"
+#include "screening/backtest/dialogs/TradeTestYhcsPage.h"
+#include "settings/pickers/SeleStkDlg.h"
 
 namespace {
 
@@ -48,6 +51,18 @@ std::vector<char> FileBytes(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// The picker's keyboard-wizard choice, as a typed code confirms it.
+struct CPickerChoice : CSeleStkDlg {
+    static void Take(CDialog& shown, const StkHandle& stk)
+    {
+        void (CSeleStkDlg::*take)(const tagKBD_WIZARD_CHOICE&) = &CPickerChoice::TakeWizardChoice;
+        tagKBD_WIZARD_CHOICE choice;
+        choice.nKind = KBD_STK;
+        choice.stk = stk;
+        (static_cast<CSeleStkDlg&>(shown).*take)(choice);
+    }
+};
 
 class TradeTestDlgTest : public ::testing::Test {
 protected:
@@ -249,7 +264,9 @@ TEST_F(TradeTestDlgTest, RulesPageHidesTheAmountForAllFundsAndSavesWholeDays)
         EXPECT_EQ(Visible(rules, 1711), c.amountShown);
         EXPECT_EQ(Visible(rules, 1936), c.amountShown);
         EXPECT_EQ(Enabled(rules, IDC_TT_LIST6), c.repeatEnabled);
-        if (c.before != nullptr) EXPECT_EQ(rules.GetDlgItem(1936)->GetWindowText(), c.before);
+        if (c.before != nullptr) {
+            EXPECT_EQ(rules.GetDlgItem(1936)->GetWindowText(), c.before);
+        }
     }
     CTradeTestModel& model = m_dlg.GetModel();
     model.m_tStartTime = Day(20240301) + 13 * 3600;
@@ -338,6 +355,27 @@ TEST_F(TradeTestDlgTest, MarketPageOffersOneSecurityModelAndNeedsASecurity)
     for (const int id : {1712, 1853, 1854, 1713, 1855, 1856, 1857, 1858}) EXPECT_FALSE(Visible(market, id)) << id;
     EXPECT_EQ(market.GetList().GetItemCount(), 2);
     EXPECT_EQ(market.GetDlgItem(1931)->GetWindowText(), "每隻股票投入資金");
+
+    // "加入" appends only what the model lacks.
+    CDialog::SetModalHook([&](CDialog& shown) {
+        CPickerChoice::Take(shown, bed.Stk("TW2330"));
+    });
+    Command(market, IDC_TT_ADD, BN_CLICKED);
+    EXPECT_EQ(m_dlg.GetModel().m_aStks.size(), 2u);
+    CDialog::SetModalHook([&](CDialog& shown) {
+        CPickerChoice::Take(shown, bed.Stk("SZ000001"));
+    });
+    Command(market, IDC_TT_ADD, BN_CLICKED);
+    EXPECT_EQ(m_dlg.GetModel().m_aStks.size(), 3u);
+    EXPECT_EQ(market.GetList().GetItemCount(), 3);
+
+    // A cancelled indicator picker puts the ranking back to random entries.
+    CDialog::SetModalHook([](CDialog& shown) { shown.EndDialog(IDCANCEL); });
+    market.CheckDlgButton(1855, BST_UNCHECKED);
+    ClickOn(market, 1856);
+    EXPECT_TRUE(market.IsDlgButtonChecked(1855) == BST_CHECKED);
+    EXPECT_FALSE(market.IsDlgButtonChecked(1856) == BST_CHECKED);
+    CDialog::SetModalHook({});
 
     m_dlg.GetModel().m_aStks.clear();
     market.ExchangeModel(FALSE);
@@ -473,7 +511,7 @@ TEST_F(TradeTestDlgTest, StopAnsweredYesAndAHeldRunner)
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{"另一個選股或測試正在執行,請稍後再試"});
     EXPECT_EQ(m_dlg.GetDlgItem(IDC_TT_START)->GetWindowText(), "開始");
     EXPECT_FALSE(::IsWindow(CTradeTestDlg::Evaluation().m_hWnd));
-    runner->ResetRunState();
+    runner->Release();
 
     // Stop asked while running: Yes gives "沒有得到計算結果"; the worker's end still shows the results.
     GetRecordingUiSink().Clear();
@@ -486,6 +524,43 @@ TEST_F(TradeTestDlgTest, StopAnsweredYesAndAHeldRunner)
     EXPECT_EQ(shown.back(), "沒有得到計算結果");
     WaitForEnd();
     EXPECT_FALSE(m_dlg.IsLastRunPending());
+    EXPECT_TRUE(::IsWindow(CTradeTestDlg::Evaluation().m_hWnd));  // the later end shows the run
+
+    // No: the run goes on and ends as usual.
+    CTradeTestDlg::Evaluation().DestroyModeless();
+    GetRecordingUiSink().SetMessageBoxAnswer(IDNO);
+    Click(IDC_TT_START);
+    Click(IDC_TT_START);
+    EXPECT_EQ(m_dlg.GetDlgItem(IDC_TT_START)->GetWindowText(), "中止");
+    WaitForEnd();
+    EXPECT_EQ(m_dlg.GetDlgItem(IDC_TT_START)->GetWindowText(), "開始");
+    EXPECT_TRUE(::IsWindow(CTradeTestDlg::Evaluation().m_hWnd));
+}
+
+TEST_F(TradeTestDlgTest, AnOptimisationFileOpensTheResultsStepOfTheProgramWizard)
+{
+    CInstalledObject<CFncRunner, kToolRunner> runner{1};
+    Open(m_average);
+    CTradeTestModel& model = m_dlg.GetModel();
+    model.m_bOptimise = 1;
+    model.m_bOptimiseFlags[0] = 1;
+    model.m_Ranges[0] = {5, 3, 7, 2};
+    model.BuildOptimisedList();
+    Click(IDC_TT_START);
+    WaitForEnd();
+    const std::string path = bed.install.TradeTest("run.tto");
+    ASSERT_EQ(model.WriteOptimisation(path), 1);
+
+    ASSERT_EQ(CTradeTestDlg::Get(), nullptr);
+    OpenBackTestFile(m_dlg, path);
+    CTradeTestDlg* wizard = CTradeTestDlg::Get();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(::IsWindow(wizard->m_hWnd));
+    EXPECT_EQ(wizard->GetStep(), CTradeTestDlg::kResultsStep);
+    EXPECT_TRUE(wizard->IsOptimisingRun());
+    EXPECT_EQ(wizard->GetDlgItem(IDC_TT_START)->GetWindowText(), "詳情");
+    EXPECT_EQ(wizard->GetYhcsPage()->GetRows().size(), 3u);
+    EXPECT_FALSE(wizard->GetTab().IsWindowVisible());
 }
 
 TEST_F(TradeTestDlgTest, SavedResultsOpenFromTheFrameCommandWhateverTheCase)
