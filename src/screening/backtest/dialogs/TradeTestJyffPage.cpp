@@ -12,6 +12,7 @@
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/UiMessageMap.h"
+#include "platform/ui/WndStyles.h"
 #include "res/BackTestDialogRes.h"
 #include "res/FormulaDialogRes.h"
 #include "screening/ConditionKind.h"
@@ -42,9 +43,10 @@ bool FormulaHasFunc(const CFormula& formula, int kind)
     return has;
 }
 
+// Of the control itself: the page may not be shown yet.
 bool IsUsable(const CWnd* item)
 {
-    return item != nullptr && item->IsWindowVisible() && item->IsWindowEnabled();
+    return item != nullptr && (item->GetStyle() & WS_VISIBLE) != 0 && item->IsWindowEnabled();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiPump.h"
 #include "res/BackTestDialogRes.h"
+#include "res/FormulaDialogRes.h"
 #include "screening/ScreeningMessages.h"
 #include "screening/backtest/dialogs/BackTestRegistration.h"
 #include "screening/backtest/dialogs/TradeTestCsszPage.h"
@@ -579,6 +580,43 @@ TEST_F(TradeTestDlgTest, SavedResultsOpenFromTheFrameCommandWhateverTheCase)
     EXPECT_EQ(CTradeTestDlg::Evaluation().GetModel(), &CTradeTestDlg::Evaluation().GetOwnModel());
     OpenBackTestFile(m_dlg, bed.install.TradeTest("other.txt"));
     EXPECT_EQ(CTradeTestDlg::Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TradeTestDlgTest, TheConditionPageTellsWhetherStartMayBeUsed)
+{
+    Open(m_average);
+    CTradeTestJyffPage& page = *m_dlg.GetJyffPage();
+    auto& signal = *static_cast<CComboBox*>(page.GetDlgItem(IDC_SELE_LINE));
+    CWnd& start = *m_dlg.GetDlgItem(IDC_TT_START);
+    struct tagCASE {
+        const char* name;
+        bool selected;
+        bool shown;
+        bool enabled;
+        int startAfter;  // -1: nothing sent, the button keeps its state
+    };
+    const tagCASE cases[] = {
+        {"no choice in a usable list", false, true, true, 0},
+        {"no choice in a hidden list", false, false, true, 1},
+        {"no choice in a disabled list", false, true, false, 1},
+        {"a choice in a usable list", true, true, true, 1},
+        {"a choice in a hidden list", true, false, true, -1},
+    };
+    for (const tagCASE& c : cases) {
+        for (const BOOL before : {FALSE, TRUE}) {
+            SCOPED_TRACE(std::string(c.name) + (before ? " from enabled" : " from disabled"));
+            signal.SetCurSel(c.selected ? 0 : -1);
+            signal.ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+            signal.EnableWindow(c.enabled ? TRUE : FALSE);
+            start.EnableWindow(before);
+            page.UpdateStartButton();
+            EXPECT_EQ(start.IsWindowEnabled() != FALSE, c.startAfter < 0 ? before != FALSE : c.startAfter == 1);
+        }
+    }
 }
 
 }  // namespace
