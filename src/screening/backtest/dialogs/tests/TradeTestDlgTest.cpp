@@ -619,4 +619,23 @@ TEST_F(TradeTestDlgTest, TheConditionPageTellsWhetherStartMayBeUsed)
     }
 }
 
+TEST_F(TradeTestDlgTest, FormulasLookingAtFutureDataAreMarked)
+{
+    auto* future = new CIndicator;
+    future->m_strName = "TURN";
+    future->m_strSource = "A:ZIG(3,5);";
+    ASSERT_EQ(CompileFormula(*future, nullptr), 0);
+    CProgramObject<CFormulaTree>::Get()->AddFormula(future, COND_INDICATOR, FALSE);
+    Open(m_average);
+    CTradeTestJyffPage& page = *m_dlg.GetJyffPage();
+    for (const auto& [formula, marked] : {std::pair<CFormula*, bool>{future, true}, {m_average, false}}) {
+        SCOPED_TRACE(formula->m_strName);
+        CCondition condition;
+        condition.SetFormula(formula, PERIOD_DAY);
+        page.ShowCondition(condition);
+        PumpUiEvents();
+        EXPECT_EQ(Visible(page, IDC_TT_FUTURE), marked);
+    }
+}
+
 }  // namespace
