@@ -634,6 +634,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65113, "計算參數"},
     {65114, "圖形方式"},
     {65115, "列表方式"},
+    {65116, "每隻股票投入資金"},
+    {65117, "全部股票共投入資金"},
     // The back-test run: a formula that reads no bars.
     {65125, "該指標與歷史行情數據無關,不能用於計算"},
     // The main chart's Y-axis dialog.
