@@ -1,6 +1,7 @@
 // CCustomIndex: the indices of an investment account: members from the account, the holdings
 // list and the net-value daily history.
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <vector>
 
@@ -23,11 +24,20 @@ enum { kRecordKind = 0, kRecordTime = 1, kRecordNumber = 2, kRecordCash = 3 };
 int RecordKind(const CCustomIndexStkItem& m) { return static_cast<int>(m.m_fValue[kRecordKind]); }
 time32_t RecordTime(const CCustomIndexStkItem& m) { return static_cast<time32_t>(m.m_fValue[kRecordTime]); }
 
+// The member keeps the time as a float, exact only to 128 seconds: a record late in the evening
+// must not be rounded into the next day.
+float RecordTimeValue(time32_t t)
+{
+    float value = static_cast<float>(t);
+    while (CompareTimeInCycle(static_cast<time32_t>(value), t, PERIOD_DAY, 0) > 0) value = std::nextafter(value, 0.0f);
+    return value;
+}
+
 CCustomIndexStkItem* MakeRecordMember(const CInvestItem& record)
 {
     auto* member = new CCustomIndexStkItem(record.m_pStk);
     member->m_fValue[kRecordKind] = static_cast<float>(record.m_nKind);
-    member->m_fValue[kRecordTime] = static_cast<float>(record.m_tTime);
+    member->m_fValue[kRecordTime] = RecordTimeValue(record.m_tTime);
     member->m_fValue[kRecordNumber] = record.GetKeyNumber();
     member->m_fValue[kRecordCash] = record.m_fCash;
     return member;
