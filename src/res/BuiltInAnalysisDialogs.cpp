@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
+#include "platform/ui/ComboBoxDefs.h"
 #include "platform/ui/CtrlClassNames.h"
 #include "platform/ui/DateTimeDefs.h"
 #include "platform/ui/DialogDefs.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/WndStyles.h"
 #include "res/CloneSearchRes.h"
 #include "res/HotFocusRes.h"
+#include "res/IndexAnaRes.h"
 #include "res/KeyboardDlgRes.h"
 #include "res/ProgramResources.h"
 
@@ -91,11 +93,49 @@ constexpr auto kFuturesPositionItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDOK, "確定", 189, 172, 44, 14, kButton | BS_DEFPUSHBUTTON, 0},
 });
 
+constexpr auto kBlockLinkItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_BLOCK_LINK_HINT, "雙擊股票分析圖形,雙擊板塊檢視列表,點擊表頭排序觀察聯動情況", 4, 6, 270, 8, kLabel, 0},
+    {WC_BUTTON, IDC_BLOCK_LINK_COPY, "複製", 284, 3, 44, 14, kButton, 0},
+    {WC_LISTVIEW, IDC_BLOCK_LINK_LIST, nullptr, 0, 20, 332, 202, kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, 0},
+});
+
+constexpr auto kIndexAnaItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_INDEX_UPDATE, "更新", 7, 6, 36, 14, kButton, 0},
+    {WC_BUTTON, IDC_INDEX_AUTO, "自動更新間隔", 50, 8, 60, 10, kCheck, 0},
+    {WC_EDIT, IDC_INDEX_INTERVAL, nullptr, 112, 6, 24, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "秒", 138, 8, 10, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "權重:", 156, 8, 22, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_INDEX_WEIGHT, nullptr, 180, 6, 56, 60, kVisTab | CBS_DROPDOWNLIST | WS_DISABLED, 0},
+    {WC_STATIC, IDC_STATIC, "投資額", 244, 8, 26, 8, kLabel, 0},
+    {WC_EDIT, IDC_INDEX_INVEST, nullptr, 272, 6, 40, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "萬", 314, 8, 10, 8, kLabel, 0},
+    {WC_STATIC, IDC_INDEX_HEAD_LINE, nullptr, 7, 24, 380, 8, kLabel, 0},
+    {WC_STATIC, IDC_INDEX_TOTALS_LINE, nullptr, 7, 35, 380, 8, kLabel, 0},
+    {WC_TABCONTROL, IDC_INDEX_TABS, nullptr, 4, 46, 386, 214, kVisTab, 0},
+    {WC_LISTVIEW, IDC_INDEX_LIST, nullptr, 7, 62, 380, 195, kList, 0},
+});
+
+constexpr auto kIndexAnaDefItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "指數名稱:", 7, 9, 44, 8, kLabel, 0},
+    {WC_STATIC, IDC_INDEX_DEF_INDEX, nullptr, 53, 9, 80, 8, kLabel, 0},
+    {WC_BUTTON, IDC_INDEX_DEF_PICK_INDEX, "選擇指數", 137, 6, 48, 14, kButton, 0},
+    {WC_STATIC, IDC_STATIC, "成分股板塊:", 7, 29, 44, 8, kLabel, 0},
+    {WC_STATIC, IDC_INDEX_DEF_BLOCK, nullptr, 53, 29, 80, 8, kLabel, 0},
+    {WC_BUTTON, IDC_INDEX_DEF_PICK_BLOCK, "選擇板塊", 137, 26, 48, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "確定", 85, 50, 48, 14, kButton | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 137, 50, 48, 14, kButton, 0},
+});
+
 constexpr auto kAnalysisDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_CLONE_SEARCH, "K線形態相似度分析", 9, "細明體", 0, 0, 386, 310, kModeless, 0, kCloneSearchItems},
     {IDD_HOT_FOCUS, "熱點聚焦", 9, "細明體", 0, 0, 374, 262, kModeless, 0, kHotFocusItems},
     {IDD_FUTURES_POSITION, "持倉分佈圖", 9, "細明體", 0, 0, 240, 192, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0,
      kFuturesPositionItems},
+    {IDD_BLOCK_LINK, "所屬分類板塊", 9, "細明體", 0, 0, 333, 223, kModeless | WS_THICKFRAME, 0, kBlockLinkItems},
+    {IDD_INDEX_ANA, "大盤指數分析(雙擊看走勢;右鍵選單增刪改指數成分股;點擊表頭排序)", 9, "細明體", 0, 0, 394, 264,
+     kModeless | WS_THICKFRAME, 0, kIndexAnaItems},
+    {IDD_INDEX_ANA_DEF, "指定指數成分股板塊", 9, "細明體", 0, 0, 192, 70,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0, kIndexAnaDefItems},
     {IDD_KEYBOARD, "鍵盤精靈", 9, "細明體", 0, 0, 103, 110, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kKeyboardItems},
 });

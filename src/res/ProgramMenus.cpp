@@ -10,6 +10,7 @@
 #include "res/OptionBoardRes.h"
 #include "res/ProgramResources.h"
 #include "res/HotFocusRes.h"
+#include "res/IndexAnaRes.h"
 #include "res/RadarRes.h"
 #include "res/ScreeningDialogRes.h"
 
@@ -267,6 +268,16 @@ constexpr auto kHotFocusMenu = std::to_array<tagMENU_RES_ITEM>({
     {0, MF_POPUP, 0, "熱點聚焦"},
     {1, 0, ID_HOT_ADD_FAVOURITE, "加入到自選"},
     {1, 0, ID_HOT_COPY, "複製"},
+});
+
+// The index analysis's list menu (CIndexAnaDlg).
+constexpr auto kIndexAnaMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "指數分析"},
+    {1, 0, ID_INDEX_ADD, "新增項目"},
+    {1, 0, ID_INDEX_CHANGE, "修改項目"},
+    {1, 0, ID_INDEX_REMOVE, "移除項目"},
+    {1, 0, ID_BLOCK_LINKS, "所屬板塊"},
+    {1, 0, ID_INDEX_COPY, "複製到剪貼板"},
 });
 
 // The ticker's context menu (CScrollWnd).
@@ -688,6 +699,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_RADAR_ANA_MENU, kRadarAnaMenu},
     {IDR_STAR_RADAR_MENU, kStarRadarMenu},
     {IDR_HOT_FOCUS_MENU, kHotFocusMenu},
+    {IDR_INDEX_ANA_MENU, kIndexAnaMenu},
     {IDR_CHART_BROWSE_MENU, kChartBrowseMenu},
     {IDR_CHART_PERIOD_MENU, kChartPeriodMenu},
     {IDR_CHART_INFO_COLUMN_MENU, kChartInfoColumnMenu},

@@ -451,6 +451,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64456, "無形態模組"},
     // The hot sectors without a ranking.
     {64469, "請至少選擇一種指標參數"},
+    {64470, "請指定指數"},
+    {64471, "請指定指數成分股對應板塊"},
     {64472, "市場代碼必須為2個字符"},
     {64473, "請設定分類券種"},
     {64474, "市場名稱、市場簡稱、分類識別掩碼不可為空"},
@@ -550,6 +552,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64933, "已經識別 %d 個股票"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
+    {64940, "不能超過%d個"},
+    {64941, "%s 最新:%.3f 漲跌:%.3f(%.2f%%) 總額:%.0f(萬)"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
     // The back-test evaluation chart.
     {64950, "疊加<%s>"},

@@ -154,6 +154,16 @@ struct tagORDER_PLUGIN_OPTIONS {
     int nLog = 0;                   // "Log"
 };
 
+// [TradePlugins]: how much the driver link's data requests ask for, by kind, as the trade
+// plug-ins hear of them; 0: the plug-ins are not told of that kind.
+struct tagTRADE_PLUGIN_OPTIONS {
+    int nRealtime = 1;              // "RealtimeRequest": kinds 1 and 2
+    int nDay = 1;                   // "DayRequest": kind 4
+    int nMin5 = 1;                  // "Min5Request": kinds 3 and 10
+    int nCompany = 1;               // "F10Request": kind 5
+    int nNews = 1;                  // "NewsRequest": kind 6
+};
+
 // [SaveChart]: the chart picture saver.
 struct tagSAVE_CHART_OPTIONS {
     static constexpr int kBmp = 0;

@@ -157,6 +157,15 @@ void Exchange(COptionExchange& x, tagORDER_PLUGIN_OPTIONS& o)
     x.Int("Log", o.nLog, Within(INT_MIN, INT_MAX));
 }
 
+void Exchange(COptionExchange& x, tagTRADE_PLUGIN_OPTIONS& o)
+{
+    x.Int("RealtimeRequest", o.nRealtime, Within(0, INT_MAX));
+    x.Int("DayRequest", o.nDay, Within(0, INT_MAX));
+    x.Int("Min5Request", o.nMin5, Within(0, INT_MAX));
+    x.Int("F10Request", o.nCompany, Within(0, INT_MAX));
+    x.Int("NewsRequest", o.nNews, Within(0, INT_MAX));
+}
+
 void Exchange(COptionExchange& x, tagSAVE_CHART_OPTIONS& o)
 {
     x.Text("FilePath", o.strFilePath, kTextBytes);

@@ -18,6 +18,7 @@ void Exchange(COptionExchange& x, tagDATA_MANAGE_OPTIONS& o);
 void Exchange(COptionExchange& x, tagINFO_MINE_OPTIONS& o);
 void Exchange(COptionExchange& x, tagMCI_OPTIONS& o);
 void Exchange(COptionExchange& x, tagORDER_PLUGIN_OPTIONS& o);
+void Exchange(COptionExchange& x, tagTRADE_PLUGIN_OPTIONS& o);
 void Exchange(COptionExchange& x, tagSAVE_CHART_OPTIONS& o);
 void Exchange(COptionExchange& x, tagINVEST_VIEW_OPTIONS& o);
 // The passwords are not exchanged: they live in the registry store (COptionSecrets).

@@ -123,6 +123,7 @@ void CSystemOptions::ResetToDefaults()
     InfoMine = {};
     Mci = {};
     OrderPlugin = {};
+    TradePlugins = {};
     SaveChart = {};
     InvestView = {};
     EMail = {};
@@ -150,6 +151,7 @@ void CSystemOptions::ExchangeSections(COptionExchange& x)
     ExchangeSection(x, "InfoMine", InfoMine);
     ExchangeSection(x, "MCI", Mci);
     ExchangeSection(x, "OrderPlugin", OrderPlugin);
+    ExchangeSection(x, "TradePlugins", TradePlugins);
     ExchangeSection(x, "SaveChart", SaveChart);
     ExchangeSection(x, "InvestView", InvestView);
     ExchangeSection(x, "E-Mail", EMail);

@@ -46,6 +46,7 @@ public:
     tagINFO_MINE_OPTIONS InfoMine;
     tagMCI_OPTIONS Mci;
     tagORDER_PLUGIN_OPTIONS OrderPlugin;
+    tagTRADE_PLUGIN_OPTIONS TradePlugins;
     tagSAVE_CHART_OPTIONS SaveChart;
     tagINVEST_VIEW_OPTIONS InvestView;
     tagEMAIL_OPTIONS EMail;

@@ -1,13 +1,9 @@
 #include "app/shell/AddPlugDlg.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "app/SettingsKeys.h"
-#include "app/shell/PlugSt.h"
 #include "foundation/BCGPRegImpl.h"
-#include "foundation/FileHelpers.h"
-#include "platform/base/PathMap.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/sys/RegistryStore.h"
@@ -17,6 +13,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "res/ShellDialogRes.h"
+#include "trading/orderlink/PluginLoader.h"
 
 namespace {
 
@@ -24,12 +21,6 @@ const std::string kPluginsKey = std::string(kSystemKey) + "\\Plugins";
 constexpr const char* kOutsideFolder = "插件檔案必須位於安裝資料夾的Plugins目錄下";
 
 }  // namespace
-
-std::vector<PLUG_ST>& GetPlugins()
-{
-    static std::vector<PLUG_ST> plugins;
-    return plugins;
-}
 
 BEGIN_MESSAGE_MAP(CAddPlugDlg, CDialog)
     ON_BN_CLICKED(IDC_PLUG_REMOVE, OnRemove)
@@ -83,12 +74,7 @@ void CAddPlugDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
 
 bool CAddPlugDlg::IsInPluginsFolder(const std::string& path) const
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path folder = fs::weakly_canonical(MapPath(GetAppDir() + "\\Plugins"), ec);
-    const fs::path module = fs::weakly_canonical(MapPath(path), ec);
-    const std::string inside = folder.string() + "/";
-    return !ec && module.string().compare(0, inside.size(), inside) == 0;
+    return !ResolvePluginPath(path).empty();
 }
 
 void CAddPlugDlg::OnOK()
@@ -136,8 +122,7 @@ void CAddPlugDlg::OnRemove()
             break;
         }
         registry.DeleteKey((kPluginsKey + "\\" + plugin.strName).c_str(), FALSE);
-        // The plug-in manager stops a loaded plug-in's object before its module goes.
-        if (plugin.hModule) CModuleLoader::Free(plugin.hModule);
+        ClosePlugin(plugin);
         plugins.erase(plugins.begin() + row);
         m_list.SetItemState(row, 0, LVIS_SELECTED);
         m_list.DeleteItem(row);

@@ -1,7 +1,7 @@
 // CAddPlugDlg: the plug-in list (dialog 134, "插件管理"): registers a trade plug-in under a
 // unique name with its module's path and autorun flag, in the registry and in GetPlugins() at
 // once, and removes selected ones (never the built-in "自動下單精靈"). Adding never loads a module;
-// only a module inside the installation's Plugins folder is taken. User-interface thread.
+// only a module directly in the installation's Plugins folder is taken. User-interface thread.
 #pragma once
 
 #include <string>

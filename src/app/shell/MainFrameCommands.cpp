@@ -21,7 +21,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/OutsideProgram.h"
-#include "app/shell/PlugSt.h"
+#include "trading/orderlink/PlugSt.h"
 #include "app/shell/WorkspaceOptions.h"
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/FormulaTree.h"

@@ -13,7 +13,7 @@
 #include "app/LayoutlArray.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
-#include "app/shell/PlugSt.h"
+#include "trading/orderlink/PlugSt.h"
 #include "formulas/FormulaTree.h"
 #include "foundation/ProgramObject.h"
 #include "platform/ui/MDIChildWnd.h"

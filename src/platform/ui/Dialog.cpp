@@ -306,6 +306,10 @@ bool CDialog::IsInModalLoop()
 
 void CDialog::EndModalLoops()
 {
+    // An open pop-up menu runs a loop of its own; it closes as if dismissed, before its window goes.
+    constexpr int kMaxPopups = 16;
+    for (int i = 0; i < kMaxPopups && QApplication::activePopupWidget() != nullptr; ++i)
+        QApplication::activePopupWidget()->close();
     const std::vector<HWND> running = ModalStack();
     for (auto it = running.rbegin(); it != running.rend(); ++it) {
         if (auto* pDialog = dynamic_cast<CDialog*>(FromHandle(*it)); pDialog != nullptr && !pDialog->m_bEnded)

@@ -49,7 +49,7 @@ public:
     // A modal loop has not returned yet, ended or not: the code around it still waits on it.
     static bool IsInModalLoop();
     // Every running modal loop ends, each dialog giving its EndedAnswer, without its OnCancel
-    // (the program is asked to end and no dialog may ask more).
+    // (the program is asked to end and no dialog may ask more); open pop-up menus close unchosen.
     static void EndModalLoops();
 
     virtual BOOL OnInitDialog();

@@ -57,6 +57,8 @@ TEST_F(SystemOptions, AFileOfKnownAndUnknownSectionsLoadsAndSavesByteIdentical)
     EXPECT_EQ(m_options.IndiTmpl.arrPeriodTemplates[8], "日線模板");
     EXPECT_FLOAT_EQ(m_options.MarketRadar.fParams[0], 0.6f);
     EXPECT_EQ(m_options.OrderPlugin.nLog, 1);
+    EXPECT_EQ(m_options.TradePlugins.nDay, 0);
+    EXPECT_EQ(m_options.TradePlugins.nCompany, 2);
 
     ASSERT_TRUE(m_options.Save(m_secrets));
     EXPECT_EQ(ReadBytes(m_path), original);

@@ -8,7 +8,7 @@
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "app/SettingsKeys.h"
 #include "app/shell/AddPlugDlg.h"
-#include "app/shell/PlugSt.h"
+#include "trading/orderlink/PlugSt.h"
 #include "app/tests/TempFolder.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
@@ -80,6 +80,9 @@ TEST_F(AddPlugDlgTest, AddingChecksTheFieldsAndWritesTheRegistryAndTheList)
             {"Alpha", Module("alpha.so"), true, nullptr},
             {"Outside", m_dir / "elsewhere.so", false, "插件檔案必須位於安裝資料夾的Plugins目錄下"},
             {"Climbing", Module("../elsewhere.so"), false, "插件檔案必須位於安裝資料夾的Plugins目錄下"},
+            // The plug-in manager loads only what lies directly in the folder, by a plain name.
+            {"Below", Module("tools/below.so"), false, "插件檔案必須位於安裝資料夾的Plugins目錄下"},
+            {"Hidden", Module(".hidden.so"), false, "插件檔案必須位於安裝資料夾的Plugins目錄下"},
         };
         size_t count = 0;
         for (const auto& c : cases) {

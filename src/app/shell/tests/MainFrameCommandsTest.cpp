@@ -23,7 +23,7 @@
 #include "app/tests/FakeWindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/MyStatusBar.h"
-#include "app/shell/PlugSt.h"
+#include "trading/orderlink/PlugSt.h"
 #include "formulas/FmlTreeWnd.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaTree.h"
@@ -301,7 +301,7 @@ TEST_F(MainFrameCommandsTest, TheLayoutAndPlugInPopupsListWhatIsSavedAndInstalle
     GetPlugins()[2].strName = "籌碼分析";
     Open(*plugins);
     EXPECT_EQ(ItemsOf(*plugins), (MenuItems{{33045, "插件管理...(&P)"}, {0, ""}, {6000, "下單精靈"}, {6002, "籌碼分析"}}));
-    EXPECT_FALSE(IsEnabled(6001));  // nobody opens plug-ins until the plug-in manager lands
+    EXPECT_FALSE(IsEnabled(6001));  // the plug-in manager joins at start-up, which this frame had none of
     GetPlugins().clear();
     Open(*plugins);
     EXPECT_EQ(ItemsOf(*plugins).size(), 2u);

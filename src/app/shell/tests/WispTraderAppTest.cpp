@@ -43,6 +43,7 @@
 #include "app/shell/WispTraderApp.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/OrderSocket.h"
+#include "trading/orderlink/PlugSt.h"
 #include "trading/orderlink/TcQuoteHook.h"
 #include "trading/orderlink/TrustData.h"
 #include "trading/orderlink/TrustMessages.h"
@@ -81,6 +82,8 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/ModuleLoader.h"
+#include "platform/sys/RegistryStore.h"
+#include "platform/ui/TestCmdUI.h"
 #include "platform/sys/MsgWnd.h"
 #include "platform/sys/SingleLock.h"
 #include "platform/sys/Process.h"
@@ -771,7 +774,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "block analysis: columns and tables",
                                         "window layouts", "application: update files", "alerts: monitoring at start",
                                         "application: receiving",
-                                        "driver link: daily quote file", "tick store: writer",
+                                        "driver link: daily quote file", "trade plug-ins", "tick store: writer",
                                         "application: first windows", "application: splash end"}));
     // The conditional orders' objects live from their step to their exit.
     ASSERT_NE(CProgramObject<CTCManager>::Get(), nullptr);
@@ -1012,6 +1015,37 @@ TEST_F(WispTraderAppTest, ADamagedFileAtTheStartIsToldOnceAndKeptAsErr)
             EXPECT_EQ(after, kept) << c.kept << " was written over";
         }
     }
+}
+
+// A plug-in registered to start with the program is started once the frame stands, its menu
+// command opens it, and the close unloads it.
+TEST_F(WispTraderAppTest, ARegisteredPlugInStartsWithTheProgramAndItsMenuCommandIsEnabled)
+{
+    MakeBare();
+    fs::create_directories(Path("Plugins"));
+    fs::copy_file(LWSHELL_TRADE_PLUGIN, Path("Plugins/Order.so"));
+    fs::create_directories(Path("User"));
+    ASSERT_TRUE(CRegistryStore::CurrentUser().Open(Path("User")));
+    {
+        CBCGPRegImpl registry(CRegistryStore::CurrentUser());
+        ASSERT_TRUE(OpenSettingsKey(registry, std::string(kSystemKey) + "\\Plugins\\order", true));
+        EXPECT_TRUE(registry.WriteString("name", "下單盒") && registry.WriteString("path", "Order.so") &&
+                    registry.WriteInt("autorun", 1));
+    }
+    ASSERT_TRUE(CRegistryStore::CurrentUser().Flush());
+    ASSERT_TRUE(Start({"/noreceive"}));
+    ASSERT_EQ(GetPlugins().size(), 1u);
+    EXPECT_EQ(GetPlugins()[0].strName, "下單盒");
+    EXPECT_NE(GetPlugins()[0].pObject, nullptr);
+    EXPECT_NE(GetPlugins()[0].dwIdentity, 0u);
+    for (const UINT id : {6000u, 6001u}) {
+        CTestCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(m_app->GetMainFrame(), TRUE);
+        EXPECT_EQ(ui.m_bEnabled, id == 6000u) << id;
+    }
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_TRUE(GetPlugins().empty());
 }
 
 TEST_F(WispTraderAppTest, TheConnectIsPostedUnlessNoReceiveIsAsked)

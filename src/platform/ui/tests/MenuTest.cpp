@@ -6,6 +6,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/AfxIds.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Wnd.h"
 
 using namespace uitest;
@@ -128,4 +129,30 @@ TEST(Menu, TrackPopupMenuPostsTheChosenCommandToItsOwner)
     EXPECT_EQ(static_cast<UINT>(edit->TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, 10, 10, &owner)), ID_DEMO_ONE);
     Settle();
     EXPECT_EQ(owner.commands.size(), 1u);  // returned, not posted
+}
+
+// The program asked to end while a pop-up menu is open: the menu closes unchosen and its caller
+// goes on before any window goes (the frame's close came while the menu's loop still ran).
+TEST(Menu, EndingTheModalLoopsClosesAnOpenPopupUnchosen)
+{
+    COwnerWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_DEMO_DOC));
+    bool open = false;
+    QTimer::singleShot(0, [&open] {
+        open = QApplication::activePopupWidget() != nullptr;
+        CDialog::EndModalLoops();
+    });
+    bool leftOpen = false;
+    QTimer::singleShot(2000, [&leftOpen] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            leftOpen = true;
+            popup->close();
+        }
+    });
+    EXPECT_EQ(menu.GetSubMenu(1)->TrackPopupMenu(TPM_RETURNCMD, 10, 10, &owner), 0);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(leftOpen);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
