@@ -511,6 +511,14 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64863, "預警 - (%s) %s"},
     // The screening window's range text.
     {64864, "[%s]等%d只股票"},
+    // The success-rate test's report.
+    {64865, "\r\n測試股票數：%d\t曾指示股票數：%d\r\n"},
+    {64866, "\r\n共發出指示：%d  成功指示：%d  失敗指示：%d  未完成指示：%d\r\n"},
+    {64867, "\r\n平均成功率：%.2f%%， 成功率達到50%%的股票有：%.1f%%\r\n"},
+    {64868, "\r\n利潤1總平均：%.2f%%  利潤1最大值：%.2f%%  利潤1最小值：%.2f%%\r\n"},
+    {64869, "最高利潤達到2倍目標利潤以上指示: %d (%.2f%%)\r\n最高利潤達到3倍目標利潤以上指示: %d (%.2f%%)\r\n"},
+    {64870, "\r\n利潤2總平均: %.2f%%  利潤2最大值: %.2f%%  利潤2最小值: %.2f%%\r\n"},
+    {64871, "期末低於介入點指示: %d (%.2f%%)\r\n"},
     // The formula editor's caption and compile error line.
     {64872, "%s算法編輯-(所屬公式組:%s)"},
     {64873, "行%d: %s"},
@@ -560,6 +568,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64951, "%d年收益 %d-%d = %d (%.1f%%)"},
     {64952, "%d年平倉 %d 次,盈虧比 %d/%d,勝率 %.1f%%"},
     {64953, "收益分佈在 [%d%%, %d%%] 之間的交易共 %d 次"},
+    // The trade-detail window's summaries: a success-rate test's security, a trading system's trades.
+    {64954, "%s 成功:%d 失敗:%d 未完:%d 成功率:%.1f%% 最大利潤:%.1f%% 利潤1:%.1f%% 利潤2:%.1f%%"},
+    {64955, "交易系統:%s%s, 股票:%d只, 交易:%d次, 盈利:%d次, 虧損:%d次"},
     // The trading-system test report's heading lines.
     {64960, "\r\n系統名稱: %s  %s"},
     {64961, "\r\n系統參數: %s"},
@@ -626,6 +637,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65152, "在[%s]下建立新板塊:"},
     {65153, "修改板塊[%s]快捷碼為:"},
     {65154, "是否真的要移除[%s]板塊?"},
+    // The success-rate distribution chart's strip.
+    {65155, "時間段: %s-%s"},
+    {65156, "成功指示: %d"},
+    {65157, "失敗指示: %d"},
     // Formula import and export.
     {65162, "請在需%s的公式前打勾"},
     {65165, "%s公式建議加入到[%s]公式組中,但系統中不存在該公式組,是否創建此公式組?\r\n若選擇否則將公式加入[其它]組中."},
