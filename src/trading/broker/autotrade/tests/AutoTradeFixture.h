@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,9 @@
 
 class CRecordingAutoTradePane : public CAutoTradePane {
 public:
+    // A scripted result that throws instead.
+    static constexpr int kThrow = 1000;
+
     bool IsPaneVisible() const override { return visible; }
     void ShowPane() override { visible = true; ++shown; }
     void PostAutoTradeRun() override { ++posted; }
@@ -43,6 +47,8 @@ public:
             return SendOnOrderLink(nSlot, order);
         const int result = results.front();
         results.pop_front();
+        if (result == kThrow)
+            throw std::runtime_error("send");
         return result;
     }
     const CTrustOrderSettings& GetOrderSettings() const override { return settings; }
