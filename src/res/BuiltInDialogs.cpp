@@ -1279,6 +1279,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), backTest.begin(), backTest.end());
         const std::span<const tagDIALOG_RES> optionCalc = GetOptionCalcDialogs();
         dialogs.insert(dialogs.end(), optionCalc.begin(), optionCalc.end());
+        const std::span<const tagDIALOG_RES> tradeSys = GetTradeSysDialogs();
+        dialogs.insert(dialogs.end(), tradeSys.begin(), tradeSys.end());
         return dialogs;
     }();
     return all;

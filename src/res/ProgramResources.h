@@ -29,6 +29,8 @@ std::span<const tagDIALOG_RES> GetBackTestDialogs();
 std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
 // The broker lookup and the sound player, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetNewsDialogs();
+// The trading-system test's small windows, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetTradeSysDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus
