@@ -263,6 +263,15 @@ TEST_F(AutoTradeExecutor, AFailedRestIsQueuedAgainAsAFixedCloseOfTheRest)
     EXPECT_TRUE(pane.queue.empty());
 }
 
+TEST_F(AutoTradeExecutor, ARecordThatWaitedWithoutATryIsStillSent)
+{
+    executor.OnAutoTradeOrder(Order());
+    m_clock.Advance(40);
+    pane.results = {1};
+    executor.OnAutoTradeRun();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"3 0 1000"}));
+}
+
 TEST_F(AutoTradeExecutor, ANotSentOrderWaitsThirtySecondsAtMost)
 {
     pane.results = {0};

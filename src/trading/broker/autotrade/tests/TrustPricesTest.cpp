@@ -1,6 +1,8 @@
 // The order pane's price arithmetic and the order settings store.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "AutoTradeFixture.h"
 #include "app/SettingsKeys.h"
 #include "foundation/BCGPRegImpl.h"
@@ -166,4 +168,35 @@ TEST_F(TrustPrices, AShortRefreshPeriodIsInForceAsTheFloorAndStaysInTheStore)
     int stored = 0;
     ASSERT_TRUE(registry.ReadInt("RefreshInterval", stored));
     EXPECT_EQ(stored, 2000);
+}
+
+TEST_F(TrustPrices, SavedSettingsAreWhatTheNextStartReads)
+{
+    CTrustOrderSettings saved;
+    saved.SendWithoutConfirm = 1;
+    saved.FncSendWithoutConfirm = 1;
+    saved.AutoDelPreWt = 0;
+    saved.AutoResetWtBar = 1;
+    saved.AutoPrice = 1;
+    saved.AlertClient = 1;
+    saved.RefreshInterval = 45000;
+    saved.OneKeyWtsl = 9999;
+    saved.AlertSound = "/home/u/按鈴.wav";
+    saved.CjSound = "/home/u/fill.mp3";
+    saved.AccelerlatorOverride = 1;
+    {
+        CBCGPRegImpl registry(CRegistryStore::CurrentUser());
+        ASSERT_TRUE(saved.Save(registry));
+    }
+    CRegistryStore::CurrentUser().Close();
+    CRegistryStore::CurrentUser().Open(m_folder.Path());
+    CTrustOrderSettings read;
+    CBCGPRegImpl registry(CRegistryStore::CurrentUser());
+    ASSERT_TRUE(read.Load(registry));
+    EXPECT_EQ(std::tie(read.SendWithoutConfirm, read.FncSendWithoutConfirm, read.AutoDelPreWt, read.AutoResetWtBar,
+                       read.AutoPrice, read.AlertClient, read.RefreshInterval, read.OneKeyWtsl, read.AlertSound,
+                       read.CjSound, read.AccelerlatorOverride),
+              std::tie(saved.SendWithoutConfirm, saved.FncSendWithoutConfirm, saved.AutoDelPreWt, saved.AutoResetWtBar,
+                       saved.AutoPrice, saved.AlertClient, saved.RefreshInterval, saved.OneKeyWtsl, saved.AlertSound,
+                       saved.CjSound, saved.AccelerlatorOverride));
 }
