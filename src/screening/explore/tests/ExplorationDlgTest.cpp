@@ -48,6 +48,7 @@
 #include "screening/explore/ExplorationHooks.h"
 #include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplTestDlg.h"
+#include "platform/ui/WindowGrab.h"
 #include "platform/ui/ComboBox.h"
 #include "BaseObject/PeriodKind.h"
 #include "screening/tradesys/dialogs/TradeDetailDlg.h"
@@ -661,6 +662,15 @@ TEST_F(ExplorationDlgTest, TheSuccessRateTestRunsOverTheScreenedSecuritiesAndFil
     EXPECT_EQ(test->GetList().GetItemText(0, 0), "1000");
     EXPECT_EQ(test->GetList().GetItemText(0, 2), std::to_string(test->GetEntries()[0].nSuccesses));
     EXPECT_EQ(test->GetCopyText().find("條件選股成功率測試結果\r\n"), 0u);
+    {
+        test->GetList().UpdateWindow();
+        PumpUiEvents();
+        const tagWINDOW_PICTURE list = CWindowGrab::Grab(test->GetList());
+        const auto has = [&list](COLORREF colour) {
+            return std::find(list.pixels.begin(), list.pixels.end(), colour) != list.pixels.end();
+        };
+        EXPECT_TRUE(has(RGB(255, 255, 224))) << "odd rows on light yellow";
+    }
 
     // The details of the first row: its five signals, measured again without touching the test.
     test->GetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
