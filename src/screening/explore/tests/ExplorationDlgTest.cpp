@@ -48,6 +48,8 @@
 #include "screening/explore/ExplorationHooks.h"
 #include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplTestDlg.h"
+#include "app/tests/FakeWindowOpeners.h"
+#include "res/TradeSysDialogRes.h"
 #include "platform/ui/WindowGrab.h"
 #include "platform/ui/ComboBox.h"
 #include "BaseObject/PeriodKind.h"
@@ -684,6 +686,22 @@ TEST_F(ExplorationDlgTest, TheSuccessRateTestRunsOverTheScreenedSecuritiesAndFil
     const tagEXPL_RESULT& first = test->GetEntries()[0];
     EXPECT_EQ(details->GetCopyText().rfind("名0 成功:" + std::to_string(first.nSuccesses) + " 失敗:" +
                                                std::to_string(first.nFailures), 0), 0u) << details->GetCopyText();
+    // A double-click charts the row's security: in the test's list, and at a signal's entry in
+    // the details.
+    CFakeWindowOpeners openers;
+    NMITEMACTIVATE notice{};
+    notice.hdr = {test->GetList().GetSafeHwnd(), static_cast<UINT_PTR>(IDC_EXPLTEST_LIST), NM_DBLCLK};
+    notice.iItem = 2;
+    test->SendMessage(WM_NOTIFY, IDC_EXPLTEST_LIST, reinterpret_cast<LPARAM>(&notice));
+    notice.hdr = {details->GetList().GetSafeHwnd(), static_cast<UINT_PTR>(IDC_TRADE_DETAIL_LIST), NM_DBLCLK};
+    notice.iItem = 0;
+    details->SendMessage(WM_NOTIFY, IDC_TRADE_DETAIL_LIST, reinterpret_cast<LPARAM>(&notice));
+    ASSERT_EQ(openers.requests.size(), 2u);
+    EXPECT_EQ(openers.requests[0].pStk, test->GetEntries()[2].spStk);
+    EXPECT_EQ(openers.requests[0].nPeriod, PERIOD_DAY);
+    EXPECT_EQ(openers.requests[1].pStk, first.spStk);
+    EXPECT_GT(openers.requests[1].nMarkDate, 20240101) << "marked at the first signal's entry";
+
     int bucketSuccesses = 0;
     for (int b = 0; b < CExplSeries::kBuckets; ++b) bucketSuccesses += test->GetEngine().m_successByBucket[b];
     EXPECT_EQ(bucketSuccesses, successes) << "the details leave the test's buckets alone";
