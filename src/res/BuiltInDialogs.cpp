@@ -1277,6 +1277,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), backTest.begin(), backTest.end());
         const std::span<const tagDIALOG_RES> optionCalc = GetOptionCalcDialogs();
         dialogs.insert(dialogs.end(), optionCalc.begin(), optionCalc.end());
+        const std::span<const tagDIALOG_RES> inet = GetInetDialogs();
+        dialogs.insert(dialogs.end(), inet.begin(), inet.end());
         return dialogs;
     }();
     return all;

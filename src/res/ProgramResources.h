@@ -27,6 +27,8 @@ std::span<const tagDIALOG_RES> GetScreeningDialogs();
 std::span<const tagDIALOG_RES> GetBackTestDialogs();
 // The option calculator, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
+// The internet quote client's option page and server dialog, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetInetDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus
