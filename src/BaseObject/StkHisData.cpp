@@ -26,6 +26,16 @@ T* ResizeBlock(T* block, int oldCount, int n)
     return records;
 }
 
+float TypicalPrice(const tagHISDATA& bar, int mode)
+{
+    switch (mode) {
+    case 1: return (bar.fHigh + bar.fLow + 2 * bar.fClose) / 4;
+    case 2: return (bar.fOpen + bar.fHigh + bar.fLow + bar.fClose) / 4;
+    case 3: return bar.fClose;
+    default: return (bar.fHigh + bar.fLow + bar.fClose) / 3;
+    }
+}
+
 }  // namespace
 
 CStkHisData::CStkHisData(int count, int kind) : m_nKind(kind)
@@ -135,17 +145,13 @@ int CStkHisData::FindTime(time32_t t, int takeEarlier, int exactOnly, int kind) 
     return FindTimeIndex(kind < 0 ? m_nKind : kind, m_pData, sizeof(tagHISDATA), m_nCount, t, takeEarlier, exactOnly);
 }
 
-float CStkHisData::TypicalPrice(const tagHISDATA& bar) const
+float CStkHisData::GetValue(int index, int priceKind) const
 {
-    switch (GetStkOptions().nTypicalPriceMode) {
-    case 1: return (bar.fHigh + bar.fLow + 2 * bar.fClose) / 4;
-    case 2: return (bar.fOpen + bar.fHigh + bar.fLow + bar.fClose) / 4;
-    case 3: return bar.fClose;
-    default: return (bar.fHigh + bar.fLow + bar.fClose) / 3;
-    }
+    const bool typical = priceKind == 0 || priceKind == 5;
+    return GetValue(index, priceKind, typical ? GetStkOptions().nTypicalPriceMode : 0);
 }
 
-float CStkHisData::GetValue(int index, int priceKind) const
+float CStkHisData::GetValue(int index, int priceKind, int typicalMode) const
 {
     if (priceKind < 0 || priceKind > 9) return 0;
     if (priceKind >= 5) {
@@ -159,7 +165,7 @@ float CStkHisData::GetValue(int index, int priceKind) const
     case 2: return bar.fHigh;
     case 3: return bar.fLow;
     case 4: return bar.fClose;
-    default: return TypicalPrice(bar);
+    default: return TypicalPrice(bar, typicalMode);
     }
 }
 

@@ -38,6 +38,9 @@ public:
     // Price kind 1..4: open, high, low, close of bar index; 6..9 the same of bar index + 1 (0 at
     // the last bar); 0 and 5: the typical price of bar index or index + 1; else 0.
     float GetValue(int index, int priceKind) const;
+    // The same with the typical price of typicalMode (tagSTK_OPTIONS::nTypicalPriceMode), for a
+    // caller that reads the option once for many bars.
+    float GetValue(int index, int priceKind, int typicalMode) const;
     // Lowest and highest close (useClose) or low and high of bars start..end; start < 0 is 0,
     // end < 0 or past the last bar the last one; an empty range leaves the outputs alone.
     void GetMinMax(float& low, float& high, int start, int end, bool useClose) const;
@@ -70,7 +73,6 @@ public:
 
 private:
     void FreeBlocks();
-    float TypicalPrice(const tagHISDATA& bar) const;
 
     int m_nKind = 0;           // period kind 1..14, 0 unset
     int m_nCount = 0;

@@ -11,6 +11,7 @@ struct tagREGISTRY {
     std::array<const CRuntimeClass*, static_cast<size_t>(EViewSlot::options) + 1> views{};
     std::map<UINT, tagREGISTERED_COMMAND> commands;
     CWindowRegistry::OptionSheet optionSheet;
+    CWindowRegistry::BrokerQueueWindow brokerQueue;
     std::vector<CWindowRegistry::QuoteWindow> quoteWindows;
     CWindowRegistry::ChartLayoutDefaults chartLayoutDefaults;
     std::array<CWindowRegistry::WorkspaceWindow, static_cast<size_t>(EWorkspaceTree::count)> workspaceTrees;
@@ -76,6 +77,16 @@ void CWindowRegistry::RefreshQuoteWindows(const StkArray& changed)
 {
     for (const QuoteWindow& refresh : Registry().quoteWindows)
         if (refresh) refresh(changed);
+}
+
+void CWindowRegistry::SetBrokerQueueWindow(BrokerQueueWindow show)
+{
+    Registry().brokerQueue = std::move(show);
+}
+
+const CWindowRegistry::BrokerQueueWindow& CWindowRegistry::GetBrokerQueueWindow()
+{
+    return Registry().brokerQueue;
 }
 
 void CWindowRegistry::SetOptionSheet(OptionSheet sheet)

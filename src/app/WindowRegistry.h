@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BaseObject/StkArray.h"
@@ -95,6 +96,12 @@ public:
 
     static void SetQuoteListAccess(tagQUOTE_LIST_ACCESS access);
     static const tagQUOTE_LIST_ACCESS& GetQuoteListAccess();
+
+    // The broker lookup's entry for a broker-queue text the driver link passes the frame (its
+    // message 0x2F7); empty while the lookup has not registered.
+    using BrokerQueueWindow = std::function<void(CWnd& frame, const std::string& xml)>;
+    static void SetBrokerQueueWindow(BrokerQueueWindow show);
+    static const BrokerQueueWindow& GetBrokerQueueWindow();
 
     // The system option sheet (command 32783).
     static void SetOptionSheet(OptionSheet sheet);

@@ -12,6 +12,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkHisData.h"
 #include "datamanager/CustomIndexStkItem.h"
+#include "datamanager/HoldStks.h"
 #include "foundation/PinyinInitials.h"
 #include "platform/sys/UiService.h"
 
@@ -198,11 +199,10 @@ void CCustomIndex::UpdateStkSymbol()
 
 void CCustomIndex::Recalculate()
 {
-    // The security takes the day bars computed for it; its quote follows from its members.
-    if (m_pStk && m_pDayData) {
-        m_pStk->UpdateHisData(*m_pDayData);
-        m_pDayData.reset();
-    }
+    // The security has taken the day bars; its quote follows from its members.
+    if (m_nHoldMode) CalcHoldingsDayBars();
+    else CalcDayBars();
+    m_pDayData.reset();
 }
 
 StkArray CCustomIndex::GetMembers() const

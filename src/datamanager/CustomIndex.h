@@ -16,6 +16,8 @@
 class CStkData;
 class CStkHisData;
 class CCustomIndexStkItem;
+class CHoldStks;
+class CInvester;
 
 // The index record of the file, after its head (-12, 0x200).
 constexpr UINT kCustomIndexVersion = 0x105;
@@ -82,11 +84,27 @@ public:
     // damaged file is then set aside as ".err").
     static std::unique_ptr<CCustomIndexBase> LoadFromTitle(const std::string& title);
 
+    // The whole daily history from the members' day bars under the weight kind, rebased to the
+    // base value on the base date, into m_pDayData and the index security. 1 when done.
+    int CalcDayBars();
+    // The members from an account: a net-value index takes every record (and, with
+    // cashFlowSplits, its deposits and withdrawals after the first deposit become the security's
+    // cash-flow records, times moved by zoneHours); an investment index the positions held.
+    // Returns the members added.
+    int LoadHoldings(const CInvester& account, bool cashFlowSplits, int zoneHours);
+    // A net-value index's holdings after its records up to the day of upTo (0: all of them).
+    void BuildHoldings(CHoldStks& out, time32_t upTo) const;
+    // The daily history of a net-value index: cash plus the holdings' value on every weekday
+    // from the base date. 0 without members or days.
+    int CalcHoldingsDayBars();
+    void FillHoldings(CHoldStks& out, time32_t t) const override;
+
     void Recalculate() override;
     StkArray GetMembers() const override;
     std::vector<std::pair<StkHandle, float>> GetWeightedMembers() const override;
 
     std::unique_ptr<CStkHisData> m_pDayData;  // computed day bars, until the security takes them
+    std::unique_ptr<CHoldStks> m_pHoldings;   // a net-value index's holdings of its last day
     int m_nHoldMode = 0;                      // 1: a net-value index of account records
     int m_nAccountIndex = 0;
     LONGLONG m_tBaseDate = 0;                 // seconds since 1970
@@ -99,6 +117,10 @@ public:
     int m_nBlockValue = 0;
 
 private:
+    // A member's day bars when it weighs at least 1 and has lived N days; null otherwise.
+    std::unique_ptr<CStkHisData> LoadMemberBars(CCustomIndexStkItem& member) const;
+    // The scale to the base value on the base date (and the bars before it dropped).
+    void Rebase();
     void SerializeHead(CArchive& ar, UINT version);
     void LoadMembers(CArchive& ar);
     void StoreMembers(CArchive& ar);

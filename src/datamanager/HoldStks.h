@@ -1,25 +1,26 @@
-// CHoldStks: a holdings list: the securities a composite index holds at one time and the amount
-// of each. The composite index fills it (CCustomIndexBase::FillHoldings); the information
-// panel lists it. User-interface thread only.
+// CHoldStks: the holdings of a net-value index at one time, built from its account records, and
+// the cash beside them. The index fills it for its daily values and for the information panel's
+// member list (CCustomIndexBase::FillHoldings). User-interface thread only.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "BaseObject/HisData.h"
+#include "datamanager/HoldStkItem.h"
+#include "foundation/BaseArray.h"
 
-class CStk;
-
-class CHoldStks {
+class CHoldStks : public CBaseArray {
 public:
-    struct Item {
-        std::shared_ptr<CStk> spStk;
-        float fAmount = 0.0f;
-    };
+    // Applies one account record (CInvestItem kinds): a sell takes shares away, never below 0;
+    // buys, bonus and rights shares add them; cash records and a record without a security
+    // change nothing. A new holding with a time after 0 takes its day bars from the bar on or
+    // after that time.
+    void AddHolding(int kind, const StkHandle& stk, float quantity, time32_t t);
+    // Adds the holdings' value on the day of the bar to its prices, their shares to its volume.
+    void AddDayValues(tagHISDATA& bar);
 
-    void Clear() { m_items.clear(); }
-    void Add(std::shared_ptr<CStk> stk, float amount) { m_items.push_back({std::move(stk), amount}); }
-    int GetCount() const { return static_cast<int>(m_items.size()); }
-    const Item& operator[](int i) const { return m_items[static_cast<size_t>(i)]; }
+    void Clear() { DeleteAll(); }
+    int GetCount() const { return GetSize(); }
+    CHoldStkItem& GetItem(int i) const { return *static_cast<CHoldStkItem*>(GetAt(i)); }
+    CHoldStkItem* Find(const StkHandle& stk) const;
 
-private:
-    std::vector<Item> m_items;
+    float m_fCash = 0;  // the balance after the last record applied
 };

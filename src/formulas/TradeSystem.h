@@ -4,6 +4,7 @@
 // (called in this order, on the caller's thread; they change neither the formula nor the bars).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "formulas/Formula.h"
@@ -25,6 +26,9 @@ public:
     static constexpr int kSignalCount = 4;
 
     CTradeSystem();
+    // The signal bit of an output line named exactly ENTERLONG, EXITLONG, ENTERSHORT or EXITSHORT;
+    // 0 for another name.
+    static int SignalBitOf(std::string_view lineName);
     void Serialize(CArchive& ar) override;
     // The base copy; from another trading system also price rules, colours and stop rules.
     void CopyFrom(const CFormula& src) override;
@@ -46,12 +50,4 @@ public:
     int m_nPriceRule[kSignalCount] = {5, 5, 5, 5};
     COLORREF m_crSignal[kSignalCount] = {255, 65280, 16711935, 16711680};  // red, green, magenta, blue
     CStopSet m_StopSet;
-
-private:
-    // The stop rules of an open long or short at a bar without a signal (p the entry price, c
-    // the close); the bars held and the extreme close advance unless the sideways rule fired.
-    int TestLongStops(float p, float c, int& held, float& lowest) const;
-    int TestShortStops(float p, float c, int& held, float& highest) const;
-    void TradeSide(std::vector<tagTRADE_ITEM>& trades, int& open, const CStkHisData& bars, int i, int v,
-                   int kind) const;
 };

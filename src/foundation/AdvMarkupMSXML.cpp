@@ -67,6 +67,51 @@ bool CAdvMarkupMSXML::IntoTable()
     return false;
 }
 
+bool CAdvMarkupMSXML::IntoChild(const std::string& name)
+{
+    const pugi::xml_node child = m_current.child(name.c_str());
+    if (child.empty())
+        return false;
+    m_current = child;
+    return true;
+}
+
+bool CAdvMarkupMSXML::IntoElem()
+{
+    pugi::xml_node child = m_current.first_child();
+    while (child && child.type() != pugi::node_element)
+        child = child.next_sibling();
+    if (child.empty())
+        return false;
+    m_current = child;
+    return true;
+}
+
+bool CAdvMarkupMSXML::NextSibling()
+{
+    pugi::xml_node next = m_current.next_sibling();
+    while (next && next.type() != pugi::node_element)
+        next = next.next_sibling();
+    if (next.empty())
+        return false;
+    m_current = next;
+    return true;
+}
+
+bool CAdvMarkupMSXML::OutOfElem()
+{
+    const pugi::xml_node parent = m_current.parent();
+    if (parent.empty() || parent.type() != pugi::node_element)
+        return false;
+    m_current = parent;
+    return true;
+}
+
+std::string CAdvMarkupMSXML::GetTagName() const
+{
+    return m_current.name();
+}
+
 bool CAdvMarkupMSXML::NextItem()
 {
     if (m_strItemTag.empty())

@@ -31,6 +31,15 @@ public:
     bool FindElem(const std::string& name);
     bool NextElem();
 
+    // Walking the elements under the current one whatever their names (answers whose tags carry
+    // values): into the first child of that name, into the first child element, on to the next
+    // sibling element, back to the parent. False, staying put, when there is none.
+    bool IntoChild(const std::string& name);
+    bool IntoElem();
+    bool NextSibling();
+    bool OutOfElem();
+    std::string GetTagName() const;
+
     // The current element's attribute and its own text; empty when missing.
     std::string GetAttrib(const std::string& name) const;
     std::string GetData() const;

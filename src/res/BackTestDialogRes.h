@@ -63,3 +63,48 @@ constexpr int IDC_YHCS_MEASURES = 1589;
 constexpr UINT IDS_YHCS_PARAMS = 65113;   // "計算參數"
 constexpr UINT IDS_YHCS_CHART_TAB = 65114;  // "圖形方式"
 constexpr UINT IDS_YHCS_LIST_TAB = 65115;   // "列表方式"
+
+// The back-test wizard and its setting pages.
+constexpr UINT IDD_TRADETEST = 250;          // "程式化交易測評"
+constexpr UINT IDD_TRADETEST_JYFF = 251;     // the trading condition
+constexpr UINT IDD_TRADETEST_JCTJ = 252;     // period, money and repeat rules
+constexpr UINT IDD_TRADETEST_PCTJ = 253;     // stops
+constexpr UINT IDD_TRADETEST_SCMX = 254;     // securities and capital
+constexpr UINT IDD_TRADETEST_CSSZ = 256;     // settings report
+constexpr UINT IDD_TRADETEST_JYFS = 258;     // trading way and fees
+constexpr int IDC_TT_PAGE_PLACE = 1005;
+constexpr int IDC_TT_LOAD = 1006;            // "調入"
+constexpr int IDC_TT_SAVE = 1007;            // "存檔"
+constexpr int IDC_TT_PREV = 1759;            // "<上一步"
+constexpr int IDC_TT_NEXT = 1753;            // "下一步>"
+constexpr int IDC_TT_START = 1179;           // "開始"
+constexpr int IDC_TT_PROGRESS = 1034;
+constexpr int IDC_TT_TAB = 1897;
+constexpr int IDC_TT_OPT_LABEL = 1931;       // "優化參數"
+
+// Page controls share the numbers of their templates.
+constexpr int IDC_TT_LIST1 = 1881;
+constexpr int IDC_TT_LIST2 = 1882;
+constexpr int IDC_TT_LIST3 = 1883;
+constexpr int IDC_TT_LIST4 = 1884;
+constexpr int IDC_TT_LIST5 = 1885;
+constexpr int IDC_TT_LIST6 = 1886;
+constexpr int IDC_TT_EDIT1 = 1711;           // 1711..1722
+constexpr int IDC_TT_CHECK1 = 1791;          // 1791..1795
+constexpr int IDC_TT_RADIO1 = 1851;          // 1851..1861
+constexpr int IDC_TT_LABEL1 = 1931;          // 1931..1938
+constexpr int IDC_TT_FUTURE = 1455;          // "含未來函數"
+constexpr int IDC_TT_GUIDE = 1771;           // "參數指引"
+constexpr int IDC_TT_START_DATE = 1146;
+constexpr int IDC_TT_END_DATE = 1147;
+constexpr int IDC_TT_STKS = 1701;
+constexpr int IDC_TT_ADD = 1036;             // "加入"
+constexpr int IDC_TT_REMOVE = 1057;          // "移除"
+constexpr int IDC_TT_ADD_CURRENT = 1771;     // "加入當前畫面的品種"
+constexpr int IDC_TT_ENTRY_GROUP = 1895;
+constexpr int IDC_TT_REPORT = 1015;
+constexpr int IDC_TT_OPTIMISE = 1771;        // "進行參數優化"
+constexpr int IDC_TT_SAVE_DEFAULT = 1772;    // "存檔為默認設定"
+
+constexpr UINT IDS_TT_CAPITAL_EACH = 65116;  // "每隻股票投入資金"
+constexpr UINT IDS_TT_CAPITAL_ALL = 65117;   // "全部股票共投入資金"

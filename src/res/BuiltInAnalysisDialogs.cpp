@@ -12,6 +12,7 @@
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/CloneSearchRes.h"
+#include "res/CorrAnaRes.h"
 #include "res/HotFocusRes.h"
 #include "res/IndexAnaRes.h"
 #include "res/KeyboardDlgRes.h"
@@ -93,6 +94,45 @@ constexpr auto kFuturesPositionItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDOK, "確定", 189, 172, 44, 14, kButton | BS_DEFPUSHBUTTON, 0},
 });
 
+constexpr DWORD kDropList = kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL;
+
+constexpr auto kCorrAnaItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TABCONTROL, IDC_CORR_TAB, nullptr, 7, 4, 180, 14, kVisTab, 0},
+    {WC_STATIC, IDC_STATIC, "分析週期", 7, 25, 34, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_CORR_PERIOD, nullptr, 43, 23, 60, 120, kDropList, 0},
+    {WC_BUTTON, IDC_CORR_EXRIGHTS, "還權", 111, 24, 36, 10, kCheck, 0},
+    {WC_BUTTON, IDC_CORR_USE_DATE, "指定時間", 151, 24, 46, 10, kCheck, 0},
+    {DATETIMEPICK_CLASS, IDC_CORR_DATE, nullptr, 199, 22, 70, 14, kDate, 0},
+    {PROGRESS_CLASS, IDC_CORR_PROGRESS, nullptr, 277, 24, 122, 10, WS_BORDER | PBS_SMOOTH, 0},
+    {WC_BUTTON, IDC_CORR_CALC, "計算", 7, 40, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_CORR_STKS, "股票範圍", 61, 40, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_CORR_BASE, "計算股票", 115, 40, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_CORR_COLUMN, "新增欄目", 169, 40, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_CORR_COPY, "複製", 223, 40, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_CORR_SAVE_TBL, "存檔相關表", 277, 40, 56, 14, kButton, 0},
+    {WC_LISTVIEW, IDC_CORR_LIST, nullptr, 7, 58, 397, 222, kList, 0},
+});
+
+constexpr auto kCorrSaveTblItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STATIC, "將相關數值滿足下列條件的股票存入相關表", 7, 7, 220, 62, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_STATIC, IDC_STATIC, "計算指標", 15, 22, 34, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_CORRSAVE_VALUE, nullptr, 51, 20, 100, 120, kDropList, 0},
+    {WC_COMBOBOX, IDC_CORRSAVE_COMPARE, nullptr, 15, 42, 40, 80, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "數值", 61, 44, 18, 8, kLabel, 0},
+    {WC_EDIT, IDC_CORRSAVE_FIRST, nullptr, 81, 42, 50, 12, kEdit, 0},
+    {WC_STATIC, IDC_CORRSAVE_DASH, "-", 135, 44, 6, 8, SS_LEFT, 0},
+    {WC_EDIT, IDC_CORRSAVE_SECOND, nullptr, 143, 42, 50, 12, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0},
+    {WC_BUTTON, IDOK, "確定", 120, 76, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 177, 76, 50, 14, kButton, 0},
+});
+
+constexpr auto kCorrTblItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_CORRTBL_LIST, nullptr, 7, 7, 230, 200, kList | LVS_SINGLESEL | LVS_NOSORTHEADER, 0},
+    {WC_BUTTON, IDC_CORRTBL_OVERLAY, "雙擊列表主圖疊加", 7, 213, 90, 10, kCheck, 0},
+    {WC_BUTTON, IDC_CORRTBL_CHOOSE, "選擇股票", 129, 211, 50, 14, kButton, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 187, 211, 50, 14, kButton, 0},
+});
+
 constexpr auto kBlockLinkItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_BLOCK_LINK_HINT, "雙擊股票分析圖形,雙擊板塊檢視列表,點擊表頭排序觀察聯動情況", 4, 6, 270, 8, kLabel, 0},
     {WC_BUTTON, IDC_BLOCK_LINK_COPY, "複製", 284, 3, 44, 14, kButton, 0},
@@ -128,6 +168,10 @@ constexpr auto kIndexAnaDefItems = std::to_array<tagDLGITEM_RES>({
 
 constexpr auto kAnalysisDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_CLONE_SEARCH, "K線形態相似度分析", 9, "細明體", 0, 0, 386, 310, kModeless, 0, kCloneSearchItems},
+    {IDD_CORR_ANA, "相關分析", 9, "細明體", 0, 0, 406, 282, kModeless | WS_THICKFRAME, 0, kCorrAnaItems},
+    {IDD_CORR_SAVE_TBL, "相關表存檔設定", 9, "細明體", 0, 0, 234, 97, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0,
+     kCorrSaveTblItems},
+    {IDD_CORR_TBL, "相關表", 9, "細明體", 0, 0, 244, 232, kModeless, 0, kCorrTblItems},
     {IDD_HOT_FOCUS, "熱點聚焦", 9, "細明體", 0, 0, 374, 262, kModeless, 0, kHotFocusItems},
     {IDD_FUTURES_POSITION, "持倉分佈圖", 9, "細明體", 0, 0, 240, 192, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0,
      kFuturesPositionItems},

@@ -1273,10 +1273,14 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), radar.begin(), radar.end());
         const std::span<const tagDIALOG_RES> screening = GetScreeningDialogs();
         dialogs.insert(dialogs.end(), screening.begin(), screening.end());
+        const std::span<const tagDIALOG_RES> news = GetNewsDialogs();
+        dialogs.insert(dialogs.end(), news.begin(), news.end());
         const std::span<const tagDIALOG_RES> backTest = GetBackTestDialogs();
         dialogs.insert(dialogs.end(), backTest.begin(), backTest.end());
         const std::span<const tagDIALOG_RES> optionCalc = GetOptionCalcDialogs();
         dialogs.insert(dialogs.end(), optionCalc.begin(), optionCalc.end());
+        const std::span<const tagDIALOG_RES> tradeSys = GetTradeSysDialogs();
+        dialogs.insert(dialogs.end(), tradeSys.begin(), tradeSys.end());
         const std::span<const tagDIALOG_RES> inet = GetInetDialogs();
         dialogs.insert(dialogs.end(), inet.begin(), inet.end());
         return dialogs;

@@ -4,11 +4,13 @@
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ComboBoxDefs.h"
+#include "platform/ui/DateTimeDefs.h"
 #include "platform/ui/CtrlClassNames.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/ui/TreeCtrlDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/AlertRes.h"
 #include "res/ProgramResources.h"
@@ -183,9 +185,80 @@ constexpr auto kAlertManageItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_ALERT_RECORDS, nullptr, 0, 124, 330, 147, kReportList, 0},
 });
 
+constexpr DWORD kDate = kVisTab | DTS_SHORTDATEFORMAT;
+constexpr DWORD kTime = kVisTab | DTS_TIMEFORMAT;
+constexpr DWORD kFormulaTree = kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+
+constexpr auto kAlertEditItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "預警名稱", 6, 8, 36, 8, kLabel, 0},
+    {WC_EDIT, IDC_ALERT_EDIT_NAME, nullptr, 44, 6, 120, 12, kEdit, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_DISABLED, "不啟用該預警條件", 172, 7, 80, 10, kCheck, 0},
+    {WC_STATIC, IDC_STATIC, "預警條件", 6, 24, 36, 8, kLabel, 0},
+    {WC_TREEVIEW, IDC_ALERT_EDIT_TREE, nullptr, 6, 34, 130, 130, kFormulaTree, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_USAGE, "用法註釋", 6, 168, 44, 13, kButton, 0},
+    {WC_STATIC, IDC_ALERT_EDIT_PERIOD_LABEL, "計算週期", 58, 170, 34, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_ALERT_EDIT_PERIOD, nullptr, 94, 168, 42, 120, kDropList, 0},
+    {WC_STATIC, IDC_ALERT_EDIT_PARAMS, nullptr, 142, 34, 128, 68, SS_LEFT | WS_BORDER, 0},
+    {WC_BUTTON, IDC_STATIC, "監控股票", 276, 24, 108, 158, BS_GROUPBOX | WS_VISIBLE, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_ADD, "加入", 282, 36, 30, 13, kButton, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_REMOVE, "移除", 315, 36, 30, 13, kButton, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_CLEAR, "清空", 348, 36, 30, 13, kButton, 0},
+    {WC_LISTVIEW, IDC_ALERT_EDIT_STOCKS, nullptr, 282, 52, 96, 96,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_FOLLOW_BLOCK, "監控板塊", 282, 152, 42, 10, kCheck, 0},
+    {WC_COMBOBOX, IDC_ALERT_EDIT_BLOCK, nullptr, 282, 164, 96, 150, kDropList, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_POPUP, "彈出預警框", 142, 108, 60, 10, kCheck, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_REPEAT, "預警後保持監控", 142, 120, 70, 10, kCheck, 0},
+    {WC_STATIC, IDC_STATIC, "(不滿足後到再次滿足條件)", 152, 131, 118, 8, kLabel, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_OUTPUT, "輸出到板塊", 142, 144, 52, 10, kCheck, 0},
+    {WC_COMBOBOX, IDC_ALERT_EDIT_OUTPUT_BLOCK, nullptr, 196, 142, 74, 150, kDropList, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_TIME_WINDOW, "時段啟用", 142, 160, 44, 10, kCheck, 0},
+    {DATETIMEPICK_CLASS, IDC_ALERT_EDIT_START, nullptr, 188, 158, 40, 13, kTime, 0},
+    {DATETIMEPICK_CLASS, IDC_ALERT_EDIT_END, nullptr, 230, 158, 40, 13, kTime, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_SOUND, "發出聲音(可指定播放WAVE檔案)", 6, 188, 120, 10, kCheck, 0},
+    {WC_EDIT, IDC_ALERT_EDIT_SOUND_FILE, nullptr, 128, 186, 124, 12, kEdit, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_SOUND_PICK, " ...", 254, 186, 16, 12, kButton, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_CONTINUOUS, "不間斷(無論有無新行情都定時計算)", 6, 204, 140, 10, kCheck, 0},
+    {WC_STATIC, IDC_STATIC, "(須在預警管理中設定不間斷才有效)", 148, 205, 130, 8, kLabel, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_LOG, "報警輸出到文字檔案", 6, 218, 90, 10, BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDOK, "確定", 282, 200, 46, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 334, 200, 46, 14, kButton, 0},
+});
+
+constexpr auto kAlertLineItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_ALERT_EDIT_OUTPUT, "輸出到板塊", 8, 9, 52, 10, kCheck, 0},
+    {WC_COMBOBOX, IDC_ALERT_EDIT_OUTPUT_BLOCK, nullptr, 64, 7, 90, 150, kDropList, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_REPEAT, "預警後保持監控", 8, 25, 80, 10, kCheck, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_POPUP, "彈出預警框", 8, 39, 80, 10, kCheck, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_SOUND, "發出聲音(可指定播放WAVE檔案)", 8, 53, 130, 10, kCheck, 0},
+    {WC_EDIT, IDC_ALERT_EDIT_SOUND_FILE, nullptr, 8, 67, 120, 12, kEdit, 0},
+    {WC_BUTTON, IDC_ALERT_EDIT_SOUND_PICK, "選擇", 132, 66, 30, 13, kButton, 0},
+    {WC_BUTTON, IDOK, "確定", 60, 88, 46, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 114, 88, 46, 14, kButton, 0},
+});
+
+constexpr auto kAlertFilterItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "預警條件", 4, 6, 34, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_ALERT_FILTER_CONDITION, nullptr, 40, 4, 70, 150, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "預警股票", 114, 6, 34, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_ALERT_FILTER_STOCK, nullptr, 150, 4, 70, 150, kDropList | CBS_SORT, 0},
+    {WC_STATIC, IDC_STATIC, "開始時間", 4, 22, 34, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_ALERT_FILTER_START, nullptr, 40, 20, 70, 13, kDate, 0},
+    {WC_STATIC, IDC_STATIC, "結束時間", 114, 22, 34, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_ALERT_FILTER_END, nullptr, 150, 20, 70, 13, kDate, 0},
+    {WC_STATIC, IDC_ALERT_FILTER_COUNT, nullptr, 226, 22, 50, 8, kLabel, 0},
+    {WC_BUTTON, IDC_ALERT_FILTER_ANALYSE, "分析", 280, 4, 34, 13, kButton, 0},
+    {WC_BUTTON, IDC_ALERT_FILTER_COPY, "複製", 318, 4, 34, 13, kButton, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 356, 4, 34, 13, kButton, 0},
+    {WC_LISTVIEW, IDC_ALERT_FILTER_RECORDS, nullptr, 0, 38, 394, 181, kReportList, 0},
+});
+
 constexpr auto kRadarDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_ALERT_MANAGE, "預警管理", 9, "細明體", 0, 0, 330, 271, kResizable | WS_MAXIMIZEBOX | DS_CENTER, 0,
      kAlertManageItems},
+    {IDD_ALERT_EDIT, "預警條件設定", 9, "細明體", 0, 0, 390, 232, kModal | DS_CENTER, 0, kAlertEditItems},
+    {IDD_ALERT_LINE, "趨勢線預警設定", 9, "細明體", 0, 0, 170, 108, kModal | DS_CENTER, 0, kAlertLineItems},
+    {IDD_ALERT_FILTER, "預警分析", 9, "細明體", 0, 0, 394, 219, kResizable | DS_CENTER, 0, kAlertFilterItems},
     {IDD_RADAR, "異動雷達", 9, "細明體", 0, 0, 200, 110, kResizable, 0, kRadarItems},
     {IDD_RADAR_LIST, "強弱跟蹤", 9, "細明體", 0, 0, 474, 292, kResizable | WS_MAXIMIZEBOX, 0, kRadarListItems},
     {IDD_RADAR_OPTION, "雷達設定", 9, "細明體", 0, 0, 430, 254, kModal, 0, kRadarOptionItems},

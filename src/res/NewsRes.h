@@ -4,3 +4,25 @@
 #include "platform/base/WinTypes.h"
 
 constexpr UINT IDS_NEWS_SEARCH_DONE = 64411;  // "尋找完畢"
+
+// The broker-number lookup "經紀查詢".
+constexpr UINT IDD_ORDER_DETAIL = 540;
+constexpr int IDC_BROKER_NUMBER = 1711;
+constexpr int IDC_BROKER_FIRM = 1881;
+constexpr int IDC_BROKER_SEARCH = 1772;
+constexpr int IDC_BROKER_FIRM_LIST = 1701;
+constexpr int IDC_BROKER_BUY_LIST = 1702;
+constexpr int IDC_BROKER_SELL_LIST = 1703;
+
+// The sound player "播放器".
+constexpr UINT IDD_MP3_PLAYER = 1535;
+constexpr int IDC_MP3_OPEN = 1771;
+constexpr int IDC_MP3_MORE = 1075;
+constexpr int IDC_MP3_PREVIOUS = 1774;
+constexpr int IDC_MP3_NEXT = 1776;
+constexpr int IDC_MP3_INTERVAL = 1711;
+constexpr int IDC_MP3_HIDE = 1777;
+constexpr int IDC_MP3_FILES = 1881;
+constexpr UINT IDB_MP3_OPEN = 419;
+constexpr UINT IDB_MP3_PREVIOUS = 426;
+constexpr UINT IDB_MP3_NEXT = 427;

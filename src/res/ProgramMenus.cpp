@@ -6,6 +6,7 @@
 #include "platform/ui/MenuDefs.h"
 #include "res/AlertRes.h"
 #include "res/ChartMenuRes.h"
+#include "res/CorrAnaRes.h"
 #include "res/DrawTreeRes.h"
 #include "res/OptionBoardRes.h"
 #include "res/ProgramResources.h"
@@ -268,6 +269,16 @@ constexpr auto kHotFocusMenu = std::to_array<tagMENU_RES_ITEM>({
     {0, MF_POPUP, 0, "熱點聚焦"},
     {1, 0, ID_HOT_ADD_FAVOURITE, "加入到自選"},
     {1, 0, ID_HOT_COPY, "複製"},
+});
+
+// The correlation analysis's list menu (CCorrAnaDlg).
+constexpr auto kCorrAnaMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "相關分析"},
+    {1, 0, ID_CORR_SET_COLUMN, "設定欄目"},
+    {1, 0, ID_CORR_NEW_COLUMN, "新增欄目"},
+    {1, 0, ID_CORR_REMOVE_COLUMN, "移除欄目"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_CORR_ADD_TO_BLOCK, "加入到板塊"},
 });
 
 // The index analysis's list menu (CIndexAnaDlg).
@@ -699,6 +710,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_RADAR_ANA_MENU, kRadarAnaMenu},
     {IDR_STAR_RADAR_MENU, kStarRadarMenu},
     {IDR_HOT_FOCUS_MENU, kHotFocusMenu},
+    {IDR_CORR_MENU, kCorrAnaMenu},
     {IDR_INDEX_ANA_MENU, kIndexAnaMenu},
     {IDR_CHART_BROWSE_MENU, kChartBrowseMenu},
     {IDR_CHART_PERIOD_MENU, kChartPeriodMenu},

@@ -27,6 +27,10 @@ std::span<const tagDIALOG_RES> GetScreeningDialogs();
 std::span<const tagDIALOG_RES> GetBackTestDialogs();
 // The option calculator, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
+// The broker lookup and the sound player, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetNewsDialogs();
+// The trading-system test's small windows, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetTradeSysDialogs();
 // The internet quote client's option page and server dialog, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetInetDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();

@@ -12,6 +12,7 @@
 #include "res/MarkArt.h"
 #include "res/ProgramResources.h"
 #include "res/QuoteListPictures.h"
+#include "res/PlayerPictures.h"
 #include "res/ReplayPictures.h"
 #include "res/FramePictures.h"
 #include "res/ShellPictures.h"
@@ -707,6 +708,9 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     replaypictures::kFastForwardBitmap,
     replaypictures::kAutoOffBitmap,
     replaypictures::kAutoOnBitmap,
+    playerpictures::kOpenBitmap,
+    playerpictures::kPreviousBitmap,
+    playerpictures::kNextBitmap,
 });
 
 }  // namespace

@@ -451,6 +451,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The similarity search without templates.
     {64455, "請先在圖形分析下的[時段統計]中創建形態模組"},
     {64456, "無形態模組"},
+    // The correlation analysis and its tables.
+    {64457, "請設定股票範圍"},
+    {64458, "請先增加計算欄目"},
+    {64459, "請先設定計算指標"},
+    {64460, "請先執行計算"},
+    {64461, "股票範圍不可超過300只股票"},
+    {64462, "該股票無相關表"},
     // The hot sectors without a ranking.
     {64469, "請至少選擇一種指標參數"},
     {64470, "請指定指數"},
@@ -516,6 +523,14 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64863, "預警 - (%s) %s"},
     // The screening window's range text.
     {64864, "[%s]等%d只股票"},
+    // The success-rate test's report.
+    {64865, "\r\n測試股票數：%d\t曾指示股票數：%d\r\n"},
+    {64866, "\r\n共發出指示：%d  成功指示：%d  失敗指示：%d  未完成指示：%d\r\n"},
+    {64867, "\r\n平均成功率：%.2f%%， 成功率達到50%%的股票有：%.1f%%\r\n"},
+    {64868, "\r\n利潤1總平均：%.2f%%  利潤1最大值：%.2f%%  利潤1最小值：%.2f%%\r\n"},
+    {64869, "最高利潤達到2倍目標利潤以上指示: %d (%.2f%%)\r\n最高利潤達到3倍目標利潤以上指示: %d (%.2f%%)\r\n"},
+    {64870, "\r\n利潤2總平均: %.2f%%  利潤2最大值: %.2f%%  利潤2最小值: %.2f%%\r\n"},
+    {64871, "期末低於介入點指示: %d (%.2f%%)\r\n"},
     // The formula editor's caption and compile error line.
     {64872, "%s算法編輯-(所屬公式組:%s)"},
     {64873, "行%d: %s"},
@@ -534,6 +549,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64891, "共匯入 %d 組畫線到[%s]中"},
     // The text-message sender.
     {64895, "發送失敗，請檢查: %s"},
+    // Rows added to a block.
+    {64904, "已加入到 [%s] 中"},
     // Quote-table column captions.
     {64909, " 指標排序%d "},
     {64910, "自設指標%d"},
@@ -553,8 +570,14 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64919, "模式長度 %d 週期\r\n"},
     // The block distribution chart's caption.
     {64930, "%s-%s分佈圖"},
+    // A column about to be removed.
+    {64932, "是否確認移除[%s]?"},
     // The stock-code input dialog's count.
     {64933, "已經識別 %d 個股票"},
+    // Correlation tables saved, and the table window's title.
+    {64934, "已經將%d只股票存檔到[%s]的相關表"},
+    {64935, "已存檔%d只股票的相關表"},
+    {64936, "[%s]共有%d只相關股票"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     {64940, "不能超過%d個"},
@@ -565,6 +588,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64951, "%d年收益 %d-%d = %d (%.1f%%)"},
     {64952, "%d年平倉 %d 次,盈虧比 %d/%d,勝率 %.1f%%"},
     {64953, "收益分佈在 [%d%%, %d%%] 之間的交易共 %d 次"},
+    // The trade-detail window's summaries: a success-rate test's security, a trading system's trades.
+    {64954, "%s 成功:%d 失敗:%d 未完:%d 成功率:%.1f%% 最大利潤:%.1f%% 利潤1:%.1f%% 利潤2:%.1f%%"},
+    {64955, "交易系統:%s%s, 股票:%d只, 交易:%d次, 盈利:%d次, 虧損:%d次"},
     // The trading-system test report's heading lines.
     {64960, "\r\n系統名稱: %s  %s"},
     {64961, "\r\n系統參數: %s"},
@@ -597,6 +623,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64986, "%s%s_%s等%d個品種.%s"},
     // The screening window's condition check.
     {65004, "請設定合理的條件"},
+    // The alert condition editor's refusals.
+    {65005, "請選擇指標"},
+    {65010, "請加入股票"},
     // Cancelled work.
     {65050, "操作取消"},
     // The back-test's optimisation ranges.
@@ -610,6 +639,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65113, "計算參數"},
     {65114, "圖形方式"},
     {65115, "列表方式"},
+    {65116, "每隻股票投入資金"},
+    {65117, "全部股票共投入資金"},
     // The back-test run: a formula that reads no bars.
     {65125, "該指標與歷史行情數據無關,不能用於計算"},
     // The main chart's Y-axis dialog.
@@ -631,6 +662,14 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65152, "在[%s]下建立新板塊:"},
     {65153, "修改板塊[%s]快捷碼為:"},
     {65154, "是否真的要移除[%s]板塊?"},
+    // The success-rate distribution chart's strip.
+    {65155, "時間段: %s-%s"},
+    {65156, "成功指示: %d"},
+    {65157, "失敗指示: %d"},
+    // The alert condition editor and the alert analysis report.
+    {65158, "請輸入名稱"},
+    {65159, "注:分鐘週期預警可能將佔用大量內存和其他資源"},
+    {65161, "\t預警次數：%d\r\n\t預警條件個數：%d\r\n\r\n"},
     // Formula import and export.
     {65162, "請在需%s的公式前打勾"},
     {65165, "%s公式建議加入到[%s]公式組中,但系統中不存在該公式組,是否創建此公式組?\r\n若選擇否則將公式加入[其它]組中."},

@@ -22,6 +22,7 @@
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaPort.h"
 #include "formulas/FormulaTree.h"
+#include "formulas/FormulaType.h"
 #include "formulas/Indicator.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
@@ -88,6 +89,9 @@ const tagDEMO_FORMULA kFormulas[] = {
     {"SAR", "拋物線指標", "SARLINE:SAR(10,2,20);"},
 };
 
+// A screening formula, so that a formula alert can be made on the demo market.
+const tagDEMO_FORMULA kScreening = {"收紅", "收盤高於開盤N%", "INPUT: N(0,0,10,1);\nUP:CLOSE>OPEN*(1+N/100);"};
+
 // The formula browser's folder holds these, to be looked at and imported.
 constexpr const char* kBrowserFile = "擴充指標.ALG";
 const tagDEMO_FORMULA kBrowserFormulas[] = {
@@ -138,6 +142,21 @@ std::unique_ptr<CIndicator> CompileDemoIndicator(const tagDEMO_FORMULA& f, CForm
         return nullptr;
     }
     return indicator;
+}
+
+bool AddDemoScreening(CFormulaTree& library, std::string& error)
+{
+    std::unique_ptr<CFormula> formula(CFormulaType::CreateFormula(FML_EXPLORATION));
+    formula->m_strName = kScreening.name;
+    formula->m_strDescription = kScreening.description;
+    formula->m_strSource = kScreening.source;
+    formula->m_bSystem = 1;
+    if (const int code = CompileFormula(*formula, &library); code != 0) {
+        error = std::string("the screening formula does not compile: error ") + std::to_string(code);
+        return false;
+    }
+    library.AddFormula(formula.release(), FML_EXPLORATION, FALSE);
+    return true;
 }
 
 }  // namespace
@@ -250,7 +269,8 @@ bool CDemoInstall::WriteFormulaLibrary(std::string& error) const
         if (!indicator) return false;
         library.AddFormula(indicator.release(), FML_INDICATOR, FALSE);
     }
-    if (library.SaveFile(TRUE) != static_cast<int>(std::size(kFormulas))) {
+    if (!AddDemoScreening(library, error)) return false;
+    if (library.SaveFile(TRUE) != static_cast<int>(std::size(kFormulas)) + 1) {
         error = "cannot write the formula library " + library.GetSystemFilePath();
         return false;
     }

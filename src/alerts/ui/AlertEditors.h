@@ -1,7 +1,7 @@
 // The editors the alert manager opens: the condition editor (new or change mode), the settings
-// every trend-line alert shares and the alert analysis window. They belong to the alert editor's
-// windows, which install them when they land; the manager's buttons for a missing one stay grey.
-// User-interface thread only.
+// every trend-line alert shares and the alert analysis window. The program installs its own
+// (ProgramAlertEditors) before the manager's window is made; the manager's buttons for a
+// missing one stay grey. User-interface thread only.
 #pragma once
 
 #include <functional>
@@ -18,3 +18,5 @@ struct tagALERT_EDITORS {
 
 void SetAlertEditors(tagALERT_EDITORS editors);
 const tagALERT_EDITORS& GetAlertEditors();
+// CAlertEditDlg, CAlertLineDlg and CAlertFilterDlg on the program's alert set.
+tagALERT_EDITORS ProgramAlertEditors();

@@ -12,6 +12,7 @@
 #include "alerts/Alert.h"
 #include "alerts/AlertRecord.h"
 #include "alerts/AutoTradeOrderPane.h"
+#include "alerts/ui/AlertEditors.h"
 #include "app/AppMessages.h"
 #include "app/AppPaths.h"
 #include "app/FrameEntries.h"
@@ -121,6 +122,8 @@ void StartWindow()
     CAlert* alerts = CProgramObject<CAlert>::Get();
     const CAppPaths* paths = CProgramObject<CAppPaths>::Get();
     if (alerts == nullptr || paths == nullptr) return;
+    // Before the window: its buttons follow what is installed when it is made.
+    SetAlertEditors(ProgramAlertEditors());
     Manager() = std::make_unique<CAlertManageDlg>(AfxGetMainWnd(), *alerts, paths->UserDir, ProgramAlertWindowEntries(),
                                                   ProgramAlertReactionEntries());
     if (!Manager()->CreateHidden()) {
@@ -141,6 +144,7 @@ void ExitWindow()
     SetAlertIntervalHook({});
     RemoveStatusSources();
     Manager().reset();
+    SetAlertEditors({});
     RepaintPending() = false;
 }
 

@@ -125,6 +125,7 @@ protected:
     void OnContextMenu(CWnd* pWnd, CPoint point);
     LRESULT OnOpenStockChart(WPARAM, LPARAM text);
     LRESULT OnPluginEvent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDriverPassthrough(WPARAM text, LPARAM);
     LRESULT OnIgnoredMessage(WPARAM, LPARAM) { return 0; }
 
     // The frame's own commands.

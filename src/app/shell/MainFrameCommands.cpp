@@ -492,6 +492,14 @@ LRESULT CMainFrame::OnOpenStockChart(WPARAM, LPARAM text)
     return 0;
 }
 
+// The driver's passed-on text is the broker queue it answers a kind-22 request with.
+LRESULT CMainFrame::OnDriverPassthrough(WPARAM text, LPARAM)
+{
+    const CWindowRegistry::BrokerQueueWindow& show = CWindowRegistry::GetBrokerQueueWindow();
+    if (show && text != 0) show(*this, reinterpret_cast<const char*>(text));
+    return 0;
+}
+
 LRESULT CMainFrame::OnPluginEvent(WPARAM wParam, LPARAM lParam)
 {
     m_core.Entries().handlePluginMessage.Each(wParam, lParam);

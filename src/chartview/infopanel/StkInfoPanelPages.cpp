@@ -222,11 +222,11 @@ void CStkInfoPanel::DrawHoldings(CDC* pDC)
     const int pos = ClampPos(count, page);
     int y = A.top + 3;
     for (int i = pos; i < std::min(count, pos + page); ++i) {
-        const CHoldStks::Item& item = (*m_pHoldings)[i];
-        if (!item.spStk)
+        const CHoldStkItem& item = m_pHoldings->GetItem(i);
+        if (!item.m_pStk)
             continue;
-        Text(pDC, item.spStk->GetName(), CRect(xl, y, xm, y + m_nRowHeight), kLeft, ChartColor(CLR_STK_NAME));
-        Text(pDC, Format("%.0f", item.fAmount), CRect(xm, y, xr, y + m_nRowHeight), kRight, ChartColor(CLR_DATA_TEXT));
+        Text(pDC, item.m_pStk->GetName(), CRect(xl, y, xm, y + m_nRowHeight), kLeft, ChartColor(CLR_STK_NAME));
+        Text(pDC, Format("%.0f", item.m_fQuantity), CRect(xm, y, xr, y + m_nRowHeight), kRight, ChartColor(CLR_DATA_TEXT));
         y += m_nRowHeight;
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BaseObject/StkHisData.h"
+#include "Wfl/DataArray.h"
 #include "Wfl/FncRunner.h"
 #include "formulas/FormulaCompile.h"
 
@@ -194,5 +195,66 @@ TEST(TradeSystemSignals, TradeListTable)
                 EXPECT_EQ(t.tExit, kDay0 + exit * 86400);
             }
         }
+    }
+}
+
+// Histories longer than a few bars: signals on either side of every eight-bar boundary, a long
+// flat stretch before the first entry, and a low below the price unit anywhere in the history.
+TEST(TradeSystemSignals, LongHistoriesKeepEveryBar)
+{
+    CTradeSystem system;
+    system.m_nPriceRule[0] = system.m_nPriceRule[1] = 4;
+    constexpr int kBars = 41;
+    std::vector<float> line(kBars, 0.0f);
+    const std::vector<int> hits{7, 8, 15, 16, 17, 31, 40};
+    for (const int bar : hits)
+        line[static_cast<size_t>(bar)] = 1.0f;
+    line[9] = 0.999f;
+    line[10] = 2147483648.0f;
+    line[11] = kNaN;
+    CDataArray enter;
+    enter.SetSize(kBars, 0);
+    std::copy(line.begin(), line.end(), enter.GetData());
+    system.m_strName = "SYS";
+    system.m_strSource = "ENTERLONG:C>0;";
+    ASSERT_EQ(CompileFormula(system, nullptr), 0);
+    std::vector<float> values;
+    system.CollectSignals(values, {&enter}, 0, kBars - 1);
+    std::vector<int> expected(kBars, 0);
+    for (const int bar : hits)
+        expected[static_cast<size_t>(bar)] = 2;
+    EXPECT_EQ(Ints(values), expected);
+
+    // Flat until bar 20, then long at 100; the close falls to 70 on bar 30 and stops it.
+    std::vector<float> closes(kBars, 100.0f);
+    for (int i = 30; i < kBars; ++i)
+        closes[static_cast<size_t>(i)] = 70.0f;
+    std::vector<float> stopped(kBars, 0.0f);
+    stopped[20] = 2;
+    system.m_StopSet.m_bStopLoss = 1;
+    system.m_StopSet.m_fStopLoss = 0.25f;
+    system.ApplyStopRules(stopped, BarsOf(closes), 0, kBars - 1);
+    std::vector<int> withStop(kBars, 0);
+    withStop[20] = 2;
+    withStop[30] = 0x40;
+    EXPECT_EQ(Ints(stopped), withStop);
+
+    // The trade list starts after the last bar whose low is below the unit.
+    std::vector<float> enterExit(kBars, 0.0f);
+    enterExit[0] = 2;
+    enterExit[kBars - 1] = 4;
+    for (const int lowBar : {-1, 0, 1, 7, 8, 9, 16, 32, 38}) {
+        SCOPED_TRACE(lowBar);
+        CStkHisData bars = BarsOf(std::vector<float>(kBars, 10.0f));
+        if (lowBar >= 0) {
+            bars[lowBar].fLow = 0.005f;
+            enterExit[static_cast<size_t>(lowBar) + 1] = 2;
+        }
+        const std::vector<tagTRADE_ITEM> trades = system.BuildTradeList(enterExit, bars, 0, kBars - 1, 2, 0);
+        ASSERT_EQ(trades.size(), 1u);
+        EXPECT_EQ(trades[0].nEntryIndex, lowBar + 1);
+        EXPECT_EQ(trades[0].nExitIndex, kBars - 1);
+        if (lowBar >= 0)
+            enterExit[static_cast<size_t>(lowBar) + 1] = 0;
     }
 }

@@ -241,3 +241,7 @@ void FormatSettingsReport(const CTradeTestModel& model, std::string& text, std::
     text = w.GetText();
     ranges = w.GetRanges();
 }
+
+std::span<const char* const> GetPriceRuleNames() { return kPriceNames; }
+std::span<const char* const> GetStopBasisNames() { return kStopBasisNames; }
+std::span<const char* const> GetFillTimingNames() { return kFillTimingNames; }

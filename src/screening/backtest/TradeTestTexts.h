@@ -25,3 +25,9 @@ void FormatSettingsReport(const CTradeTestModel& model, std::string& text, std::
 // The rows of the summary (names only) and of the report (with their explanations).
 std::span<const tagREPORT_STAT> GetSummaryStats();
 std::span<const tagREPORT_STAT> GetReportStats();
+
+// The names of the entry and exit price rules (0-9), of the stop price basis and of the stop
+// fill timing, in their stored order; the settings report and the wizard's lists share them.
+std::span<const char* const> GetPriceRuleNames();
+std::span<const char* const> GetStopBasisNames();
+std::span<const char* const> GetFillTimingNames();

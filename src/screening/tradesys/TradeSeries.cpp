@@ -79,7 +79,8 @@ bool CTradeSeries::Run(CFncRunner& runner)
             runner.SetFormula(m_spUnit);
         if (GetParamCount() > 0)
             runner.SetParamValues(GetParamCount(), m_fParams);
-        runner.SetStock(m_spStk);
+        if (runner.GetStock() != m_spStk)
+            runner.SetStock(m_spStk);  // the series of one test share it: its texts and splits stay
         runner.SetHisData(m_pHisData);
         m_nRunResult = runner.Run();
     }

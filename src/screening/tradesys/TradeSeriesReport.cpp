@@ -7,6 +7,7 @@
 #include "formulas/TradeSystem.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/res/ResString.h"
+#include "screening/tradesys/TradeDate.h"
 #include "screening/tradesys/TradeReportPass.h"
 #include "screening/tradesys/TradeReturns.h"
 #include "screening/tradesys/TradeSeries.h"
@@ -27,11 +28,7 @@ std::string Whole(float value) { return Int(static_cast<int>(value)); }
 
 std::string Date(time32_t t)
 {
-    std::tm tm{};
-    char text[32] = {};
-    if (LocalTime32(t, &tm))
-        std::strftime(text, sizeof text, LoadResString(IDS_DATE_FORMAT).c_str(), &tm);
-    return text;
+    return FormatTradeDate(t, LoadResString(IDS_DATE_FORMAT).c_str());
 }
 
 const char* PositionName(int position)

@@ -5,6 +5,7 @@
 
 #include "AlertWindowTest.h"
 #include "alerts/AlertRecord.h"
+#include "alerts/ui/AlertEditors.h"
 #include "app/AppMessages.h"
 #include "app/AppPaths.h"
 #include "app/FrameEntries.h"
@@ -123,6 +124,8 @@ TEST_F(AlertManagerWindowTest, StartUpMakesTheManagerHiddenAndTheOptionSwitchesM
         CAlertManageDlg* manager = GetAlertManager();
         EXPECT_TRUE(::IsWindow(manager->GetSafeHwnd()));
         EXPECT_FALSE(manager->IsWindowVisible());
+        for (const int id : {IDC_ALERT_ADD, IDC_ALERT_MODIFY, IDC_ALERT_ANALYSIS})
+            EXPECT_TRUE(manager->GetDlgItem(id)->IsWindowEnabled()) << "the program's editors: " << id;
         EXPECT_EQ(m_alerts.IsEnabled(), atStart ? TRUE : FALSE);
         EXPECT_EQ(TimerPeriod(), atStart ? 1000u : 0u);
         const std::vector<std::pair<UINT, WPARAM>> indicator =
@@ -131,6 +134,7 @@ TEST_F(AlertManagerWindowTest, StartUpMakesTheManagerHiddenAndTheOptionSwitchesM
         CWindowRegistry::ReleaseCommandWindows();
         m_steps.Exit();
         EXPECT_EQ(GetAlertManager(), nullptr);
+        EXPECT_FALSE(GetAlertEditors().editCondition);
         m_steps = CStartupSteps();
         m_steps.AddAll(CStartupSteps::Program());
         for (const std::string& name : m_steps.Names())

@@ -405,6 +405,21 @@ TEST_F(MainFrameCommandsTest, TheInterfaceModeItemNamesTheOtherMode)
     g_Options.System.nInterfaceMode = before;
 }
 
+TEST_F(MainFrameCommandsTest, ThePassedOnDriverTextGoesToTheBrokerLookupOnceItRegistered)
+{
+    CMainFrame& frame = MakeFrame();
+    const CWindowRegistry::BrokerQueueWindow kept = CWindowRegistry::GetBrokerQueueWindow();
+    const std::string text = "<Wisp><ID>12</ID></Wisp>";
+    CWindowRegistry::SetBrokerQueueWindow({});
+    EXPECT_EQ(frame.SendMessage(WM_DRIVER_PASSTHROUGH, reinterpret_cast<WPARAM>(text.c_str()), 0), 0);
+    std::vector<std::pair<CWnd*, std::string>> shown;
+    CWindowRegistry::SetBrokerQueueWindow([&](CWnd& to, const std::string& xml) { shown.push_back({&to, xml}); });
+    frame.SendMessage(WM_DRIVER_PASSTHROUGH, reinterpret_cast<WPARAM>(text.c_str()), 0);
+    frame.SendMessage(WM_DRIVER_PASSTHROUGH, 0, 0);  // no text: nothing to show
+    CWindowRegistry::SetBrokerQueueWindow(kept);
+    EXPECT_EQ(shown, (std::vector<std::pair<CWnd*, std::string>>{{&frame, text}}));
+}
+
 TEST_F(MainFrameCommandsTest, EveryToolWindowCommandIsGreyUntilItsWindowRegistersAndThenRunsIt)
 {
     MakeFrame();

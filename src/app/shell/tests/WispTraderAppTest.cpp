@@ -108,6 +108,7 @@
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "trading/broker/Commission.h"
+#include "trading/broker/autotrade/TrustOrderSettings.h"
 #include "trading/orderlink/TCManager.h"
 #include "trading/orderlink/TradeCommandTable.h"
 #include "widgets/TimeOutDlg.h"
@@ -754,7 +755,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
     ASSERT_TRUE(Start({"/noreceive"}));
     EXPECT_EQ(m_app->GetStartupSteps().GetStarted(),
               (std::vector<std::string>{"application: installation", "application: settings",
-                                        "mail: queue and sender", "text messages: sender", "downloads: usage report",
+                                        "mail: queue and sender", "text messages: sender", "downloads: usage report", "broker: order settings",
                                         "internet quotes: server list",
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
@@ -772,7 +773,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "back-test: contract position store", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "keyboard wizard: window", "screening: the screening window's hooks",
-                                        "block analysis: columns and tables",
+                                        "block analysis: columns and tables", "trading systems: the signal-price window",
                                         "window layouts", "application: update files", "alerts: monitoring at start",
                                         "application: receiving",
                                         "driver link: daily quote file", "trade plug-ins", "tick store: writer",
@@ -782,7 +783,17 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
     EXPECT_NE(CProgramObject<CTradeTestDB>::Get(), nullptr);
     EXPECT_NE(CProgramObject<CBlockAnaManage>::Get(), nullptr);
     EXPECT_TRUE(Exists(Path("DATA/tc.db")));
+    // The order settings are read once the settings are open, their missing values written.
+    ASSERT_NE(CProgramObject<CTrustOrderSettings>::Get(), nullptr);
+    EXPECT_EQ(CProgramObject<CTrustOrderSettings>::Get()->RefreshInterval, 30000);
+    {
+        CBCGPRegImpl registry(CRegistryStore::CurrentUser());
+        int stored = 0;
+        EXPECT_TRUE(OpenSettingsKey(registry, CTrustOrderSettings::kOrderSettingsKey, false) &&
+                    registry.ReadInt("AutoDelPreWt", stored) && stored == 1);
+    }
     EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_EQ(CProgramObject<CTrustOrderSettings>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CTCManager>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CBlockAnaManage>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CTradeTestDB>::Get(), nullptr);

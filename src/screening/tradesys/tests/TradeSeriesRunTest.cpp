@@ -3,6 +3,8 @@
 // buffer, and a sweep's histories, shared or each its own.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TradeSysFixtures.h"
 #include "Wfl/FncRunner.h"
 #include "Wfl/RunErrors.h"
@@ -27,13 +29,16 @@ public:  // the cases of a table set the fixture up
         std::fill(std::begin(m_system.m_nPriceRule), std::end(m_system.m_nPriceRule), 4);  // this bar's close
     }
 
-    CTradeSeries& Series(const std::shared_ptr<CStk>& stk, int firstDay = 0, int lastDay = 100000)
+    // lastDay kOpenEnd: tested to the history's end.
+    static constexpr int kOpenEnd = -1;
+    CTradeSeries& Series(const std::shared_ptr<CStk>& stk, int firstDay = 0, int lastDay = kOpenEnd)
     {
         m_series = std::make_unique<CTradeSeries>();
         m_series->SetStock(stk);
         m_series->SetFormula(&m_system);
         m_series->LoadHistory(PERIOD_DAY);
-        m_series->SetPeriod(kDay0 + firstDay * kDay, kDay0 + lastDay * kDay);
+        const time32_t end = lastDay == kOpenEnd ? std::numeric_limits<time32_t>::max() : kDay0 + lastDay * kDay;
+        m_series->SetPeriod(kDay0 + firstDay * kDay, end);
         return *m_series;
     }
 
@@ -126,7 +131,7 @@ TEST_F(TradeSeriesRun, AHistoryBeyondHalfAMillionBarsIsTestedToItsEnd)
 {
     std::vector<float> closes(600000, 10.0f);
     closes.insert(closes.end(), {12, 14, 10});
-    CTradeSeries& s = Series(m_market.Add("2330", "台積電", closes), 0, 700000);
+    CTradeSeries& s = Series(m_market.Add("2330", "台積電", closes));
     ASSERT_TRUE(s.Run(m_runner));
     ASSERT_EQ(s.m_pTrades->size(), 1u);
     EXPECT_EQ(s.m_pTrades->front().nEntryIndex, 600000);

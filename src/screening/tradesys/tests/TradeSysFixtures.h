@@ -19,12 +19,15 @@
 constexpr time32_t kDay0 = 1699977600;  // 2023/11/15 00:00 in Taipei
 constexpr int kDay = 86400;
 
+// Bars a day apart; a history too long for 32-bit day times (the long-history tests) steps by minutes.
 inline std::vector<tagHISDATA> DayBars(const std::vector<float>& closes)
 {
+    constexpr size_t kLongHistory = 10000;
+    const time32_t step = closes.size() > kLongHistory ? 60 : kDay;
     std::vector<tagHISDATA> bars;
     for (size_t i = 0; i < closes.size(); ++i) {
         tagHISDATA bar{};
-        bar.time = kDay0 + static_cast<time32_t>(i) * kDay;
+        bar.time = kDay0 + static_cast<time32_t>(i) * step;
         bar.fOpen = bar.fHigh = bar.fLow = bar.fClose = closes[i];
         bar.fVolume = 1;
         bars.push_back(bar);

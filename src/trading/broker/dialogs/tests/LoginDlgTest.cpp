@@ -483,7 +483,7 @@ TEST_F(CLoginListUpdateTest, ANewerCompleteListReplacesTheOldOneAndNothingElseDo
 
         pugi::xml_node root = ListRoot();
         EXPECT_EQ(std::string(root.child("version").text().as_string()), c.bTaken ? "10" : "9");
-        EXPECT_EQ(dlg.GetServers().front().addr, c.bTaken ? ListRoot().child("item").child("addr").text().as_string()
+        EXPECT_EQ(dlg.GetServers().front().addr, c.bTaken ? root.child("item").child("addr").text().as_string()
                                                            : std::string("127.0.0.1"));
         EXPECT_EQ(Account(0).addr, dlg.GetServers().front().addr);
         bool bAsked = false;
