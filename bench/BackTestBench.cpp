@@ -14,7 +14,7 @@
 #include "BaseObject/StkMarket.h"
 #include "MedianRatioReporter.h"
 #include "PairedRun.h"
-#include "SyntheticMarket.h"
+#include "RandomWalkMarket.h"
 #include "Wfl/FncRunner.h"
 #include "app/GlobalSettings.h"
 #include "formulas/FormulaCompile.h"
@@ -41,21 +41,8 @@ struct tagSetup {
 
     tagSetup()
     {
-        auto market = std::make_unique<CStkMarket>(store);
-        market->SetCode("TW");
-        CStkMarket& tw = *store.AddMarket(std::move(market));
-        for (int i = 0; i < g_stocks; ++i) {
-            auto stk = std::make_shared<CStk>();
-            stk->SetCode(std::to_string(100000 + i));
-            stk->SetMarketIndex(tw.GetMarketIndex());
-            store.InsertStk(stk, tw);
-            const std::vector<tagHISDATA> walk = bench::RandomWalk(g_bars, static_cast<unsigned>(i + 1));
-            auto bars = std::make_unique<CStkHisData>();
-            bars->Append(walk.data(), static_cast<int>(walk.size()));
-            bars->SetKind(PERIOD_DAY);
-            stk->SetDayHisData(std::move(bars));
+        for (const std::shared_ptr<CStk>& stk : bench::AddRandomWalkMarket(store, g_stocks, g_bars))
             model.m_aStks.push_back(stk);
-        }
         formula.m_strName = "MA2";
         formula.m_strSource = "MA5: MA(C, 5);\nMA20: MA(C, 20);";
         CompileFormula(formula, nullptr);

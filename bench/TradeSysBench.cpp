@@ -16,7 +16,7 @@
 #include "BaseObject/StkMarket.h"
 #include "MedianRatioReporter.h"
 #include "PairedRun.h"
-#include "SyntheticMarket.h"
+#include "RandomWalkMarket.h"
 #include "Wfl/DataArray.h"
 #include "Wfl/FncRunner.h"
 #include "formulas/FormulaCompile.h"
@@ -36,21 +36,7 @@ struct tagSetup {
 
     tagSetup()
     {
-        auto market = std::make_unique<CStkMarket>(store);
-        market->SetCode("TW");
-        CStkMarket& tw = *store.AddMarket(std::move(market));
-        for (int i = 0; i < g_stocks; ++i) {
-            auto stk = std::make_shared<CStk>();
-            stk->SetCode(std::to_string(100000 + i));
-            stk->SetMarketIndex(tw.GetMarketIndex());
-            store.InsertStk(stk, tw);
-            const std::vector<tagHISDATA> walk = bench::RandomWalk(g_bars, static_cast<unsigned>(i + 1));
-            auto bars = std::make_unique<CStkHisData>();
-            bars->Append(walk.data(), static_cast<int>(walk.size()));
-            bars->SetKind(PERIOD_DAY);
-            stk->SetDayHisData(std::move(bars));
-            stks.push_back(stk);
-        }
+        stks = bench::AddRandomWalkMarket(store, g_stocks, g_bars);
         formula.m_strName = "MACROSS";
         formula.m_strSource = "ENTERLONG:CROSS(MA(C,N1),MA(C,N2));\nEXITLONG:CROSS(MA(C,N2),MA(C,N1));";
         formula.m_nParamCount = 2;
@@ -132,10 +118,6 @@ BENCHMARK(BM_TradeSysSweep)->Name("BM_TradeSysSweep/BM_RunsOnly")->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i)
-        if (!bench::TakeOption(argv[i], "--stocks=", g_stocks) && !bench::TakeOption(argv[i], "--bars=", g_bars))
-            rest.push_back(argv[i]);
-    return bench::RunBenchmarksWithRatios(static_cast<int>(rest.size()), rest.data(),
-                                          "(anchor: the same formula runs straight on a runner; goal: at most 1.25)");
+    return bench::RunMarketBenchmarks(argc, argv, g_stocks, g_bars,
+                                      "(anchor: the same formula runs straight on a runner; goal: at most 1.25)");
 }

@@ -1281,6 +1281,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), optionCalc.begin(), optionCalc.end());
         const std::span<const tagDIALOG_RES> tradeSys = GetTradeSysDialogs();
         dialogs.insert(dialogs.end(), tradeSys.begin(), tradeSys.end());
+        const std::span<const tagDIALOG_RES> inet = GetInetDialogs();
+        dialogs.insert(dialogs.end(), inet.begin(), inet.end());
         return dialogs;
     }();
     return all;

@@ -31,6 +31,8 @@ std::span<const tagDIALOG_RES> GetOptionCalcDialogs();
 std::span<const tagDIALOG_RES> GetNewsDialogs();
 // The trading-system test's small windows, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetTradeSysDialogs();
+// The internet quote client's option page and server dialog, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetInetDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus

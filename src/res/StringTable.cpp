@@ -437,6 +437,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The batch creation of block indices.
     {64416, "代碼前2位必須為字母"},
     {64417, "存在重複的自定義指數代碼"},
+    // The internet quote server dialog.
+    {64422, "所有訊息不能為空"},
     // The security name dialog.
     {64449, "代碼或名稱長度不對"},
     // The formula browser.
@@ -468,6 +470,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64476, "請增加修改相應的掩碼"},
     {64477, "請移除修改相應的掩碼"},
     {64478, "若序號有變，請修改相應的掩碼"},
+    // The receive option page.
+    {64479, "請輸入代理伺服器位址"},
+    {64480, "不能全部移除"},
     // The trading-system test's sweep that would run too often.
     {64496, "間隔太小，測試次數太多\n請減小間隔，否則不能正常測試"},
     // The texts of screening conditions: short names, descriptions, comparisons by code (64804 +

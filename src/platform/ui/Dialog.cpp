@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/gdi/SysColor.h"
 #include "platform/res/DialogRes.h"
@@ -95,12 +96,15 @@ CWnd* CheckedOfGroup(CDialog& dlg, CWnd* pRadio)
 {
     if ((DlgCode(pRadio) & DLGC_RADIOBUTTON) == 0)
         return pRadio;
-    CWnd* p = pRadio;
-    do {
+    // The walk stops at the first control seen twice: a hidden or disabled starting button is not
+    // in the group its shown neighbours walk, so the walk would never come back to it.
+    std::vector<CWnd*> seen;
+    for (CWnd* p = pRadio; p != nullptr && std::find(seen.begin(), seen.end(), p) == seen.end();
+         p = dlg.GetNextDlgGroupItem(p)) {
         if ((DlgCode(p) & DLGC_RADIOBUTTON) != 0 && p->SendMessage(BM_GETCHECK) == BST_CHECKED)
             return p;
-        p = dlg.GetNextDlgGroupItem(p);
-    } while (p != nullptr && p != pRadio);
+        seen.push_back(p);
+    }
     return pRadio;
 }
 

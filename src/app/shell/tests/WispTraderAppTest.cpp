@@ -756,6 +756,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
     EXPECT_EQ(m_app->GetStartupSteps().GetStarted(),
               (std::vector<std::string>{"application: installation", "application: settings",
                                         "mail: queue and sender", "text messages: sender", "downloads: usage report", "broker: order settings",
+                                        "internet quotes: server list",
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
                                          "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",

@@ -37,6 +37,32 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_TEST, "測試", 9, "細明體", 0, 0, 184, 78, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, kItems},
 });
 
+constexpr UINT IDD_RADIOS = 29002;
+constexpr int IDC_RADIO_A = 1721;
+constexpr int IDC_RADIO_B = 1722;
+constexpr auto kRadioItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_RADIO_A, "甲", 7, 7, 60, 10, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RADIO_B, "乙", 7, 20, 60, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 70, 40, 50, 14, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+});
+constexpr auto kRadioDialogs = std::to_array<tagDIALOG_RES>({
+    {IDD_RADIOS, "選項", 9, "細明體", 0, 0, 130, 60, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, kRadioItems},
+});
+
+// Disables its first radio button, none checked, while it initialises.
+class CRadiosDlg : public CDialog {
+public:
+    CRadiosDlg() : CDialog(IDD_RADIOS) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        GetDlgItem(IDC_RADIO_A)->EnableWindow(FALSE);
+        return TRUE;
+    }
+};
+
 class CCountDlg : public CDialog {
 public:
     explicit CCountDlg(CWnd* pParent = nullptr) : CDialog(IDD_TEST, pParent) {}
@@ -64,12 +90,14 @@ protected:
     void SetUp() override
     {
         AddDialogResources(kDialogs);
+        AddDialogResources(kRadioDialogs);
         GetRecordingUiSink().Clear();
     }
     void TearDown() override
     {
         CDialog::SetModalHook({});
         RemoveDialogResources(kDialogs);
+        RemoveDialogResources(kRadioDialogs);
         uitest::Settle();
     }
 };
@@ -200,6 +228,14 @@ TEST_F(DialogTest, KeysThatReachTheDisabledOwnerGoToTheModalDialog)
     EXPECT_EQ(typed, "ab");
     EXPECT_EQ(edit.GetWindowText(), "");
     owner.DestroyWindow();
+}
+
+TEST_F(DialogTest, ADialogThatDisablesItsFirstRadioButtonStillOpens)
+{
+    CRadiosDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_RADIOS));  // the search for the checked button came back forever
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_RADIO_A)->IsWindowEnabled());
+    dlg.DestroyWindow();
 }
 
 }  // namespace

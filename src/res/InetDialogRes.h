@@ -1,0 +1,40 @@
+// The internet quote client's settings: the receive option page "接收" and the server dialog
+// "行情伺服器", their controls and texts.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+constexpr UINT IDD_PAGE_INET_OPTION = 311;   // "接收"
+constexpr UINT IDD_INET_SERVER = 381;        // "行情伺服器"
+
+constexpr UINT IDS_INET_FIELDS_EMPTY = 64422;   // "所有訊息不能為空"
+constexpr UINT IDS_INET_PROXY_EMPTY = 64479;    // "請輸入代理伺服器位址"
+constexpr UINT IDS_INET_REMOVE_LAST = 64480;    // "不能全部移除"
+
+// The page: the receive source (radios 1851, 1852 hidden, 1853), the server list, the proxy.
+constexpr int IDC_INET_SOURCE_SYSTEM = 1851;    // "系統網路接收", value 0
+constexpr int IDC_INET_SOURCE_HIDDEN = 1852;    // value 1, never shown
+constexpr int IDC_INET_SOURCE_INET = 1853;      // "天網類網路接收", value 2
+constexpr int IDC_INET_PROXY_SOCKS5 = 1854;     // proxy types 0 to 3: 1854 to 1857
+constexpr int IDC_INET_PROXY_HTTP = 1857;
+constexpr int IDC_INET_SERVERS = 1881;
+constexpr int IDC_INET_ADD = 1172;              // "新增"
+constexpr int IDC_INET_MODIFY = 1174;           // "修改"
+constexpr int IDC_INET_REMOVE = 1057;           // "移除"
+constexpr int IDC_INET_AUTO_CONN = 1791;        // "斷開時自動重連伺服器"
+constexpr int IDC_INET_CYCLE_CONN = 1792;       // "斷開時自動循環連接"
+constexpr int IDC_INET_USE_PROXY = 1793;        // "使用代理伺服器"
+constexpr int IDC_INET_PROXY_IP = 1711;
+constexpr int IDC_INET_PROXY_PORT = 1712;
+constexpr int IDC_INET_PROXY_UID = 1713;
+constexpr int IDC_INET_PROXY_PWD = 1714;
+constexpr int IDC_INET_TEXT_FIRST = 1901;       // the group box and the texts 1901 to 1907
+constexpr int IDC_INET_TEXT_LAST = 1907;
+
+// The server dialog.
+constexpr int IDC_INET_SERVER_TYPE = 1881;      // "接口類型"
+constexpr int IDC_INET_SERVER_NAME = 1711;      // "站點名稱"
+constexpr int IDC_INET_SERVER_ADDRESS = 1712;   // "IP位址"
+constexpr int IDC_INET_SERVER_PORT = 1713;      // "埠號"
+constexpr int IDC_INET_SERVER_USER = 1714;      // "用戶"
+constexpr int IDC_INET_SERVER_PASSWORD = 1715;  // "密碼"
