@@ -4,6 +4,8 @@
 // driver for the checks that end or shape a start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -427,10 +429,13 @@ TEST_F(WispTraderAppTest, TheScreeningWindowScreensTheDemoMarketIntoTheBlockTheQ
         if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
     });
     ASSERT_TRUE(Start());
-    // Securities are screened once the driver's quotes reached them.
+    // Securities are screened once the driver's quotes reached them, every one of them: on a
+    // loaded machine the first quoted security says nothing of the others.
     const auto quoted = [] {
         const CStkBlock* listed = GetStkData()->FindBlockByName("上市股票");
-        return listed != nullptr && !listed->GetStks().empty() && listed->GetStks().front()->GetReport().time != 0;
+        if (listed == nullptr || listed->GetStks().empty())
+            return false;
+        return std::ranges::all_of(listed->GetStks(), [](const StkHandle& stk) { return stk->GetReport().time != 0; });
     };
     ASSERT_TRUE(PumpUntil(quoted));
     CFormula* formula = CFormulaType::CreateFormula(FML_EXPLORATION);
