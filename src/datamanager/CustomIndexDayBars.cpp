@@ -16,10 +16,6 @@
 namespace {
 
 constexpr int kMaxIndexBars = 500000;
-constexpr int kFlagExRights = 1;
-constexpr int kFlagExcludeSuspended = 2;
-constexpr int kFlagBeforeBaseDate = 4;
-constexpr int kFlagHalveShadows = 8;
 constexpr float kLogBase = 5;
 
 bool IsZero(float v) { return std::fabs(v) <= FLT_MIN; }
@@ -244,6 +240,7 @@ int CCustomIndex::CalcDayBars()
     s.bars.reserve(kMaxIndexBars);
     s.weights.reserve(kMaxIndexBars);
     for (int n = 0; n < GetSize(); ++n) {
+        if (m_fnProgress && !m_fnProgress()) return 0;
         CCustomIndexStkItem& member = *GetMember(n);
         if (!member.m_pStk) continue;
         const std::unique_ptr<CStkHisData> bars = LoadMemberBars(member);

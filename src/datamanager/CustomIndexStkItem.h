@@ -3,10 +3,12 @@
 // whose meaning depends on the index (see CCustomIndex). Owned by its index.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "BaseObject/StkArray.h"
+#include "BaseObject/StkHisData.h"
 #include "foundation/BaseObject.h"
 
 // The member record of the index file: its version, then label, reserved ints and values.
@@ -33,6 +35,10 @@ public:
     StkHandle m_pStk;
     int m_nReserved[3] = {0, 0, 0};
     float m_fValue[kValueCount] = {0, 1000.0f, 0, 0, 0};
+    // What a recalculation keeps while it runs (not in the file).
+    float m_fBaseAmount = 0;                  // previous close times weight, for the contribution
+    std::unique_ptr<CStkHisData> m_pMinutes;  // today's minute bars
+    int m_nCursor = -1;                       // the bar of m_pMinutes in hand
 
 private:
     void ReadLabel(CArchive& ar, UINT version);
