@@ -14,6 +14,7 @@
 #include "platform/ui/AfxIds.h"
 #include "quotelist/CalcWaitDlg.h"
 #include "quotelist/EvalFormulaForStock.h"
+#include "quotelist/CustomIndexWorker.h"
 #include "quotelist/IndicatorSortWorker.h"
 #include "quotelist/QuoteColumnTable.h"
 #include "quotelist/QuoteTable.h"
@@ -151,6 +152,17 @@ bool CFormulaColumns::StartSortCalc(int slot)
     return m_pWait->StartCalc(std::move(job), [runner](const tagCALC_JOB& work, CWorkerGate& gate) {
                return IndicatorSortWorker(work, gate, *runner);
            }) != FALSE;
+}
+
+bool CFormulaColumns::StartIndexCalc(const StkArray& indexStks)
+{
+    if (m_pWait->HasWindow() || indexStks.empty()) return false;
+    tagCALC_JOB job;
+    job.stocks = indexStks;
+    job.hView = m_view.GetSafeHwnd();
+    m_jobStks = indexStks;
+    m_nJobSlot = -1;
+    return m_pWait->StartCalc(std::move(job), CustomIndexWorker) != FALSE;
 }
 
 bool CFormulaColumns::ComputeCustom(int k)

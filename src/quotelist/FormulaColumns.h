@@ -33,6 +33,9 @@ public:
 
     bool ChooseCondition(int index, bool custom);
     bool StartCalc(int index, bool custom);
+    // Recalculates the custom indices of the securities on the worker behind the wait dialog;
+    // false while another computation runs.
+    bool StartIndexCalc(const StkArray& indexStks);
     void RefreshCustomCaptions();
     // Clears the running flag; true when no formula computation runs.
     bool RequestCalcStop();

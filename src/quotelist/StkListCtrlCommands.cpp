@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "BaseObject/CustomIndexBase.h"
@@ -311,11 +312,15 @@ bool CStkListCtrl::DispatchIndexCommand(UINT id)
     CCustomIndexBase* index = store != nullptr ? store->FindCustomIndex(GetSelectedStock()) : nullptr;
     switch (id) {
     case ID_LIST_UPDATE_INDEX:
-        if (index != nullptr) index->Recalculate();
+        if (index != nullptr) RecalculateIndices({index->m_pStk});
         return true;
-    case ID_LIST_UPDATE_ALL_INDICES:
-        for (int i = 0; store != nullptr && i < store->GetCustomIndexCount(); ++i) store->GetCustomIndex(i)->Recalculate();
+    case ID_LIST_UPDATE_ALL_INDICES: {
+        StkArray stks;
+        for (int i = 0; store != nullptr && i < store->GetCustomIndexCount(); ++i)
+            if (const StkHandle& stk = store->GetCustomIndex(i)->m_pStk) stks.push_back(stk);
+        RecalculateIndices(stks);
         return true;
+    }
     case ID_LIST_NEW_INDEX:
         if (CStkTreeWnd* tree = CStkTreeWnd::GetWorkspaceTree()) tree->PostMessage(WM_COMMAND, ID_LIST_NEW_INDEX, 0);
         return true;
@@ -334,6 +339,21 @@ bool CStkListCtrl::DispatchIndexCommand(UINT id)
     case ID_LIST_RESET_MEMBERS: ResetIndexMembers(); return true;
     default: return false;
     }
+}
+
+void CStkListCtrl::RecalculateIndices(const StkArray& stks)
+{
+    if (stks.empty()) return;
+    if (m_indexCalcStarter) {
+        m_indexCalcStarter(stks);  // refused while another computation runs
+        return;
+    }
+    CStkData* store = GetStkData();
+    for (const StkHandle& stk : stks)
+        if (CCustomIndexBase* index = store != nullptr ? store->FindCustomIndex(stk) : nullptr) {
+            std::lock_guard<std::mutex> held(index->m_calcLock);
+            index->Recalculate();
+        }
 }
 
 void CStkListCtrl::ResetIndexMembers()
