@@ -44,10 +44,10 @@ enum ECustomIndexWeight {
 
 // Bits of m_nFlags.
 enum ECustomIndexFlag {
-    kFlagExRights = 1,          // members' day bars adjusted for ex-rights
-    kFlagExcludeSuspended = 2,  // a member without a trade today is left out
-    kFlagBeforeBaseDate = 4,    // bars before the base date kept
-    kFlagHalveShadows = 8,
+    kIndexFlagExRights = 1,          // members' day bars adjusted for ex-rights
+    kIndexFlagExcludeSuspended = 2,  // a member without a trade today is left out
+    kIndexFlagBeforeBaseDate = 4,    // bars before the base date kept
+    kIndexFlagHalveShadows = 8,
 };
 
 class CCustomIndex : public CBaseArray, public CCustomIndexBase {

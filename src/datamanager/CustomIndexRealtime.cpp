@@ -23,7 +23,6 @@ namespace {
 
 constexpr time32_t kAfterCloseGrace = 300;
 constexpr float kChangeEpsilon = 0.00001f;
-constexpr int kAmountlessKinds[] = {7, 10};  // kinds whose amount is no turnover
 
 bool IsMeanKind(int kind) { return kind == kWeightMeanPrice || kind == kWeightMeanChange; }
 bool IsWeighedByTrade(int kind) { return kind == kWeightVolumeMean || kind == kWeightInterestMean; }
@@ -122,7 +121,7 @@ bool CCustomIndex::SumMembers(CustomIndexSums& sums)
 bool CCustomIndex::SumMemberPrices(CustomIndexSums& sums)
 {
     const int kind = m_nWeightKind;
-    const bool excludeSuspended = (m_nFlags & kFlagExcludeSuspended) != 0;
+    const bool excludeSuspended = (m_nFlags & kIndexFlagExcludeSuspended) != 0;
     if (IsWeighedByTrade(kind)) m_fDivisor = 0;
     double value = 0;
     int counted = 0;
@@ -130,9 +129,7 @@ bool CCustomIndex::SumMemberPrices(CustomIndexSums& sums)
         CCustomIndexStkItem& member = *GetMember(i);
         if (!member.m_pStk) continue;
         const tagSTK_REPORT& q = member.m_pStk->GetReport();
-        const int stkKind = member.m_pStk->GetKind();
-        if (std::find(std::begin(kAmountlessKinds), std::end(kAmountlessKinds), stkKind) == std::end(kAmountlessKinds))
-            sums.amount += q.fAmount;
+        if (!member.m_bAmountless) sums.amount += q.fAmount;
         CountMove(q.fChange, sums);
         if (!(q.fLast > 0 || !excludeSuspended)) continue;
         ++counted;
@@ -190,7 +187,7 @@ bool CCustomIndex::FinishValue(double value, int counted, CustomIndexSums& sums)
 void CCustomIndex::CalcOpening()
 {
     const int kind = m_nWeightKind;
-    const bool excludeSuspended = (m_nFlags & kFlagExcludeSuspended) != 0;
+    const bool excludeSuspended = (m_nFlags & kIndexFlagExcludeSuspended) != 0;
     double open = 0, high = 0, low = 0, tradeWeights = 0;
     int counted = 0;
     for (int i = 0; i < GetSize(); ++i) {
