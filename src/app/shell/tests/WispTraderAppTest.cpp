@@ -35,7 +35,7 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsStartup.h"
 #include "app/ShellMessages.h"
-#include "app/StartupPassword.h"
+#include "foundation/StartupPassword.h"
 #include "app/shell/ChildListFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
