@@ -1,6 +1,7 @@
 #include "invest/Invester.h"
 
 #include "formulas/EncryptXOR.h"
+#include "invest/InvestLock.h"
 #include "invest/InvestPasswords.h"
 #include "platform/base/Clock.h"
 
@@ -39,6 +40,12 @@ std::string CInvester::GetMemoPath() const { return GetFilePath(m_strName, kExtI
 
 int CInvester::InsertItem(CInvestItem* item)
 {
+    std::unique_lock lock(GetInvestLock());
+    return InsertInOrder(item);
+}
+
+int CInvester::InsertInOrder(CInvestItem* item)
+{
     int index = 0;
     while (index < GetSize() && GetItem(index)->m_time <= item->m_time) ++index;
     return InsertAt(index, item);
@@ -46,12 +53,14 @@ int CInvester::InsertItem(CInvestItem* item)
 
 int CInvester::UpdateItem(CInvestItem* item)
 {
+    std::unique_lock lock(GetInvestLock());
     Remove(item);
-    return InsertItem(item);
+    return InsertInOrder(item);
 }
 
 void CInvester::ClearTrades()
 {
+    std::unique_lock lock(GetInvestLock());
     for (int i = GetSize() - 1; i >= 0; --i)
         if (GetItem(i)->m_nType != kInvestDeposit) DeleteAt(i);
     m_holdings.DeleteAll();

@@ -2,7 +2,8 @@
 // ascending time order) and what they add up to: the holdings, the cash and the summary, all
 // rebuilt from the transactions. Each account lives in its own file "<name>.IVS" of the User
 // folder (docs/formats/invest.md); a save copies the previous file to BACKUP first. Owned by
-// the program's collection (CInvesterArray). User-interface thread only.
+// the program's collection (CInvesterArray). Changed on the user-interface thread only; the
+// changing operations take the accounts' lock (InvestLock.h) for the formulas that read them.
 #pragma once
 
 #include <string>
@@ -110,6 +111,8 @@ private:
     void DiscardContent();
     bool SetAsideFailedFile() const;
     void BackUpFile() const;
+    int InsertInOrder(CInvestItem* item);
+    void Rebuild();
     double CashChange(const CInvestItem& item);
     int DeleteHoldings(BOOL alsoZero);
 

@@ -10,6 +10,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/FileMessages.h"
 #include "foundation/FileTypes.h"
+#include "invest/InvestLock.h"
 #include "invest/InvestPasswords.h"
 #include "platform/base/Clock.h"
 #include "platform/base/File.h"
@@ -40,6 +41,12 @@ bool RemoveFile(const std::string& path)
 
 CInvesterArray::~CInvesterArray() = default;
 
+void CInvesterArray::AddLocked(CInvester* account)
+{
+    std::unique_lock lock(GetInvestLock());
+    Add(account);
+}
+
 BOOL CInvesterArray::LoadAll()
 {
     const std::vector<std::string> titles = ListFileTitles(m_strFolder, kExtIVS);
@@ -47,7 +54,7 @@ BOOL CInvesterArray::LoadAll()
         auto* account = new CInvester(title);
         account->SetFolder(m_strFolder);
         account->Load();
-        Add(account);
+        AddLocked(account);
         if (!account->HasPassword()) AddHeldToSystemBlock(*account);
     }
     return titles.empty() ? FALSE : TRUE;
@@ -84,7 +91,7 @@ CInvester* CInvesterArray::MakeAccount(const std::string& name, const std::strin
     auto* account = new CInvester(name);
     account->SetFolder(m_strFolder);
     account->SetPassword(password);
-    Add(account);
+    AddLocked(account);
     return account;
 }
 
@@ -112,6 +119,7 @@ BOOL CInvesterArray::RenameAccount(CInvester* account, const std::string& newNam
         return FALSE;
     }
     CInvestPasswords::Rename(account->m_strName, newName);
+    std::unique_lock lock(GetInvestLock());
     account->m_strName = newName;
     return TRUE;
 }
@@ -123,6 +131,7 @@ BOOL CInvesterArray::RemoveAccount(CInvester* account)
     // The account has no file any more: it goes even when its memo stays behind.
     RemoveFile(account->GetMemoPath());
     CInvestPasswords::Remove(account->m_strName);
+    std::unique_lock lock(GetInvestLock());
     Delete(account);
     return TRUE;
 }

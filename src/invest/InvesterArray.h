@@ -1,8 +1,8 @@
 // CInvesterArray: the investment accounts (CInvester, owned) in the order they were loaded or
 // added: the program's one (CProgramObject<CInvesterArray>) is loaded at start-up from the
 // account files of the User folder and saved when the account book closes after a change.
-// Formulas, the replay, alerts and the custom indices look accounts up by name. User-interface
-// thread only.
+// Formulas, the replay, alerts and the custom indices look accounts up by name. Changed on the
+// user-interface thread only, under the accounts' lock (InvestLock.h).
 #pragma once
 
 #include <string>
@@ -43,6 +43,7 @@ public:
     BOOL GetBreakEvenGap(const StkHandle& stk, float price, float& gap) const;
 
 private:
+    void AddLocked(CInvester* account);
     CInvester* MakeAccount(const std::string& name, const std::string& password);
     static void SaveNew(CInvester& account);
     bool IsNameTaken(const std::string& name, const CInvester* except) const;

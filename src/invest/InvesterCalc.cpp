@@ -7,6 +7,7 @@
 
 #include "BaseObject/Stk.h"
 #include "foundation/TimeHelpers.h"
+#include "invest/InvestLock.h"
 #include "invest/Invester.h"
 #include "invest/TradeFee.h"
 
@@ -25,6 +26,13 @@ double Rate(double profit, double base, bool baseUsable, float margin)
 
 BOOL CInvester::Recalculate()
 {
+    std::unique_lock lock(GetInvestLock());
+    Rebuild();
+    return TRUE;
+}
+
+void CInvester::Rebuild()
+{
     for (int i = 0; i < m_holdings.GetSize(); ++i) m_holdings.GetItem(i)->Clear();
     double cash = 0;
     for (int i = 0; i < GetSize(); ++i) {
@@ -37,7 +45,6 @@ BOOL CInvester::Recalculate()
     // Holdings that no transaction reaches any more carry nothing.
     DeleteHoldings(FALSE);
     if (m_bHideClosed) RemoveEmptyHoldings(TRUE);
-    return TRUE;
 }
 
 double CInvester::CashChange(const CInvestItem& item)

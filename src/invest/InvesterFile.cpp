@@ -10,6 +10,7 @@
 #include "foundation/FileMessages.h"
 #include "foundation/FileTypes.h"
 #include "foundation/WholeFile.h"
+#include "invest/InvestLock.h"
 #include "invest/InvestPasswords.h"
 #include "invest/Invester.h"
 #include "platform/base/Archive.h"
@@ -61,10 +62,11 @@ bool IsBackupOf(const std::string& title, const std::string& name)
 
 BOOL CInvester::Load()
 {
+    std::unique_lock lock(GetInvestLock());
     CUserDataFile file = MakeFile(GetFilePath());
     m_loadResult = file.Load([&](CArchive& ar) { ReadContent(ar, file.GetLoadedVersion()); }, [&] { DiscardContent(); });
     if (m_loadResult == CUserDataFile::LoadResult::Missing) return FALSE;
-    Recalculate();
+    Rebuild();
     return m_loadResult == CUserDataFile::LoadResult::Loaded;
 }
 
