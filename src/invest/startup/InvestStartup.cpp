@@ -32,7 +32,7 @@ tagDEFAULT_FEE_RATES OptionFeeRates()
     return {GetOptionValue(EOption::BuyFeeRate), GetOptionValue(EOption::SellFeeRate)};
 }
 
-void LoadAccounts()
+void LoadInvestAccounts()
 {
     RunObjects() = std::make_unique<tagINVEST_OBJECTS>();
     if (const CAppPaths* paths = CProgramObject<CAppPaths>::Get()) RunObjects()->accounts->SetFolder(paths->UserDir);
@@ -50,7 +50,7 @@ void DropAccounts()
 
 bool JoinStartup()
 {
-    return AddStartupStep("user stores: accounts", EStartupPlace::kUserStoreAccounts, LoadAccounts, DropAccounts);
+    return AddStartupStep("user stores: accounts", EStartupPlace::kUserStoreAccounts, LoadInvestAccounts, DropAccounts);
 }
 
 }  // namespace

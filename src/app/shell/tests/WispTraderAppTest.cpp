@@ -71,6 +71,8 @@
 #include "foundation/WholeFile.h"
 #include "screening/backtest/TradeTestDB.h"
 #include "history/TickWriter.h"
+#include "invest/InvesterArray.h"
+#include "Wfl/InvestAccounts.h"
 #include "options/OptionsData.h"
 #include "options/dialogs/CalcOptionDlg.h"
 #include "options/dialogs/OptionChainCalc.h"
@@ -1260,6 +1262,18 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
         fees.Add(category);
         ASSERT_EQ(fees.Save(), 1);
     }
+    {
+        CInvester account("投資A");
+        account.SetFolder(Path("User/"));
+        for (auto [type, amount] : {std::pair{0, 500000.0f}, {1, 1000.0f}}) {
+            auto* item = new CInvestItem;
+            item->m_nType = type;
+            item->m_time = 946684800;
+            item->m_fAmount = amount;
+            account.InsertItem(item);
+        }
+        ASSERT_TRUE(account.Save());
+    }
     // A formula-signal order list of an earlier run, which start-up neither reads nor rewrites.
     const std::string earlierOrders("\xAF\xFF\xFF\xFF\x00\x02\x00\x00\x05\x00\x00\x00", 12);
     PutFile(Path("User/FncTrade.FTD"), earlierOrders);
@@ -1291,6 +1305,13 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     EXPECT_EQ(bottoms->GetFirstCondition()->m_pPattern, CProgramObject<CPatternTree>::Get()->FindByName("W底").get());
     ASSERT_NE(CProgramObject<CCommission>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CCommission>::Get()->GetSize(), 1) << "the fee table is read";
+    // The User folder's accounts, which the formula functions read.
+    ASSERT_NE(CProgramObject<CInvesterArray>::Get(), nullptr);
+    EXPECT_NE(CProgramObject<CInvesterArray>::Get()->FindByName("投資A"), nullptr);
+    ASSERT_NE(GetInvestAccounts(), nullptr);
+    float funds = 0;
+    EXPECT_TRUE(GetInvestAccounts()->GetFreeMargin("投資A", funds));
+    EXPECT_EQ(funds, 499000);
     ASSERT_NE(CFncDataLink::GetInstalled(), nullptr);
     EXPECT_EQ(CFncDataLink::GetInstalled()->GetSettings().nOrderStatDays, GetFncSettings().nOrderStatDays);
     fs::create_directories(Path("Plugins"));
