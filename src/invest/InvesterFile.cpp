@@ -2,6 +2,7 @@
 // scrambled with the password hash as the format requires; and the backups of earlier saves.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 

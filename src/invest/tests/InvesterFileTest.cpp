@@ -156,7 +156,7 @@ std::string VersionedFile(UINT version)
     Put<int>(body, 1);
     Put<UINT>(body, version);
     label(body);
-    for (float f : {11.0f}) Put<float>(body, f);
+    Put<float>(body, 11.0f);
     Put<int>(body, 500);
     Put<float>(body, 11.5f);
     Put<float>(body, 3.0f);
@@ -258,13 +258,16 @@ TEST_F(InvesterFile, ANewerVersionShowsTheMessageAndIsNeverWritten)
 TEST_F(InvesterFile, ADamagedFileIsReportedListedEmptyAndSetAsideBeforeAnythingIsWritten)
 {
     const std::string good = VersionedFile(259);
+    std::string unknownRecord = good;
+    unknownRecord.replace(unknownRecord.rfind(std::string("\x03\x01\x00\x00", 4)), 4, std::string("\x2C\x01\x00\x00", 4));
     const struct {
         const char* name;
         std::string bytes;
-        bool message;
+        bool message;  // another kind is silent
     } cases[] = {
         {"cut", good.substr(0, good.size() - 5), true},
         {"count", good.substr(0, MakeHead(259, "V", 0, 0).size() + 1) + std::string("\x00\x01\x00\x00\xFF\xFF\xFF\x7F", 8), true},
+        {"record", unknownRecord, true},
         {"kind", std::string("\xF4\xFF\xFF\xFF", 4) + good.substr(4), false},
     };
     for (const auto& c : cases) {
@@ -272,10 +275,15 @@ TEST_F(InvesterFile, ADamagedFileIsReportedListedEmptyAndSetAsideBeforeAnythingI
         WriteBytes(AccountFile(c.name), c.bytes);
     }
     m_accounts.LoadAll();
-    EXPECT_EQ(ShownMessages().size(), 2u);
+    const std::vector<std::string> shown = ShownMessages();
+    EXPECT_EQ(shown.size(), 3u);
     EXPECT_TRUE(m_accounts.SaveModified());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto told = std::count_if(shown.begin(), shown.end(), [&](const std::string& text) {
+            return text.find(AccountFile(c.name)) != std::string::npos;
+        });
+        EXPECT_EQ(told, c.message ? 1 : 0);
         CInvester* account = m_accounts.FindByName(c.name);
         ASSERT_NE(account, nullptr);
         EXPECT_EQ(account->GetSize(), 0);
