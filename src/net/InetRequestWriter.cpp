@@ -61,6 +61,7 @@ void CInetRequestWriter::StartFollowUp()
         m_pFollowUpWnd = std::move(pWnd);
     }
     m_tLoginSent = GetTickCount64();
+    m_bFollowUpDue = true;
     m_pFollowUpWnd->SetTimer(kFollowUpTimer, kFollowUpDelayMs);
 }
 
@@ -72,8 +73,9 @@ HWND CInetRequestWriter::GetFollowUpWnd() const
 // Timers may come early or be sent by hand: the delay counts on the layer's clock.
 void CInetRequestWriter::OnFollowUpTimer()
 {
-    if (GetTickCount64() - m_tLoginSent < kFollowUpDelayMs)
+    if (!m_bFollowUpDue || GetTickCount64() - m_tLoginSent < kFollowUpDelayMs)
         return;
+    m_bFollowUpDue = false;
     m_pFollowUpWnd->KillTimer(kFollowUpTimer);
     SendAfterLogin();
 }

@@ -87,4 +87,5 @@ private:
     tagInetLogin m_login;
     std::unique_ptr<CInetFollowUpWnd> m_pFollowUpWnd;
     ULONGLONG m_tLoginSent = 0;
+    bool m_bFollowUpDue = false;
 };
