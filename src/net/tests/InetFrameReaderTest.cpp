@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "net/InetMessages.h"
 #include "net/tests/InetTestOwner.h"
@@ -119,6 +120,45 @@ TEST(InetFrameReader, ByteByByteAndLargeChunksLoseNothing)
     EXPECT_EQ(large.Payloads(), std::vector<std::string>{body});
     EXPECT_EQ(large.reader.GetPayloadCapacity(), 50000);
     EXPECT_EQ(0, std::memcmp(large.reader.GetFrameHead(), body.data(), CInetFrameReader::kFrameHeadSize));
+}
+
+// Any bytes a server sends: frames of every size mixed with garbage, marker runs and wild
+// lengths, in chunks of any size. The reader never holds more than a header between frames
+// and never grows its payload beyond the bound.
+TEST(InetFrameReader, SurvivesArbitraryStreams)
+{
+    std::mt19937 random(20261228);
+    for (int round = 0; round < 200; ++round) {
+        CReaderBed bed;
+        std::string stream;
+        while (stream.size() < 20000) {
+            switch (random() % 4) {
+            case 0: stream += CInetQuoteServer::Frame(Body(static_cast<WORD>(random()), random() % 3000)); break;
+            case 1: stream += std::string(random() % 9, '\xFD'); break;
+            case 2: {
+                char length[16];
+                std::snprintf(length, sizeof length, "%08x", static_cast<unsigned>(random()));
+                stream += Header(length);
+                break;
+            }
+            default:
+                for (unsigned n = random() % 64; n > 0; --n)
+                    stream += static_cast<char>(random());
+            }
+        }
+        for (std::size_t at = 0; at < stream.size();) {
+            const std::size_t chunk = std::min<std::size_t>(1 + random() % 1024, stream.size() - at);
+            bed.Feed(stream.substr(at, chunk));
+            at += chunk;
+            if (bed.reader.GetState() == CInetFrameReader::kSeekingHeader)
+                ASSERT_LE(bed.reader.GetBuffered(), 13);
+            else
+                ASSERT_EQ(bed.reader.GetBuffered(), 0);
+        }
+        EXPECT_LE(bed.reader.GetPayloadCapacity(), CInetFrameReader::kMaxFrameLength);
+        for (const tagREPLY& r : bed.owner.replies)
+            EXPECT_NE(r.nType, 0);
+    }
 }
 
 TEST(InetFrameReader, LoginAnswerIsPostedAndProgressFollowsTheBody)
