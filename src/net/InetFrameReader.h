@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "net/InetReplies.h"
+#include "platform/base/WinTypes.h"
 #include "platform/sys/WndHandle.h"
 
 class CClientSocket;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "net/InetMessages.h"
+#include "net/InetReplies.h"
 #include "net/RequestQueue.h"
 #include "net/tests/InetTestOwner.h"
 #include "net/tests/support/InetQuoteServer.h"
@@ -50,6 +51,40 @@ std::string RequestBody(WORD wCode, WORD wSequence, std::int16_t nCount, const s
     std::memcpy(body.data() + 2, &wSequence, 2);
     std::memcpy(body.data() + 4, &nCount, 2);
     return body + strItems;
+}
+
+template <typename T>
+std::string Bytes(const T& record)
+{
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+WORD SequenceOf(const std::string& strBody)
+{
+    WORD sequence = 0;
+    std::memcpy(&sequence, strBody.data() + 2, sizeof sequence);
+    return sequence;
+}
+
+// Day bars as a server of type 1 sends them: the bars, then one amount per bar.
+std::string DayBarReply(WORD wSequence)
+{
+    const tagInetBar bars[] = {{20261227, 10000, 10500, 9900, 10200, 123456}, {20261228, 10200, 10300, 10100, 10250, 654321}};
+    const std::uint32_t amounts[] = {1259, 6700};
+    return CInetQuoteServer::ReplyHead(0x921, wSequence, 2) + Bytes(bars) + Bytes(amounts);
+}
+
+std::string TickReply(WORD wSequence)
+{
+    const tagInetTick ticks[] = {{0, 10000, 500, 9990, 10010}, {121, 10100, 900, 10090, 10110}};
+    return CInetQuoteServer::ReplyHead(0x2201, wSequence, 2) + Bytes(ticks);
+}
+
+std::string TextReply(WORD wSequence, const std::string& strText)
+{
+    std::string body = CInetQuoteServer::ReplyHead(0x2B05, wSequence, 0).substr(0, kInetTextLengthOffset);
+    const std::int32_t length = static_cast<std::int32_t>(strText.size());
+    return body + Bytes(length) + strText;
 }
 
 // A connection of the program to a test server, with the owner and windows it reports to.
@@ -133,6 +168,56 @@ TEST_F(ClientSocket, LogsInOnceTheProxyTunnelStands)
         ASSERT_TRUE(PumpMessagesUntil([&] { return bed.owner.replies.size() == 2; })) << c.nType;
         EXPECT_EQ(bed.owner.replies[1].nType, 0x201);
     }
+}
+
+// Replies arrive split inside the marker, the length and the body, late, and joined in one
+// write; each reaches the owner whole, answering its request's sequence.
+TEST_F(ClientSocket, RepliesArriveWholeHoweverTheServerCutsThem)
+{
+    CInetQuoteServer server;
+    server.SetScript(
+        INET_REQ_DAY_BARS,
+        [](const std::string& body) {
+            const std::string frame = CInetQuoteServer::Frame(DayBarReply(SequenceOf(body)));
+            return std::vector<std::string>{frame.substr(0, 2), frame.substr(2, 5), frame.substr(7, 30), frame.substr(37)};
+        },
+        30);
+    server.SetScript(INET_REQ_TICKS, [](const std::string& body) {
+        return std::vector<std::string>{CInetQuoteServer::Frame(TickReply(SequenceOf(body))) +
+                                        CInetQuoteServer::Frame(TextReply(SequenceOf(body), "F10 text"))};
+    });
+    CConnectionBed bed;
+    ASSERT_TRUE(bed.Connect(server.Port()));
+    ASSERT_TRUE(bed.WaitLoggedIn());
+    const tagInetStockItem item = Item(INET_MARKET_SZ | 1, "000001");
+    bed.Writer().RequestDayBars(item, 2);
+    bed.Writer().RequestTicks(item);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return bed.owner.replies.size() == 4; }));
+    EXPECT_EQ(bed.owner.replies[1].nType, 0x921);
+    EXPECT_EQ(bed.owner.replies[1].strPayload, DayBarReply(0));
+    EXPECT_EQ(bed.owner.replies[2].strPayload, TickReply(1));
+    EXPECT_EQ(bed.owner.replies[3].strPayload, TextReply(1, "F10 text"));
+    EXPECT_EQ(GetRequestQueue().size(), 2u);
+}
+
+// Through a proxy, bytes the server sent before the login come with the tunnel's reply; the
+// tunnel's read notice sends the login without reading, and those bytes are not lost.
+TEST_F(ClientSocket, BytesBeforeTheLoginAreReadAfterIt)
+{
+    const std::string early = CInetQuoteServer::Frame(TickReply(9));
+    const std::string answer = CInetQuoteServer::Frame(CInetQuoteServer::ReplyHead(0x102, 0, 0));
+    CScriptedTcpServer server({CScriptedTcpServer::Write(early), CScriptedTcpServer::Read(kLoginType1.size()),
+                               CScriptedTcpServer::Write(answer), CScriptedTcpServer::ReadToEnd()});
+    CLoopbackProxy proxy(CLoopbackProxy::Kind::kSocks5);
+    CConnectionBed bed;
+    ASSERT_TRUE(bed.pSocket->Create());
+    ASSERT_TRUE(bed.pSocket->SetProxy(PROXYTYPE_SOCKS5, kHost, proxy.Port()));
+    bed.pSocket->Connect(kHost, static_cast<UINT>(server.Port()));
+    ASSERT_TRUE(bed.WaitLoggedIn());
+    ASSERT_TRUE(PumpMessagesUntil([&] { return bed.owner.replies.size() == 2; }));
+    EXPECT_EQ(bed.owner.replies[0].strPayload, TickReply(9));
+    EXPECT_EQ(bed.owner.replies[1].nType, 0x102);
+    EXPECT_EQ(server.Received(0), kLoginType1);
 }
 
 TEST_F(ClientSocket, FollowUpGoesWhenThreeHundredMillisecondsHavePassed)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "net/InetReplies.h"
 #include "platform/sys/tests/support/LoopbackConnection.h"
 
 namespace {
@@ -75,11 +76,11 @@ std::string CInetQuoteServer::Frame(const std::string& strBody)
 
 std::string CInetQuoteServer::ReplyHead(WORD wType, WORD wSequence, std::int16_t nCount)
 {
-    std::string head(30, '\0');
-    std::memcpy(head.data(), &wType, 2);
-    std::memcpy(head.data() + 2, &wSequence, 2);
-    std::memcpy(head.data() + 28, &nCount, 2);
-    return head;
+    tagInetReplyHead head = {};
+    head.wType = wType;
+    head.wSequence = wSequence;
+    head.nCount = nCount;
+    return std::string(reinterpret_cast<const char*>(&head), sizeof head);
 }
 
 void CInetQuoteServer::Serve(CLoopbackConnection& connection)
