@@ -24,6 +24,7 @@ public:
 
     CInetFrameReader& GetReader() { return m_reader; }
     CInetRequestWriter& GetWriter() { return m_writer; }
+    const CInetRequestWriter& GetWriter() const { return m_writer; }
 
     BOOL IsLoggedIn() const { return m_bLoggedIn != 0; }
     // The receiver window clears it before it replaces the socket.

@@ -466,4 +466,25 @@ TEST_F(ClientSocket, AFrameTakenInPartIsFinishedBeforeTheNext)
     EXPECT_GT(bed.owner.nWritable, 0);
 }
 
+// A server that resets the link while a frame waits to be finished: the receiver window hears
+// of the lost link, as a failed send or as a close.
+TEST_F(ClientSocket, AResetWhileAFrameWaitsIsToldToTheReceiverWindow)
+{
+    CScriptedTcpServer server({CScriptedTcpServer::Read(kLoginType1.size()), CScriptedTcpServer::WaitForGate(),
+                               CScriptedTcpServer::Reset()},
+                              4096);
+    CConnectionBed bed;
+    ASSERT_TRUE(bed.Connect(server.Port()));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return bed.pSocket->IsLoggedIn(); }));
+    ASSERT_TRUE(server.WaitForSteps(0, 1));
+    const std::vector<tagInetStockItem> items(30000, Item(0x11, "600000"));
+    while (!bed.Writer().HasPending())
+        ASSERT_NE(bed.Writer().RequestQuotes(items.data(), 30000), SOCKET_ERROR);
+    server.OpenGate();
+    ASSERT_TRUE(PumpMessagesUntil([&] {
+        return bed.receiver.Count(WM_INET_SEND_FAILED) + bed.receiver.Count(WM_INET_SOCKET_CLOSED) > 0;
+    }));
+    EXPECT_EQ(bed.receiver.messages[0].lParam, reinterpret_cast<LPARAM>(bed.pSocket.get()));
+}
+
 }  // namespace
