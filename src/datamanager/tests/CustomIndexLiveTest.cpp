@@ -21,6 +21,7 @@
 #include "history/TickStore.h"
 #include "history/TickWriter.h"
 #include "history/Timestamp.h"
+#include "invest/Invester.h"
 
 namespace {
 
@@ -290,6 +291,46 @@ TEST_F(CustomIndexLive, TodaysTicksReplaceTheOldOnesAndAMemberWithoutBarsCountsA
     MemberTick("2330", 90230, 12, 400);
     m_index->BuildTodayTicks();
     EXPECT_EQ(Ticks(m_index->m_pStk).size(), 2u) << "no minute series for this kind: its ticks stay";
+}
+
+// A net-value index: cash plus each holding at its price; its members mirror the holdings.
+TEST_F(CustomIndexLive, ANetValueIndexIsItsCashAndHoldingsAtTheirPrices)
+{
+    CInvester account;
+    const auto record = [&account](int kind, const char* code, float quantity, float cash) {
+        auto* r = new CInvestItem;
+        r->m_nType = kind;
+        r->m_time = At(93000) - 86400;
+        if (code != nullptr) r->SetStk(GetStkData()->FindStkById(std::string("TW") + code));
+        r->m_fQuantity = quantity;
+        r->m_fAmount = code == nullptr ? cash : 0;
+        r->m_fCashAfter = cash;
+        account.Add(r);
+    };
+    record(kInvestDeposit, nullptr, 0, 10000);
+    record(kInvestBuy, "2330", 100, 9000);
+    record(kInvestBuy, "1101", 50, 8000);
+    auto net = std::make_unique<CCustomIndex>();
+    net->m_strName = "IA01";
+    net->m_nHoldMode = 1;
+    net->m_nAccountIndex = 1;
+    ASSERT_GT(net->LoadHoldings(account, false, 8), 0);
+    CCustomIndex* index = net.get();
+    m_store->AddCustomIndex(std::move(net));
+    ASSERT_TRUE(index->m_pStk);
+    BothTrade();
+    index->UpdateRealtime();
+    const tagSTK_REPORT& q = index->m_pStk->GetReport();
+    EXPECT_FLOAT_EQ(q.fLast, 8000 + 11 * 100 + 19 * 50);
+    EXPECT_FLOAT_EQ(q.fOpen, 8000 + 10.5f * 100 + 20 * 50);
+    EXPECT_FLOAT_EQ(q.fHigh, 8000 + 11.2f * 100 + 20.5f * 50);
+    EXPECT_FLOAT_EQ(q.fLow, 8000 + 10.4f * 100 + 18.8f * 50);
+    EXPECT_EQ(q.fVolume, 150);
+    EXPECT_EQ(q.fBuyVolume[0], 1);
+    EXPECT_EQ(q.fSellVolume[0], 1);
+    ASSERT_EQ(index->GetSize(), 2);
+    EXPECT_EQ(index->GetMember(0)->m_pStk, Stk("2330"));
+    EXPECT_FLOAT_EQ(index->GetMember(1)->m_fValue[CCustomIndexStkItem::kContribution], -1 * 50);
 }
 
 TEST_F(CustomIndexLive, TheQuoteCyclesSkipAnIndexAWorkerRecalculates)
