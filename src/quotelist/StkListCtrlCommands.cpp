@@ -359,9 +359,12 @@ void CStkListCtrl::RecalculateIndices(const StkArray& stks)
 void CStkListCtrl::ResetIndexMembers()
 {
     CStkData* store = GetStkData();
+    StkArray update;
     for (int i = 0; store != nullptr && i < store->GetCustomIndexCount(); ++i) {
         CCustomIndexBase* index = store->GetCustomIndex(i);
         if (!index->m_bFollowBlock || index->m_pBlock == nullptr || !index->m_pStk) continue;
+        std::unique_lock<std::mutex> held(index->m_calcLock, std::try_to_lock);
+        if (!held) continue;  // the worker recalculates it
         const int before = static_cast<int>(index->GetMembers().size());
         const int after = index->SyncMembersWithBlock();
         if (after == before) continue;
@@ -369,8 +372,10 @@ void CStkListCtrl::ResetIndexMembers()
         const std::string question =
             FormatStdString("板塊指數[%s-%s]成分股由 %d 個改變為 %d 個\r\n是否更新數據?", index->m_strName.c_str(),
                             index->m_strDescription.c_str(), before, after);
-        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) index->Recalculate();
+        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) update.push_back(index->m_pStk);
     }
+    // In one run, so that no index is recalculated beside a worker that holds it.
+    RecalculateIndices(update);
 }
 
 void CStkListCtrl::RemoveSelectedIndices(bool ask)
