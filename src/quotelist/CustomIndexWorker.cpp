@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "BaseObject/CustomIndexBase.h"
-#include "BaseObject/StkData.h"
 #include "BaseObject/StkMessages.h"
 #include "platform/sys/MessageApi.h"
 #include "quotelist/QuoteListMessages.h"
@@ -11,9 +10,8 @@
 
 int CustomIndexWorker(const tagCALC_JOB& job, CWorkerGate& gate)
 {
-    CStkData* store = GetStkData();
-    for (size_t i = 0; store != nullptr && i < job.stocks.size() && gate.IsRunning(); ++i) {
-        CCustomIndexBase* index = store->FindCustomIndex(job.stocks[i]);
+    for (size_t i = 0; i < job.indices.size() && gate.IsRunning(); ++i) {
+        CCustomIndexBase* index = job.indices[i];
         if (index == nullptr) continue;
         {
             std::lock_guard<std::mutex> held(index->m_calcLock);

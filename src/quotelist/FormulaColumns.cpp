@@ -157,12 +157,21 @@ bool CFormulaColumns::StartSortCalc(int slot)
 bool CFormulaColumns::StartIndexCalc(const StkArray& indexStks)
 {
     if (m_pWait->HasWindow() || indexStks.empty()) return false;
+    CStkData* store = GetStkData();
+    if (store == nullptr) return false;
     tagCALC_JOB job;
     job.stocks = indexStks;
+    for (const StkHandle& stk : indexStks) job.indices.push_back(store->FindCustomIndex(stk));
     job.hView = m_view.GetSafeHwnd();
     m_jobStks = indexStks;
     m_nJobSlot = -1;
-    return m_pWait->StartCalc(std::move(job), CustomIndexWorker) != FALSE;
+    m_bIndexJob = m_pWait->StartCalc(std::move(job), CustomIndexWorker) != FALSE;
+    return m_bIndexJob;
+}
+
+bool CFormulaColumns::IsIndexCalcRunning() const
+{
+    return m_bIndexJob && m_pWait->HasWindow();
 }
 
 bool CFormulaColumns::ComputeCustom(int k)
@@ -314,6 +323,7 @@ void CFormulaColumns::OnAutoUpdate(int p)
 void CFormulaColumns::OnCalcDone(WPARAM wParam)
 {
     m_pWait->DestroyModeless();
+    m_bIndexJob = false;
     const int slot = m_nJobSlot;
     m_nJobSlot = -1;
     if (wParam != 0 || slot < 0) return;  // the runner was busy, or the custom-index job

@@ -32,6 +32,9 @@ public:
     // Who recalculates custom indices for the index update commands (the view's worker, which
     // refuses while another computation runs); without one they are recalculated at once.
     void SetIndexCalcStarter(std::function<bool(const StkArray&)> starter) { m_indexCalcStarter = std::move(starter); }
+    // While it says so, the indices of a running recalculation must stay: removing and editing
+    // indices are refused.
+    void SetIndexCalcRunning(std::function<bool()> running) { m_indexCalcRunning = std::move(running); }
 
     // ---- menus; the popup to track, owned by the menu (null: no menu)
     CMenu* PrepareContextMenu(CMenu& menu);
@@ -91,6 +94,8 @@ private:
     // when the user says so.
     void ResetIndexMembers();
     void RecalculateIndices(const StkArray& stks);
+    // True, after telling the user, while the index worker runs.
+    bool RefuseWhileIndexCalc() const;
     void PostToContest();
     CStkType* TypeOfTab(int tab) const;
     void AppendTypeMenu(CMenu& menu, const CStkType& type) const;
@@ -105,6 +110,7 @@ private:
 
     CQuoteTable* m_pTable = nullptr;
     std::function<bool(const StkArray&)> m_indexCalcStarter;
+    std::function<bool()> m_indexCalcRunning;
     int m_nSheetMenuTab = -1;
     bool m_bWizardAdds = false;
 };

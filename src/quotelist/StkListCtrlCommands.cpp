@@ -325,6 +325,7 @@ bool CStkListCtrl::DispatchIndexCommand(UINT id)
         if (CStkTreeWnd* tree = CStkTreeWnd::GetWorkspaceTree()) tree->PostMessage(WM_COMMAND, ID_LIST_NEW_INDEX, 0);
         return true;
     case ID_LIST_EDIT_INDEX:
+        if (RefuseWhileIndexCalc()) return true;
         if (index != nullptr && tools.editCustomIndex && tools.editCustomIndex(*index)) {
             if (index->m_pStk) {
                 index->m_pStk->SetCode(index->m_strName);
@@ -339,6 +340,13 @@ bool CStkListCtrl::DispatchIndexCommand(UINT id)
     case ID_LIST_RESET_MEMBERS: ResetIndexMembers(); return true;
     default: return false;
     }
+}
+
+bool CStkListCtrl::RefuseWhileIndexCalc() const
+{
+    if (!m_indexCalcRunning || !m_indexCalcRunning()) return false;
+    AfxMessageBox("正在計算,請稍等...");
+    return true;
 }
 
 void CStkListCtrl::RecalculateIndices(const StkArray& stks)
@@ -383,7 +391,7 @@ void CStkListCtrl::RemoveSelectedIndices(bool ask)
     CStkData* store = GetStkData();
     StkArray stks;
     GetSelectedStocks(&stks);
-    if (store == nullptr || stks.empty()) return;
+    if (store == nullptr || stks.empty() || RefuseWhileIndexCalc()) return;
     if (ask && AfxMessageBox("是否確認從系統中移除這些指數?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     for (const StkHandle& stk : stks)
         if (CCustomIndexBase* index = store->FindCustomIndex(stk)) store->RemoveCustomIndex(index);
