@@ -120,7 +120,7 @@ void CCalendar::Paint(CDC& dc)
     dc.FillSolidRect(&client, kBackColor);
     if (CWnd* parent = GetParent(); parent && parent->GetFont()) dc.SelectObject(parent->GetFont());
     dc.SetBkMode(TRANSPARENT);
-    dc.FillSolidRect(CRect(1, 1, client.Width() - 1, kHeadBottom), kHeadBackColor);
+    dc.FillSolidRect(1, 1, client.Width() - 2, kHeadBottom - 1, kHeadBackColor);
     dc.SetTextColor(kHeadTextColor);
     for (int k = 0; k < 7; ++k) dc.TextOut(9 + kColumnWidth * k, 3, kWeekdayNames[k]);
 
@@ -150,7 +150,7 @@ void CCalendar::PaintCell(CDC& dc, CDC& pictures, int day, int row, int column, 
     const CPoint at = CellOrigin(row, column);
     const bool selected = day == m_wDay;
     const bool term = GetSolarTerm(m_wYear, m_wMonth, day) != 0;
-    if (selected) dc.FillSolidRect(CRect(at.x - 1, at.y, at.x + 29, at.y + 20), kSelBackColor);
+    if (selected) dc.FillSolidRect(at.x - 1, at.y, 30, 20, kSelBackColor);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(term ? kSolarTermColor : selected ? kSelTextColor : kTextColor);
     dc.TextOut(at.x, at.y + 2, FormatStdString("%2d", day));
