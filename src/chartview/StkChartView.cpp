@@ -424,6 +424,8 @@ void CStkChartView::SetupMainChart()
     m_pDrawChart = m_pMainChart;
     m_pMainChart->m_bOneLineTitle = IsOptionOn(EOption::CrosshairQuoteWindow);
     m_pMainChart->SetCandleStyle(defaults.nCandleStyle);
+    // The K-line charts circle the candle patterns the program's pattern finder recognises.
+    m_pMainChart->m_bShowPatterns = TRUE;
     if (m_nPeriod != 1)
         m_pMainChart->m_nPeriod = m_nPeriod;
     m_pXAxis = m_pMainChart->GetTimeAxis();
