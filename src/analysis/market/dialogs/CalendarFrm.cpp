@@ -185,7 +185,10 @@ LRESULT CCalendarFrm::OnCalendarDayClick(WPARAM, LPARAM)
 
 BOOL CCalendarFrm::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN) OnMoveKey(static_cast<UINT>(pMsg->wParam), pMsg->lParam);
+    // Only keys of the children: one a child control leaves unused comes to the panel itself
+    // afterwards, and would move the date twice.
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd != GetSafeHwnd())
+        OnMoveKey(static_cast<UINT>(pMsg->wParam), pMsg->lParam);
     return CWnd::PreTranslateMessage(pMsg);  // the key goes on to its window
 }
 

@@ -264,3 +264,25 @@ TEST_F(CalendarDlgTest, TheFramesCommandOpensItWithOneCloseButton)
     CDialog::SetModalHook({});
     EXPECT_EQ(caption, "陰陽日曆");
 }
+
+// Typed keys, from the focused control up: once for every control of the panel, not at all for
+// the dialog's own button; the key then goes on to its control, so the month list also takes the
+// next month.
+TEST_F(CalendarDlgTest, ATypedKeyMovesOnceWhereverTheFocusIsInThePanel)
+{
+    struct Case {
+        int id;
+        Date expected;
+    };
+    for (const Case& c : {Case{IDC_CALENDAR_GRID, {2013, 6, 20}}, Case{IDC_CALENDAR_YEAR, {2013, 6, 20}},
+                          Case{IDC_CALENDAR_TODAY, {2013, 6, 20}}, Case{IDC_CALENDAR_MONTH, {2013, 7, 20}},
+                          Case{IDCANCEL, {2013, 6, 13}}}) {
+        Run({2013, 6, 13}, [&](CCalendarFrm& panel) {
+            CWnd* target = c.id == IDCANCEL ? panel.GetParent()->GetDlgItem(IDCANCEL) : panel.GetDlgItem(c.id);
+            target->SetFocus();
+            keybd_event(VK_DOWN, 0, 0, 0);
+            keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+            EXPECT_EQ(panel.GetCalendar().GetDate(), c.expected) << c.id;
+        });
+    }
+}
