@@ -43,7 +43,7 @@ public:
     tagCALENDAR_DATE GetDate() const { return {m_wYear, m_wMonth, m_wDay}; }
     // The day of the shown month under a client point, 0 when none.
     int DayFromPoint(CPoint point) const;
-    // The left top of the cell of day d (its text), in client pixels.
+    // The left top of the cell in row and column of the days, in client pixels.
     static CPoint CellOrigin(int row, int column);
 
     // Makes the window at point with its fixed size, and loads the day pictures.

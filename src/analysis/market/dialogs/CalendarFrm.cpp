@@ -193,17 +193,15 @@ BOOL CCalendarFrm::PreTranslateMessage(MSG* pMsg)
 }
 
 // A held key moves once; the keypad's arrows, which are not extended keys, not at all.
-bool CCalendarFrm::OnMoveKey(UINT vk, LPARAM lParam)
+void CCalendarFrm::OnMoveKey(UINT vk, LPARAM lParam)
 {
-    if ((lParam & kFirstPressMask) != kFirstPress) return false;
+    if ((lParam & kFirstPressMask) != kFirstPress) return;
     const bool extended = (lParam & kExtendedKey) != 0;
-    const bool letter = vk >= 'A' && vk <= 'Z' && !extended;
+    const bool letter = !extended;
     if ((letter && vk == 'W') || (extended && vk == VK_UP)) WeekBack();
     else if ((letter && vk == 'S') || (extended && vk == VK_DOWN)) WeekForward();
     else if ((letter && vk == 'A') || (extended && vk == VK_LEFT)) OnPrevDay();
     else if ((letter && vk == 'D') || (extended && vk == VK_RIGHT)) OnNextDay();
-    else return false;
-    return true;
 }
 
 void CCalendarFrm::OnPaint()

@@ -46,7 +46,7 @@ private:
     void CreateControls();
     void WeekBack();
     void WeekForward();
-    bool OnMoveKey(UINT vk, LPARAM lParam);
+    void OnMoveKey(UINT vk, LPARAM lParam);
     void Paint(CDC& dc);
     void PaintLunarDate(CDC& dc);
     void PaintToday(CDC& dc);

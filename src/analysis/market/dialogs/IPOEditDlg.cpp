@@ -8,6 +8,7 @@
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/StkMarketBase.h"
 #include "BaseObject/TradeDayTime.h"
+#include "BaseObject/dialogs/DateExchange.h"
 #include "app/MarketTables.h"
 #include "foundation/NumberText.h"
 #include "history/HisBarStore.h"
@@ -30,34 +31,6 @@ tagIPO_CHOICES& Choices()
     return choices;
 }
 
-SYSTEMTIME ToSystemTime(time32_t t)
-{
-    std::tm tm{};
-    LocalTime32(t, &tm);
-    SYSTEMTIME st{};
-    st.wYear = static_cast<WORD>(tm.tm_year + 1900);
-    st.wMonth = static_cast<WORD>(tm.tm_mon + 1);
-    st.wDay = static_cast<WORD>(tm.tm_mday);
-    st.wDayOfWeek = static_cast<WORD>(tm.tm_wday);
-    st.wHour = static_cast<WORD>(tm.tm_hour);
-    st.wMinute = static_cast<WORD>(tm.tm_min);
-    st.wSecond = static_cast<WORD>(tm.tm_sec);
-    return st;
-}
-
-time32_t ToTime(const SYSTEMTIME& st)
-{
-    std::tm tm{};
-    tm.tm_year = st.wYear - 1900;
-    tm.tm_mon = st.wMonth - 1;
-    tm.tm_mday = st.wDay;
-    tm.tm_hour = st.wHour;
-    tm.tm_min = st.wMinute;
-    tm.tm_sec = st.wSecond;
-    tm.tm_isdst = -1;
-    return MkTime32(&tm);
-}
-
 // A weekend day moves back to the Friday before.
 time32_t WeekdayOnOrBefore(time32_t t)
 {
@@ -75,9 +48,7 @@ CIPOEditDlg::CIPOEditDlg(CWnd* pParent) : COkCancelDlg(IDD_IPO_EDIT, pParent), m
 void CIPOEditDlg::DoDataExchange(CDataExchange* pDX)
 {
     COkCancelDlg::DoDataExchange(pDX);
-    SYSTEMTIME date = ToSystemTime(m_tDate);
-    DDX_DateTimeCtrl(pDX, IDC_IPO_DATE, date);
-    if (pDX->m_bSaveAndValidate) m_tDate = ToTime(date);
+    DDX_DateTime32(pDX, IDC_IPO_DATE, m_tDate);
     DDX_Text(pDX, IDC_IPO_PRICE, m_fPrice);
     DDX_Text(pDX, IDC_IPO_VOLUME, m_strVolume);
     DDX_Check(pDX, IDC_IPO_TO_FINANCE, Choices().bToFinance);
@@ -91,7 +62,9 @@ BOOL CIPOEditDlg::OnInitDialog()
         m_strVolume = FormatFloatAuto(m_stk->GetFinanceValue(kFinanceIssuedLots));
     }
     if (m_stk) ProposeDate();
-    return COkCancelDlg::OnInitDialog();
+    const BOOL result = COkCancelDlg::OnInitDialog();
+    SetDatePickerRange(*this, IDC_IPO_DATE);
+    return result;
 }
 
 // The day before the first bar, or the index's last trading day at or before it.
