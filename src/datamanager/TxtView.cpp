@@ -1,0 +1,90 @@
+#include "datamanager/TxtView.h"
+
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
+#include "app/AppMessages.h"
+#include "platform/sys/MessageMap.h"
+#include "platform/ui/UiMessageMap.h"
+#include "widgets/ChartLook.h"
+
+IMPLEMENT_DYNCREATE(CTxtView, CRichView)
+
+BEGIN_MESSAGE_MAP(CTxtView, CRichView)
+    ON_MESSAGE(WM_APPLY_OPTIONS, OnApplyOptions)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The plain text's colour on the screen (the chart colour table's names entry).
+constexpr int kScreenTextEntry = 15;
+constexpr int kMarkedMarkets = 2;
+
+// The edit counts UTF-16 units: a four-byte sequence is two, every other character one.
+long Utf16Units(const std::string& utf8, size_t nBytes)
+{
+    long units = 0;
+    for (size_t i = 0; i < nBytes && i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if ((c & 0xC0) != 0x80) units += c >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+CHARFORMAT MarkFormat()
+{
+    CHARFORMAT cf{};
+    cf.cbSize = sizeof(CHARFORMAT);
+    cf.dwMask = CFM_UNDERLINE | CFM_COLOR;
+    cf.dwEffects = CFE_UNDERLINE;
+    cf.crTextColor = ChartLookColor(LOOK_TEXT);
+    return cf;
+}
+
+}  // namespace
+
+void CTxtView::OnInitialUpdate()
+{
+    CRichView::OnInitialUpdate();
+    SetDefaultFormat(TRUE);
+    GetRichEditCtrl().SetReadOnly(TRUE);
+}
+
+LRESULT CTxtView::OnApplyOptions(WPARAM wParam, LPARAM)
+{
+    ApplyOptions(static_cast<BOOL>(wParam));
+    return 0;
+}
+
+void CTxtView::ApplyOptions(BOOL bPrinting)
+{
+    CRichEditCtrl& edit = GetRichEditCtrl();
+    LONG start = 0, end = 0;
+    edit.GetSel(start, end);
+    edit.SetBackgroundColor(FALSE, ChartLookColor(LOOK_BACK));
+    edit.SetSel(0, -1);
+    SetTextColor(bPrinting ? RGB(0, 0, 0) : ChartLookColor(kScreenTextEntry));
+    edit.SetSel(start, end);
+}
+
+int CTxtView::MarkStockNames()
+{
+    m_marks.clear();
+    const CStkData* store = GetStkData();
+    if (!store || m_strFullText.size() < kMarkMinText || m_strFullText.size() > kMarkMaxText) return 0;
+    const CHARFORMAT cf = MarkFormat();
+    for (int m = 0; m < kMarkedMarkets && m < store->GetMarketCount(); ++m) {
+        const CStkMarket* market = store->GetMarket(m);
+        if (!market) continue;
+        for (const StkHandle& stk : market->GetStks()) {
+            const std::string& name = stk->GetName();
+            if (name.size() < kMarkMinName) continue;
+            const size_t at = m_strFullText.find(name);
+            if (at == std::string::npos) continue;
+            tagSTOCK_MARK mark{Utf16Units(m_strFullText, at), Utf16Units(m_strFullText, at + name.size()), stk};
+            GetRichEditCtrl().SetRangeFormat(mark.nStart, mark.nEnd, cf);
+            m_marks.push_back(mark);
+        }
+    }
+    return static_cast<int>(m_marks.size());
+}
