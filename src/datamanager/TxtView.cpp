@@ -72,8 +72,11 @@ int CTxtView::MarkStockNames()
     m_marks.clear();
     const CStkData* store = GetStkData();
     if (!store || m_strFullText.size() < kMarkMinText || m_strFullText.size() > kMarkMaxText) return 0;
-    const CHARFORMAT cf = MarkFormat();
-    for (int m = 0; m < kMarkedMarkets && m < store->GetMarketCount(); ++m) {
+    CHARFORMAT cf = MarkFormat();
+    CRichEditCtrl& edit = GetRichEditCtrl();
+    LONG selStart = 0, selEnd = 0;
+    edit.GetSel(selStart, selEnd);
+    for (int m = 0; m < kMarkedMarkets && m < store->GetMarketArraySize(); ++m) {
         const CStkMarket* market = store->GetMarket(m);
         if (!market) continue;
         for (const StkHandle& stk : market->GetStks()) {
@@ -82,9 +85,14 @@ int CTxtView::MarkStockNames()
             const size_t at = m_strFullText.find(name);
             if (at == std::string::npos) continue;
             tagSTOCK_MARK mark{Utf16Units(m_strFullText, at), Utf16Units(m_strFullText, at + name.size()), stk};
-            GetRichEditCtrl().SetRangeFormat(mark.nStart, mark.nEnd, cf);
+            edit.SetSel(mark.nStart, mark.nEnd);
+            edit.SetSelectionCharFormat(cf);
             m_marks.push_back(mark);
         }
     }
+    // Marks are the view's look, not a change of the text.
+    edit.SetSel(selStart, selEnd);
+    edit.EmptyUndoBuffer();
+    edit.SetModify(FALSE);
     return static_cast<int>(m_marks.size());
 }

@@ -4,6 +4,8 @@
 
 #include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
 #include "BaseObject/StkMessages.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "app/AppPaths.h"
@@ -346,7 +348,9 @@ TEST_F(NewsWindowTest, NarrowFolderViewsShowOnlyTheList)
         EXPECT_EQ(list.left, c.wide ? tree.right + 2 : 1) << c.width;
         EXPECT_EQ(list.right, c.width - 1) << c.width;
         EXPECT_EQ(list.bottom, 150) << c.width;
-        if (c.wide) EXPECT_EQ(tree.bottom, 150) << c.width;
+        if (c.wide) {
+            EXPECT_EQ(tree.bottom, 150) << c.width;
+        }
         EXPECT_EQ(Dir().GetList().GetColumnWidth(1), list.Width() - CNewsDirView::kNameColumnSpare) << c.width;
     }
 }
@@ -404,4 +408,45 @@ TEST_F(NewsWindowTest, TheCommandTheTickerAndTheStatusWindowOpenTheWindow)
     NMHDR hdr{results.GetSafeHwnd(), UINT_PTR(IDC_STATUS_LIST), NM_DBLCLK};
     status.SendMessage(WM_NOTIFY, IDC_STATUS_LIST, reinterpret_cast<LPARAM>(&hdr));
     EXPECT_EQ(Caption(), "公告新聞-" + root.Root() + kToday + "\\上交所\\sh.txt");
+}
+
+TEST_F(NewsWindowTest, TheTextMarksTheFirstOccurrenceOfEachLongEnoughSecurityName)
+{
+    CStkData store;
+    CStkMarket* market = store.AddMarket(std::make_unique<CStkMarket>(store));
+    for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>>{
+             {"2330", "台積電"}, {"2317", "鴻海"}, {"9999", "AB"}, {"1101", "台泥"}}) {
+        auto stk = std::make_shared<CStk>();
+        stk->SetCode(code);
+        stk->SetName(name);
+        market->GetStks().push_back(stk);
+    }
+    struct {
+        std::string text;
+        std::vector<std::pair<long, long>> marks;  // UTF-16 units of the edit
+    } const cases[] = {
+        {"今日台積電與鴻海，台積電再漲 AB", {{2, 5}, {6, 8}}},
+        {"AB AB AB AB AB", {}},            // a name of fewer than four bytes is never marked
+        {"台積電", {}},                    // too short a text to mark
+        {std::string(10241, 'x') + "台積電", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        root.Text(kToday + "/上交所/sh.txt", c.text);
+        if (!CNewsView::Get()) {
+            ASSERT_NE(Open(), nullptr);
+        }
+        Dir().OpenFile(root.Root() + kToday + "\\券商", "late.txt");
+        Dir().OpenFile(root.Root() + kToday + "\\上交所", "sh.txt");
+        std::vector<std::pair<long, long>> marks;
+        for (const tagSTOCK_MARK& mark : Text().GetStockMarks()) marks.emplace_back(mark.nStart, mark.nEnd);
+        EXPECT_EQ(marks, c.marks);
+        for (const auto& [start, end] : c.marks) {
+            Text().GetRichEditCtrl().SetSel(start, end);
+            CHARFORMAT cf{};
+            cf.cbSize = sizeof cf;
+            Text().GetRichEditCtrl().GetSelectionCharFormat(cf);
+            EXPECT_NE(cf.dwEffects & CFE_UNDERLINE, 0U);
+        }
+    }
 }
