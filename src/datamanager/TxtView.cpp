@@ -4,6 +4,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "app/AppMessages.h"
+#include "platform/gdi/DC.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/ui/UiMessageMap.h"
 #include "widgets/ChartLook.h"
@@ -12,6 +13,7 @@ IMPLEMENT_DYNCREATE(CTxtView, CRichView)
 
 BEGIN_MESSAGE_MAP(CTxtView, CRichView)
     ON_MESSAGE(WM_APPLY_OPTIONS, OnApplyOptions)
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 namespace {
@@ -61,10 +63,20 @@ void CTxtView::ApplyOptions(BOOL bPrinting)
     CRichEditCtrl& edit = GetRichEditCtrl();
     LONG start = 0, end = 0;
     edit.GetSel(start, end);
-    edit.SetBackgroundColor(FALSE, ChartLookColor(LOOK_BACK));
+    const COLORREF back = ChartLookColor(LOOK_BACK);
+    m_brBack.DeleteObject();
+    m_brBack.CreateSolidBrush(back);
+    edit.SetBackgroundColor(FALSE, back);
     edit.SetSel(0, -1);
     SetTextColor(bPrinting ? RGB(0, 0, 0) : ChartLookColor(kScreenTextEntry));
     edit.SetSel(start, end);
+}
+
+HBRUSH CTxtView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT)
+{
+    if (pWnd != &GetRichEditCtrl() || !m_brBack.GetSafeHandle()) return nullptr;
+    pDC->SetBkColor(ChartLookColor(LOOK_BACK));
+    return m_brBack.GetSafeHandle();
 }
 
 int CTxtView::MarkStockNames()

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "BaseObject/StkArray.h"
+#include "platform/gdi/Brush.h"
+#include "platform/ui/CtrlMessageMap.h"
 #include "widgets/RichView.h"
 
 // A security name marked in the text: UTF-16 units of the control, as the edit counts.
@@ -40,9 +42,12 @@ public:
 
 protected:
     LRESULT OnApplyOptions(WPARAM wParam, LPARAM lParam);
+    // The edit asks its parent for its background at each repaint.
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     std::vector<tagSTOCK_MARK> m_marks;
+    CBrush m_brBack;
 };
