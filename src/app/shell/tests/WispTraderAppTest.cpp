@@ -50,6 +50,8 @@
 #include "trading/orderlink/TrustData.h"
 #include "trading/orderlink/TrustMessages.h"
 #include "app/tests/TempFolder.h"
+#include "chart/SeriesGroup.h"
+#include "chart/StkChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/StkChartView.h"
 #include "drawing/StkDrawObjects.h"
@@ -59,6 +61,7 @@
 #include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplorationDlg.h"
 #include "formulas/EncryptXOR.h"
+#include "formulas/Formula.h"
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
@@ -621,6 +624,77 @@ TEST_F(WispTraderAppTest, A2330TypedIntoADemoChartOpensTheWizardAndEnterShowsIt)
     };
     EXPECT_TRUE(PumpUntil([&] { return period() == PERIOD_MULTI_DAY; }, 5000)) << period();
     EXPECT_EQ(opened, (std::vector<std::string>{"2330", "5"}));
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+}
+
+// Rows dragged out of the wizard onto the running program's chart: a security becomes the
+// chart's, a formula goes to the chart it is dropped on, a drop beside the charts does nothing,
+// and the wizard stays open through all of them.
+TEST_F(WispTraderAppTest, RowsDraggedFromTheWizardActOnTheChartTheyAreDroppedOn)
+{
+    MakeDemo();
+    HWND chart = nullptr;
+    const auto view = [&chart] { return dynamic_cast<CStkChartView*>(CWnd::FromHandle(chart)); };
+    std::vector<std::string> seen;  // what the view showed after each drop
+    // Drags row `label` of the open wizard and lets it go over `target` (the view's client).
+    const auto drop = [&](CKeyboardDlg& wizard, const std::string& label, CPoint target) {
+        const CKeyboardCandidates& rows = wizard.GetCandidates();
+        int row = 0;
+        while (row < rows.GetShownCount() && rows.GetShown(row)->strText.rfind(label, 0) != 0) ++row;
+        ASSERT_LT(row, rows.GetShownCount()) << label;
+        wizard.GetList().SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        NMLISTVIEW begin{};
+        begin.hdr = {wizard.GetList().GetSafeHwnd(), IDC_KBD_LIST, LVN_BEGINDRAG};
+        begin.iItem = row;
+        wizard.SendMessage(WM_NOTIFY, IDC_KBD_LIST, reinterpret_cast<LPARAM>(&begin));
+        view()->ClientToScreen(&target);
+        wizard.ScreenToClient(&target);
+        wizard.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
+    };
+    const auto centreOf = [&](size_t i) { return view()->PrintedCharts().at(i)->GetRect().CenterPoint(); };
+    const auto formulaOn = [&](size_t i) {
+        const CStkChart& c = *view()->PrintedCharts().at(i);
+        return c.m_groups.empty() || !c.m_groups.front()->m_pFormula ? std::string()
+                                                                      : c.m_groups.front()->m_pFormula->m_strName;
+    };
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+        auto* wizard = dynamic_cast<CKeyboardDlg*>(&dialog);
+        if (!wizard) return;
+        std::string typed;
+        wizard->GetDlgItemText(IDC_KBD_EDIT, typed);
+        if (typed == "2330") {
+            drop(*wizard, "2330", centreOf(0));
+            seen.push_back(view()->GetViewStk()->GetCode());
+            drop(*wizard, "2330", CPoint(-50, -50));  // beside the view: nothing
+            seen.push_back(view()->GetViewStk()->GetCode());
+        } else {
+            drop(*wizard, "RSI", centreOf(1));
+            seen.push_back(formulaOn(1));
+        }
+        seen.push_back(CKeyboardDlg::GetOpen() == wizard && wizard->IsWindowVisible() ? "open" : "closed");
+        wizard->EndDialog(IDCANCEL);
+    });
+    ASSERT_TRUE(Start({"/noreceive"}));
+    const ULONGLONG settled = GetTickCount64() + 2000;
+    PumpUntil([settled] { return GetTickCount64() > settled; });
+    tagCHART_REQUEST request;
+    request.pStk = m_app->GetMainFrame()->GetCore().GetStore().FindStkById("TW2317");
+    ASSERT_NE(request.pStk, nullptr);
+    request.nNewWindow = 1;
+    auto* frame = dynamic_cast<CFrameWnd*>(CWindowOpeners::Get()->OpenChartWindow(request));
+    ASSERT_NE(frame, nullptr);
+    chart = frame->GetActiveView() ? frame->GetActiveView()->GetSafeHwnd() : nullptr;
+    ASSERT_NE(view(), nullptr);
+    ASSERT_GE(view()->PrintedCharts().size(), 2u);
+    ASSERT_NE(formulaOn(1), "RSI");
+    for (const char* text : {"2330", "RSI"}) {
+        const size_t before = seen.size();
+        for (const char* ch = text; *ch; ++ch) ::PostMessage(chart, WM_CHAR, static_cast<BYTE>(*ch), 0x00030001);
+        EXPECT_TRUE(PumpUntil([&] { return seen.size() > before && CKeyboardDlg::GetOpen() == nullptr; }))
+            << text;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"2330", "2330", "open", "RSI", "open"}));
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 
