@@ -22,6 +22,7 @@
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/ui/CommCtrlDefs.h"
 #include "platform/ui/CreateContext.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiPump.h"
@@ -449,4 +450,18 @@ TEST_F(NewsWindowTest, TheTextMarksTheFirstOccurrenceOfEachLongEnoughSecurityNam
             EXPECT_NE(cf.dwEffects & CFE_UNDERLINE, 0U);
         }
     }
+}
+
+TEST_F(NewsWindowTest, ThePrintButtonPrintsTheTextShown)
+{
+    ASSERT_NE(Open(), nullptr);
+    bool asked = false;
+    CDialog::SetModalHook([&](CDialog& shown) {
+        asked = dynamic_cast<CFileDialog*>(&shown) != nullptr;
+        shown.EndDialog(IDCANCEL);
+    });
+    Press(IDC_NEWS_PRINT);
+    Settle();
+    // The text view's printing asks where the PDF goes.
+    EXPECT_TRUE(asked);
 }
