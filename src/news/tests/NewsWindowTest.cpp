@@ -383,9 +383,16 @@ TEST_F(NewsWindowTest, TheCommandTheTickerAndTheStatusWindowOpenTheWindow)
     ASSERT_NE(CChildNewsFrame::Instance(), nullptr);
     EXPECT_EQ(Shown(), "交易所公告");
 
+    // Open already, the command applies the keyboard wizard's pending source.
+    SetPendingNewsSource(kBrokerNewsSource);
+    command->run(*main);
+    EXPECT_EQ(SelectedTreeText(), "券商");
+    EXPECT_EQ(GetPendingNewsSource(), 0);
+    EXPECT_EQ(Shown(), "下午的公告");
+
     // The ticker's headline: the window shows that folder and file.
     EXPECT_TRUE(ShowNewsItem(root.Root() + kToday + "\\券商", "early.txt"));
-    EXPECT_EQ(opener.m_nOpened, 2);
+    EXPECT_EQ(opener.m_nOpened, 3);
     EXPECT_EQ(Shown(), "早上的公告");
     EXPECT_EQ(Dir().GetList().GetNextItem(-1, LVNI_SELECTED), 1);
 
