@@ -1,5 +1,8 @@
 #include "news/NewsDirView.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMessages.h"
 #include "app/AppPaths.h"
@@ -164,16 +167,14 @@ void CNewsDirView::Relayout(BOOL bWide)
     CRect client;
     GetClientRect(&client);
     const int show = bWide ? SW_SHOW : SW_HIDE;
-    for (CWnd* control : {static_cast<CWnd*>(&m_btnPrint), static_cast<CWnd*>(&m_btnSearch),
-                          static_cast<CWnd*>(&m_btnContinue), static_cast<CWnd*>(&m_btnRemove),
-                          static_cast<CWnd*>(&m_tree)})
+    for (CWnd* control : std::initializer_list<CWnd*>{&m_btnPrint, &m_btnSearch, &m_btnContinue, &m_btnRemove, &m_tree})
         control->ShowWindow(show);
     CRect tree;
     m_tree.GetWindowRect(&tree);
     ScreenToClient(&tree);
     if (bWide) {
         tree.bottom = client.bottom;
-        m_tree.MoveWindow(tree.left, tree.top, tree.Width(), std::max(0L, static_cast<long>(tree.Height())));
+        m_tree.MoveWindow(tree.left, tree.top, tree.Width(), std::max<int>(0, tree.Height()));
         if (HTREEITEM selected = m_tree.GetSelectedItem()) m_tree.EnsureVisible(selected);
     }
     CRect list;
@@ -182,8 +183,7 @@ void CNewsDirView::Relayout(BOOL bWide)
     list.left = bWide ? tree.right + kListGap : 1;
     list.right = client.Width() - 1;
     list.bottom = client.bottom;
-    m_list.MoveWindow(list.left, list.top, std::max(0L, static_cast<long>(list.Width())),
-                      std::max(0L, static_cast<long>(list.Height())));
+    m_list.MoveWindow(list.left, list.top, std::max<int>(0, list.Width()), std::max<int>(0, list.Height()));
     m_list.SetColumnWidth(1, list.Width() - kNameColumnSpare);
 }
 
