@@ -1,6 +1,7 @@
 #include "datamanager/CustomIndexTick.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,20 @@ constexpr int kMaxDecimals = 15;
 
 // Volumes and amounts of a whole index pass the int range: 64-bit rounding, half away from zero.
 ULONGLONG RoundCumulative(double v) { return v > 0 ? static_cast<ULONGLONG>(std::llround(v)) : 0; }
+
+// The zone as the tick store reads its keys; reading it costs a look at the zone file, and every
+// index writes a tick on every cycle, so it is read again once a minute.
+int TickZoneHours()
+{
+    static std::atomic<long long> cached{-1};  // minute << 8 | (zone + 128)
+    const long long minute = Time32Now() / 60;
+    long long held = cached.load(std::memory_order_relaxed);
+    if (held < 0 || (held >> 8) != minute) {
+        held = minute << 8 | (GetTimeZoneHours() + 128);
+        cached.store(held, std::memory_order_relaxed);
+    }
+    return static_cast<int>(held & 0xFF) - 128;
+}
 
 void PutCount(stg::struTICK& tick, size_t offset, int count)
 {
@@ -43,7 +58,7 @@ stg::struTICK MakeCustomIndexTick(const CStk& stk, time32_t t, const CustomIndex
 {
     stg::struTICK tick;
     ResetStorageTick(tick);
-    const LONGLONG local = static_cast<LONGLONG>(t) + static_cast<LONGLONG>(GetTimeZoneHours()) * 3600;
+    const LONGLONG local = static_cast<LONGLONG>(t) + static_cast<LONGLONG>(TickZoneHours()) * 3600;
     tick.key = MakeTimestamp(19700101, 0) + local * kMicroseconds;
     const int decimals = std::clamp(stk.GetOwnDecimals() >= 0 ? stk.GetOwnDecimals() : stk.GetPriceDecimals(), 0,
                                     kMaxDecimals);
