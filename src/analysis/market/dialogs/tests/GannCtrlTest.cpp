@@ -8,15 +8,20 @@
 #include <ctime>
 #include <string>
 
+#include "platform/base/tests/TempDir.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/UiPump.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WndStyles.h"
+#include "res/ChartPictureRes.h"
+#include "res/GannRes.h"
 #include "widgets/WidgetMessages.h"
+#include "widgets/tests/PictureTestSupport.h"
 
 namespace {
 
@@ -177,6 +182,35 @@ TEST_F(GannCtrlTest, ThePictureForTheDialogIsTheChartWithItsLines)
     EXPECT_EQ(dc.GetPixel(150, 150 - 1), CGannLayout::kGrid) << "the spoke at 90 degrees";
     EXPECT_EQ(dc.GetPixel(260, 200), CGannCtrl::kLineColour) << "the drawn line";
     dc.SelectObject(old);
+}
+
+TEST_F(GannCtrlTest, ExportSavesTheChartAtItsOwnSizeUnderTheNameGann)
+{
+    LayOut(GANN_QUARTER, 1);
+    const CTempDir dir;
+    const std::string path = dir.Path() + "/gann.bmp";
+    std::string offered, width;
+    bool sizeFixed = true;
+    CDialog::SetModalHook([&](CDialog& d) {
+        d.GetDlgItemText(IDC_SAVE_CHART_FILE, offered);
+        d.GetDlgItemText(IDC_SAVE_CHART_WIDTH, width);
+        sizeFixed = d.GetDlgItem(IDC_SAVE_CHART_WIDTH)->IsWindowEnabled() == FALSE;
+        d.CheckRadioButton(IDC_SAVE_CHART_BMP, IDC_SAVE_CHART_GIF, IDC_SAVE_CHART_BMP);
+        d.SetDlgItemText(IDC_SAVE_CHART_FILE, path.c_str());
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    m_ctrl.SendMessage(WM_COMMAND, ID_GANN_EXPORT, 0);
+    CDialog::SetModalHook({});
+    EXPECT_EQ(offered.substr(offered.rfind('/') + 1), "GANN.gif");
+    EXPECT_EQ(width, "300");
+    EXPECT_TRUE(sizeFixed);
+    const pictest::tagDECODED picture = pictest::Decode(path);
+    ASSERT_EQ(CSize(picture.width, picture.height), CSize(300, 300));
+    // Drawn again, not read from the screen: the odd ring's pale yellow, as the 8-bit palette has it.
+    const COLORREF ring = picture.At(20, 20);
+    EXPECT_EQ(GetRValue(ring), 255);
+    EXPECT_EQ(GetGValue(ring), 255);
+    EXPECT_LT(GetBValue(ring), 255);
 }
 
 }  // namespace
