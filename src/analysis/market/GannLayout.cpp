@@ -217,14 +217,22 @@ tagGANN_CELL CGannLayout::LookupQuarter(CPoint point) const
     return {QuarterNumber(c, t), ring};
 }
 
+// The tables' bottom-left corner: n cells left of and below the centre, half a cell more when a
+// middle cell is centred on it.
+std::pair<float, float> CGannLayout::TableCorner(int across) const
+{
+    const float n = static_cast<float>(m_params.nRings);
+    const float half = across % 2 == 0 ? 0 : 0.5f;
+    return {static_cast<float>(m_ptCentre.x) - (n + half) * m_fCellW, static_cast<float>(m_ptCentre.y) + (n + half) * m_fCellH};
+}
+
 // The two tables: filled column by column, each from the bottom up.
 void CGannLayout::BuildTable(int across)
 {
     const int n = m_params.nRings;
     const bool even = across % 2 == 0;
     SquareCells(across);
-    const float left = static_cast<float>(m_ptCentre.x) - static_cast<float>(n) * m_fCellW - (even ? 0 : m_fCellW / 2);
-    const float bottom = static_cast<float>(m_ptCentre.y) + static_cast<float>(n) * m_fCellH + (even ? 0 : m_fCellH / 2);
+    const auto [left, bottom] = TableCorner(across);
     const float right = left + static_cast<float>(across) * m_fCellW;
     const float top = bottom - static_cast<float>(across) * m_fCellH;
     for (int i = 0; i <= across; ++i) {
@@ -243,9 +251,7 @@ void CGannLayout::BuildTable(int across)
 tagGANN_CELL CGannLayout::LookupTable(CPoint point, int across) const
 {
     const int n = m_params.nRings;
-    const bool even = across % 2 == 0;
-    const float left = static_cast<float>(m_ptCentre.x) - static_cast<float>(n) * m_fCellW - (even ? 0 : m_fCellW / 2);
-    const float bottom = static_cast<float>(m_ptCentre.y) + static_cast<float>(n) * m_fCellH + (even ? 0 : m_fCellH / 2);
+    const auto [left, bottom] = TableCorner(across);
     const float jf = (static_cast<float>(point.x) - left) / m_fCellW;
     const float pf = (bottom - static_cast<float>(point.y)) / m_fCellH;
     if (jf < 0 || pf < 0) return {};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/market/GannParams.h"
@@ -68,6 +69,7 @@ private:
     void BuildWheel();
     void BuildHexagon();
     void SquareCells(int across);
+    std::pair<float, float> TableCorner(int across) const;
     void WheelGeometry(int outer, int inner);
     tagGANN_CELL LookupSquare(CPoint point) const;
     tagGANN_CELL LookupQuarter(CPoint point) const;
