@@ -35,7 +35,7 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsStartup.h"
 #include "app/ShellMessages.h"
-#include "app/StartupPassword.h"
+#include "foundation/StartupPassword.h"
 #include "app/shell/ChildListFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
@@ -74,6 +74,8 @@
 #include "foundation/WholeFile.h"
 #include "screening/backtest/TradeTestDB.h"
 #include "history/TickWriter.h"
+#include "invest/InvesterArray.h"
+#include "Wfl/InvestAccounts.h"
 #include "options/OptionsData.h"
 #include "options/dialogs/CalcOptionDlg.h"
 #include "options/dialogs/OptionChainCalc.h"
@@ -839,9 +841,9 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
                                          "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",
-                                         "application: store links", "user stores: patterns", "lunar calendar: day table",
+                                         "application: store links", "user stores: patterns", "lunar calendar: day table", "K-line patterns: marker",
                                          "user stores: conditions", "tests: screening",
-                                        "user stores: fees", "user stores: alerts",
+                                        "user stores: fees", "user stores: accounts", "user stores: alerts",
                                          "user stores: drawings", "user stores: radar hits",
                                          "similarity search: templates", "user stores: option rates",
                                          "application: image lists", "keyboard wizard: rows",
@@ -1334,6 +1336,18 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
         fees.Add(category);
         ASSERT_EQ(fees.Save(), 1);
     }
+    {
+        CInvester account("投資A");
+        account.SetFolder(Path("User/"));
+        for (auto [type, amount] : {std::pair{0, 500000.0f}, {1, 1000.0f}}) {
+            auto* item = new CInvestItem;
+            item->m_nType = type;
+            item->m_time = 946684800;
+            item->m_fAmount = amount;
+            account.InsertItem(item);
+        }
+        ASSERT_TRUE(account.Save());
+    }
     // A formula-signal order list of an earlier run, which start-up neither reads nor rewrites.
     const std::string earlierOrders("\xAF\xFF\xFF\xFF\x00\x02\x00\x00\x05\x00\x00\x00", 12);
     PutFile(Path("User/FncTrade.FTD"), earlierOrders);
@@ -1365,6 +1379,13 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     EXPECT_EQ(bottoms->GetFirstCondition()->m_pPattern, CProgramObject<CPatternTree>::Get()->FindByName("W底").get());
     ASSERT_NE(CProgramObject<CCommission>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CCommission>::Get()->GetSize(), 1) << "the fee table is read";
+    // The User folder's accounts, which the formula functions read.
+    ASSERT_NE(CProgramObject<CInvesterArray>::Get(), nullptr);
+    EXPECT_NE(CProgramObject<CInvesterArray>::Get()->FindByName("投資A"), nullptr);
+    ASSERT_NE(GetInvestAccounts(), nullptr);
+    float funds = 0;
+    EXPECT_TRUE(GetInvestAccounts()->GetFreeMargin("投資A", funds));
+    EXPECT_EQ(funds, 499000);
     ASSERT_NE(CFncDataLink::GetInstalled(), nullptr);
     EXPECT_EQ(CFncDataLink::GetInstalled()->GetSettings().nOrderStatDays, GetFncSettings().nOrderStatDays);
     fs::create_directories(Path("Plugins"));
