@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/WindowRegistry.h"
+#include "platform/base/tests/TempDir.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/ButtonDefs.h"
@@ -273,6 +274,7 @@ TEST_F(GannDlgTest, EachLayoutsPictureShowsItsLabelsInTheirColours)
 {
     CGannDlg& dlg = Open();
     CGannCtrl& chart = dlg.GetChart();
+    const CTempDir dir;
     for (int kind = 0; kind < GANN_KINDS; ++kind) {
         SCOPED_TRACE(CGannLayout::KindName(kind));
         Choose(dlg, IDC_GANN_KIND, kind);
@@ -285,7 +287,7 @@ TEST_F(GannDlgTest, EachLayoutsPictureShowsItsLabelsInTheirColours)
         dlg.ScreenToClient(&area);
         const tagWINDOW_PICTURE picture = CWindowGrab::Grab(dlg);
         ASSERT_GT(picture.cx, 0);
-        CWindowGrab::SavePng(dlg, ::testing::TempDir(), std::string("gann-") + std::to_string(kind));
+        EXPECT_FALSE(CWindowGrab::SavePng(dlg, dir.Path(), "gann-" + std::to_string(kind)).empty());
         std::vector<COLORREF> probed;
         for (const COLORREF colour : {CGannLayout::kRed, CGannLayout::kBlue, CGannLayout::kBlack})
             for (const tagGANN_LABEL& label : chart.GetLayout().GetLabels())
