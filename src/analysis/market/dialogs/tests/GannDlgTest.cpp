@@ -18,6 +18,7 @@
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/ComboBoxDefs.h"
 #include "platform/ui/CtrlMessageMap.h"
+#include "platform/ui/DateTimeDefs.h"
 #include "platform/ui/UiPump.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowGrab.h"
@@ -125,6 +126,27 @@ TEST_F(GannDlgTest, TheBoxesAndEditsReachTheChart)
     EXPECT_EQ(p.nSquareRings, 4);
     EXPECT_EQ(p.nRotation, 90);
     EXPECT_EQ(MessageBoxes(), 0);
+}
+
+TEST_F(GannDlgTest, ThePickedStartDateLabelsTheCellsInTimeMode)
+{
+    CGannDlg& dlg = Open();
+    Type(dlg, IDC_GANN_RINGS, "1");
+    Choose(dlg, IDC_GANN_LABEL_MODE, 1);
+    Choose(dlg, IDC_GANN_DATE_UNIT, 2);
+    SYSTEMTIME st{2026, 1, 0, 31, 0, 0, 0, 0};
+    dlg.SendDlgItemMessage(IDC_GANN_START_DATE, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+    NMHDR change{dlg.GetDlgItem(IDC_GANN_START_DATE)->GetSafeHwnd(), static_cast<UINT_PTR>(IDC_GANN_START_DATE),
+                 DTN_DATETIMECHANGE};
+    dlg.SendMessage(WM_NOTIFY, static_cast<WPARAM>(IDC_GANN_START_DATE), reinterpret_cast<LPARAM>(&change));
+    std::vector<std::string> texts;
+    for (const tagGANN_LABEL& label : dlg.GetChart().GetLayout().GetLabels()) texts.push_back(label.strText);
+    ASSERT_EQ(texts.size(), 9u);
+    EXPECT_EQ(texts[0], "1") << "the centre keeps its number";
+    EXPECT_EQ(texts[1], "26/02");
+    EXPECT_EQ(texts[2], "26/03");
+    EXPECT_EQ(dlg.GetChart().TipText(dlg.GetChart().GetLayout().GetLabels()[2].rcCell.CenterPoint()).find("時間: 2026-03-31"),
+              std::string("四方形\r\n圈數: 1\r\n數值: 3\r\n").size());
 }
 
 TEST_F(GannDlgTest, NumbersThatDoNotReadOrBreakTheirRangeLeaveTheChart)
