@@ -733,6 +733,67 @@ TEST_F(ExplorationDlgTest, TheSuccessRateTestRefusesAStartAfterTheEndAndDetailsW
     EXPECT_EQ(Messages(), (std::vector<std::string>{"終了時間不允許小於起始時間", "請先選中一條記錄"}));
 }
 
+// Rows of 3 successes and 1 failure, 1 and 3, 2 and 2 show red, green and black text in the
+// list's picture, the second on light yellow. Each security's four signals close at 100 and
+// its next bar reaches 106 (a success at 5 %) or 101.5 (a failure within the one bar held).
+TEST_F(ExplorationDlgTest, TheListsRowsAreRedGreenOrBlackByTheirCounts)
+{
+    const std::vector<std::vector<bool>> outcomes = {{true, true, true, false}, {true, false, false, false},
+                                                     {true, true, false, false}};
+    for (size_t k = 0; k < outcomes.size(); ++k) {
+        std::vector<tagHISDATA> bars = wfltest::MakeDayBars(60);
+        for (tagHISDATA& bar : bars) bar.fOpen = bar.fClose = 101, bar.fHigh = 101.5f, bar.fLow = 100.5f;
+        for (size_t n = 0; n < 4; ++n) {
+            tagHISDATA& signal = bars[40 + 2 * n];
+            signal.fOpen = signal.fClose = 100, signal.fHigh = 100.5f, signal.fLow = 99.5f;
+            bars[41 + 2 * n].fHigh = outcomes[k][n] ? 106.0f : 101.5f;
+        }
+        m_data.histories[{m_stocks[k]->GetStkLabel(), 8}] = bars;
+    }
+    m_pFormula = Compile("平收", "X: C = 100;");
+    Open(First(3));
+    Click(IDC_EXPL_SERIES_TEST);
+    CExplTestDlg* test = m_pDlg->GetTestDlg();
+    ASSERT_NE(test, nullptr);
+    test->SetDlgItemText(IDC_EXPLTEST_HOLD_BARS, "1");
+    test->SetDlgItemText(IDC_EXPLTEST_TARGET_PROFIT, "5");
+    test->SetDlgItemText(IDC_EXPLTEST_SETTLEMENT, "1");
+    static_cast<CComboBox*>(test->GetDlgItem(IDC_EXPLTEST_ENTRY_POINT))->SetCurSel(4);  // 本週期收盤價
+    test->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPLTEST_RUN, BN_CLICKED), 0);
+    for (int i = 0; i < 2000 && test->IsRunning(); ++i) {
+        PumpUiEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(test->IsRunning());
+    test->ShowTab(CExplTestDlg::kListTab);
+    CListCtrl& list = test->GetList();
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(list.GetItemText(r, 2) + "/" + list.GetItemText(r, 3),
+                  (std::vector<std::string>{"3/1", "1/3", "2/2"})[static_cast<size_t>(r)]);
+    list.UpdateWindow();
+    PumpUiEvents();
+    const tagWINDOW_PICTURE picture = CWindowGrab::Grab(list);
+    const auto rowHas = [&](int row, COLORREF colour) {
+        RECT rc{};
+        list.GetItemRect(row, &rc, LVIR_BOUNDS);
+        for (int y = std::max<int>(rc.top, 0); y < std::min<int>(rc.bottom, picture.cy); ++y)
+            for (int x = std::max<int>(rc.left, 0); x < std::min<int>(rc.right, picture.cx); ++x)
+                if (picture.At(x, y) == colour) return true;
+        return false;
+    };
+    struct tagROW {
+        COLORREF text;
+        bool yellow;
+    };
+    const tagROW rows[] = {{RGB(255, 0, 0), false}, {RGB(0, 128, 0), true}, {RGB(0, 0, 0), false}};
+    const COLORREF texts[] = {RGB(255, 0, 0), RGB(0, 128, 0), RGB(0, 0, 0)};
+    for (int r = 0; r < 3; ++r) {
+        for (COLORREF text : texts)
+            EXPECT_EQ(rowHas(r, text), text == rows[r].text) << "row " << r << " text " << std::hex << text;
+        EXPECT_EQ(rowHas(r, RGB(255, 255, 224)), rows[r].yellow) << "row " << r;
+    }
+}
+
 // Window openers whose one chart window shows the fixture's day bars of the asked security.
 class CChartOpeners : public CFakeWindowOpeners {
 public:
