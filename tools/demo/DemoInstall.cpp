@@ -137,6 +137,7 @@ std::unique_ptr<CIndicator> CompileDemoIndicator(const tagDEMO_FORMULA& f, CForm
     indicator->m_strDescription = f.description;
     indicator->m_strSource = f.source;
     indicator->m_bSystem = 1;
+    indicator->MakeShortcut();  // as an imported formula gets one: the keyboard wizard offers it by it
     if (const int code = CompileFormula(*indicator, &library); code != 0) {
         error = std::string("the indicator ") + f.name + " does not compile: error " + std::to_string(code);
         return nullptr;
@@ -151,6 +152,7 @@ bool AddDemoScreening(CFormulaTree& library, std::string& error)
     formula->m_strDescription = kScreening.description;
     formula->m_strSource = kScreening.source;
     formula->m_bSystem = 1;
+    formula->MakeShortcut();
     if (const int code = CompileFormula(*formula, &library); code != 0) {
         error = std::string("the screening formula does not compile: error ") + std::to_string(code);
         return false;
