@@ -175,6 +175,8 @@ BOOL CExplTestDlg::OnInitDialog()
     FillChoices();
     SetDlgItemText(IDC_EXPLTEST_REPORT, m_strReport.c_str());
     ShowTab(kReportTab);
+    // Until a test runs, a row's chart measures with the values shown.
+    ApplyMeasuring(m_spRun->engine);
     return TRUE;
 }
 
@@ -240,17 +242,22 @@ BOOL CExplTestDlg::ReadSettings()
     CExplSeries& engine = m_spRun->engine;
     engine.m_tStart = tStart;
     engine.m_tEnd = tEnd;
-    engine.m_nHoldBars = m_nHoldBars;
-    engine.m_fTargetGain = m_fTargetProfit;
-    engine.m_nDirection = m_nDirection;
-    const auto* points = static_cast<CComboBox*>(GetDlgItem(IDC_EXPLTEST_ENTRY_POINT));
-    engine.m_nPriceKind = points ? std::max(points->GetCurSel(), 0) : 0;
-    engine.m_nDelayBars = m_nSettlementDays;
-    const auto* units = static_cast<CComboBox*>(GetDlgItem(IDC_EXPLTEST_TARGET_UNIT));
-    engine.m_nUseDayBars = !units || units->GetCurSel() <= 0 ? 1 : 0;
+    ApplyMeasuring(engine);
     engine.m_pEntries = &m_spRun->entries;
     engine.InitBuckets();
     return TRUE;
+}
+
+void CExplTestDlg::ApplyMeasuring(CExplSeries& engine) const
+{
+    engine.m_nHoldBars = m_nHoldBars;
+    engine.m_fTargetGain = m_fTargetProfit;
+    engine.m_nDirection = m_nDirection;
+    const auto* points = static_cast<const CComboBox*>(GetDlgItem(IDC_EXPLTEST_ENTRY_POINT));
+    engine.m_nPriceKind = points ? std::max(points->GetCurSel(), 0) : 0;
+    engine.m_nDelayBars = m_nSettlementDays;
+    const auto* units = static_cast<const CComboBox*>(GetDlgItem(IDC_EXPLTEST_TARGET_UNIT));
+    engine.m_nUseDayBars = !units || units->GetCurSel() <= 0 ? 1 : 0;
 }
 
 void CExplTestDlg::OnTest()

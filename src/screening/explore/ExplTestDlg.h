@@ -80,6 +80,8 @@ private:
     void FillChoices();
     // The controls into the engine's settings; FALSE (told) when a value is refused.
     BOOL ReadSettings();
+    // The holding bars, target, direction, entry point, settlement and target unit into an engine.
+    void ApplyMeasuring(CExplSeries& engine) const;
     void SetRunningControls(BOOL bRunning);
     void ShowResults();
     // The security's chart on the measured bars, marked with the test's signals and zoomed to

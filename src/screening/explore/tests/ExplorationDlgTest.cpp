@@ -837,10 +837,28 @@ TEST_F(ExplorationDlgTest, ARowChartsItsSecurityWithTheTestsSignalsOverTheTestPe
     g_ColorFontSchemes.SetBuiltIn();
     CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
     m_pFormula = Compile("近期", "X: BARSCOUNT(C) >= 50 AND BARSCOUNT(C) < 55;");
+    SetOptionValue(EOption::TargetPeriods, 7);
     Open(First(3));
     Click(IDC_EXPL_SERIES_TEST);
     CExplTestDlg* test = m_pDlg->GetTestDlg();
     ASSERT_NE(test, nullptr);
+    CChartRunnerOver chartRunner(m_data, m_lookup);
+    CChartWindow window(200, 150);  // both windows side by side on the offscreen screen
+    CChartOpeners openers(window);
+    CStkChartView& view = window.View();
+    const auto doubleClick = [test] {
+        NMITEMACTIVATE notice{};
+        notice.hdr = {test->GetList().GetSafeHwnd(), static_cast<UINT_PTR>(IDC_EXPLTEST_LIST), NM_DBLCLK};
+        notice.iItem = 1;
+        test->SendMessage(WM_NOTIFY, IDC_EXPLTEST_LIST, reinterpret_cast<LPARAM>(&notice));
+    };
+    // Before a test, the chart measures with the values the window shows.
+    EXPECT_EQ(test->GetDlgItemInt(IDC_EXPLTEST_HOLD_BARS), 7u);
+    doubleClick();
+    ASSERT_EQ(openers.requests.size(), 1u);
+    ASSERT_NE(view.m_pMainChart->m_pExpl, nullptr);
+    EXPECT_EQ(view.m_pMainChart->m_pExpl->m_nHoldBars, 7);
+
     const std::vector<tagHISDATA> bars = wfltest::MakeDayBars(60);
     const time32_t tFrom = bars[10].time, tTo = bars[55].time;
     static_cast<CDateTimeCtrl*>(test->GetDlgItem(IDC_EXPLTEST_START_DATE))->SetTime(tFrom);
@@ -855,9 +873,6 @@ TEST_F(ExplorationDlgTest, ARowChartsItsSecurityWithTheTestsSignalsOverTheTestPe
     ASSERT_FALSE(test->IsRunning());
     test->ShowTab(CExplTestDlg::kListTab);
 
-    CChartRunnerOver chartRunner(m_data, m_lookup);
-    CChartWindow window(200, 150);  // both windows side by side on the offscreen screen
-    CChartOpeners openers(window);
     CRect frame;
     window.View().GetTopLevelParent()->GetWindowRect(&frame);
     test->SetWindowPos(nullptr, frame.right + 20, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -890,14 +905,7 @@ TEST_F(ExplorationDlgTest, ARowChartsItsSecurityWithTheTestsSignalsOverTheTestPe
         bool charted;
     };
     const tagCASE cases[] = {
-        {"double-click",
-         [&] {
-             NMITEMACTIVATE notice{};
-             notice.hdr = {test->GetList().GetSafeHwnd(), static_cast<UINT_PTR>(IDC_EXPLTEST_LIST), NM_DBLCLK};
-             notice.iItem = 1;
-             test->SendMessage(WM_NOTIFY, IDC_EXPLTEST_LIST, reinterpret_cast<LPARAM>(&notice));
-         },
-         true},
+        {"double-click", doubleClick, true},
         {"dragged onto the chart window",
          [&] {
              drag(overChart);
@@ -906,7 +914,6 @@ TEST_F(ExplorationDlgTest, ARowChartsItsSecurityWithTheTestsSignalsOverTheTestPe
          true},
         {"let go over its own list", [&] { drag(overList); }, false},
     };
-    CStkChartView& view = window.View();
     for (const tagCASE& c : cases) {
         SCOPED_TRACE(c.name);
         openers.requests.clear();
