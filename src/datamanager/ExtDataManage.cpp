@@ -8,6 +8,7 @@
 
 #include "foundation/UserDataFile.h"
 #include "history/EstDayFile.h"
+#include "history/StkExtData.h"
 #include "platform/base/Archive.h"
 #include "platform/base/ArchiveException.h"
 
@@ -181,4 +182,15 @@ CHisDataBuf* CExtDataManage::GetStatData(int k) const
 void CExtDataManage::LoadAllStatData() const
 {
     for (int k = 0; k < m_nStatCount; ++k) GetStatData(k);
+}
+
+void CExtDataManage::PublishRules() const
+{
+    ExtDataRules rules;
+    for (int i = 0; i < kStkAuxSeries && i < GetSize(); ++i) {
+        const CExtDataDefine& item = *GetItem(i);
+        // Mode 2 is never offered and reads like mode 1.
+        rules[static_cast<size_t>(i)] = {!item.m_strName.empty(), item.m_nNoDataMode != 0 ? 1 : 0, item.m_fDefault};
+    }
+    SetExtDataRules(rules);
 }

@@ -60,6 +60,10 @@ public:
     // first valid value f on.
     void AdjustForSplits(int index, float* values, int f, CStk& stk, const tagHISDATA* bars, int barCount) const;
 
+    // Hands the fixed items' no-data rules to the history store, which lays the stored slots
+    // on day bars by them.
+    void PublishRules() const;
+
     // The midnight, written as UTC, of t's local day in the program's time zone.
     static int DayTime(time32_t t);
     static void SetZoneHours(int hours);

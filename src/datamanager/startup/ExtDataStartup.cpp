@@ -21,16 +21,6 @@ std::unique_ptr<CExtDataUserSource>& Source()
     return source;
 }
 
-ExtDataRules RulesOf(const CExtDataManage& set)
-{
-    ExtDataRules rules;
-    for (int i = 0; i < kStkAuxSeries && i < set.GetSize(); ++i) {
-        const CExtDataDefine& item = *set.GetItem(i);
-        rules[static_cast<size_t>(i)] = {!item.m_strName.empty(), item.m_nNoDataMode != 0 ? 1 : 0, item.m_fDefault};
-    }
-    return rules;
-}
-
 void LoadExtDataDefs()
 {
     CExtDataManage& set = GetExtDataManage();
@@ -38,7 +28,7 @@ void LoadExtDataDefs()
     if (const CAppPaths* paths = CProgramObject<CAppPaths>::Get())
         set.SetFolder(paths->UserDir);
     set.Load();
-    SetExtDataRules(RulesOf(set));
+    set.PublishRules();
     Source() = std::make_unique<CExtDataUserSource>(set);
     SetUserDataSource(Source().get());
 }
