@@ -151,6 +151,7 @@ void CExtDataManage::ResetItem(CExtDataDefine& item)
     item.m_nMethod = 0;
     item.SetBlockNames({});
     if (item.m_nKind == CExtDataDefine::kHorizontal) {
+        std::lock_guard<std::mutex> guard(m_statLock);
         GetEstDayFile().Write(nullptr, item.m_nSlot);
         item.DropStatData();
     }
@@ -176,7 +177,10 @@ CExtDataDefine* CExtDataManage::GetStatItem(int k) const
 CHisDataBuf* CExtDataManage::GetStatData(int k) const
 {
     CExtDataDefine* item = GetStatItem(k);
-    return item != nullptr ? item->LoadStatData() : nullptr;
+    if (item == nullptr)
+        return nullptr;
+    std::lock_guard<std::mutex> guard(m_statLock);
+    return item->LoadStatData();
 }
 
 void CExtDataManage::LoadAllStatData() const

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "BaseObject/HisData.h"
@@ -83,6 +84,8 @@ private:
 
     std::string m_strFolder;
     std::unique_ptr<CUserDataFile> m_pFile;
+    // Formula threads may be the first to ask for a series: one of them loads it.
+    mutable std::mutex m_statLock;
 };
 
 CExtDataManage& GetExtDataManage();

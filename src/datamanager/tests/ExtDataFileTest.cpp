@@ -209,4 +209,13 @@ TEST_F(ExtDataFileTest, AMissingFileGivesTheDefaultsSilently)
     EXPECT_FALSE(FileExists(EdaPath() + ".BAK"));
 }
 
+TEST_F(ExtDataFileTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheSet)
+{
+    m_set.SetFolder(UserFolder() + "missing/");
+    m_set.GetItem(0)->m_strName = "保留";
+    EXPECT_FALSE(m_set.Save());
+    EXPECT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(m_set.GetItem(0)->m_strName, "保留");
+}
+
 }  // namespace

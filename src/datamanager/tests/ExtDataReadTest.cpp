@@ -219,4 +219,38 @@ TEST_F(ExtDataReadTest, ADayTimeIsTheLocalDateAsAUtcMidnight)
     CExtDataManage::SetZoneHours(8);
 }
 
+TEST_F(ExtDataReadTest, ResettingAnItemKeepsSystemItemsAndEmptiesAStatisticsSlot)
+{
+    m_set.m_nReservedCount = 1;
+    m_set.DeleteAll();
+    m_set.CreateDefaults(0);
+    AddStatItems({{{20240304, 1.5f}}});
+    ASSERT_NE(m_set.GetStatData(0), nullptr);
+    for (int index : {0, 1, 13}) {
+        CExtDataDefine& item = *m_set.GetItem(index);
+        item.m_strName = "名稱";
+        item.m_pFormula = m_ma;
+        item.m_nPeriod = 5;
+        item.m_nMethod = 2;
+        item.m_fDefault = 3;
+        item.SetBlockNames("股票;");
+        m_set.ResetItem(item);
+    }
+    const CExtDataDefine& system = *m_set.GetItem(0);
+    EXPECT_EQ(system.m_strName, "名稱") << "a system item stays";
+    for (int index : {1, 13}) {
+        const CExtDataDefine& item = *m_set.GetItem(index);
+        EXPECT_EQ(item.m_strName, "") << index;
+        EXPECT_EQ(item.m_pFormula, nullptr) << index;
+        EXPECT_EQ(item.m_nPeriod, 8) << index;
+        EXPECT_EQ(item.m_nMethod, 0) << index;
+        EXPECT_EQ(item.m_fDefault, 1.0f) << index;
+        EXPECT_TRUE(item.m_aBlocks.empty()) << index;
+        EXPECT_EQ(item.m_nKind, index == 13 ? 2 : 1) << "the kind stays";
+    }
+    EXPECT_EQ(m_set.GetStatData(0), nullptr) << "the slot emptied";
+    CHisDataBuf stored(sizeof(tagESTDATA), 0);
+    EXPECT_EQ(GetEstDayFile().Read(stored, 0), 0);
+}
+
 }  // namespace
