@@ -166,7 +166,10 @@ TEST_F(ExtDataFileTest, AFileThatCannotBeReadGivesTheDefaultsAndIsSetAside)
 {
     std::string cut = EdaFile(DefaultRecords(13));
     cut.resize(cut.size() - 10);
-    std::string negative = EdaFile({});
+    std::string negative;
+    for (int word : {-25, 0x101, 0, 0, 0, 13, 0, -1}) Put<int>(negative, word);
+    std::string reserved;
+    for (int word : {-25, 0x101, 0, 0, 14, 13, 0, 0}) Put<int>(reserved, word);
     const struct {
         const char* what;
         std::string bytes;
@@ -175,6 +178,8 @@ TEST_F(ExtDataFileTest, AFileThatCannotBeReadGivesTheDefaultsAndIsSetAside)
         {"another kind of file", EdaFile(DefaultRecords(13), 0, 0x101, 0, 0, -7), nullptr},
         {"a newer version", EdaFile(DefaultRecords(14), 0, 0x102), "擴展數據定義"},
         {"cut short", cut, "EXTDATA.EDA"},
+        {"a negative item count", negative, "EXTDATA.EDA"},
+        {"more than 13 reserved items", reserved, "EXTDATA.EDA"},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.what);
