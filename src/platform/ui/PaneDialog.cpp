@@ -50,12 +50,17 @@ BOOL CPaneDialog::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefaul
     return CDockablePane::Create(lpszCaption, pParentWnd, sizeDefault, TRUE, nID, nStyle);
 }
 
+void CPaneDialog::PlaceCreated(const CREATESTRUCT& cs)
+{
+    // The body is made inside the pane's client once it stands, before the pane's own creation
+    // handler runs.
+    CDockablePane::PlaceCreated(cs);
+    m_pBody->Create(m_nIDTemplate, this);
+}
+
 LRESULT CPaneDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // The body is made before the pane's own creation handler and follows every size change,
-    // whatever the derived pane's handlers do.
-    if (message == WM_CREATE && !::IsWindow(m_pBody->GetSafeHwnd()) && !m_pBody->Create(m_nIDTemplate, this))
-        return -1;
+    // The body follows every size change, whatever the derived pane's handlers do.
     if (message == WM_SIZE)
         PlaceBody();
     return CDockablePane::WindowProc(message, wParam, lParam);

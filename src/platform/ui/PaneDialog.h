@@ -1,7 +1,8 @@
 // CPaneDialog: a docking pane whose client is a dialog template: the template's controls fill
 // the pane, their notices (WM_COMMAND, WM_NOTIFY, owner drawing) reach the pane's own
 // message map, and the pane exchanges its members with them in DoDataExchange. The template
-// must be a child template (WS_CHILD). User-interface thread only.
+// must be a child template (WS_CHILD); the body exists when the pane's creation handler runs,
+// without a window when the template could not be made. User-interface thread only.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
+    void PlaceCreated(const CREATESTRUCT& cs) override;
 
 private:
     class CBody;

@@ -862,6 +862,9 @@ TEST_F(WispTraderAppTest, TheOrderPaneIsDockedUnderTheQuoteWindows)
     pane->GetWindowRect(&rect);
     EXPECT_GT(rect.top, frame.top + frame.Height() / 2) << "docked at the bottom";
     EXPECT_EQ(pane->GetCurKind(), kKindStock);
+    CRect send;
+    pane->GetItem(IDC_TRUST_SEND)->GetWindowRect(&send);
+    EXPECT_TRUE(rect.PtInRect(send.TopLeft())) << "the form stands inside the pane";
     AfxGetMainWnd()->SendMessage(WM_COMMAND, ID_VIEW_TRUST_PANE, 0);
     EXPECT_FALSE(pane->IsWindowVisible());
     AfxGetMainWnd()->SendMessage(WM_COMMAND, ID_VIEW_TRUST_PANE, 0);

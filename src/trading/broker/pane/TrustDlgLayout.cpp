@@ -21,6 +21,7 @@ constexpr tagKIND_TAB kKindTabs[] = {
 
 constexpr int kFullLists[] = {IDC_TRUST_POSITIONS, IDC_TRUST_CONTRACTS, IDC_TRUST_COMMANDS, IDC_TRUST_FUNDS};
 constexpr int kListTop = 24;
+constexpr int kComboHeight = 22;
 
 }  // namespace
 
@@ -285,9 +286,9 @@ void CTrustDlg::ShowOptionsForm()
                IDC_TRUST_ROD, IDC_TRUST_IOC, IDC_TRUST_FOK, IDC_TRUST_PRICE_LABEL, IDC_TRUST_PRICE,
                IDC_TRUST_PRICE_MENU, IDC_TRUST_LOTS_LABEL, IDC_TRUST_LOTS, IDC_TRUST_SEND, IDC_TRUST_PRE_ORDER},
               true);
-    Place(IDC_TRUST_OPTION_SERIES, 4, 84, 28, 128);
-    Place(IDC_TRUST_OPTION_MONTH, 86, 146, 28, 128);
-    Place(IDC_TRUST_OPTION_KIND, 148, 198, 28, 128);
+    Place(IDC_TRUST_OPTION_SERIES, 4, 84, 28, 28 + kComboHeight);
+    Place(IDC_TRUST_OPTION_MONTH, 86, 146, 28, 28 + kComboHeight);
+    Place(IDC_TRUST_OPTION_KIND, 148, 198, 28, 28 + kComboHeight);
     Place(IDC_TRUST_OPEN_CLOSE_GROUP, 200, 270, 19, 51);
     Place(IDC_TRUST_OPEN, 202, 232, 29, 49);
     Place(IDC_TRUST_CLOSE, 235, 265, 29, 49);
@@ -497,6 +498,7 @@ void CTrustDlg::PlaceStatusRow()
     Place(IDC_TRUST_OPENABLE, 104, 204, 57, 80);
     Place(IDC_TRUST_CLOSABLE, 204, 324, 57, 80);
     Place(IDC_TRUST_CODE_TITLE, 336, 396, 57, 80);
-    Place(IDC_TRUST_TRADE_CODE, 398, 478, 55, 155);
-    Place(IDC_TRUST_HEDGE, 479, 518, 55, 155);
+    // A combo's place here is its edit box: the layer sizes the drop-down list itself.
+    Place(IDC_TRUST_TRADE_CODE, 398, 478, 55, 55 + kComboHeight);
+    Place(IDC_TRUST_HEDGE, 479, 518, 55, 55 + kComboHeight);
 }

@@ -186,6 +186,18 @@ TEST_F(CTrustDlgTest, TabsCarryTheSixFormKinds)
     EXPECT_EQ(pane.GetCurKind(), kKindStock);
 }
 
+TEST_F(CTrustDlgTest, TheFormFillsThePanesClientArea)
+{
+    Open();
+    CRect client;
+    Pane().GetClientRect(&client);
+    Pane().ClientToScreen(&client);
+    CRect body;
+    Pane().GetBody().GetWindowRect(&body);
+    EXPECT_EQ(body, client);
+    EXPECT_TRUE(Pane().GetBody().IsWindowVisible());
+}
+
 TEST_F(CTrustDlgTest, EachFormKindPlacesItsControls)
 {
     struct tagCASE {
