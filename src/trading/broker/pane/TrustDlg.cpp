@@ -4,7 +4,10 @@
 
 #include <pugixml.hpp>
 
+#include "alerts/AutoTradeOrderPane.h"
 #include "app/AppIni.h"
+#include "app/MsgBar.h"
+#include "app/shell/ShowMyMsgBox.h"
 #include "app/WindowRegistry.h"
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
@@ -43,6 +46,8 @@ BEGIN_MESSAGE_MAP(CTrustDlg, CPaneDialog)
     ON_MESSAGE(WM_TRUST_LINK_CLOSED, OnLinkClosed)
     ON_MESSAGE(WM_TRUST_FUTURES_TAB, OnShowFuturesTab)
     ON_MESSAGE(WM_TRUST_RELOGIN, OnTrustRelogin)
+    ON_MESSAGE(WM_AUTOTRADE_ORDER, OnAutoTradeOrder)
+    ON_MESSAGE(WM_AUTOTRADE_RUN, OnAutoTradeRun)
     ON_NOTIFY(TCN_SELCHANGE, IDC_TRUST_KIND_TAB, OnSelchangeKindTab)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_TRUST_CONTRACTS, OnGetDispInfo)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_TRUST_POSITIONS, OnGetDispInfo)
@@ -107,6 +112,7 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     }
     if (CTcQuoteHook* hook = CProgramObject<CTcQuoteHook>::Get())
         hook->SetPane(GetSafeHwnd());
+    SetAutoTradeOrderPane([this] { return GetSafeHwnd(); });
     for (CAdvListCtrl* list : {&m_lstContracts, &m_lstPositions, &m_lstCommands, &m_lstFunds})
         list->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
     for (CAdvListCtrl* list : {&m_lstOneKey, &m_lstUserBox})
@@ -261,6 +267,8 @@ void CTrustDlg::OnDestroy()
         data->SetObservers(nullptr, data->GetLoginDialog(), data->GetHistoryDialog());
     if (CTcQuoteHook* hook = CProgramObject<CTcQuoteHook>::Get())
         hook->SetPane(nullptr);
+    SetAutoTradeOrderPane({});
+    m_wave.Close();
     if (m_balloon.GetSafeHwnd() != nullptr)
         m_balloon.DestroyWindow();
     Default();
@@ -405,6 +413,66 @@ void CTrustDlg::SetCaption(const std::string& text)
 void CTrustDlg::FillTradeCodes()
 {
     FillTradeCodes(m_exchangeCode, true);
+}
+
+// ---- CAutoTradePane
+
+LRESULT CTrustDlg::OnAutoTradeOrder(WPARAM, LPARAM lParam)
+{
+    if (lParam != 0)
+        m_executor.OnAutoTradeOrder(*reinterpret_cast<const tagAUTOTRADE_ORDER*>(lParam));
+    return 0;
+}
+
+LRESULT CTrustDlg::OnAutoTradeRun(WPARAM, LPARAM)
+{
+    m_executor.OnAutoTradeRun();
+    return 0;
+}
+
+void CTrustDlg::ShowPane()
+{
+    ShowPane(TRUE, FALSE, FALSE);
+}
+
+void CTrustDlg::PostAutoTradeRun()
+{
+    PostMessage(WM_AUTOTRADE_RUN);
+}
+
+void CTrustDlg::SetAutoOrderPending(int tradeId)
+{
+    m_autoOrderPending = 1;
+    m_autoOrderTradeId = tradeId;
+}
+
+void CTrustDlg::AddMessage(const std::string& text, bool)
+{
+    // The frame's bar shows itself with every line it gets.
+    CMsgBar::Report(text);
+}
+
+void CTrustDlg::ShowErrorBox(const std::string& caption, const std::string& text)
+{
+    ShowMyMsgBox(caption, text, this);
+}
+
+void CTrustDlg::PlayAlertSound(const std::string& file)
+{
+    m_wave.Close();
+    m_wave.Play(this, file.c_str());
+}
+
+int CTrustDlg::SendOrder(int nSlot, const tagAUTOTRADE_SEND& order)
+{
+    return SendOnOrderLink(nSlot, order);
+}
+
+const CTrustOrderSettings& CTrustDlg::GetOrderSettings() const
+{
+    static const CTrustOrderSettings defaults;
+    const CTrustOrderSettings* settings = CProgramObject<CTrustOrderSettings>::Get();
+    return settings != nullptr ? *settings : defaults;
 }
 
 // The answers below belong to the order form's handling, which this pane does not carry yet:

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,10 @@
 #include "platform/ui/PaneDialog.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/TabCtrl.h"
+#include "news/Wave.h"
+#include "trading/broker/autotrade/AutoTradeExecutor.h"
+#include "trading/broker/autotrade/AutoTradePane.h"
+#include "trading/broker/autotrade/TrustPrices.h"
 #include "trading/orderlink/TrustPaneObserver.h"
 #include "widgets/AdvListCtrl.h"
 #include "widgets/TipWnd.h"
@@ -30,7 +35,7 @@ constexpr UINT WM_TRUST_LINK_CLOSED = WM_USER + 205;  // 0x4CD: wParam the slot 
 enum ETrustKind { kKindNone = -1, kKindStock = 0, kKindAfterHours = 1, kKindOddLot = 2, kKindFutures = 3,
                   kKindOptions = 5, kKindPositions = 6 };
 
-class CTrustDlg : public CPaneDialog, public CTrustPaneObserver {
+class CTrustDlg : public CPaneDialog, public CTrustPaneObserver, public CAutoTradePane {
     DECLARE_DYNAMIC(CTrustDlg)
 
 public:
@@ -72,7 +77,7 @@ public:
     static int FindCommandRow(int idx);
     void OnSelchangeKindTab(NMHDR* pNMHDR, LRESULT* pResult);
 
-    // ---- CTrustPaneObserver
+    // ---- CTrustPaneObserver and CAutoTradePane
     bool IsPaneVisible() const override;
     void PostTrustRelogin(int nSlot) override;
     void PostTrustStatement(int nSlot) override;
@@ -92,6 +97,19 @@ public:
     void RedrawFunds() override;
     void SetAvailableText(const std::string& text) override;
     void SetCaption(const std::string& text) override;
+
+    // ---- CAutoTradePane: the executor of the alerts' orders
+    using CDockablePane::ShowPane;
+    void ShowPane() override;
+    void PostAutoTradeRun() override;
+    std::deque<tagAUTOTRADE_QUEUED>& GetAutoTradeQueue() override { return m_autoTradeQueue; }
+    void SetAutoOrderPending(int tradeId) override;
+    void AddMessage(const std::string& text, bool bShow) override;
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void PlayAlertSound(const std::string& file) override;
+    int SendOrder(int nSlot, const tagAUTOTRADE_SEND& order) override;
+    const CTrustOrderSettings& GetOrderSettings() const override;
+    CTrustPrices& GetPrices() override { return m_prices; }
 
     // What the user and the tests see.
     int GetCurAccount() const { return m_curAccount; }
@@ -122,6 +140,8 @@ protected:
     LRESULT OnLinkClosed(WPARAM wParam, LPARAM lParam);
     LRESULT OnShowFuturesTab(WPARAM wParam, LPARAM lParam);
     LRESULT OnTrustRelogin(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAutoTradeOrder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAutoTradeRun(WPARAM wParam, LPARAM lParam);
     void OnToggleCollapse();
     void OnReports();
     void OnForum();
@@ -234,4 +254,10 @@ private:
     int m_nLinkListener = 0;
     bool m_bInitialised = false;
     std::array<ULONGLONG, 3> m_loginStamps{};
+    std::deque<tagAUTOTRADE_QUEUED> m_autoTradeQueue;
+    CTrustPrices m_prices;
+    CAutoTradeExecutor m_executor{*this};
+    CWave m_wave;
+    BYTE m_autoOrderPending = 0;
+    int m_autoOrderTradeId = 0;
 };

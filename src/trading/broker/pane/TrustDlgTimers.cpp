@@ -24,6 +24,9 @@ bool IsLoginDialogVisible()
 void CTrustDlg::OnTimer(UINT_PTR nIDEvent)
 {
     switch (nIDEvent) {
+    case TIMER_TRUST_QUEUE:
+        m_executor.OnAutoTradeRun();
+        break;
     case TIMER_TRUST_WATCHDOG:
         OnLoginWatchdog();
         break;

@@ -10,6 +10,8 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "alerts/AutoTradeOrderPane.h"
+#include "app/MsgBar.h"
 #include "app/WindowRegistry.h"
 #include "foundation/ProgramObject.h"
 #include "platform/sys/RegistryStore.h"
@@ -374,4 +376,21 @@ TEST_F(CTrustPaneLinks, AConnectedLinkClearsTheDroppedMark)
     ASSERT_TRUE(pane.IsLinkDropped());
     NotifyLinkState(true, 0);
     EXPECT_FALSE(pane.IsLinkDropped());
+}
+
+TEST_F(CTrustPaneLinks, AlertOrdersReachThePanesExecutorWhileItLives)
+{
+    CInstalledObject<CMsgBar> bar;
+    tagAUTOTRADE_ORDER order;
+    order.stockLabel = "TFTXF1";
+    order.openClose = 0;
+    EXPECT_FALSE(SendAutoTradeOrder(order)) << "no pane yet";
+    CTrustDlg& pane = Open();
+    pane.ShowPane(FALSE, FALSE, FALSE);
+    ASSERT_TRUE(SendAutoTradeOrder(order));
+    EXPECT_TRUE(pane.IsWindowVisible()) << "an order shows the pane";
+    ASSERT_TRUE(PumpUntil([&] { return pane.GetAutoTradeQueue().empty() && !bar->GetLines().empty(); }));
+    EXPECT_NE(bar->GetLines().back().find("自動交易帳戶未登入"), std::string::npos) << bar->GetLines().back();
+    Close();
+    EXPECT_FALSE(SendAutoTradeOrder(order)) << "the pane is gone";
 }
