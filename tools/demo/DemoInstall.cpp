@@ -8,6 +8,7 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "DemoNews.h"
 #include "DemoRecordedDays.h"
 #include "SimClock.h"
 #include "SimSecurities.h"
@@ -137,6 +138,7 @@ std::unique_ptr<CIndicator> CompileDemoIndicator(const tagDEMO_FORMULA& f, CForm
     indicator->m_strDescription = f.description;
     indicator->m_strSource = f.source;
     indicator->m_bSystem = 1;
+    indicator->MakeShortcut();  // as an imported formula gets one: the keyboard wizard offers it by it
     if (const int code = CompileFormula(*indicator, &library); code != 0) {
         error = std::string("the indicator ") + f.name + " does not compile: error " + std::to_string(code);
         return nullptr;
@@ -151,6 +153,7 @@ bool AddDemoScreening(CFormulaTree& library, std::string& error)
     formula->m_strDescription = kScreening.description;
     formula->m_strSource = kScreening.source;
     formula->m_bSystem = 1;
+    formula->MakeShortcut();
     if (const int code = CompileFormula(*formula, &library); code != 0) {
         error = std::string("the screening formula does not compile: error ") + std::to_string(code);
         return false;
@@ -195,7 +198,7 @@ bool CDemoInstall::Make(std::string& error)
     CProgramObject<CGlobalSettings>::Get()->AutoStkDrv = 1;
     SetOptionValue(EOption::RestoreLayout, 1);
     const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
-                      && WriteRecordedDays(error);
+                      && WriteRecordedDays(error) && WriteNews(error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
@@ -225,6 +228,12 @@ bool CDemoInstall::WriteRecordedDays(std::string& error) const
 {
     const int played = CSimClock(static_cast<std::int64_t>(Time32Now())).At(0).nDate;
     return WriteDemoRecordedDays(m_strFolder + "/DATA/", played, error);
+}
+
+bool CDemoInstall::WriteNews(std::string& error) const
+{
+    const int played = CSimClock(static_cast<std::int64_t>(Time32Now())).At(0).nDate;
+    return WriteDemoNews(m_strFolder + "/News/", played, error);
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const
