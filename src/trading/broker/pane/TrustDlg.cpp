@@ -26,6 +26,9 @@
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/TabCtrlDefs.h"
 #include "platform/ui/UiMessageMap.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
+#include "res/FrameRes.h"
 #include "res/TrustPaneRes.h"
 #include "trading/broker/autotrade/TrustOrderSettings.h"
 #include "trading/orderlink/OrderLink.h"
@@ -56,6 +59,7 @@ BEGIN_MESSAGE_MAP(CTrustDlg, CPaneDialog)
     ON_BN_CLICKED(IDC_TRUST_COLLAPSE, OnToggleCollapse)
     ON_BN_CLICKED(IDC_TRUST_REPORTS, OnReports)
     ON_BN_CLICKED(IDC_TRUST_FORUM, OnForum)
+    ON_BN_CLICKED(IDC_TRUST_PRICE_MENU, OnPriceMenu)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_TRUST_ACCOUNT_FIRST, IDC_TRUST_ACCOUNT_FIRST + 2, OnAccountClicked)
     ON_UPDATE_COMMAND_UI_RANGE(0, 0xFFFF, OnUpdateCommands)
 END_MESSAGE_MAP()
@@ -329,6 +333,19 @@ void CTrustDlg::OnForum()
     const std::string url = GetAppIniString(kForumSection, kForumKey);
     if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0)
         ShellExecute(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CTrustDlg::OnPriceMenu()
+{
+    // The tools menu; its commands take the frame's routing.
+    CMenu menu;
+    CWnd* button = GetItem(IDC_TRUST_PRICE_MENU);
+    if (button == nullptr || !menu.LoadMenu(IDR_TOOLS_MENU))
+        return;
+    CRect rect;
+    button->GetWindowRect(&rect);
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, this);
 }
 
 void CTrustDlg::OnAccountClicked(UINT)

@@ -145,6 +145,7 @@ protected:
     void OnToggleCollapse();
     void OnReports();
     void OnForum();
+    void OnPriceMenu();
     void OnAccountClicked(UINT nID);
     void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     void OnUpdateCommands(CCmdUI* pCmdUI);

@@ -23,6 +23,9 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
+#include "platform/ui/UiMessageMap.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "res/TrustPaneRes.h"
 #include "trading/broker/autotrade/TrustOrderSettings.h"
@@ -68,6 +71,34 @@ protected:
 
 BEGIN_MESSAGE_MAP(CPaneFrame, CFrameWnd)
     ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// Sees the pop-ups the pane opens and closes each unchosen a moment later.
+class CMenuWatcher : public CWnd {
+public:
+    std::vector<std::string> firstItems;
+
+protected:
+    void OnHookedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM) override
+    {
+        if (message != WM_INITMENUPOPUP)
+            return;
+        CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(wParam));
+        std::string text;
+        popup->GetMenuString(0, text, MF_BYPOSITION);
+        firstItems.push_back(text);
+        SetTimer(1, 10, nullptr);
+    }
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(1);
+        CDialog::EndModalLoops();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMenuWatcher, CWnd)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 // The login dialog as the pane asks of it.
@@ -468,4 +499,18 @@ TEST_F(CTrustDlgTest, AccountCombosListTheAccountsDocument)
     Open();
     EXPECT_EQ(dynamic_cast<CComboBox*>(Pane().GetItem(IDC_TRUST_STOCK_ACCOUNTS))->GetCount(), 0);
     EXPECT_EQ(dynamic_cast<CComboBox*>(Pane().GetItem(IDC_TRUST_FUTURES_ACCOUNTS))->GetCount(), 0);
+}
+
+TEST_F(CTrustDlgTest, ThePriceButtonOpensTheToolsMenuUnderIt)
+{
+    Open();
+    EXPECT_EQ(Text(IDC_TRUST_PRICE_MENU), "");
+    CMenuWatcher watcher;
+    ASSERT_TRUE(watcher.CreateEx(0, nullptr, nullptr, WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    Pane().HookMessages(&watcher);
+    Click(IDC_TRUST_PRICE_MENU);
+    Pane().UnhookMessages(&watcher);
+    ASSERT_EQ(watcher.firstItems.size(), 1u);
+    EXPECT_EQ(watcher.firstItems[0], "預警系統(&Y)\tCtrl+A");
+    watcher.DestroyWindow();
 }
