@@ -184,6 +184,7 @@ protected:
 private:
     bool CreateBars();
     bool CreatePanes();
+    void CreateRegisteredPanes();
     bool IsLeftEdgeClick(const MSG& msg) const;
     void BuildAccelerators();
     void ShowBar(CControlBar& bar, bool show);
@@ -214,6 +215,7 @@ private:
     CWorkspaceBar m_wndWorkspace;
     CToolBoxBar m_wndToolBox;
     CMsgBarPane m_wndMsgBar;
+    std::vector<std::unique_ptr<CDockablePane>> m_registeredPanes;  // CWindowRegistry's frame panes
     std::unique_ptr<CMyStatusBar> m_pStatusBar;
     std::unique_ptr<CStatusInfoDlg> m_pStatusInfo;  // one for the run; its window on demand
     std::unique_ptr<CClipboardMonitorDlg> m_pClipboardMonitor;  // likewise

@@ -119,6 +119,8 @@
 #include "settings/OptionHandOver.h"
 #include "trading/broker/Commission.h"
 #include "trading/broker/autotrade/TrustOrderSettings.h"
+#include "trading/broker/pane/TrustDlg.h"
+#include "res/TrustPaneRes.h"
 #include "trading/orderlink/TCManager.h"
 #include "trading/orderlink/TradeCommandTable.h"
 #include "widgets/TimeOutDlg.h"
@@ -944,6 +946,44 @@ TEST_F(WispTraderAppTest, ARefusedOrderReachesTheFramesErrorAndWarningBar)
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
     EXPECT_EQ(CProgramObject<CMsgBar>::Get(), nullptr);
+}
+
+// The order pane stands docked under the quote windows of the demo market; "券商下單" hides and
+// shows it, and the column layout of its positions list survives a restart.
+TEST_F(WispTraderAppTest, TheOrderPaneIsDockedUnderTheQuoteWindows)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start({"/noreceive"}));
+    CTrustDlg* pane = CProgramObject<CTrustDlg>::Get();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pane->GetList(IDC_TRUST_POSITIONS).GetColumnWidth(1) > 0; }));
+    std::string caption;
+    pane->GetWindowText(caption);
+    EXPECT_EQ(caption, kTrustPaneCaption);
+    EXPECT_TRUE(pane->IsWindowVisible());
+    CRect frame;
+    CRect rect;
+    m_app->GetMainFrame()->GetWindowRect(&frame);
+    pane->GetWindowRect(&rect);
+    EXPECT_GT(rect.top, frame.top + frame.Height() / 2) << "docked at the bottom";
+    EXPECT_EQ(pane->GetCurKind(), kKindStock);
+    CRect send;
+    pane->GetItem(IDC_TRUST_SEND)->GetWindowRect(&send);
+    EXPECT_TRUE(rect.PtInRect(send.TopLeft())) << "the form stands inside the pane";
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, ID_VIEW_TRUST_PANE, 0);
+    EXPECT_FALSE(pane->IsWindowVisible());
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, ID_VIEW_TRUST_PANE, 0);
+    EXPECT_TRUE(pane->IsWindowVisible());
+    pane->GetList(IDC_TRUST_POSITIONS).SetColumnWidth(1, 140);
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_EQ(CProgramObject<CTrustDlg>::Get(), nullptr);
+    m_app.reset();
+    m_context.reset();
+    ASSERT_TRUE(Start({"/noreceive"}));
+    pane = CProgramObject<CTrustDlg>::Get();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pane->GetList(IDC_TRUST_POSITIONS).GetColumnWidth(1) == 140; }));
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
 }
 
 // The order pane as the conditional-order engine sees it: the idx of each command fired.
