@@ -28,6 +28,15 @@ struct tagRunningAmount {
     }
 };
 
+time32_t StartOfDay(time32_t t)
+{
+    std::tm day = {};
+    LocalTime32(t, &day);
+    day.tm_hour = day.tm_min = day.tm_sec = 0;
+    day.tm_isdst = -1;
+    return MkTime32(&day);
+}
+
 }  // namespace
 
 void CGetHqData::ConvertTicks(const tagInetStockItem& item, tagSpan ticks)
@@ -129,6 +138,8 @@ void CGetHqData::ConvertBars(const tagInetStockItem& item, int nDataKind, tagSpa
     StartBlock(nDataKind);
     WriteSeriesHead(item, sizeof(tagInetDrvBar));
     const bool trading = IsTradingTime() != FALSE;
+    // Day bars are stamped at 0:00, so today's bar starts with the trading day, not at the open.
+    const time32_t today = nDataKind == INET_DRV_DAY_BARS ? StartOfDay(m_tMorningOpen) : m_tMorningOpen;
     const int room = RecordRoom(sizeof(tagInetDrvBar)) - 1;
     bool amountsMissing = false;
     int kept = 0;
@@ -137,7 +148,7 @@ void CGetHqData::ConvertBars(const tagInetStockItem& item, int nDataKind, tagSpa
         tagInetDrvBar record = {};
         record.tTime = BarTime(nDataKind, bar.nTime);
         // The day being traded is still changing: it is not delivered until trading ends.
-        if (trading && record.tTime >= m_tMorningOpen)
+        if (trading && record.tTime >= today)
             break;
         if (m_bAmountsFromServer) {
             if (pAmounts + (i + 1) * 4 > pEnd) {
