@@ -86,6 +86,7 @@ void CGetHqData::OnReply(const CClientSocket& socket, int nType, const BYTE* pPa
 {
     if (nLength < static_cast<int>(sizeof(tagInetReplyHead)))
         return;
+    m_bSkipLogged = false;
     const int code = nType & 0x0FFF;
     if ((code & 0x0F00) == 0x0900) {
         OnBars(socket, pPayload, nLength);
@@ -131,8 +132,12 @@ void CGetHqData::Announce(WPARAM nKind, const tagInetStockItem* pItem)
         ::SendMessage(m_hReceiverWnd, WM_INET_DATA_READY, nKind, reinterpret_cast<LPARAM>(pItem));
 }
 
+// Once per reply: a damaged reply should not flood the log.
 void CGetHqData::LogSkipped(const char* szWhat)
 {
+    if (m_bSkipLogged)
+        return;
+    m_bSkipLogged = true;
     OutputDebugLine(std::string("internet quotes: entries outside the reply or its request skipped: ") + szWhat);
 }
 

@@ -46,7 +46,6 @@ public:
     BOOL IsDataProduced() const { return m_bDataProduced; }
     int GetListCount() const { return m_nListCount; }
     const tagInetListRecord* GetListRecords() const;
-    int GetDateSH() const { return m_nDateSH; }
     int GetDateSZ() const { return m_nDateSZ; }
     time32_t GetMorningOpen() const { return m_tMorningOpen; }
 
@@ -84,10 +83,10 @@ private:
     CRequestItem* MatchRequest(const CClientSocket& socket, const BYTE* pPayload);
     static tagSpan Entries(const BYTE* pPayload, int nLength, int nOffset, int nCount, int nSize);
     // Entries, logging once when some run past the reply.
-    static tagSpan CheckedEntries(const BYTE* pPayload, int nLength, int nOffset, int nCount, int nSize);
+    tagSpan CheckedEntries(const BYTE* pPayload, int nLength, int nOffset, int nCount, int nSize);
     template <typename Convert>
     void ConvertForRequest(const CClientSocket& socket, const BYTE* pPayload, WPARAM nKind, Convert convert);
-    static void LogSkipped(const char* szWhat);
+    void LogSkipped(const char* szWhat);
 
     void ReadTradingHours(const tagInetListHead& head);
     void ConvertSecurityList();
@@ -120,6 +119,7 @@ private:
     time32_t m_tAfternoonClose = 0;
     int m_nIndexVariant = 0;  // of the last code mapped towards the driver; 0 none
     std::function<void(const CClientSocket&)> m_onWritable;
+    bool m_bSkipLogged = false;  // entries of the reply being handled were skipped
 };
 
 CGetHqData& TheHqData();

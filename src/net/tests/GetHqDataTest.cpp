@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "foundation/DebugOutput.h"
 #include "net/ClientSocket.h"
 #include "net/InetFrame.h"
 #include "net/InetIndexCodes.h"
@@ -688,4 +691,22 @@ TEST_F(GetHqData, ListAndQuotesOverALoopbackConnection)
     std::unique_ptr<CClientSocket> pRefused = data.CreateSocket(TRUE, settings);
     ASSERT_NE(pRefused, nullptr);
     EXPECT_FALSE(pRefused->GetWriter().IsQuoteConnection());
+}
+
+// A damaged reply is told once, however many of its entries are skipped.
+TEST_F(GetHqData, SkippedEntriesAreLoggedOncePerReply)
+{
+    LoadList();
+    Queue(INET_REQ_QUOTES, 3, Item(0x21, "000002"));
+    ::setenv(kDebugOutputVariable, "1", 1);
+    const auto linesOf = [&](const std::string& reply) {
+        ::testing::internal::CaptureStderr();
+        Reply(reply);
+        const std::string out = ::testing::internal::GetCapturedStderr();
+        return std::count(out.begin(), out.end(), '\n');
+    };
+    EXPECT_EQ(linesOf(Head(kInetReplyQuotes, 3, 9) + EntryB(5, 1, Quote(1)) + EntryB(6, 1, Quote(1))), 1);
+    EXPECT_EQ(linesOf(Head(kInetReplyQuotes, 3, 1) + EntryB(0, 1, Quote(1))), 0);
+    EXPECT_EQ(linesOf(Head(kInetReplyQuotes, 3, 1) + EntryB(7, 1, Quote(1))), 1);
+    ::unsetenv(kDebugOutputVariable);
 }
