@@ -657,6 +657,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65136, "是否確認移除模式匹配[%s]?"},
     {65137, "修公式組名 [%s] 為:"},
     {65138, "未找到"},
+    // The Gann chart's tip: layout, ring, value, date, angle and the angle as days of the year.
+    {65139, "%s\r\n圈數: %d\r\n數值: %d\r\n時間: %s\r\n角度: %.0f\\'\r\n周天: %.0f"},
     // The block tree's commands.
     {65149, "該名稱已存在，請改名"},
     {65150, "是否真的要移除[%s]分類及其下所有板塊?"},
