@@ -14,6 +14,7 @@
 #include "net/InetFrame.h"
 #include "net/InetIndexCodes.h"
 #include "net/InetMessages.h"
+#include "net/ProxyHandshake.h"
 #include "net/RequestQueue.h"
 #include "net/tests/support/InetQuoteServer.h"
 #include "platform/base/Clock.h"
@@ -709,4 +710,80 @@ TEST_F(GetHqData, SkippedEntriesAreLoggedOncePerReply)
     EXPECT_EQ(linesOf(Head(kInetReplyQuotes, 3, 1) + EntryB(0, 1, Quote(1))), 0);
     EXPECT_EQ(linesOf(Head(kInetReplyQuotes, 3, 1) + EntryB(7, 1, Quote(1))), 1);
     ::unsetenv(kDebugOutputVariable);
+}
+
+// Every reply type reaches its conversion: what each announces, and what stays queued.
+TEST_F(GetHqData, RoutesEveryReplyType)
+{
+    LoadList();
+    struct tagCASE {
+        WORD wType;
+        WORD wRequest;
+        std::vector<WPARAM> kinds;  // announced, in order
+        std::size_t nQueuedAfter;
+    };
+    std::string minuteLine = Head(INET_REQ_MINUTES, 0, 1);
+    minuteLine.resize(kInetMinuteLineOffset + 8);
+    std::string combined = Head(INET_REQ_BY_ITEM, 0, 0);
+    combined.resize(kInetCombinedEntriesOffset);
+    std::string text = Head(0, 0, 0).substr(0, 28) + std::string(4, '\0');
+    const tagCASE cases[] = {
+        {0x2201, INET_REQ_TICKS, {1}, 0},
+        {0x0202, INET_REQ_INDEX_DATA, {1}, 0},
+        {0x0401, INET_REQ_MINUTES, {2}, 0},
+        {0x0600, INET_REQ_BY_ITEM, {2, 4}, 0},
+        {0x0921, INET_REQ_DAY_BARS, {4}, 0},
+        {0x0931, INET_REQ_FIVE_MINUTE_BARS, {3}, 0},
+        {0x0920, INET_REQ_BARS_BEFORE, {4}, 0},
+        {0x2B01, INET_REQ_TEXT_SH, {0xB01}, 0},
+        {0x2B02, INET_REQ_TEXT_SZ, {0xB02}, 0},
+        {0x2B05, INET_REQ_TEXT_F10, {5}, 0},
+        {0x0301, INET_REQ_QUOTES, {0}, 1},
+        {0x0101, INET_REQ_FOLLOW_UP, {}, 1},
+    };
+    for (const tagCASE& c : cases) {
+        ClearRequestQueue(CLEAR_QUEUED_REQUESTS);
+        wnd.seen.clear();
+        Queue(c.wRequest, 0, Item(0x21, "000002"));
+        std::string body = c.wRequest == INET_REQ_MINUTES    ? minuteLine
+                           : c.wRequest == INET_REQ_BY_ITEM  ? combined
+                           : (c.wType & 0x0F00) == 0x0B00    ? text
+                           : c.wRequest == INET_REQ_QUOTES   ? Head(0, 0, 1) + EntryB(0, 1, Quote(1000))
+                                                             : Head(0, 0, 0);
+        Put<WORD>(body, 0, c.wType);
+        Reply(body);
+        std::vector<WPARAM> kinds;
+        for (const CDataWnd::tagSEEN& seen : wnd.seen)
+            kinds.push_back(seen.nKind);
+        EXPECT_EQ(kinds, c.kinds) << std::hex << c.wType;
+        EXPECT_EQ(GetRequestQueue().size(), c.nQueuedAfter) << std::hex << c.wType;
+    }
+}
+
+// The proxy setting's four types become the kit's; without the option the link goes direct.
+TEST_F(GetHqData, NewConnectionsTakeTheProxySetting)
+{
+    struct tagCASE {
+        bool bUseProxy;
+        int nSetting;
+        const char* szUser;
+        int nKitType;
+    };
+    const tagCASE cases[] = {{true, 0, "", PROXYTYPE_SOCKS5},   {true, 1, "", PROXYTYPE_SOCKS4},
+                             {true, 2, "", PROXYTYPE_SOCKS4A},  {true, 3, "", PROXYTYPE_HTTP11},
+                             {true, 0, "me", PROXYTYPE_SOCKS5}, {false, 3, "", PROXYTYPE_NOPROXY}};
+    for (const tagCASE& c : cases) {
+        tagInetServer settings;
+        settings.strAddress = "127.0.0.1";
+        settings.nPort = 1;
+        settings.bUseProxy = c.bUseProxy;
+        settings.nProxyType = c.nSetting;
+        settings.strProxyAddress = "127.0.0.1";
+        settings.nProxyPort = 1;
+        settings.strProxyUser = c.szUser;
+        settings.strProxyPassword = "pw";
+        const std::unique_ptr<CClientSocket> pSocket = data.CreateSocket(FALSE, settings);
+        ASSERT_NE(pSocket, nullptr) << c.nSetting;
+        EXPECT_EQ(pSocket->GetProxyType(), c.nKitType) << c.nSetting;
+    }
 }
