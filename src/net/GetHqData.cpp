@@ -241,24 +241,31 @@ void CGetHqData::OnTextFile(const CClientSocket& socket, const BYTE* pPayload, i
     std::int32_t length = 0;
     if (nLength >= kInetTextOffset)
         std::memcpy(&length, pPayload + kInetTextLengthOffset, sizeof length);
-    if (length >= 1 && length <= kInetMaxTextLength && length <= nLength - kInetTextOffset) {
-        StartBlock(company ? INET_DRV_COMPANY_TEXT : INET_DRV_NEWS_TEXT);
-        std::string name;
-        if (company) {
-            Block().nAttributes = (item.bFlags & INET_MARKET_SH) != 0 ? kInetDrvMarketSH : kInetDrvMarketSZ;
-            name = std::string(item.szCode, 6) + ".txt";
-        } else {
-            const char* folder = code == INET_REQ_TEXT_SH ? "上交所公告" : code == INET_REQ_TEXT_SZ ? "深交所公告" : "財經報道";
-            name = std::string(folder) + "\\" + std::to_string(m_nDateSH) + ".txt";
-        }
-        std::memcpy(Block().szFileName, name.data(), name.size());
-        std::memcpy(Records(), pPayload + kInetTextOffset, static_cast<std::size_t>(length));
-        Block().nFileLength = length - 1;
-        m_bDataProduced = TRUE;
-    }
+    if (length >= 1 && length <= kInetMaxTextLength && length <= nLength - kInetTextOffset)
+        CopyText(code, item, pPayload + kInetTextOffset, length);
     if (company)
         Announce(5, &item);
     else
         Announce(code, nullptr);
     FinishRequest(&socket, sequence);
+}
+
+void CGetHqData::CopyText(WORD wCode, const tagInetStockItem& item, const BYTE* pText, int nLength)
+{
+    const bool company = wCode == INET_REQ_TEXT_F10;
+    StartBlock(company ? INET_DRV_COMPANY_TEXT : INET_DRV_NEWS_TEXT);
+    std::string name;
+    if (company) {
+        Block().nAttributes = (item.bFlags & INET_MARKET_SH) != 0 ? kInetDrvMarketSH : kInetDrvMarketSZ;
+        name = std::string(item.szCode, 6) + ".txt";
+    } else {
+        const char* folder = wCode == INET_REQ_TEXT_SH   ? "上交所公告"
+                             : wCode == INET_REQ_TEXT_SZ ? "深交所公告"
+                                                         : "財經報道";
+        name = std::string(folder) + "\\" + std::to_string(m_nDateSH) + ".txt";
+    }
+    std::memcpy(Block().szFileName, name.data(), name.size());
+    std::memcpy(Records(), pText, static_cast<std::size_t>(nLength));
+    Block().nFileLength = nLength - 1;
+    m_bDataProduced = TRUE;
 }

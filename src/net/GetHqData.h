@@ -88,6 +88,7 @@ private:
     void ConvertForRequest(const CClientSocket& socket, const BYTE* pPayload, WPARAM nKind, Convert convert);
     void LogSkipped(const char* szWhat);
 
+    void CopyText(WORD wCode, const tagInetStockItem& item, const BYTE* pText, int nLength);
     void ReadTradingHours(const tagInetListHead& head);
     void ConvertSecurityList();
     // A market code ("SH" or "SZ") and the driver's code of the item.
