@@ -58,7 +58,8 @@ public:
     int FindRequest(const CClientSocket* pSocket, int nSequence);
     void FinishRequest(const CClientSocket* pSocket, int nSequence);
 
-    // One conversion per reply kind; nLength is the whole reply's.
+private:
+    // One conversion per reply kind; nLength is the whole reply's, at least its head.
     void OnSecurityList(const BYTE* pPayload, int nLength);
     void OnQuoteList(const BYTE* pPayload, int nLength);
     void OnQuotes(const CClientSocket& socket, const BYTE* pPayload, int nLength);
@@ -69,7 +70,6 @@ public:
     void OnBars(const CClientSocket& socket, const BYTE* pPayload, int nLength);
     void OnTextFile(const CClientSocket& socket, const BYTE* pPayload, int nLength);
 
-private:
     struct tagSpan {
         const BYTE* pData;
         int nCount;  // entries that lie inside the reply
