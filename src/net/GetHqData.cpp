@@ -144,7 +144,8 @@ void CGetHqData::LogSkipped(const char* szWhat)
 CGetHqData::tagSpan CGetHqData::Entries(const BYTE* pPayload, int nLength, int nOffset, int nCount, int nSize)
 {
     const int room = nLength > nOffset ? (nLength - nOffset) / nSize : 0;
-    return {pPayload + nOffset, nCount < 0 ? 0 : (nCount > room ? room : nCount)};
+    const int count = nCount < 0 ? 0 : (nCount > room ? room : nCount);
+    return {count > 0 ? pPayload + nOffset : pPayload, count};
 }
 
 CGetHqData::tagSpan CGetHqData::CheckedEntries(const BYTE* pPayload, int nLength, int nOffset, int nCount, int nSize)

@@ -101,7 +101,8 @@ private:
     void ConvertTicks(const tagInetStockItem& item, tagSpan ticks);
     void ConvertIndexTicks(const tagInetStockItem& item, tagSpan minutes);
     void ConvertMinutes(const tagInetStockItem& item, tagSpan minutes);
-    void ConvertBars(const tagInetStockItem& item, int nDataKind, tagSpan bars, const BYTE* pAmounts, const BYTE* pEnd);
+    // amounts: the server's amount of each bar, those that lie inside the reply.
+    void ConvertBars(const tagInetStockItem& item, int nDataKind, tagSpan bars, tagSpan amounts);
     time32_t BarTime(int nDataKind, int nTime) const;
 
     HWND m_hReceiverWnd = nullptr;

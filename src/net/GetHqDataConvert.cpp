@@ -282,8 +282,9 @@ void CGetHqData::OnBars(const CClientSocket& socket, const BYTE* pPayload, int n
         m_bDataProduced = count > 0 && (fiveMinutes || (type & kInetBarKindMask) == kInetDayBars);
         if (m_bDataProduced) {
             const tagSpan bars = CheckedEntries(pPayload, nLength, kInetEntriesOffset, count, sizeof(tagInetBar));
+            const int amountsAt = kInetEntriesOffset + count * static_cast<int>(sizeof(tagInetBar));
             ConvertBars(item, fiveMinutes ? INET_DRV_FIVE_MINUTE_BARS : INET_DRV_DAY_BARS, bars,
-                        pPayload + kInetEntriesOffset + count * static_cast<int>(sizeof(tagInetBar)), pPayload + nLength);
+                        Entries(pPayload, nLength, amountsAt, count, sizeof(std::uint32_t)));
         }
     });
 }
@@ -305,8 +306,8 @@ void CGetHqData::OnMinutesAndDays(const CClientSocket& socket, const BYTE* pPayl
     m_bDataProduced = days > 0;
     if (days > 0) {
         const tagSpan bars = CheckedEntries(pPayload, nLength, barsOffset, days, sizeof(tagInetBar));
-        ConvertBars(item, INET_DRV_DAY_BARS, bars, pPayload + barsOffset + days * static_cast<int>(sizeof(tagInetBar)),
-                    pPayload + nLength);
+        const int amountsAt = barsOffset + days * static_cast<int>(sizeof(tagInetBar));
+        ConvertBars(item, INET_DRV_DAY_BARS, bars, Entries(pPayload, nLength, amountsAt, days, sizeof(std::uint32_t)));
     }
     Announce(4, &item);
     FinishRequest(&socket, ReadInet<WORD>(pPayload + offsetof(tagInetReplyHead, wSequence)));

@@ -132,8 +132,7 @@ time32_t CGetHqData::BarTime(int nDataKind, int nTime) const
     return MkTime32(&t);
 }
 
-void CGetHqData::ConvertBars(const tagInetStockItem& item, int nDataKind, tagSpan bars, const BYTE* pAmounts,
-                             const BYTE* pEnd)
+void CGetHqData::ConvertBars(const tagInetStockItem& item, int nDataKind, tagSpan bars, tagSpan amounts)
 {
     StartBlock(nDataKind);
     WriteSeriesHead(item, sizeof(tagInetDrvBar));
@@ -151,11 +150,11 @@ void CGetHqData::ConvertBars(const tagInetStockItem& item, int nDataKind, tagSpa
         if (trading && record.tTime >= today)
             break;
         if (m_bAmountsFromServer) {
-            if (pAmounts + (i + 1) * 4 > pEnd) {
+            if (i >= amounts.nCount) {
                 amountsMissing = true;
                 continue;
             }
-            record.fAmount = static_cast<float>(ReadInet<std::uint32_t>(pAmounts + i * 4)) * 1000;
+            record.fAmount = static_cast<float>(ReadInet<std::uint32_t>(amounts.pData + i * 4)) * 1000;
         }
         record.fOpen = Price(bar.nOpen);
         record.fHigh = Price(bar.nHigh);

@@ -787,3 +787,18 @@ TEST_F(GetHqData, NewConnectionsTakeTheProxySetting)
         EXPECT_EQ(pSocket->GetProxyType(), c.nKitType) << c.nSetting;
     }
 }
+
+// A server that should send amounts but cut them off: the bars without one are skipped.
+TEST_F(GetHqData, BarsWhoseAmountsAreMissingAreSkipped)
+{
+    LoadList();
+    data.SetAmountsFromServer(TRUE);
+    Queue(INET_REQ_DAY_BARS, 1, Item(0x21, "000002"));
+    std::string reply = Bars(0x921, 1, {20261224, 20261227}, true);
+    reply.resize(reply.size() - 4);  // the second bar's amount
+    Reply(reply);
+    ASSERT_EQ(wnd.seen.size(), 1u);
+    EXPECT_TRUE(wnd.seen[0].bProduced);
+    EXPECT_EQ(Get<std::int32_t>(Bytes(wnd.seen[0].strHead), 4), 2);
+    EXPECT_EQ(Get<std::int32_t>(Bytes(wnd.seen[0].strRecords), 32), LocalAt(20261224, 0, 0));
+}
