@@ -61,6 +61,7 @@
 #include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplorationDlg.h"
 #include "formulas/EncryptXOR.h"
+#include "datamanager/ExtDataManage.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaTree.h"
@@ -76,6 +77,8 @@
 #include "history/TickWriter.h"
 #include "invest/InvesterArray.h"
 #include "Wfl/InvestAccounts.h"
+#include "Wfl/UserDataSource.h"
+#include "history/StkExtData.h"
 #include "options/OptionsData.h"
 #include "options/dialogs/CalcOptionDlg.h"
 #include "options/dialogs/OptionChainCalc.h"
@@ -423,6 +426,32 @@ TEST_F(WispTraderAppTest, TheCustomIndicesOfTheBlockFolderAreSecuritiesAfterStar
     EXPECT_EQ(held->GetMembers(), (StkArray{store.FindStkById("TW2330"), store.FindStkById("TW2317")})) << "in the order of the file";
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_TRUE(Exists(Path("StkBlock/AA01.CBK"))) << "an empty index is left alone";
+}
+
+// The extended-data definitions of the User folder are loaded at start-up, the formula
+// functions read them and the history store lays the named slots on day bars; the exit takes
+// both back.
+TEST_F(WispTraderAppTest, TheExtendedDataDefinitionsServeTheFormulasAfterStartUp)
+{
+    MakeDemo();
+    {
+        CExtDataManage written;
+        written.SetFolder(Path("User/"));
+        written.GetItem(2)->m_strName = "週轉率";
+        written.GetItem(2)->m_nNoDataMode = 1;
+        ASSERT_TRUE(written.Save());
+    }
+    ASSERT_TRUE(Start({"/noreceive"}));
+    CUserDataSource* source = GetUserDataSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->FindExtended("週轉率"), 2);
+    EXPECT_EQ(source->FindStatistic("週轉率"), -1);
+    EXPECT_TRUE(GetExtDataRules()[2].bInUse);
+    EXPECT_EQ(GetExtDataRules()[2].nNoDataRule, 1);
+    EXPECT_FALSE(GetExtDataRules()[0].bInUse);
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_EQ(GetUserDataSource(), nullptr);
+    EXPECT_FALSE(GetExtDataRules()[2].bInUse);
 }
 
 // "期權小算盤" opens from the frame's command and prices a demo contract as the board does.
@@ -842,7 +871,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "options: option data", "options: list settings and previous volumes",
                                          "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",
                                          "application: store links", "user stores: patterns", "lunar calendar: day table", "K-line patterns: marker",
-                                         "user stores: conditions", "tests: screening",
+                                         "user stores: conditions", "tests: screening", "user stores: extended data",
                                         "user stores: fees", "user stores: accounts", "user stores: alerts",
                                          "user stores: drawings", "user stores: radar hits",
                                          "similarity search: templates", "user stores: option rates",
