@@ -779,6 +779,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "keyboard wizard: window", "screening: the screening window's hooks",
                                         "block analysis: columns and tables", "trading systems: the signal-price window",
+                                        "trading systems: the test and evaluation windows",
                                         "window layouts", "application: update files", "alerts: monitoring at start",
                                         "application: receiving",
                                         "driver link: daily quote file", "trade plug-ins", "tick store: writer",
