@@ -49,6 +49,7 @@ constexpr UINT IDS_TOTAL_TOO_LARGE = 64958;
 constexpr UINT IDS_BEST_AVERAGE = 64959;
 constexpr UINT IDS_FIRST_PERIOD = 63112;  // "分筆成交", period kind 2
 constexpr int kPeriods = 10;
+constexpr int kColumns = 6;
 constexpr int kDayPlace = 6;
 constexpr int kDayPeriod = 8;
 constexpr int kMaxTestTotal = 99999;
@@ -258,6 +259,7 @@ void CTradeSystemTestDlg::InsertRow(std::shared_ptr<CTradeSysTest> test)
     const int row = m_list.GetItemCount();
     m_list.InsertItem(LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE, row, LPSTR_TEXTCALLBACK, 0, 0,
                       IsBestSystemMode() ? kSystemImage : 0, reinterpret_cast<LPARAM>(test.get()));
+    for (int column = 1; column < kColumns; ++column) m_list.SetItemText(row, column, LPSTR_TEXTCALLBACK);
     m_tests.push_back(std::move(test));
 }
 

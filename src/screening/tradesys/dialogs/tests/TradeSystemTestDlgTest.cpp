@@ -83,6 +83,8 @@ TEST_F(TradeSystemTestDlgTest, ARunSortsTheRowsByBestValueAndShowsTheBestAverage
     const CTradeSysTest* top = dlg.GetRowTest(0);
     EXPECT_EQ(dlg.GetRowText(0, 1), FormatStdString("%.1f", top->m_fBestValue));
     EXPECT_EQ(dlg.GetRowText(0, 5), top->m_strBestParams);
+    for (int column = 0; column < 6; ++column)  // what the list shows
+        EXPECT_EQ(dlg.GetList().GetItemText(0, column), dlg.GetRowText(0, column)) << column;
     EXPECT_EQ(ItemText(dlg, IDC_TST_DONE), "72");  // six rows of 12, one without history
 
     const CTradeSysTest* average = dlg.GetAverageTest();
