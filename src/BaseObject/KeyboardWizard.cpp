@@ -10,7 +10,24 @@ KeyboardWizardFn& Installed()
     return wizard;
 }
 
+KeyboardPendingFn& Pending()
+{
+    static KeyboardPendingFn pending;
+    return pending;
+}
+
 }  // namespace
+
+KeyboardPendingFn SetKeyboardPending(KeyboardPendingFn pending)
+{
+    return std::exchange(Pending(), std::move(pending));
+}
+
+bool IsKeyboardTypingPending()
+{
+    const KeyboardPendingFn& pending = Pending();
+    return pending && pending();
+}
 
 KeyboardWizardFn SetKeyboardWizard(KeyboardWizardFn wizard)
 {

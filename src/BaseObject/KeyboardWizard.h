@@ -53,6 +53,11 @@ using KeyboardWizardFn = std::function<bool(CWnd& wnd, UINT nChar, UINT nRepCnt,
 
 // Installs the wizard (empty: none); returns the previous one.
 KeyboardWizardFn SetKeyboardWizard(KeyboardWizardFn wizard);
+// Whether characters typed wait for the wizard's window to open on them, as the installed
+// wizard tells (empty: never); returns the previous query.
+using KeyboardPendingFn = std::function<bool()>;
+KeyboardPendingFn SetKeyboardPending(KeyboardPendingFn pending);
+bool IsKeyboardTypingPending();
 // FALSE when no wizard is installed or it left the character to the window.
 BOOL KeyboardWizardOnChar(CWnd& wnd, UINT nChar, UINT nRepCnt, UINT nFlags, int nAcceptedKinds, BOOL bDigits,
                           tagKBD_WIZARD_CHOICE& choice);

@@ -89,7 +89,8 @@ void CFncRunner::CallIvsFunc()
     const std::string text = code.nKind == VT_TEXT ? code.strText : std::string();
     if (account.nKind == VT_TEXT && m_pBars != nullptr && calc.pOut != nullptr && text.size() <= kMaxAccountCode) {
         const std::string label = text.empty() && m_spStk != nullptr ? m_spStk->GetStkLabel() : text;
-        if (accounts->FillTradeSeries(account.strText, id - FNC_IVSBS, tradeType, label, m_pBars, m_nBarCount, calc.pOut))
+        if (accounts->FillTradeSeries(account.strText, id - FNC_IVSBS, tradeType, label, m_pBars, m_nBarCount, m_nPeriod,
+                                      calc.pOut))
             first = 0;
     }
     PushKernelResult(*this, 3, first);

@@ -14,7 +14,7 @@
 
 #include <stdint.h>
 
-#define RUZOZIDE_HOST_VERSION 1
+#define RUZOZIDE_HOST_VERSION 2  /* 2: KeyboardChar */
 #define RUZOZIDE_FRAMES 21    /* month, week, day, 120 .. 1 minutes */
 #define RUZOZIDE_PERIODS 16   /* the periods of the quick matrix */
 #define RUZOZIDE_SELECTORS 3
@@ -84,6 +84,10 @@ typedef struct tagRUZOZIDE_HOST {
     void* pViewData;
     /* The add-on is done with the pipe; the record is not used after it. */
     void (*Close)(void* pipe);
+    /* A character typed in the add-on's view (keyFlags: its key message's flags, 0 when not
+     * known) for the program's keyboard wizard; a security chosen there is bound to the pipe as
+     * SetStock binds one. 1 when the wizard took the character, 0 when the view keeps it. */
+    int32_t (*KeyboardChar)(void* pipe, uint32_t ch, uint32_t keyFlags);
 } tagRUZOZIDE_HOST;
 
 #endif

@@ -53,6 +53,10 @@
 #include "foundation/SimpleLog.h"
 #include "foundation/StartupPlace.h"
 #include "history/TickWriter.h"
+#include "invest/InvStkArray.h"
+#include "invest/InvStkItem.h"
+#include "invest/InvestItem.h"
+#include "invest/Invester.h"
 #include "options/CalcMcParam.h"
 #include "options/SpecialParam.h"
 #include "platform/sys/RegistryStore.h"
@@ -86,7 +90,8 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CAlertIntraDayItem), RUNTIME_CLASS(CPattern), RUNTIME_CLASS(CPatternMethod),
     RUNTIME_CLASS(CPatternMethodItem), RUNTIME_CLASS(CPredictItem), RUNTIME_CLASS(CSpotAna),
     RUNTIME_CLASS(CFncTrade),     RUNTIME_CLASS(CBlockAnaDefine), RUNTIME_CLASS(CCustomIndexStkItem),
-    RUNTIME_CLASS(CCustomIndex),
+    RUNTIME_CLASS(CCustomIndex), RUNTIME_CLASS(CInvestItem), RUNTIME_CLASS(CInvStkItem),
+    RUNTIME_CLASS(CInvStkArray),  RUNTIME_CLASS(CInvester),
 };
 
 }  // namespace

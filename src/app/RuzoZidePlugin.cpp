@@ -77,6 +77,7 @@ bool CRuzoZidePlugin::OpenPipe(const StkHandle& stk)
     host.SetStock = &OnSetStock;
     host.GetStkInfo = &OnGetStkInfo;
     host.Close = &OnClose;
+    host.KeyboardChar = &OnKeyboardChar;
     pipe->pPipe->SetNotices(
         [&host](int position, int range) {
             if (host.pfnProgress != nullptr)
@@ -141,6 +142,22 @@ void CRuzoZidePlugin::OnClose(void* pipe)
 {
     const tagPIPE* closing = static_cast<tagPIPE*>(pipe);
     closing->pOwner->ClosePipe(closing);
+}
+
+std::int32_t CRuzoZidePlugin::OnKeyboardChar(void* pipe, std::uint32_t ch, std::uint32_t keyFlags)
+{
+    auto* typed = static_cast<tagPIPE*>(pipe);
+    CRuzoZidePlugin* owner = typed->pOwner;
+    return owner->m_keyWnd.OfferChar(ch, keyFlags, [owner, typed](StkHandle stk) { owner->BindChosen(typed, std::move(stk)); })
+               ? 1
+               : 0;
+}
+
+void CRuzoZidePlugin::BindChosen(const tagPIPE* pipe, StkHandle stk)
+{
+    for (const std::unique_ptr<tagPIPE>& kept : m_pipes)
+        if (kept.get() == pipe)
+            kept->pPipe->SetStock(std::move(stk));
 }
 
 void CRuzoZidePlugin::ClosePipe(const tagPIPE* pipe)

@@ -14,6 +14,7 @@
 
 #include "BaseObject/StkArray.h"
 #include "Wfl/RuzoZideAddOn.h"
+#include "app/RuzoZideKeyWnd.h"
 #include "platform/sys/ModuleLoader.h"
 
 class CRuzoZide;
@@ -58,7 +59,10 @@ private:
     static std::int32_t OnGetStkInfo(void* pipe, std::int32_t* kind, std::int32_t* decimals, std::int32_t* unit,
                                      std::int32_t* parameter);
     static void OnClose(void* pipe);
+    static std::int32_t OnKeyboardChar(void* pipe, std::uint32_t ch, std::uint32_t keyFlags);
     void ClosePipe(const tagPIPE* pipe);
+    // A pipe closed while the wizard was open takes nothing.
+    void BindChosen(const tagPIPE* pipe, StkHandle stk);
 
     CRuzoZideParam& m_params;
     HMODULE m_module = nullptr;
@@ -68,4 +72,5 @@ private:
     StkEntry m_pfnGetStk = nullptr;
     int m_nIntervalMs = 0;
     std::vector<std::unique_ptr<tagPIPE>> m_pipes;
+    CRuzoZideKeyWnd m_keyWnd;
 };

@@ -7,6 +7,7 @@
 #include "BaseObject/StkMessages.h"
 #include "app/AppMessages.h"
 #include "history/TickWriter.h"
+#include "net/InetMessages.h"
 #include "options/OptionMessages.h"
 #include "platform/sys/WinMessages.h"
 #include "quotedriver/DriverMessages.h"
@@ -18,7 +19,7 @@ constexpr UINT WM_NARROW_MODE = WM_USER + 102;
 constexpr UINT WM_STK_CHANGED = WM_USER + 107;
 // WM_QUOTE_UPDATE (AppMessages.h): to a quote list wParam 0, lParam the changed list
 // (StkArray*), sent; to a chart view its own security changed, lParam a ticket, posted.
-constexpr UINT WM_QUOTE_SERVER_FAILED = WM_USER + 118;
+// WM_QUOTE_SERVER_FAILED (net/InetMessages.h) comes from the internet quote connections.
 constexpr UINT WM_OPEN_STOCK_CHART = WM_USER + 123;
 // WM_LIST_TICK (AppMessages.h) goes to the quote list and the frame.
 // To chart views: the formulas changed (lParam the security's ticket, 0 every security).

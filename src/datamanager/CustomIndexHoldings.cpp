@@ -35,18 +35,17 @@ float RecordTimeValue(time32_t t)
 
 CCustomIndexStkItem* MakeRecordMember(const CInvestItem& record)
 {
-    auto* member = new CCustomIndexStkItem(record.m_pStk);
-    member->m_fValue[kRecordKind] = static_cast<float>(record.m_nKind);
-    member->m_fValue[kRecordTime] = RecordTimeValue(record.m_tTime);
+    auto* member = new CCustomIndexStkItem(record.m_stk);
+    member->m_fValue[kRecordKind] = static_cast<float>(record.m_nType);
+    member->m_fValue[kRecordTime] = RecordTimeValue(static_cast<time32_t>(record.m_time));
     member->m_fValue[kRecordNumber] = record.GetKeyNumber();
-    member->m_fValue[kRecordCash] = record.m_fCash;
+    member->m_fValue[kRecordCash] = record.m_fCashAfter;
     return member;
 }
 
 bool MovesShares(int kind)
 {
-    return kind == CInvestItem::kBuy || kind == CInvestItem::kSell || kind == CInvestItem::kBonusShares
-           || kind == CInvestItem::kRightsShares;
+    return kind == kInvestBuy || kind == kInvestSell || kind == kInvestBonus || kind == kInvestRights;
 }
 
 bool IsWeekday(time32_t t)
@@ -63,18 +62,19 @@ int CCustomIndex::LoadHoldings(const CInvester& account, bool cashFlowSplits, in
     if (m_nHoldMode) {
         std::vector<tagSPLITDATA> cashFlows;
         bool beforeFirstDeposit = true;
-        for (const CInvestItem& record : account.m_records) {
+        for (int i = 0; i < account.GetSize(); ++i) {
+            const CInvestItem& record = *account.GetItem(i);
             Add(MakeRecordMember(record));
             ++added;
             if (!record.IsCashFlow()) continue;
             if (cashFlowSplits && !beforeFirstDeposit) {
                 tagSPLITDATA flow{};
-                flow.time = MakeTradeDayTime(record.m_tTime, nullptr, kNoZoneShift) + zoneHours * 3600;
-                const float amount = record.m_fNumber[CInvestItem::kAmount];
-                flow.fCashDividend = record.m_nKind == CInvestItem::kDeposit ? -amount : amount;
+                flow.time = MakeTradeDayTime(static_cast<time32_t>(record.m_time), nullptr, kNoZoneShift) + zoneHours * 3600;
+                const float amount = record.m_fAmount;
+                flow.fCashDividend = record.m_nType == kInvestDeposit ? -amount : amount;
                 cashFlows.push_back(flow);
             }
-            if (record.m_nKind == CInvestItem::kDeposit) beforeFirstDeposit = false;
+            if (record.m_nType == kInvestDeposit) beforeFirstDeposit = false;
         }
         // The model keeps ex-rights records newest first.
         std::stable_sort(cashFlows.begin(), cashFlows.end(),
@@ -82,11 +82,12 @@ int CCustomIndex::LoadHoldings(const CInvester& account, bool cashFlowSplits, in
         if (m_pStk) m_pStk->SetSplits(std::move(cashFlows));
         return added;
     }
-    for (const CInvester::Position& position : account.m_positions) {
-        if (!position.pStk || position.fQuantity <= 0) continue;
-        auto* member = new CCustomIndexStkItem(position.pStk);
-        member->m_fValue[CCustomIndexStkItem::kCustomWeight] = position.fQuantity;
-        member->m_fValue[CCustomIndexStkItem::kWeight] = position.fQuantity;
+    for (int i = 0; i < account.m_holdings.GetSize(); ++i) {
+        const CInvStkItem& holding = *account.m_holdings.GetItem(i);
+        if (!holding.m_stk || holding.m_nQuantity <= 0) continue;
+        auto* member = new CCustomIndexStkItem(holding.m_stk);
+        member->m_fValue[CCustomIndexStkItem::kCustomWeight] = static_cast<float>(holding.m_nQuantity);
+        member->m_fValue[CCustomIndexStkItem::kWeight] = static_cast<float>(holding.m_nQuantity);
         if (AddMember(member, false) < 0) {
             delete member;
             continue;

@@ -2,7 +2,7 @@
 
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
-#include "invest/InvestItem.h"
+#include "invest/InvestTypes.h"
 
 CHoldStkItem* CHoldStks::Find(const StkHandle& stk) const
 {
@@ -24,10 +24,10 @@ void CHoldStks::AddHolding(int kind, const StkHandle& stk, float quantity, time3
         }
     }
     switch (kind) {
-    case CInvestItem::kDeposit:
-    case CInvestItem::kWithdrawal:
-    case CInvestItem::kDividend: return;
-    case CInvestItem::kSell:
+    case kInvestDeposit:
+    case kInvestWithdraw:
+    case kInvestDividend: return;
+    case kInvestSell:
         holding->m_fQuantity -= quantity;
         if (holding->m_fQuantity <= 0) holding->m_fQuantity = 0;
         return;

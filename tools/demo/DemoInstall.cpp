@@ -142,6 +142,7 @@ std::unique_ptr<CIndicator> CompileDemoIndicator(const tagDEMO_FORMULA& f, CForm
     indicator->m_strDescription = f.description;
     indicator->m_strSource = f.source;
     indicator->m_bSystem = 1;
+    indicator->MakeShortcut();  // as an imported formula gets one: the keyboard wizard offers it by it
     if (const int code = CompileFormula(*indicator, &library); code != 0) {
         error = std::string("the indicator ") + f.name + " does not compile: error " + std::to_string(code);
         return nullptr;
@@ -156,6 +157,7 @@ bool AddDemoFormula(CFormulaTree& library, int kind, const tagDEMO_FORMULA& f, s
     formula->m_strDescription = f.description;
     formula->m_strSource = f.source;
     formula->m_bSystem = 1;
+    formula->MakeShortcut();
     if (const int code = CompileFormula(*formula, &library); code != 0) {
         error = std::string("the formula ") + f.name + " does not compile: error " + std::to_string(code);
         return false;

@@ -87,7 +87,7 @@ public:
         return account == "A1";
     }
     bool FillTradeSeries(const std::string& account, int kind, int tradeType, const std::string& code,
-                         const tagHISDATA*, int count, float* out) override
+                         const tagHISDATA*, int count, int, float* out) override
     {
         asked.push_back(code + "/" + std::to_string(kind) + "/" + std::to_string(tradeType));
         std::fill(out, out + count, 0.0f);

@@ -209,11 +209,12 @@ BOOL CSpecialChartDlg::PreTranslateMessage(MSG* pMsg)
     return CModelessDialog::PreTranslateMessage(pMsg);
 }
 
-// Digits and the period keys are the window's own; a chosen security is charted.
+// Digits and the period keys are the window's own, the period keys unless a code is being
+// typed; a chosen security is charted.
 bool CSpecialChartDlg::OfferToWizard(const MSG& msg)
 {
     const UINT ch = static_cast<UINT>(msg.wParam);
-    if (ch == '.' || ch == 190)
+    if ((ch == '.' || ch == 190) && !IsKeyboardTypingPending())
         return false;
     tagKBD_WIZARD_CHOICE choice;
     if (!KeyboardWizardOnChar(*this, ch, LOWORD(msg.lParam), HIWORD(msg.lParam), KBD_STK, FALSE, choice))

@@ -15,7 +15,7 @@
 #include "app/GlobalSettings.h"
 #include "app/IniFile.h"
 #include "app/SettingsKeys.h"
-#include "app/StartupPassword.h"
+#include "foundation/StartupPassword.h"
 #include "app/WindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/ChildInvestFrame.h"

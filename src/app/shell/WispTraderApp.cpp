@@ -18,7 +18,7 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsStartup.h"
 #include "app/SettingsUpgrade.h"
-#include "app/StartupPassword.h"
+#include "foundation/StartupPassword.h"
 #include "app/UpdateInstaller.h"
 #include "app/shell/FrameDriverHost.h"
 #include "app/shell/MainFrame.h"

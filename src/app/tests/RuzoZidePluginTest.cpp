@@ -4,12 +4,15 @@
 
 #include <filesystem>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/Stk.h"
 #include "TempFolder.h"
 #include "Wfl/RuzoZideParam.h"
 #include "foundation/FileHelpers.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
+#include "platform/sys/WinMessages.h"
+#include "platform/ui/UiPump.h"
 
 namespace {
 
@@ -75,7 +78,7 @@ TEST_F(RuzoZidePluginTest, ThePipeReachesTheAddOnThroughItsRecord)
     tagRUZOZIDE_HOST* host = TestEntry<tagRUZOZIDE_HOST* (*)()>("TestLastHost")();
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->nSize, sizeof(tagRUZOZIDE_HOST));
-    EXPECT_EQ(host->nVersion, 1u);
+    EXPECT_EQ(host->nVersion, 2u);
     EXPECT_EQ(host->nIntervalMs, 2500);
     EXPECT_EQ(host->pParams, &m_params.Params());
     EXPECT_EQ(host->pResults->nFrames[0], -3);
@@ -95,6 +98,44 @@ TEST_F(RuzoZidePluginTest, ThePipeReachesTheAddOnThroughItsRecord)
     EXPECT_EQ(plugin.GetAddOnLabels(), std::vector<std::string>{"TW2330"});
     host->Close(host->pPipe);
     EXPECT_EQ(plugin.GetPipeCount(), 0);
+}
+
+// Typing in the add-on's view goes to the keyboard wizard as typing in a view does: the wizard
+// opens on the characters collected and the security chosen there becomes the pipe's.
+TEST_F(RuzoZidePluginTest, TypingInTheAddOnsViewChoosesThePipesSecurity)
+{
+    InstallAddOn("Plugins/RuzoZide");
+    CRuzoZidePlugin plugin(m_params);
+    ASSERT_TRUE(plugin.OpenPipe(m_stk));
+    auto other = std::make_shared<CStk>();
+    other->SetCode("2317");
+    other->SetName("鴻海");
+    std::string typed;
+    const KeyboardWizardFn previous = SetKeyboardWizard(
+        [&](CWnd& wnd, UINT ch, UINT, UINT flags, int kinds, BOOL digits, tagKBD_WIZARD_CHOICE& choice) {
+            EXPECT_EQ(kinds, KBD_STK);
+            EXPECT_TRUE(digits);
+            EXPECT_EQ(flags, 0x001Eu);
+            if (ch == 0) {  // the wizard's window opens: the typed code is chosen
+                choice.nKind = KBD_STK;
+                choice.stk = other;
+                return true;
+            }
+            if (ch == '#') return false;
+            if (typed.empty()) wnd.PostMessage(WM_CHAR, 0, MAKELPARAM(1, 0x001E));
+            typed += static_cast<char>(ch);
+            return true;
+        });
+    const auto typeChar = TestEntry<int (*)(unsigned)>("TestTypeChar");
+    EXPECT_EQ(typeChar('#'), 0);  // the view's own
+    for (const char ch : std::string("2317")) EXPECT_EQ(typeChar(static_cast<BYTE>(ch)), 1);
+    PumpUiEvents();
+    SetKeyboardWizard(previous);
+    EXPECT_EQ(typed, "2317");
+    tagRUZOZIDE_HOST* host = TestEntry<tagRUZOZIDE_HOST* (*)()>("TestLastHost")();
+    std::int32_t keepRunning = 1;
+    host->Recalc(host->pPipe, &keepRunning, 1);
+    EXPECT_STREQ(TestEntry<const char* (*)()>("TestLastTitle")(), "2317 鴻海");
 }
 
 }  // namespace

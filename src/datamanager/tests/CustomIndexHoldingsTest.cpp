@@ -30,18 +30,31 @@ protected:
     static CInvestItem Cash(int kind, int day, float amount, float balance)
     {
         CInvestItem r;
-        r.m_nKind = kind;
-        r.m_tTime = Day(day) + 10 * 3600;
-        r.m_fNumber[CInvestItem::kAmount] = amount;
-        r.m_fCash = balance;
+        r.m_nType = kind;
+        r.m_time = Day(day) + 10 * 3600;
+        r.m_fAmount = amount;
+        r.m_fCashAfter = balance;
         return r;
     }
     static CInvestItem Trade(int kind, int day, const StkHandle& stk, float quantity, float balance)
     {
         CInvestItem r = Cash(kind, day, 0, balance);
-        r.m_pStk = stk;
-        r.m_fNumber[CInvestItem::kQuantity] = quantity;
+        r.SetStk(stk);
+        r.m_fQuantity = quantity;
         return r;
+    }
+    // The records as they stand, balances included, without the account's rebuild.
+    void SetRecords(const std::vector<CInvestItem>& records)
+    {
+        for (const CInvestItem& record : records) m_account.Add(new CInvestItem(record));
+    }
+    void SetHoldings(const std::vector<std::pair<StkHandle, int>>& holdings)
+    {
+        for (const auto& [stk, quantity] : holdings) {
+            auto* holding = new CInvStkItem(stk);
+            holding->m_nQuantity = quantity;
+            m_account.m_holdings.Add(holding);
+        }
     }
     void StoreCloses(const StkHandle& stk, const std::vector<std::pair<int, float>>& dayCloses)
     {
@@ -65,7 +78,7 @@ protected:
 
 TEST_F(CustomIndexHoldings, OnlyDepositsGiveTheCashOnEveryWeekdayAndNoInvestmentMember)
 {
-    m_account.m_records = {Cash(CInvestItem::kDeposit, 0, 1000, 1000), Cash(CInvestItem::kDeposit, 2, 500, 1500)};
+    SetRecords({Cash(kInvestDeposit, 0, 1000, 1000), Cash(kInvestDeposit, 2, 500, 1500)});
     EXPECT_EQ(m_net.LoadHoldings(m_account, false, 8), 2);
     ASSERT_EQ(m_net.CalcHoldingsDayBars(), 1);
     const std::vector<std::pair<time32_t, float>> want = {
@@ -83,9 +96,9 @@ TEST_F(CustomIndexHoldings, AHoldingIsValuedAtItsBarOrItsPreviousClose)
 {
     // No bar on Wednesday and none after Thursday.
     StoreCloses(m_stks[0], {{0, 10}, {1, 11}, {3, 13}});
-    m_account.m_records = {Cash(CInvestItem::kDeposit, 0, 1000, 1000),
-                           Trade(CInvestItem::kBuy, 0, m_stks[0], 10, 900),
-                           Trade(CInvestItem::kSell, 3, m_stks[0], 15, 1030)};
+    SetRecords({Cash(kInvestDeposit, 0, 1000, 1000),
+                           Trade(kInvestBuy, 0, m_stks[0], 10, 900),
+                           Trade(kInvestSell, 3, m_stks[0], 15, 1030)});
     m_net.LoadHoldings(m_account, false, 8);
     ASSERT_EQ(m_net.CalcHoldingsDayBars(), 1);
     // The sell of more than held leaves nothing from Thursday on.
@@ -99,7 +112,7 @@ TEST_F(CustomIndexHoldings, AHoldingIsValuedAtItsBarOrItsPreviousClose)
 TEST_F(CustomIndexHoldings, ASaturdaySessionDoesNotHoldTheValuationBack)
 {
     StoreCloses(m_stks[0], {{0, 10}, {5, 12}, {7, 13}});  // a bar on Saturday 9 March
-    m_account.m_records = {Trade(CInvestItem::kBuy, 0, m_stks[0], 10, 0)};
+    SetRecords({Trade(kInvestBuy, 0, m_stks[0], 10, 0)});
     m_net.LoadHoldings(m_account, false, 8);
     ASSERT_EQ(m_net.CalcHoldingsDayBars(), 1);
     ASSERT_EQ(Closes().size(), 6u);
@@ -108,12 +121,12 @@ TEST_F(CustomIndexHoldings, ASaturdaySessionDoesNotHoldTheValuationBack)
 
 TEST_F(CustomIndexHoldings, RecordsBecomeMembersAsTheyStand)
 {
-    CInvestItem dividend = Cash(CInvestItem::kDividend, 1, 0, 1100);
-    dividend.m_fNumber[CInvestItem::kPrice] = 100;
-    CInvestItem rights = Trade(CInvestItem::kRightsShares, 2, m_stks[1], 0, 1000);
-    rights.m_fNumber[CInvestItem::kRights] = 7;
-    m_account.m_records = {Cash(CInvestItem::kDeposit, 0, 1000, 1000), dividend, rights,
-                           Trade(CInvestItem::kBonusShares, 3, m_stks[1], 4, 1000)};
+    CInvestItem dividend = Cash(kInvestDividend, 1, 0, 1100);
+    dividend.m_fPrice = 100;
+    CInvestItem rights = Trade(kInvestRights, 2, m_stks[1], 0, 1000);
+    rights.m_fFee = 7;
+    SetRecords({Cash(kInvestDeposit, 0, 1000, 1000), dividend, rights,
+                           Trade(kInvestBonus, 3, m_stks[1], 4, 1000)});
     ASSERT_EQ(m_net.LoadHoldings(m_account, false, 8), 4);
     struct Want {
         int kind;
@@ -125,7 +138,7 @@ TEST_F(CustomIndexHoldings, RecordsBecomeMembersAsTheyStand)
     for (int i = 0; i < 4; ++i) {
         const float* v = m_net.GetMember(i)->m_fValue;
         EXPECT_EQ(v[0], want[i].kind) << i;
-        EXPECT_NEAR(v[1], m_account.m_records[static_cast<size_t>(i)].m_tTime, 128) << i;
+        EXPECT_NEAR(v[1], m_account.GetItem(i)->m_time, 128) << i;
         EXPECT_EQ(v[2], want[i].number) << i;
         EXPECT_EQ(v[3], want[i].cash) << i;
         EXPECT_EQ(m_net.GetMember(i)->m_pStk != nullptr, want[i].stk) << i;
@@ -134,9 +147,9 @@ TEST_F(CustomIndexHoldings, RecordsBecomeMembersAsTheyStand)
 
 TEST_F(CustomIndexHoldings, ARecordLateInTheEveningStaysOnItsDay)
 {
-    CInvestItem late = Cash(CInvestItem::kDeposit, 1, 500, 1500);
-    late.m_tTime = Day(2) - 10;  // Tuesday 23:59:50
-    m_account.m_records = {Cash(CInvestItem::kDeposit, 0, 1000, 1000), late};
+    CInvestItem late = Cash(kInvestDeposit, 1, 500, 1500);
+    late.m_time = Day(2) - 10;  // Tuesday 23:59:50
+    SetRecords({Cash(kInvestDeposit, 0, 1000, 1000), late});
     m_net.LoadHoldings(m_account, false, 8);
     ASSERT_EQ(m_net.CalcHoldingsDayBars(), 1);
     ASSERT_GE(Closes().size(), 3u);
@@ -145,8 +158,8 @@ TEST_F(CustomIndexHoldings, ARecordLateInTheEveningStaysOnItsDay)
 
 TEST_F(CustomIndexHoldings, CashFlowsAfterTheFirstDepositBecomeRecordsNewestFirst)
 {
-    m_account.m_records = {Cash(CInvestItem::kWithdrawal, 0, 50, -50), Cash(CInvestItem::kDeposit, 0, 2000, 1950),
-                           Cash(CInvestItem::kWithdrawal, 3, 500, 2450), Cash(CInvestItem::kDeposit, 1, 1000, 2950)};
+    SetRecords({Cash(kInvestWithdraw, 0, 50, -50), Cash(kInvestDeposit, 0, 2000, 1950),
+                           Cash(kInvestWithdraw, 3, 500, 2450), Cash(kInvestDeposit, 1, 1000, 2950)});
     m_net.LoadHoldings(m_account, false, 8);
     EXPECT_TRUE(m_net.m_pStk->GetSplits()->empty());
     m_net.RemoveAllMembers();
@@ -163,8 +176,8 @@ TEST_F(CustomIndexHoldings, CashFlowsAfterTheFirstDepositBecomeRecordsNewestFirs
 
 TEST_F(CustomIndexHoldings, BuildingUpToADayStopsAtTheFirstLaterRecord)
 {
-    m_account.m_records = {Trade(CInvestItem::kBuy, 0, m_stks[0], 10.7f, 900), Trade(CInvestItem::kBuy, 1, m_stks[1], 5, 800),
-                           Trade(CInvestItem::kBuy, 0, m_stks[0], 3, 700)};
+    SetRecords({Trade(kInvestBuy, 0, m_stks[0], 10.7f, 900), Trade(kInvestBuy, 1, m_stks[1], 5, 800),
+                           Trade(kInvestBuy, 0, m_stks[0], 3, 700)});
     m_net.LoadHoldings(m_account, false, 8);
     CHoldStks holdings;
     m_net.FillHoldings(holdings, Day(0) + 13 * 3600);
@@ -179,7 +192,7 @@ TEST_F(CustomIndexHoldings, BuildingUpToADayStopsAtTheFirstLaterRecord)
 
 TEST_F(CustomIndexHoldings, TheInvestmentIndexHoldsThePositionsByQuantity)
 {
-    m_account.m_positions = {{m_stks[0], 30}, {m_stks[1], 10}, {m_stks[2], 0}, {nullptr, 5}};
+    SetHoldings({{m_stks[0], 30}, {m_stks[1], 10}, {m_stks[2], 0}, {nullptr, 5}});
     CCustomIndex investment;
     investment.m_nAccountIndex = 1;
     investment.SetWeightKind(kWeightCustom);

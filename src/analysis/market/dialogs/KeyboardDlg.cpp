@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "chartview/StkChartView.h"
+#include "formulas/FmlTreeWnd.h"
+#include "formulas/Formula.h"
+#include "formulas/FormulaKind.h"
+#include "foundation/SharedImages.h"
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
 #include "platform/sys/MessageApi.h"
@@ -10,13 +15,17 @@
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/EditDefs.h"
+#include "platform/ui/CursorApi.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiMessageMap.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndStyles.h"
 #include "res/KeyboardDlgRes.h"
+#include "res/QuoteListRes.h"
 
 std::string CKeyboardDlg::s_strTypeAhead;
 CKeyboardDlg* CKeyboardDlg::s_pOpen = nullptr;
@@ -27,6 +36,9 @@ BEGIN_MESSAGE_MAP(CKeyboardDlg, CDialog)
     ON_EN_UPDATE(IDC_KBD_EDIT, OnEditUpdate)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_KBD_LIST, OnGetDispInfo)
     ON_NOTIFY(NM_DBLCLK, IDC_KBD_LIST, OnDblClk)
+    ON_NOTIFY(LVN_BEGINDRAG, IDC_KBD_LIST, OnBeginDrag)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
     ON_WM_MOVE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -36,6 +48,14 @@ namespace {
 constexpr int kOffBottom = 20;     // the wizard stands this far above the document area's bottom
 constexpr UINT kMultiDay = 32882;  // the multi-day period command
 constexpr UINT kMultiDayQuarter = 33280;  // ... 33281 half-year, 33282 year
+
+// Pictures of the shared small-icon list by row kind.
+constexpr int kStkImage = 0;
+constexpr int kBlockImage = 1;
+constexpr int kChartTypeImage = 11;
+constexpr int kOtherImage = 15;
+constexpr int kTemplateImage = 74;
+constexpr int kLayoutImage = 75;
 
 void AppendUtf8(std::string& text, UINT ch)
 {
@@ -66,7 +86,14 @@ bool JoinStartup()
 {
     return AddStartupStep(
         "keyboard wizard: window", EStartupPlace::kDocument + 10,
-        [] { SetKeyboardWizard(&CKeyboardDlg::OnWizardChar); }, [] { SetKeyboardWizard({}); });
+        [] {
+            SetKeyboardWizard(&CKeyboardDlg::OnWizardChar);
+            SetKeyboardPending(&CKeyboardDlg::IsTypingPending);
+        },
+        [] {
+            SetKeyboardWizard({});
+            SetKeyboardPending({});
+        });
 }
 
 }  // namespace
@@ -155,6 +182,8 @@ BOOL CKeyboardDlg::OnInitDialog()
     CRect list;
     m_list.GetClientRect(&list);
     m_list.InsertColumn(0, "", LVCFMT_LEFT, list.Width());
+    if (CImageList* images = GetSharedSmallImages())
+        m_list.SetImageList(images, LVSIL_SMALL);
     Place();
     if (!m_strText.empty()) {
         m_candidates.Open(m_strText);
@@ -226,6 +255,24 @@ void CKeyboardDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
     const tagKEYBD_ITEM& row = *m_candidates.GetShown(item.iItem);
     if ((item.mask & LVIF_TEXT) != 0 && item.pszText && item.cchTextMax > 0)
         std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "%s", row.strText.c_str());
+    if ((item.mask & LVIF_IMAGE) != 0)
+        item.iImage = ImageOf(row);
+}
+
+int CKeyboardDlg::ImageOf(const tagKEYBD_ITEM& row)
+{
+    switch (row.nKind) {
+    case KBD_STK: return kStkImage;
+    case KBD_BLOCK: return kBlockImage;
+    case KBD_FORMULA:
+        return row.pFormula && IsFormulaKind(row.pFormula->m_nType)
+                   ? CFmlTreeWnd::FormulaImage(*row.pFormula)
+                   : kOtherImage;
+    case KBD_COMMAND: return kChartTypeImage;
+    case KBD_COMMAND_ALT: return kTemplateImage;
+    case KBD_LAYOUT: return kLayoutImage;
+    default: return kOtherImage;
+    }
 }
 
 void CKeyboardDlg::OnDblClk(NMHDR*, LRESULT*)
@@ -247,6 +294,70 @@ void CKeyboardDlg::OnDestroy()
     m_bOpened = m_bPlaced = false;
     s_strTypeAhead.clear();
     CDialog::OnDestroy();
+}
+
+// ---- dragging a row onto a chart
+
+void CKeyboardDlg::OnBeginDrag(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 1;
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0 || row >= m_candidates.GetShownCount())
+        return;
+    const tagKEYBD_ITEM& item = *m_candidates.GetShown(row);
+    if (!(item.nKind == KBD_STK && item.stk) && !(item.nKind == KBD_FORMULA && item.pFormula))
+        return;
+    m_nDragRow = row;
+    m_bDragging = true;
+    SetCapture();
+    ::SetCursor(::LoadCursor(AfxGetInstanceHandle(), IDC_DRAG_DROP));
+}
+
+void CKeyboardDlg::OnMouseMove(UINT, CPoint)
+{
+    if (m_bDragging)
+        ::SetCursor(::LoadCursor(AfxGetInstanceHandle(), IDC_DRAG_DROP));
+    else
+        Default();
+}
+
+void CKeyboardDlg::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (!m_bDragging) {
+        Default();
+        return;
+    }
+    m_bDragging = false;
+    ::ReleaseCapture();
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    DropOnChart(screen, (nFlags & MK_CONTROL) != 0);
+}
+
+// Only the active chart window takes a drop; the wizard stays open for the next row.
+void CKeyboardDlg::DropOnChart(CPoint screen, bool bCtrl)
+{
+    CWnd* under = CWnd::WindowFromPoint(screen);
+    if (under == nullptr || under == this || under == &m_list || m_nDragRow >= m_candidates.GetShownCount())
+        return;
+    auto* pMain = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    CMDIChildWnd* frame = pMain ? pMain->MDIGetActive() : nullptr;
+    auto* view = frame ? dynamic_cast<CStkChartView*>(frame->GetActiveView()) : nullptr;
+    if (view == nullptr)
+        return;
+    CPoint client = screen;
+    view->ScreenToClient(&client);
+    CStkChart* chart = view->ChartFromPoint(client);
+    if (chart == nullptr)
+        return;
+    const tagKEYBD_ITEM& row = *m_candidates.GetShown(m_nDragRow);
+    if (row.nKind == KBD_FORMULA)
+        view->ApplyFormula(row.pFormula, chart, FALSE, FALSE, nullptr, TRUE);
+    else if (bCtrl)
+        view->ToggleOverlayStock(row.stk);
+    else
+        view->ChangeStock(row.stk);
+    frame->MDIActivate();
 }
 
 BOOL CKeyboardDlg::PreTranslateMessage(MSG* pMsg)

@@ -28,5 +28,14 @@ TEST(SpecialChartWizard, LettersGoToTheWizardButDigitsAndThePeriodKeysStayTheWin
         EXPECT_EQ(dialog.PreTranslateMessage(&msg) != FALSE, c.taken) << c.ch;
     }
     EXPECT_EQ(asked, (std::vector<UINT>{'A', '5', 0}));
+    // While a code is being typed the period keys are part of it.
+    asked.clear();
+    const KeyboardPendingFn before = SetKeyboardPending([] { return true; });
+    for (const UINT ch : {UINT{'.'}, UINT{190}}) {
+        MSG msg{nullptr, WM_CHAR, ch, 0x00020001, 0, {}};
+        EXPECT_NE(dialog.PreTranslateMessage(&msg), FALSE) << ch;
+    }
+    EXPECT_EQ(asked, (std::vector<UINT>{'.', 190}));
+    SetKeyboardPending(before);
     SetKeyboardWizard(previous);
 }

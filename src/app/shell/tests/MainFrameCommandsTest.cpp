@@ -19,7 +19,7 @@
 #include "app/Layout.h"
 #include "app/LayoutlArray.h"
 #include "app/SettingsKeys.h"
-#include "app/StartupPassword.h"
+#include "foundation/StartupPassword.h"
 #include "app/tests/FakeWindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/MyStatusBar.h"

@@ -35,7 +35,7 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsStartup.h"
 #include "app/ShellMessages.h"
-#include "app/StartupPassword.h"
+#include "foundation/StartupPassword.h"
 #include "app/shell/ChildListFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MainFrameCore.h"
@@ -50,6 +50,8 @@
 #include "trading/orderlink/TrustData.h"
 #include "trading/orderlink/TrustMessages.h"
 #include "app/tests/TempFolder.h"
+#include "chart/SeriesGroup.h"
+#include "chart/StkChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/StkChartView.h"
 #include "drawing/StkDrawObjects.h"
@@ -59,6 +61,7 @@
 #include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplorationDlg.h"
 #include "formulas/EncryptXOR.h"
+#include "formulas/Formula.h"
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaTree.h"
 #include "formulas/FormulaType.h"
@@ -71,6 +74,8 @@
 #include "foundation/WholeFile.h"
 #include "screening/backtest/TradeTestDB.h"
 #include "history/TickWriter.h"
+#include "invest/InvesterArray.h"
+#include "Wfl/InvestAccounts.h"
 #include "options/OptionsData.h"
 #include "options/dialogs/CalcOptionDlg.h"
 #include "options/dialogs/OptionChainCalc.h"
@@ -686,6 +691,77 @@ TEST_F(WispTraderAppTest, A2330TypedIntoADemoChartOpensTheWizardAndEnterShowsIt)
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 
+// Rows dragged out of the wizard onto the running program's chart: a security becomes the
+// chart's, a formula goes to the chart it is dropped on, a drop beside the charts does nothing,
+// and the wizard stays open through all of them.
+TEST_F(WispTraderAppTest, RowsDraggedFromTheWizardActOnTheChartTheyAreDroppedOn)
+{
+    MakeDemo();
+    HWND chart = nullptr;
+    const auto view = [&chart] { return dynamic_cast<CStkChartView*>(CWnd::FromHandle(chart)); };
+    std::vector<std::string> seen;  // what the view showed after each drop
+    // Drags row `label` of the open wizard and lets it go over `target` (the view's client).
+    const auto drop = [&](CKeyboardDlg& wizard, const std::string& label, CPoint target) {
+        const CKeyboardCandidates& rows = wizard.GetCandidates();
+        int row = 0;
+        while (row < rows.GetShownCount() && rows.GetShown(row)->strText.rfind(label, 0) != 0) ++row;
+        ASSERT_LT(row, rows.GetShownCount()) << label;
+        wizard.GetList().SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        NMLISTVIEW begin{};
+        begin.hdr = {wizard.GetList().GetSafeHwnd(), IDC_KBD_LIST, LVN_BEGINDRAG};
+        begin.iItem = row;
+        wizard.SendMessage(WM_NOTIFY, IDC_KBD_LIST, reinterpret_cast<LPARAM>(&begin));
+        view()->ClientToScreen(&target);
+        wizard.ScreenToClient(&target);
+        wizard.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
+    };
+    const auto centreOf = [&](size_t i) { return view()->PrintedCharts().at(i)->GetRect().CenterPoint(); };
+    const auto formulaOn = [&](size_t i) {
+        const CStkChart& c = *view()->PrintedCharts().at(i);
+        return c.m_groups.empty() || !c.m_groups.front()->m_pFormula ? std::string()
+                                                                      : c.m_groups.front()->m_pFormula->m_strName;
+    };
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+        auto* wizard = dynamic_cast<CKeyboardDlg*>(&dialog);
+        if (!wizard) return;
+        std::string typed;
+        wizard->GetDlgItemText(IDC_KBD_EDIT, typed);
+        if (typed == "2330") {
+            drop(*wizard, "2330", centreOf(0));
+            seen.push_back(view()->GetViewStk()->GetCode());
+            drop(*wizard, "2330", CPoint(-50, -50));  // beside the view: nothing
+            seen.push_back(view()->GetViewStk()->GetCode());
+        } else {
+            drop(*wizard, "RSI", centreOf(1));
+            seen.push_back(formulaOn(1));
+        }
+        seen.push_back(CKeyboardDlg::GetOpen() == wizard && wizard->IsWindowVisible() ? "open" : "closed");
+        wizard->EndDialog(IDCANCEL);
+    });
+    ASSERT_TRUE(Start({"/noreceive"}));
+    const ULONGLONG settled = GetTickCount64() + 2000;
+    PumpUntil([settled] { return GetTickCount64() > settled; });
+    tagCHART_REQUEST request;
+    request.pStk = m_app->GetMainFrame()->GetCore().GetStore().FindStkById("TW2317");
+    ASSERT_NE(request.pStk, nullptr);
+    request.nNewWindow = 1;
+    auto* frame = dynamic_cast<CFrameWnd*>(CWindowOpeners::Get()->OpenChartWindow(request));
+    ASSERT_NE(frame, nullptr);
+    chart = frame->GetActiveView() ? frame->GetActiveView()->GetSafeHwnd() : nullptr;
+    ASSERT_NE(view(), nullptr);
+    ASSERT_GE(view()->PrintedCharts().size(), 2u);
+    ASSERT_NE(formulaOn(1), "RSI");
+    for (const char* text : {"2330", "RSI"}) {
+        const size_t before = seen.size();
+        for (const char* ch = text; *ch; ++ch) ::PostMessage(chart, WM_CHAR, static_cast<BYTE>(*ch), 0x00030001);
+        EXPECT_TRUE(PumpUntil([&] { return seen.size() > before && CKeyboardDlg::GetOpen() == nullptr; }))
+            << text;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"2330", "2330", "open", "RSI", "open"}));
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+}
+
 // The price pane over the running program's chain: a row per strike of the month shown, the
 // traded contracts' prices, every contract's theoretical price, the underlying in its fields.
 TEST_F(WispTraderAppTest, ThePricePaneShowsTheDemoChain)
@@ -829,7 +905,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",
                                          "application: store links", "user stores: patterns", "lunar calendar: day table",
                                          "user stores: conditions", "tests: screening",
-                                        "user stores: fees", "user stores: alerts",
+                                        "user stores: fees", "user stores: accounts", "user stores: alerts",
                                          "user stores: drawings", "user stores: radar hits",
                                          "similarity search: templates", "user stores: option rates",
                                          "application: image lists", "keyboard wizard: rows",
@@ -1323,6 +1399,18 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
         fees.Add(category);
         ASSERT_EQ(fees.Save(), 1);
     }
+    {
+        CInvester account("投資A");
+        account.SetFolder(Path("User/"));
+        for (auto [type, amount] : {std::pair{0, 500000.0f}, {1, 1000.0f}}) {
+            auto* item = new CInvestItem;
+            item->m_nType = type;
+            item->m_time = 946684800;
+            item->m_fAmount = amount;
+            account.InsertItem(item);
+        }
+        ASSERT_TRUE(account.Save());
+    }
     // A formula-signal order list of an earlier run, which start-up neither reads nor rewrites.
     const std::string earlierOrders("\xAF\xFF\xFF\xFF\x00\x02\x00\x00\x05\x00\x00\x00", 12);
     PutFile(Path("User/FncTrade.FTD"), earlierOrders);
@@ -1354,6 +1442,13 @@ TEST_F(WispTraderAppTest, TheLastExitsLayoutComesBackAtTheStartAndIsWrittenAtThe
     EXPECT_EQ(bottoms->GetFirstCondition()->m_pPattern, CProgramObject<CPatternTree>::Get()->FindByName("W底").get());
     ASSERT_NE(CProgramObject<CCommission>::Get(), nullptr);
     EXPECT_EQ(CProgramObject<CCommission>::Get()->GetSize(), 1) << "the fee table is read";
+    // The User folder's accounts, which the formula functions read.
+    ASSERT_NE(CProgramObject<CInvesterArray>::Get(), nullptr);
+    EXPECT_NE(CProgramObject<CInvesterArray>::Get()->FindByName("投資A"), nullptr);
+    ASSERT_NE(GetInvestAccounts(), nullptr);
+    float funds = 0;
+    EXPECT_TRUE(GetInvestAccounts()->GetFreeMargin("投資A", funds));
+    EXPECT_EQ(funds, 499000);
     ASSERT_NE(CFncDataLink::GetInstalled(), nullptr);
     EXPECT_EQ(CFncDataLink::GetInstalled()->GetSettings().nOrderStatDays, GetFncSettings().nOrderStatDays);
     fs::create_directories(Path("Plugins"));

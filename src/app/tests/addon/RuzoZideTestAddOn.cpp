@@ -47,6 +47,12 @@ __attribute__((visibility("default"))) const char* TestLastTitle()
     return g_titles.empty() ? "" : g_titles.back().c_str();
 }
 
+// A character typed in the add-on's view, handed on as its view would.
+__attribute__((visibility("default"))) int TestTypeChar(unsigned ch)
+{
+    return g_host->KeyboardChar(g_host->pPipe, ch, 0x001E);
+}
+
 __attribute__((visibility("default"))) int TestRecalcCount()
 {
     return g_recalcs;

@@ -11,6 +11,7 @@
 
 #include "analysis/market/dialogs/KeyboardDlg.h"
 #include "analysis/market/tests/KeyboardTestSupport.h"
+#include "formulas/Indicator.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiMessageMap.h"
@@ -314,6 +315,43 @@ TEST_F(KeyboardDlgTest, CommandAndLayoutRowsPostToTheMainWindow)
         EXPECT_EQ(m_main->log, c.log) << c.row;
         EXPECT_EQ(m_typing.chosen, 1) << c.row;
         EXPECT_EQ(m_typing.choice.nKind, c.kind) << c.row;
+    }
+}
+
+// Every kind of row shows its picture of the shared small-icon list, an indicator drawn over the
+// main chart its own, every formula kind its own.
+TEST_F(KeyboardDlgTest, EachKindOfRowShowsItsIcon)
+{
+    dynamic_cast<CIndicator&>(*AddFormula(FML_INDICATOR, "疊加", "OVL", "")).m_bOverlay = 1;
+    AddFormula(FML_TRADESYSTEM, "突破", "TPX", "");
+    AddFormula(FML_CANDLESFORM, "紅三兵", "HSB", "");
+    const struct {
+        const char* typed;
+        const char* row;
+        int image;
+    } cases[] = {
+        {"2330", "2330", 0},  {"SA", "SA", 1},      {"MACD", "MACD", 2},  {"OVL", "OVL", 3},
+        {"2RZ", "2RZ", 4},    {"TPX", "TPX", 5},    {"HSB", "HSB", 6},    {"TWR", "TWR", 11},
+        {"RXZH", "RXZH", 74}, {"GX", "GX", 75},     {"96", "96", 15},     {"R", "R ", 15},
+    };
+    m_typing.kinds = kAllKinds;
+    for (const auto& c : cases) {
+        int image = -1;
+        Type(c.typed, [&](CKeyboardDlg& wizard) {
+            const CKeyboardCandidates& rows = wizard.GetCandidates();
+            for (int i = 0; i < rows.GetShownCount(); ++i) {
+                if (rows.GetShown(i)->strText.rfind(c.row, 0) != 0) continue;
+                NMLVDISPINFO info{};
+                info.hdr = {wizard.GetList().GetSafeHwnd(), IDC_KBD_LIST, LVN_GETDISPINFO};
+                info.item.iItem = i;
+                info.item.mask = LVIF_IMAGE;
+                wizard.SendMessage(WM_NOTIFY, IDC_KBD_LIST, reinterpret_cast<LPARAM>(&info));
+                image = info.item.iImage;
+                break;
+            }
+            wizard.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(image, c.image) << c.typed;
     }
 }
 

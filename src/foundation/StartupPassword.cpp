@@ -1,4 +1,4 @@
-#include "app/StartupPassword.h"
+#include "foundation/StartupPassword.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

@@ -1,4 +1,4 @@
-#include "app/StartupPassword.h"
+#include "foundation/StartupPassword.h"
 
 #include <gtest/gtest.h>
 
