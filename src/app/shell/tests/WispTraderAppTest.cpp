@@ -112,6 +112,7 @@
 #include "res/ScreeningDialogRes.h"
 #include "res/SettingsDialogRes.h"
 #include "res/TradeSysDialogRes.h"
+#include "screening/BatchCalc.h"
 #include "screening/ConditionTree.h"
 #include "screening/tradesys/TradeSysTest.h"
 #include "screening/tradesys/dialogs/TradeSysEvaluateDlg.h"
@@ -508,6 +509,8 @@ TEST_F(WispTraderAppTest, TheTradingSystemWindowsOpenFromTheFrameAndTheChartAndR
         const CStkBlock* listed = GetStkData()->FindBlockByName("上市股票");
         return listed && !listed->GetStks().empty() && listed->GetStks().front()->GetReport().time != 0;
     }));
+    // The frame greys both commands while a batch runs (a worker of an earlier window may still end).
+    ASSERT_TRUE(PumpUntil([] { return !BatchCalcRunning().load(); }));
     CWnd* frame = AfxGetMainWnd();
     frame->SendMessage(WM_COMMAND, 32798, 0);  // "交易系統評價"
     ASSERT_NE(CTradeSysEvaluateDlg::Get(), nullptr);
