@@ -5,7 +5,10 @@
 
 #include "TradeSysWindowFixture.h"
 #include "chart/SeriesGroup.h"
+#include <cstdlib>
+
 #include "platform/ui/Dialog.h"
+#include "platform/ui/WindowGrab.h"
 #include "res/TradeSysDialogRes.h"
 #include "screening/tradesys/TradeSeries.h"
 
@@ -105,4 +108,33 @@ TEST_F(TradeSysProfitChart, TheChartsVisibleBarsAreMeasuredWithTheLayersValues)
     CDialog::SetModalHook({});
     EXPECT_EQ(trades, (std::vector<std::string>{"23/11/19(11.00)", "23/11/22(11.00)"}));
     EXPECT_EQ(period, "2023/11/18 -- 2023/11/22 總共5組數據");
+}
+
+TEST(TradeSysProfitDlg, TheListPaintsWinsRedAboveLossesGreen)
+{
+    CSeriesOnBars bars({10, 11, 12});
+    CTradeSeries& series =
+        bars.Measure({Trade(TRADE_LONG, 0, 10, 1, 11, SIGNAL_EXIT_LONG), Trade(TRADE_SHORT, 1, 11, 2, 12, SIGNAL_EXIT_SHORT)});
+    CTradeSysProfitDlg dlg(series);
+    tagWINDOW_PICTURE picture;
+    CDialog::SetModalHook([&](CDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        CWnd& list = *d.GetDlgItem(IDC_TSP_LIST);
+        if (std::getenv("LWTRADESYS_KEEP_GRABS")) CWindowGrab::SavePng(list, ".", "trade-profit-list");
+        picture = CWindowGrab::Grab(list);
+        d.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    CDialog::SetModalHook({});
+    ASSERT_GT(picture.cx, 0);
+    long long redY = 0, greenY = 0, reds = 0, greens = 0;
+    for (int y = 0; y < static_cast<int>(picture.pixels.size()) / picture.cx; ++y)
+        for (int x = 0; x < picture.cx; ++x) {
+            const COLORREF c = picture.At(x, y);
+            if (c == RGB(255, 0, 0)) redY += y, ++reds;
+            if (c == RGB(0, 128, 0)) greenY += y, ++greens;
+        }
+    ASSERT_GT(reds, 10);
+    ASSERT_GT(greens, 10);
+    EXPECT_LT(redY / reds, greenY / greens);  // the winning first row above the losing second
 }
