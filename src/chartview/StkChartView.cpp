@@ -185,6 +185,7 @@ BEGIN_MESSAGE_MAP(CStkChartView, CMyView)
     ON_UPDATE_COMMAND_UI(ID_SYNC_RECALL, OnUpdateSyncRecall)
     ON_COMMAND(ID_HISTORY_RECALL, OnHistoryRecall)
     ON_UPDATE_COMMAND_UI(ID_HISTORY_RECALL, OnUpdateHistoryRecall)
+    ON_COMMAND(ID_KLINE_LOCATE, OnKLineLocate)
     ON_UPDATE_COMMAND_UI(ID_KLINE_LOCATE, OnUpdateKLineLocate)
     ON_COMMAND(ID_EXT_STATS, OnExtStats)
     ON_COMMAND(ID_INDEX_OVERLAY, OnIndexOverlay)
@@ -423,6 +424,8 @@ void CStkChartView::SetupMainChart()
     m_pDrawChart = m_pMainChart;
     m_pMainChart->m_bOneLineTitle = IsOptionOn(EOption::CrosshairQuoteWindow);
     m_pMainChart->SetCandleStyle(defaults.nCandleStyle);
+    // The K-line charts circle the candle patterns the program's pattern finder recognises.
+    m_pMainChart->m_bShowPatterns = TRUE;
     if (m_nPeriod != 1)
         m_pMainChart->m_nPeriod = m_nPeriod;
     m_pXAxis = m_pMainChart->GetTimeAxis();

@@ -801,6 +801,8 @@ protected:
     void OnUpdateHistoryRecall(CCmdUI* pCmdUI);
     // The panel's recall span for a bar: the recorded day recalled, or the bar's own span.
     void SetRecallSpan(int bar);
+    // "K線定位": the bar of a moment asked for, marked and placed where the user chose.
+    void OnKLineLocate();
     void OnUpdateKLineLocate(CCmdUI* pCmdUI);
     // The intraday statistics sub area, the index overlay and the feed request of the security.
     void OnExtStats();

@@ -1,5 +1,6 @@
 // History recall at the chart cursor: the other windows and the information panel show the day
 // (or the span) of the bar under the cursor.
+#include <algorithm>
 #include <memory>
 
 #include "BaseObject/PeriodKind.h"
@@ -9,7 +10,9 @@
 #include "BaseObject/TradeSession.h"
 #include "BaseObject/TradeTime.h"
 #include "BaseObject/dialogs/StkDoc.h"
+#include "analysis/market/GetTimeDlg.h"
 #include "chart/DateTimeAxis.h"
+#include "chart/StkMainChart.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
@@ -120,6 +123,21 @@ void CStkChartView::SetRecallSpan(int bar)
 
 void CStkChartView::OnUpdateKLineLocate(CCmdUI* pCmdUI)
 {
-    // The date dialog the locator asks with has not joined the program yet.
-    pCmdUI->Enable(FALSE);
+    pCmdUI->Enable(!m_bDyna && m_pHisData && m_pHisData->GetCount() > 0);
+}
+
+void CStkChartView::OnKLineLocate()
+{
+    if (m_bDyna || !m_pHisData || m_pHisData->GetCount() <= 0)
+        return;
+    CGetTimeDlg dlg(this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    // A moment before the first bar finds the first one.
+    const int bar = std::max(0, m_pHisData->FindTime(dlg.GetTime(), 1, 0));
+    m_pMainChart->m_bMarkBar = TRUE;
+    m_pMainChart->m_nHiFrom = bar;
+    m_nRangeFirst = CGetTimeDlg::FirstVisibleBar(bar, m_nBarCount);
+    m_nRangeLast = m_nRangeFirst + m_nBarCount - 1;
+    ZoomToRange(TRUE);
 }

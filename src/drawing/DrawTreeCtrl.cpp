@@ -216,6 +216,7 @@ void CDrawTreeCtrl::OnDetails()
     dialog.SetTitle(kDetailsTitle);
     dialog.SetText(list->GetDetails());
     dialog.SetViewOnly();
+    dialog.m_bReadOnly = TRUE;
     dialog.DoModal();
 }
 

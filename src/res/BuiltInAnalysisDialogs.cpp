@@ -11,6 +11,7 @@
 #include "platform/ui/ProgressDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
+#include "res/AnalysisToolsRes.h"
 #include "res/CloneSearchRes.h"
 #include "res/CorrAnaRes.h"
 #include "res/HotFocusRes.h"
@@ -166,6 +167,37 @@ constexpr auto kIndexAnaDefItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 137, 50, 48, 14, kButton, 0},
 });
 
+constexpr auto kGetTimeItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "日期", 7, 10, 20, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_GET_TIME_DATE, nullptr, 30, 7, 62, 14, kDate, 0},
+    {DATETIMEPICK_CLASS, IDC_GET_TIME_TIME, nullptr, 96, 7, 58, 14, kVisTab | DTS_TIMEFORMAT, 0},
+    {WC_BUTTON, IDC_GET_TIME_LEFT, "左側", 30, 29, 38, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_GET_TIME_MIDDLE, "中間", 72, 29, 38, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_GET_TIME_RIGHT, "右側", 114, 29, 38, 10, WS_VISIBLE | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 48, 48, 50, 14, kButton | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 104, 48, 50, 14, kButton, 0},
+});
+
+constexpr auto kIpoEditItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "日期", 7, 10, 28, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_IPO_DATE, nullptr, 40, 7, 72, 14, kDate, 0},
+    {WC_STATIC, IDC_STATIC, "發行價", 7, 29, 28, 8, kLabel, 0},
+    {WC_EDIT, IDC_IPO_PRICE, nullptr, 40, 27, 72, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "元", 116, 29, 20, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "發行量", 7, 47, 28, 8, kLabel, 0},
+    {WC_EDIT, IDC_IPO_VOLUME, nullptr, 40, 45, 72, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "萬股", 116, 47, 24, 8, kLabel, 0},
+    {WC_BUTTON, IDC_IPO_TO_FINANCE, "輸入到財務數據中", 7, 64, 130, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_IPO_FIRST_BAR, "存檔為首日K線數據", 7, 78, 130, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDOK, "確定", 22, 97, 50, 14, kButton | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 78, 97, 50, 14, kButton, 0},
+});
+
+constexpr auto kCalendarItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDOK, "確定", 126, 151, 50, 14, kButton | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 182, 151, 50, 14, kButton, 0},
+});
+
 constexpr auto kAnalysisDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_CLONE_SEARCH, "K線形態相似度分析", 9, "細明體", 0, 0, 386, 310, kModeless, 0, kCloneSearchItems},
     {IDD_CORR_ANA, "相關分析", 9, "細明體", 0, 0, 406, 282, kModeless | WS_THICKFRAME, 0, kCorrAnaItems},
@@ -180,6 +212,12 @@ constexpr auto kAnalysisDialogs = std::to_array<tagDIALOG_RES>({
      kModeless | WS_THICKFRAME, 0, kIndexAnaItems},
     {IDD_INDEX_ANA_DEF, "指定指數成分股板塊", 9, "細明體", 0, 0, 192, 70,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0, kIndexAnaDefItems},
+    {IDD_GET_TIME, "定位K線", 9, "細明體", 0, 0, 161, 68, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0,
+     kGetTimeItems},
+    {IDD_IPO_EDIT, "編輯發行價/發行量", 9, "細明體", 0, 0, 150, 117,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0, kIpoEditItems},
+    {IDD_CALENDAR, "陰陽日曆", 9, "細明體", 0, 0, 239, 169, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0,
+     kCalendarItems},
     {IDD_KEYBOARD, "鍵盤精靈", 9, "細明體", 0, 0, 103, 110, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kKeyboardItems},
 });

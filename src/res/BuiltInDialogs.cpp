@@ -928,10 +928,10 @@ constexpr auto kFmlManageItems = std::to_array<tagDLGITEM_RES>({
 });
 
 constexpr auto kInputTextsItems = std::to_array<tagDLGITEM_RES>({
-    {WC_EDIT, IDC_INPUT_TEXTS_EDIT, nullptr, 7, 7, 286, 150,
+    {WC_EDIT, IDC_INPUT_TEXTS_EDIT, nullptr, 0, 2, 283, 125,
      kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 0},
-    {WC_BUTTON, IDOK, "確定", 187, 164, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
-    {WC_BUTTON, IDCANCEL, "取消", 243, 164, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDOK, "確定", 176, 129, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 233, 129, 50, 14, kVisTab | BS_PUSHBUTTON, 0},
 });
 
 constexpr auto kCalcWaitItems = std::to_array<tagDLGITEM_RES>({
@@ -1232,7 +1232,8 @@ constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_FML_SEARCH, "尋找公式", 9, "細明體", 0, 0, 164, 57, kModalStyle, 0, kFmlSearchItems},
     {IDD_FML_MODIFY, "轉移到公式組", 9, "細明體", 0, 0, 160, 49, kModalStyle, 0, kFmlModifyItems},
     {IDD_FML_MANAGE, " 公式管理", 9, "細明體", 0, 0, 252, 256, kModalStyle, 0, kFmlManageItems},
-    {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 300, 185, kModalStyle | WS_THICKFRAME, 0, kInputTextsItems},
+    {IDD_INPUT_TEXTS, nullptr, 9, "細明體", 0, 0, 285, 143,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | DS_SETFONT, 0, kInputTextsItems},
     {IDD_CALC_WAIT, "正在計算,請稍等...", 9, "細明體", 0, 0, 101, 19, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kCalcWaitItems},
     {IDD_DRAW_PROP_PARAMS, "參數/線型/顏色", 9, "細明體", 0, 0, 240, 190, WS_CHILD | WS_DISABLED | DS_SETFONT, 0,

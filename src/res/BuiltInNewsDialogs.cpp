@@ -1,4 +1,5 @@
-// The templates of the information windows: the broker-number lookup and the sound player.
+// The templates of the information windows: the news search, the broker-number lookup and the
+// sound player.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -45,8 +46,21 @@ constexpr auto kPlayerItems = std::to_array<tagDLGITEM_RES>({
     {WC_COMBOBOX, IDC_MP3_FILES, nullptr, 172, 21, 72, 120, kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL, 0},
 });
 
+// The check boxes stay hidden: the search always matches bytes.
+constexpr auto kNewsSearchItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "搜索文字", 7, 10, 36, 8, kLabel, 0},
+    {WC_EDIT, IDC_NEWS_SEARCH_TEXT, nullptr, 46, 8, 150, 12, kEdit, 0},
+    {WC_BUTTON, IDC_NEWS_WHOLE_WORD, "全字匹配", 46, 26, 50, 10, WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_NEWS_MATCH_CASE, "區分大小寫", 100, 26, 56, 10, WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_NEWS_PICK_STOCK, "股票", 200, 7, 36, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "確定", 122, 42, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 186, 42, 50, 14, kButton, 0},
+});
+
 constexpr auto kNewsDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_ORDER_DETAIL, "經紀查詢", 9, "細明體", 0, 0, 308, 193, kModeless, 0, kOrderDetailItems},
+    {IDD_NEWS_SEARCH, "新聞檢索", 9, "細明體", 0, 0, 244, 62, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0,
+     kNewsSearchItems},
     {IDD_MP3_PLAYER, "播放器", 8, "MS Sans Serif", 0, 0, 248, 40, kModeless | WS_MINIMIZEBOX, 0, kPlayerItems},
 });
 

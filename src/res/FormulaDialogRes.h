@@ -150,7 +150,7 @@ constexpr int IDC_PLAYER_SPEED = 1250;
 
 // The multi-line text dialog (usage notes, parameter guides).
 constexpr UINT IDD_INPUT_TEXTS = 302;
-constexpr int IDC_INPUT_TEXTS_EDIT = 1015;
+constexpr int IDC_INPUT_TEXTS_EDIT = 1711;
 
 // The indicator template manager.
 constexpr UINT IDD_INDI_TPL_MANAGE = 1492;  // "模組管理"

@@ -187,6 +187,7 @@ constexpr auto kChartMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 33279, "測量距離(&L)\tShift+L"},
     {1, 0, 32928, "移動成本分析(&Y)\tShift+I"},
     {1, 0, 32978, "自動換頁(&A)\tShift+PgDn"},
+    {1, 0, 33358, "K線定位(&W)"},
     {1, P, 0, "畫線狀態(&D)"},
     {2, 0, 33830, "選擇狀態"},
     {2, 0, 33900, "畫線複製狀態"},

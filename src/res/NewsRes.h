@@ -4,6 +4,24 @@
 #include "platform/base/WinTypes.h"
 
 constexpr UINT IDS_NEWS_SEARCH_DONE = 64411;  // "尋找完畢"
+constexpr UINT IDS_NEWS_REMOVE_ASK = 64896;   // "是否確認移除選中的檔案?"
+
+// The news folder view (form 382): its controls, the file list's menu and its command.
+constexpr int IDC_NEWS_PRINT = 1771;
+constexpr int IDC_NEWS_SEARCH = 1772;
+constexpr int IDC_NEWS_CONTINUE = 1773;
+constexpr int IDC_NEWS_REMOVE = 1774;
+constexpr int IDC_NEWS_TREE = 1589;
+constexpr int IDC_NEWS_FILES = 1701;
+constexpr UINT IDR_NEWS_FILES_MENU = 1740;
+constexpr UINT ID_NEWS_REMOVE_FILES = 33058;  // "移除檔案"
+
+// The news search "新聞檢索".
+constexpr UINT IDD_NEWS_SEARCH = 1491;
+constexpr int IDC_NEWS_SEARCH_TEXT = 1711;
+constexpr int IDC_NEWS_WHOLE_WORD = 1791;
+constexpr int IDC_NEWS_MATCH_CASE = 1792;
+constexpr int IDC_NEWS_PICK_STOCK = 1771;
 
 // The broker-number lookup "經紀查詢".
 constexpr UINT IDD_ORDER_DETAIL = 540;

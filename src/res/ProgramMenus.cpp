@@ -12,6 +12,7 @@
 #include "res/ProgramResources.h"
 #include "res/HotFocusRes.h"
 #include "res/IndexAnaRes.h"
+#include "res/NewsRes.h"
 #include "res/RadarRes.h"
 #include "res/ScreeningDialogRes.h"
 
@@ -693,6 +694,12 @@ constexpr auto kExplResultMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_EXPL_RESULT_ADD_TO_BLOCK, "加入到板塊"},
 });
 
+// The news window's file list menu (CNewsDirView).
+constexpr auto kNewsFilesMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "NEWS"},
+    {1, 0, ID_NEWS_REMOVE_FILES, "移除檔案"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
@@ -704,6 +711,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_OPTION_LIST_MENU, kOptionListMenu},
     {IDR_DRAW_TREE_MENU, kDrawTreeMenu},
     {IDR_EXPL_RESULT_MENU, kExplResultMenu},
+    {IDR_NEWS_FILES_MENU, kNewsFilesMenu},
     {1744, kTickerMenu},
     {IDR_RADAR_MENU, kRadarMenu},
     {IDR_ALERT_RECORD_MENU, kAlertRecordMenu},

@@ -5,10 +5,12 @@
 // (res/FormulaArt.h).
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "res/BackTestPictures.h"
 #include "res/CommentaryPictures.h"
 #include "res/FormulaArt.h"
+#include "res/LunarPictures.h"
 #include "res/MarkArt.h"
 #include "res/ProgramResources.h"
 #include "res/QuoteListPictures.h"
@@ -717,5 +719,10 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
 
 std::span<const tagBITMAP_RES> GetProgramBitmaps()
 {
-    return kBitmaps;
+    static const std::vector<tagBITMAP_RES> all = [] {
+        std::vector<tagBITMAP_RES> bitmaps(kBitmaps.begin(), kBitmaps.end());
+        bitmaps.insert(bitmaps.end(), lunarpictures::kBitmaps.begin(), lunarpictures::kBitmaps.end());
+        return bitmaps;
+    }();
+    return all;
 }

@@ -556,6 +556,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64891, "共匯入 %d 組畫線到[%s]中"},
     // The text-message sender.
     {64895, "發送失敗，請檢查: %s"},
+    {64896, "是否確認移除選中的檔案?"},
     // Rows added to a block.
     {64904, "已加入到 [%s] 中"},
     // Quote-table column captions.

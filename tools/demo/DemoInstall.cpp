@@ -8,6 +8,7 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "DemoNews.h"
 #include "DemoRecordedDays.h"
 #include "SimClock.h"
 #include "SimSecurities.h"
@@ -202,7 +203,7 @@ bool CDemoInstall::Make(std::string& error)
     CProgramObject<CGlobalSettings>::Get()->AutoStkDrv = 1;
     SetOptionValue(EOption::RestoreLayout, 1);
     const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
-                      && WriteRecordedDays(error);
+                      && WriteRecordedDays(error) && WriteNews(error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
@@ -232,6 +233,12 @@ bool CDemoInstall::WriteRecordedDays(std::string& error) const
 {
     const int played = CSimClock(static_cast<std::int64_t>(Time32Now())).At(0).nDate;
     return WriteDemoRecordedDays(m_strFolder + "/DATA/", played, error);
+}
+
+bool CDemoInstall::WriteNews(std::string& error) const
+{
+    const int played = CSimClock(static_cast<std::int64_t>(Time32Now())).At(0).nDate;
+    return WriteDemoNews(m_strFolder + "/News/", played, error);
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const

@@ -3,8 +3,8 @@
 // installation's driver, a formula library with the common indicators and a file of more for
 // the formula browser, the securities of the simulated market, a "default.lyt" with a quote
 // list and a TAIEX chart, the settings that connect the driver and restore the layout at
-// start-up, two recorded days for history recall, and the market radar running on the stock
-// blocks ("Radar.RDR"). A folder made once is kept as it stands (the user's settings stay);
+// start-up, two recorded days for history recall, two days of news under two sources, and the
+// market radar running on the stock blocks ("Radar.RDR"). A folder made once is kept as it stands (the user's settings stay);
 // only the driver is replaced when it changed. Runs on the program's objects (an application
 // context must live) on the user-interface thread.
 #pragma once
@@ -34,6 +34,7 @@ private:
     bool WriteDemoAlerts(const CStkData& store, std::string& error) const;
     bool WriteTips(std::string& error) const;
     bool WriteRecordedDays(std::string& error) const;
+    bool WriteNews(std::string& error) const;
     std::string MarkerPath() const;
 
     std::string m_strFolder;

@@ -316,6 +316,7 @@ void CAlertEditDlg::OnUsage()
     if (m_pFormula == nullptr) return;
     CInputTextsDlg usage(this);
     usage.ShowFormulaUsage(*m_pFormula);
+    usage.m_bReadOnly = TRUE;
     usage.DoModal();
 }
 

@@ -31,12 +31,13 @@ void CChildNewsFrame::SizeFolderRow(int frameHeight)
     m_wndSplitter.RecalcLayout();
 }
 
-void CChildNewsFrame::OnSize(UINT, int, int)
+void CChildNewsFrame::OnSize(UINT nType, int cx, int cy)
 {
+    // The frame's layout gives the splitter the new client size first; the rows then fit in it.
+    CMyMDIChildWnd::OnSize(nType, cx, cy);
     if (m_bSplitterMade) {
         CRect window;
         GetWindowRect(&window);
         SizeFolderRow(window.Height());
     }
-    Default();
 }

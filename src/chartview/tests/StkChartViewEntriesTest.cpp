@@ -33,6 +33,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
+#include "res/AnalysisToolsRes.h"
 #include "res/SettingsDialogRes.h"
 #include "res/StatsDialogRes.h"
 #include "settings/ColorEntries.h"
@@ -259,6 +260,40 @@ TEST(StkChartViewEntries, AMarkedBarOutOfViewIsCentredAndADateWithoutABarDoesNot
     // A window opener names the day.
     view.MarkBarAt(20240107, "");
     EXPECT_EQ(view.m_pMainChart->m_nHiFrom, 5);
+}
+
+// "K線定位": the asked day's bar is marked and stands at the chosen place, the window never
+// starting before the first bar; Cancel moves nothing.
+TEST(StkChartViewEntries, TheLocatorPlacesTheAskedDaysBar)
+{
+    CEntryBed bed;
+    CStkChartView& view = bed.View();
+    bed.Show("2330", DayBars(400));
+    const int v = view.m_nBarCount;
+    ASSERT_GT(v, 20);
+    struct Case { int place; int bar; int first; };
+    const Case cases[] = {{IDC_GET_TIME_LEFT, 200, 200}, {IDC_GET_TIME_MIDDLE, 200, 200 - v / 2},
+                          {IDC_GET_TIME_RIGHT, 200, 200 - v + 1}, {IDC_GET_TIME_MIDDLE, 3, 0}};
+    for (const Case& c : cases) {
+        std::tm day{};
+        LocalTime32(DayTime(c.bar), &day);
+        const int date = (day.tm_year + 1900) * 10000 + (day.tm_mon + 1) * 100 + day.tm_mday;
+        bed.Command(ID_KLINE_LOCATE, [&](CDialog& d) {
+            dlgtest::SetPickerDate(d, IDC_GET_TIME_DATE, date);
+            dlgtest::Click(d, c.place);
+            d.SendMessage(WM_COMMAND, IDOK);
+        });
+        EXPECT_TRUE(view.m_pMainChart->m_bMarkBar);
+        EXPECT_EQ(view.m_pMainChart->m_nHiFrom, c.bar) << date;
+        EXPECT_EQ(view.m_nFirstBar, c.first) << c.place << " " << c.bar;
+        EXPECT_EQ(view.m_nLastBar - view.m_nFirstBar + 1, v);
+    }
+    bed.Command(ID_KLINE_LOCATE, [](CDialog& d) {
+        dlgtest::SetPickerDate(d, IDC_GET_TIME_DATE, 20240401);
+        d.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(view.m_nFirstBar, 0);
+    EXPECT_EQ(view.m_pMainChart->m_nHiFrom, 3);
 }
 
 TEST(StkChartViewEntries, AHighlightWidensTheWindowByTheRightMarginButNotBeforeTheFirstBar)

@@ -876,7 +876,7 @@ TEST(StkChartViewRecall, SyncRecallTogglesThePanelAndGatesTheRecallCommand)
     CStkChartView& view = bed.View();
     view.PanelStockChanged();
     EXPECT_FALSE(CommandEnabled(view, ID_HISTORY_RECALL));
-    EXPECT_FALSE(CommandEnabled(view, ID_KLINE_LOCATE));  // its date dialog is still to come
+    EXPECT_TRUE(CommandEnabled(view, ID_KLINE_LOCATE)) << "a K-line chart with bars locates one";
     bed.Command(ID_HISTORY_RECALL);  // refused while synchronised recall is off
     EXPECT_FALSE(CStkChartView::s_bCrossOn);
 

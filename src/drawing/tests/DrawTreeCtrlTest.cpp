@@ -183,7 +183,7 @@ TEST_F(DrawTreeCtrlTest, EveryMenuCommandReachesItsAction)
             }
             if (auto* details = dynamic_cast<CInputTextsDlg*>(&d)) {
                 shown = "details:" + details->GetWindowText();
-                EXPECT_EQ(details->GetDlgItem(IDCANCEL)->IsWindowVisible(), FALSE);
+                EXPECT_EQ(details->GetDlgItem(IDOK)->IsWindowVisible(), FALSE);
                 EXPECT_NE(details->GetDlgItem(IDC_INPUT_TEXTS_EDIT)->GetStyle() & ES_READONLY, 0u);
                 EXPECT_EQ(details->GetText(), list->GetDetails());
             } else if (dynamic_cast<CDrawPortDlg*>(&d) != nullptr) {

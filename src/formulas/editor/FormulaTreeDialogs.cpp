@@ -38,6 +38,7 @@ void InstallFormulaTreeDialogs(std::function<void()> formulasChanged)
     hooks.showUsage = [](const CFormula& formula, CWnd* parent) {
         CInputTextsDlg notes(parent);
         notes.ShowFormulaUsage(formula);
+        notes.m_bReadOnly = TRUE;
         notes.DoModal();
     };
     hooks.importDialog = [](CFormulaTree& source, BOOL forThisRun, CWnd* parent) {

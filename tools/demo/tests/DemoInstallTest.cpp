@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -33,6 +34,18 @@
 #include "quotelist/SpListColumnManager.h"
 
 namespace {
+
+// Days since 1970 of a yyyymmdd name.
+long DayNumber(const std::string& name)
+{
+    const int value = std::stoi(name);
+    std::tm tm{};
+    tm.tm_year = value / 10000 - 1900;
+    tm.tm_mon = value / 100 % 100 - 1;
+    tm.tm_mday = value % 100;
+    tm.tm_hour = 12;
+    return static_cast<long>(std::mktime(&tm) / (24 * 60 * 60));
+}
 
 class DemoInstallTest : public ::testing::Test {
 protected:
@@ -257,6 +270,34 @@ TEST_F(DemoInstallTest, HistoryRecallHasTwoRecordedDaysOfEveryMarket)
             }
         }
     }
+}
+
+TEST_F(DemoInstallTest, TheNewsFolderHoldsTwoDaysOfTwoSources)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    std::vector<std::string> days;
+    for (const auto& day : std::filesystem::directory_iterator(Path("demo/News"))) {
+        days.push_back(day.path().filename().string());
+        std::vector<std::string> sources;
+        for (const auto& source : std::filesystem::directory_iterator(day.path())) {
+            sources.push_back(source.path().filename().string());
+            for (const auto& file : std::filesystem::directory_iterator(source.path())) {
+                std::string bytes;
+                ASSERT_TRUE(ReadWholeFile(file.path().string(), bytes));
+                EXPECT_FALSE(bytes.empty());
+                // Code page 950 text, as the news files of the feed are.
+                EXPECT_EQ(Utf8ToCp950(Cp950ToUtf8(bytes)), bytes) << file.path();
+                EXPECT_NE(bytes, Cp950ToUtf8(bytes)) << file.path();
+            }
+        }
+        std::sort(sources.begin(), sources.end());
+        EXPECT_EQ(sources, (std::vector<std::string>{"上市", "券商"})) << day.path();
+    }
+    std::sort(days.begin(), days.end());
+    ASSERT_EQ(days.size(), 2u);
+    const int played = std::stoi(days[1]);
+    EXPECT_EQ(DayNumber(days[0]), DayNumber(days[1]) - 1);
+    EXPECT_LE(played, TimeToDateInt(Time32Now(), 1));
 }
 
 TEST_F(DemoInstallTest, ADriverLargerThanASettingsFileIsCopiedWhole)

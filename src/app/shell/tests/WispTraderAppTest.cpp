@@ -906,7 +906,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "application: start-up password", "application: splash",
                                          "options: option data", "options: list settings and previous volumes",
                                          "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",
-                                         "application: store links", "user stores: patterns", "lunar calendar: day table",
+                                         "application: store links", "user stores: patterns", "lunar calendar: day table", "K-line patterns: marker",
                                          "user stores: conditions", "tests: screening",
                                         "user stores: fees", "user stores: accounts", "user stores: alerts",
                                          "user stores: drawings", "user stores: radar hits",

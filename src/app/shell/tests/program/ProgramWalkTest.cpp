@@ -41,6 +41,10 @@
 #include "Wfl/FormulaMailer.h"
 #include "formulas/FormulaTree.h"
 #include "news/MobileSMS.h"
+#include "news/NewsDirView.h"
+#include "news/NewsView.h"
+#include "app/NewsEntry.h"
+#include "app/shell/ChildNewsFrame.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
 #include "platform/base/PathMap.h"
@@ -506,6 +510,35 @@ TEST_F(ProgramWalk, TheTextMessageDialogsTestReachesTheGateway)
 }
 
 }  // namespace
+
+// 公告新聞 in the running program: the status window's news event (its posted 33038) opens the news
+// window on the demo's news, a ticker headline opens its file, and a second start brings the
+// window back with the layout.
+TEST_F(ProgramWalk, TheNewsEventOpensTheNewsWindowOnTheDemosNewsAndAStartBringsItBack)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    Frame().PostMessage(WM_COMMAND, 33038, 0);
+    ASSERT_TRUE(PumpUntil([] { return CNewsDirView::Get() != nullptr && CNewsView::Get() != nullptr; }));
+    CNewsDirView& folders = *CNewsDirView::Get();
+    EXPECT_GT(folders.GetList().GetItemCount(), 0);
+    EXPECT_FALSE(CNewsView::Get()->GetRichEditCtrl().GetWindowText().empty());
+    // The newest day's first source is selected.
+    CTreeCtrl& tree = folders.GetTree();
+    const std::string day = tree.GetItemText(tree.GetParentItem(tree.GetSelectedItem()));
+    ASSERT_EQ(day.size(), 8u);
+
+    const std::string brokers = CProgramObject<CAppPaths>::Get()->NewsDir + day + "\\券商";
+    EXPECT_TRUE(ShowNewsItem(brokers, "金融股展望.txt"));
+    EXPECT_NE(CNewsView::Get()->GetRichEditCtrl().GetWindowText().find("國泰金"), std::string::npos);
+    EXPECT_EQ(CChildNewsFrame::Instance()->GetWindowText(), "公告新聞-" + brokers + "\\金融股展望.txt");
+
+    EXPECT_EQ(CloseAsUser(), 0);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(PumpUntil([] { return CNewsDirView::Get() != nullptr; }));
+    EXPECT_EQ(CloseAsUser(), 0);
+}
 
 // 形態分析 in the running program: a template made from a security's last bars is saved, the
 // market's securities are compared with it, the formulas read it, and a second start has it.

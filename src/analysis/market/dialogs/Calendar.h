@@ -1,0 +1,69 @@
+// CCalendar: the month grid of the lunar calendar, 228 x 150 pixels: a header of weekday names,
+// then one cell per day with its number and the picture of its lunar day (of its lunar month on
+// the month's first day), solar-term days in red, the selected day highlighted. A click on a day
+// selects it and posts WM_CALENDAR_DAYCLICK to the parent. Dates from 1901 to 2050.
+// User-interface thread only.
+#pragma once
+
+#include <array>
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/ui/Wnd.h"
+
+// To the parent after a click selected a day: wParam year << 16 | month, lParam the day.
+constexpr UINT WM_CALENDAR_DAYCLICK = WM_USER + 101;
+
+struct tagCALENDAR_DATE {
+    WORD wYear;
+    WORD wMonth;
+    WORD wDay;
+    bool operator==(const tagCALENDAR_DATE&) const = default;
+};
+
+class CCalendar : public CWnd {
+public:
+    static constexpr int kWidth = 228;
+    static constexpr int kHeight = 150;
+    static constexpr COLORREF kBackColor = RGB(255, 255, 255);
+    static constexpr COLORREF kTextColor = RGB(0, 0, 0);
+    static constexpr COLORREF kSelBackColor = RGB(150, 150, 230);
+    static constexpr COLORREF kSelTextColor = RGB(255, 255, 255);
+    static constexpr COLORREF kHeadBackColor = RGB(190, 70, 70);
+    static constexpr COLORREF kHeadTextColor = RGB(255, 255, 0);
+    static constexpr COLORREF kSolarTermColor = RGB(255, 0, 0);
+
+    // Today's local date.
+    CCalendar();
+    // The date, or today's when it is refused.
+    CCalendar(WORD y, WORD m, WORD d);
+
+    static tagCALENDAR_DATE Today();
+    // Accepted for 1901..2050 and a day of the month; false leaves the date.
+    BOOL SetDate(WORD y, WORD m, WORD d);
+    tagCALENDAR_DATE GetDate() const { return {m_wYear, m_wMonth, m_wDay}; }
+    // The day of the shown month under a client point, 0 when none.
+    int DayFromPoint(CPoint point) const;
+    // The left top of the cell in row and column of the days, in client pixels.
+    static CPoint CellOrigin(int row, int column);
+
+    // Makes the window at point with its fixed size, and loads the day pictures.
+    BOOL Create(CPoint point, CWnd* pParent, UINT nID);
+
+protected:
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Paint(CDC& dc);
+    void PaintCell(CDC& dc, CDC& pictures, int day, int row, int column, int lunarDay, int lunarMonth);
+    CBitmap* PictureOf(int lunarDay, int lunarMonth);
+
+    WORD m_wYear = 0;
+    WORD m_wMonth = 0;
+    WORD m_wDay = 0;
+    std::array<CBitmap, 30> m_dayPictures;
+    std::array<CBitmap, 12> m_monthPictures;
+};
