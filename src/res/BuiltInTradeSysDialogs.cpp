@@ -23,7 +23,7 @@ constexpr DWORD kButton = kVisTab | BS_PUSHBUTTON;
 constexpr DWORD kEdit = kVisTab | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kDate = kVisTab | DTS_SHORTDATEFORMAT;
 constexpr DWORD kDrop = kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL;
-constexpr DWORD kHead = kVisTab | BS_AUTOCHECKBOX | BS_PUSHLIKE;
+constexpr DWORD kHead = kVisTab | BS_PUSHBUTTON | BS_PUSHLIKE;  // the layer's checkable push button
 constexpr DWORD kList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
 
 constexpr auto kSignalPriceItems = std::to_array<tagDLGITEM_RES>({

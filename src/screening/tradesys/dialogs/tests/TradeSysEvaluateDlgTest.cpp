@@ -98,6 +98,9 @@ TEST_F(TradeSysEvaluateDlgTest, TheAverageRowLeavesOutRowsWithoutTradesAndSumsTh
     // "最大虧損(%)" puts the most negative first, "總收益率(%)" the largest.
     PressHeader(dlg, 8);
     EXPECT_EQ(dlg.GetCellText(0, 0), "亞泥");
+    PressHeader(dlg, 8);  // the active header stays pressed, the others released
+    for (int header = 0; header < CTradeSysEvaluateDlg::kColumns; ++header)
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_TSE_FIRST_HEADER + header), header == 8 ? BST_CHECKED : BST_UNCHECKED) << header;
     PressHeader(dlg, 2);
     EXPECT_EQ(dlg.GetCellText(0, 0), "環泥");
     EXPECT_EQ(dlg.GetCellText(3, 0), "亞泥");
