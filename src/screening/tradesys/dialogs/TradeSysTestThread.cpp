@@ -11,6 +11,15 @@
 
 namespace {
 
+static_assert(sizeof(WPARAM) >= 8, "the progress carries the run's tag above the count");
+
+void PostProgress(const tagTRADESYS_TEST_WORK& work, int done, const CTradeSysTest* test)
+{
+    if (work.hWnd)
+        ::PostMessage(work.hWnd, WM_WORK_PROGRESS, static_cast<WPARAM>(done) | static_cast<WPARAM>(work.nRunTag) << 32,
+                      reinterpret_cast<LPARAM>(test));
+}
+
 void PostDone(const tagTRADESYS_TEST_WORK& work, int code)
 {
     if (work.spEnded) work.spEnded->store(true);
@@ -27,7 +36,7 @@ bool RunSeries(const tagTRADESYS_TEST_WORK& work, CTradeSysTest& test, CWorkerGa
         ++done;
         if (const time32_t now = Time32Now(); now - shown > 0) {
             shown = now;
-            if (work.hWnd) ::PostMessage(work.hWnd, WM_WORK_PROGRESS, static_cast<WPARAM>(done), 0);
+            PostProgress(work, done, nullptr);
         }
     }
     return true;
@@ -56,10 +65,8 @@ int TradeSysTestThread(const tagTRADESYS_TEST_WORK& work, CWorkerGate& gate)
             code = kTestRunStopped;
             break;
         }
-        test->FindBest();
-        test->m_bResultsReady = 1;
-        if (work.hWnd)
-            ::PostMessage(work.hWnd, WM_WORK_PROGRESS, static_cast<WPARAM>(done), reinterpret_cast<LPARAM>(test.get()));
+        test->FindBest();  // the window marks it ready when it hears of it
+        PostProgress(work, done, test.get());
     }
     work.pRunner->ResetCode();
     work.pRunner->ResetRunState();

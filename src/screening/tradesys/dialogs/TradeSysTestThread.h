@@ -23,8 +23,10 @@ struct tagTRADESYS_TEST_WORK {
     std::vector<std::shared_ptr<CTradeSysTest>> tests;  // in row order
     int nTotal = 0;                                     // series of the selected tests
     CFncRunner* pRunner = nullptr;
-    HWND hWnd = nullptr;  // hears WM_WORK_PROGRESS (wParam series done, lParam a finished test or 0)
-    WORD nRunTag = 0;     // and WM_WORK_DONE
+    // Hears WM_WORK_PROGRESS (wParam the series done, the run's tag from bit 32 on; lParam a
+    // finished test or 0) and WM_WORK_DONE.
+    HWND hWnd = nullptr;
+    WORD nRunTag = 0;
     std::shared_ptr<std::atomic<bool>> spEnded;  // set when the worker lets the tests go
 };
 

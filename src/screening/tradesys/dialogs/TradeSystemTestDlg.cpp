@@ -488,13 +488,16 @@ void CTradeSystemTestDlg::AskStop()
 
 LRESULT CTradeSystemTestDlg::OnWorkProgress(WPARAM wParam, LPARAM lParam)
 {
-    if (!m_bRunning) return 0;
-    SetDlgItemInt(IDC_TST_DONE, static_cast<UINT>(wParam), FALSE);
-    if (CWnd* bar = GetDlgItem(IDC_TST_PROGRESS)) bar->SendMessage(PBM_SETPOS, wParam, 0);
-    if (const int row = FindRow(reinterpret_cast<const CTradeSysTest*>(lParam)); lParam && row >= 0) {
-        m_list.EnsureVisible(row, FALSE);
-        m_list.RedrawItems(row, row);
-    }
+    if (!m_bRunning || (wParam >> 32) != m_nRunTag) return 0;
+    const auto done = static_cast<UINT>(wParam & 0xFFFFFFFFu);
+    SetDlgItemInt(IDC_TST_DONE, done, FALSE);
+    if (CWnd* bar = GetDlgItem(IDC_TST_PROGRESS)) bar->SendMessage(PBM_SETPOS, done, 0);
+    const int row = FindRow(reinterpret_cast<const CTradeSysTest*>(lParam));
+    if (!lParam || row < 0) return 0;
+    // Its worker has passed it on: the window reads its results from here on.
+    GetRowTest(row)->m_bResultsReady = 1;
+    m_list.EnsureVisible(row, FALSE);
+    m_list.RedrawItems(row, row);
     return 0;
 }
 
