@@ -12,6 +12,7 @@
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/MyStatusBar.h"
 #include "app/shell/WorkspaceOptions.h"
+#include "chartview/ChartViewMessages.h"
 #include "drawing/ChartDrawList.h"
 #include "formulas/FmlManageDlg.h"
 #include "foundation/BCGPRegImpl.h"
@@ -91,6 +92,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_MESSAGE(WM_OPEN_STOCK_CHART, OnOpenStockChart)
     ON_MESSAGE(WM_PLUGIN_EVENT, OnPluginEvent)
     ON_MESSAGE(WM_DRIVER_PASSTHROUGH, OnDriverPassthrough)
+    ON_MESSAGE(WM_BEST_TRADE_SYSTEM, OnBestTradeSystem)
     ON_MESSAGE(WM_USER + 187, OnIgnoredMessage)
     ON_MESSAGE(WM_USER + 202, OnIgnoredMessage)
     ON_MESSAGE(WM_USER + 311, OnIgnoredMessage)

@@ -126,6 +126,7 @@ protected:
     LRESULT OnOpenStockChart(WPARAM, LPARAM text);
     LRESULT OnPluginEvent(WPARAM wParam, LPARAM lParam);
     LRESULT OnDriverPassthrough(WPARAM text, LPARAM);
+    LRESULT OnBestTradeSystem(WPARAM, LPARAM ticket);
     LRESULT OnIgnoredMessage(WPARAM, LPARAM) { return 0; }
 
     // The frame's own commands.

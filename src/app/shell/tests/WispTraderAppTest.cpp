@@ -114,7 +114,12 @@
 #include "res/OptionCalcRes.h"
 #include "res/ScreeningDialogRes.h"
 #include "res/SettingsDialogRes.h"
+#include "res/TradeSysDialogRes.h"
+#include "screening/BatchCalc.h"
 #include "screening/ConditionTree.h"
+#include "screening/tradesys/TradeSysTest.h"
+#include "screening/tradesys/dialogs/TradeSysEvaluateDlg.h"
+#include "screening/tradesys/dialogs/TradeSystemTestDlg.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "trading/broker/Commission.h"
@@ -524,6 +529,66 @@ TEST_F(WispTraderAppTest, TheScreeningWindowScreensTheDemoMarketIntoTheBlockTheQ
     EXPECT_EQ(CExplResultDlg::Get(), nullptr) << "and its result window";
 }
 
+TEST_F(WispTraderAppTest, TheTradingSystemWindowsOpenFromTheFrameAndTheChartAndRunOnTheDemoMarket)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(PumpUntil([] {
+        const CStkBlock* listed = GetStkData()->FindBlockByName("上市股票");
+        return listed && !listed->GetStks().empty() && listed->GetStks().front()->GetReport().time != 0;
+    }));
+    // The frame greys both commands while a batch runs (a worker of an earlier window may still end).
+    ASSERT_TRUE(PumpUntil([] { return !BatchCalcRunning().load(); }));
+    CWnd* frame = AfxGetMainWnd();
+    frame->SendMessage(WM_COMMAND, 32798, 0);  // "交易系統評價"
+    ASSERT_NE(CTradeSysEvaluateDlg::Get(), nullptr);
+    EXPECT_TRUE(CTradeSysEvaluateDlg::Get()->IsWindowVisible());
+    frame->SendMessage(WM_COMMAND, 32795, 0);  // "交易系統最佳參數"
+    ASSERT_NE(CTradeSystemTestDlg::Get(), nullptr);
+    EXPECT_FALSE(CTradeSystemTestDlg::Get()->IsBestSystemMode());
+
+    // A chart's 32861 reaches the frame as WM_BEST_TRADE_SYSTEM: the window of its security.
+    const CStkBlock* listed = GetStkData()->FindBlockByName("上市股票");
+    ASSERT_TRUE(listed && !listed->GetStks().empty());
+    const StkHandle stk = listed->GetStks().front();
+    tagCHART_REQUEST request;
+    request.pStk = stk;
+    request.nPeriod = 8;
+    CWindowOpeners::Get()->OpenChartWindow(request);
+    CStkChartView* chart = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (CMDIChildWnd* child : m_app->GetMainFrame()->GetChildFrames())
+            if (auto* view = dynamic_cast<CStkChartView*>(child->GetActiveView()))
+                if (view->GetViewStk() == stk && view->GetViewBars() && view->GetViewBars()->GetCount() > 5) chart = view;
+        return chart != nullptr;
+    }));
+    chart->SendMessage(WM_COMMAND, 32861, 0);
+    ASSERT_TRUE(PumpUntil([] { return CTradeSystemTestDlg::Get() && CTradeSystemTestDlg::Get()->IsBestSystemMode(); }));
+    EXPECT_EQ(CTradeSystemTestDlg::Get()->GetRowText(0, 0), "MACROSS");
+
+    // "探索最優參數...": the best-parameter window on the chart's security; a run fills its row.
+    chart->SendMessage(WM_COMMAND, 32775, 0);
+    CTradeSystemTestDlg* test = CTradeSystemTestDlg::Get();
+    ASSERT_NE(test, nullptr);
+    ASSERT_FALSE(test->IsBestSystemMode());
+    ASSERT_GE(test->GetRowCount(), 1);
+    int row = -1;
+    for (int r = 0; r < test->GetRowCount(); ++r)
+        if (test->GetRowTest(r)->m_spStk == stk) row = r;
+    ASSERT_GE(row, 0);
+    test->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TST_START, BN_CLICKED), 0);
+    ASSERT_TRUE(PumpUntil([test] { return !test->IsRunning(); }));
+    EXPECT_EQ(test->GetStatusText().rfind("最佳平均值:N1=", 0), 0u) << test->GetStatusText();
+    EXPECT_EQ(test->GetRowTest(0)->m_bResultsReady, 1);
+    EXPECT_FALSE(test->GetList().GetItemText(0, 5).empty());
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_EQ(CTradeSystemTestDlg::Get(), nullptr) << "the frame's end deletes it";
+    EXPECT_EQ(CTradeSysEvaluateDlg::Get(), nullptr);
+}
+
 TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
 {
     MakeDemo();
@@ -886,6 +951,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "keyboard wizard: window", "screening: the screening window's hooks",
                                         "block analysis: columns and tables", "trading systems: the signal-price window",
+                                        "trading systems: the test and evaluation windows",
                                         "window layouts", "application: update files", "alerts: monitoring at start",
                                         "application: receiving",
                                         "driver link: daily quote file", "trade plug-ins", "tick store: writer",
