@@ -193,12 +193,7 @@ int CFncRunner::CalcUserData(const tagSTACK_SLOT& arg)
         return -1;
     if (id == FNC_ESTDATA) {
         const int index = DefinitionIndex(arg, m_nBarCount, [&](const std::string& n) { return source->FindStatistic(n); });
-        CHisDataBuf values;
-        if (index < 0 || !source->GetStatisticValues(index, values))
-            return -1;
-        int first = -1;
-        AlignBufToBars(calc.pOut, &first, m_pBars, m_nBarCount, &values, 0, 0, 1, kDayPeriod, -1);
-        return first;
+        return index < 0 ? -1 : source->GetStatisticValues(index, m_pBars, m_nBarCount, calc.pOut);
     }
     const int index = DefinitionIndex(arg, m_nBarCount, [&](const std::string& n) { return source->FindSelfData(n); });
     if (index < 0 || index >= source->GetSelfDataCount())
@@ -231,7 +226,7 @@ int CFncRunner::CalcExtData(const tagSTACK_SLOT& arg, CUserDataSource& source)
     if (!source.GetExtendedFill(index, fill))
         fill = aux.values[static_cast<size_t>(stored - 1)];
     std::fill(m_ExtSeries.GetData() + f + stored, m_ExtSeries.GetData() + dayCount, fill);
-    source.AdjustExtended(index, *m_spStk, m_ExtSeries.GetData(), dayCount);
+    source.AdjustExtended(index, *m_spStk, m_ExtSeries.GetData(), f, dayCount);
     tagFNC_CALC calc = Group1Block(FNC_EXTDATA);
     if (calc.pOut == nullptr)
         return -1;

@@ -10,7 +10,6 @@
 
 #include "BaseObject/HisData.h"
 
-class CHisDataBuf;
 class CStk;
 
 class CUserDataSource {
@@ -20,17 +19,18 @@ public:
     // The statistics definition of that name, counted from the first statistics definition;
     // -1 when none.
     virtual int FindStatistic(const std::string& name) = 0;
-    // Its daily values as records of an int32 time and a float; false when there are none.
-    virtual bool GetStatisticValues(int index, CHisDataBuf& out) = 0;
+    // Its daily values laid on the bars by day into out, bars without one the no-value
+    // marker: the first bar with a value, -1 when none (out is then untouched).
+    virtual int GetStatisticValues(int index, const tagHISDATA* bars, int count, float* out) = 0;
 
     // The extended-data definition of that name; -1 when none.
     virtual int FindExtended(const std::string& name) = 0;
     // How a series of the definition goes on past its stored values: true and the value to fill
     // with, or false to repeat the last value.
     virtual bool GetExtendedFill(int index, float& value) = 0;
-    // Adjusts the definition's series over the day bars for the security's ex-rights events
-    // when the definition asks for it.
-    virtual void AdjustExtended(int index, const CStk& stk, float* values, int count) = 0;
+    // Adjusts the definition's series over the security's day bars (valid from first on) for
+    // its ex-rights events when the definition asks for it.
+    virtual void AdjustExtended(int index, CStk& stk, float* values, int first, int count) = 0;
 
     // The user-defined series: their number, the one of that name (-1 when none), and its
     // values over the bars into out (first valid index, -1 for none).

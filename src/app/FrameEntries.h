@@ -49,4 +49,6 @@ struct tagFRAME_ENTRIES {
     // The plug-in manager: the plug-in of the list index opened, and a plug-in's message.
     CJoinList<void(int index)> openPlugin;
     CJoinList<void(WPARAM, LPARAM)> handlePluginMessage;
+    // The best-trade-system window opened on the security a chart asked for.
+    CJoinList<void(const StkHandle& stk)> openTradeSystemTest;
 };

@@ -16,6 +16,8 @@ struct tagREGISTRY {
     CWindowRegistry::ChartLayoutDefaults chartLayoutDefaults;
     std::array<CWindowRegistry::WorkspaceWindow, static_cast<size_t>(EWorkspaceTree::count)> workspaceTrees;
     tagQUOTE_LIST_ACCESS quoteList;
+    std::array<CWindowRegistry::FramePane, static_cast<size_t>(EFramePane::count)> framePanes;
+    std::array<CDockablePane*, static_cast<size_t>(EFramePane::count)> madeFramePanes{};
 };
 
 // Made on first use, so that registrations from other files' static initialisation find it.
@@ -127,4 +129,24 @@ void CWindowRegistry::SetQuoteListAccess(tagQUOTE_LIST_ACCESS access)
 const tagQUOTE_LIST_ACCESS& CWindowRegistry::GetQuoteListAccess()
 {
     return Registry().quoteList;
+}
+
+void CWindowRegistry::RegisterFramePane(EFramePane pane, FramePane create)
+{
+    Registry().framePanes[static_cast<size_t>(pane)] = std::move(create);
+}
+
+const CWindowRegistry::FramePane& CWindowRegistry::FindFramePane(EFramePane pane)
+{
+    return Registry().framePanes[static_cast<size_t>(pane)];
+}
+
+void CWindowRegistry::SetMadeFramePane(EFramePane pane, CDockablePane* pPane)
+{
+    Registry().madeFramePanes[static_cast<size_t>(pane)] = pPane;
+}
+
+CDockablePane* CWindowRegistry::GetMadeFramePane(EFramePane pane)
+{
+    return Registry().madeFramePanes[static_cast<size_t>(pane)];
 }

@@ -18,6 +18,7 @@
 
 struct CRuntimeClass;
 class CLayoutItem;
+class CDockablePane;
 class CStkBlock;
 class CWnd;
 
@@ -40,6 +41,14 @@ enum class EWorkspaceTree {
     formulas,  // "公式": CFmlTreeWnd
     blocks,    // "板塊": CStkTreeWnd
     drawings,  // "畫線": CDrawTreeCtrl
+    count
+};
+
+// The docking panes other subsystems give the frame, made and docked at its bottom, in this
+// order, when the frame is created.
+enum class EFramePane {
+    orders,          // the order pane
+    ordersAndFills,  // the orders-and-fills pane
     count
 };
 
@@ -120,4 +129,14 @@ public:
     using WorkspaceWindow = std::function<std::unique_ptr<CWnd>(CWnd& parent)>;
     static void RegisterWorkspaceTree(EWorkspaceTree tree, WorkspaceWindow create);
     static const WorkspaceWindow& FindWorkspaceTree(EWorkspaceTree tree);
+
+    // The frame's docking panes: made (created with the frame as parent; null when it failed)
+    // when the frame is created; the frame keeps them and sets each while its window lives, so
+    // that one pane can reach another. A pane nobody registered is not made.
+    using FramePane = std::function<std::unique_ptr<CDockablePane>(CWnd& frame)>;
+    static void RegisterFramePane(EFramePane pane, FramePane create);
+    static const FramePane& FindFramePane(EFramePane pane);
+    static void SetMadeFramePane(EFramePane pane, CDockablePane* pPane);
+    // Null while the frame has no such pane.
+    static CDockablePane* GetMadeFramePane(EFramePane pane);
 };

@@ -36,6 +36,7 @@ class CInfoMineSeries;
 class CSeriesGroup;
 class CCombineCondition;
 class CDateTimeAxis;
+class CExplSeries;
 class CChartDrawList;
 class CDrawObject;
 class CFormula;
@@ -111,6 +112,9 @@ public:
                       BOOL bRedraw);
     // A condition set as the main chart's screening layer; FALSE for a set without conditions.
     BOOL AddExplSeries(const CCombineCondition& conditions);
+    // A success-rate test's condition as that layer, its marks measured with the test's holding
+    // bars, target and direction.
+    BOOL AddExplSeries(const CExplSeries& test);
     // The next (bForward) or previous formula of the common-indicator list, on the main chart
     // or the active indicator chart; nothing with fewer than two entries.
     void CycleCommonFormula(BOOL bForward);
@@ -380,6 +384,8 @@ public:
     void MarkBarAtTime(time32_t t, const std::string& label);
     // The bars from..to highlighted (bOn) or the highlight taken away; the window widens to them.
     int HighlightRange(BOOL bOn, time32_t tFrom, time32_t tTo);
+    // Zooms to the bars of two times when they span more than 9 bars.
+    void ZoomToTimes(time32_t tFrom, time32_t tTo);
     // A box over the prices of the nCount bars that end at tLast (a screening hit).
     void HighlightBars(time32_t tLast, int nCount);
     // The forecast after the last bar, with the slots it needs; the overlays go.
@@ -756,8 +762,6 @@ protected:
     // range state of its condition over the view's bars.
     void OnRangeState();
     void OnUpdateRangeState(CCmdUI* pCmdUI);
-    // Zooms to the bars of two times when they span more than 9 bars.
-    void ZoomToTimes(time32_t tFrom, time32_t tTo);
     void OnAutoPage();
     void OnUpdateAutoPage(CCmdUI* pCmdUI);
     void OnTodayMinutes();
@@ -871,6 +875,8 @@ protected:
 
 private:
     void SetupMainChart();
+    // The screening layer of AddExplSeries, its first condition on the view's period.
+    BOOL SetExplSeries(std::unique_ptr<CExplSeries> pExpl);
     void ApplyMainEntry(const std::string& entry);
     CStkChart* MakeSubChart(const std::string& name);
     void SetChartMargins(CStkChart& chart) const;

@@ -164,9 +164,20 @@ void CStkChartView::ApplyLayerFormula(CFormula* pFormula, BOOL bToggle, const fl
 
 BOOL CStkChartView::AddExplSeries(const CCombineCondition& conditions)
 {
+    return SetExplSeries(std::make_unique<CExplSeries>(conditions));
+}
+
+BOOL CStkChartView::AddExplSeries(const CExplSeries& test)
+{
+    auto pExpl = std::make_unique<CExplSeries>(test.m_condition);
+    pExpl->CopySettings(test);
+    return SetExplSeries(std::move(pExpl));
+}
+
+BOOL CStkChartView::SetExplSeries(std::unique_ptr<CExplSeries> pExpl)
+{
     if (!m_pMainChart)
         return FALSE;
-    auto pExpl = std::make_unique<CExplSeries>(conditions);
     if (pExpl->m_nMode != CExplSeries::kModeCombined)
         if (CCondition* pFirst = pExpl->m_condition.GetFirstCondition())
             pFirst->m_nPeriod = m_nPeriod;

@@ -203,7 +203,7 @@ void CFormula::MakeShortcut()
     m_strShortcut = g_shortcutMaker(m_strName);
 }
 
-std::string CFormula::FormatParams(const float* values) const
+std::string CFormula::GetParamText(const float* values) const
 {
     std::string out;
     if (values == nullptr)

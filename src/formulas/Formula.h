@@ -82,10 +82,10 @@ public:
     std::string GetCheckText() const;
     // Kind prefix "_" name: "TRAD_ABC".
     std::string GetKey() const;
+    // "name=value " for each parameter, one value per parameter.
+    std::string GetParamText(const float* values) const;
     // m_strShortcut = the pinyin initials of the name.
     void MakeShortcut();
-    // "name=value " for each parameter, one value per parameter.
-    std::string FormatParams(const float* values) const;
     // Parameter combinations of an optimisation, at most 99999999.
     int GetParamComboCount() const;
 

@@ -18,11 +18,12 @@ constexpr int kDayKind = 8, kExtDayKind = 20;
 std::mutex g_rulesLock;
 ExtDataRules g_rules;
 
+// A slot never written holds FF FF FF FF (a NaN): no value, like the marker.
 bool IsEmptyValue(float v)
 {
     unsigned bits;
     std::memcpy(&bits, &v, sizeof bits);
-    return (bits & 0x7FFFFFFFu) == kHisEmptyValueBits;
+    return (bits & 0x7FFFFFFFu) == kHisEmptyValueBits || std::isnan(v);
 }
 
 float ValueAt(const CHisDataBuf& records, int r, int i)

@@ -34,8 +34,12 @@ enum : WORD {
     INET_REQ_TEXT_F10 = 0xB05,
 };
 
-// The server's answer to a login.
+// The server's answer to a login; it brings the day's security list.
 constexpr WORD kInetReplyLoggedIn = 0x102;
+// The two forms of quote replies: form A answers a quote sweep entry by entry, form B names
+// each entry's item and minute.
+constexpr WORD kInetReplyQuoteList = 0x300;
+constexpr WORD kInetReplyQuotes = 0x301;
 
 #pragma pack(push, 1)
 // A request body; requests of several securities carry more items after the first.

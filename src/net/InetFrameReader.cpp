@@ -135,7 +135,7 @@ void CInetFrameReader::CompleteFrame()
     if (type == kInetReplyLoggedIn && m_hNotifyWnd != nullptr)
         ::PostMessage(m_hNotifyWnd, WM_INET_LOGGED_IN, 0, 0);
     if (type != 0)
-        m_pOwner->OnReply(type, m_pPayload.get(), m_nFrameLength);
+        m_pOwner->OnReply(*m_pSocket, type, m_pPayload.get(), m_nFrameLength);
 }
 
 void CInetFrameReader::Consume(int nBytes)

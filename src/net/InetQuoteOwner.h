@@ -10,9 +10,9 @@ class CInetQuoteOwner {
 public:
     virtual ~CInetQuoteOwner() = default;
 
-    // A complete reply of a type other than 0; pPayload is valid during the call. The socket
-    // must outlive the call.
-    virtual void OnReply(int nType, const BYTE* pPayload, int nLength) = 0;
+    // A complete reply of a type other than 0 on that socket (both connections number their
+    // requests from 0); pPayload is valid during the call. The socket must outlive the call.
+    virtual void OnReply(const CClientSocket& socket, int nType, const BYTE* pPayload, int nLength) = 0;
     // The socket could send again: its reconnect count (the quote socket's when
     // GetWriter().IsQuoteConnection()) starts over.
     virtual void OnSocketWritable(const CClientSocket& socket) = 0;

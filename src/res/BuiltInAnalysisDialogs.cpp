@@ -14,6 +14,7 @@
 #include "res/AnalysisToolsRes.h"
 #include "res/CloneSearchRes.h"
 #include "res/CorrAnaRes.h"
+#include "res/GannRes.h"
 #include "res/HotFocusRes.h"
 #include "res/IndexAnaRes.h"
 #include "res/KeyboardDlgRes.h"
@@ -96,6 +97,28 @@ constexpr auto kFuturesPositionItems = std::to_array<tagDLGITEM_RES>({
 });
 
 constexpr DWORD kDropList = kVisTab | CBS_DROPDOWNLIST | WS_VSCROLL;
+
+// One line of choices over the chart, which takes the rest of the window.
+constexpr auto kGannItems = std::to_array<tagDLGITEM_RES>({
+    {WC_COMBOBOX, IDC_GANN_LABEL_MODE, nullptr, 3, 3, 34, 80, kDropList, 0},
+    {WC_COMBOBOX, IDC_GANN_KIND, nullptr, 40, 3, 46, 120, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "圈數", 90, 5, 17, 8, kLabel, 0},
+    {WC_EDIT, IDC_GANN_RINGS, nullptr, 108, 3, 18, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "起始", 130, 5, 17, 8, kLabel, 0},
+    {WC_EDIT, IDC_GANN_START, nullptr, 148, 3, 32, 12, kEdit | ES_NUMBER, 0},
+    {DATETIMEPICK_CLASS, IDC_GANN_START_DATE, nullptr, 182, 3, 56, 13, kDate, 0},
+    {WC_STATIC, IDC_STATIC, "間隔", 242, 5, 17, 8, kLabel, 0},
+    {WC_EDIT, IDC_GANN_STEP, nullptr, 260, 3, 28, 12, kEdit, 0},
+    {WC_COMBOBOX, IDC_GANN_DATE_UNIT, nullptr, 292, 3, 26, 80, kDropList, 0},
+    {WC_COMBOBOX, IDC_GANN_DIRECTION, nullptr, 322, 3, 40, 80, kDropList, 0},
+    {WC_EDIT, IDC_GANN_SQUARE_RINGS, nullptr, 366, 3, 18, 12, kEdit | ES_NUMBER, 0},
+    {WC_EDIT, IDC_GANN_ROTATION, nullptr, 386, 3, 20, 12, kEdit | ES_NUMBER, 0},
+    {WC_BUTTON, IDC_GANN_ZOOM_IN, nullptr, 410, 2, 16, 14, kButton, 0},
+    {WC_BUTTON, IDC_GANN_ZOOM_OUT, nullptr, 428, 2, 16, 14, kButton, 0},
+    {WC_BUTTON, IDC_GANN_PAN, nullptr, 446, 2, 16, 14, kVisTab | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0},
+    {WC_BUTTON, IDC_GANN_LINES, nullptr, 464, 2, 16, 14, kVisTab | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0},
+    {"GANN_CHART_CTRL", IDC_GANN_CHART, nullptr, 0, 19, 484, 300, WS_VISIBLE, 0},
+});
 
 constexpr auto kCorrAnaItems = std::to_array<tagDLGITEM_RES>({
     {WC_TABCONTROL, IDC_CORR_TAB, nullptr, 7, 4, 180, 14, kVisTab, 0},
@@ -212,6 +235,7 @@ constexpr auto kAnalysisDialogs = std::to_array<tagDIALOG_RES>({
      kModeless | WS_THICKFRAME, 0, kIndexAnaItems},
     {IDD_INDEX_ANA_DEF, "指定指數成分股板塊", 9, "細明體", 0, 0, 192, 70,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0, kIndexAnaDefItems},
+    {IDD_GANN, "江恩圖", 9, "細明體", 0, 0, 484, 320, kModeless | WS_THICKFRAME | WS_MAXIMIZEBOX, 0, kGannItems},
     {IDD_GET_TIME, "定位K線", 9, "細明體", 0, 0, 161, 68, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 0,
      kGetTimeItems},
     {IDD_IPO_EDIT, "編輯發行價/發行量", 9, "細明體", 0, 0, 150, 117,

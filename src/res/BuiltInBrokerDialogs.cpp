@@ -7,9 +7,11 @@
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/SpinButtonDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/BrokerDialogRes.h"
+#include "res/TrustPaneRes.h"
 #include "res/ProgramResources.h"
 
 namespace {
@@ -80,11 +82,108 @@ constexpr auto kLoginItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_LOGIN_SIGN_UP, "模擬註冊", 116, 102, 48, 14, WS_TABSTOP | BS_PUSHBUTTON, 0},
 });
 
+// The order pane: the pane lays every control out in pixels itself (the form of the chosen
+// kind, the top row, the lists), so the template's places only hold until the first layout.
+constexpr DWORD kRadio = kVisTab | BS_AUTORADIOBUTTON;
+constexpr DWORD kGroup = WS_VISIBLE | BS_GROUPBOX;
+constexpr DWORD kOwnerList = kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA;
+constexpr DWORD kOneList = kOwnerList | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+
+constexpr auto kTrustPaneItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TABCONTROL, IDC_TRUST_KIND_TAB, nullptr, 0, 0, 471, 14, kVisTab, 0},
+    {WC_BUTTON, IDC_TRUST_REFRESH, "更新", 253, 0, 40, 12, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_HISTORY, "查歷史", 295, 0, 40, 12, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_REPORTS, "回報", 413, 0, 27, 12, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_SETTINGS, "設定", 441, 0, 27, 12, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_DISCLAIMER, "免責條款", 469, 0, 53, 12, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_COLLAPSE, nullptr, 457, 0, 12, 12, kButton | BS_ICON, 0},
+    {WC_STATIC, IDC_TRUST_CLIENT, "客戶號1", 371, 0, 40, 11, kLabel, 0},
+    {WC_STATIC, IDC_TRUST_LINK_ICON, "#492", 469, 0, 11, 11, WS_VISIBLE | SS_ICON | SS_NOTIFY, 0},
+    {WC_BUTTON, IDC_TRUST_FORUM, "Lanwisp論壇", 481, 0, 53, 12, kButton, 0},
+    {WC_STATIC, IDC_TRUST_CODE_LABEL, "股號", 3, 21, 20, 10, kLabel, 0},
+    {WC_EDIT, IDC_TRUST_CODE, nullptr, 23, 18, 33, 12, kEdit, 0},
+    {WC_STATIC, IDC_TRUST_NAME, nullptr, 59, 21, 47, 10, kLabel, 0},
+    {WC_BUTTON, IDC_TRUST_STOCK_KIND_GROUP, nullptr, 109, 11, 69, 21, kGroup, 0},
+    {WC_BUTTON, IDC_TRUST_STOCK_CASH, "現", 110, 18, 20, 10, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TRUST_STOCK_MARGIN, "資", 132, 18, 20, 10, kRadio, 0},
+    {WC_BUTTON, IDC_TRUST_STOCK_SHORT, "券", 154, 18, 20, 10, kRadio, 0},
+    {WC_BUTTON, IDC_TRUST_SIDE_GROUP, nullptr, 180, 11, 47, 21, kGroup, 0},
+    {WC_BUTTON, IDC_TRUST_BUY, "買", 181, 18, 20, 10, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TRUST_SELL, "賣", 203, 18, 20, 10, kRadio, 0},
+    {WC_BUTTON, IDC_TRUST_OPEN_CLOSE_GROUP, nullptr, 107, 19, 75, 20, kGroup, 0},
+    {WC_BUTTON, IDC_TRUST_OPEN, "開", 109, 23, 20, 13, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TRUST_CLOSE, "平", 131, 23, 20, 13, kRadio, 0},
+    {WC_BUTTON, IDC_TRUST_CLOSE_TODAY, "平今", 153, 23, 28, 13, kRadio, 0},
+    {WC_BUTTON, IDC_TRUST_TIF_GROUP, nullptr, 231, 13, 83, 21, kGroup, 0},
+    {WC_BUTTON, IDC_TRUST_ROD, "ROD", 232, 19, 26, 13, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TRUST_IOC, "IOC", 258, 19, 26, 13, kRadio, 0},
+    {WC_BUTTON, IDC_TRUST_FOK, "FOK", 284, 19, 26, 13, kRadio, 0},
+    {WC_STATIC, IDC_TRUST_PRICE_LABEL, "價格", 229, 20, 19, 10, kLabel, 0},
+    {WC_EDIT, IDC_TRUST_PRICE, nullptr, 248, 17, 33, 14, kEdit, 0},
+    {WC_BUTTON, IDC_TRUST_PRICE_MENU, "價格", 281, 17, 11, 14, kButton, 0},
+    {WC_STATIC, IDC_TRUST_LOTS_LABEL, "張數", 295, 20, 19, 10, kLabel, 0},
+    {WC_EDIT, IDC_TRUST_LOTS, nullptr, 314, 17, 33, 14, kEdit, 0},
+    {UPDOWN_CLASS, IDC_TRUST_SPIN, nullptr, 347, 17, 8, 14, WS_VISIBLE | UDS_ARROWKEYS, 0},
+    {WC_BUTTON, IDC_TRUST_SEND, "下單", 350, 17, 33, 14, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_PRE_ORDER, "預下", 385, 17, 67, 14, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_MARKET, "市價", 350, 35, 40, 14, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_SPLIT, "分批", 392, 35, 40, 14, kButton, 0},
+    {WC_COMBOBOX, IDC_TRUST_OPTION_SERIES, nullptr, 3, 19, 53, 67, kDropList, 0},
+    {WC_COMBOBOX, IDC_TRUST_OPTION_MONTH, nullptr, 57, 19, 40, 67, WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 0},
+    {WC_COMBOBOX, IDC_TRUST_OPTION_KIND, nullptr, 99, 19, 33, 67, kDropList, 0},
+    {WC_STATIC, IDC_TRUST_AVAILABLE, "可用:", 3, 38, 67, 15, kLabel, 0},
+    {WC_STATIC, IDC_TRUST_OPENABLE, "可開:", 69, 38, 67, 15, kLabel, 0},
+    {WC_STATIC, IDC_TRUST_CLOSABLE, "可平:", 136, 38, 80, 15, kLabel, 0},
+    {WC_STATIC, IDC_TRUST_CODE_TITLE, "交易編碼", 224, 38, 40, 15, kLabel, 0},
+    {WC_COMBOBOX, IDC_TRUST_TRADE_CODE, nullptr, 265, 37, 53, 67, kDropList, 0},
+    {WC_COMBOBOX, IDC_TRUST_HEDGE, nullptr, 319, 37, 26, 67, kDropList, 0},
+    {WC_STATIC, IDC_TRUST_SIDE_HINT, "買入/開倉", 350, 38, 40, 10, kLabel, 0},
+    {WC_COMBOBOX, IDC_TRUST_STOCK_ACCOUNTS, nullptr, 3, 53, 80, 67, kDropList, 0},
+    {WC_COMBOBOX, IDC_TRUST_FUTURES_ACCOUNTS, nullptr, 85, 53, 80, 67, kDropList, 0},
+    {WC_BUTTON, IDC_TRUST_STOP_GROUP, nullptr, 313, 19, 97, 34, kGroup, 0},
+    {WC_BUTTON, IDC_TRUST_STOP_ENABLE, "啟用", 314, 30, 30, 10, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_STATIC, IDC_TRUST_STOP_LABEL, "止損", 346, 24, 20, 12, kLabel, 0},
+    {WC_EDIT, IDC_TRUST_STOP_PRICE, nullptr, 366, 23, 42, 12, kEdit, 0},
+    {WC_STATIC, IDC_TRUST_PROFIT_LABEL, "止贏", 346, 39, 20, 12, kLabel, 0},
+    {WC_EDIT, IDC_TRUST_PROFIT_PRICE, nullptr, 366, 38, 42, 12, kEdit, 0},
+    {WC_BUTTON, IDC_TRUST_REVERSE_GROUP, nullptr, 313, 19, 120, 34, kGroup, 0},
+    {WC_BUTTON, IDC_TRUST_REVERSE, "平倉後反向開倉", 314, 30, 73, 11, kVisTab | BS_AUTOCHECKBOX, 0},
+    {WC_EDIT, IDC_TRUST_REVERSE_LOTS, nullptr, 389, 28, 27, 15, kEdit | WS_DISABLED, 0},
+    {WC_STATIC, IDC_TRUST_REVERSE_UNIT, "張", 417, 30, 8, 11, kLabel, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_GROUP, "預下單", 0, 53, 427, 111, kGroup, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_SEND_CHECKED, "送出勾選的委託", 0, 64, 75, 15, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_SEND_BOX, "送出下單匣內委託", 75, 64, 85, 15, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_CLEAR, "清空下單匣", 161, 64, 53, 15, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_REMOVE_CHECKED, "移除勾選的委託", 215, 64, 75, 15, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_SEND_ALL, "送出全部委託", 291, 64, 75, 15, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_SEND_ONE, "送出單筆委託", 0, 80, 64, 15, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_MODIFY, "修改委託", 65, 80, 43, 15, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_REMOVE_BOX, "移除下單匣", 109, 80, 53, 15, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_ADD_BOX, "新增下單匣", 163, 80, 53, 15, kButton, 0},
+    {WC_BUTTON, IDC_TRUST_BOX_IMPORT, "匯入檔案", 217, 80, 43, 15, kButton, 0},
+    {WC_TABCONTROL, IDC_TRUST_BOX_TAB, nullptr, 0, 80, 427, 15, kVisTab, 0},
+    {WC_LISTVIEW, IDC_TRUST_USER_BOX, nullptr, 1, 96, 425, 64, kOwnerList, 0},
+    {WC_LISTVIEW, IDC_TRUST_ONE_KEY_BOX, nullptr, 1, 96, 425, 64, kOwnerList, 0},
+    {WC_BUTTON, IDC_TRUST_COND_GROUP, "條件單指令", 428, 53, 43, 111, kGroup, 0},
+    {WC_BUTTON, IDC_TRUST_COND_REST, "掛單", 435, 73, 80, 13, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TRUST_COND_CHASE, "滿足價格後追進", 435, 90, 80, 13, kRadio, 0},
+    {WC_BUTTON, IDC_TRUST_COND_FOLLOW, "追隨成交", 435, 107, 47, 13, kRadio, 0},
+    {WC_EDIT, IDC_TRUST_COND_TEXT, nullptr, 483, 103, 47, 17, kEdit, 0},
+    {WC_BUTTON, IDC_TRUST_COND_ADD, "新增", 435, 123, 67, 17, kButton, 0},
+    {WC_STATIC, IDC_TRUST_ORDER_NO_LABEL, "委託號", 3, 38, 27, 10, kLabel, 0},
+    {WC_EDIT, IDC_TRUST_ORDER_NO, nullptr, 31, 37, 47, 12, kEdit, 0},
+    {WC_LISTVIEW, IDC_TRUST_CONTRACTS, nullptr, 0, 16, 471, 231, kOwnerList, 0},
+    {WC_LISTVIEW, IDC_TRUST_POSITIONS, nullptr, 0, 16, 471, 231, kOwnerList, 0},
+    {WC_LISTVIEW, IDC_TRUST_COMMANDS, nullptr, 0, 16, 471, 231, kOneList, 0},
+    {WC_LISTVIEW, IDC_TRUST_FUNDS, nullptr, 0, 16, 471, 231, kOneList, 0},
+});
+
 constexpr auto kBrokerDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_COMMISSION, "設定選項、費率", 9, "細明體", 0, 0, 400, 211, kModal, 0, kCommissionItems},
     {IDD_COMMISSION_INPUT, "券種費率", 9, "細明體", 0, 0, 171, 215, kModal, 0, kCommissionInputItems},
     {IDD_LOGIN, kLoginCaption, 12, "細明體", 0, 0, 174, 106, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kLoginItems},
+    {IDD_TRUST_PANE, nullptr, 10, "細明體", 0, 0, 471, 247, WS_CHILD | DS_SETFONT, 0, kTrustPaneItems},
 });
 
 }  // namespace

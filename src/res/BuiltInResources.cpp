@@ -106,7 +106,7 @@ constexpr std::array<const char*, 1> kLockedChartIconTiles{
     "..YYYYYYYYYYYY.."
     "................"};
 
-// The order link's state in the trading login: two joined plugs while it stands, two plugs
+// The order link's state in the trading login and the order pane: two joined plugs while it stands, two plugs
 // apart while it is down.
 constexpr std::array<const char*, 1> kLinkUpTiles{
     "................"
@@ -143,6 +143,94 @@ constexpr std::array<const char*, 1> kLinkDownTiles{
     "................"
     "................"};
 
+// The order pane: its account buttons (a person), the check states of its order-box lists,
+// and its collapse button: an arrow down to expand, up to fold.
+constexpr std::array<const char*, 1> kTrustAccountTiles{
+    "................"
+    "......KKKK......"
+    ".....KYYYYK....."
+    ".....KYYYYK....."
+    ".....KYYYYK....."
+    "......KYYK......"
+    ".......KK......."
+    "....KKBBBBKK...."
+    "...KBBBBBBBBK..."
+    "...KBBBBBBBBK..."
+    "...KBBBBBBBBK..."
+    "...KBBBBBBBBK..."
+    "...KKKKKKKKKK..."
+    "................"
+    "................"
+    "................"};
+constexpr std::array<const char*, 1> kTrustBoxOffTiles{
+    "................"
+    "................"
+    "..KKKKKKKKKKKK.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..KKKKKKKKKKKK.."
+    "................"
+    "................"};
+constexpr std::array<const char*, 1> kTrustBoxOnTiles{
+    "................"
+    "................"
+    "..KKKKKKKKKKKK.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..K.......GG.K.."
+    "..K.GGG..GG..K.."
+    "..K...GGGG...K.."
+    "..K....GG....K.."
+    "..K..........K.."
+    "..K..........K.."
+    "..KKKKKKKKKKKK.."
+    "................"
+    "................"};
+constexpr std::array<const char*, 1> kTrustExpandTiles{
+    "................"
+    "................"
+    "................"
+    "................"
+    "..KKKKKKKKKKKK.."
+    "...KKKKKKKKKK..."
+    "....KKKKKKKK...."
+    ".....KKKKKK....."
+    "......KKKK......"
+    ".......KK......."
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"};
+constexpr std::array<const char*, 1> kTrustFoldTiles{
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    ".......KK......."
+    "......KKKK......"
+    ".....KKKKKK....."
+    "....KKKKKKKK...."
+    "...KKKKKKKKKK..."
+    "..KKKKKKKKKKKK.."
+    "................"
+    "................"
+    "................"
+    "................"};
+
 constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {124, 16, 16, "B1F3A6E RE03030 G20A040 YF0C020", kAppIconTiles},
     {206, 9, 9, "K404040", kBoxOnTiles},
@@ -156,6 +244,13 @@ constexpr auto kIcons = std::to_array<tagBITMAP_RES>({
     {520, 16, 16, "K404040 YE0B030", kLockedChartIconTiles},
     {486, 16, 16, "G20A040", kLinkUpTiles},
     {487, 16, 16, "K606060 RE03030", kLinkDownTiles},
+    {148, 16, 16, "K404040 YF0D0A0 B3060C0", kTrustAccountTiles},
+    {468, 16, 16, "K404040", kTrustBoxOffTiles},
+    {469, 16, 16, "K404040 G20A040", kTrustBoxOnTiles},
+    {491, 16, 16, "G20A040", kLinkUpTiles},
+    {492, 16, 16, "K606060 RE03030", kLinkDownTiles},
+    {493, 16, 16, "K404040", kTrustExpandTiles},
+    {494, 16, 16, "K404040", kTrustFoldTiles},
 });
 
 const tagRES_MODULE& ProgramModule()

@@ -35,6 +35,7 @@ constexpr auto kFrameKeys = std::to_array<tagACCEL_RES_ENTRY>({
     {VC, Key(VK_F12), 33267},                // "自動交易系統(&A)"
     {VC, Key('A'), 32929},                   // "預警系統(&Y)"
     {VC, Key('D'), 32789},                   // "自定義指數和市場(&D)"
+    {VC, Key('E'), 33440},                   // "券商下單(&O)"
     {VC, Key('H'), Cmd(ID_RECALL_DISPLAY)},
     {VC, Key('L'), 35121},                   // "交易登入(&L)"
     {VC, Key('T'), 32706},                   // "投資管理(&T)"

@@ -115,6 +115,7 @@ constexpr UINT S = MF_SEPARATOR;
     {0, P, 0, "顯示(&V)"},                                        \
     {1, 0, ID_VIEW_WORKSPACE, "管理面板(&W)\tShift+W"},           \
     {1, 0, ID_VIEW_TOOLBOX, "工具箱(&B)"},                        \
+    {1, 0, 33440, "券商下單(&O)\tCtrl+E"},                        \
     {1, 0, AFX_IDW_TOOLBAR, "標準工具列(&T)\tShift+T"},           \
     {1, 0, ID_VIEW_DRAWBAR, "畫線工具列(&D)\tShift+X"},           \
     {1, 0, ID_VIEW_PERIODBAR, "週期工具列(&P)"},                  \
@@ -346,7 +347,7 @@ constexpr auto kToolsMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, S, 0, nullptr},
     {1, 0, 153, "閃電下單(&S)"},
     {1, 0, 33267, "自動交易系統(&A)\tCtrl+F12"},
-    {1, 0, 33440, "券商下單(&O)"},
+    {1, 0, 33440, "券商下單(&O)\tCtrl+E"},
     {1, 0, 33289, "交易帳戶設定"},
     {1, S, 0, nullptr},
     {1, 0, 32706, "投資管理(&T)\tCtrl+T"},

@@ -8,6 +8,7 @@
 #include "res/ChartMenuRes.h"
 #include "res/CorrAnaRes.h"
 #include "res/DrawTreeRes.h"
+#include "res/GannRes.h"
 #include "res/OptionBoardRes.h"
 #include "res/ProgramResources.h"
 #include "res/HotFocusRes.h"
@@ -694,6 +695,12 @@ constexpr auto kExplResultMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_EXPL_RESULT_ADD_TO_BLOCK, "加入到板塊"},
 });
 
+// The Gann chart's menu (CGannCtrl).
+constexpr auto kGannMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "GANN"},
+    {1, 0, ID_GANN_EXPORT, "輸出圖形"},
+});
+
 // The news window's file list menu (CNewsDirView).
 constexpr auto kNewsFilesMenu = std::to_array<tagMENU_RES_ITEM>({
     {0, MF_POPUP, 0, "NEWS"},
@@ -729,6 +736,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_CHART_TIME_AXIS_MENU, kChartTimeAxisMenu},
     {IDR_CHART_OBJECT_MENU, kChartObjectMenu},
     {1765, kTradeTestEvaluateMenu},
+    {IDR_GANN_MENU, kGannMenu},
 });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "res/BackTestPictures.h"
 #include "res/CommentaryPictures.h"
 #include "res/FormulaArt.h"
+#include "res/GannPictures.h"
 #include "res/LunarPictures.h"
 #include "res/MarkArt.h"
 #include "res/ProgramResources.h"
@@ -713,6 +714,12 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     playerpictures::kOpenBitmap,
     playerpictures::kPreviousBitmap,
     playerpictures::kNextBitmap,
+    gannpictures::kZoomInBitmap,
+    gannpictures::kZoomOutBitmap,
+    gannpictures::kPanOffBitmap,
+    gannpictures::kPanOnBitmap,
+    gannpictures::kLinesOffBitmap,
+    gannpictures::kLinesOnBitmap,
 });
 
 }  // namespace

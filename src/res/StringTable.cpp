@@ -360,6 +360,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64152, "被引用公式不存在該輸出變量"},
     // Passwords.
     {64300, "密碼錯誤!"},
+    // The trading-system evaluation window's parameter refusals.
+    {64301, "第%d個參數最小值為:%.2f"},
+    {64302, "第%d個參數最大值為:%.2f"},
     // The stop rules of a trading system's stop signal.
     {64303, "(最大損失%.1f%%)"},
     {64304, "(目標利潤%.1f%%)"},
@@ -473,6 +476,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The receive option page.
     {64479, "請輸入代理伺服器位址"},
     {64480, "不能全部移除"},
+    // The trading-system windows: no system to choose, the stop question.
+    {64494, "無交易系統公式"},
+    {64495, "是否中止測試?"},
     // The trading-system test's sweep that would run too often.
     {64496, "間隔太小，測試次數太多\n請減小間隔，否則不能正常測試"},
     // The texts of screening conditions: short names, descriptions, comparisons by code (64804 +
@@ -593,6 +599,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The trade-detail window's summaries: a success-rate test's security, a trading system's trades.
     {64954, "%s 成功:%d 失敗:%d 未完:%d 成功率:%.1f%% 最大利潤:%.1f%% 利潤1:%.1f%% 利潤2:%.1f%%"},
     {64955, "交易系統:%s%s, 股票:%d只, 交易:%d次, 盈利:%d次, 虧損:%d次"},
+    // The trading-system profit details' bar count, the test window's caption, total and best average.
+    {64956, " 總共%d組數據"},
+    {64957, "優選交易系統 - %s"},
+    {64958, "測試總量大於%d次，請重新設定"},
+    {64959, "平均收益率: %.1f%%"},
     // The trading-system test report's heading lines.
     {64960, "\r\n系統名稱: %s  %s"},
     {64961, "\r\n系統參數: %s"},
@@ -623,6 +634,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64985, "\t%s：範圍( %.2f--%.2f )，間隔：%.2f\r\n"},
     // The back-test's default name of a result or optimisation file.
     {64986, "%s%s_%s等%d個品種.%s"},
+    // The trading-system evaluation's end.
+    {65001, "計算完成!"},
     // The screening window's condition check.
     {65004, "請設定合理的條件"},
     // The alert condition editor's refusals.
@@ -657,6 +670,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65136, "是否確認移除模式匹配[%s]?"},
     {65137, "修公式組名 [%s] 為:"},
     {65138, "未找到"},
+    // The Gann chart's tip: layout, ring, value, date, angle and the angle as days of the year.
+    {65139, "%s\r\n圈數: %d\r\n數值: %d\r\n時間: %s\r\n角度: %.0f\\'\r\n周天: %.0f"},
     // The block tree's commands.
     {65149, "該名稱已存在，請改名"},
     {65150, "是否真的要移除[%s]分類及其下所有板塊?"},

@@ -94,6 +94,11 @@ const tagDEMO_FORMULA kFormulas[] = {
 
 // A screening formula, so that a formula alert can be made on the demo market.
 const tagDEMO_FORMULA kScreening = {"收紅", "收盤高於開盤N%", "INPUT: N(0,0,10,1);\nUP:CLOSE>OPEN*(1+N/100);"};
+// A trading system, so that its tests and evaluation run on the demo market.
+const tagDEMO_FORMULA kTradeSystem = {"MACROSS", "均線交叉系統",
+                                      "INPUT: N1(5,3,7,2), N2(20,10,30,10);\n"
+                                      "ENTERLONG:CROSS(MA(CLOSE,N1),MA(CLOSE,N2));\n"
+                                      "EXITLONG:CROSS(MA(CLOSE,N2),MA(CLOSE,N1));"};
 
 // The formula browser's folder holds these, to be looked at and imported.
 constexpr const char* kBrowserFile = "擴充指標.ALG";
@@ -148,19 +153,19 @@ std::unique_ptr<CIndicator> CompileDemoIndicator(const tagDEMO_FORMULA& f, CForm
     return indicator;
 }
 
-bool AddDemoScreening(CFormulaTree& library, std::string& error)
+bool AddDemoFormula(CFormulaTree& library, int kind, const tagDEMO_FORMULA& f, std::string& error)
 {
-    std::unique_ptr<CFormula> formula(CFormulaType::CreateFormula(FML_EXPLORATION));
-    formula->m_strName = kScreening.name;
-    formula->m_strDescription = kScreening.description;
-    formula->m_strSource = kScreening.source;
+    std::unique_ptr<CFormula> formula(CFormulaType::CreateFormula(kind));
+    formula->m_strName = f.name;
+    formula->m_strDescription = f.description;
+    formula->m_strSource = f.source;
     formula->m_bSystem = 1;
     formula->MakeShortcut();
     if (const int code = CompileFormula(*formula, &library); code != 0) {
-        error = std::string("the screening formula does not compile: error ") + std::to_string(code);
+        error = std::string("the formula ") + f.name + " does not compile: error " + std::to_string(code);
         return false;
     }
-    library.AddFormula(formula.release(), FML_EXPLORATION, FALSE);
+    library.AddFormula(formula.release(), kind, FALSE);
     return true;
 }
 
@@ -280,8 +285,10 @@ bool CDemoInstall::WriteFormulaLibrary(std::string& error) const
         if (!indicator) return false;
         library.AddFormula(indicator.release(), FML_INDICATOR, FALSE);
     }
-    if (!AddDemoScreening(library, error)) return false;
-    if (library.SaveFile(TRUE) != static_cast<int>(std::size(kFormulas)) + 1) {
+    if (!AddDemoFormula(library, FML_EXPLORATION, kScreening, error) ||
+        !AddDemoFormula(library, FML_TRADESYSTEM, kTradeSystem, error))
+        return false;
+    if (library.SaveFile(TRUE) != static_cast<int>(std::size(kFormulas)) + 2) {  // and the screening and trading ones
         error = "cannot write the formula library " + library.GetSystemFilePath();
         return false;
     }

@@ -12,6 +12,7 @@
 #include "app/shell/MainFrameCore.h"
 #include "app/shell/MyStatusBar.h"
 #include "app/shell/WorkspaceOptions.h"
+#include "chartview/ChartViewMessages.h"
 #include "drawing/ChartDrawList.h"
 #include "formulas/FmlManageDlg.h"
 #include "foundation/BCGPRegImpl.h"
@@ -91,6 +92,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_MESSAGE(WM_OPEN_STOCK_CHART, OnOpenStockChart)
     ON_MESSAGE(WM_PLUGIN_EVENT, OnPluginEvent)
     ON_MESSAGE(WM_DRIVER_PASSTHROUGH, OnDriverPassthrough)
+    ON_MESSAGE(WM_BEST_TRADE_SYSTEM, OnBestTradeSystem)
     ON_MESSAGE(WM_USER + 187, OnIgnoredMessage)
     ON_MESSAGE(WM_USER + 202, OnIgnoredMessage)
     ON_MESSAGE(WM_USER + 311, OnIgnoredMessage)
@@ -278,7 +280,23 @@ bool CMainFrame::CreatePanes()
     DockPane(&m_wndWorkspace);
     DockPane(&m_wndToolBox);
     DockPane(&m_wndMsgBar);
+    CreateRegisteredPanes();
     return true;
+}
+
+void CMainFrame::CreateRegisteredPanes()
+{
+    for (int i = 0; i < static_cast<int>(EFramePane::count); ++i) {
+        const auto kind = static_cast<EFramePane>(i);
+        const CWindowRegistry::FramePane& create = CWindowRegistry::FindFramePane(kind);
+        std::unique_ptr<CDockablePane> pane = create ? create(*this) : nullptr;
+        if (!pane)
+            continue;
+        pane->EnableDocking(CBRS_ALIGN_ANY);
+        pane->DockToFrameWindow(CBRS_ALIGN_BOTTOM);
+        CWindowRegistry::SetMadeFramePane(kind, pane.get());
+        m_registeredPanes.push_back(std::move(pane));
+    }
 }
 
 void CMainFrame::BuildAccelerators()
@@ -299,6 +317,8 @@ void CMainFrame::OnDestroy()
     if (m_pStatusInfo && ::IsWindow(m_pStatusInfo->GetSafeHwnd())) m_pStatusInfo->DestroyWindow();
     OnClipboardWatch(0, 0);
     if (m_pClipboardMonitor) m_pClipboardMonitor->DestroyModeless();
+    for (int i = 0; i < static_cast<int>(EFramePane::count); ++i)
+        CWindowRegistry::SetMadeFramePane(static_cast<EFramePane>(i), nullptr);
     CMDIFrameWndEx::OnDestroy();
     CWindowRegistry::ReleaseCommandWindows();
     if (m_hAccel) DestroyAcceleratorTable(m_hAccel);

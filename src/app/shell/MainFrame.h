@@ -126,6 +126,7 @@ protected:
     LRESULT OnOpenStockChart(WPARAM, LPARAM text);
     LRESULT OnPluginEvent(WPARAM wParam, LPARAM lParam);
     LRESULT OnDriverPassthrough(WPARAM text, LPARAM);
+    LRESULT OnBestTradeSystem(WPARAM, LPARAM ticket);
     LRESULT OnIgnoredMessage(WPARAM, LPARAM) { return 0; }
 
     // The frame's own commands.
@@ -184,6 +185,7 @@ protected:
 private:
     bool CreateBars();
     bool CreatePanes();
+    void CreateRegisteredPanes();
     bool IsLeftEdgeClick(const MSG& msg) const;
     void BuildAccelerators();
     void ShowBar(CControlBar& bar, bool show);
@@ -214,6 +216,7 @@ private:
     CWorkspaceBar m_wndWorkspace;
     CToolBoxBar m_wndToolBox;
     CMsgBarPane m_wndMsgBar;
+    std::vector<std::unique_ptr<CDockablePane>> m_registeredPanes;  // CWindowRegistry's frame panes
     std::unique_ptr<CMyStatusBar> m_pStatusBar;
     std::unique_ptr<CStatusInfoDlg> m_pStatusInfo;  // one for the run; its window on demand
     std::unique_ptr<CClipboardMonitorDlg> m_pClipboardMonitor;  // likewise

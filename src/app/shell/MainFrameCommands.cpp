@@ -7,6 +7,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkChartViewBase.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "BaseObject/OptionListLink.h"
@@ -497,6 +498,13 @@ LRESULT CMainFrame::OnDriverPassthrough(WPARAM text, LPARAM)
 {
     const CWindowRegistry::BrokerQueueWindow& show = CWindowRegistry::GetBrokerQueueWindow();
     if (show && text != 0) show(*this, reinterpret_cast<const char*>(text));
+    return 0;
+}
+
+// A chart's "優選交易系統": the test window of the security the message carries.
+LRESULT CMainFrame::OnBestTradeSystem(WPARAM, LPARAM ticket)
+{
+    if (StkHandle stk = CStkTickets::Take(ticket)) m_core.Entries().openTradeSystemTest.Each(stk);
     return 0;
 }
 

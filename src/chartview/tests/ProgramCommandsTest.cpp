@@ -101,9 +101,7 @@ constexpr tagID_RANGE kLaterOwners[] = {
 // (the frame greys the item until then).
 constexpr tagID_RANGE kLaterHandlers[] = {
     {32789, 32789, "the data manager's custom indices and markets (data management)"},
-    {32795, 32795, "the trading system optimiser (screening and back-testing)"},
     {32929, 32929, "the alert manager (alerts and radar)"},
-    {33038, 33038, "the announcements window (information and news)"},
     {33267, 33267, "the automatic trading system (futures order link and trade plug-ins)"},
 };
 

@@ -59,21 +59,40 @@ TEST_F(StkExtData, BarsWithoutARecordTakeTheNextRecordsValues)
     EXPECT_TRUE(Slot(1).values.empty());  // not in use
 }
 
+// A slot never written holds FF FF FF FF.
+float NeverWritten()
+{
+    float f;
+    const unsigned bits = 0xFFFFFFFFu;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
 TEST_F(StkExtData, AnEmptyValueTakesTheDefaultOrThePreviousValue)
 {
-    StoreExt({{1, 1.0f}, {2, EmptyMark()}, {3, 3.0f}});
-    struct Case {
-        int rule;
-        float second;
-    };
-    for (const Case& c : {Case{1, 2.5f}, Case{0, 1.0f}}) {
-        m_rules[0].nNoDataRule = c.rule;
-        m_rules[0].fDefault = 2.5f;
-        SetExtDataRules(m_rules);
-        m_stk->ClearHisCache();
-        EXPECT_EQ(LoadExtDataForBars(*m_stk, MarchBars(1, 3)), 3);
-        EXPECT_EQ(Slot(0).values, (std::vector<float>{1.0f, c.second, 3.0f})) << c.rule;
+    for (const float empty : {EmptyMark(), NeverWritten()}) {
+        StoreExt({{1, 1.0f}, {2, empty}, {3, 3.0f}});
+        struct Case {
+            int rule;
+            float second;
+        };
+        for (const Case& c : {Case{1, 2.5f}, Case{0, 1.0f}}) {
+            m_rules[0].nNoDataRule = c.rule;
+            m_rules[0].fDefault = 2.5f;
+            SetExtDataRules(m_rules);
+            m_stk->ClearHisCache();
+            EXPECT_EQ(LoadExtDataForBars(*m_stk, MarchBars(1, 3)), 3);
+            EXPECT_EQ(Slot(0).values, (std::vector<float>{1.0f, c.second, 3.0f})) << c.rule;
+        }
     }
+}
+
+TEST_F(StkExtData, ASeriesStartsAtItsFirstWrittenValue)
+{
+    StoreExt({{1, NeverWritten()}, {2, 2.0f}});
+    EXPECT_EQ(LoadExtDataForBars(*m_stk, MarchBars(1, 3)), 3);
+    EXPECT_EQ(Slot(0).nIndex, 1);
+    EXPECT_EQ(Slot(0).values, (std::vector<float>{2.0f})) << "bars after the last record are the reader's";
 }
 
 TEST_F(StkExtData, RecordsAfterTheLastBarOrBarsOfAnotherKindFillNothing)

@@ -16,7 +16,7 @@ struct tagREPLY {
 
 class CRecordingOwner : public CInetQuoteOwner {
 public:
-    void OnReply(int nType, const BYTE* pPayload, int nLength) override
+    void OnReply(const CClientSocket&, int nType, const BYTE* pPayload, int nLength) override
     {
         replies.push_back({nType, std::string(reinterpret_cast<const char*>(pPayload), static_cast<std::size_t>(nLength))});
     }

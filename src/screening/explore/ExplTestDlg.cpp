@@ -9,6 +9,7 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/TradeDayTime.h"
 #include "app/WindowOpeners.h"
+#include "chartview/StkChartView.h"
 #include "foundation/CycleHelpers.h"
 #include "foundation/SystemHelpers.h"
 #include "foundation/ui/ClipboardText.h"
@@ -18,14 +19,19 @@
 #include "platform/sys/UiService.h"
 #include "platform/sys/WinThread.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/CursorApi.h"
+#include "platform/ui/InputApi.h"
 #include "platform/ui/CommCtrlDefs.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DateTimeCtrl.h"
+#include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/ProgressDefs.h"
 #include "platform/ui/TabCtrlDefs.h"
 #include "platform/ui/UiMessageMap.h"
+#include "platform/ui/WinApp.h"
+#include "res/QuoteListRes.h"
 #include "res/ScreeningDialogRes.h"
 #include "screening/ScreeningMessages.h"
 #include "screening/explore/ExplWorker.h"
@@ -41,7 +47,6 @@ constexpr UINT IDS_END_BEFORE_START = 64335;  // "終了時間不允許小於起
 constexpr UINT IDS_NO_ROW = 64336;            // "請先選中一條記錄"
 constexpr const char* kRunnerBusy = "另一個選股或測試正在執行,請稍後再試";
 constexpr const char* kCopyHead = "條件選股成功率測試結果\r\n";
-constexpr int kDayPeriod = 8;
 
 constexpr const char* kTabNames[] = {"統計報告", "統計列表", "分佈圖"};
 constexpr const char* kEntryPoints[] = {"本週期中價", "本週期開盤價", "本週期最高價", "本週期最低價", "本週期收盤價",
@@ -96,6 +101,10 @@ BEGIN_MESSAGE_MAP(CExplTestDlg, CThreadDialog)
     ON_NOTIFY(NM_CUSTOMDRAW, IDC_EXPLTEST_LIST, OnCustomDraw)
     ON_NOTIFY(LVN_COLUMNCLICK, IDC_EXPLTEST_LIST, OnColumnClick)
     ON_NOTIFY(NM_DBLCLK, IDC_EXPLTEST_LIST, OnDblClk)
+    ON_NOTIFY(LVN_BEGINDRAG, IDC_EXPLTEST_LIST, OnBeginDrag)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
     ON_MESSAGE(WM_WORK_PROGRESS, OnWorkProgress)
     ON_MESSAGE(WM_WORK_DONE, OnWorkDone)
 END_MESSAGE_MAP()
@@ -103,7 +112,7 @@ END_MESSAGE_MAP()
 CExplTestDlg::CExplTestDlg(CWnd* pParent)
     : CThreadDialog(IDD_EXPL_TEST, 0, pParent), m_spRun(std::make_shared<tagRUN>())
 {
-    m_targetUnits.push_back(GetCycleName(kDayPeriod, 0, 0, 1));
+    m_targetUnits.push_back(GetCycleName(PERIOD_DAY, 0, 0, 1));
 }
 
 CExplTestDlg::~CExplTestDlg()
@@ -118,7 +127,7 @@ void CExplTestDlg::SetCondition(const CCombineCondition& condition)
     m_spRun->engine.SetCondition(m_condition);
     m_targetUnits.resize(1);
     const CCondition* first = m_condition.GetFirstCondition();
-    if (m_condition.m_nKind >= 0 && m_condition.m_nKind <= 3 && first && first->m_nPeriod != kDayPeriod)
+    if (m_condition.m_nKind >= 0 && m_condition.m_nKind <= 3 && first && first->m_nPeriod != PERIOD_DAY)
         m_targetUnits.push_back(GetCycleName(first->m_nPeriod, 0, 0, 1));
     if (::IsWindow(m_hWnd)) FillChoices();
 }
@@ -166,6 +175,8 @@ BOOL CExplTestDlg::OnInitDialog()
     FillChoices();
     SetDlgItemText(IDC_EXPLTEST_REPORT, m_strReport.c_str());
     ShowTab(kReportTab);
+    // Until a test runs, a row's chart measures with the values shown.
+    ApplyMeasuring(m_spRun->engine);
     return TRUE;
 }
 
@@ -231,17 +242,22 @@ BOOL CExplTestDlg::ReadSettings()
     CExplSeries& engine = m_spRun->engine;
     engine.m_tStart = tStart;
     engine.m_tEnd = tEnd;
-    engine.m_nHoldBars = m_nHoldBars;
-    engine.m_fTargetGain = m_fTargetProfit;
-    engine.m_nDirection = m_nDirection;
-    const auto* points = static_cast<CComboBox*>(GetDlgItem(IDC_EXPLTEST_ENTRY_POINT));
-    engine.m_nPriceKind = points ? std::max(points->GetCurSel(), 0) : 0;
-    engine.m_nDelayBars = m_nSettlementDays;
-    const auto* units = static_cast<CComboBox*>(GetDlgItem(IDC_EXPLTEST_TARGET_UNIT));
-    engine.m_nUseDayBars = !units || units->GetCurSel() <= 0 ? 1 : 0;
+    ApplyMeasuring(engine);
     engine.m_pEntries = &m_spRun->entries;
     engine.InitBuckets();
     return TRUE;
+}
+
+void CExplTestDlg::ApplyMeasuring(CExplSeries& engine) const
+{
+    engine.m_nHoldBars = m_nHoldBars;
+    engine.m_fTargetGain = m_fTargetProfit;
+    engine.m_nDirection = m_nDirection;
+    const auto* points = static_cast<const CComboBox*>(GetDlgItem(IDC_EXPLTEST_ENTRY_POINT));
+    engine.m_nPriceKind = points ? std::max(points->GetCurSel(), 0) : 0;
+    engine.m_nDelayBars = m_nSettlementDays;
+    const auto* units = static_cast<const CComboBox*>(GetDlgItem(IDC_EXPLTEST_TARGET_UNIT));
+    engine.m_nUseDayBars = !units || units->GetCurSel() <= 0 ? 1 : 0;
 }
 
 void CExplTestDlg::OnTest()
@@ -344,17 +360,86 @@ void CExplTestDlg::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CExplTestDlg::OnDblClk(NMHDR* pNMHDR, LRESULT*)
 {
-    OpenChart(reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR)->iItem);
+    OpenChart(RowStock(reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR)->iItem));
 }
 
-void CExplTestDlg::OpenChart(int row)
+void CExplTestDlg::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    m_spDragStk = RowStock(reinterpret_cast<const NMLISTVIEW*>(pNMHDR)->iItem);
+    if (!m_spDragStk || m_bRunning) return;
+    m_bDragging = TRUE;
+    SetCapture();
+    ::SetCursor(::LoadCursor(AfxGetInstanceHandle(), IDC_DRAG_REFUSED));
+}
+
+void CExplTestDlg::OnMouseMove(UINT, CPoint point)
+{
+    if (!m_bDragging) {
+        Default();
+        return;
+    }
+    ClientToScreen(&point);
+    ::SetCursor(::LoadCursor(AfxGetInstanceHandle(), IsOverThis(point) ? IDC_DRAG_REFUSED : IDC_DRAG_NONE));
+}
+
+void CExplTestDlg::OnLButtonUp(UINT, CPoint point)
+{
+    if (!m_bDragging) {
+        Default();
+        return;
+    }
+    m_bDragging = FALSE;
+    const StkHandle stk = std::move(m_spDragStk);
+    ::ReleaseCapture();
+    ClientToScreen(&point);
+    if (!IsOverThis(point)) OpenChart(stk);
+}
+
+void CExplTestDlg::OnCaptureChanged(CWnd* pWnd)
+{
+    if (pWnd != this) {
+        m_bDragging = FALSE;
+        m_spDragStk.reset();
+    }
+    Default();
+}
+
+bool CExplTestDlg::IsOverThis(CPoint screen) const
+{
+    for (const CWnd* wnd = CWnd::WindowFromPoint(screen); wnd; wnd = wnd->GetParent())
+        if (wnd == this) return true;
+    return false;
+}
+
+void CExplTestDlg::OpenChart(const StkHandle& stk)
 {
     CWindowOpeners* openers = CWindowOpeners::Get();
-    if (!openers || m_bRunning || row < 0 || row >= static_cast<int>(m_spRun->entries.size())) return;
+    if (!openers || !stk || m_bRunning) return;
+    const CExplSeries& engine = m_spRun->engine;
     tagCHART_REQUEST request;
-    request.pStk = m_spRun->entries[static_cast<size_t>(row)].spStk;
-    request.nPeriod = PERIOD_DAY;
-    openers->OpenChartWindow(std::move(request));
+    request.pStk = stk;
+    request.nPeriod = MeasuredPeriod();
+    auto* frame = dynamic_cast<CMDIChildWnd*>(openers->OpenChartWindow(std::move(request)));
+    if (!frame) return;  // the window limit said so
+    if (auto* view = dynamic_cast<CStkChartView*>(frame->GetActiveView())) {
+        view->AddExplSeries(engine);
+        if (engine.m_tEnd > engine.m_tStart) view->ZoomToTimes(engine.m_tStart, engine.m_tEnd);
+    }
+    frame->MDIActivate();
+}
+
+// The bars the holding bars counted: days, or the condition's own period.
+int CExplTestDlg::MeasuredPeriod() const
+{
+    const CCondition* first = m_condition.GetFirstCondition();
+    return m_spRun->engine.m_nUseDayBars || !first ? PERIOD_DAY : first->m_nPeriod;
+}
+
+StkHandle CExplTestDlg::RowStock(int row) const
+{
+    const auto& entries = m_spRun->entries;
+    return row >= 0 && row < static_cast<int>(entries.size()) ? entries[static_cast<size_t>(row)].spStk : StkHandle{};
 }
 
 void CExplTestDlg::OnDetails()

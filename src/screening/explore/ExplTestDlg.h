@@ -32,6 +32,7 @@ public:
     void SetStocks(const StkArray& stocks);
 
     BOOL IsRunning() const { return m_bRunning; }
+    BOOL IsDragging() const { return m_bDragging; }
     const std::string& GetReportText() const { return m_strReport; }
     const std::vector<tagEXPL_RESULT>& GetEntries() const { return m_spRun->entries; }
     const CExplSeries& GetEngine() const { return m_spRun->engine; }
@@ -56,6 +57,12 @@ protected:
     void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    // A row dragged out of the window and let go charts its security, as a double-click does.
+    void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    // Capture taken away (another window, a system key) ends the drag without a chart.
+    void OnCaptureChanged(CWnd* pWnd);
     LRESULT OnWorkProgress(WPARAM wParam, LPARAM lParam);
     LRESULT OnWorkDone(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
@@ -73,9 +80,17 @@ private:
     void FillChoices();
     // The controls into the engine's settings; FALSE (told) when a value is refused.
     BOOL ReadSettings();
+    // The holding bars, target, direction, entry point, settlement and target unit into an engine.
+    void ApplyMeasuring(CExplSeries& engine) const;
     void SetRunningControls(BOOL bRunning);
     void ShowResults();
-    void OpenChart(int row);
+    // The security's chart on the measured bars, marked with the test's signals and zoomed to
+    // its period.
+    void OpenChart(const StkHandle& stk);
+    int MeasuredPeriod() const;
+    StkHandle RowStock(int row) const;
+    // Whether a screen point lies on this window or one of its controls.
+    bool IsOverThis(CPoint screen) const;
 
     CCombineCondition m_condition;
     std::shared_ptr<tagRUN> m_spRun;
@@ -91,4 +106,6 @@ private:
     CListCtrl m_list;
     CExplChartCtrl m_chart;
     std::unique_ptr<CTradeDetailDlg> m_spDetailDlg;
+    StkHandle m_spDragStk;
+    BOOL m_bDragging = FALSE;
 };

@@ -7,4 +7,6 @@ public:
     virtual ~CTrustLoginObserver() = default;
 
     virtual void ShowLoginDialog() = 0;
+    // The order pane keeps its balloon and its watchdog away while the user logs in.
+    virtual bool IsLoginDialogVisible() const = 0;
 };

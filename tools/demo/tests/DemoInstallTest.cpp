@@ -101,6 +101,7 @@ TEST_F(DemoInstallTest, TheFirstRunMakesTheInstallationAndLaterRunsOnlyRefreshTh
         for (const char* name : {"MA", "VOL", "MACD", "KDJ", "RSI", "OBV", "SAR"})
             EXPECT_NE(library.FindFormula(name, FML_INDICATOR), nullptr) << name;
         EXPECT_NE(library.FindFormula("收紅", FML_EXPLORATION), nullptr) << "for a formula alert";
+        EXPECT_NE(library.FindFormula("MACROSS", FML_TRADESYSTEM), nullptr) << "for the trading-system windows";
     }
 
     // The user's changes stay; a changed driver comes in, an unchanged one is left alone.

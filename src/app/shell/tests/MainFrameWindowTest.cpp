@@ -263,6 +263,12 @@ TEST_F(MainFrameWindowTest, BatchCommandsAreGreyWhileABatchCalculationRuns)
 {
     MakeFrame();
     const UINT commands[] = {ID_OPTIMIZER, ID_SYSTEM_EVALUATION, ID_BATCH_COMMAND};
+    // The program's own registrations come back at the end, for the tests after this one.
+    std::vector<tagREGISTERED_COMMAND> registered;
+    for (UINT id : commands) {
+        const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(id);
+        registered.push_back(command ? *command : tagREGISTERED_COMMAND{});
+    }
     for (UINT id : commands) CWindowRegistry::RegisterCommand(id, {[](CWnd&) {}, {}, {}});
     for (UINT id : commands) EXPECT_TRUE(IsEnabled(id)) << id;
     BatchCalcRunning() = true;
@@ -270,6 +276,7 @@ TEST_F(MainFrameWindowTest, BatchCommandsAreGreyWhileABatchCalculationRuns)
     BatchCalcRunning() = false;
     for (UINT id : commands) CWindowRegistry::RegisterCommand(id, {});
     for (UINT id : commands) EXPECT_FALSE(IsEnabled(id)) << id;  // nobody registered them
+    for (size_t i = 0; i < std::size(commands); ++i) CWindowRegistry::RegisterCommand(commands[i], registered[i]);
     // Screening's command, with its registration taken away for the while.
     const tagREGISTERED_COMMAND screening = *CWindowRegistry::FindCommand(32793);
     CWindowRegistry::RegisterCommand(32793, {});

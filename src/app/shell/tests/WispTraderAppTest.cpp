@@ -61,6 +61,7 @@
 #include "screening/explore/ExplResultDlg.h"
 #include "screening/explore/ExplorationDlg.h"
 #include "formulas/EncryptXOR.h"
+#include "datamanager/ExtDataManage.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaTree.h"
@@ -76,6 +77,8 @@
 #include "history/TickWriter.h"
 #include "invest/InvesterArray.h"
 #include "Wfl/InvestAccounts.h"
+#include "Wfl/UserDataSource.h"
+#include "history/StkExtData.h"
 #include "options/OptionsData.h"
 #include "options/dialogs/CalcOptionDlg.h"
 #include "options/dialogs/OptionChainCalc.h"
@@ -111,11 +114,18 @@
 #include "res/OptionCalcRes.h"
 #include "res/ScreeningDialogRes.h"
 #include "res/SettingsDialogRes.h"
+#include "res/TradeSysDialogRes.h"
+#include "screening/BatchCalc.h"
 #include "screening/ConditionTree.h"
+#include "screening/tradesys/TradeSysTest.h"
+#include "screening/tradesys/dialogs/TradeSysEvaluateDlg.h"
+#include "screening/tradesys/dialogs/TradeSystemTestDlg.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/OptionHandOver.h"
 #include "trading/broker/Commission.h"
 #include "trading/broker/autotrade/TrustOrderSettings.h"
+#include "trading/broker/pane/TrustDlg.h"
+#include "res/TrustPaneRes.h"
 #include "trading/orderlink/TCManager.h"
 #include "trading/orderlink/TradeCommandTable.h"
 #include "widgets/TimeOutDlg.h"
@@ -425,6 +435,32 @@ TEST_F(WispTraderAppTest, TheCustomIndicesOfTheBlockFolderAreSecuritiesAfterStar
     EXPECT_TRUE(Exists(Path("StkBlock/AA01.CBK"))) << "an empty index is left alone";
 }
 
+// The extended-data definitions of the User folder are loaded at start-up, the formula
+// functions read them and the history store lays the named slots on day bars; the exit takes
+// both back.
+TEST_F(WispTraderAppTest, TheExtendedDataDefinitionsServeTheFormulasAfterStartUp)
+{
+    MakeDemo();
+    {
+        CExtDataManage written;
+        written.SetFolder(Path("User/"));
+        written.GetItem(2)->m_strName = "週轉率";
+        written.GetItem(2)->m_nNoDataMode = 1;
+        ASSERT_TRUE(written.Save());
+    }
+    ASSERT_TRUE(Start({"/noreceive"}));
+    CUserDataSource* source = GetUserDataSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->FindExtended("週轉率"), 2);
+    EXPECT_EQ(source->FindStatistic("週轉率"), -1);
+    EXPECT_TRUE(GetExtDataRules()[2].bInUse);
+    EXPECT_EQ(GetExtDataRules()[2].nNoDataRule, 1);
+    EXPECT_FALSE(GetExtDataRules()[0].bInUse);
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_EQ(GetUserDataSource(), nullptr);
+    EXPECT_FALSE(GetExtDataRules()[2].bInUse);
+}
+
 // "期權小算盤" opens from the frame's command and prices a demo contract as the board does.
 // F7's window screens the demo market into "條件選股", which the quote list then shows.
 TEST_F(WispTraderAppTest, TheScreeningWindowScreensTheDemoMarketIntoTheBlockTheQuoteListShows)
@@ -491,6 +527,66 @@ TEST_F(WispTraderAppTest, TheScreeningWindowScreensTheDemoMarketIntoTheBlockTheQ
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(CExplorationDlg::Get(), nullptr) << "the frame's end deletes it";
     EXPECT_EQ(CExplResultDlg::Get(), nullptr) << "and its result window";
+}
+
+TEST_F(WispTraderAppTest, TheTradingSystemWindowsOpenFromTheFrameAndTheChartAndRunOnTheDemoMarket)
+{
+    MakeDemo();
+    CDialog::SetModalHook([](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(PumpUntil([] {
+        const CStkBlock* listed = GetStkData()->FindBlockByName("上市股票");
+        return listed && !listed->GetStks().empty() && listed->GetStks().front()->GetReport().time != 0;
+    }));
+    // The frame greys both commands while a batch runs (a worker of an earlier window may still end).
+    ASSERT_TRUE(PumpUntil([] { return !BatchCalcRunning().load(); }));
+    CWnd* frame = AfxGetMainWnd();
+    frame->SendMessage(WM_COMMAND, 32798, 0);  // "交易系統評價"
+    ASSERT_NE(CTradeSysEvaluateDlg::Get(), nullptr);
+    EXPECT_TRUE(CTradeSysEvaluateDlg::Get()->IsWindowVisible());
+    frame->SendMessage(WM_COMMAND, 32795, 0);  // "交易系統最佳參數"
+    ASSERT_NE(CTradeSystemTestDlg::Get(), nullptr);
+    EXPECT_FALSE(CTradeSystemTestDlg::Get()->IsBestSystemMode());
+
+    // A chart's 32861 reaches the frame as WM_BEST_TRADE_SYSTEM: the window of its security.
+    const CStkBlock* listed = GetStkData()->FindBlockByName("上市股票");
+    ASSERT_TRUE(listed && !listed->GetStks().empty());
+    const StkHandle stk = listed->GetStks().front();
+    tagCHART_REQUEST request;
+    request.pStk = stk;
+    request.nPeriod = 8;
+    CWindowOpeners::Get()->OpenChartWindow(request);
+    CStkChartView* chart = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (CMDIChildWnd* child : m_app->GetMainFrame()->GetChildFrames())
+            if (auto* view = dynamic_cast<CStkChartView*>(child->GetActiveView()))
+                if (view->GetViewStk() == stk && view->GetViewBars() && view->GetViewBars()->GetCount() > 5) chart = view;
+        return chart != nullptr;
+    }));
+    chart->SendMessage(WM_COMMAND, 32861, 0);
+    ASSERT_TRUE(PumpUntil([] { return CTradeSystemTestDlg::Get() && CTradeSystemTestDlg::Get()->IsBestSystemMode(); }));
+    EXPECT_EQ(CTradeSystemTestDlg::Get()->GetRowText(0, 0), "MACROSS");
+
+    // "探索最優參數...": the best-parameter window on the chart's security; a run fills its row.
+    chart->SendMessage(WM_COMMAND, 32775, 0);
+    CTradeSystemTestDlg* test = CTradeSystemTestDlg::Get();
+    ASSERT_NE(test, nullptr);
+    ASSERT_FALSE(test->IsBestSystemMode());
+    ASSERT_GE(test->GetRowCount(), 1);
+    int row = -1;
+    for (int r = 0; r < test->GetRowCount(); ++r)
+        if (test->GetRowTest(r)->m_spStk == stk) row = r;
+    ASSERT_GE(row, 0);
+    test->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TST_START, BN_CLICKED), 0);
+    ASSERT_TRUE(PumpUntil([test] { return !test->IsRunning(); }));
+    EXPECT_EQ(test->GetStatusText().rfind("最佳平均值:N1=", 0), 0u) << test->GetStatusText();
+    EXPECT_EQ(test->GetRowTest(0)->m_bResultsReady, 1);
+    EXPECT_FALSE(test->GetList().GetItemText(0, 5).empty());
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_EQ(CTradeSystemTestDlg::Get(), nullptr) << "the frame's end deletes it";
+    EXPECT_EQ(CTradeSysEvaluateDlg::Get(), nullptr);
 }
 
 TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
@@ -842,7 +938,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "options: option data", "options: list settings and previous volumes",
                                          "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",
                                          "application: store links", "user stores: patterns", "lunar calendar: day table", "K-line patterns: marker",
-                                         "user stores: conditions", "tests: screening",
+                                         "user stores: conditions", "tests: screening", "user stores: extended data",
                                         "user stores: fees", "user stores: accounts", "user stores: alerts",
                                          "user stores: drawings", "user stores: radar hits",
                                          "similarity search: templates", "user stores: option rates",
@@ -855,6 +951,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "keyboard wizard: window", "screening: the screening window's hooks",
                                         "block analysis: columns and tables", "trading systems: the signal-price window",
+                                        "trading systems: the test and evaluation windows",
                                         "window layouts", "application: update files", "alerts: monitoring at start",
                                         "application: receiving",
                                         "driver link: daily quote file", "trade plug-ins", "tick store: writer",
@@ -915,6 +1012,44 @@ TEST_F(WispTraderAppTest, ARefusedOrderReachesTheFramesErrorAndWarningBar)
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
     EXPECT_EQ(CProgramObject<CMsgBar>::Get(), nullptr);
+}
+
+// The order pane stands docked under the quote windows of the demo market; "券商下單" hides and
+// shows it, and the column layout of its positions list survives a restart.
+TEST_F(WispTraderAppTest, TheOrderPaneIsDockedUnderTheQuoteWindows)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start({"/noreceive"}));
+    CTrustDlg* pane = CProgramObject<CTrustDlg>::Get();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pane->GetList(IDC_TRUST_POSITIONS).GetColumnWidth(1) > 0; }));
+    std::string caption;
+    pane->GetWindowText(caption);
+    EXPECT_EQ(caption, kTrustPaneCaption);
+    EXPECT_TRUE(pane->IsWindowVisible());
+    CRect frame;
+    CRect rect;
+    m_app->GetMainFrame()->GetWindowRect(&frame);
+    pane->GetWindowRect(&rect);
+    EXPECT_GT(rect.top, frame.top + frame.Height() / 2) << "docked at the bottom";
+    EXPECT_EQ(pane->GetCurKind(), kKindStock);
+    CRect send;
+    pane->GetItem(IDC_TRUST_SEND)->GetWindowRect(&send);
+    EXPECT_TRUE(rect.PtInRect(send.TopLeft())) << "the form stands inside the pane";
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, ID_VIEW_TRUST_PANE, 0);
+    EXPECT_FALSE(pane->IsWindowVisible());
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, ID_VIEW_TRUST_PANE, 0);
+    EXPECT_TRUE(pane->IsWindowVisible());
+    pane->GetList(IDC_TRUST_POSITIONS).SetColumnWidth(1, 140);
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
+    EXPECT_EQ(CProgramObject<CTrustDlg>::Get(), nullptr);
+    m_app.reset();
+    m_context.reset();
+    ASSERT_TRUE(Start({"/noreceive"}));
+    pane = CProgramObject<CTrustDlg>::Get();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pane->GetList(IDC_TRUST_POSITIONS).GetColumnWidth(1) == 140; }));
+    EXPECT_EQ(CloseAndRun(WM_EXIT_REQUEST), 0);
 }
 
 // The order pane as the conditional-order engine sees it: the idx of each command fired.

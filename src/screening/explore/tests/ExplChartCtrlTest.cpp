@@ -1,5 +1,6 @@
 // The distribution chart offscreen: the curves of a bucket with 3 successes and 1 failure, the
-// strip under the mouse and outside the plot, all buckets empty, and no comparison line.
+// strip under the mouse and outside the plot, all buckets empty, no comparison line, and a
+// comparison security's grey line with its raised legend that picks another.
 #include "screening/explore/ExplChartCtrl.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,31 @@
 #include "platform/ui/WindowGrab.h"
 #include "platform/ui/WndStyles.h"
 #include "screening/ExplSeries.h"
+#include "screening/tradesys/tests/TradeSysFixtures.h"
 
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 128, 0);
 constexpr COLORREF kGrey = RGB(180, 180, 180);
-constexpr int kDay = 86400;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr int kStart = 1704153600;  // 2024-01-02 08:00 in Taipei
+
+// The chart whose security picker answers with the test's security, counting the questions.
+class CPickingChart : public CExplChartCtrl {
+public:
+    StkHandle answer;
+    int asked = 0;
+
+protected:
+    bool PickComparison(StkHandle& stk) override
+    {
+        ++asked;
+        stk = answer;
+        return static_cast<bool>(stk);
+    }
+};
 
 class ExplChartCtrlTest : public ::testing::Test {
 protected:
@@ -35,9 +53,9 @@ protected:
         m_chart.DestroyWindow();
         m_host.DestroyWindow();
     }
-    tagWINDOW_PICTURE Paint()
+    tagWINDOW_PICTURE Paint(const StkHandle& comparison = nullptr)
     {
-        m_chart.SetSeries(m_engine, nullptr);
+        m_chart.SetSeries(m_engine, comparison);
         m_chart.UpdateWindow();
         PumpUiEvents();
         // LWEXPLORE_KEEP_GRABS names a folder that keeps each picture.
@@ -62,7 +80,7 @@ protected:
 
     CExplSeries m_engine;
     CWnd m_host;
-    CExplChartCtrl m_chart;
+    CPickingChart m_chart;
 };
 
 TEST_F(ExplChartCtrlTest, ABucketOfThreeAndOneRisesInRedAboveGreenAndTheStripFollowsTheMouse)
@@ -107,6 +125,46 @@ TEST_F(ExplChartCtrlTest, EmptyBucketsLeaveBothCurvesOnTheBottomLineAndZeroTicks
     EXPECT_EQ(RowsOf(picture, kRed), std::vector<int>{bottom});
     EXPECT_TRUE(RowsOf(picture, kGreen).empty()) << "drawn first, then covered by the red";
     for (int i = 0; i < 5; ++i) EXPECT_EQ(m_chart.GetData().ValueLabel(i), "0");
+}
+
+// The comparison security's closes rise and fall in grey across the plot; its legend is a
+// grey stroke over the name in a raised box (white top and left, black bottom), and a click
+// there picks another security, whose equal closes then lie flat on the bottom.
+TEST_F(ExplChartCtrlTest, AComparisonIsAGreyLineWithARaisedLegendThatPicksAnother)
+{
+    m_engine.m_tStart = kDay0;
+    m_engine.m_tEnd = kDay0 + 80 * kDay - 1;
+    m_engine.InitBuckets();
+    std::vector<float> waves, flat(80, 12.0f);
+    for (int i = 0; i < 80; ++i) waves.push_back(10.0f + static_cast<float>(i % 20));
+    CDayMarket market;
+    const StkHandle index = market.Add("0000", "加權指數", waves);
+    m_chart.answer = market.Add("0001", "平盤", flat);
+    const tagWINDOW_PICTURE picture = Paint(index);
+    const RECT plot = m_chart.GetData().GetPlot();
+    const std::vector<int> grey = RowsOf(picture, kGrey);
+    ASSERT_GT(grey.size(), 100u) << "the line climbs the plot";
+    EXPECT_EQ(grey.back(), plot.bottom - 2) << "the lowest close on the bottom line, under the empty red curve";
+    EXPECT_LE(grey.front(), plot.top + 2) << "the highest near the top";
+
+    EXPECT_EQ(picture.At(plot.right + 6, plot.top + 20), kGrey) << "the legend's stroke";
+    const int edge = plot.right + 4;
+    EXPECT_EQ(picture.At(edge, plot.top + 30), kWhite) << "the raised box's top";
+    EXPECT_EQ(picture.At(plot.right + 3, plot.top + 32), kWhite) << "and its left";
+    int bottom = -1;
+    for (int y = plot.top + 31; y < picture.cy && bottom < 0; ++y)
+        if (picture.At(edge, y) == kBlack) bottom = y;
+    EXPECT_GT(bottom, plot.top + 40) << "its black bottom, under the name";
+
+    m_chart.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(plot.right - 10, plot.top + 33));
+    EXPECT_EQ(m_chart.asked, 0) << "a click beside the legend picks nothing";
+    m_chart.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(plot.right + 6, plot.top + 33));
+    EXPECT_EQ(m_chart.asked, 1);
+    EXPECT_EQ(m_chart.GetData().GetComparisonName(), "平盤");
+    m_chart.UpdateWindow();
+    PumpUiEvents();
+    const std::vector<int> after = RowsOf(CWindowGrab::Grab(m_chart), kGrey);
+    EXPECT_TRUE(after.empty() || after.front() >= plot.bottom - 1) << "equal closes lie flat on the bottom line";
 }
 
 }  // namespace

@@ -58,6 +58,12 @@
 #include "settings/OptionSlots.h"
 #include "screening/explore/ExplFmlPage.h"
 #include "screening/ExplCndBlkFile.h"
+#include "chart/ExplIndiSeries.h"
+#include "chart/SeriesGroup.h"
+#include "chart/StkMainChart.h"
+#include "chartview/tests/ChartViewTestSupport.h"
+#include "platform/ui/CursorApi.h"
+#include "res/QuoteListRes.h"
 
 namespace {
 
@@ -644,13 +650,13 @@ TEST_F(ExplorationDlgTest, TheSuccessRateTestRunsOverTheScreenedSecuritiesAndFil
     EXPECT_EQ(GetOptionInt(EOption::TargetPeriods), 3) << "written back";
     EXPECT_FLOAT_EQ(GetOptionValue(EOption::TargetProfit), 1.5f);
 
-    int signals = 0, successes = 0, failures = 0;
+    int signalCount = 0, successes = 0, failures = 0;
     for (const tagEXPL_RESULT& entry : test->GetEntries()) {
-        signals += entry.nSignals;
+        signalCount += entry.nSignals;
         successes += entry.nSuccesses;
         failures += entry.nFailures;
     }
-    EXPECT_EQ(signals, kStocks * 5);
+    EXPECT_EQ(signalCount, kStocks * 5);
     EXPECT_EQ(test->GetTab().GetCurSel(), CExplTestDlg::kReportTab);
     EXPECT_EQ(test->GetReportText().find("測試結果"), 0u);
     EXPECT_NE(test->GetReportText().find("測試股票數：30\t曾指示股票數：30"), std::string::npos) << test->GetReportText();
@@ -727,6 +733,217 @@ TEST_F(ExplorationDlgTest, TheSuccessRateTestRefusesAStartAfterTheEndAndDetailsW
     EXPECT_EQ(Messages(), (std::vector<std::string>{"終了時間不允許小於起始時間", "請先選中一條記錄"}));
 }
 
+// Rows of 3 successes and 1 failure, 1 and 3, 2 and 2 show red, green and black text in the
+// list's picture, the second on light yellow. Each security's four signals close at 100 and
+// its next bar reaches 106 (a success at 5 %) or 101.5 (a failure within the one bar held).
+TEST_F(ExplorationDlgTest, TheListsRowsAreRedGreenOrBlackByTheirCounts)
+{
+    const std::vector<std::vector<bool>> outcomes = {{true, true, true, false}, {true, false, false, false},
+                                                     {true, true, false, false}};
+    for (size_t k = 0; k < outcomes.size(); ++k) {
+        std::vector<tagHISDATA> bars = wfltest::MakeDayBars(60);
+        for (tagHISDATA& bar : bars) bar.fOpen = bar.fClose = 101, bar.fHigh = 101.5f, bar.fLow = 100.5f;
+        for (size_t n = 0; n < 4; ++n) {
+            tagHISDATA& signal = bars[40 + 2 * n];
+            signal.fOpen = signal.fClose = 100, signal.fHigh = 100.5f, signal.fLow = 99.5f;
+            bars[41 + 2 * n].fHigh = outcomes[k][n] ? 106.0f : 101.5f;
+        }
+        m_data.histories[{m_stocks[k]->GetStkLabel(), 8}] = bars;
+    }
+    m_pFormula = Compile("平收", "X: C = 100;");
+    Open(First(3));
+    Click(IDC_EXPL_SERIES_TEST);
+    CExplTestDlg* test = m_pDlg->GetTestDlg();
+    ASSERT_NE(test, nullptr);
+    test->SetDlgItemText(IDC_EXPLTEST_HOLD_BARS, "1");
+    test->SetDlgItemText(IDC_EXPLTEST_TARGET_PROFIT, "5");
+    test->SetDlgItemText(IDC_EXPLTEST_SETTLEMENT, "1");
+    static_cast<CComboBox*>(test->GetDlgItem(IDC_EXPLTEST_ENTRY_POINT))->SetCurSel(4);  // 本週期收盤價
+    test->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPLTEST_RUN, BN_CLICKED), 0);
+    for (int i = 0; i < 2000 && test->IsRunning(); ++i) {
+        PumpUiEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(test->IsRunning());
+    test->ShowTab(CExplTestDlg::kListTab);
+    CListCtrl& list = test->GetList();
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(list.GetItemText(r, 2) + "/" + list.GetItemText(r, 3),
+                  (std::vector<std::string>{"3/1", "1/3", "2/2"})[static_cast<size_t>(r)]);
+    list.UpdateWindow();
+    PumpUiEvents();
+    const tagWINDOW_PICTURE picture = CWindowGrab::Grab(list);
+    const auto rowHas = [&](int row, COLORREF colour) {
+        RECT rc{};
+        list.GetItemRect(row, &rc, LVIR_BOUNDS);
+        for (int y = std::max<int>(rc.top, 0); y < std::min<int>(rc.bottom, picture.cy); ++y)
+            for (int x = std::max<int>(rc.left, 0); x < std::min<int>(rc.right, picture.cx); ++x)
+                if (picture.At(x, y) == colour) return true;
+        return false;
+    };
+    struct tagROW {
+        COLORREF text;
+        bool yellow;
+    };
+    const tagROW rows[] = {{RGB(255, 0, 0), false}, {RGB(0, 128, 0), true}, {RGB(0, 0, 0), false}};
+    const COLORREF texts[] = {RGB(255, 0, 0), RGB(0, 128, 0), RGB(0, 0, 0)};
+    for (int r = 0; r < 3; ++r) {
+        for (COLORREF text : texts)
+            EXPECT_EQ(rowHas(r, text), text == rows[r].text) << "row " << r << " text " << std::hex << text;
+        EXPECT_EQ(rowHas(r, RGB(255, 255, 224)), rows[r].yellow) << "row " << r;
+    }
+}
+
+// Window openers whose one chart window shows the fixture's day bars of the asked security.
+class CChartOpeners : public CFakeWindowOpeners {
+public:
+    explicit CChartOpeners(CChartWindow& window) : m_window(window) {}
+    CWnd* OpenChartWindow(tagCHART_REQUEST request) override
+    {
+        CStkChartView& view = m_window.View();
+        view.SetViewStock(request.pStk);
+        view.m_bStockSet = TRUE;
+        view.LoadHistory(wfltest::MakeHisData(wfltest::MakeDayBars(60), PERIOD_DAY), FALSE, TRUE, FALSE);
+        CFakeWindowOpeners::OpenChartWindow(std::move(request));
+        return view.GetParentFrame();
+    }
+
+private:
+    CChartWindow& m_window;
+};
+
+// The charts' formula runner over the fixture's data, installed for its lifetime.
+class CChartRunnerOver {
+public:
+    CChartRunnerOver(CFncDataProvider& data, CFormulaTreeLookup& lookup)
+    {
+        m_runner.SetServices(&data, &lookup);
+        CProgramObject<CFncRunner, kChartRunner>::Install(&m_runner);
+    }
+    ~CChartRunnerOver() { CProgramObject<CFncRunner, kChartRunner>::Remove(&m_runner); }
+    CChartRunnerOver(const CChartRunnerOver&) = delete;
+    CChartRunnerOver& operator=(const CChartRunnerOver&) = delete;
+
+private:
+    CFncRunner m_runner{1};
+};
+
+// A row's chart, by a double-click or by a row dragged out of the window, shows the condition's
+// signals measured as the test measured them (3 bars, 1.5 %: successes on the rising bars,
+// where the chart's own 5 bars and 10 % would call them failures) and the test's period; a row
+// let go over the window's own list charts nothing.
+TEST_F(ExplorationDlgTest, ARowChartsItsSecurityWithTheTestsSignalsOverTheTestPeriod)
+{
+    g_ColorFontSchemes.SetBuiltIn();
+    CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
+    m_pFormula = Compile("近期", "X: BARSCOUNT(C) >= 50 AND BARSCOUNT(C) < 55;");
+    SetOptionValue(EOption::TargetPeriods, 7);
+    Open(First(3));
+    Click(IDC_EXPL_SERIES_TEST);
+    CExplTestDlg* test = m_pDlg->GetTestDlg();
+    ASSERT_NE(test, nullptr);
+    CChartRunnerOver chartRunner(m_data, m_lookup);
+    CChartWindow window(200, 150);  // both windows side by side on the offscreen screen
+    CChartOpeners openers(window);
+    CStkChartView& view = window.View();
+    const auto doubleClick = [test] {
+        NMITEMACTIVATE notice{};
+        notice.hdr = {test->GetList().GetSafeHwnd(), static_cast<UINT_PTR>(IDC_EXPLTEST_LIST), NM_DBLCLK};
+        notice.iItem = 1;
+        test->SendMessage(WM_NOTIFY, IDC_EXPLTEST_LIST, reinterpret_cast<LPARAM>(&notice));
+    };
+    // Before a test, the chart measures with the values the window shows.
+    EXPECT_EQ(test->GetDlgItemInt(IDC_EXPLTEST_HOLD_BARS), 7u);
+    doubleClick();
+    ASSERT_EQ(openers.requests.size(), 1u);
+    ASSERT_NE(view.m_pMainChart->m_pExpl, nullptr);
+    EXPECT_EQ(view.m_pMainChart->m_pExpl->m_nHoldBars, 7);
+
+    const std::vector<tagHISDATA> bars = wfltest::MakeDayBars(60);
+    const time32_t tFrom = bars[10].time, tTo = bars[55].time;
+    static_cast<CDateTimeCtrl*>(test->GetDlgItem(IDC_EXPLTEST_START_DATE))->SetTime(tFrom);
+    static_cast<CDateTimeCtrl*>(test->GetDlgItem(IDC_EXPLTEST_END_DATE))->SetTime(tTo);
+    test->SetDlgItemText(IDC_EXPLTEST_HOLD_BARS, "3");
+    test->SetDlgItemText(IDC_EXPLTEST_TARGET_PROFIT, "1.5");
+    test->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXPLTEST_RUN, BN_CLICKED), 0);
+    for (int i = 0; i < 2000 && test->IsRunning(); ++i) {
+        PumpUiEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(test->IsRunning());
+    test->ShowTab(CExplTestDlg::kListTab);
+
+    CRect frame;
+    window.View().GetTopLevelParent()->GetWindowRect(&frame);
+    test->SetWindowPos(nullptr, frame.right + 20, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    PumpUiEvents();
+    const auto inTest = [test](CPoint screen) {
+        test->ScreenToClient(&screen);
+        return screen;
+    };
+    CRect list;
+    test->GetList().GetWindowRect(&list);
+    const CPoint overList = inTest(list.CenterPoint()), overChart = inTest(frame.CenterPoint());
+    const auto drag = [&](CPoint to) {
+        NMLISTVIEW nm{};
+        nm.hdr = {test->GetList().GetSafeHwnd(), static_cast<UINT_PTR>(IDC_EXPLTEST_LIST), LVN_BEGINDRAG};
+        nm.iItem = 1;
+        test->SendMessage(WM_NOTIFY, IDC_EXPLTEST_LIST, reinterpret_cast<LPARAM>(&nm));
+        EXPECT_TRUE(test->IsDragging());
+        test->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(overList.x, overList.y));
+        EXPECT_EQ(::GetCursor(), ::LoadCursor(AfxGetInstanceHandle(), IDC_DRAG_REFUSED)) << "over its own list";
+        test->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(to.x, to.y));
+        test->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        EXPECT_FALSE(test->IsDragging());
+    };
+    ASSERT_NE(::LoadCursor(AfxGetInstanceHandle(), IDC_DRAG_REFUSED), nullptr);
+    ASSERT_NE(::LoadCursor(AfxGetInstanceHandle(), IDC_DRAG_NONE), nullptr);
+
+    struct tagCASE {
+        const char* name;
+        std::function<void()> act;
+        bool charted;
+    };
+    const tagCASE cases[] = {
+        {"double-click", doubleClick, true},
+        {"dragged onto the chart window",
+         [&] {
+             drag(overChart);
+             EXPECT_EQ(::GetCursor(), ::LoadCursor(AfxGetInstanceHandle(), IDC_DRAG_NONE)) << "outside the window";
+         },
+         true},
+        {"let go over its own list", [&] { drag(overList); }, false},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        openers.requests.clear();
+        view.m_pMainChart->RemoveLayer(1);
+        c.act();
+        ASSERT_EQ(openers.requests.size(), c.charted ? 1u : 0u);
+        if (!c.charted) {
+            EXPECT_EQ(view.m_pMainChart->m_pExpl, nullptr);
+            continue;
+        }
+        EXPECT_EQ(openers.requests[0].pStk, test->GetEntries()[1].spStk);
+        EXPECT_EQ(openers.requests[0].nPeriod, PERIOD_DAY) << "the bars the holding bars counted";
+        ASSERT_NE(view.m_pMainChart->m_pExpl, nullptr) << "the condition's signals";
+        EXPECT_EQ(view.m_pMainChart->m_pExpl->m_nHoldBars, 3);
+        EXPECT_FLOAT_EQ(view.m_pMainChart->m_pExpl->m_fTargetGain, 1.5f);
+        const CExplSeries& layer = *view.m_pMainChart->m_pExpl;
+        ASSERT_EQ(layer.m_nChartMarks, 60);
+        std::vector<int> expected(60, 0);
+        std::fill(expected.begin() + 49, expected.begin() + 54, 1);
+        EXPECT_EQ(std::vector<int>(layer.m_pChartMarks, layer.m_pChartMarks + 60), expected)
+            << "successes (1) at the five signals";
+        ASSERT_EQ(view.m_pMainChart->m_pExplGroup->m_arrSeries.size(), 1u);
+        const auto* arrows = dynamic_cast<const CExplIndiSeries*>(view.m_pMainChart->m_pExplGroup->m_arrSeries[0]);
+        ASSERT_NE(arrows, nullptr);
+        EXPECT_EQ(arrows->m_nDays, 3) << "its tip measures as the test did";
+        EXPECT_EQ(view.m_nFirstBar, 10) << "the test period";
+        EXPECT_EQ(view.m_nLastBar, 55);
+    }
+}
+
 // A condition on 60-minute bars offers its own period beside the day; choosing it measures on
 // the condition's bars.
 TEST_F(ExplorationDlgTest, ASixtyMinuteConditionOffersItsPeriodAsTheTargetUnit)
@@ -752,6 +969,14 @@ TEST_F(ExplorationDlgTest, ASixtyMinuteConditionOffersItsPeriodAsTheTargetUnit)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         EXPECT_EQ(test.GetEngine().m_nUseDayBars, c.nPeriod == PERIOD_DAY ? 1 : 0) << c.nPeriod;
+        // A row's chart shows the bars that were measured.
+        test.SetStocks(First(1));
+        CFakeWindowOpeners openers;
+        NMITEMACTIVATE notice{};
+        notice.hdr = {test.GetList().GetSafeHwnd(), static_cast<UINT_PTR>(IDC_EXPLTEST_LIST), NM_DBLCLK};
+        test.SendMessage(WM_NOTIFY, IDC_EXPLTEST_LIST, reinterpret_cast<LPARAM>(&notice));
+        ASSERT_EQ(openers.requests.size(), 1u);
+        EXPECT_EQ(openers.requests[0].nPeriod, c.nPeriod);
         test.DestroyModeless();
     }
 }

@@ -120,6 +120,11 @@ void CLoginDlg::ShowLoginDialog()
         ShowWindow(SW_SHOW);
 }
 
+bool CLoginDlg::IsLoginDialogVisible() const
+{
+    return GetSafeHwnd() != nullptr && IsWindowVisible();
+}
+
 void CLoginDlg::EndLoginWait()
 {
     if (GetSafeHwnd() == nullptr)

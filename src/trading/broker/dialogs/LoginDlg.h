@@ -58,6 +58,7 @@ public:
     // is complete, its version is newer and the user accepts changed server addresses.
     void OnServerListDownloaded(const std::string& text);
     void ShowLoginDialog() override;
+    bool IsLoginDialogVisible() const override;
     // The order pane's end of a login wait: OK again and the caption "登入".
     void EndLoginWait();
     // The text WM_TRUST_SYSMSG shows (a failed login's reason).

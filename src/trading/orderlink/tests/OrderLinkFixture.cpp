@@ -139,6 +139,11 @@ void PumpFor(unsigned nMs)
     PumpUntil([] { return false; }, nMs);
 }
 
+void AdvanceTicks(unsigned nMs)
+{
+    g_nowMs += nMs;
+}
+
 void Tick(COrderSocket& link)
 {
     g_nowMs += 1000;

@@ -74,6 +74,8 @@ tagSERVER_REQUEST ParseRequest(const std::string& line);
 // Socket notices until done() holds (false after the limit); the links' timers are dropped.
 bool PumpUntil(const std::function<bool()>& done, unsigned nLimitMs = 10000);
 void PumpFor(unsigned nMs);
+// The tick clock moves on by that much, and nothing else happens.
+void AdvanceTicks(unsigned nMs);
 // One second of the tick clock, then the link's timer message.
 void Tick(COrderSocket& link);
 

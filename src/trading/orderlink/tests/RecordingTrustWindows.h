@@ -87,6 +87,7 @@ public:
     void SetAvailableText(const std::string& text) override { calls.push_back("available " + text); }
     void SetCaption(const std::string& text) override { calls.push_back("caption " + text); }
     void ShowLoginDialog() override { calls.push_back("logindialog"); }
+    bool IsLoginDialogVisible() const override { return false; }
     void ShowFundFlow() override { calls.push_back("fundflow"); }
     void PostSysMsg(const std::string& text) override { calls.push_back("sysmsg " + text); }
     void ShowHistoryFills(const std::string& from, const std::string& to) override

@@ -1,0 +1,264 @@
+// CTrustDlg: the docking order pane under the main window ("下單", template 427). Its tabs choose
+// the form kind (stock, after-hours, odd lot, futures, options, or the full-size positions list);
+// three account buttons choose the order connection slot; its icon and balloon show whether the
+// slot's link stands; its timers close links left open without a login and keep the logged-in
+// accounts current. It is the trading data's pane (CTrustPaneObserver) and keeps the column
+// layouts of its lists. One for the program, made by the frame; user-interface thread only.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/PaneDialog.h"
+#include "platform/ui/Static.h"
+#include "platform/ui/TabCtrl.h"
+#include "news/Wave.h"
+#include "trading/broker/autotrade/AutoTradeExecutor.h"
+#include "trading/broker/autotrade/AutoTradePane.h"
+#include "trading/broker/autotrade/TrustPrices.h"
+#include "trading/orderlink/TrustPaneObserver.h"
+#include "widgets/AdvListCtrl.h"
+#include "widgets/TipWnd.h"
+
+class CCmdUI;
+class CTrustAccount;
+
+constexpr UINT WM_PANE_INIT = WM_USER + 147;          // 0x493: the pane completes its set-up
+constexpr UINT WM_TRUST_FUTURES_TAB = WM_USER + 210;  // 0x4D2: select the futures form
+constexpr UINT WM_TRUST_LINK_CLOSED = WM_USER + 205;  // 0x4CD: wParam the slot whose link closed
+
+// Form kinds: the kind of the selected tab decides the form and the order route.
+enum ETrustKind { kKindNone = -1, kKindStock = 0, kKindAfterHours = 1, kKindOddLot = 2, kKindFutures = 3,
+                  kKindOptions = 5, kKindPositions = 6 };
+
+class CTrustDlg : public CPaneDialog, public CTrustPaneObserver, public CAutoTradePane {
+    DECLARE_DYNAMIC(CTrustDlg)
+
+public:
+    enum : UINT_PTR { TIMER_TRUST_QUEUE = 1, TIMER_TRUST_WATCHDOG = 2, TIMER_TRUST_REFRESH = 3, TIMER_TRUST_ACCOUNT = 4 };
+    static constexpr UINT kQueueMs = 1000;
+    static constexpr UINT kWatchdogMs = 20000;
+    static constexpr UINT kAccountMs = 30000;
+    static constexpr ULONGLONG kLoginGraceMs = 15000;
+    static constexpr UINT kBalloonMs = 5000;
+    static constexpr int kCollapsedHeight = 105;
+    static constexpr int kExpandedHeight = 295;
+    static constexpr int kMinFormHeight = 135;
+    static constexpr CSize kMinSize{800, 100};
+    static constexpr int kSmallScreen = 800;
+    // The account document (type, account, name per item) in the installation's System folder.
+    static constexpr const char* kAccountsFile = "accounts.xml";
+    // The forum page's address: a setting of Lanwisp.ini, none by default.
+    static constexpr const char* kForumSection = "Trading";
+    static constexpr const char* kForumKey = "ForumURL";
+
+    CTrustDlg();
+    ~CTrustDlg() override;
+
+    // Makes the pane docked at the bottom of the frame.
+    BOOL CreatePane(CWnd* pFrame);
+    // The screen width the layout follows (a small screen is at most 800 wide); the start-up's by default.
+    void SetScreenWidth(int cx) { m_nScreenWidth = cx; }
+
+    // Link state of slot 0..2, or of no particular slot (-1).
+    void ShowLinkState(bool bConnected, int nSlot);
+    void SetVarietyCount(int nCount);
+    void FillTradeCodes(const std::string& exchangeCode, bool bForce);
+    int GetTabKind(int nTab) const;
+    int GetCurKind() const;
+    int FindTabOfKind(int nKind) const;
+    bool IsListKind() const { return GetCurKind() == kKindPositions; }
+    void SetCollapsed(bool bCollapsed);
+    // The row of the conditional-order list that shows the command; 0 when none does.
+    static int FindCommandRow(int idx);
+    void OnSelchangeKindTab(NMHDR* pNMHDR, LRESULT* pResult);
+
+    // ---- CTrustPaneObserver and CAutoTradePane
+    bool IsPaneVisible() const override;
+    void PostTrustRelogin(int nSlot) override;
+    void PostTrustStatement(int nSlot) override;
+    void OnParameterPush(CAdvMarkupMSXML& answer) override;
+    void OnLoginAnswer(int nSlot, CAdvMarkupMSXML& answer) override;
+    void OnOrderAnswer(int nSlot, CAdvMarkupMSXML& answer) override;
+    void OnMaxOpenAnswer(int nSlot, CAdvMarkupMSXML& answer) override;
+    void OnMaxCloseAnswer(int nSlot, CAdvMarkupMSXML& answer) override;
+    void OnCancelPush(int nSlot, CAdvMarkupMSXML& answer) override;
+    void OnFillRefresh(int nSlot) override;
+    void OnFillNotify(int nSlot, const std::string& lots, const std::string& htxh) override;
+    void SetStatement(CAdvMarkupMSXML& answer) override;
+    void OnTrustLots() override;
+    void FillTradeCodes() override;
+    void SetPositionCount(int nCount) override;
+    void RedrawPositions(int nFirst, int nLast) override;
+    void RedrawFunds() override;
+    void SetAvailableText(const std::string& text) override;
+    void SetCaption(const std::string& text) override;
+
+    // ---- CAutoTradePane: the executor of the alerts' orders
+    using CDockablePane::ShowPane;
+    void ShowPane() override;
+    void PostAutoTradeRun() override;
+    std::deque<tagAUTOTRADE_QUEUED>& GetAutoTradeQueue() override { return m_autoTradeQueue; }
+    void SetAutoOrderPending(int tradeId) override;
+    void AddMessage(const std::string& text, bool bShow) override;
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void PlayAlertSound(const std::string& file) override;
+    int SendOrder(int nSlot, const tagAUTOTRADE_SEND& order) override;
+    const CTrustOrderSettings& GetOrderSettings() const override;
+    CTrustPrices& GetPrices() override { return m_prices; }
+
+    // What the user and the tests see.
+    int GetCurAccount() const { return m_curAccount; }
+    bool IsCollapsed() const { return m_collapsed != 0; }
+    bool IsLinkDropped() const { return m_linkDropped != 0; }
+    const std::string& GetLinkTipText() const { return m_strLinkTip; }
+    const std::string& GetCollapseTipText() const { return m_strCollapseTip; }
+    const std::string& GetBalloonText() const { return m_strBalloon; }
+    const std::string& GetAccountText() const { return m_accountText; }
+    const std::string& GetTradeCode() const { return m_tradeCode; }
+    UINT GetLinkIconId() const { return m_nLinkIcon; }
+    UINT GetCollapseIconId() const { return m_nCollapseIcon; }
+    UINT GetRefreshPeriod() const { return m_nRefreshMs; }
+    int GetOpenClose() const { return m_openClose; }
+    CTipWnd& GetBalloon() { return m_balloon; }
+    CButton* GetAccountButton(int nSlot) const { return m_accountButtons[static_cast<size_t>(nSlot)].get(); }
+    CAdvListCtrl& GetList(int nID);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    int OnCreate(LPCREATESTRUCT lpcs);
+    LRESULT OnInitPane(WPARAM wParam, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent);
+    LRESULT OnSizing(WPARAM wParam, LPARAM lParam);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnDestroy();
+    LRESULT OnLinkClosed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowFuturesTab(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrustRelogin(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAutoTradeOrder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAutoTradeRun(WPARAM wParam, LPARAM lParam);
+    void OnToggleCollapse();
+    void OnReports();
+    void OnForum();
+    void OnPriceMenu();
+    void OnAccountClicked(UINT nID);
+    void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnUpdateCommands(CCmdUI* pCmdUI);
+
+private:
+    DECLARE_MESSAGE_MAP()
+
+    // Creation and initialisation.
+    bool CreateAccountButtons();
+    void InsertKindTabs();
+    void PlaceTopRow();
+    void PlaceStatusRow();
+    void LoadAccountCombos();
+    void LoadRefreshPeriod();
+    int ConnectCurrentLink() const;
+    void ExchangeSides(bool bSave);
+    void ExchangeAccount(bool bSave);
+    // Timers.
+    void OnLoginWatchdog();
+    void OnRefreshTimer();
+    void OnAccountTimer();
+    static CTrustAccount* LoggedInAccount(int nSlot);
+    // Form kinds and layout.
+    void ShowKindForm(int nKind);
+    void ShowStockForm(int nKind);
+    void ShowFuturesForm();
+    void ShowOptionsForm();
+    void FitFormHeight(int nKind);
+    void TakeAccountText(int nKind);
+    void SetKindTexts(int nKind);
+    void ClearCodeUnlessFrom(int nKind);
+    void HideFormControls();
+    void ShowStopGroup();
+    void HideStopGroup();
+    void ShowReverseGroup();
+    void HideReverseGroup();
+    void ShowBoxControls();
+    void HideBoxControls();
+    void ShowCondControls();
+    void HideCondControls();
+    void LayoutOpenCloseGroup(const CRect& rect);
+    void LayoutStopGroup(const CRect& rect);
+    void LayoutReverseGroup(const CRect& rect);
+    void LayoutSendButtons(const CRect& rect);
+    void LayoutBoxArea(const CRect& rect);
+    void LayoutCondGroup(const CRect& rect);
+    int ButtonWidth() const { return m_nScreenWidth <= kSmallScreen ? 60 : 80; }
+    int BoxAreaWidth() const { return m_nScreenWidth <= kSmallScreen ? 640 : 800; }
+    void Place(int nID, int left, int right, int top, int bottom);
+    void ShowItems(std::initializer_list<int> ids, bool bShow);
+    int WindowHeight() const;
+    int TabStripHeight(int nKind) const;
+    int ClientHeight() const;
+    // Lists.
+    void InsertListColumns();
+    std::string ContractText(int nRow, int nColumn) const;
+    std::string PositionText(int nRow, int nColumn) const;
+    static std::string CommandText(int nRow, int nColumn);
+    std::string FundText(int nColumn) const;
+    CTrustAccount* CurrentAccount() const;
+
+    BYTE m_linkDropped = 0;
+    int m_maxClientHeight = 0;
+    std::string m_exchangeCode;
+    int m_prevKind = -1;
+    int m_reportsShown = 0;
+    std::array<std::unique_ptr<CButton>, 3> m_accountButtons;
+    int m_curAccount = 0;
+    std::string m_accountText;
+    int m_collapsed = 1;
+    float m_stopPrice = 0;
+    float m_profitPrice = 0;
+    int m_sellFlag = 0;
+    int m_stockKind = 0;
+    int m_openClose = 0;
+    int m_timeInForce = -1;
+    float m_price = 0;
+    UINT m_lots = 0;
+    std::string m_tradeCode;
+    UINT m_reverseLots = 0;
+    int m_condKind = 0;
+    std::string m_condText;
+    int m_hedgeIndex = -1;
+
+    CTabCtrl m_tabKind;
+    CTabCtrl m_tabBox;
+    CAdvListCtrl m_lstContracts;
+    CAdvListCtrl m_lstPositions;
+    CAdvListCtrl m_lstCommands;
+    CAdvListCtrl m_lstFunds;
+    CAdvListCtrl m_lstOneKey;
+    CAdvListCtrl m_lstUserBox;
+    CComboBox m_cbTradeCode;
+    CComboBox m_cbHedge;
+    CComboBox m_cbStockAccounts;
+    CComboBox m_cbFuturesAccounts;
+    CStatic m_linkIcon;
+    CButton m_btnCollapse;
+    CTipWnd m_balloon;
+    std::string m_strBalloon;
+    std::string m_strLinkTip;
+    std::string m_strCollapseTip = "展開";
+    UINT m_nLinkIcon = 0;
+    UINT m_nCollapseIcon = 0;
+    UINT m_nRefreshMs = 0;
+    int m_nScreenWidth;
+    int m_nLinkListener = 0;
+    bool m_bInitialised = false;
+    std::array<ULONGLONG, 3> m_loginStamps{};
+    std::deque<tagAUTOTRADE_QUEUED> m_autoTradeQueue;
+    CTrustPrices m_prices;
+    CAutoTradeExecutor m_executor{*this};
+    CWave m_wave;
+    BYTE m_autoOrderPending = 0;
+    int m_autoOrderTradeId = 0;
+};

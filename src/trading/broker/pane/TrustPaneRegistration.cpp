@@ -1,0 +1,48 @@
+// The order pane joins the frame: the frame makes it docked at its bottom when it is created,
+// and "券商下單(&O)" (Ctrl+E) shows it, or hides it when it shows; the item is checked while it
+// shows. The pane is the program's (CProgramObject<CTrustDlg>) while its window lives.
+#include <memory>
+
+#include "app/WindowRegistry.h"
+#include "foundation/ProgramObject.h"
+#include "res/TrustPaneRes.h"
+#include "trading/broker/pane/TrustDlg.h"
+
+namespace {
+
+// The pane the frame made and keeps, installed for the life of its window.
+class CProgramTrustDlg : public CTrustDlg {
+public:
+    CProgramTrustDlg() { CProgramObject<CTrustDlg>::Install(this); }
+    ~CProgramTrustDlg() override { CProgramObject<CTrustDlg>::Remove(this); }
+};
+
+CTrustDlg* Pane()
+{
+    CTrustDlg* pane = CProgramObject<CTrustDlg>::Get();
+    return pane != nullptr && pane->GetSafeHwnd() != nullptr ? pane : nullptr;
+}
+
+bool Register()
+{
+    CWindowRegistry::RegisterFramePane(EFramePane::orders, [](CWnd& frame) -> std::unique_ptr<CDockablePane> {
+        auto pane = std::make_unique<CProgramTrustDlg>();
+        if (!pane->CreatePane(&frame))
+            return nullptr;
+        return pane;
+    });
+    tagREGISTERED_COMMAND command;
+    command.run = [](CWnd&) {
+        if (CTrustDlg* pane = Pane())
+            pane->ShowPane(!pane->IsWindowVisible(), FALSE, TRUE);
+    };
+    command.enabled = [] { return Pane() != nullptr; };
+    command.checked = [] { return Pane() != nullptr && Pane()->IsWindowVisible(); };
+    CWindowRegistry::RegisterCommand(ID_VIEW_TRUST_PANE, std::move(command));
+    return true;
+}
+
+}  // namespace
+
+// Nothing calls into this file: the library's link option keeps it.
+extern "C" const bool lanwisp_trust_pane_registration = Register();
