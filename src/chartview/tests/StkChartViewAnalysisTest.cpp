@@ -3,6 +3,8 @@
 // commands whose windows come from other subsystems, greyed while their entries are missing.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QColor>
 #include <QImage>
 
@@ -392,6 +394,8 @@ TEST(StkChartViewAnalysis, TheRangeMenuGreysTheWindowsThatAreMissing)
     CRegisteredCommand systems(ID_BEST_TRADE_SYSTEMS, {});
     const tagFMLTREE_HOOKS saved = CFmlTreeWnd::GetHooks();
     CFmlTreeWnd::SetHooks({});
+    // The program's own profit window registers itself when its library is linked in.
+    const auto savedProfit = std::exchange(AnalysisWindows().tradeProfit, {});
     bed.View().m_pMainChart->SetTradeLayer(bed.Find("T"), nullptr);
     for (const UINT id : {ID_PATTERN_SCREENING, ID_TRADE_PROFIT, ID_BEST_PARAMS, ID_BEST_TRADE_SYSTEMS})
         EXPECT_TRUE(greyed(id)) << id;
@@ -406,4 +410,5 @@ TEST(StkChartViewAnalysis, TheRangeMenuGreysTheWindowsThatAreMissing)
     CFmlTreeWnd::SetHooks(saved);
     bed.View().m_pMainChart->RemoveLayer(2);
     EXPECT_TRUE(greyed(ID_TRADE_PROFIT));
+    AnalysisWindows().tradeProfit = savedProfit;
 }
