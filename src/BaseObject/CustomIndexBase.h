@@ -2,9 +2,12 @@
 // the data management folder derives from it): its name (the file title and its security's
 // code), description (its security's name), security, settings, followed block, unsaved-changes
 // mark, and its recomputation, members and file. Owned by the store, deleted through the
-// virtual destructor; used on the user-interface thread only.
+// virtual destructor; used on the user-interface thread, except for a recalculation that the
+// quote list's worker runs while it holds m_calcLock.
 #pragma once
 
+#include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +24,12 @@ class CCustomIndexBase {
 public:
     virtual ~CCustomIndexBase() = default;
 
-    // Recomputes the index's quote (the store then lists its security as changed).
+    // Rebuilds everything: day bars, today's ticks, the quote (the store then lists its
+    // security as changed).
     virtual void Recalculate() = 0;
+    // One quote cycle: the quote from the members' latest quotes and one tick; a security
+    // whose quote changed goes into the store's list of changed securities.
+    virtual void UpdateRealtime() = 0;
     // Writes the index file; false when it was not written.
     virtual bool Save() = 0;
     // The component securities, in order.
@@ -55,4 +62,10 @@ public:
     bool m_bModified = false;         // changes not yet saved
     int m_nDefinitionKind = 0;        // 6 and 7 list no members on the information panel
     bool m_bModeFlag = false;         // the second member array, weights with three decimals
+    // Held while the index is computed: by the quote list's worker for a whole recalculation,
+    // by the quote cycle for one update (which skips an index it cannot take).
+    std::mutex m_calcLock;
+    // Set by a worker for the time of a recalculation: called once per member step; false stops
+    // the run with nothing handed to the security.
+    std::function<bool()> m_fnProgress;
 };

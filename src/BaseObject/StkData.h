@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -235,6 +236,8 @@ public:
     int RemoveCustomIndex(CCustomIndexBase* index);
     // The custom indices recomputed last (the WM_STK_DATA_CHANGED batch).
     const StkArray& GetCustomIndexChanges() const { return m_customChanges; }
+    // An index security whose quote changed, for the batch of the cycle under way; any thread.
+    void AddCustomIndexChange(const StkHandle& stk);
     // While false, custom index updates stop after the index under way (the program is closing).
     void SetAppActive(bool active) { m_bAppActive = active; }
 
@@ -337,6 +340,8 @@ private:
     std::vector<std::unique_ptr<CCustomIndexBase>> m_customIndices;
     std::vector<CStkBlock*> m_hotBlocks;  // not owned; a block may stand twice
     StkArray m_customChanges;
+    std::mutex m_customPendingLock;  // a worker's recalculation reports too
+    StkArray m_customPending;
     StkArray m_removedStks;
     time32_t m_tLatestQuote = 0;
     std::atomic<time32_t> m_tLastRealtimeChange{0};

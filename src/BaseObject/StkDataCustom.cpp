@@ -70,30 +70,44 @@ CCustomIndexBase* CStkData::GetCustomIndex(int i) const
 void CStkData::UpdateCustomIndices(bool realtime)
 {
     if (m_customIndices.empty()) return;
-    m_customChanges.clear();
     const time32_t now = Time32Now();
     bool stopped = false;
     for (size_t i = 0; i < m_customIndices.size(); ++i) {
         CCustomIndexBase& index = *m_customIndices[i];
         if (!index.m_pStk || !(realtime ? index.m_bRealtime : index.m_bSecondUpdate)) continue;
+        std::unique_lock<std::mutex> held(index.m_calcLock, std::try_to_lock);
+        if (!held) continue;  // the worker recalculates it; the next cycle takes it
         if (realtime) {
             const CStkMarket* market = GetMarket(index.m_pStk->GetMarketIndex());
             const std::shared_ptr<tagTRADE_TIME> hours = index.m_pStk->GetTradeTime();
             if (market && market->m_nRealtimeResetStamp != 0 && market->GetTradeDate() < now && hours
                 && now <= hours->tTimes[0][0] + kRealtimeTickWindow)
                 if (CStkHisLink* link = GetStkHisLink()) link->DropStkTicks(index.m_pStk);
-            index.m_pStk->GetReport().fLast = 0;
+            index.UpdateRealtime();
+        } else {
+            index.Recalculate();
+            AddCustomIndexChange(index.m_pStk);
         }
-        index.Recalculate();
-        m_customChanges.push_back(index.m_pStk);
+        held.unlock();
         PumpWaitingMessages();
         if (!m_bAppActive) {
             stopped = true;
             break;
         }
     }
-    if (!realtime && !stopped && m_hNotifyWnd)
+    {
+        std::lock_guard<std::mutex> guard(m_customPendingLock);
+        m_customChanges.swap(m_customPending);
+        m_customPending.clear();
+    }
+    if (!stopped && m_hNotifyWnd && !m_customChanges.empty())
         PostMessage(m_hNotifyWnd, WM_STK_DATA_CHANGED, 0, reinterpret_cast<LPARAM>(&m_customChanges));
+}
+
+void CStkData::AddCustomIndexChange(const StkHandle& stk)
+{
+    std::lock_guard<std::mutex> guard(m_customPendingLock);
+    m_customPending.push_back(stk);
 }
 
 int CStkData::RemoveCustomIndex(CCustomIndexBase* index)

@@ -197,14 +197,6 @@ void CCustomIndex::UpdateStkSymbol()
     m_pStk->SetShortName(initials);
 }
 
-void CCustomIndex::Recalculate()
-{
-    // The security has taken the day bars; its quote follows from its members.
-    if (m_nHoldMode) CalcHoldingsDayBars();
-    else CalcDayBars();
-    m_pDayData.reset();
-}
-
 StkArray CCustomIndex::GetMembers() const
 {
     StkArray members;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "BaseObject/CustomIndexBase.h"
 #include "foundation/BaseArray.h"
@@ -15,6 +16,10 @@
 
 class CStkData;
 class CStkHisData;
+class CStkMarket;
+struct CustomIndexSums;
+struct tagHISDATA;
+struct tagSTK_REPORT;
 class CCustomIndexStkItem;
 class CHoldStks;
 class CInvester;
@@ -35,6 +40,14 @@ enum ECustomIndexWeight {
     kWeightVolumeMean,
     kWeightInterestMean,
     kWeightMeanChange,
+};
+
+// Bits of m_nFlags.
+enum ECustomIndexFlag {
+    kIndexFlagExRights = 1,          // members' day bars adjusted for ex-rights
+    kIndexFlagExcludeSuspended = 2,  // a member without a trade today is left out
+    kIndexFlagBeforeBaseDate = 4,    // bars before the base date kept
+    kIndexFlagHalveShadows = 8,
 };
 
 class CCustomIndex : public CBaseArray, public CCustomIndexBase {
@@ -85,7 +98,8 @@ public:
     static std::unique_ptr<CCustomIndexBase> LoadFromTitle(const std::string& title);
 
     // The whole daily history from the members' day bars under the weight kind, rebased to the
-    // base value on the base date, into m_pDayData and the index security. 1 when done.
+    // base value on the base date, into m_pDayData and the index security. 1 when done; 0 when
+    // the progress hook stopped it (nothing handed to the security).
     int CalcDayBars();
     // The members from an account: a net-value index takes every record (and, with
     // cashFlowSplits, its deposits and withdrawals after the first deposit become the security's
@@ -99,7 +113,23 @@ public:
     int CalcHoldingsDayBars();
     void FillHoldings(CHoldStks& out, time32_t t) const override;
 
+    // Day bars (or a net-value index's daily values), today's ticks and the quote afresh; the
+    // divisor and summed finance are computed anew. Nothing before the day's first open.
     void Recalculate() override;
+    // One quote cycle: the quote from the members' quotes (a net-value index: its holdings'),
+    // one tick when something traded, the security listed as changed in the store.
+    void UpdateRealtime() override;
+    // The divisor from the members' previous closes and weights (each member's base amount
+    // noted); 0 while the index security has no previous close.
+    void CalcDivisor();
+    // The index security's finance record: the members' summed, ratios averaged, dated now.
+    void AggregateFinance();
+    // Today's minute series from the members' minute bars, as the index security's ticks (its
+    // ticks of the day replaced); nothing when no member has more than one bar.
+    void BuildTodayTicks();
+    // Close, volume, amount and counts of the slots (times set) from the members' minute series
+    // and cursors; 0 without slots or the divisor the kind needs.
+    int CalcMinuteBars(std::vector<tagHISDATA>& slots, float divisor);
     StkArray GetMembers() const override;
     std::vector<std::pair<StkHandle, float>> GetWeightedMembers() const override;
 
@@ -115,8 +145,30 @@ public:
     float m_fTotalWeight = 0;
     float m_fScale = 0;
     int m_nBlockValue = 0;
+    float m_fDivisor = 0;          // reset by Recalculate
+    bool m_bOpeningDone = false;   // the day's open, high and low computed
+    bool m_bFinanceSummed = false; // the quote cycles sum the finance record once
+    bool m_bUpdated = false;       // a quote cycle changed the quote
 
 private:
+    // The quote cycle's steps: false where the update stops with the quote as it was.
+    bool SumMembers(CustomIndexSums& sums);
+    bool SumMemberPrices(CustomIndexSums& sums);
+    float Contribution(const CCustomIndexStkItem& member, double part) const;
+    bool FinishValue(double value, int counted, CustomIndexSums& sums) const;
+    void CalcOpening();
+    bool SumHoldings(CustomIndexSums& sums);
+    void MirrorHoldings();
+    void ApplyQuote(const CustomIndexSums& sums, time32_t now, const tagSTK_REPORT& before);
+    void WriteRealtimeTick(const CustomIndexSums& sums, time32_t t, const tagSTK_REPORT& before);
+    bool StoredTicksAreAhead(time32_t t, float volume) const;
+    void MarkMarketTraded(CStkMarket& market) const;
+    // BuildTodayTicks's steps.
+    bool LoadMemberMinutes(std::vector<std::unique_ptr<CStkHisData>>& holdingMinutes, time32_t& latest);
+    int CalcHoldingMinutes(std::vector<tagHISDATA>& slots,
+                           const std::vector<std::unique_ptr<CStkHisData>>& holdingMinutes) const;
+    void ReplaceTodayTicks(const std::vector<tagHISDATA>& slots, int count);
+
     // A member's day bars when it weighs at least 1 and has lived N days; null otherwise.
     std::unique_ptr<CStkHisData> LoadMemberBars(CCustomIndexStkItem& member) const;
     // The scale to the base value on the base date (and the bars before it dropped).

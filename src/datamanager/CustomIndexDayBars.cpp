@@ -16,10 +16,6 @@
 namespace {
 
 constexpr int kMaxIndexBars = 500000;
-constexpr int kFlagExRights = 1;
-constexpr int kFlagExcludeSuspended = 2;
-constexpr int kFlagBeforeBaseDate = 4;
-constexpr int kFlagHalveShadows = 8;
 constexpr float kLogBase = 5;
 
 bool IsZero(float v) { return std::fabs(v) <= FLT_MIN; }
@@ -225,7 +221,7 @@ std::unique_ptr<CStkHisData> CCustomIndex::LoadMemberBars(CCustomIndexStkItem& m
     if (m_nWeightKind == kWeightTotalShares || m_nWeightKind == kWeightFloatShares || m_nWeightKind == kWeightFloatValue)
         member.CalcWeight(m_nWeightKind);
     if (member.m_fValue[CCustomIndexStkItem::kWeight] < 1) return nullptr;
-    std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_DAY, 0, m_nFlags & kFlagExRights ? 1 : 0);
+    std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_DAY, 0, m_nFlags & kIndexFlagExRights ? 1 : 0);
     if (bars && !bars->IsEmpty() && IsZero(stk->GetReport().fPrevClose)) {
         stk->GetReport().fPrevClose = bars->Last().fClose;
         if (CStkMarketBase* market = stk->GetMarket()) market->SetModified();
@@ -240,10 +236,11 @@ int CCustomIndex::CalcDayBars()
     if (m_nNewListDay < 2) m_nNewListDay = 2;
     IndexSeries s;
     s.kind = m_nWeightKind;
-    s.carry = m_nWeightKind == kWeightMeanPrice && !(m_nFlags & kFlagExcludeSuspended);
+    s.carry = m_nWeightKind == kWeightMeanPrice && !(m_nFlags & kIndexFlagExcludeSuspended);
     s.bars.reserve(kMaxIndexBars);
     s.weights.reserve(kMaxIndexBars);
     for (int n = 0; n < GetSize(); ++n) {
+        if (m_fnProgress && !m_fnProgress()) return 0;
         CCustomIndexStkItem& member = *GetMember(n);
         if (!member.m_pStk) continue;
         const std::unique_ptr<CStkHisData> bars = LoadMemberBars(member);
@@ -262,7 +259,7 @@ int CCustomIndex::CalcDayBars()
     m_pDayData->SetKind(PERIOD_DAY);
     if (!s.bars.empty()) m_pDayData->Append(s.bars.data(), static_cast<int>(s.bars.size()));
     if (s.kind != kWeightMeanPrice && !m_pDayData->IsEmpty()) Rebase();
-    if (m_nFlags & kFlagHalveShadows)
+    if (m_nFlags & kIndexFlagHalveShadows)
         for (int b = 0; b < m_pDayData->GetCount(); ++b) HalveShadows((*m_pDayData)[b]);
     if (m_pStk) m_pStk->UpdateHisData(*m_pDayData);
     return 1;
@@ -273,7 +270,7 @@ void CCustomIndex::Rebase()
     CStkHisData& bars = *m_pDayData;
     const time32_t baseTime = MakeTradeDayTime(static_cast<time32_t>(m_tBaseDate), nullptr, kNoZoneShift);
     const int ref = bars.FindTime(baseTime, 0, 0);
-    const bool before = (m_nFlags & kFlagBeforeBaseDate) != 0;
+    const bool before = (m_nFlags & kIndexFlagBeforeBaseDate) != 0;
     if (ref < 0 && !before) {
         bars.SetCount(0);
         return;

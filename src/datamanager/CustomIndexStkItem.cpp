@@ -13,6 +13,7 @@ namespace {
 
 // Members of these weight kinds weigh by their circulating shares (finance value 1).
 constexpr int kShareKinds[] = {0, 1, 4};
+constexpr int kAmountlessKinds[] = {7, 10};  // security kinds whose amount is no turnover
 constexpr int kCustomWeightKind = 3;
 constexpr int kFinanceShares = 1;
 
@@ -51,6 +52,8 @@ void CCustomIndexStkItem::ReadLabel(CArchive& ar, UINT version)
 
 void CCustomIndexStkItem::CalcWeight(int kind)
 {
+    const int stkKind = m_pStk ? m_pStk->GetKind() : -1;
+    m_bAmountless = std::find(std::begin(kAmountlessKinds), std::end(kAmountlessKinds), stkKind) != std::end(kAmountlessKinds);
     float& weight = m_fValue[kWeight];
     if (!m_pStk)
         weight = 0;

@@ -3,10 +3,12 @@
 // whose meaning depends on the index (see CCustomIndex). Owned by its index.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "BaseObject/StkArray.h"
+#include "BaseObject/StkHisData.h"
 #include "foundation/BaseObject.h"
 
 // The member record of the index file: its version, then label, reserved ints and values.
@@ -22,7 +24,8 @@ public:
 
     // The member record; loading leaves the label read in m_strLabel for the index to resolve.
     void Serialize(CArchive& ar) override;
-    // Value 0 by the weight kind (see CCustomIndex::SetWeightKind); 0 without a security.
+    // Value 0 by the weight kind (see CCustomIndex::SetWeightKind); 0 without a security. Also
+    // notes whether the security's amount counts as turnover.
     void CalcWeight(int kind);
     // The security, reserved ints and values of the other member.
     void CopyFrom(const CCustomIndexStkItem& other);
@@ -33,6 +36,11 @@ public:
     StkHandle m_pStk;
     int m_nReserved[3] = {0, 0, 0};
     float m_fValue[kValueCount] = {0, 1000.0f, 0, 0, 0};
+    // What a recalculation keeps while it runs (not in the file).
+    float m_fBaseAmount = 0;                  // previous close times weight, for the contribution
+    bool m_bAmountless = false;               // its amount is no turnover (kinds 7 and 10)
+    std::unique_ptr<CStkHisData> m_pMinutes;  // today's minute bars
+    int m_nCursor = -1;                       // the bar of m_pMinutes in hand
 
 private:
     void ReadLabel(CArchive& ar, UINT version);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "BaseObject/StkArray.h"
 #include "platform/base/Clock.h"
@@ -13,6 +14,7 @@
 #include "screening/ParamValues.h"
 
 class CCompileUnit;
+class CCustomIndexBase;
 
 struct tagCALC_JOB {
     std::shared_ptr<const CCompileUnit> spUnit;  // null for the custom-index job
@@ -21,6 +23,9 @@ struct tagCALC_JOB {
     int nPeriod = 8;
     int nLine = 0;
     StkArray stocks;     // to compute, in order
+    // The custom-index job: the indices of the securities, in step with them, found on the
+    // user-interface thread; the list keeps them in the store while the job runs.
+    std::vector<CCustomIndexBase*> indices;
     StkArray resetStks;  // every security of the store: the slot starts without values
     HWND hView = nullptr;  // WM_STK_DATA_CHANGED and WM_CALC_DONE
     HWND hWait = nullptr;  // WM_CALC_PROGRESS, passed on to the view

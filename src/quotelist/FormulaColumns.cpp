@@ -14,6 +14,7 @@
 #include "platform/ui/AfxIds.h"
 #include "quotelist/CalcWaitDlg.h"
 #include "quotelist/EvalFormulaForStock.h"
+#include "quotelist/CustomIndexWorker.h"
 #include "quotelist/IndicatorSortWorker.h"
 #include "quotelist/QuoteColumnTable.h"
 #include "quotelist/QuoteTable.h"
@@ -151,6 +152,26 @@ bool CFormulaColumns::StartSortCalc(int slot)
     return m_pWait->StartCalc(std::move(job), [runner](const tagCALC_JOB& work, CWorkerGate& gate) {
                return IndicatorSortWorker(work, gate, *runner);
            }) != FALSE;
+}
+
+bool CFormulaColumns::StartIndexCalc(const StkArray& indexStks)
+{
+    if (m_pWait->HasWindow() || indexStks.empty()) return false;
+    CStkData* store = GetStkData();
+    if (store == nullptr) return false;
+    tagCALC_JOB job;
+    job.stocks = indexStks;
+    for (const StkHandle& stk : indexStks) job.indices.push_back(store->FindCustomIndex(stk));
+    job.hView = m_view.GetSafeHwnd();
+    m_jobStks = indexStks;
+    m_nJobSlot = -1;
+    m_bIndexJob = m_pWait->StartCalc(std::move(job), CustomIndexWorker) != FALSE;
+    return m_bIndexJob;
+}
+
+bool CFormulaColumns::IsIndexCalcRunning() const
+{
+    return m_bIndexJob && m_pWait->HasWindow();
 }
 
 bool CFormulaColumns::ComputeCustom(int k)
@@ -302,6 +323,7 @@ void CFormulaColumns::OnAutoUpdate(int p)
 void CFormulaColumns::OnCalcDone(WPARAM wParam)
 {
     m_pWait->DestroyModeless();
+    m_bIndexJob = false;
     const int slot = m_nJobSlot;
     m_nJobSlot = -1;
     if (wParam != 0 || slot < 0) return;  // the runner was busy, or the custom-index job

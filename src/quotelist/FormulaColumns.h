@@ -33,6 +33,11 @@ public:
 
     bool ChooseCondition(int index, bool custom);
     bool StartCalc(int index, bool custom);
+    // Recalculates the custom indices of the securities on the worker behind the wait dialog;
+    // false while another computation runs.
+    bool StartIndexCalc(const StkArray& indexStks);
+    // While its wait dialog is up the indices of that job must stay in the store.
+    bool IsIndexCalcRunning() const;
     void RefreshCustomCaptions();
     // Clears the running flag; true when no formula computation runs.
     bool RequestCalcStop();
@@ -87,4 +92,5 @@ private:
     StkArray m_jobStks;
     std::string m_strJobLine;
     int m_nJobSlot = -1;
+    bool m_bIndexJob = false;  // the custom-index job runs
 };

@@ -6,6 +6,7 @@
 // keyboard wizard. It reads the shown node and block from its quote table. User-interface thread.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "BaseObject/StkArray.h"
@@ -28,6 +29,12 @@ public:
 
     void SetTable(CQuoteTable* table) { m_pTable = table; }
     CQuoteTable* GetTable() const { return m_pTable; }
+    // Who recalculates custom indices for the index update commands (the view's worker, which
+    // refuses while another computation runs); without one they are recalculated at once.
+    void SetIndexCalcStarter(std::function<bool(const StkArray&)> starter) { m_indexCalcStarter = std::move(starter); }
+    // While it says so, the indices of a running recalculation must stay: removing and editing
+    // indices are refused.
+    void SetIndexCalcRunning(std::function<bool()> running) { m_indexCalcRunning = std::move(running); }
 
     // ---- menus; the popup to track, owned by the menu (null: no menu)
     CMenu* PrepareContextMenu(CMenu& menu);
@@ -86,6 +93,9 @@ private:
     // The indices that follow a block take its securities; each whose count changed is updated
     // when the user says so.
     void ResetIndexMembers();
+    void RecalculateIndices(const StkArray& stks);
+    // True, after telling the user, while the index worker runs.
+    bool RefuseWhileIndexCalc() const;
     void PostToContest();
     CStkType* TypeOfTab(int tab) const;
     void AppendTypeMenu(CMenu& menu, const CStkType& type) const;
@@ -99,6 +109,8 @@ private:
     void Reload();
 
     CQuoteTable* m_pTable = nullptr;
+    std::function<bool(const StkArray&)> m_indexCalcStarter;
+    std::function<bool()> m_indexCalcRunning;
     int m_nSheetMenuTab = -1;
     bool m_bWizardAdds = false;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "BaseObject/CustomIndexBase.h"
@@ -311,15 +312,20 @@ bool CStkListCtrl::DispatchIndexCommand(UINT id)
     CCustomIndexBase* index = store != nullptr ? store->FindCustomIndex(GetSelectedStock()) : nullptr;
     switch (id) {
     case ID_LIST_UPDATE_INDEX:
-        if (index != nullptr) index->Recalculate();
+        if (index != nullptr) RecalculateIndices({index->m_pStk});
         return true;
-    case ID_LIST_UPDATE_ALL_INDICES:
-        for (int i = 0; store != nullptr && i < store->GetCustomIndexCount(); ++i) store->GetCustomIndex(i)->Recalculate();
+    case ID_LIST_UPDATE_ALL_INDICES: {
+        StkArray stks;
+        for (int i = 0; store != nullptr && i < store->GetCustomIndexCount(); ++i)
+            if (const StkHandle& stk = store->GetCustomIndex(i)->m_pStk) stks.push_back(stk);
+        RecalculateIndices(stks);
         return true;
+    }
     case ID_LIST_NEW_INDEX:
         if (CStkTreeWnd* tree = CStkTreeWnd::GetWorkspaceTree()) tree->PostMessage(WM_COMMAND, ID_LIST_NEW_INDEX, 0);
         return true;
     case ID_LIST_EDIT_INDEX:
+        if (RefuseWhileIndexCalc()) return true;
         if (index != nullptr && tools.editCustomIndex && tools.editCustomIndex(*index)) {
             if (index->m_pStk) {
                 index->m_pStk->SetCode(index->m_strName);
@@ -336,12 +342,37 @@ bool CStkListCtrl::DispatchIndexCommand(UINT id)
     }
 }
 
+bool CStkListCtrl::RefuseWhileIndexCalc() const
+{
+    if (!m_indexCalcRunning || !m_indexCalcRunning()) return false;
+    AfxMessageBox("正在計算,請稍等...");
+    return true;
+}
+
+void CStkListCtrl::RecalculateIndices(const StkArray& stks)
+{
+    if (stks.empty()) return;
+    if (m_indexCalcStarter) {
+        m_indexCalcStarter(stks);  // refused while another computation runs
+        return;
+    }
+    CStkData* store = GetStkData();
+    for (const StkHandle& stk : stks)
+        if (CCustomIndexBase* index = store != nullptr ? store->FindCustomIndex(stk) : nullptr) {
+            std::lock_guard<std::mutex> held(index->m_calcLock);
+            index->Recalculate();
+        }
+}
+
 void CStkListCtrl::ResetIndexMembers()
 {
     CStkData* store = GetStkData();
+    StkArray update;
     for (int i = 0; store != nullptr && i < store->GetCustomIndexCount(); ++i) {
         CCustomIndexBase* index = store->GetCustomIndex(i);
         if (!index->m_bFollowBlock || index->m_pBlock == nullptr || !index->m_pStk) continue;
+        std::unique_lock<std::mutex> held(index->m_calcLock, std::try_to_lock);
+        if (!held) continue;  // the worker recalculates it
         const int before = static_cast<int>(index->GetMembers().size());
         const int after = index->SyncMembersWithBlock();
         if (after == before) continue;
@@ -349,8 +380,10 @@ void CStkListCtrl::ResetIndexMembers()
         const std::string question =
             FormatStdString("板塊指數[%s-%s]成分股由 %d 個改變為 %d 個\r\n是否更新數據?", index->m_strName.c_str(),
                             index->m_strDescription.c_str(), before, after);
-        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) index->Recalculate();
+        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) update.push_back(index->m_pStk);
     }
+    // In one run, so that no index is recalculated beside a worker that holds it.
+    RecalculateIndices(update);
 }
 
 void CStkListCtrl::RemoveSelectedIndices(bool ask)
@@ -358,7 +391,7 @@ void CStkListCtrl::RemoveSelectedIndices(bool ask)
     CStkData* store = GetStkData();
     StkArray stks;
     GetSelectedStocks(&stks);
-    if (store == nullptr || stks.empty()) return;
+    if (store == nullptr || stks.empty() || RefuseWhileIndexCalc()) return;
     if (ask && AfxMessageBox("是否確認從系統中移除這些指數?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     for (const StkHandle& stk : stks)
         if (CCustomIndexBase* index = store->FindCustomIndex(stk)) store->RemoveCustomIndex(index);

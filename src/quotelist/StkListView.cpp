@@ -192,6 +192,8 @@ int CStkListView::OnCreate(LPCREATESTRUCT lpcs)
     m_pCells = std::make_unique<CQuoteTableCells>(*m_pTable);
     m_pTable->SetTitleHandler([this](const std::string& title) { ShowTitle(title); });
     m_pFormulas = std::make_unique<CFormulaColumns>(*this, m_list, *m_pTable);
+    m_list.SetIndexCalcStarter([this](const StkArray& stks) { return m_pFormulas->StartIndexCalc(stks); });
+    m_list.SetIndexCalcRunning([this] { return m_pFormulas->IsIndexCalcRunning(); });
     m_pTable->SetFormulaTimerHandler([this](UINT_PTR id) { m_pFormulas->OnTimer(id); });
     return 0;
 }

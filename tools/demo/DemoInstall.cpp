@@ -20,6 +20,8 @@
 #include "app/Layout.h"
 #include "app/LayoutItem.h"
 #include "app/SettingsStartup.h"
+#include "datamanager/CustomIndex.h"
+#include "datamanager/CustomIndexStkItem.h"
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaPort.h"
 #include "formulas/FormulaTree.h"
@@ -341,7 +343,7 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
     const std::string path = CProgramObject<CAppPaths>::Get()->UserDir + kDefaultLayoutFile;
     const bool saved = index && layout.SaveFile(path);
     if (!saved) error = index ? "cannot write " + path : std::string("the store has no TAIEX");
-    const bool radar = saved && WriteMarketRadar(store, error) && WriteDemoAlerts(store, error);
+    const bool radar = saved && WriteMarketRadar(store, error) && WriteDemoAlerts(store, error) && WriteDemoIndex(store, error);
     ReleaseStkData(store);
     return radar;
 }
@@ -368,6 +370,29 @@ bool CDemoInstall::WriteDemoAlerts(const CStkData& store, std::string& error) co
     }
     if (!alerts.Save()) {
         error = "cannot write " + alerts.GetFilePath();
+        return false;
+    }
+    return true;
+}
+
+// A user index over four large stocks, equally weighted and recomputed on every quote cycle,
+// so that the custom-index market has one to show.
+bool CDemoInstall::WriteDemoIndex(const CStkData& store, std::string& error) const
+{
+    CCustomIndex index;
+    if (!index.Reset(0, 0)) {
+        error = "no free custom index code";
+        return false;
+    }
+    index.m_strDescription = "電子權值";
+    index.m_bRealtime = true;
+    index.SetWeightKind(kWeightEqual);
+    const CStkMarket* tw = store.FindMarket("TW");
+    for (const char* code : {"2303", "2317", "2330", "2454"})
+        if (StkHandle stk = store.FindStkInMarket(code, tw)) index.AddMember(new CCustomIndexStkItem(stk), false);
+    index.NormalizeWeights();
+    if (index.GetSize() == 0 || !index.Save()) {
+        error = "cannot write " + index.GetFilePath();
         return false;
     }
     return true;

@@ -32,6 +32,7 @@ private:
     bool WriteSecuritiesAndLayout(std::string& error) const;
     bool WriteMarketRadar(const CStkData& store, std::string& error) const;
     bool WriteDemoAlerts(const CStkData& store, std::string& error) const;
+    bool WriteDemoIndex(const CStkData& store, std::string& error) const;
     bool WriteTips(std::string& error) const;
     bool WriteRecordedDays(std::string& error) const;
     bool WriteNews(std::string& error) const;

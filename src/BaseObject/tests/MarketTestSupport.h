@@ -71,10 +71,17 @@ public:
         m_strDescription = std::move(description);
     }
     void Recalculate() override { ++recalculations; }
+    void UpdateRealtime() override
+    {
+        ++updates;
+        if (reportsChange) GetStkData()->AddCustomIndexChange(m_pStk);
+    }
     bool Save() override { return true; }
     StkArray GetMembers() const override { return members; }
 
     int recalculations = 0;
+    int updates = 0;
+    bool reportsChange = true;
     StkArray members;
 };
 

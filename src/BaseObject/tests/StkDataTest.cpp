@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkType.h"
 #include "MarketTestSupport.h"
@@ -271,9 +273,46 @@ TEST_F(StkDataTest, CustomIndexUpdates)
     EXPECT_EQ(m_store->GetCustomIndexChanges(), StkArray{s->m_pStk});
     l->m_pStk->GetReport().fLast = 12;
     m_store->UpdateCustomIndices(true);
-    EXPECT_EQ(l->recalculations, 1);
-    EXPECT_EQ(l->m_pStk->GetReport().fLast, 0);
+    EXPECT_EQ(l->recalculations, 0);
+    EXPECT_EQ(l->updates, 1);
+    EXPECT_EQ(l->m_pStk->GetReport().fLast, 12) << "a quote cycle carries the day forward";
     EXPECT_EQ(m_store->GetCustomIndexChanges(), StkArray{l->m_pStk});
+    l->reportsChange = false;
+    m_store->UpdateCustomIndices(true);
+    EXPECT_TRUE(m_store->GetCustomIndexChanges().empty()) << "the list starts empty every cycle";
+}
+
+TEST_F(StkDataTest, AQuoteCycleSkipsAnIndexTheWorkerHoldsAndTakesItNextTime)
+{
+    auto live = std::make_unique<CTestCustomIndex>("IA02", "b");
+    live->m_bRealtime = true;
+    CTestCustomIndex* l = live.get();
+    m_store->AddCustomIndex(std::move(live));
+    {
+        std::lock_guard<std::mutex> worker(l->m_calcLock);
+        m_store->UpdateCustomIndices(true);
+        EXPECT_EQ(l->updates, 0);
+    }
+    m_store->UpdateCustomIndices(true);
+    EXPECT_EQ(l->updates, 1);
+}
+
+TEST_F(StkDataTest, NineThousandChangedIndicesOfOneCycleAreAllListed)
+{
+    std::vector<CTestCustomIndex*> live;
+    for (int i = 0; i < 9000; ++i) {
+        char code[8];
+        // Two letters and two digits, as the custom-index market's codes are.
+        std::snprintf(code, sizeof code, "%c%c%02d", 'A' + i / 100 / 26, 'A' + i / 100 % 26, i % 100);
+        auto index = std::make_unique<CTestCustomIndex>(code, "q");
+        index->m_bRealtime = true;
+        live.push_back(index.get());
+        m_store->AddCustomIndex(std::move(index));
+    }
+    ASSERT_NE(live.back()->m_pStk, nullptr);
+    m_store->UpdateCustomIndices(true);
+    ASSERT_EQ(m_store->GetCustomIndexChanges().size(), 9000u);
+    EXPECT_EQ(m_store->GetCustomIndexChanges().back(), live.back()->m_pStk);
 }
 
 class HotBlocks : public StkDataTest {

@@ -223,6 +223,16 @@ TEST_F(DemoInstallTest, TheAlertSetHoldsAPriceAlertForEachOfThreeStocks)
     }
 }
 
+// The custom-index market has an index to show: a user index over four stocks.
+TEST_F(DemoInstallTest, TheBlockFolderHoldsAUserIndexOverFourStocks)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    const std::string bytes = Read("demo/StkBlock/AA01.CBK");
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_NE(bytes.find(Utf8ToCp950("電子權值")), std::string::npos);
+    for (const char* member : {"TW2303", "TW2317", "TW2330", "TW2454"}) EXPECT_NE(bytes.find(member), std::string::npos) << member;
+}
+
 // The formula browser opens on the installation's formula folder, which holds formulas to import.
 TEST_F(DemoInstallTest, TheFormulaBrowserListsAFileOfFormulas)
 {
