@@ -6,6 +6,7 @@
 #include "app/WindowOpeners.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
+#include "foundation/SharedImages.h"
 #include "foundation/ui/ClipboardText.h"
 #include "foundation/ui/ListCtrlText.h"
 #include "platform/base/Clock.h"
@@ -62,6 +63,7 @@ BOOL CTradeDetailDlg::OnInitDialog()
 {
     CModelessDialog::OnInitDialog();
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    if (CImageList* images = GetSharedSmallImages()) m_list.SetImageList(images, LVSIL_SMALL);
     Refresh();
     return TRUE;
 }
@@ -112,11 +114,16 @@ std::string CTradeDetailDlg::GetText(int row, int column) const
     return CTradeDetailList::SignalText(m_details[static_cast<size_t>(row)], column);
 }
 
+int CTradeDetailDlg::GetImage(int row) const
+{
+    if (!m_bSignalMode) return m_rows.GetImage(row);
+    if (row < 0 || row >= GetRowCount()) return CTradeDetailList::kImageNeither;
+    return CTradeDetailList::SignalImage(m_details[static_cast<size_t>(row)]);
+}
+
 COLORREF CTradeDetailDlg::GetTextColour(int row) const
 {
-    if (!m_bSignalMode) return m_rows.GetTextColour(row);
-    if (row < 0 || row >= GetRowCount()) return RGB(0, 0, 0);
-    return CTradeDetailList::ImageColour(CTradeDetailList::SignalImage(m_details[static_cast<size_t>(row)]));
+    return m_bSignalMode ? CTradeDetailList::ImageColour(GetImage(row)) : m_rows.GetTextColour(row);
 }
 
 std::string CTradeDetailDlg::GetCopyText() const
@@ -130,6 +137,8 @@ void CTradeDetailDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
     if ((item.mask & LVIF_TEXT) != 0)
         std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "%s",
                       GetText(item.iItem, item.iSubItem).c_str());
+    if ((item.mask & LVIF_IMAGE) != 0)
+        item.iImage = GetImage(item.iItem);
 }
 
 void CTradeDetailDlg::OnDblClk(NMHDR* pNMHDR, LRESULT*)

@@ -51,6 +51,8 @@ private:
 
     void InsertColumns();
     std::string GetText(int row, int column) const;
+    // The row's icon of the shared small images; the text colour follows it.
+    int GetImage(int row) const;
     COLORREF GetTextColour(int row) const;
     int GetRowCount() const;
 

@@ -4,13 +4,17 @@
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
+#include "chartview/ChartFormulaCommands.h"
+#include "chartview/StkChartView.h"
 #include "formulas/TradeSystem.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/WinApp.h"
 #include "res/TradeSysDialogRes.h"
+#include "screening/tradesys/dialogs/TradeSysChart.h"
 
 namespace {
 
@@ -27,6 +31,7 @@ std::unique_ptr<CTradeSignalPriceDlg>& Instance()
 BEGIN_MESSAGE_MAP(CTradeSignalPriceDlg, CModelessDialog)
     ON_BN_CLICKED(IDC_SIGPRICE_COMPUTE, OnCompute)
     ON_CBN_SELCHANGE(IDC_SIGPRICE_FORECAST, OnForecastChange)
+    ON_BN_CLICKED(IDC_SIGPRICE_TAKE_VIEW, OnTakeView)
 END_MESSAGE_MAP()
 
 CTradeSignalPriceDlg::CTradeSignalPriceDlg(CWnd* pParent) : CModelessDialog(IDD_TRADE_SIGNAL_PRICE, 0, pParent) {}
@@ -109,6 +114,13 @@ BOOL CTradeSignalPriceDlg::OnInitDialog()
 void CTradeSignalPriceDlg::OnForecastChange()
 {
     UpdateData(TRUE);
+}
+
+// Posted, so that the chart's command refills this window after the click has returned.
+void CTradeSignalPriceDlg::OnTakeView()
+{
+    if (CStkChartView* view = ActiveChartView(AfxGetMainWnd()))
+        view->PostMessage(WM_COMMAND, ID_SIGNAL_PRICE, 0);
 }
 
 // Pressed while the search runs, it asks the search to stop; the first press runs it.

@@ -2,8 +2,8 @@
 // security, bars and trading system of a chart, the prices at which the system would give each
 // of its signals on the next bar or on the current one (CTradeSignalPriceSearch). The search runs
 // on this thread and lets waiting messages through after each price, so that "停止" (the compute
-// button while it runs) ends it. Made once by the chart's command and kept. User-interface
-// thread only.
+// button while it runs) ends it. "取當前畫面" (hidden) asks the active chart window for its
+// command again. Made once by the chart's command and kept. User-interface thread only.
 #pragma once
 
 #include <string>
@@ -41,6 +41,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnCompute();
     void OnForecastChange();
+    void OnTakeView();
 
 private:
     DECLARE_MESSAGE_MAP()

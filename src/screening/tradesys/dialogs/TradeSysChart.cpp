@@ -1,7 +1,6 @@
 #include "screening/tradesys/dialogs/TradeSysChart.h"
 
 #include "BaseObject/PeriodKind.h"
-#include "BaseObject/dialogs/StkChartViewBase.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "app/WindowOpeners.h"
 #include "chartview/StkChartView.h"
@@ -29,11 +28,16 @@ StkHandle CurrentDocumentStk()
     return doc ? doc->GetCurStk() : StkHandle();
 }
 
+CStkChartView* ActiveChartView(CWnd* frame)
+{
+    auto* main = dynamic_cast<CFrameWnd*>(frame);
+    CFrameWnd* child = main ? main->GetActiveFrame() : nullptr;
+    return child ? dynamic_cast<CStkChartView*>(child->GetActiveView()) : nullptr;
+}
+
 StkHandle ActiveChartStk(CWnd& frame)
 {
-    auto* main = dynamic_cast<CFrameWnd*>(&frame);
-    CFrameWnd* child = main ? main->GetActiveFrame() : nullptr;
-    if (const auto* chart = dynamic_cast<const CStkChartViewBase*>(child ? child->GetActiveView() : nullptr))
+    if (const CStkChartView* chart = ActiveChartView(&frame))
         if (StkHandle stk = chart->GetViewStk()) return stk;
     return CurrentDocumentStk();
 }

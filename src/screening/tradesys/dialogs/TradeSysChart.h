@@ -5,6 +5,7 @@
 #include "BaseObject/StkArray.h"
 
 class CFormula;
+class CStkChartView;
 class CWnd;
 
 // Opens or activates the security's day chart, applies the system with the values (one per
@@ -12,5 +13,7 @@ class CWnd;
 void OpenTradeSystemChart(const StkHandle& stk, CFormula* formula, const float* values);
 // The shared document's current security; empty when there is none.
 StkHandle CurrentDocumentStk();
+// The view of the frame's active child when that child is a chart window, else null.
+CStkChartView* ActiveChartView(CWnd* frame);
 // The security of the frame's active chart, else the shared document's current one.
 StkHandle ActiveChartStk(CWnd& frame);
