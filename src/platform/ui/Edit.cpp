@@ -42,7 +42,8 @@ void NotifyLater(HWND hWnd, UINT nCode)
     });
 }
 
-// Refuses input beyond the limit, and anything but digits in a number edit.
+// Refuses input beyond the limit, and anything but digits in a number edit; capitalises in an
+// upper-case edit.
 class CLineRule : public QValidator {
 public:
     CLineRule(HWND hWnd, QObject* parent) : QValidator(parent), m_hWnd(hWnd) {}
@@ -52,6 +53,9 @@ public:
         CEdit* pEdit = EditOf(m_hWnd);
         if (pEdit == nullptr)
             return Acceptable;
+        // An upper-case edit turns what is typed or pasted into capitals as it arrives.
+        if ((pEdit->GetStyle() & ES_UPPERCASE) != 0)
+            input = input.toUpper();
         if ((pEdit->GetStyle() & ES_NUMBER) != 0 &&
             std::any_of(input.begin(), input.end(), [](QChar c) { return !c.isDigit(); }))
             return Invalid;

@@ -173,7 +173,11 @@ void CKeyboardDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CKeyboardDlg::OnInitDialog()
 {
+    // The box is upper case: letters typed before it opened are capitals too.
     m_strText = std::exchange(s_strTypeAhead, std::string());
+    for (char& ch : m_strText)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
     m_candidates.SetText(m_strText);
     m_strText = m_candidates.GetText();
     SendDlgItemMessage(IDC_KBD_EDIT, EM_LIMITTEXT, CKeyboardCandidates::kMaxTextChars);

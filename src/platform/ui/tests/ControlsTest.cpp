@@ -33,6 +33,7 @@ constexpr int IDC_LIST = 1882;
 constexpr int IDC_NUMBER = 1711;
 constexpr int IDC_SPIN = 1831;
 constexpr int IDC_NAME = 1712;
+constexpr int IDC_CODE = 1713;
 
 constexpr DWORD kVis = WS_VISIBLE | WS_TABSTOP;
 constexpr auto kItems = std::to_array<tagDLGITEM_RES>({
@@ -46,6 +47,7 @@ constexpr auto kItems = std::to_array<tagDLGITEM_RES>({
     {WC_EDIT, IDC_NUMBER, "0", 100, 60, 40, 12, kVis | WS_BORDER | ES_NUMBER, 0},
     {"msctls_updown32", IDC_SPIN, nullptr, 0, 0, 10, 12, WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT, 0},
     {WC_EDIT, IDC_NAME, "", 100, 76, 60, 12, kVis | WS_BORDER, 0},
+    {WC_EDIT, IDC_CODE, "", 170, 76, 50, 12, WS_VISIBLE | WS_BORDER | ES_UPPERCASE, 0},
     {WC_BUTTON, IDOK, "確定", 170, 7, 50, 14, kVis | BS_DEFPUSHBUTTON, 0},
 });
 constexpr auto kDialogs = std::to_array<tagDIALOG_RES>({
@@ -176,6 +178,9 @@ TEST_F(ControlsTest, EditsRefuseWhatTheirStyleOrLimitForbids)
     pNumber->SetWindowText("");
     Type(pNumber, QStringLiteral("1a2"));
     EXPECT_EQ(pNumber->GetWindowText(), "12");
+    CWnd* pCode = dlg.GetDlgItem(IDC_CODE);
+    Type(pCode, QStringLiteral("ma5c"));
+    EXPECT_EQ(pCode->GetWindowText(), "MA5C");
 
     // The limit counts the code page 950 bytes: a Chinese character takes two.
     auto* pName = static_cast<CEdit*>(dlg.GetDlgItem(IDC_NAME));

@@ -318,6 +318,21 @@ TEST_F(KeyboardDlgTest, CommandAndLayoutRowsPostToTheMainWindow)
     }
 }
 
+// Letters typed in lower case are the wizard's capitals: the box and the rows it offers.
+TEST_F(KeyboardDlgTest, LowerCaseTypingOffersTheRowsOfItsCapitals)
+{
+    std::string text;
+    std::vector<std::string> rows;
+    Type("macd", [&](CKeyboardDlg& wizard) {
+        text = EditText(wizard);
+        rows = ShownTexts(wizard.GetCandidates());
+        wizard.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(text, "MACD");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().rfind("MACD", 0), 0u) << rows.front();
+}
+
 // Every kind of row shows its picture of the shared small-icon list, an indicator drawn over the
 // main chart its own, every formula kind its own.
 TEST_F(KeyboardDlgTest, EachKindOfRowShowsItsIcon)
