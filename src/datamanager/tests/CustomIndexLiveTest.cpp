@@ -150,7 +150,7 @@ TEST_F(CustomIndexLive, AQuietCycleChangesNothingAndATradeMovesTheIndexByHand)
     EXPECT_EQ(Index().fAmount, 20500);
     EXPECT_EQ(m_store->GetCustomIndexChanges(), StkArray{m_index->m_pStk});
     ASSERT_EQ(Pending().size(), 1u);
-    EXPECT_EQ(Pending()[0].volume, 1500u);
+    EXPECT_EQ(ULONGLONG{Pending()[0].volume}, 1500u);  // a copy: the record is packed
 
     const tagSTK_REPORT before = Index();
     m_store->UpdateCustomIndices(true);
@@ -237,7 +237,7 @@ TEST_F(CustomIndexLive, TheFirstUpdateAfterAStartWritesNoTickBehindTheStoredOnes
     m_store->UpdateCustomIndices(true);
     EXPECT_GT(Index().fLast, 0) << "the quote is computed";
     ASSERT_EQ(Pending().size(), 1u) << "but its tick would go back in volume";
-    EXPECT_EQ(Pending()[0].volume, 5000u);
+    EXPECT_EQ(ULONGLONG{Pending()[0].volume}, 5000u);
 }
 
 TEST_F(CustomIndexLive, FinanceIsSummedOnEveryRecalculationButOnceByTheQuoteCycles)
@@ -285,7 +285,7 @@ TEST_F(CustomIndexLive, TodaysTicksReplaceTheOldOnesAndAMemberWithoutBarsCountsA
     // 1101 has no minute bars: it counts at 20 in both.
     EXPECT_NEAR(ticks[0].fPrice, (10.5 * 500 + 20 * 300) / 110, 0.01);
     EXPECT_NEAR(ticks[1].fPrice, (11.0 * 500 + 20 * 300) / 110, 0.01);
-    EXPECT_EQ(ticks[1].fVolume, 300) << "cumulative";
+    EXPECT_EQ(float{ticks[1].fVolume}, 300) << "cumulative";
 
     m_index->SetWeightKind(kWeightInterestMean);
     MemberTick("2330", 90230, 12, 400);
