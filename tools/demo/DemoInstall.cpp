@@ -9,6 +9,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "DemoNews.h"
+#include "DemoDayHistory.h"
 #include "DemoRecordedDays.h"
 #include "SimClock.h"
 #include "SimSecurities.h"
@@ -110,6 +111,12 @@ const tagDEMO_FORMULA kBrowserFormulas[] = {
     {"BIAS", "乖離率", "INPUT: N(6,2,100,1);\nBIAS:(CLOSE-MA(CLOSE,N))/MA(CLOSE,N)*100;"},
 };
 
+// The trading day the simulated market plays now.
+int PlayedDay()
+{
+    return CSimClock(static_cast<std::int64_t>(Time32Now())).At(0).nDate;
+}
+
 std::string MarketConfig(const tagDEMO_MARKET& market)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<general label=\"" + std::string(market.code) +
@@ -205,7 +212,7 @@ bool CDemoInstall::Make(std::string& error)
     CProgramObject<CGlobalSettings>::Get()->AutoStkDrv = 1;
     SetOptionValue(EOption::RestoreLayout, 1);
     const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
-                      && WriteRecordedDays(error) && WriteNews(error);
+                      && WriteRecordedDays(error) && WriteDayHistory(error) && WriteNews(error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
@@ -233,14 +240,17 @@ bool CDemoInstall::WriteTips(std::string& error) const
 
 bool CDemoInstall::WriteRecordedDays(std::string& error) const
 {
-    const int played = CSimClock(static_cast<std::int64_t>(Time32Now())).At(0).nDate;
-    return WriteDemoRecordedDays(m_strFolder + "/DATA/", played, error);
+    return WriteDemoRecordedDays(m_strFolder + "/DATA/", PlayedDay(), error);
+}
+
+bool CDemoInstall::WriteDayHistory(std::string& error) const
+{
+    return WriteDemoDayHistory(m_strFolder + "/DATA/", PlayedDay(), error);
 }
 
 bool CDemoInstall::WriteNews(std::string& error) const
 {
-    const int played = CSimClock(static_cast<std::int64_t>(Time32Now())).At(0).nDate;
-    return WriteDemoNews(m_strFolder + "/News/", played, error);
+    return WriteDemoNews(m_strFolder + "/News/", PlayedDay(), error);
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const

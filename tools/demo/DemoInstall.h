@@ -35,6 +35,7 @@ private:
     bool WriteDemoIndex(const CStkData& store, std::string& error) const;
     bool WriteTips(std::string& error) const;
     bool WriteRecordedDays(std::string& error) const;
+    bool WriteDayHistory(std::string& error) const;
     bool WriteNews(std::string& error) const;
     std::string MarkerPath() const;
 

@@ -93,9 +93,7 @@ PacketBytes CDriverPacketWriter::Bars(std::int32_t code, const std::vector<tagSI
     return out;
 }
 
-PacketBytes CDriverPacketWriter::V6HisBlock(std::uint8_t fileKind, const std::string& market, const std::string& code,
-                                            const std::vector<stg::struKLINE>& records, std::int64_t lastKey,
-                                            std::int64_t stamp, std::int32_t unitRecords)
+PacketBytes CDriverPacketWriter::AddedRecords(const std::vector<stg::struKLINE>& records)
 {
     PacketBytes batch;
     AppendWire(batch, stg::kOpAdd);
@@ -103,6 +101,14 @@ PacketBytes CDriverPacketWriter::V6HisBlock(std::uint8_t fileKind, const std::st
     AppendWire<std::uint8_t>(batch, 0);  // not coded
     AppendWire(batch, static_cast<std::uint32_t>(records.size() * sizeof(stg::struKLINE)));
     AppendWireBytes(batch, records.data(), records.size() * sizeof(stg::struKLINE));
+    return batch;
+}
+
+PacketBytes CDriverPacketWriter::V6HisBlock(std::uint8_t fileKind, const std::string& market, const std::string& code,
+                                            const std::vector<stg::struKLINE>& records, std::int64_t lastKey,
+                                            std::int64_t stamp, std::int32_t unitRecords)
+{
+    const PacketBytes batch = AddedRecords(records);
     tagV6_HIS_BLOCK head {};
     head.nFileKind = fileKind;
     WriteCp950Field(head.szMarket, market);

@@ -41,6 +41,8 @@ public:
     static PacketBytes BackfillDone(const std::vector<const char*>& markets);
     // 302 with a bar code (281, 282, 283): each run's head, then its bars.
     static PacketBytes Bars(std::int32_t code, const std::vector<tagSIM_RUN>& runs);
+    // A table's change stream (without its prefix): the records as one addition, uncoded.
+    static PacketBytes AddedRecords(const std::vector<stg::struKLINE>& records);
     // Kind 9: a security's bar records for the market's table of the file kind, as one addition
     // of uncoded records, with the key and change stamp the table then holds and its records per
     // unit.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 
@@ -24,7 +26,13 @@
 #include "foundation/TimeHelpers.h"
 #include "foundation/WholeFile.h"
 #include "foundation/tests/TestFolder.h"
+#include "DriverOptions.h"
+#include "SimMarket.h"
+#include "history/HisFileSet.h"
 #include "history/OldTickFile.h"
+#include "history/Timestamp.h"
+#include "quotedriver/DriverProtocol.h"
+#include "storage/Storage.h"
 #include "history/StkTickData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/CodePage.h"
@@ -278,6 +286,38 @@ TEST_F(DemoInstallTest, HistoryRecallHasTwoRecordedDaysOfEveryMarket)
                 const time32_t before = ticks[i - 1].time, after = ticks[i].time;
                 ASSERT_LE(before, after);
             }
+        }
+    }
+}
+
+// Screening and back-tests read the day tables before any chart has asked the driver.
+TEST_F(DemoInstallTest, EverySecurityHasAYearOfDayBarsBeforeTheDayPlayed)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    const LONGLONG today = MakeTimestamp(TimeToDateInt(Time32Now(), 1), 0);
+    const CSimMarket market(kDefaultSimSeed);
+    std::map<std::string, HisStorageMap> tables;
+    for (int sec = 0; sec < market.Count(); ++sec) {
+        const tagSIM_SECURITY& security = market.Security(sec);
+        SCOPED_TRACE(security.code);
+        HisStorageMap& map = tables[security.market];
+        if (map.empty())
+            ASSERT_TRUE(OpenMarketStorage(map, security.market, Path("demo/DATA/") + security.market, DRV_FILE_DAY));
+        stg::ByteString bytes;
+        ASSERT_TRUE(GetHisStorage(map, DRV_FILE_DAY)->ReadRange(security.code, bytes, 0, stg::kAllKeys));
+        const std::size_t count = bytes.size() / sizeof(stg::struKLINE);
+        // A year of trading days, weekends and holidays left out.
+        EXPECT_GT(count, 200u);
+        EXPECT_LT(count, 262u);
+        LONGLONG before = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            stg::struKLINE bar;
+            std::memcpy(&bar, bytes.data() + i * sizeof bar, sizeof bar);
+            ASSERT_GT(bar.key, before);
+            ASSERT_LT(bar.key, today);
+            ASSERT_LE(bar.low, std::min(bar.open, bar.close));
+            ASSERT_GE(bar.high, std::max(bar.open, bar.close));
+            before = bar.key;
         }
     }
 }
