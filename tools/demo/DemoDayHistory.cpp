@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "DriverOptions.h"
 #include "DriverPacketWriter.h"
 #include "SimCalendar.h"
 #include "SimFeed.h"

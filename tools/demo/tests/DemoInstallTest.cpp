@@ -33,6 +33,7 @@
 #include "history/Timestamp.h"
 #include "quotedriver/DriverProtocol.h"
 #include "storage/Storage.h"
+#include "storage/compress/StgRecords.h"
 #include "history/StkTickData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/CodePage.h"
@@ -301,8 +302,9 @@ TEST_F(DemoInstallTest, EverySecurityHasAYearOfDayBarsBeforeTheDayPlayed)
         const tagSIM_SECURITY& security = market.Security(sec);
         SCOPED_TRACE(security.code);
         HisStorageMap& map = tables[security.market];
-        if (map.empty())
+        if (map.empty()) {
             ASSERT_TRUE(OpenMarketStorage(map, security.market, Path("demo/DATA/") + security.market, DRV_FILE_DAY));
+        }
         stg::ByteString bytes;
         ASSERT_TRUE(GetHisStorage(map, DRV_FILE_DAY)->ReadRange(security.code, bytes, 0, stg::kAllKeys));
         const std::size_t count = bytes.size() / sizeof(stg::struKLINE);
