@@ -46,17 +46,6 @@ protected:
         }
     }
     CCalcWaitDlg& Wait() { return view->GetFormulaColumns()->GetWaitDlg(); }
-    void FinishCalc()
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (Wait().HasWindow() && std::chrono::steady_clock::now() < deadline) {
-            PumpUiEvents();
-            std::this_thread::yield();
-        }
-        ASSERT_FALSE(Wait().HasWindow());
-        Settle();
-    }
-
     std::vector<CWorkerIndex*> indices;
 };
 

@@ -131,7 +131,9 @@ TEST_F(FormulaColumnsTest, AnF6ColumnIsComputedOverTheBlockPinnedAndSortedDescen
     ASSERT_GE(rows.size(), 8u);
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->GetSortValue(0), rows[i]->GetReport().fLast) << rows[i]->GetCode();
-        if (i > 0) EXPECT_GE(rows[i - 1]->GetSortValue(0), rows[i]->GetSortValue(0));
+        if (i > 0) {
+            EXPECT_GE(rows[i - 1]->GetSortValue(0), rows[i]->GetSortValue(0));
+        }
     }
     std::string text;
     List().GetCellText(0, 3, text);

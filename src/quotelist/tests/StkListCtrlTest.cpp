@@ -646,6 +646,7 @@ TEST_F(StkListResetMembersTest, IndicesFollowingABlockTakeItsMembersAndAreUpdate
     Sink().SetMessageBoxAnswer(IDYES);
     Command(ID_LIST_RESET_MEMBERS);
     Sink().SetMessageBoxAnswer(0);
+    ASSERT_NO_FATAL_FAILURE(FinishCalc());
     EXPECT_EQ(Messages(), std::vector<std::string>{"板塊指數[AA02-指數AA02]成分股由 2 個改變為 3 個\r\n是否更新數據?"});
     EXPECT_EQ(indices[1]->recalculations, 1);
     EXPECT_EQ(indices[0]->recalculations, 0);

@@ -7,9 +7,11 @@
 
 #include <QApplication>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkDoc.h"
@@ -26,6 +28,8 @@
 #include "platform/ui/UiPump.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowGrab.h"
+#include "quotelist/CalcWaitDlg.h"
+#include "quotelist/FormulaColumns.h"
 #include "quotelist/QuoteTable.h"
 #include "quotelist/StkListView.h"
 #include "quotelist/tests/QuoteFeedFixture.h"
@@ -95,6 +99,18 @@ protected:
     static void Settle()
     {
         for (int i = 0; i < 5; ++i) PumpUiEvents();
+    }
+    // Index updates run on the worker under the wait dialog: until it has closed.
+    void FinishCalc()
+    {
+        CCalcWaitDlg& wait = view->GetFormulaColumns()->GetWaitDlg();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (wait.HasWindow() && std::chrono::steady_clock::now() < deadline) {
+            PumpUiEvents();
+            std::this_thread::yield();
+        }
+        ASSERT_FALSE(wait.HasWindow());
+        Settle();
     }
     CQuoteTable& Table() { return *view->GetTable(); }
     CSpListCtrl& List() { return view->GetListCtrl(); }
