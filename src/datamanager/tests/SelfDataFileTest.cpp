@@ -8,6 +8,16 @@ namespace {
 
 using SelfDataFileTest = SelfDataFixture;
 
+// The link record of a set bound to MA(5,10).
+tagEDA_RECORD MaLink(const std::string& name)
+{
+    tagEDA_RECORD record;
+    record.name = name;
+    record.formula = "MA";
+    record.params = {5, 10};
+    return record;
+}
+
 TEST_F(SelfDataFileTest, TheDefinitionsAreWrittenByteForByteAndReadBackTheSame)
 {
     auto link = [this](CSelfDataDefine& set) {
@@ -24,8 +34,7 @@ TEST_F(SelfDataFileTest, TheDefinitionsAreWrittenByteForByteAndReadBackTheSame)
     text.m_nLink = CSelfDataDefine::kIndicatorLink;  // a text set has no link record
     text.m_pFormula = m_ma;
 
-    tagEDA_RECORD number{.name = "本益比", .formula = "MA", .params = {5, 10}};
-    tagEDA_RECORD series{.name = "外資買超", .formula = "MA", .params = {5, 10}};
+    const tagEDA_RECORD number = MaLink("本益比"), series = MaLink("外資買超");
     const std::string expected = SdaFile({{"本益比", 0, "", 1, &number},
                                           {"外資買超", 2, "", 1, &series},
                                           {"大盤量", 3, "自填", 0},
@@ -55,7 +64,7 @@ TEST_F(SelfDataFileTest, ANameThatCannotBeAFileNameIsRefusedWhenCreatedAndWhenRe
     }
     EXPECT_EQ(m_sets.GetSize(), 0);
 
-    tagEDA_RECORD link{.name = "..", .formula = "MA"};
+    const tagEDA_RECORD link = MaLink("..");
     WriteBytes(SdaPath(), SdaFile({{"..", 2, "", 1, &link}, {"", 0}, {"a/b", 3}, {"毛利率", 0}}));
     ASSERT_TRUE(m_sets.Load());
     ASSERT_EQ(m_sets.GetSize(), 1) << "the refused records are read past and dropped";

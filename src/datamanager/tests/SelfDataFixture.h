@@ -5,17 +5,22 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "datamanager/SelfDataManage.h"
 #include "datamanager/tests/ExtDataFixture.h"
 
 // One definition record; the link's record follows when given.
 struct tagSDA_RECORD {
+    tagSDA_RECORD(std::string n, int k, std::string d = {}, int l = 0, const tagEDA_RECORD* r = nullptr)
+        : name(std::move(n)), kind(k), description(std::move(d)), link(l), linked(r)
+    {
+    }
     std::string name;
-    int kind = 0;
+    int kind;
     std::string description;
-    int link = 0;
-    const tagEDA_RECORD* linked = nullptr;
+    int link;
+    const tagEDA_RECORD* linked;
 };
 
 inline std::string SdaFile(const std::vector<tagSDA_RECORD>& records, UINT version = 0x200, int code = -71)
