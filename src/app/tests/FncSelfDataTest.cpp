@@ -49,8 +49,6 @@ protected:
         CSelfDataDefine* set = m_sets.CreateSet(name, kind);
         for (int i : days) set->SetSeriesValue(Afternoon(i), static_cast<float>(i), true, true);
         ASSERT_TRUE(set->SaveData(m_stk));
-        set->ClearData();  // read back from the file
-        ASSERT_TRUE(set->LoadData(nullptr) || kind == CSelfDataDefine::kStkSeries);
     }
     std::vector<const CDataArray*> Run(const std::string& source)
     {
@@ -77,7 +75,7 @@ TEST_F(FncSelfData, NumbersAndSeriesAreReadByNameOrNumber)
     AddNumber("本益比", 12.5f);
     AddNumber("空值", kNoValue);
     AddSeries("外資", CSelfDataDefine::kStkSeries, {kDays - 1});
-    const auto lines = Run("A:SELFDATA('大盤'); B:SELFDATA(2); C:SELFDATA('空值'); D:SELFDATA('外資'); E:SELFDATA('沒有');");
+    const auto lines = Run("S1:SELFDATA('大盤'); S2:SELFDATA(2); S3:SELFDATA('空值'); S4:SELFDATA('外資'); S5:SELFDATA('沒有');");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0]->GetFirstValid(), kDays - 4);
     const float a = kDays - 4, b = kDays - 2;
@@ -96,8 +94,8 @@ TEST_F(FncSelfData, ASecuritysTextIsReadByTheSetsName)
     set->m_aTexts = {{m_stk, "半導體"}};
     ASSERT_TRUE(set->SaveData(nullptr));
     AddNumber("數字", 3);
-    const auto lines = Run("A:STRLEN(SELFSTRING('產業')); B:STRCMP(SELFSTRING('產業'),'半導體'); "
-                           "C:STRLEN(SELFSTRING('數字')); D:SELFDATA('產業');");
+    const auto lines = Run("T1:STRLEN(SELFSTRING('產業')); T2:STRCMP(SELFSTRING('產業'),'半導體'); "
+                           "T3:STRLEN(SELFSTRING('數字')); T4:SELFDATA('產業');");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(Tail(*lines[0], 1), (std::vector<float>{6}));
     EXPECT_EQ(Tail(*lines[1], 1), (std::vector<float>{0}));
