@@ -46,6 +46,11 @@ void CExtDataManage::SetZoneHours(int hours)
     g_zoneHours.store(hours);
 }
 
+int CExtDataManage::GetZoneHours()
+{
+    return g_zoneHours.load();
+}
+
 void CExtDataManage::SetFolder(const std::string& userFolder)
 {
     m_strFolder = userFolder;

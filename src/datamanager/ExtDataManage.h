@@ -68,6 +68,7 @@ public:
     // The midnight, written as UTC, of t's local day in the program's time zone.
     static int DayTime(time32_t t);
     static void SetZoneHours(int hours);
+    static int GetZoneHours();
 
     int m_nReservedCount = 0;
     int m_nFixedCount = kFixedCount;

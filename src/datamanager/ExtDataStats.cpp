@@ -8,6 +8,7 @@
 #include "BaseObject/SplitCache.h"
 #include "BaseObject/Stk.h"
 #include "Wfl/ValueType.h"
+#include "datamanager/DaySeriesOnBars.h"
 #include "datamanager/ExtDataManage.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/TimeHelpers.h"
@@ -98,17 +99,7 @@ int CExtDataManage::FillStatArray(int k, float* values, const tagHISDATA* bars, 
     const CHisDataBuf* series = GetStatData(k);
     if (series == nullptr || values == nullptr || bars == nullptr)
         return -1;
-    int first = -1, i = 0;
-    for (int b = 0; b < barCount; ++b) {
-        while (i < series->GetCount() && CompareDays(RecordAt(*series, i).time, bars[b].time) < 0) ++i;
-        values[b] = kNoValue;
-        if (i < series->GetCount() && CompareDays(RecordAt(*series, i).time, bars[b].time) == 0) {
-            values[b] = RecordAt(*series, i).value;
-            if (first < 0)
-                first = b;
-        }
-    }
-    return first;
+    return LaySeriesOnBarsByDay(*series, values, bars, barCount);
 }
 
 void CExtDataManage::AdjustForSplits(int index, float* values, int f, CStk& stk, const tagHISDATA* bars,

@@ -35,3 +35,25 @@ void CExtDataUserSource::AdjustExtended(int index, CStk& stk, float* values, int
     if (day != nullptr && day->GetCount() == count)
         m_set.AdjustForSplits(index, values, first, stk, day->GetData(), count);
 }
+
+int CExtDataUserSource::GetSelfDataCount()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_selfData.Lock());
+    return m_selfData.GetSize();
+}
+
+int CExtDataUserSource::FindSelfData(const std::string& name)
+{
+    return m_selfData.FindIndexByName(name, -1);
+}
+
+int CExtDataUserSource::CalcSelfData(int index, const std::shared_ptr<CStk>& stk, const tagHISDATA* bars, int count,
+                                     float* out)
+{
+    return m_selfData.FillFormulaArray(index, stk, bars, count, out);
+}
+
+std::string CExtDataUserSource::GetSelfText(const std::string& name, const CStk& stk)
+{
+    return m_selfData.GetStockText(name, stk);
+}

@@ -1,15 +1,19 @@
-// CExtDataUserSource: the extended-data set as the formula functions read it (EXTDATA,
-// ESTDATA). The self-defined series and texts are not kept by this set: they read as none.
-// Installed by the start-up step for the run.
+// CExtDataUserSource: the user data sets as the formula functions read them: the extended
+// data (EXTDATA, ESTDATA) and the self-defined data (SELFDATA, SELFSTRING). Installed by the
+// start-up step for the run.
 #pragma once
 
 #include "Wfl/UserDataSource.h"
+#include "datamanager/SelfDataManage.h"
 
 class CExtDataManage;
 
 class CExtDataUserSource : public CUserDataSource {
 public:
-    explicit CExtDataUserSource(CExtDataManage& set) : m_set(set) {}
+    explicit CExtDataUserSource(CExtDataManage& set, CSelfDataManage& selfData = GetSelfDataManage())
+        : m_set(set), m_selfData(selfData)
+    {
+    }
 
     int FindStatistic(const std::string& name) override;
     int GetStatisticValues(int index, const tagHISDATA* bars, int count, float* out) override;
@@ -17,11 +21,13 @@ public:
     bool GetExtendedFill(int index, float& value) override;
     void AdjustExtended(int index, CStk& stk, float* values, int first, int count) override;
 
-    int GetSelfDataCount() override { return 0; }
-    int FindSelfData(const std::string&) override { return -1; }
-    int CalcSelfData(int, const std::shared_ptr<CStk>&, const tagHISDATA*, int, float*) override { return -1; }
-    std::string GetSelfText(const std::string&, const CStk&) override { return {}; }
+    int GetSelfDataCount() override;
+    int FindSelfData(const std::string& name) override;
+    int CalcSelfData(int index, const std::shared_ptr<CStk>& stk, const tagHISDATA* bars, int count,
+                     float* out) override;
+    std::string GetSelfText(const std::string& name, const CStk& stk) override;
 
 private:
     CExtDataManage& m_set;
+    CSelfDataManage& m_selfData;
 };

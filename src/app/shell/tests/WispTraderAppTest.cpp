@@ -62,6 +62,7 @@
 #include "screening/explore/ExplorationDlg.h"
 #include "formulas/EncryptXOR.h"
 #include "datamanager/ExtDataManage.h"
+#include "datamanager/SelfDataManage.h"
 #include "formulas/Formula.h"
 #include "formulas/FormulaCompile.h"
 #include "formulas/FormulaTree.h"
@@ -459,6 +460,47 @@ TEST_F(WispTraderAppTest, TheExtendedDataDefinitionsServeTheFormulasAfterStartUp
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(GetUserDataSource(), nullptr);
     EXPECT_FALSE(GetExtDataRules()[2].bInUse);
+}
+
+// The self-defined sets of User/SelfData are loaded at start-up: the formula functions read
+// their values for the demo's securities, and the driver link keeps its order statistics in
+// them. The exit leaves the link and drops the sets.
+TEST_F(WispTraderAppTest, TheSelfDefinedSetsServeTheFormulasAndTheDriverLinkAfterStartUp)
+{
+    MakeDemo();
+    std::filesystem::create_directories(Path("User/SelfData"));
+    {
+        CSelfDataManage written;
+        written.SetFolder(Path("User/SelfData/"));
+        ASSERT_NE(written.CreateSet("本益比", CSelfDataDefine::kNumber), nullptr);
+        ASSERT_TRUE(written.Save());
+    }
+    std::string numbers;
+    for (int word : {16, 1}) numbers.append(reinterpret_cast<const char*>(&word), 4);
+    numbers += std::string("TW2330") + std::string(6, '\0');
+    const float value = 12.5f;
+    numbers.append(reinterpret_cast<const char*>(&value), 4);
+    ASSERT_TRUE(WriteWholeFile(Path("User/SelfData/本益比.DDT"), numbers));
+
+    ASSERT_TRUE(Start({"/noreceive"}));
+    CUserDataSource* source = GetUserDataSource();
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->GetSelfDataCount(), 1);
+    EXPECT_EQ(source->FindSelfData("本益比"), 0);
+    const StkHandle stk = GetStkData()->FindStkById("TW2330");
+    ASSERT_NE(stk, nullptr);
+    const std::vector<tagHISDATA> bars(3);
+    std::vector<float> out(3);
+    EXPECT_EQ(source->CalcSelfData(0, stk, bars.data(), 3, out.data()), 0);
+    EXPECT_EQ(out, (std::vector<float>{12.5f, 12.5f, 12.5f}));
+    const tagDRV_LINK_ENTRIES& entries = GetStkDrv().Entries();
+    for (const bool joined : {entries.findSelfData.Has("user stores: self-defined data"),
+                              entries.addSelfData.Has("user stores: self-defined data"),
+                              entries.saveSelfData.Has("user stores: self-defined data"),
+                              entries.storeSelfData.Has("user stores: self-defined data")})
+        EXPECT_TRUE(joined);
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+    EXPECT_EQ(GetSelfDataManage().GetSize(), 0);
 }
 
 // "期權小算盤" opens from the frame's command and prices a demo contract as the board does.
@@ -939,6 +981,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "formulas: library", "market store: custom indices", "market store: auto-block conditions", "market store",
                                          "application: store links", "user stores: patterns", "lunar calendar: day table", "K-line patterns: marker",
                                          "user stores: conditions", "tests: screening", "user stores: extended data",
+                                         "user stores: self-defined data",
                                         "user stores: fees", "user stores: accounts", "user stores: alerts",
                                          "user stores: drawings", "user stores: radar hits",
                                          "similarity search: templates", "user stores: option rates",
