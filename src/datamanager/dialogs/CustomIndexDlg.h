@@ -10,6 +10,7 @@
 
 #include "datamanager/dialogs/CustomIndexModel.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"

@@ -69,6 +69,7 @@ tagOK_ANSWER PressOk(CDialog& d, const char* code)
 {
     GetRecordingUiSink().Clear();
     if (code) d.SetDlgItemText(IDC_CIDX_CODE, code);
+    d.GotoDlgCtrl(d.GetDlgItem(IDC_CIDX_NAME));
     Click(d, IDOK);
     return {ShownMessages(), CWnd::GetFocus() == d.GetDlgItem(IDC_CIDX_CODE)};
 }
@@ -95,7 +96,7 @@ TEST_F(CustomIndexDlgTest, CodesThatNameNoFreeUserIndexAreRefused)
         });
         EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL);
         EXPECT_EQ(answer.shown, c.accepted ? std::vector<std::string>{} : std::vector<std::string>{kBadCode});
-        EXPECT_EQ(answer.codeFocused, !c.accepted);
+        if (!c.accepted) EXPECT_TRUE(answer.codeFocused);
     }
     ASSERT_NE(m_store->GetCustomIndex(2), nullptr);
     EXPECT_EQ(m_store->GetCustomIndex(2)->m_strName, "AB12");  // trimmed

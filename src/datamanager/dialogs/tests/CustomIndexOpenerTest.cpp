@@ -5,6 +5,7 @@
 
 #include "BaseObject/CustomIndexEditor.h"
 #include "BaseObject/StkData.h"
+#include "BaseObject/dialogs/tests/DialogTestSupport.h"
 #include "EditorFixture.h"
 #include "datamanager/dialogs/CustomIndexOpener.h"
 #include "quotelist/QuoteListTools.h"
