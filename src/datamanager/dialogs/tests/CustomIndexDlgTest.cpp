@@ -102,6 +102,34 @@ TEST_F(CustomIndexDlgTest, CodesThatNameNoFreeUserIndexAreRefused)
     EXPECT_EQ(m_store->GetCustomIndex(2)->m_strName, "AB12");  // trimmed
 }
 
+TEST_F(CustomIndexDlgTest, FieldsOutsideTheirLimitsKeepTheDialogOpen)
+{
+    struct Case {
+        int id;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {IDC_CIDX_NAME, "一二三四五六七八九", true},        // 18 bytes in CP950
+        {IDC_CIDX_NAME, "一二三四五六七八九十", false},     // 20
+        {IDC_CIDX_BASE_VALUE, "0.5", false},
+        {IDC_CIDX_BASE_VALUE, "99999", true},
+        {IDC_CIDX_NEW_LIST_DAY, "1", false},
+        {IDC_CIDX_NEW_LIST_DAY, "21", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tagOK_ANSWER answer;
+        const INT_PTR result = Run(nullptr, [&](CCustomIndexDlg& d) {
+            d.GetModel().AddStks({Stk("TW2330")});
+            d.SetDlgItemText(c.id, c.text);
+            answer = PressOk(d, nullptr);
+        });
+        EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL);
+        EXPECT_EQ(answer.shown.size(), c.accepted ? 0u : 1u);
+    }
+}
+
 TEST_F(CustomIndexDlgTest, AnEditedIndexCannotTakeAnotherIndexsCode)
 {
     AddIndex("AB01", {"TW2002"});
