@@ -101,10 +101,11 @@ void CCustomIndexModel::ChooseBlock(CStkBlock* block)
     m_draft.m_pBlock = block;
     m_draft.m_strBlockName = block ? block->GetName() : std::string();
     m_draft.RemoveAllMembers();
+    StkArray stks;
     if (block)
         for (const StkHandle& stk : block->GetStks())
-            if (stk && !stk->IsCustomIndex()) AddStks({stk});
-    m_draft.NormalizeWeights();
+            if (stk && !stk->IsCustomIndex()) stks.push_back(stk);
+    AddStks(stks);
 }
 
 int CCustomIndexModel::AddStks(const StkArray& stks)
