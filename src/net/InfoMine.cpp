@@ -15,6 +15,8 @@ constexpr size_t kMaxLabel = 18;
 constexpr size_t kMarketLength = 2;
 constexpr const char* kIndexLabel = "SH1A0001";  // shows the items of kIndexFallback without files of its own
 constexpr const char* kIndexFallback = "SH000001";
+constexpr const char* kNoteCategory = "用戶備註";
+constexpr const char* kNoteType = " ";
 
 std::string WithoutTrailingBackslash(const char* psz)
 {
@@ -70,6 +72,19 @@ bool CInfoMine::IsFileLabel(const std::string& label)
     return true;
 }
 
+tagINFOMINE_ENTRY CInfoMine::NewNote(time32_t tInfo, const std::string& title, const std::string& label)
+{
+    tagINFOMINE_ENTRY entry{};
+    entry.nKind = MINE_USER_NOTE;
+    entry.rec.tEntry = Time32Now();
+    entry.rec.tInfo = tInfo;
+    WriteCp950Field(entry.rec.szCategory, kNoteCategory);
+    WriteCp950Field(entry.rec.szType, kNoteType);
+    WriteCp950Field(entry.rec.szTitle, title);
+    WriteCp950Field(entry.rec.szLabel, label);
+    return entry;
+}
+
 BOOL CInfoMine::Open(const std::string& label, int nSides)
 {
     m_strLabel = label;
@@ -78,6 +93,8 @@ BOOL CInfoMine::Open(const std::string& label, int nSides)
     m_entries.clear();
     m_nInfoCount = m_nNoteCount = 0;
     if (!IsFileLabel(label)) {
+        m_info.Close();
+        m_note.Close();
         OutputDebugLine("Information mine: the label \"" + label + "\" names no files; the store stays empty");
         return FALSE;
     }

@@ -56,6 +56,9 @@ public:
     // lies from the day of tFrom to the day of tTo.
     void DeleteByDate(time32_t tFrom, time32_t tTo, int nKind);
 
+    // A new user note's entry: kind, entry time now, the information time, "用戶備註", " ", the
+    // title and the label; every other byte 0.
+    static tagINFOMINE_ENTRY NewNote(time32_t tInfo, const std::string& title, const std::string& label);
     // Whether a label may name files: 2 to 18 ASCII letters, digits, '+', '-' or '_'.
     static bool IsFileLabel(const std::string& label);
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "net/InfoMine.h"
+#include "foundation/ProgramObject.h"
 #include "net/InfoMineEntry.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/MessageApi.h"
@@ -76,6 +77,18 @@ BOOL CInfoMineManage::ReleaseMine(CInfoMine* pMine)
         break;
     }
     return TRUE;
+}
+
+CInfoMine* CInfoMineManage::OpenShared(const std::string& label)
+{
+    CInfoMineManage* manager = CProgramObject<CInfoMineManage>::Get();
+    return manager ? manager->OpenMine(label, MINE_INFO | MINE_USER_NOTE, TRUE) : nullptr;
+}
+
+void CInfoMineManage::ReleaseShared(CInfoMine* pMine)
+{
+    if (CInfoMineManage* manager = CProgramObject<CInfoMineManage>::Get())
+        manager->ReleaseMine(pMine);
 }
 
 BOOL CInfoMineManage::AddItem(CInfoMine* pMine, const tagINFOMINE_ENTRY& entry, const std::string& text)

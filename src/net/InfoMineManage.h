@@ -48,6 +48,11 @@ public:
 
     int GetOpenCount() const { return static_cast<int>(m_shared.size()); }
 
+    // The program manager's shared store of the label with both sides (null without a
+    // manager), and its release; what charts, lists and the driver link use.
+    static CInfoMine* OpenShared(const std::string& label);
+    static void ReleaseShared(CInfoMine* pMine);
+
 private:
     void Delete(std::vector<std::unique_ptr<CInfoMine>>& list, size_t at);
     std::vector<std::string> IndexLabels(const std::string& folder) const;
