@@ -87,8 +87,6 @@ bool CInfoMineSide::Append(const std::string& base, tagINFOMINE_RECORD rec, cons
         m_strBase = base;
     CFileLock lock;
     if (!lock.Lock(IndexPath())) {
-        if (CFile::Exists(IndexPath()))
-            ThrowLocked(IndexPath());
         Close();  // files another writer removed meanwhile are not written
         if (!OpenOrCreate(m_text, TextPath()) || !OpenOrCreate(m_index, IndexPath())) {
             Close();

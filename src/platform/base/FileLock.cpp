@@ -25,6 +25,12 @@ bool NamesSameFile(int fd, const std::string& path)
            held.st_ino == named.st_ino;
 }
 
+bool IsRegularFile(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 CFileLock::~CFileLock()
@@ -41,6 +47,10 @@ bool CFileLock::Lock(std::string_view path, unsigned waitMs)
         const int fd = ::open(mapped.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return false;
+        if (!IsRegularFile(fd)) {
+            ::close(fd);
+            return false;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             if (NamesSameFile(fd, mapped)) {
                 m_fd = fd;

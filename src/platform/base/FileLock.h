@@ -15,8 +15,8 @@ public:
     CFileLock(const CFileLock&) = delete;
     CFileLock& operator=(const CFileLock&) = delete;
 
-    // false when the file does not exist, cannot be opened, or another holder kept it longer
-    // than waitMs.
+    // false when the path names no regular file, it cannot be opened, or another holder kept
+    // it longer than waitMs.
     bool Lock(std::string_view path, unsigned waitMs = kDefaultWaitMs);
     void Unlock();
     bool IsHeld() const { return m_fd >= 0; }
