@@ -9,7 +9,7 @@
 #include "chart/ChartSeries.h"
 
 class CStk;
-struct tagINFO_MINE_ITEM;
+struct tagINFOMINE_ENTRY;
 
 class CChartObjectSeries : public CChartSeries {
     DECLARE_DYNAMIC(CChartObjectSeries)
@@ -17,7 +17,7 @@ public:
     void FreeItemArrays();
 
     int m_nItems = 0;
-    const tagINFO_MINE_ITEM* m_pItems = nullptr;
+    const tagINFOMINE_ENTRY* m_pItems = nullptr;
     std::vector<int> m_pItemTimes;
     std::vector<int> m_pBarItemCount;  // per bar
     std::vector<int> m_pItemBar;       // per item

@@ -49,7 +49,7 @@ CInfoMineSeries::~CInfoMineSeries()
 
 void CInfoMineSeries::ReleaseMine()
 {
-    CInfoMineManage::ReleaseMine(m_pMine);
+    CInfoMineManage::ReleaseShared(m_pMine);
     m_pMine = nullptr;
     m_pItems = nullptr;
     m_nItems = 0;
@@ -62,9 +62,9 @@ void CInfoMineSeries::SetStock(std::shared_ptr<CStk> spStk)
     FreeItemArrays();
     if (!m_spStk || !(ShowFlags() & MINE_SHOW))
         return;
-    m_pMine = CInfoMineManage::OpenMine(m_spStk->GetStkLabel(), 3, 1);
+    m_pMine = CInfoMineManage::OpenShared(m_spStk->GetStkLabel());
     if (m_pMine) {
-        m_pItems = m_pMine->GetItems();
+        m_pItems = m_pMine->GetEntries();
         m_nItems = m_pMine->GetCount();
     }
 }
@@ -75,7 +75,7 @@ void CInfoMineSeries::SetHisData(CStkHisData* pHisData)
         m_nPeriod = pHisData->GetKind();
     FreeItemArrays();
     if (m_pMine) {
-        m_pItems = m_pMine->GetItems();
+        m_pItems = m_pMine->GetEntries();
         m_nItems = m_pMine->GetCount();
     }
     if (!m_pMine || !(ShowFlags() & MINE_SHOW) || m_nItems <= 0 || !pHisData || pHisData->IsEmpty() ||
@@ -105,14 +105,14 @@ void CInfoMineSeries::MapItemsToBars(const CStkHisData& hisData)
 {
     m_pItemTimes.resize(static_cast<size_t>(m_nItems));
     for (int i = 0; i < m_nItems; ++i)
-        m_pItemTimes[static_cast<size_t>(i)] = m_pItems[i].tTime;
+        m_pItemTimes[static_cast<size_t>(i)] = m_pItems[i].rec.tInfo;
     m_pBarItemCount.assign(static_cast<size_t>(hisData.GetCount()), 0);
     m_pItemBar.assign(static_cast<size_t>(m_nItems), -1);
     m_pItemOrder.assign(static_cast<size_t>(m_nItems), -1);
     const int mask = g_Options.InfoMine.nShowType;
     for (int i = 0; i < m_nItems && !hisData.IsEmpty(); ++i) {
         const int bar = PlaceItem(hisData, m_pItemTimes[static_cast<size_t>(i)]);
-        if (bar < 0 || !(m_pItems[i].nCategory & mask))
+        if (bar < 0 || !(m_pItems[i].nKind & mask))
             continue;
         m_pItemBar[static_cast<size_t>(i)] = bar;
         m_pItemOrder[static_cast<size_t>(i)] = m_pBarItemCount[static_cast<size_t>(bar)]++;
@@ -124,7 +124,7 @@ bool CInfoMineSeries::CanShow()
 {
     if (!m_pMine || m_nItems <= 0 || m_nItems > m_pMine->GetCount())
         return false;
-    m_pItems = m_pMine->GetItems();
+    m_pItems = m_pMine->GetEntries();
     return static_cast<int>(m_pItemOrder.size()) == m_nItems && m_pCandles && DayOrTrend(m_nPeriod) &&
            m_pCandles->m_pHisData && static_cast<int>(m_pBarItemCount.size()) == m_pCandles->m_pHisData->GetCount();
 }
@@ -144,7 +144,7 @@ void CInfoMineSeries::Draw(CDC* pDC)
         if ((flags & MINE_ONE_PER_DAY) && order > 0)
             continue;
         const int x = m_pXAxis->LinearValueToPixel(bar);
-        const COLORREF colour = ChartColor((m_pItems[i].nCategory & MINE_INFO) ? CLR_INDICATOR_LINE1 + 1
+        const COLORREF colour = ChartColor((m_pItems[i].nKind & MINE_INFO) ? CLR_INDICATOR_LINE1 + 1
                                                                                : CLR_INDICATOR_LINE1 + 2);
         if ((flags & MINE_ALSO_BOTTOM) && order == 0)
             DrawMineIcon(pDC, TRUE, {x - 5, bottom - kRowHeight}, colour);

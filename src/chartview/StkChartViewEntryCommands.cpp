@@ -1,6 +1,5 @@
 // CStkChartView: the commands that only drive the entry points: the forecast dialog, the
 // information-mine settings and user notes, and the lock on the security.
-#include <cstring>
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
@@ -10,10 +9,11 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/InfoMineWindows.h"
 #include "chartview/StkChartView.h"
+#include "foundation/ProgramObject.h"
+#include "foundation/SystemHelpers.h"
 #include "net/InfoMine.h"
 #include "net/InfoMineManage.h"
 #include "platform/base/Clock.h"
-#include "platform/base/CodePage.h"
 #include "platform/sys/UiService.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
@@ -24,25 +24,28 @@
 namespace {
 
 constexpr const char* kMinesHidden = "請先選上[顯示訊息地雷]以及顯示[用戶備註]";
-constexpr const char* kNoteSource = "用戶備註";
 constexpr int kDayPeriod = 8;
 constexpr UINT kLockedIcon = 520;
 constexpr UINT kUnlockedIcon = 145;
 
-// The record of a user note on a bar's time (its text is kept beside the record).
-tagINFO_MINE_ITEM NoteRecord(const CUserNote& note, const StkHandle& stk)
+constexpr const char* kNoteNotKept = "無法建立用戶備註檔案";
+
+// Writes the note through the security's shared store; a refusal is shown and keeps the
+// dialog open.
+bool WriteNote(const CUserNote& note, const StkHandle& stk)
 {
-    tagINFO_MINE_ITEM item;
-    std::memset(&item, 0, sizeof(item));
-    item.nCategory = MINE_USER_NOTE;
-    item.tCreated = Time32Now();
-    item.nTextLength = static_cast<std::int32_t>(Cp950Length(note.m_strText));
-    item.tTime = note.m_tTime;
-    WriteCp950Field(item.szSource, kNoteSource);
-    WriteCp950Field(item.szSource2, " ");
-    WriteCp950Field(item.szTitle, note.m_strTitle);
-    WriteCp950Field(item.szLabel, stk ? stk->GetStkLabel() : std::string());
-    return item;
+    CInfoMine* pMine = stk ? CInfoMineManage::OpenShared(stk->GetStkLabel()) : nullptr;
+    BOOL added = FALSE;
+    try {
+        added = pMine && pMine->AddItem(CInfoMine::NewNote(note.m_tTime, note.m_strTitle, stk->GetStkLabel()),
+                                        note.m_strText);
+        if (!added)
+            AfxMessageBox(kNoteNotKept);
+    } catch (const CFileException& e) {
+        ShowExceptionMessage(e);
+    }
+    CInfoMineManage::ReleaseShared(pMine);
+    return added != FALSE;
 }
 
 }  // namespace
@@ -67,7 +70,8 @@ void CStkChartView::OnInfoMineSettings()
     std::string root;
     std::string root2;
     if (windows.settings && windows.settings(*this, root, root2)) {
-        CInfoMineManage::SetRoots(root, root2);
+        if (CInfoMineManage* manager = CProgramObject<CInfoMineManage>::Get())
+            manager->SetRoots(root.c_str(), root2.c_str());
         ReloadInfoMines();
     }
 }
@@ -89,15 +93,9 @@ void CStkChartView::OnAddUserNote()
     if (onBar)
         dlg.SetTime((*m_pHisData)[m_nCursorBar].time);
     dlg.SetStock(m_stock);
-    if (dlg.DoModal() != IDOK)
-        return;
-    // The reload below reopens the store: a reference held across it keeps the new note.
-    CInfoMine* pMine = m_stock ? CInfoMineManage::OpenMine(m_stock->GetStkLabel(), 3, 1) : nullptr;
-    if (pMine)
-        pMine->AddItem(NoteRecord(dlg.GetNote(), m_stock));
-    LoadInfoMine(m_stock, TRUE, TRUE);
-    if (pMine)
-        CInfoMineManage::ReleaseMine(pMine);
+    dlg.SetStore([this](const CUserNote& note) { return WriteNote(note, m_stock); });
+    if (dlg.DoModal() == IDOK)
+        LoadInfoMine(m_stock, TRUE, TRUE);
 }
 
 void CStkChartView::OnLockStock()

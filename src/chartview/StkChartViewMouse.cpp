@@ -18,6 +18,7 @@
 #include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "net/InfoMine.h"
+#include "platform/base/CodePage.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/CursorApi.h"
 #include "platform/ui/InputApi.h"
@@ -305,11 +306,9 @@ void CStkChartView::ShowInfoMine(const CInfoMineSeries& series, int nItem, BOOL 
     // The information browser opens the item once it joins the program.
     if (bOpen || !series.m_pMine || nItem >= series.m_pMine->GetCount())
         return;
-    const tagINFO_MINE_ITEM& item = series.m_pMine->GetItem(nItem);
-    auto field = [](const char* text, size_t size) { return std::string(text, strnlen(text, size)); };
-    const std::string text = FormatBarTime(item.tTime, "%Y/%m/%d") + " " + field(item.szSource, sizeof item.szSource) +
-                             " " + field(item.szSource2, sizeof item.szSource2) + "\r\n" +
-                             field(item.szTitle, sizeof item.szTitle);
+    const tagINFOMINE_RECORD& rec = series.m_pMine->GetEntry(nItem).rec;
+    const std::string text = FormatBarTime(rec.tInfo, "%Y/%m/%d") + " " + ReadCp950Field(rec.szCategory) + " " +
+                             ReadCp950Field(rec.szType) + "\r\n" + ReadCp950Field(rec.szTitle);
     ShowTip(pt, text);
 }
 

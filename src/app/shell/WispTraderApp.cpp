@@ -50,6 +50,7 @@
 #include "history/HisFileSet.h"
 #include "history/HisStoreLink.h"
 #include "history/TickWriter.h"
+#include "net/InfoMineManage.h"
 #include "options/OptionsData.h"
 #include "platform/base/File.h"
 #include "platform/base/FloatTraps.h"
@@ -409,6 +410,17 @@ void CWispTraderApp::InstallLinks()
     };
     CFncEditDlg::SetFormulaChangeHook(formulasChanged);
     InstallFormulaTreeDialogs(formulasChanged);
+    InstallInfoMines();
+}
+
+// The information folder of the options (the installation's "StkInfo") and the note folder.
+void CWispTraderApp::InstallInfoMines()
+{
+    m_pInfoMines = std::make_unique<CInstalledObject<CInfoMineManage>>();
+    (*m_pInfoMines)->SetRoots(g_Options.InfoMine.strInfoDir.c_str(), CProgramObject<CAppPaths>::Get()->MemoDir.c_str());
+    // Stores the driver names stay open for the run.
+    GetStkDrv().Entries().openInfoMine.Join("information mine: stores", EStartupPlace::kMainFrame,
+                                            [](const std::string& code) { CInfoMineManage::OpenShared(code); });
 }
 
 bool CWispTraderApp::StartStoreRunTime()
@@ -534,6 +546,7 @@ int CWispTraderApp::ExitInstance()
     m_pSplash.reset();
     m_pDoc.reset();
     m_pDrawings.reset();
+    m_pInfoMines.reset();
     if (m_pWorkspace && m_bStartupDone) m_pWorkspace->Save();
     CFncDataLink::Uninstall();
     CFncEditDlg::SetFormulaChangeHook({});

@@ -25,6 +25,7 @@ class CExitSignalWnd;
 class CFormulaTreeLookup;
 class CFrameDriverHost;
 class CHisStoreLink;
+class CInfoMineManage;
 class CInstanceChecker;
 class CMainFrame;
 class CMainFrameCore;
@@ -114,6 +115,7 @@ private:
     void RegisterTemplates();
     void OpenDocWindows();
     void InstallLinks();
+    void InstallInfoMines();
     void RemoveRunningMarker();
     std::string RunningMarkerPath() const;
     bool HasArgument(const std::string& argument) const;
@@ -142,6 +144,7 @@ private:
     std::unique_ptr<CStkDoc> m_pDoc;
     std::unique_ptr<CSplashWnd> m_pSplash;  // from the password check to shortly after the frame shows
     std::unique_ptr<CInstalledObject<CStkDrawObjects>> m_pDrawings;  // the program's drawing store
+    std::unique_ptr<CInstalledObject<CInfoMineManage>> m_pInfoMines;  // from the frame on; outlives the windows
     tagDOC_TEMPLATES m_templates;  // owned by the application, as every template
     std::unique_ptr<CDocWindows> m_pWindows;
     HWND m_hMainFrame = nullptr;

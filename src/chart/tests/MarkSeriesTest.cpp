@@ -28,6 +28,7 @@
 #include "formulas/TradeSystem.h"
 #include "net/InfoMine.h"
 #include "net/InfoMineManage.h"
+#include "net/tests/support/InfoMineTestRoots.h"
 #include "screening/ExplSeries.h"
 #include "settings/ColorEntries.h"
 #include "settings/SystemOptions.h"
@@ -83,28 +84,26 @@ private:
     tagINFO_MINE_OPTIONS m_old;
 };
 
-tagINFO_MINE_ITEM MineItem(BYTE category, time32_t t)
-{
-    tagINFO_MINE_ITEM item{};
-    item.nCategory = category;
-    item.tTime = t;
-    return item;
-}
+struct tagMINE_ITEM {
+    BYTE kind;
+    time32_t time;
+};
 
-// The mine of the security while it lives, with the items given.
+// The security's mine while it lives, in folders of its own, with the items given.
 class CMineScope {
 public:
-    CMineScope(const std::string& label, const std::vector<tagINFO_MINE_ITEM>& items)
-        : m_pMine(CInfoMineManage::OpenMine(label, 3, 1))
+    CMineScope(const std::string& label, const std::vector<tagMINE_ITEM>& items)
+        : m_pMine(m_roots.Manager().OpenMine(label, 3, TRUE))
     {
-        for (const tagINFO_MINE_ITEM& item : items)
-            m_pMine->AddItem(item);
+        for (const tagMINE_ITEM& item : items)
+            EXPECT_TRUE(CInfoMineTestRoots::Add(m_pMine, item.kind, item.time, "item"));
     }
-    ~CMineScope() { CInfoMineManage::ReleaseMine(m_pMine); }
+    ~CMineScope() { m_roots.Manager().ReleaseMine(m_pMine); }
     CMineScope(const CMineScope&) = delete;
     CMineScope& operator=(const CMineScope&) = delete;
 
 private:
+    CInfoMineTestRoots m_roots;
     CInfoMine* m_pMine;
 };
 
@@ -265,8 +264,8 @@ TEST(InfoMineSeries, ItemsOfOneDayStackUnderTheirBar)
     CChartGrab grab;
     CMarkBed bed;
     const time32_t day = static_cast<time32_t>(bed.Bar(4).time);
-    CMineScope mine(bed.stk->GetStkLabel(), {MineItem(MINE_INFO, day - 3600), MineItem(MINE_USER_NOTE, day),
-                                             MineItem(MINE_INFO, day + 60)});
+    CMineScope mine(bed.stk->GetStkLabel(), {tagMINE_ITEM(MINE_INFO, day - 3600), tagMINE_ITEM(MINE_USER_NOTE, day),
+                                             tagMINE_ITEM(MINE_INFO, day + 60)});
     for (const int show : {static_cast<int>(MINE_SHOW), MINE_SHOW | MINE_ONE_PER_DAY}) {
         CMineOptions options(show);
         bed.chart.SetInfoMineStock(bed.stk, TRUE);
@@ -300,11 +299,12 @@ TEST(InfoMineSeries, ALaterItemSitsOnTheLastBarButNotInTheTimeTunnel)
     CMineOptions options(MINE_SHOW, MINE_INFO);
     const time32_t later = static_cast<time32_t>(bed.Bar(kBars - 1).time) + 5 * 86400;
     const time32_t earlier = LocalTime(2023, 12, 1);
-    CMineScope mine(bed.stk->GetStkLabel(), {MineItem(MINE_INFO, later), MineItem(MINE_INFO, earlier),
-                                             MineItem(MINE_USER_NOTE, static_cast<time32_t>(bed.Bar(2).time))});
+    CMineScope mine(bed.stk->GetStkLabel(), {tagMINE_ITEM(MINE_INFO, later), tagMINE_ITEM(MINE_INFO, earlier),
+                                             tagMINE_ITEM(MINE_USER_NOTE, static_cast<time32_t>(bed.Bar(2).time))});
     bed.chart.SetInfoMineStock(bed.stk, TRUE);
     CInfoMineSeries& series = *bed.chart.m_pInfoMine;
-    EXPECT_EQ(series.m_pItemBar, (std::vector<int>{kBars - 1, -1, -1})) << "the note is not in the category mask";
+    // In time order: the earlier item before the first bar, the note (not in the kind filter), the later one.
+    EXPECT_EQ(series.m_pItemBar, (std::vector<int>{-1, -1, kBars - 1}));
     bed.owner.m_bTunnel = TRUE;
     series.SetHisData(bed.chart.GetHisData());
     EXPECT_EQ(series.m_pItemBar, (std::vector<int>{-1, -1, -1}));
@@ -316,16 +316,17 @@ TEST(InfoMineSeries, ALaterItemSitsOnTheLastBarButNotInTheTimeTunnel)
 TEST(InfoMineSeries, TheStoreIsHeldWhileTheSeriesShowsIt)
 {
     CMineOptions options(MINE_SHOW);
-    const int open = CInfoMineManage::GetOpenCount();
+    CInfoMineTestRoots roots;
+    const int open = roots.Manager().GetOpenCount();
     {
         CMarkBed bed;
         bed.chart.SetInfoMineStock(bed.stk, FALSE);
-        EXPECT_EQ(CInfoMineManage::GetOpenCount(), open + 1);
+        EXPECT_EQ(roots.Manager().GetOpenCount(), open + 1);
         CInfoMineSeries other;
         other.SetStock(bed.stk);
         EXPECT_EQ(other.m_pMine, bed.chart.m_pInfoMine->m_pMine) << "one store per security";
     }
-    EXPECT_EQ(CInfoMineManage::GetOpenCount(), open);
+    EXPECT_EQ(roots.Manager().GetOpenCount(), open);
     CMineOptions hidden(0);
     CMarkBed bed;
     bed.chart.SetInfoMineStock(bed.stk, FALSE);
@@ -429,7 +430,7 @@ TEST(MainChartMarks, EveryMarkPaintsOnTheMainChart)
     auto bars = std::make_unique<CStkHisData>(*bed.chart.GetHisData());
     bars->SetSplitFlags(1);
     bed.chart.SetHisData(std::move(bars));
-    CMineScope mine(bed.stk->GetStkLabel(), {MineItem(MINE_INFO, static_cast<time32_t>(bed.Bar(8).time))});
+    CMineScope mine(bed.stk->GetStkLabel(), {tagMINE_ITEM(MINE_INFO, static_cast<time32_t>(bed.Bar(8).time))});
     bed.chart.SetInfoMineStock(bed.stk, TRUE);
     bed.chart.RecalcAll();
     bed.chart.AutoScale(TRUE);

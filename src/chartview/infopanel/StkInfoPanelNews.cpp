@@ -11,6 +11,7 @@
 #include "net/InfoMine.h"
 #include "net/InfoMineManage.h"
 #include "platform/base/Clock.h"
+#include "platform/base/CodePage.h"
 #include "platform/gdi/DC.h"
 #include "settings/ColorEntries.h"
 
@@ -23,7 +24,7 @@ constexpr BYTE kMineStateFlag = 0x02;
 
 void CStkInfoPanel::tagMINE_RELEASE::operator()(CInfoMine* pMine) const
 {
-    CInfoMineManage::ReleaseMine(pMine);
+    CInfoMineManage::ReleaseShared(pMine);
 }
 
 // The mine of the security shown; one opened for another security is given back first.
@@ -32,7 +33,7 @@ CInfoMine* CStkInfoPanel::CurrentMine()
     if (!m_spStk)
         return nullptr;
     if (!m_pMine || m_pMine->GetLabel() != m_spStk->GetStkLabel())
-        m_pMine.reset(CInfoMineManage::OpenMine(m_spStk->GetStkLabel(), 3, 1));
+        m_pMine.reset(CInfoMineManage::OpenShared(m_spStk->GetStkLabel()));
     return m_pMine.get();
 }
 
@@ -55,18 +56,18 @@ void CStkInfoPanel::DrawInfoMinePage(CDC* pDC)
     int y = P.top + 2;
     int year = -1;
     for (int i = first; i < first + rows; ++i, y += lh) {
-        const tagINFO_MINE_ITEM& item = mine->GetItem(i);
+        const tagINFOMINE_ENTRY& item = mine->GetEntry(i);
         std::tm tm{};
-        LocalTime32(item.tTime, &tm);
+        LocalTime32(item.rec.tInfo, &tm);
         char date[16] = "";
         const bool newYear = tm.tm_year != year;
         std::strftime(date, sizeof(date), newYear ? "%Y/%m/%d" : "%m/%d", &tm);
         if (newYear && year != -1)
             DrawDottedLine(pDC, P.left, y - 1, P.right, 2, TRUE, text);
         year = tm.tm_year;
-        const bool flagged = (item.nCategory & kMineStateFlag) != 0;
+        const bool flagged = (item.nKind & kMineStateFlag) != 0;
         DrawMineIcon(pDC, FALSE, POINT{P.left, y - 1}, ChartColor(CLR_INDICATOR_LINE1 + (flagged ? 1 : 2)));
-        const std::string title(item.szTitle, strnlen(item.szTitle, sizeof(item.szTitle)));
+        const std::string title = ReadCp950Field(item.rec.szTitle);
         Text(pDC, std::string(date) + " " + title, CRect(P.left + 16, y, P.right - 15, P.bottom), kLine, text);
     }
 }

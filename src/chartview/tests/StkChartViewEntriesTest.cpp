@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "net/InfoMine.h"
 #include "net/InfoMineManage.h"
+#include "net/tests/support/InfoMineTestRoots.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -442,6 +444,7 @@ TEST(StkChartViewEntries, TheForecastDialogShowsWhatItWasGivenAndRefusesCrossedT
 
 TEST(StkChartViewEntries, AUserNoteNeedsTheMarksShownAndLandsInTheSecuritysMine)
 {
+    CInfoMineTestRoots roots;
     CEntryBed bed;
     CStkChartView& view = bed.View();
     bed.Show("2330", DayBars(30));
@@ -467,15 +470,25 @@ TEST(StkChartViewEntries, AUserNoteNeedsTheMarksShownAndLandsInTheSecuritysMine)
     ASSERT_NE(mine, nullptr);
     ASSERT_EQ(mine->GetCount(), 1);
     // A packed record: copied out, its fields compared by value.
-    tagINFO_MINE_ITEM item;
-    std::memcpy(&item, &mine->GetItem(0), sizeof item);
-    EXPECT_EQ(static_cast<int>(item.nCategory), MINE_USER_NOTE);
-    EXPECT_EQ(static_cast<time32_t>(item.tTime), (*view.m_pHisData)[12].time);
-    EXPECT_EQ(ReadCp950Field(item.szSource), "用戶備註");
-    EXPECT_EQ(ReadCp950Field(item.szSource2), " ");
-    EXPECT_EQ(ReadCp950Field(item.szTitle), "法說會");
-    EXPECT_EQ(static_cast<int>(item.nTextLength), 6);
-    EXPECT_EQ(ReadCp950Field(item.szLabel), view.GetViewStk()->GetStkLabel());
+    tagINFOMINE_ENTRY item;
+    std::memcpy(&item, &mine->GetEntry(0), sizeof item);
+    EXPECT_EQ(static_cast<int>(item.nKind), MINE_USER_NOTE);
+    EXPECT_EQ(static_cast<time32_t>(item.rec.tInfo), (*view.m_pHisData)[12].time);
+    EXPECT_EQ(ReadCp950Field(item.rec.szCategory), "用戶備註");
+    EXPECT_EQ(ReadCp950Field(item.rec.szType), " ");
+    EXPECT_EQ(ReadCp950Field(item.rec.szTitle), "法說會");
+    EXPECT_EQ(static_cast<int>(item.rec.nTextLength), 6);
+    EXPECT_EQ(ReadCp950Field(item.rec.szLabel), view.GetViewStk()->GetStkLabel());
+    // Kept in the note files, where a store opened afresh finds it with its text.
+    const std::string label = view.GetViewStk()->GetStkLabel();
+    EXPECT_EQ(std::filesystem::file_size(roots.NoteRoot() + "/" + label + ".lst"), 128u);
+    CInfoMine* fresh = roots.Manager().OpenMine(label, MINE_USER_NOTE, FALSE);
+    ASSERT_TRUE(fresh->ReadTextAt(0));
+    EXPECT_EQ(fresh->GetText(), "第四季");
+    roots.Manager().ReleaseMine(fresh);
+    // Resting on the marker shows its title.
+    view.ShowInfoMine(*view.m_pMainChart->m_pInfoMine, 0, FALSE, CPoint(10, 10));
+    EXPECT_NE(view.m_strHint.find("\r\n法說會"), std::string::npos) << view.m_strHint;
 
     g_Options.InfoMine.nShowOption = oldOption;
     InfoMineWindows() = tagINFO_MINE_WINDOWS();
@@ -483,16 +496,13 @@ TEST(StkChartViewEntries, AUserNoteNeedsTheMarksShownAndLandsInTheSecuritysMine)
 
 TEST(StkChartViewEntries, TheInformationMarksFollowTheSecurityShownAndSitOnItsBars)
 {
+    CInfoMineTestRoots roots;
     CEntryBed bed;
     CStkChartView& view = bed.View();
     const int oldOption = g_Options.InfoMine.nShowOption;
     g_Options.InfoMine.nShowOption = oldOption | MINE_SHOW;
-    CInfoMine* mine = CInfoMineManage::OpenMine(bed.Stk("2330")->GetStkLabel(), 3, 1);
-    ASSERT_NE(mine, nullptr);
-    tagINFO_MINE_ITEM item{};
-    item.nCategory = MINE_INFO;
-    item.tTime = DayTime(10);
-    mine->AddItem(item);
+    CInfoMine* mine = roots.Manager().OpenMine(bed.Stk("2330")->GetStkLabel(), 3, TRUE);
+    ASSERT_TRUE(CInfoMineTestRoots::Add(mine, MINE_INFO, DayTime(10), "item"));
 
     view.ShowStock(bed.Stk("2330"), nullptr, FALSE, FALSE);
     const CInfoMineSeries& marks = *view.m_pMainChart->m_pInfoMine;
@@ -503,7 +513,7 @@ TEST(StkChartViewEntries, TheInformationMarksFollowTheSecurityShownAndSitOnItsBa
 
     view.ShowStock(bed.Stk("2317"), nullptr, FALSE, FALSE);
     EXPECT_NE(marks.m_pMine, mine) << "another security, another store";
-    CInfoMineManage::ReleaseMine(mine);
+    roots.Manager().ReleaseMine(mine);
     g_Options.InfoMine.nShowOption = oldOption;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,20 +8,9 @@
 #include "chartview/infopanel/tests/InfoPanelTestSupport.h"
 #include "net/InfoMine.h"
 #include "net/InfoMineManage.h"
+#include "net/tests/support/InfoMineTestRoots.h"
 #include "settings/ColorEntries.h"
 #include "settings/SystemOptions.h"
-
-namespace {
-
-tagINFO_MINE_ITEM Item(time32_t t, const char* title)
-{
-    tagINFO_MINE_ITEM item{};
-    item.tTime = t;
-    std::strncpy(item.szTitle, title, sizeof(item.szTitle) - 1);
-    return item;
-}
-
-}  // namespace
 
 TEST(StkInfoPanelNews, DatesCarryTheYearOnlyOnTheFirstRowOfEachYearWithDotsBeforeANewOne)
 {
@@ -30,11 +18,11 @@ TEST(StkInfoPanelNews, DatesCarryTheYearOnlyOnTheFirstRowOfEachYearWithDotsBefor
     tagPANEL_BED bed;
     bed.Make();
     StkHandle stk = world.Add("TW", "2330");
-    CInfoMine* mine = CInfoMineManage::OpenMine(stk->GetStkLabel(), 3, 1);
-    ASSERT_TRUE(mine);
-    for (const tagINFO_MINE_ITEM& item : {Item(LocalTime(2023, 11, 2, 9, 0), "法說會"), Item(LocalTime(2023, 12, 5, 9, 0), "月營收"),
-                                          Item(LocalTime(2024, 1, 8, 9, 0), "除息"), Item(LocalTime(2024, 3, 9, 9, 0), "董事會")})
-        mine->AddItem(item);
+    CInfoMineTestRoots roots;
+    CInfoMine* mine = roots.Manager().OpenMine(stk->GetStkLabel(), 3, TRUE);
+    for (const auto& [t, title] : {std::pair{LocalTime(2023, 11, 2, 9, 0), "法說會"}, std::pair{LocalTime(2023, 12, 5, 9, 0), "月營收"},
+                                   std::pair{LocalTime(2024, 1, 8, 9, 0), "除息"}, std::pair{LocalTime(2024, 3, 9, 9, 0), "董事會"}})
+        ASSERT_TRUE(CInfoMineTestRoots::Add(mine, MINE_INFO, t, title));
     bed.Show(stk, CStkInfoPanel::PAGE_NEWS);
     bed.Paint();
     std::vector<std::string> rows;
@@ -57,7 +45,7 @@ TEST(StkInfoPanelNews, DatesCarryTheYearOnlyOnTheFirstRowOfEachYearWithDotsBefor
     EXPECT_EQ(dotted(tops[2] - 1), 50);
     EXPECT_EQ(dotted(tops[1] - 1), 0);
     EXPECT_EQ(dotted(tops[3] - 1), 0);
-    CInfoMineManage::ReleaseMine(mine);
+    roots.Manager().ReleaseMine(mine);
 }
 
 // A panel that opens on the news page (its stored page) has never laid out another page's list:
@@ -71,13 +59,13 @@ TEST(StkInfoPanelNews, APanelOpenedOnTheNewsPageListsAndScrollsItsTitles)
     bed.Make();
     g_Options.Display.nInfoPageKind = stored;
     StkHandle stk = world.Add("TW", "2330");
-    CInfoMine* mine = CInfoMineManage::OpenMine(stk->GetStkLabel(), 3, 1);
-    ASSERT_TRUE(mine);
+    CInfoMineTestRoots roots;
+    CInfoMine* mine = roots.Manager().OpenMine(stk->GetStkLabel(), 3, TRUE);
     constexpr int kItems = 60;
     std::vector<std::string> titles;
     for (int i = 0; i < kItems; ++i) {
         titles.push_back("T" + std::to_string(i));
-        mine->AddItem(Item(LocalTime(2024, 1 + i / 28, 1 + i % 28, 9, 0), titles.back().c_str()));
+        ASSERT_TRUE(CInfoMineTestRoots::Add(mine, MINE_USER_NOTE, LocalTime(2024, 1 + i / 28, 1 + i % 28, 9, 0), titles.back()));
     }
     bed.Show(stk, CStkInfoPanel::PAGE_NEWS);
     CStkInfoPanel& panel = *bed.panel;
@@ -101,7 +89,7 @@ TEST(StkInfoPanelNews, APanelOpenedOnTheNewsPageListsAndScrollsItsTitles)
     // Items that arrive while the page shows lengthen its scroll range: the bar reaches the last.
     for (int i = kItems; i < kItems + 10; ++i) {
         titles.push_back("T" + std::to_string(i));
-        mine->AddItem(Item(LocalTime(2024, 4, 1 + i % 28, 9, 0), titles.back().c_str()));
+        ASSERT_TRUE(CInfoMineTestRoots::Add(mine, MINE_USER_NOTE, LocalTime(2024, 4, 1 + i % 28, 9, 0), titles.back()));
     }
     bed.Paint();
     for (int i = 0; i < kItems; ++i)
@@ -109,5 +97,5 @@ TEST(StkInfoPanelNews, APanelOpenedOnTheNewsPageListsAndScrollsItsTitles)
     rows = shown();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back(), titles.back());
-    CInfoMineManage::ReleaseMine(mine);
+    roots.Manager().ReleaseMine(mine);
 }
