@@ -47,12 +47,12 @@ std::string Fixed(double value, int decimals)
 
 void CTrustDlg::InsertListColumns()
 {
-    InsertListColumns(m_lstContracts, kContractColumns);
-    InsertListColumns(m_lstPositions, kPositionColumns);
-    InsertListColumns(m_lstCommands, kCommandColumns);
-    InsertListColumns(m_lstFunds, kFundColumns);
-    InsertListColumns(m_lstOneKey, kOneKeyColumns);
-    InsertListColumns(m_lstUserBox, kUserBoxColumns);
+    ::InsertListColumns(m_lstContracts, kContractColumns);
+    ::InsertListColumns(m_lstPositions, kPositionColumns);
+    ::InsertListColumns(m_lstCommands, kCommandColumns);
+    ::InsertListColumns(m_lstFunds, kFundColumns);
+    ::InsertListColumns(m_lstOneKey, kOneKeyColumns);
+    ::InsertListColumns(m_lstUserBox, kUserBoxColumns);
 }
 
 CAdvListCtrl& CTrustDlg::GetList(int nID)

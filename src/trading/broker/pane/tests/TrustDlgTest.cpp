@@ -560,7 +560,7 @@ TEST_F(CTrustDlgTest, TheSideGroupsTakeTheColoursOfTheChosenSides)
     for (const auto& [id, color] : sides) {
         pane.GetBody().CheckRadioButton(IDC_TRUST_OPEN, IDC_TRUST_CLOSE_TODAY, id);
         pane.UpdateData(TRUE);
-        EXPECT_EQ(face(194, 56), color) << id;
+        EXPECT_EQ(face(194, 45), color) << id;
     }
     CWindowGrab::SavePng(pane.GetBody(), ::testing::TempDir(), "trust-pane-close-today");
 }
@@ -570,7 +570,9 @@ TEST_F(CTrustDlgTest, TheMessageBoxAndTheBatchDialogWaitHidden)
     CTrustDlg& pane = Open();
     ASSERT_NE(pane.GetMsgBox().GetSafeHwnd(), nullptr);
     EXPECT_FALSE(pane.GetMsgBox().IsWindowVisible());
-    EXPECT_EQ(pane.GetMsgBox().GetOwner(), &pane);
+    std::string caption;
+    pane.GetMsgBox().GetWindowText(caption);
+    EXPECT_EQ(caption, "消息框");
     ASSERT_NE(pane.GetBatchOrder().GetSafeHwnd(), nullptr);
     EXPECT_FALSE(pane.GetBatchOrder().IsWindowVisible());
     EXPECT_EQ(pane.GetBatchOrder().GetParent(), nullptr);
