@@ -50,7 +50,11 @@ BOOL CWtcjDlg::CreatePane(CWnd* pFrame)
     // Out of sight until "回報" shows it, unless it showed at the last close.
     const DWORD style = WS_CHILD | (LoadPaneShown(ID_WTCJ_PANE_BAR, false) ? WS_VISIBLE : 0) | CBRS_BOTTOM |
                         CBRS_HIDE_INPLACE | WS_CAPTION;
-    return Create(kWtcjPaneCaption, pFrame, CSize(800, kDefaultHeight), IDD_WTCJ_PANE, style, ID_WTCJ_PANE_BAR);
+    if (!Create(kWtcjPaneCaption, pFrame, CSize(800, kDefaultHeight), IDD_WTCJ_PANE, style, ID_WTCJ_PANE_BAR))
+        return FALSE;
+    // Beside the order pane it would come up squeezed to nothing when first shown.
+    SetMinimumPaneSize(CSize(kMinWidth, 0));
+    return TRUE;
 }
 
 int CWtcjDlg::OnCreate(LPCREATESTRUCT)

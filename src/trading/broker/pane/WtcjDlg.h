@@ -23,6 +23,7 @@ public:
     // Both lists side by side without tool rows; 0 and 1 show one list with its row.
     static constexpr int kLayoutBoth = 2;
     static constexpr int kDefaultHeight = 150;
+    static constexpr int kMinWidth = 400;
 
     CWtcjDlg() = default;
     ~CWtcjDlg() override;

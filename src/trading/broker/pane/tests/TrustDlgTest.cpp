@@ -448,6 +448,7 @@ TEST_F(CTrustDlgTest, ReportsShowsTheOrdersPaneDockedAndHidesItAgain)
     Frame().reports->GetWindowRect(&reports);
     Frame().GetWindowRect(&frame);
     EXPECT_GT(reports.top, frame.top + frame.Height() / 2) << "docked at the bottom";
+    EXPECT_GE(reports.Width(), CWtcjDlg::kMinWidth) << "not squeezed beside the order pane";
     Click(IDC_TRUST_REPORTS);
     Settle();
     EXPECT_FALSE(Frame().reports->IsWindowVisible());
