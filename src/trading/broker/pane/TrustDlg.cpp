@@ -133,6 +133,7 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     AddToolTips();
     SetTimer(TIMER_TRUST_REFRESH, m_nRefreshMs, nullptr);
     m_stClient.SetColors(RGB(0, 0, 0), kCloseColor);
+    m_stClient.Invalidate();
     m_batchOrder.CreateModeless();
     if (CTrustData* data = CProgramObject<CTrustData>::Get()) {
         data->SetObservers(this, data->GetLoginDialog(), data->GetHistoryDialog());
@@ -167,9 +168,8 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     m_cbTradeCode.EnableWindow(FALSE);
     for (CColorRadio* radio : {&m_rdOpen, &m_rdClose, &m_rdCloseToday, &m_rdBuy, &m_rdSell})
         radio->SetTextColor(RGB(0, 0, 0));
-    GetBody().CheckRadioButton(IDC_TRUST_OPEN, IDC_TRUST_CLOSE_TODAY, IDC_TRUST_OPEN);
-    ColorGroup(m_boxOpenClose, {&m_rdOpen, &m_rdClose, &m_rdCloseToday}, kBuyOpenColor);
-    ColorGroup(m_boxSide, {&m_rdBuy, &m_rdSell}, kBuyOpenColor);
+    // The form starts on buy and open ("開" checked by the first exchange).
+    SetSideColors();
     for (CAdvListCtrl* list : {&m_lstContracts, &m_lstPositions, &m_lstCommands, &m_lstFunds, &m_lstOneKey, &m_lstUserBox})
         list->LoadColumnSettings();
     m_lstFunds.SetItemCount(1);

@@ -259,7 +259,7 @@ private:
     CComboBox m_cbFuturesAccounts;
     CStatic m_linkIcon;
     CButton m_btnCollapse;
-    CColorStatic m_stClient{RGB(0, 0, 0), kCloseColor};
+    CColorStatic m_stClient;
     CColorRadio m_rdOpen;
     CColorRadio m_rdClose;
     CColorRadio m_rdCloseToday;
