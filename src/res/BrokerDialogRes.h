@@ -49,3 +49,25 @@ constexpr const char* kLoginWaitCaption = "正在登入。。。";
 constexpr const char* kLoginNeedsQuoteLogin = "請首先登入行情伺服器，再進行交易";
 constexpr const char* kLoginClientIdInUse = "同一客戶號只能登入一次";
 constexpr const char* kLoginErrorTitle = "錯誤";
+
+// The batch-order dialog ("分批下單").
+constexpr UINT IDD_BATCH_ORDER = 499;
+constexpr int IDC_BATCH_CONTRACT = 1165;      // after "合約"
+constexpr int IDC_BATCH_TOTAL_LOTS = 1248;    // after "總張"
+constexpr int IDC_BATCH_OPEN_CLOSE = 1249;    // after "開平"
+constexpr int IDC_BATCH_BUY_SELL = 1250;      // after "買賣"
+constexpr int IDC_BATCH_PRICE = 1282;         // after "價格"
+constexpr int IDC_BATCH_HEDGE = 1283;         // after "投保"
+constexpr int IDC_BATCH_TRADE_CODE = 1284;    // after "交易編碼"
+constexpr int IDC_BATCH_SENT = 1285;          // "已經發送" .. "批"
+constexpr int IDC_BATCH_ACCEPTED = 1286;      // "成功發送" .. "批"
+constexpr int IDC_BATCH_NEXT = 1287;          // "下次發送" .. "秒之後"
+constexpr int IDC_BATCH_COUNT = 1288;         // "共  批"
+constexpr int IDC_BATCH_LOTS = 1711;          // "每批張數"
+constexpr int IDC_BATCH_INTERVAL = 1712;      // "批次間隔(秒)"
+constexpr int IDC_BATCH_LOG = 1713;           // in "發送狀態"
+constexpr int IDC_BATCH_LOTS_SPIN = 1831;
+constexpr int IDC_BATCH_INTERVAL_SPIN = 1832;
+constexpr int IDC_BATCH_FIXED_PRICE = 1853;   // "固定價格", first of the price rules
+constexpr int IDC_BATCH_BEST_PRICE = 1854;    // "買一賣一"
+constexpr int IDC_BATCH_LAST_PRICE = 1851;    // "最新價"

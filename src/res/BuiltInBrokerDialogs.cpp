@@ -1,4 +1,5 @@
-// The templates of the broker's dialogs: the fee table's and the trading login.
+// The templates of the broker's dialogs: the fee table's, the trading login, the order panes
+// and the batch-order dialog.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/WndStyles.h"
 #include "res/BrokerDialogRes.h"
 #include "res/TrustPaneRes.h"
+#include "res/WtcjPaneRes.h"
 #include "res/ProgramResources.h"
 
 namespace {
@@ -178,12 +180,80 @@ constexpr auto kTrustPaneItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_TRUST_FUNDS, nullptr, 0, 16, 471, 231, kOneList, 0},
 });
 
+// The batch-order dialog: the order's terms on the left, the batches on the right, the log below.
+constexpr DWORD kValue = WS_VISIBLE | SS_LEFT | SS_SUNKEN;
+constexpr DWORD kSpin = WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS;
+
+// A label and the value beside it.
+#define BATCH_ROW(x, y, label, id) \
+    {WC_STATIC, IDC_STATIC, label, x, (y) + 1, 36, 8, kLabel, 0}, {WC_STATIC, id, nullptr, (x) + 38, y, 56, 10, kValue, 0}
+
+constexpr auto kBatchOrderItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STATIC, "委託", 7, 4, 104, 104, kGroup, 0},
+    BATCH_ROW(12, 16, "合約", IDC_BATCH_CONTRACT),
+    BATCH_ROW(12, 29, "總張", IDC_BATCH_TOTAL_LOTS),
+    BATCH_ROW(12, 42, "開平", IDC_BATCH_OPEN_CLOSE),
+    BATCH_ROW(12, 55, "買賣", IDC_BATCH_BUY_SELL),
+    BATCH_ROW(12, 68, "價格", IDC_BATCH_PRICE),
+    BATCH_ROW(12, 81, "投保", IDC_BATCH_HEDGE),
+    BATCH_ROW(12, 94, "交易編碼", IDC_BATCH_TRADE_CODE),
+    {WC_BUTTON, IDC_STATIC, "分批", 116, 4, 118, 104, kGroup, 0},
+    {WC_STATIC, IDC_STATIC, "每批張數", 121, 17, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_BATCH_LOTS, nullptr, 173, 15, 40, 12, kEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_BATCH_LOTS_SPIN, nullptr, 213, 15, 10, 12, kSpin, 0},
+    {WC_STATIC, IDC_BATCH_COUNT, "共  批", 121, 31, 100, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "批次間隔(秒)", 121, 45, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_BATCH_INTERVAL, nullptr, 173, 43, 40, 12, kEdit | ES_NUMBER, 0},
+    {UPDOWN_CLASS, IDC_BATCH_INTERVAL_SPIN, nullptr, 213, 43, 10, 12, kSpin, 0},
+    {WC_BUTTON, IDC_BATCH_FIXED_PRICE, "固定價格", 121, 60, 50, 10, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_BATCH_BEST_PRICE, "買一賣一", 173, 60, 50, 10, kRadio, 0},
+    {WC_BUTTON, IDC_BATCH_LAST_PRICE, "最新價", 121, 73, 50, 10, kRadio, 0},
+    {WC_BUTTON, IDC_STATIC, "發送狀態", 7, 111, 227, 86, kGroup, 0},
+    {WC_STATIC, IDC_STATIC, "已經發送", 12, 124, 34, 8, kLabel, 0},
+    {WC_STATIC, IDC_BATCH_SENT, "0", 48, 124, 16, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "批", 66, 124, 10, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "成功發送", 82, 124, 34, 8, kLabel, 0},
+    {WC_STATIC, IDC_BATCH_ACCEPTED, "0", 118, 124, 16, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "批", 136, 124, 10, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "下次發送", 152, 124, 34, 8, kLabel, 0},
+    {WC_STATIC, IDC_BATCH_NEXT, "0", 188, 124, 16, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "秒之後", 204, 124, 26, 8, kLabel, 0},
+    {WC_EDIT, IDC_BATCH_LOG, nullptr, 12, 136, 217, 56,
+     kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0},
+    {WC_BUTTON, IDOK, "確定", 128, 202, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 184, 202, 50, 14, kButton, 0},
+});
+
+#undef BATCH_ROW
+
+// The orders-and-fills pane: the pane places the lists and the tool rows itself.
+constexpr auto kWtcjPaneItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_WTCJ_ORDERS_TITLE, "委託", 0, 0, 20, 8, kLabel, 0},
+    {WC_STATIC, IDC_WTCJ_FILLS_TITLE, "成交", 236, 0, 20, 8, kLabel, 0},
+    {WC_BUTTON, IDC_WTCJ_ORDERS_ALL, "全部", 17, 1, 26, 12, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_WTCJ_ORDERS_WORKING, "可撤", 44, 1, 26, 12, kRadio, 0},
+    {WC_BUTTON, IDC_WTCJ_ORDERS_DONE, "不可撤", 71, 1, 35, 12, kRadio, 0},
+    {WC_BUTTON, IDC_WTCJ_CANCEL, "撤單", 113, 1, 47, 12, kButton | WS_GROUP, 0},
+    {WC_BUTTON, IDC_WTCJ_CHANGE, "改單", 161, 1, 47, 12, kButton, 0},
+    {WC_BUTTON, IDC_WTCJ_CANCEL_ALL, "全部撤單", 209, 1, 47, 12, kButton, 0},
+    {WC_BUTTON, IDC_WTCJ_REFRESH, "更新", 257, 1, 47, 12, kButton, 0},
+    {WC_BUTTON, IDC_WTCJ_FILLS_ALL, "明細", 17, 1, 26, 12, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_WTCJ_FILLS_BY_ORDER, "同委託號同價格合併", 44, 1, 76, 12, kRadio, 0},
+    {WC_BUTTON, IDC_WTCJ_FILLS_BY_PRICE, "同價格合併", 121, 1, 58, 12, kRadio, 0},
+    {WC_BUTTON, IDC_WTCJ_CLOSE, nullptr, 460, 2, 9, 9, kButton | WS_GROUP | BS_OWNERDRAW, 0},
+    {WC_LISTVIEW, IDC_WTCJ_ORDERS, nullptr, 0, 1, 233, 150, kOneList, 0},
+    {WC_LISTVIEW, IDC_WTCJ_FILLS, nullptr, 236, 1, 233, 150, kOneList, 0},
+});
+
 constexpr auto kBrokerDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_COMMISSION, "設定選項、費率", 9, "細明體", 0, 0, 400, 211, kModal, 0, kCommissionItems},
     {IDD_COMMISSION_INPUT, "券種費率", 9, "細明體", 0, 0, 171, 215, kModal, 0, kCommissionInputItems},
     {IDD_LOGIN, kLoginCaption, 12, "細明體", 0, 0, 174, 106, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kLoginItems},
+    {IDD_BATCH_ORDER, "分批下單", 9, "細明體", 0, 0, 241, 222, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
+     kBatchOrderItems},
     {IDD_TRUST_PANE, nullptr, 10, "細明體", 0, 0, 471, 247, WS_CHILD | DS_SETFONT, 0, kTrustPaneItems},
+    {IDD_WTCJ_PANE, nullptr, 9, "細明體", 0, 0, 471, 152, WS_CHILD | DS_SETFONT, 0, kWtcjPaneItems},
 });
 
 }  // namespace

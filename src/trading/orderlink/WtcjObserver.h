@@ -1,5 +1,5 @@
-// CWtcjObserver: the orders-and-fills pane as the accounts reach it; set on the trading data at
-// start-up. User-interface thread only.
+// CWtcjObserver: the orders-and-fills pane as the accounts reach it; set on the trading data while
+// the pane's window lives. User-interface thread only.
 #pragma once
 
 class CWtcjObserver {

@@ -30,7 +30,10 @@
 #include "platform/ui/MenuDefs.h"
 #include "res/FrameRes.h"
 #include "res/TrustPaneRes.h"
+#include "res/WidgetDialogRes.h"
 #include "trading/broker/autotrade/TrustOrderSettings.h"
+#include "trading/broker/pane/PaneVisibility.h"
+#include "trading/broker/pane/WtcjDlg.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/OrderSocket.h"
 #include "trading/orderlink/TcQuoteHook.h"
@@ -38,6 +41,20 @@
 #include "trading/orderlink/TrustMessages.h"
 
 IMPLEMENT_DYNAMIC(CTrustDlg, CPaneDialog)
+
+namespace {
+
+void ColorGroup(CMyBox& box, std::initializer_list<CColorRadio*> radios, COLORREF crBack)
+{
+    box.SetBkColor(crBack);
+    box.Invalidate();
+    for (CColorRadio* radio : radios) {
+        radio->SetBkColor(crBack);
+        radio->Invalidate();
+    }
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CTrustDlg, CPaneDialog)
     ON_WM_CREATE()
@@ -70,21 +87,24 @@ CTrustDlg::~CTrustDlg() = default;
 
 BOOL CTrustDlg::CreatePane(CWnd* pFrame)
 {
-    // The pane starts at its collapsed height and keeps what the frame gives it.
-    const DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM | CBRS_HIDE_INPLACE | WS_CAPTION;
+    // The pane starts at its collapsed height and keeps what the frame gives it; shown unless
+    // the user hid it before the last close.
+    const DWORD style = WS_CHILD | (LoadPaneShown(ID_TRUST_PANE_BAR, true) ? WS_VISIBLE : 0) | CBRS_BOTTOM |
+                        CBRS_HIDE_INPLACE | WS_CAPTION;
     return Create(kTrustPaneCaption, pFrame, CSize(kMinSize.cx, kCollapsedHeight), IDD_TRUST_PANE, style,
                   ID_TRUST_PANE_BAR);
 }
 
 int CTrustDlg::OnCreate(LPCREATESTRUCT)
 {
-    if (Default() == -1 || !CreateAccountButtons())
+    if (Default() == -1 || !m_toolTip.Create(this) || !CreateAccountButtons())
         return -1;
     PostMessage(WM_PANE_INIT);
+    m_toolTip.Activate(TRUE);
     SetTimer(TIMER_TRUST_QUEUE, kQueueMs, nullptr);
     SetTimer(TIMER_TRUST_WATCHDOG, kWatchdogMs, nullptr);
     SetTimer(TIMER_TRUST_ACCOUNT, kAccountMs, nullptr);
-    return 0;
+    return m_msgBox.Create(IDD_MYMSGBOX, this) ? 0 : -1;
 }
 
 bool CTrustDlg::CreateAccountButtons()
@@ -96,6 +116,7 @@ bool CTrustDlg::CreateAccountButtons()
         if (!button->Create("", style, CRect(0, 0, 17, 17), &GetBody(), static_cast<UINT>(IDC_TRUST_ACCOUNT_FIRST + i)))
             return false;
         button->SetIcon(hIcon);
+        m_toolTip.AddTool(button.get(), "未登入");
         m_accountButtons[static_cast<size_t>(i)] = std::move(button);
     }
     return true;
@@ -109,7 +130,11 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     UpdateData(FALSE);
     LoadRefreshPeriod();
     m_balloon.Create(this);
+    AddToolTips();
     SetTimer(TIMER_TRUST_REFRESH, m_nRefreshMs, nullptr);
+    m_stClient.SetColors(RGB(0, 0, 0), kCloseColor);
+    m_stClient.Invalidate();
+    m_batchOrder.CreateModeless();
     if (CTrustData* data = CProgramObject<CTrustData>::Get()) {
         data->SetObservers(this, data->GetLoginDialog(), data->GetHistoryDialog());
         SetVarietyCount(static_cast<int>(data->GetContracts().size()));
@@ -129,7 +154,6 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     if (CWnd* priceMenu = GetItem(IDC_TRUST_PRICE_MENU))
         priceMenu->SetWindowText("");
     m_btnCollapse.SetIcon(LoadIcon(nullptr, m_nCollapseIcon = IDI_TRUST_EXPAND));
-    m_strCollapseTip = "展開";
     InsertListColumns();
     LoadAccountCombos();
     OnSelchangeKindTab(nullptr, nullptr);
@@ -142,10 +166,30 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     m_cbHedge.AddString("保值");
     m_cbHedge.SetCurSel(0);
     m_cbTradeCode.EnableWindow(FALSE);
+    for (CColorRadio* radio : {&m_rdOpen, &m_rdClose, &m_rdCloseToday, &m_rdBuy, &m_rdSell})
+        radio->SetTextColor(RGB(0, 0, 0));
+    // The form starts on buy and open ("開" checked by the first exchange).
+    SetSideColors();
     for (CAdvListCtrl* list : {&m_lstContracts, &m_lstPositions, &m_lstCommands, &m_lstFunds, &m_lstOneKey, &m_lstUserBox})
         list->LoadColumnSettings();
     m_lstFunds.SetItemCount(1);
     return 1;
+}
+
+void CTrustDlg::AddToolTips()
+{
+    m_toolTip.AddTool(GetItem(IDC_TRUST_COND_REST), "不同於直接下至交易所的掛單，在本地掛單無需擔心掛單數量出現在買賣盤中");
+    m_toolTip.AddTool(GetItem(IDC_TRUST_REPORTS), "提示:滑鼠右鍵雙擊委託或成交可以令委託或成交最大化");
+    m_toolTip.AddTool(GetItem(IDC_TRUST_PRE_ORDER), "添加委託至下單匣");
+    m_toolTip.AddTool(&m_btnCollapse, "展開");
+    m_toolTip.AddTool(&m_linkIcon, "網絡斷開");
+}
+
+std::string CTrustDlg::TipText(const CWnd& tool) const
+{
+    std::string text;
+    m_toolTip.GetText(text, &tool);
+    return text;
 }
 
 int CTrustDlg::ConnectCurrentLink() const
@@ -201,6 +245,16 @@ void CTrustDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_TRUST_FUTURES_ACCOUNTS, m_cbFuturesAccounts);
     DDX_Control(pDX, IDC_TRUST_LINK_ICON, m_linkIcon);
     DDX_Control(pDX, IDC_TRUST_COLLAPSE, m_btnCollapse);
+    DDX_Control(pDX, IDC_TRUST_CLIENT, m_stClient);
+    DDX_Control(pDX, IDC_TRUST_OPEN, m_rdOpen);
+    DDX_Control(pDX, IDC_TRUST_CLOSE, m_rdClose);
+    DDX_Control(pDX, IDC_TRUST_CLOSE_TODAY, m_rdCloseToday);
+    DDX_Control(pDX, IDC_TRUST_BUY, m_rdBuy);
+    DDX_Control(pDX, IDC_TRUST_SELL, m_rdSell);
+    DDX_Control(pDX, IDC_TRUST_OPEN_CLOSE_GROUP, m_boxOpenClose);
+    DDX_Control(pDX, IDC_TRUST_SIDE_GROUP, m_boxSide);
+    DDX_Control(pDX, IDC_TRUST_STOP_GROUP, m_boxStop);
+    DDX_Control(pDX, IDC_TRUST_REVERSE_GROUP, m_boxReverse);
     DDX_Radio(pDX, IDC_TRUST_STOCK_CASH, m_stockKind);
     DDX_Radio(pDX, IDC_TRUST_ROD, m_timeInForce);
     DDX_Radio(pDX, IDC_TRUST_COND_REST, m_condKind);
@@ -233,35 +287,50 @@ void CTrustDlg::ExchangeSides(bool bSave)
     for (size_t i = 0; i < kOpenClose.size() && m_openClose < 0; ++i)
         if (body.IsDlgButtonChecked(kOpenClose[i]) == BST_CHECKED)
             m_openClose = static_cast<int>(i);
+    SetSideColors();
+}
+
+void CTrustDlg::SetSideColors()
+{
+    ColorGroup(m_boxSide, {&m_rdBuy, &m_rdSell}, m_sellFlag == 0 ? kBuyOpenColor : kSellColor);
+    constexpr std::array<COLORREF, 3> kOpenCloseColors{kBuyOpenColor, kCloseColor, kSellColor};
+    if (m_openClose >= 0)
+        ColorGroup(m_boxOpenClose, {&m_rdOpen, &m_rdClose, &m_rdCloseToday},
+                   kOpenCloseColors[static_cast<size_t>(m_openClose)]);
 }
 
 void CTrustDlg::ExchangeAccount(bool bSave)
 {
     if (!m_accountButtons[0])
         return;
-    CTrustData* data = CProgramObject<CTrustData>::Get();
     if (bSave) {
         for (int i = 0; i < 3; ++i) {
             if (m_accountButtons[static_cast<size_t>(i)]->GetCheck() != BST_CHECKED)
                 continue;
-            m_curAccount = i;
-            if (data != nullptr)
-                data->m_nCurAccount = i;
+            SetCurAccount(i);
             return;
         }
         return;
     }
-    if (m_curAccount < 0 || m_curAccount > 2) {
-        m_curAccount = 0;
-        if (data != nullptr)
-            data->m_nCurAccount = 0;
-    }
+    if (m_curAccount < 0 || m_curAccount > 2)
+        SetCurAccount(0);
     for (int i = 0; i < 3; ++i)
         m_accountButtons[static_cast<size_t>(i)]->SetCheck(i == m_curAccount ? BST_CHECKED : BST_UNCHECKED);
 }
 
+void CTrustDlg::SetCurAccount(int nSlot)
+{
+    // The trading data and the orders-and-fills pane follow the chosen slot.
+    m_curAccount = nSlot;
+    if (CTrustData* data = CProgramObject<CTrustData>::Get())
+        data->m_nCurAccount = nSlot;
+    if (CWtcjDlg* orders = CProgramObject<CWtcjDlg>::Get())
+        orders->SetAccountSlot(nSlot);
+}
+
 void CTrustDlg::OnDestroy()
 {
+    SavePaneShown(ID_TRUST_PANE_BAR, (GetStyle() & WS_VISIBLE) != 0);
     RemoveLinkStateListener(m_nLinkListener);
     m_nLinkListener = 0;
     for (CAdvListCtrl* list : {&m_lstContracts, &m_lstPositions, &m_lstCommands, &m_lstFunds, &m_lstOneKey, &m_lstUserBox})
@@ -298,7 +367,7 @@ void CTrustDlg::SetCollapsed(bool bCollapsed)
     m_collapsed = bCollapsed ? 1 : 0;
     SetPaneHeight(bCollapsed ? kCollapsedHeight : kExpandedHeight);
     m_nCollapseIcon = bCollapsed ? IDI_TRUST_EXPAND : IDI_TRUST_FOLD;
-    m_strCollapseTip = bCollapsed ? "展開" : "折疊";
+    m_toolTip.UpdateTipText(bCollapsed ? "展開" : "折疊", &m_btnCollapse);
     m_btnCollapse.SetIcon(LoadIcon(nullptr, m_nCollapseIcon));
     if (bCollapsed) {
         HideBoxControls();

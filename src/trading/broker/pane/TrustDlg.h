@@ -16,20 +16,24 @@
 #include "platform/ui/PaneDialog.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/TabCtrl.h"
+#include "platform/ui/ToolTipCtrl.h"
 #include "news/Wave.h"
 #include "trading/broker/autotrade/AutoTradeExecutor.h"
 #include "trading/broker/autotrade/AutoTradePane.h"
 #include "trading/broker/autotrade/TrustPrices.h"
 #include "trading/orderlink/TrustPaneObserver.h"
+#include "trading/broker/dialogs/BatchOrder.h"
+#include "trading/broker/pane/PaneMessages.h"
 #include "widgets/AdvListCtrl.h"
+#include "widgets/ColorRadio.h"
+#include "widgets/ColorStatic.h"
+#include "widgets/MyBox.h"
+#include "widgets/MyMsgBox.h"
 #include "widgets/TipWnd.h"
 
 class CCmdUI;
 class CTrustAccount;
 
-constexpr UINT WM_PANE_INIT = WM_USER + 147;          // 0x493: the pane completes its set-up
-constexpr UINT WM_TRUST_FUTURES_TAB = WM_USER + 210;  // 0x4D2: select the futures form
-constexpr UINT WM_TRUST_LINK_CLOSED = WM_USER + 205;  // 0x4CD: wParam the slot whose link closed
 
 // Form kinds: the kind of the selected tab decides the form and the order route.
 enum ETrustKind { kKindNone = -1, kKindStock = 0, kKindAfterHours = 1, kKindOddLot = 2, kKindFutures = 3,
@@ -50,6 +54,10 @@ public:
     static constexpr int kMinFormHeight = 135;
     static constexpr CSize kMinSize{800, 100};
     static constexpr int kSmallScreen = 800;
+    // Order-side colours: buy and open, sell and close today, close; the client number's back.
+    static constexpr COLORREF kBuyOpenColor = RGB(255, 215, 206);
+    static constexpr COLORREF kSellColor = RGB(175, 218, 165);
+    static constexpr COLORREF kCloseColor = RGB(209, 226, 252);
     // The account document (type, account, name per item) in the installation's System folder.
     static constexpr const char* kAccountsFile = "accounts.xml";
     // The forum page's address: a setting of Lanwisp.ini, none by default.
@@ -115,8 +123,12 @@ public:
     int GetCurAccount() const { return m_curAccount; }
     bool IsCollapsed() const { return m_collapsed != 0; }
     bool IsLinkDropped() const { return m_linkDropped != 0; }
-    const std::string& GetLinkTipText() const { return m_strLinkTip; }
-    const std::string& GetCollapseTipText() const { return m_strCollapseTip; }
+    std::string GetLinkTipText() const { return TipText(m_linkIcon); }
+    std::string GetCollapseTipText() const { return TipText(m_btnCollapse); }
+    std::string TipText(const CWnd& tool) const;
+    CToolTipCtrl& GetToolTip() { return m_toolTip; }
+    CMyMsgBox& GetMsgBox() { return m_msgBox; }
+    CBatchOrder& GetBatchOrder() { return m_batchOrder; }
     const std::string& GetBalloonText() const { return m_strBalloon; }
     const std::string& GetAccountText() const { return m_accountText; }
     const std::string& GetTradeCode() const { return m_tradeCode; }
@@ -161,8 +173,11 @@ private:
     void LoadAccountCombos();
     void LoadRefreshPeriod();
     int ConnectCurrentLink() const;
+    void AddToolTips();
+    void SetSideColors();
     void ExchangeSides(bool bSave);
     void ExchangeAccount(bool bSave);
+    void SetCurAccount(int nSlot);
     // Timers.
     void OnLoginWatchdog();
     void OnRefreshTimer();
@@ -244,10 +259,21 @@ private:
     CComboBox m_cbFuturesAccounts;
     CStatic m_linkIcon;
     CButton m_btnCollapse;
+    CColorStatic m_stClient;
+    CColorRadio m_rdOpen;
+    CColorRadio m_rdClose;
+    CColorRadio m_rdCloseToday;
+    CColorRadio m_rdBuy;
+    CColorRadio m_rdSell;
+    CMyBox m_boxOpenClose;
+    CMyBox m_boxSide;
+    CMyBox m_boxStop;
+    CMyBox m_boxReverse;
+    CToolTipCtrl m_toolTip;
+    CMyMsgBox m_msgBox{this};
+    CBatchOrder m_batchOrder;
     CTipWnd m_balloon;
     std::string m_strBalloon;
-    std::string m_strLinkTip;
-    std::string m_strCollapseTip = "展開";
     UINT m_nLinkIcon = 0;
     UINT m_nCollapseIcon = 0;
     UINT m_nRefreshMs = 0;

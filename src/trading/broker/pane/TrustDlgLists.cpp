@@ -9,6 +9,7 @@
 #include "foundation/ProgramObject.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "res/TrustPaneRes.h"
+#include "trading/broker/pane/ListColumns.h"
 #include "trading/broker/pane/ShortExchangeName.h"
 #include "trading/broker/pane/TrustDlg.h"
 #include "trading/orderlink/TcTexts.h"
@@ -16,14 +17,6 @@
 #include "trading/orderlink/TrustData.h"
 
 namespace {
-
-// A header and its width in units of 20 pixels.
-struct tagLIST_COLUMN {
-    const char* header;
-    int unit;
-};
-
-constexpr int kColumnUnit = 20;
 
 constexpr tagLIST_COLUMN kContractColumns[] = {
     {"合約號", 4}, {"交易所", 4}, {"合約名稱", 4}, {"每張", 4}, {"投機", 4}, {"保值", 4}, {"最後日期", 4},
@@ -43,15 +36,6 @@ constexpr tagLIST_COLUMN kUserBoxColumns[] = {
     {"序號", 2}, {"合約", 2}, {"買賣", 2}, {"開平", 2},     {"投保", 2},
     {"張數", 2}, {"價格", 2}, {"交易編碼", 4}, {"止損價", 3}, {"止贏價", 3}};
 
-void InsertColumns(CAdvListCtrl& list, std::span<const tagLIST_COLUMN> columns)
-{
-    while (list.DeleteColumn(0)) {
-    }
-    for (int i = 0; i < static_cast<int>(columns.size()); ++i)
-        list.InsertColumn(i, columns[static_cast<size_t>(i)].header, LVCFMT_LEFT,
-                          columns[static_cast<size_t>(i)].unit * kColumnUnit);
-}
-
 std::string Fixed(double value, int decimals)
 {
     char text[64];
@@ -63,12 +47,12 @@ std::string Fixed(double value, int decimals)
 
 void CTrustDlg::InsertListColumns()
 {
-    InsertColumns(m_lstContracts, kContractColumns);
-    InsertColumns(m_lstPositions, kPositionColumns);
-    InsertColumns(m_lstCommands, kCommandColumns);
-    InsertColumns(m_lstFunds, kFundColumns);
-    InsertColumns(m_lstOneKey, kOneKeyColumns);
-    InsertColumns(m_lstUserBox, kUserBoxColumns);
+    ::InsertListColumns(m_lstContracts, kContractColumns);
+    ::InsertListColumns(m_lstPositions, kPositionColumns);
+    ::InsertListColumns(m_lstCommands, kCommandColumns);
+    ::InsertListColumns(m_lstFunds, kFundColumns);
+    ::InsertListColumns(m_lstOneKey, kOneKeyColumns);
+    ::InsertListColumns(m_lstUserBox, kUserBoxColumns);
 }
 
 CAdvListCtrl& CTrustDlg::GetList(int nID)
@@ -99,8 +83,6 @@ void CTrustDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
 {
     auto* info = reinterpret_cast<NMLVDISPINFO*>(pNMHDR);
     *pResult = 0;
-    if ((info->item.mask & LVIF_TEXT) == 0 || info->item.pszText == nullptr || info->item.cchTextMax <= 0)
-        return;
     const int row = info->item.iItem;
     const int column = info->item.iSubItem;
     std::string text;
@@ -118,7 +100,7 @@ void CTrustDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
         text = FundText(column);
         break;
     }
-    std::snprintf(info->item.pszText, static_cast<size_t>(info->item.cchTextMax), "%s", text.c_str());
+    GiveCellText(*info, text);
 }
 
 std::string CTrustDlg::ContractText(int nRow, int nColumn) const

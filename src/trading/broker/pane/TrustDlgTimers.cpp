@@ -100,7 +100,7 @@ void CTrustDlg::ShowLinkState(bool bConnected, int nSlot)
     m_nLinkIcon = bConnected ? IDI_TRUST_LINK_UP : IDI_TRUST_LINK_DOWN;
     const HICON hIcon = LoadIcon(nullptr, m_nLinkIcon);
     m_linkIcon.SetIcon(hIcon);
-    m_strLinkTip = bConnected ? "網絡連通" : "網絡斷開";
+    m_toolTip.UpdateTipText(bConnected ? "網絡連通" : "網絡斷開", &m_linkIcon);
     // No system information or warning icons here: the balloon shows the link's own.
     m_balloon.SetIcon(hIcon);
     const bool bSlot = nSlot >= 0 && nSlot < CTrustData::kAccountCount;

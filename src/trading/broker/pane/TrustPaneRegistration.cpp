@@ -1,12 +1,14 @@
-// The order pane joins the frame: the frame makes it docked at its bottom when it is created,
-// and "券商下單(&O)" (Ctrl+E) shows it, or hides it when it shows; the item is checked while it
-// shows. The pane is the program's (CProgramObject<CTrustDlg>) while its window lives.
+// The order panes join the frame: the frame makes the order pane and, hidden, the
+// orders-and-fills pane docked at its bottom when it is created, and "券商下單(&O)" (Ctrl+E)
+// shows the order pane, or hides it when it shows; the item is checked while it shows. Each pane
+// is the program's (CProgramObject) while the frame keeps it.
 #include <memory>
 
 #include "app/WindowRegistry.h"
 #include "foundation/ProgramObject.h"
 #include "res/TrustPaneRes.h"
 #include "trading/broker/pane/TrustDlg.h"
+#include "trading/broker/pane/WtcjDlg.h"
 
 namespace {
 
@@ -15,6 +17,12 @@ class CProgramTrustDlg : public CTrustDlg {
 public:
     CProgramTrustDlg() { CProgramObject<CTrustDlg>::Install(this); }
     ~CProgramTrustDlg() override { CProgramObject<CTrustDlg>::Remove(this); }
+};
+
+class CProgramWtcjDlg : public CWtcjDlg {
+public:
+    CProgramWtcjDlg() { CProgramObject<CWtcjDlg>::Install(this); }
+    ~CProgramWtcjDlg() override { CProgramObject<CWtcjDlg>::Remove(this); }
 };
 
 CTrustDlg* Pane()
@@ -27,6 +35,12 @@ bool Register()
 {
     CWindowRegistry::RegisterFramePane(EFramePane::orders, [](CWnd& frame) -> std::unique_ptr<CDockablePane> {
         auto pane = std::make_unique<CProgramTrustDlg>();
+        if (!pane->CreatePane(&frame))
+            return nullptr;
+        return pane;
+    });
+    CWindowRegistry::RegisterFramePane(EFramePane::ordersAndFills, [](CWnd& frame) -> std::unique_ptr<CDockablePane> {
+        auto pane = std::make_unique<CProgramWtcjDlg>();
         if (!pane->CreatePane(&frame))
             return nullptr;
         return pane;

@@ -26,10 +26,12 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/UiMessageMap.h"
+#include "platform/ui/WindowGrab.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "res/TrustPaneRes.h"
 #include "trading/broker/autotrade/TrustOrderSettings.h"
 #include "trading/broker/pane/ShortExchangeName.h"
+#include "trading/broker/pane/WtcjDlg.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/OrderSocket.h"
 #include "trading/orderlink/TradeCommandTable.h"
@@ -41,13 +43,12 @@ using uitest::Settle;
 
 namespace {
 
-// The frame the program gives its panes: it makes the registered order pane and a plain pane
-// that stands for the orders-and-fills pane, both docked at its bottom.
+// The frame the program gives its panes: it makes the registered panes, the order pane and the
+// orders-and-fills pane, docked at its bottom as the main frame does.
 class CPaneFrame : public CFrameWnd {
 public:
     std::unique_ptr<CDockablePane> orders;
-    CDockablePane reports;
-    int nScreenWidth = 1280;
+    std::unique_ptr<CDockablePane> reports;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpcs)
@@ -55,16 +56,19 @@ protected:
         if (CFrameWnd::OnCreate(lpcs) == -1)
             return -1;
         EnableDocking(CBRS_ALIGN_ANY);
-        if (!reports.Create("委託成交", this, CRect(0, 0, 800, 150), TRUE, 0xE831,
-                            WS_CHILD | CBRS_BOTTOM | CBRS_HIDE_INPLACE | WS_CAPTION))
-            return -1;
-        CWindowRegistry::SetMadeFramePane(EFramePane::ordersAndFills, &reports);
-        orders = CWindowRegistry::FindFramePane(EFramePane::orders)(*this);
-        if (!orders)
-            return -1;
-        orders->EnableDocking(CBRS_ALIGN_ANY);
-        orders->DockToFrameWindow(CBRS_ALIGN_BOTTOM);
-        return 0;
+        orders = Make(EFramePane::orders);
+        reports = Make(EFramePane::ordersAndFills);
+        return orders && reports ? 0 : -1;
+    }
+    std::unique_ptr<CDockablePane> Make(EFramePane kind)
+    {
+        std::unique_ptr<CDockablePane> pane = CWindowRegistry::FindFramePane(kind)(*this);
+        if (!pane)
+            return nullptr;
+        pane->EnableDocking(CBRS_ALIGN_ANY);
+        pane->DockToFrameWindow(CBRS_ALIGN_BOTTOM);
+        CWindowRegistry::SetMadeFramePane(kind, pane.get());
+        return pane;
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -122,6 +126,7 @@ protected:
     ~CTrustDlgTest() override
     {
         Close();
+        CWindowRegistry::SetMadeFramePane(EFramePane::orders, nullptr);
         CWindowRegistry::SetMadeFramePane(EFramePane::ordersAndFills, nullptr);
     }
 
@@ -434,18 +439,19 @@ TEST_F(CTrustDlgTest, DraggingStopsAt800By100)
 TEST_F(CTrustDlgTest, ReportsShowsTheOrdersPaneDockedAndHidesItAgain)
 {
     Open();
-    ASSERT_FALSE(Frame().reports.IsWindowVisible());
+    ASSERT_FALSE(Frame().reports->IsWindowVisible());
     Click(IDC_TRUST_REPORTS);
     Settle();
-    EXPECT_TRUE(Frame().reports.IsWindowVisible());
+    EXPECT_TRUE(Frame().reports->IsWindowVisible());
     CRect reports;
     CRect frame;
-    Frame().reports.GetWindowRect(&reports);
+    Frame().reports->GetWindowRect(&reports);
     Frame().GetWindowRect(&frame);
     EXPECT_GT(reports.top, frame.top + frame.Height() / 2) << "docked at the bottom";
+    EXPECT_GE(reports.Width(), CWtcjDlg::kMinWidth) << "not squeezed beside the order pane";
     Click(IDC_TRUST_REPORTS);
     Settle();
-    EXPECT_FALSE(Frame().reports.IsWindowVisible());
+    EXPECT_FALSE(Frame().reports->IsWindowVisible());
 }
 
 TEST_F(CTrustDlgTest, FuturesTabMessageSelectsItOnce)
@@ -513,4 +519,113 @@ TEST_F(CTrustDlgTest, ThePriceButtonOpensTheToolsMenuUnderIt)
     ASSERT_EQ(watcher.firstItems.size(), 1u);
     EXPECT_EQ(watcher.firstItems[0], "預警系統(&Y)\tCtrl+A");
     watcher.DestroyWindow();
+}
+
+TEST_F(CTrustDlgTest, TheControlsCarryTheirToolTips)
+{
+    CTrustDlg& pane = Open();
+    EXPECT_TRUE(pane.GetToolTip().IsActive());
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(pane.TipText(*pane.GetAccountButton(slot)), "未登入") << slot;
+    const std::pair<int, const char*> tips[] = {
+        {IDC_TRUST_COND_REST, "不同於直接下至交易所的掛單，在本地掛單無需擔心掛單數量出現在買賣盤中"},
+        {IDC_TRUST_REPORTS, "提示:滑鼠右鍵雙擊委託或成交可以令委託或成交最大化"},
+        {IDC_TRUST_PRE_ORDER, "添加委託至下單匣"},
+        {IDC_TRUST_COLLAPSE, "展開"},
+        {IDC_TRUST_LINK_ICON, "網絡斷開"},
+    };
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(pane.TipText(*pane.GetItem(id)), tip) << id;
+}
+
+TEST_F(CTrustDlgTest, TheSideGroupsTakeTheColoursOfTheChosenSides)
+{
+    CTrustDlg& pane = Open();
+    // A point of each group's face between its radios, in the pane's body.
+    const auto face = [&](int x, int y) {
+        Settle();
+        return CWindowGrab::Grab(pane.GetBody()).At(x, y);
+    };
+    EXPECT_EQ(face(303, 45), CTrustDlg::kBuyOpenColor) << "buy";
+    EXPECT_EQ(face(612, 9), CTrustDlg::kCloseColor) << "the client number's back";
+    pane.GetBody().CheckRadioButton(IDC_TRUST_BUY, IDC_TRUST_SELL, IDC_TRUST_SELL);
+    pane.UpdateData(TRUE);
+    EXPECT_EQ(face(303, 45), CTrustDlg::kSellColor) << "sell";
+
+    ChooseKind(kKindFutures);
+    const std::pair<int, COLORREF> sides[] = {
+        {IDC_TRUST_OPEN, CTrustDlg::kBuyOpenColor},
+        {IDC_TRUST_CLOSE, CTrustDlg::kCloseColor},
+        {IDC_TRUST_CLOSE_TODAY, CTrustDlg::kSellColor},
+    };
+    for (const auto& [id, color] : sides) {
+        pane.GetBody().CheckRadioButton(IDC_TRUST_OPEN, IDC_TRUST_CLOSE_TODAY, id);
+        pane.UpdateData(TRUE);
+        EXPECT_EQ(face(194, 45), color) << id;
+    }
+    CWindowGrab::SavePng(pane.GetBody(), ::testing::TempDir(), "trust-pane-close-today");
+}
+
+TEST_F(CTrustDlgTest, TheMessageBoxAndTheBatchDialogWaitHidden)
+{
+    CTrustDlg& pane = Open();
+    ASSERT_NE(pane.GetMsgBox().GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(pane.GetMsgBox().IsWindowVisible());
+    std::string caption;
+    pane.GetMsgBox().GetWindowText(caption);
+    EXPECT_EQ(caption, "消息框");
+    ASSERT_NE(pane.GetBatchOrder().GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(pane.GetBatchOrder().IsWindowVisible());
+    EXPECT_EQ(pane.GetBatchOrder().GetParent(), nullptr);
+}
+
+TEST_F(CTrustDlgTest, TheOrdersPaneShowsTheChosenAccountsRecordsNewestFirst)
+{
+    for (const char* htxh : {"101", "102", "103"}) {
+        auto order = std::make_unique<CWtInfo>();
+        order->Htxh = htxh;
+        order->Jysmc = "大連商品交易所";
+        Account(1).orders.push_back(std::move(order));
+    }
+    auto fill = std::make_unique<CCjInfo>();
+    fill->CjNo = "9001";
+    Account(1).fills.push_back(std::move(fill));
+    CTrustDlg& pane = Open();
+    auto& orders = dynamic_cast<CWtcjDlg&>(*Frame().reports);
+    EXPECT_EQ(orders.GetOrderList().GetItemCount(), 0) << "slot 0 has none";
+    pane.GetAccountButton(1)->SendMessage(BM_CLICK);
+    EXPECT_EQ(orders.GetAccountSlot(), 1);
+    orders.RefreshOrderList();
+    orders.RefreshFillList();
+    CAdvListCtrl& list = orders.GetOrderList();
+    ASSERT_EQ(list.GetItemCount(), 3);
+    EXPECT_EQ(list.GetItemText(0, 0), "103");
+    EXPECT_EQ(list.GetItemText(2, 0), "101");
+    EXPECT_EQ(list.GetItemText(0, 10), "大商");
+    EXPECT_EQ(orders.GetFillList().GetItemText(0, 10), "9001");
+    const std::pair<int, int> widths[] = {{0, 60}, {2, 70}, {3, 40}, {12, 80}};
+    for (const auto& [column, width] : widths)
+        EXPECT_EQ(list.GetColumnWidth(column), width) << column;
+    EXPECT_EQ(orders.GetFillList().GetColumnWidth(4), 80);
+}
+
+TEST_F(CTrustDlgTest, ThePanesComeBackAsTheyWereAtTheLastClose)
+{
+    Open();
+    EXPECT_TRUE(Pane().IsWindowVisible());
+    EXPECT_FALSE(Frame().reports->IsWindowVisible());
+    Click(IDC_TRUST_REPORTS);
+    Pane().ShowPane(FALSE, FALSE, FALSE);
+    Settle();
+    Close();
+    Open();
+    EXPECT_FALSE(Pane().IsWindowVisible()) << "hidden by the user";
+    EXPECT_TRUE(Frame().reports->IsWindowVisible()) << "shown by 回報";
+    Pane().ShowPane(TRUE, FALSE, FALSE);
+    Frame().reports->ShowPane(FALSE, FALSE, FALSE);
+    Settle();
+    Close();
+    Open();
+    EXPECT_TRUE(Pane().IsWindowVisible());
+    EXPECT_FALSE(Frame().reports->IsWindowVisible());
 }
