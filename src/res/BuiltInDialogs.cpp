@@ -1284,6 +1284,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), tradeSys.begin(), tradeSys.end());
         const std::span<const tagDIALOG_RES> inet = GetInetDialogs();
         dialogs.insert(dialogs.end(), inet.begin(), inet.end());
+        const std::span<const tagDIALOG_RES> invest = GetInvestDialogs();
+        dialogs.insert(dialogs.end(), invest.begin(), invest.end());
         return dialogs;
     }();
     return all;

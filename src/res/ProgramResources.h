@@ -33,6 +33,8 @@ std::span<const tagDIALOG_RES> GetNewsDialogs();
 std::span<const tagDIALOG_RES> GetTradeSysDialogs();
 // The internet quote client's option page and server dialog, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetInetDialogs();
+// The account book's properties and transaction dialogs, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetInvestDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
 std::span<const tagMENU_RES> GetProgramMenus();
 std::span<const tagMENU_RES> GetFrameMenus();  // part of the program menus
