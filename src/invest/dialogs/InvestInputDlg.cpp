@@ -1,5 +1,6 @@
 #include "invest/dialogs/InvestInputDlg.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <limits>
 #include <mutex>
 
@@ -60,7 +61,8 @@ void CInvesterPropertyDlg::SetAccount(CInvester* pAccount)
     m_pAccount = pAccount;
     m_timeCreated = ToTime32(pAccount->m_timeCreated);
     m_strRemark = pAccount->m_strRemark;
-    m_nMarginPercent = static_cast<UINT>(std::max(0.0f, pAccount->m_fMarginRatio * 100));
+    // Rounded: a stored 0.29 is 28.99998 percent, which truncation would save back as 28.
+    m_nMarginPercent = static_cast<UINT>(std::max(0L, std::lround(pAccount->m_fMarginRatio * 100)));
 }
 
 void CInvesterPropertyDlg::DoDataExchange(CDataExchange* pDX)

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "InvestDialogsTestSupport.h"
+#include "foundation/StdStringHelpers.h"
 #include "invest/TradeFee.h"
 #include "res/InvestDialogRes.h"
 
@@ -137,7 +139,7 @@ TEST_F(InvestInputDlgTest, ANewBuyProposesThePriceAHundredSharesAndTheFeeAndFoll
     EXPECT_FLOAT_EQ(item.m_fPrice, 60);
     EXPECT_FLOAT_EQ(item.m_fQuantity, 100);
     EXPECT_FLOAT_EQ(item.m_fAmount, 7000);
-    EXPECT_FLOAT_EQ(item.m_fFee, CalcTradeFee(nullptr, 70, 100, kInvestBuy));
+    EXPECT_FLOAT_EQ(item.m_fFee, std::stof(fee(70)));  // as the edit shows it
     EXPECT_EQ(item.m_time, kDay0 + 600);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "InvestDialogsTestSupport.h"
@@ -131,7 +133,7 @@ TEST_F(InvesterPropertyDlgTest, TheSettingsReachTheAccountOnlyOnOk)
         Click(d, IDC_INV_HIDE_CLOSED);
         Choose(d, IDC_INV_KIND, kInvestFuturesAccount);
         Choose(d, IDC_INV_CURRENCY, 1);
-        d.SetDlgItemText(IDC_INV_MARGIN, "20");
+        d.SetDlgItemText(IDC_INV_MARGIN, "29");
         d.SetDlgItemText(IDC_INV_REMARK, "長期");
         Click(d, IDOK);
     });
@@ -141,9 +143,19 @@ TEST_F(InvesterPropertyDlgTest, TheSettingsReachTheAccountOnlyOnOk)
     EXPECT_EQ(m_account.m_holdings.GetItem(0)->m_nQuantity, 0);
     EXPECT_EQ(m_account.m_nKind, kInvestFuturesAccount);
     EXPECT_EQ(m_account.m_nCurrency, 1);
-    EXPECT_FLOAT_EQ(m_account.m_fMarginRatio, 0.2f);
+    EXPECT_FLOAT_EQ(m_account.m_fMarginRatio, 0.29f);
     EXPECT_EQ(m_account.m_strRemark, "長期");
     EXPECT_TRUE(m_account.m_bModified);
+
+    // The percent shown again is the one stored, not one less.
+    CInvesterPropertyDlg again;
+    again.SetAccount(&m_account);
+    std::string margin;
+    RunModal(again, [&](CDialog& d) {
+        margin = Text(d, IDC_INV_MARGIN);
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(margin, "29");
 }
 
 }  // namespace
