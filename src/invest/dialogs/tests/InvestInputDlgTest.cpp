@@ -9,6 +9,7 @@
 
 #include "InvestDialogsTestSupport.h"
 #include "foundation/StdStringHelpers.h"
+#include "BaseObject/KeyboardWizard.h"
 #include "invest/TradeFee.h"
 #include "res/InvestDialogRes.h"
 
@@ -248,6 +249,35 @@ TEST_F(InvestInputDlgTest, ASellUpToTheHoldingIsTaken)
     EXPECT_EQ(result, IDOK);
     EXPECT_FLOAT_EQ(sold.m_fQuantity, 1000);
     EXPECT_FLOAT_EQ(sold.m_fAmount, 55000);
+}
+
+// The "鍵" button opens the wizard empty; what it chooses is shown as a typed code is.
+TEST_F(InvestInputDlgTest, TheKeyboardButtonsChoiceBecomesTheSheetsSecurity)
+{
+    m_1101->GetReport().fLast = 31.5f;
+    int asked = 0;
+    const KeyboardWizardFn previous = SetKeyboardWizard(
+        [&](CWnd&, UINT nChar, UINT, UINT nFlags, int kinds, BOOL, tagKBD_WIZARD_CHOICE& choice) {
+            ++asked;
+            EXPECT_EQ(nChar, 0u);
+            EXPECT_EQ(nFlags, KBD_OPEN_EMPTY);
+            EXPECT_EQ(kinds, KBD_STK);
+            choice.nKind = KBD_STK;
+            choice.stk = m_1101;
+            return true;
+        });
+    CInvestItem item;
+    item.m_nType = kInvestBuy;
+    Run(item, TRUE, [&](CInvestInputDlg& d) {
+        Click(d, IDC_INV_KEYBOARD);
+        EXPECT_EQ(d.GetStk(), m_1101);
+        EXPECT_EQ(Text(d, IDC_INV_CODE), "1101");
+        EXPECT_EQ(Text(d, IDC_INV_NAME), "台泥");
+        EXPECT_EQ(Text(d, IDC_INV_PRICE), "31.50");
+        d.EndDialog(IDCANCEL);
+    });
+    SetKeyboardWizard(previous);
+    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(KeyboardDlgTest, TheOpenFlagsOpenAnEmptyWizardWhoseChoiceComesBack)
         ++opened;
         auto& wizard = dynamic_cast<CKeyboardDlg&>(dialog);
         first = EditText(wizard);
-        wizard.GetDlgItem(IDC_KBD_EDIT)->SetWindowText("2330");
+        for (const char* typed : {"2", "23", "233", "2330"}) wizard.GetDlgItem(IDC_KBD_EDIT)->SetWindowText(typed);
         PumpUiEvents();
         Key(wizard, VK_RETURN);
     });
