@@ -30,6 +30,10 @@ enum : int {
     KBD_LAYOUT = 0x800,        // a saved window layout the wizard posts itself: nCode its command
 };
 
+// The key flags of a character 0 that opens the wizard with nothing typed (a dialog's "鍵"
+// button); no typed character carries them (its key is never up).
+constexpr UINT KBD_OPEN_EMPTY = 0x8000;
+
 // To the main window before the wizard posts its "next index" command: the index-market
 // position (wParam) that command starts from.
 constexpr UINT WM_KBD_INDEX_POSITION = WM_USER + 241;

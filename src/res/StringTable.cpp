@@ -404,6 +404,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64348, "是否將當前參數設為指標預設參數?"},
     // Text-message alert settings.
     {64351, "報警接收手機號不能為空"},
+    // The account book's transaction sheet.
+    {64356, "請輸入認購價!"},
+    {64357, "請輸入配股數!"},
     // Ex-rights dialogs.
     {64358, "請輸入除權訊息!"},
     {64359, "是否移除該日除權?"},
@@ -415,6 +418,18 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64363, "請先選中至少1組畫線"},
     // Moving a formula to another group.
     {64364, "與原來同公式組"},
+    // The account book's transaction sheet.
+    {64376, "請先選擇市場和輸入正確的股票代碼"},
+    {64377, "請輸入股票代碼"},
+    {64378, "請輸入正確的股票代碼"},
+    {64379, "該市場不存在此股票代碼"},
+    {64380, "非法價格!"},
+    {64381, "非法交易量!"},
+    {64383, "現金餘額不足!"},
+    {64384, "請輸入送配訊息!"},
+    {64385, "不能同時輸入送配分紅訊息,請分別添加!"},
+    {64386, "資總額輸入錯誤!"},
+    {64387, "賣出數量超過持倉量!"},
     // The list column chooser.
     {64389, "至少需一個顯示列"},
     // The indicator distribution.
@@ -554,9 +569,12 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The drawing import and export dialog.
     {64890, "請在需%s的畫線前打勾"},
     {64891, "共匯入 %d 組畫線到[%s]中"},
+    // The account book's transaction hint line.
+    {64892, "現金餘額:%.2f,可購買%.0f股"},
     // The text-message sender.
     {64895, "發送失敗，請檢查: %s"},
     {64896, "是否確認移除選中的檔案?"},
+    {64897, "%s當前持倉量%.0f"},
     // Rows added to a block.
     {64904, "已加入到 [%s] 中"},
     // Quote-table column captions.

@@ -131,10 +131,10 @@ bool CKeyboardDlg::IsWizardChar(UINT nChar, BOOL bDigits)
     return !s_strTypeAhead.empty();
 }
 
-bool CKeyboardDlg::OnWizardChar(CWnd& wnd, UINT nChar, UINT, UINT, int nAcceptedKinds, BOOL bDigits,
+bool CKeyboardDlg::OnWizardChar(CWnd& wnd, UINT nChar, UINT, UINT nFlags, int nAcceptedKinds, BOOL bDigits,
                                 tagKBD_WIZARD_CHOICE& choice)
 {
-    if (nChar == 0 && !s_strTypeAhead.empty() && s_pOpen == nullptr) {
+    if (nChar == 0 && (!s_strTypeAhead.empty() || nFlags == KBD_OPEN_EMPTY) && s_pOpen == nullptr) {
         CKeyboardDlg dlg(nAcceptedKinds, AfxGetMainWnd());
         s_pOpen = &dlg;
         if (dlg.DoModal() == IDOK)

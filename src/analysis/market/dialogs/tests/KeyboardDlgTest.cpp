@@ -168,6 +168,30 @@ TEST_F(KeyboardDlgTest, TextTypedQuicklyOpensOneWizardOnItAndEnterHandsBackTheFi
     EXPECT_TRUE(m_main->log.empty());
 }
 
+// A dialog's "鍵" button opens the wizard with nothing typed; a plain character 0 opens none.
+TEST_F(KeyboardDlgTest, TheOpenFlagsOpenAnEmptyWizardWhoseChoiceComesBack)
+{
+    int opened = 0;
+    std::string first;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        ++opened;
+        auto& wizard = dynamic_cast<CKeyboardDlg&>(dialog);
+        first = EditText(wizard);
+        for (const char* typed : {"2", "23", "233", "2330"}) wizard.GetDlgItem(IDC_KBD_EDIT)->SetWindowText(typed);
+        PumpUiEvents();
+        Key(wizard, VK_RETURN);
+    });
+    tagKBD_WIZARD_CHOICE choice;
+    EXPECT_FALSE(KeyboardWizardOnChar(m_typing, 0, 1, 0, KBD_STK, FALSE, choice));
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(KeyboardWizardOnChar(m_typing, 0, 1, KBD_OPEN_EMPTY, KBD_STK, FALSE, choice));
+    CDialog::SetModalHook({});
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(choice.nKind, KBD_STK);
+    EXPECT_EQ(choice.stk, Find("2330"));
+}
+
 // Which characters start the wizard, through the entry the windows call.
 TEST_F(KeyboardDlgTest, TheCharactersThatStartTheWizard)
 {

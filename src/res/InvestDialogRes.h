@@ -1,0 +1,65 @@
+// The account book's dialogs: the account's properties ("帳戶內容") and the transaction sheet
+// ("投資項目"), with their control ids and the texts they show.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+constexpr UINT IDD_INVEST_INPUT = 239;
+constexpr UINT IDD_INVESTER_PROPERTY = 247;
+
+// Both dialogs.
+constexpr int IDC_INV_REMARK = 1711;         // properties: the remark; transaction: the code
+constexpr int IDC_INV_CODE = 1711;
+constexpr int IDC_INV_MARGIN = 1712;         // properties: the margin percent
+constexpr int IDC_INV_CURRENCY = 1881;       // properties: the currency
+constexpr int IDC_INV_MARKET = 1881;         // transaction: the market
+constexpr int IDC_INV_KIND = 1882;           // properties: the account kind
+constexpr int IDC_INV_DIRECTION = 1882;      // transaction: "多倉", "空倉"
+constexpr int IDC_INV_NAME = 1931;           // the account's or the security's name
+
+// The properties.
+constexpr int IDC_INV_PIE = 1021;
+constexpr int IDC_INV_CREATED = 1270;
+constexpr int IDC_INV_PIE_MODE = 1851;       // 1851 to 1853: "總資產分佈", "投資分佈", "市值分佈"
+constexpr int IDC_INV_HIDE_CLOSED = 1791;
+constexpr int IDC_INV_NET_DEPOSIT = 1932;    // 1932 to 1942: the summary's figures
+constexpr int IDC_INV_TOTAL_PROFIT = 1942;
+
+// The transaction sheet; the edits 1712 to 1715 change their roles with the page.
+constexpr int IDC_INV_DATE = 1146;
+constexpr int IDC_INV_HINT = 1256;
+constexpr int IDC_INV_KEYBOARD = 1390;       // "鍵"
+constexpr int IDC_INV_LIST = 1701;           // never shown
+constexpr int IDC_INV_PICK = 1771;           // "選擇股票"
+constexpr int IDC_INV_TABS = 1897;
+constexpr int IDC_INV_PRICE = 1712;          // or the dividend
+constexpr int IDC_INV_TOTAL = 1713;          // or the cash amount, or the rights price
+constexpr int IDC_INV_QUANTITY = 1714;       // or the bonus shares
+constexpr int IDC_INV_FEE = 1715;            // or the rights shares
+constexpr int IDC_INV_SPARE = 1716;          // never shown
+constexpr int IDC_INV_PRICE_LABEL = 1902;
+constexpr int IDC_INV_TOTAL_LABEL = 1903;
+constexpr int IDC_INV_QUANTITY_LABEL = 1904;
+constexpr int IDC_INV_FEE_LABEL = 1905;
+constexpr int IDC_INV_SPARE_LABEL = 1906;
+constexpr int IDC_INV_DIRECTION_LABEL = 1908;
+constexpr int IDC_INV_CODE_LABEL = 1909;
+constexpr int IDC_INV_NAME_LABEL = 1910;
+constexpr int IDC_INV_MARKET_LABEL = 1911;
+
+// The transaction sheet's refusals and hints.
+constexpr UINT IDS_INV_NEED_RIGHTS_PRICE = 64356;   // "請輸入認購價!"
+constexpr UINT IDS_INV_NEED_RIGHTS_SHARES = 64357;  // "請輸入配股數!"
+constexpr UINT IDS_INV_NEED_STK = 64376;            // "請先選擇市場和輸入正確的股票代碼"
+constexpr UINT IDS_INV_NEED_CODE = 64377;           // "請輸入股票代碼"
+constexpr UINT IDS_INV_NEED_MARKET = 64378;         // "請輸入正確的股票代碼"
+constexpr UINT IDS_INV_NO_SUCH_CODE = 64379;        // "該市場不存在此股票代碼"
+constexpr UINT IDS_INV_BAD_PRICE = 64380;           // "非法價格!"
+constexpr UINT IDS_INV_BAD_QUANTITY = 64381;        // "非法交易量!"
+constexpr UINT IDS_INV_SHORT_OF_CASH = 64383;       // "現金餘額不足!"
+constexpr UINT IDS_INV_NEED_BONUS = 64384;          // "請輸入送配訊息!"
+constexpr UINT IDS_INV_ONE_BONUS = 64385;           // "不能同時輸入送配分紅訊息,請分別添加!"
+constexpr UINT IDS_INV_BAD_AMOUNT = 64386;          // "資總額輸入錯誤!"
+constexpr UINT IDS_INV_OVERSOLD = 64387;            // "賣出數量超過持倉量!"
+constexpr UINT IDS_INV_BUYABLE = 64892;             // "現金餘額:%.2f,可購買%.0f股"
+constexpr UINT IDS_INV_HELD = 64897;                // "%s當前持倉量%.0f"
