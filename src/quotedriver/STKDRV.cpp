@@ -1,5 +1,6 @@
 #include "quotedriver/STKDRV.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -189,12 +190,16 @@ int CSTKDRV::UpdateDriverExe(int flag)
 
 void CSTKDRV::ShowDriver()
 {
-    if (m_nDriverMode != kInternetDriverMode)
+    if (m_nDriverMode == kInternetDriverMode)
+        m_entries.showInternetReceiver.Each();
+    else
         GetStkDrvData().SendShowDriver();
 }
 
 void CSTKDRV::Stop()
 {
+    if (m_nDriverMode == kInternetDriverMode)
+        m_entries.stopInternetSource.Each();
     GetStkDrvData().SendStop();
     GetStkDrvComm().MyRelease();
     GetStkDrvData().Release();
@@ -223,7 +228,13 @@ int CSTKDRV::RequestStkData(const StkHandle& stk, int kind, int value)
         return 0;
     if (m_pHost)
         m_pHost->NotifyPluginsOfRequest(stk, kind, value);
-    if (!RequestOptionOn(kind) || m_nDriverMode != 0)
+    if (!RequestOptionOn(kind))
+        return 0;
+    if (m_nDriverMode == kInternetDriverMode) {
+        RequestInternetData(stk, kind, value);
+        return 0;
+    }
+    if (m_nDriverMode != 0)
         return 0;
     if (kind == DRV_REQ_REALTIME) {
         RequestRealtime(stk);
@@ -238,6 +249,24 @@ int CSTKDRV::RequestStkData(const StkHandle& stk, int kind, int value)
         data.SendRequest(kind, &zeros, 0, sizeof zeros);
     }
     return 0;
+}
+
+void CSTKDRV::RequestInternetData(const StkHandle& stk, int kind, int count)
+{
+    if (!stk || m_entries.requestInternetData.IsEmpty())
+        return;
+    m_entries.requestInternetData.Each(InternetItem(*stk), kind, count);
+}
+
+tagDRV_INET_ITEM CSTKDRV::InternetItem(const CStk& stk) const
+{
+    tagDRV_INET_ITEM item;
+    const int kind = stk.GetKind();
+    const BYTE kindBits = kind == STK_KIND_INDEX ? 0 : (kind == 1 || kind == 3) ? 1 : kind == 2 ? 2 : 3;
+    item.bFlags = static_cast<BYTE>((MarketOf(stk) == "SH" ? 0x10 : 0x20) | kindBits);
+    const std::string& code = stk.GetCode();
+    std::memcpy(item.szCode, code.data(), std::min<std::size_t>(code.size(), sizeof item.szCode));
+    return item;
 }
 
 void CSTKDRV::RequestRealtime(const StkHandle& stk)

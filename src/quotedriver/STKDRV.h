@@ -195,6 +195,9 @@ private:
                   LONGLONG& last) const;
     bool RequestOptionOn(int kind) const;
     void RequestRealtime(const StkHandle& stk);
+    // Receive source 2: the request goes to the internet quote client as its security item.
+    void RequestInternetData(const StkHandle& stk, int kind, int count);
+    tagDRV_INET_ITEM InternetItem(const CStk& stk) const;
     bool QualifiesForEntrust(const CStk& stk) const;
     void SendDropBlocks(const std::vector<StkHandle>& dropped);
     static std::string LabelsText(const StkLabelMap& map);
