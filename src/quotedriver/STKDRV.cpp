@@ -207,6 +207,12 @@ void CSTKDRV::Stop()
 
 int CSTKDRV::RequestStkData(const StkHandle& stk, int kind, int value)
 {
+    // The internet quote client takes the kinds as they are; it has no driver process.
+    if (m_nDriverMode == kInternetDriverMode) {
+        if (RequestOptionOn(kind))
+            RequestInternetData(stk, kind, value);
+        return 0;
+    }
     if (IsV6HistoryKind(kind))
         return RequestStkData_V6(stk, kind, false, nullptr);
     CStkDrvData& data = GetStkDrvData();
@@ -228,13 +234,7 @@ int CSTKDRV::RequestStkData(const StkHandle& stk, int kind, int value)
         return 0;
     if (m_pHost)
         m_pHost->NotifyPluginsOfRequest(stk, kind, value);
-    if (!RequestOptionOn(kind))
-        return 0;
-    if (m_nDriverMode == kInternetDriverMode) {
-        RequestInternetData(stk, kind, value);
-        return 0;
-    }
-    if (m_nDriverMode != 0)
+    if (!RequestOptionOn(kind) || m_nDriverMode != 0)
         return 0;
     if (kind == DRV_REQ_REALTIME) {
         RequestRealtime(stk);
