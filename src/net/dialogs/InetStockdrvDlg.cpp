@@ -16,7 +16,11 @@
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/CursorApi.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/IconApi.h"
 #include "platform/ui/InputApi.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
+#include "platform/ui/ShellNotifyIcon.h"
 #include "platform/ui/TreeCtrlDefs.h"
 #include "platform/ui/UiMessageMap.h"
 #include "platform/ui/WndStyles.h"
@@ -29,6 +33,8 @@ constexpr const char* kGroupNames[] = {"指數", "A股", "B股", "其它"};
 constexpr int kGroups = 4;
 constexpr UINT kSysMinimize = 0xF020;
 constexpr UINT kSysClose = 0xF060;
+constexpr UINT kProgramIcon = 124;
+constexpr UINT kTrayIconId = 1;
 
 }  // namespace
 
@@ -47,6 +53,8 @@ BEGIN_MESSAGE_MAP(CInetStockdrvDlg, CModelessDialog)
     ON_MESSAGE(WM_QUOTE_SERVER_FAILED, OnSocketFailed)
     ON_MESSAGE(WM_INET_SEND_FAILED, OnSocketFailed)
     ON_MESSAGE(WM_INET_SOCKET_CLOSED, OnSocketFailed)
+    ON_MESSAGE(kTrayMessage, OnTrayNotify)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CInetStockdrvDlg::CInetStockdrvDlg(HWND hReceiverWnd, UINT nReceiverMsg, CDriverLinkHost* pHost)
@@ -92,7 +100,59 @@ BOOL CInetStockdrvDlg::OnInitDialog()
     TheHqData().SetWritableHandler([](const CClientSocket& socket) {
         TheInetConnections().Reconnects(socket.GetWriter().IsQuoteConnection() != FALSE) = 0;
     });
+    const HICON icon = ::LoadIcon(nullptr, kProgramIcon);
+    SetIcon(icon, TRUE);
+    AddTrayIcon();
     return TRUE;
+}
+
+void CInetStockdrvDlg::AddTrayIcon()
+{
+    NOTIFYICONDATA data;
+    data.hWnd = m_hWnd;
+    data.uID = kTrayIconId;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = kTrayMessage;
+    data.hIcon = ::LoadIcon(nullptr, kProgramIcon);
+    std::string caption;
+    GetWindowText(caption);
+    std::strncpy(data.szTip, caption.c_str(), sizeof data.szTip - 1);
+    m_bTrayIcon = Shell_NotifyIcon(NIM_ADD, &data);
+}
+
+void CInetStockdrvDlg::OnDestroy()
+{
+    if (m_bTrayIcon) {
+        NOTIFYICONDATA data;
+        data.hWnd = m_hWnd;
+        data.uID = kTrayIconId;
+        Shell_NotifyIcon(NIM_DELETE, &data);
+        m_bTrayIcon = FALSE;
+    }
+    Default();
+}
+
+LRESULT CInetStockdrvDlg::OnTrayNotify(WPARAM, LPARAM lParam)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_INET_TRAY_MENU) || menu.GetSubMenu(0) == nullptr)
+        return 0;
+    CMenu& popup = *menu.GetSubMenu(0);
+    if (static_cast<UINT>(lParam) == WM_LBUTTONDBLCLK) {
+        SendToMainWnd(popup.GetMenuItemID(0));
+    } else if (static_cast<UINT>(lParam) == WM_RBUTTONUP) {
+        CPoint point;
+        ::GetCursorPos(&point);
+        SendToMainWnd(popup.TrackPopupMenu(TPM_RETURNCMD, point.x, point.y, this));
+    }
+    return 0;
+}
+
+void CInetStockdrvDlg::SendToMainWnd(UINT nCommand)
+{
+    HWND main = m_pHost ? m_pHost->GetMainWnd() : nullptr;
+    if (nCommand != 0 && main != nullptr)
+        ::PostMessage(main, WM_COMMAND, nCommand, 0);
 }
 
 // Window managers keep windows on the screen: hidden as well.
@@ -117,8 +177,8 @@ void CInetStockdrvDlg::CenterOnScreen()
 void CInetStockdrvDlg::OnCancel()
 {
     HideOffScreen();
-    if (HWND main = m_pHost ? m_pHost->GetMainWnd() : nullptr)
-        ::SetFocus(main);
+    if (CWnd* main = CWnd::FromHandle(m_pHost ? m_pHost->GetMainWnd() : nullptr))
+        main->SetFocus();
 }
 
 void CInetStockdrvDlg::OnClose()

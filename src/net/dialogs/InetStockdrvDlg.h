@@ -89,10 +89,16 @@ protected:
     LRESULT OnLoggedIn(WPARAM, LPARAM);
     LRESULT OnDataReady(WPARAM wParam, LPARAM lParam);
     LRESULT OnSocketFailed(WPARAM, LPARAM lParam);
+    // The tray icon: a right click offers menu 323, a double click runs its first item; both
+    // commands go to the main window.
+    LRESULT OnTrayNotify(WPARAM, LPARAM lParam);
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    void AddTrayIcon();
+    void SendToMainWnd(UINT nCommand);
     void BuildTree(const tagInetListHead& head);
     void AddGroupRoot(const char* szMarket, int nGroup, int nFirst, int nCount);
     // The tree item after hItem in tree order (children first); null at the end.
@@ -141,4 +147,5 @@ private:
     CDriverLinkHost* m_pHost;
     UINT m_nDayBars = 30;
     UINT m_nFiveMinuteBars = 960;
+    BOOL m_bTrayIcon = FALSE;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
+#include "app/GlobalSettings.h"
 #include "foundation/ProgramObject.h"
 #include "net/GetHqData.h"
 #include "net/InetFrame.h"
@@ -21,6 +22,7 @@
 #include "platform/base/Clock.h"
 #include "platform/sys/MsgWnd.h"
 #include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
 #include "platform/sys/tests/support/MessagePump.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/TreeCtrlDefs.h"
@@ -207,6 +209,7 @@ protected:
         CInetDataServer& list = *CProgramObject<CInetDataServer>::Get();
         list.m_arrServers = {{nType, "local", "127.0.0.1", m_server.Port(), "user", "secret"}};
         list.m_nCurServer = 0;
+        list.m_nServerNum = 1;
         list.m_nUseProxy = 0;
     }
 
@@ -251,6 +254,7 @@ protected:
         return texts;
     }
 
+    CInstalledObject<CGlobalSettings> m_settings;  // the supplement options
     CInetQuoteServer m_server;
     CFakeDriverHost m_host;
     CReceiverWnd m_receiver;
@@ -370,7 +374,9 @@ TEST_F(InetReceiver, DriverRequestsArmTheirTimersOnlyForKindsItServes)
         m_pDlg->armed.clear();
         m_pDlg->RequestFromDriver(item, c.nKind, c.nCount);
         EXPECT_EQ(m_pDlg->armed.size(), c.nTimer == 99 ? 0u : 1u) << c.nKind;
-        if (c.nTimer != 99) EXPECT_TRUE(m_pDlg->IsArmed(c.nTimer, c.nKind == 0 ? 2000 : 100)) << c.nKind;
+        if (c.nTimer != 99) {
+            EXPECT_TRUE(m_pDlg->IsArmed(c.nTimer, c.nKind == 0 ? 2000 : 100)) << c.nKind;
+        }
     }
     // The pending day-bar request goes out on the next step, the quote on timer 4.
     m_pDlg->RequestFromDriver(item, 4, 0);
@@ -515,6 +521,14 @@ TEST_F(InetReceiver, MinimisingAndClosingMoveTheWindowOffTheScreenKeepingItsSize
     }
 }
 
+TEST_F(InetReceiver, ADoubleClickOnTheTrayIconRunsTheMenusFirstItemInTheMainFrame)
+{
+    Open(kSmallList);
+    m_pDlg->SendMessage(CInetStockdrvDlg::kTrayMessage, 1, WM_LBUTTONDBLCLK);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !m_host.m_wnd.m_commands.empty(); }));
+    EXPECT_EQ(m_host.m_wnd.m_commands, (std::vector<UINT>{33042}));
+}
+
 // The driver link of receive source 2 starts, shows, feeds and stops the client through the
 // entries the registration joins.
 TEST(InetDrvEntries, TheDriverLinkStartsShowsFeedsAndStopsTheClient)
@@ -524,6 +538,7 @@ TEST(InetDrvEntries, TheDriverLinkStartsShowsFeedsAndStopsTheClient)
     CInetDataServer& list = *CProgramObject<CInetDataServer>::Get();
     list.m_arrServers = {{0, "local", "127.0.0.1", server.Port(), "user", "secret"}};
     list.m_nCurServer = 0;
+    list.m_nServerNum = 1;
     CFakeDriverStore store;
     const StkHandle stk = store.Add("SZ", "000002");
     CFakeDriverHost host;
