@@ -198,8 +198,11 @@ void CSTKDRV::ShowDriver()
 
 void CSTKDRV::Stop()
 {
-    if (m_nDriverMode == kInternetDriverMode)
+    // No driver process runs for the internet quote client.
+    if (m_nDriverMode == kInternetDriverMode) {
         m_entries.stopInternetSource.Each();
+        return;
+    }
     GetStkDrvData().SendStop();
     GetStkDrvComm().MyRelease();
     GetStkDrvData().Release();

@@ -337,10 +337,13 @@ TEST_F(InetReceiver, DataReadyHandsQuotesAndFilesToTheReceiverWithTheDriverCodes
 {
     m_server.SetScript(INET_REQ_TEXT_F10, TextReply(INET_REQ_TEXT_F10, "公司概況"));
     Open(kSmallList);
+    ASSERT_EQ(m_receiver.blocks.size(), 1u);  // the list's quotes
+    m_receiver.blocks.clear();
     dlgtest::Click(*m_pDlg, IDC_INET_UPDATE_QUOTES);
     ASSERT_TRUE(PumpMessagesUntil([&] { return !m_receiver.blocks.empty(); }));
     EXPECT_EQ(m_receiver.blocks[0].wCode, 0x3F001234u);
     EXPECT_EQ(std::string(m_receiver.blocks[0].first.szCode), "000001");
+    EXPECT_FLOAT_EQ(m_receiver.blocks[0].first.fLast, 12.0f);
     EXPECT_EQ(Status(IDC_INET_RECEIVE_STATUS), "000001 等行情報價");
 
     const tagInetStockItem item = TheHqData().GetListRecords()[3].item;
@@ -491,7 +494,7 @@ TEST_F(InetReceiver, ASilentQuoteSocketIsClosedAfterFiveSecondsDuringTrading)
 {
     Open(kSmallList);
     dlgtest::Click(*m_pDlg, IDC_INET_UPDATE_QUOTES);
-    ASSERT_TRUE(PumpMessagesUntil([&] { return !m_receiver.blocks.empty(); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return m_receiver.blocks.size() == 2; }));
     g_wallMs = static_cast<LONGLONG>(LocalAt(10, 0)) * 1000;
     m_pDlg->Fire(CInetStockdrvDlg::kWatchTimer);
     PumpMessagesFor(20);
@@ -556,7 +559,7 @@ TEST(InetDrvEntries, TheDriverLinkStartsShowsFeedsAndStopsTheClient)
         const tagInetConnections& c = TheInetConnections();
         return c.pRequestSocket && c.pQuoteSocket && c.pRequestSocket->IsLoggedIn() && c.pQuoteSocket->IsLoggedIn();
     }));
-    EXPECT_EQ(server.Connections(), 2u);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return server.Connections() == 2; }));
     const std::string body = ListReply({0, 2, 0, 0, 0, 0, 0, 0});
     TheHqData().OnReply(*TheInetConnections().pRequestSocket, kInetReplyLoggedIn,
                         reinterpret_cast<const BYTE*>(body.data()), static_cast<int>(body.size()));
@@ -565,9 +568,11 @@ TEST(InetDrvEntries, TheDriverLinkStartsShowsFeedsAndStopsTheClient)
     link.ShowDriver();
     EXPECT_TRUE(dlg->IsWindowVisible());
 
-    // A quote of the sweep lands in its security.
+    // A quote of the sweep lands in its security (the list's own quotes carry no price).
+    ASSERT_EQ(receiver.blocks.size(), 1u);
+    EXPECT_FLOAT_EQ(stk->CopyReport().fLast, 0.0f);
     dlgtest::Click(*dlg, IDC_INET_UPDATE_QUOTES);
-    ASSERT_TRUE(PumpMessagesUntil([&] { return !receiver.blocks.empty(); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return receiver.blocks.size() == 2; }));
     EXPECT_FLOAT_EQ(stk->CopyReport().fLast, 12.0f);
 
     link.RequestStkData(stk, 4, 0);
