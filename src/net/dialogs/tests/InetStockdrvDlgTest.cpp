@@ -17,6 +17,7 @@
 #include "net/RequestQueue.h"
 #include "net/dialogs/InetConnections.h"
 #include "net/dialogs/InetDataServer.h"
+#include "net/dialogs/INetConnectDlg.h"
 #include "net/dialogs/InetDrvEntries.h"
 #include "net/tests/support/InetQuoteServer.h"
 #include "platform/base/Clock.h"
@@ -530,6 +531,51 @@ TEST_F(InetReceiver, ADoubleClickOnTheTrayIconRunsTheMenusFirstItemInTheMainFram
     m_pDlg->SendMessage(CInetStockdrvDlg::kTrayMessage, 1, WM_LBUTTONDBLCLK);
     ASSERT_TRUE(PumpMessagesUntil([&] { return !m_host.m_wnd.m_commands.empty(); }));
     EXPECT_EQ(m_host.m_wnd.m_commands, (std::vector<UINT>{33042}));
+}
+
+// The connection dialog passes the login answer to its parent and ends with OK; a failed
+// connection is told and ends it with Cancel.
+TEST(INetConnectDlg, EndsOnTheLoginAnswerOrTheFailure)
+{
+    struct tagCASE {
+        UINT nMessage;
+        INT_PTR nResult;
+        std::vector<std::string> messages;
+    };
+    const tagCASE cases[] = {
+        {WM_INET_LOGGED_IN, IDOK, {}},
+        {WM_QUOTE_SERVER_FAILED, IDCANCEL, {"連接行情伺服器失敗!!!\n可能的原因:\n(1)網際網路未接通;\n(2)行情伺服器位址有誤;\n(3)網關或代理伺服器設定不正確."}},
+    };
+    // The parent window: how often the login answer reached it.
+    class CParentWnd : public CWnd {
+    public:
+        int nLoggedIn = 0;
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_INET_LOGGED_IN) ++nLoggedIn;
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    };
+    for (const tagCASE& c : cases) {
+        CParentWnd parent;
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, nullptr, WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+        CINetConnectDlg dlg(&parent);
+        std::string label;
+        GetRecordingUiSink().Clear();
+        CDialog::SetModalHook([&](CDialog& d) {
+            label = dlgtest::Text(d, IDC_INET_REQUEST_STATUS);
+            d.SendMessage(c.nMessage, 0, 0);
+        });
+        EXPECT_EQ(dlg.DoModal(), c.nResult);
+        CDialog::SetModalHook({});
+        EXPECT_EQ(label, "正在聯接...");
+        EXPECT_EQ(parent.nLoggedIn, c.nMessage == WM_INET_LOGGED_IN ? 1 : 0);
+        std::vector<std::string> texts;
+        for (const CRecordingUiSink::Call& call : GetRecordingUiSink().Calls())
+            if (call.kind == CRecordingUiSink::Kind::MessageBox) texts.push_back(call.text);
+        EXPECT_EQ(texts, c.messages);
+        parent.DestroyWindow();
+    }
 }
 
 // The driver link of receive source 2 starts, shows, feeds and stops the client through the
