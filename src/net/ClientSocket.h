@@ -32,6 +32,8 @@ public:
     DWORD GetLastSend() const { return m_tLastSend; }
     DWORD GetLastActivity() const { return m_tLastActivity; }
     void NoteSend() { m_tLastSend = GetTickNow(); }
+    // The receiver's silence check: no request counts as sent until the next one.
+    void ClearLastSend() { m_tLastSend = 0; }
     void NoteActivity() { m_tLastActivity = GetTickNow(); }
     // A write notice once the socket can take the rest of a frame.
     void WaitUntilWritable();

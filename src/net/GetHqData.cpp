@@ -119,6 +119,11 @@ const tagInetListRecord* CGetHqData::GetListRecords() const
                             : nullptr;
 }
 
+const tagInetListHead* CGetHqData::GetListHead() const
+{
+    return m_nListCount > 0 ? reinterpret_cast<const tagInetListHead*>(m_securityList.data()) : nullptr;
+}
+
 void CGetHqData::StartBlock(int nDataKind)
 {
     std::memset(m_pBlock.get(), 0, kInetDrvRecordsOffset);

@@ -46,6 +46,8 @@ public:
     BOOL IsDataProduced() const { return m_bDataProduced; }
     int GetListCount() const { return m_nListCount; }
     const tagInetListRecord* GetListRecords() const;
+    // The head of the day's security list (dates and groups); null without a list.
+    const tagInetListHead* GetListHead() const;
     int GetDateSZ() const { return m_nDateSZ; }
     time32_t GetMorningOpen() const { return m_tMorningOpen; }
 

@@ -1,7 +1,7 @@
 // tagDRV_LINK_ENTRIES: the owners of data the driver link receives that the link cannot reach
 // itself: the self-defined data store (the "Sys_" series of order statistics), the
 // information-mine manager and browser, the trade plug-in manager, the program's registry
-// importer, the data-package installer and the movement radar. Each owner joins the lists it serves under its own
+// importer, the data-package installer, the movement radar and the internet quote client. Each owner joins the lists it serves under its own
 // name at its start-up place (CSTKDRV::Entries()); a list nobody joined means no owner: the link
 // keeps what belongs to the market data and logs the rest. Called on the user-interface thread
 // only.
@@ -46,6 +46,14 @@ struct tagDRV_RADAR_TICK {
     float prevLow = 0;
     float prevVolume = 0;       // the day's total volume
     int nDirection = 0;         // 128 a buy at the ask, 0 a sell at the bid
+};
+
+// One security as the internet quote client names it: the market flag (0x10 Shanghai, 0x20
+// Shenzhen) plus its kind (0 an index, 1 class 1 or 3, 2 class 2, 3 other), and the six-character
+// code, no terminator.
+struct tagDRV_INET_ITEM {
+    BYTE bFlags = 0;
+    char szCode[6] = {};
 };
 
 // The index futures' contract keys, in the order of the months handed on.
@@ -95,4 +103,11 @@ struct tagDRV_LINK_ENTRIES {
     CJoinList<void()> radarBatchStart;
     CJoinList<void(const tagDRV_RADAR_TICK& tick)> radarTick;
     CJoinList<void(HWND mainWnd)> radarBatchEnd;
+
+    // The internet quote client of receive source 2, joined by its receiver registration: ends
+    // its connections and its window, shows the window, and takes a data request for one
+    // security (the kind and count as RequestStkData was given them).
+    CJoinList<void()> stopInternetSource;
+    CJoinList<void()> showInternetReceiver;
+    CJoinList<void(const tagDRV_INET_ITEM& item, int kind, int count)> requestInternetData;
 };

@@ -89,6 +89,13 @@ public:
     virtual std::string GetShownStatus(int /*which*/) { return {}; }
     // The status bar's board shows the security (its ticks are reloaded after a back-fill).
     virtual bool IsBoardStk(const StkHandle&) { return false; }
+    // The main frame's question about a failed quote server: when it was asked last (tick
+    // count), whether it is open now and the user's last choice (1 retry, 0 stop receiving).
+    virtual DWORD GetFailPromptTick() { return 0; }
+    virtual bool IsFailPromptOpen() { return false; }
+    virtual int GetFailPromptChoice() { return 1; }
+    // The main frame starts receiving again (the internet receiver's source sheet was confirmed).
+    virtual void StartReceiving() {}
 
     // Packets that others decode.
     virtual void OnDriverNotify(const tagDRV_PACKET& packet) = 0;           // 301..307

@@ -1,5 +1,6 @@
 #include "quotedriver/STKDRV.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -189,12 +190,19 @@ int CSTKDRV::UpdateDriverExe(int flag)
 
 void CSTKDRV::ShowDriver()
 {
-    if (m_nDriverMode != kInternetDriverMode)
+    if (m_nDriverMode == kInternetDriverMode)
+        m_entries.showInternetReceiver.Each();
+    else
         GetStkDrvData().SendShowDriver();
 }
 
 void CSTKDRV::Stop()
 {
+    // No driver process runs for the internet quote client.
+    if (m_nDriverMode == kInternetDriverMode) {
+        m_entries.stopInternetSource.Each();
+        return;
+    }
     GetStkDrvData().SendStop();
     GetStkDrvComm().MyRelease();
     GetStkDrvData().Release();
@@ -202,6 +210,12 @@ void CSTKDRV::Stop()
 
 int CSTKDRV::RequestStkData(const StkHandle& stk, int kind, int value)
 {
+    // The internet quote client takes the kinds as they are; it has no driver process.
+    if (m_nDriverMode == kInternetDriverMode) {
+        if (RequestOptionOn(kind))
+            RequestInternetData(stk, kind, value);
+        return 0;
+    }
     if (IsV6HistoryKind(kind))
         return RequestStkData_V6(stk, kind, false, nullptr);
     CStkDrvData& data = GetStkDrvData();
@@ -238,6 +252,24 @@ int CSTKDRV::RequestStkData(const StkHandle& stk, int kind, int value)
         data.SendRequest(kind, &zeros, 0, sizeof zeros);
     }
     return 0;
+}
+
+void CSTKDRV::RequestInternetData(const StkHandle& stk, int kind, int count)
+{
+    if (!stk || m_entries.requestInternetData.IsEmpty())
+        return;
+    m_entries.requestInternetData.Each(InternetItem(*stk), kind, count);
+}
+
+tagDRV_INET_ITEM CSTKDRV::InternetItem(const CStk& stk) const
+{
+    tagDRV_INET_ITEM item;
+    const int kind = stk.GetKind();
+    const BYTE kindBits = kind == STK_KIND_INDEX ? 0 : (kind == 1 || kind == 3) ? 1 : kind == 2 ? 2 : 3;
+    item.bFlags = static_cast<BYTE>((MarketOf(stk) == "SH" ? 0x10 : 0x20) | kindBits);
+    const std::string& code = stk.GetCode();
+    std::memcpy(item.szCode, code.data(), std::min<std::size_t>(code.size(), sizeof item.szCode));
+    return item;
 }
 
 void CSTKDRV::RequestRealtime(const StkHandle& stk)

@@ -27,6 +27,7 @@
 class CStkDrvV6Host;
 class CStkMarket;
 struct tagDRV_MINUTE_STAT;
+struct tagDRV_REPORT;
 struct tagFINANCE_DATA;
 struct tagSPLITDATA;
 
@@ -115,6 +116,10 @@ public:
     // First-generation data (packet types 302, 303 and 304): every packet's count is added to
     // the record total, which is returned; a count its bytes do not hold skips the handler.
     int OnDriverData(DWORD code, const tagDRV_PACKET& packet);
+    // A block of the published driver interface (DriverPublished.h) of bytes bytes, from a
+    // source other than the driver process: its quote records update their securities (the
+    // number taken is returned); other blocks are not kept.
+    int OnPublishedData(DWORD code, const BYTE* block, int bytes);
 
     // V6 data (packet types 306 and 307): the dispatcher and its handlers. Each handler takes
     // the records with their byte count and reads no further than that.
@@ -195,6 +200,9 @@ private:
                   LONGLONG& last) const;
     bool RequestOptionOn(int kind) const;
     void RequestRealtime(const StkHandle& stk);
+    // Receive source 2: the request goes to the internet quote client as its security item.
+    void RequestInternetData(const StkHandle& stk, int kind, int count);
+    tagDRV_INET_ITEM InternetItem(const CStk& stk) const;
     bool QualifiesForEntrust(const CStk& stk) const;
     void SendDropBlocks(const std::vector<StkHandle>& dropped);
     static std::string LabelsText(const StkLabelMap& map);
@@ -242,6 +250,7 @@ private:
     void OnMarketStockList(const std::string& xml);
     void OnPassthrough(const BYTE* records, int bytes);
     void OnConfigUpdate();
+    StkHandle ApplyPublishedQuote(const tagDRV_REPORT& record);
     // Every packet's count, wrapping as a 32-bit counter on a long run.
     void AddToRecordTotal(int count);
     int StoreMode(bool daily) const;

@@ -1,5 +1,5 @@
-// The templates of the internet quote client's settings: the receive option page and the
-// server dialog.
+// The templates of the internet quote client: the receive option page, the server dialog, the
+// connection dialog and the receiver window.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -7,7 +7,9 @@
 #include "platform/ui/CtrlClassNames.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
+#include "platform/ui/ProgressDefs.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/ui/TreeCtrlDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/InetDialogRes.h"
 #include "res/ProgramResources.h"
@@ -69,9 +71,42 @@ constexpr auto kInetServerItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 100, 122, 50, 14, kButton, 0},
 });
 
+constexpr DWORD kTool = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT;
+constexpr DWORD kTree = kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS |
+                        TVS_CHECKBOXES;
+
+constexpr auto kInetConnectItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_INET_REQUEST_STATUS, "正在登入行情伺服器，請稍後...", 10, 10, 180, 8, SS_LEFT, 0},
+    {PROGRESS_CLASS, IDC_INET_PROGRESS, nullptr, 10, 24, 180, 10, WS_BORDER, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 75, 42, 50, 14, kButton, 0},
+});
+
+constexpr auto kInetReceiverItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "請求：", 7, 8, 26, 8, kLabel, 0},
+    {WC_STATIC, IDC_INET_REQUEST_STATUS, nullptr, 34, 8, 150, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "接收：", 7, 20, 26, 8, kLabel, 0},
+    {WC_STATIC, IDC_INET_RECEIVE_STATUS, nullptr, 34, 20, 150, 8, kLabel, 0},
+    {WC_TREEVIEW, IDC_INET_STOCK_TREE, nullptr, 7, 32, 180, 190, kTree, 0},
+    {WC_BUTTON, IDC_INET_UPDATE_QUOTES, "更新報價", 194, 32, 62, 14, kButton, 0},
+    {WC_BUTTON, IDC_INET_UPDATE_QUOTES + 1, "補分筆成交", 194, 50, 62, 14, kButton, 0},
+    {WC_BUTTON, IDC_INET_UPDATE_QUOTES + 2, "補即時線", 194, 68, 62, 14, kButton, 0},
+    {WC_BUTTON, IDC_INET_UPDATE_QUOTES + 3, "補五分鐘線", 194, 86, 62, 14, kButton, 0},
+    {WC_BUTTON, IDC_INET_UPDATE_QUOTES + 4, "補日線", 194, 104, 62, 14, kButton, 0},
+    {WC_BUTTON, IDC_INET_UPDATE_QUOTES + 5, "補F10資料", 194, 122, 62, 14, kButton, 0},
+    {WC_BUTTON, IDC_INET_NEWS, "交易所公告", 194, 140, 62, 14, kButton, 0},
+    {WC_BUTTON, IDC_INET_SWITCH_SOURCE, "切換數據源", 194, 158, 62, 14, WS_TABSTOP | BS_PUSHBUTTON, 0},
+    {WC_STATIC, IDC_STATIC, "補日線數:", 194, 180, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_INET_DAY_BARS, nullptr, 226, 178, 30, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "補5分鐘線數:", 194, 196, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_INET_FIVE_MINUTE_BARS, nullptr, 226, 208, 30, 12, kEdit | ES_NUMBER, 0},
+    {PROGRESS_CLASS, IDC_INET_PROGRESS, nullptr, 7, 226, 249, 8, WS_VISIBLE | WS_BORDER, 0},
+});
+
 constexpr auto kInetDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_PAGE_INET_OPTION, "接收", 9, "細明體", 0, 0, 330, 205, kPage, 0, kInetOptionItems},
     {IDD_INET_SERVER, "行情伺服器", 9, "細明體", 0, 0, 174, 143, kModal, 0, kInetServerItems},
+    {IDD_INET_CONNECT, "登入行情伺服器", 9, "細明體", 0, 0, 200, 63, kModal, 0, kInetConnectItems},
+    {IDD_INET_RECEIVER, "網上行情接收系統", 9, "細明體", 0, 0, 263, 240, kTool, 0, kInetReceiverItems},
 });
 
 }  // namespace

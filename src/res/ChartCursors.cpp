@@ -1,4 +1,4 @@
-// The chart window's mouse cursors: black strokes with a white rim, 16 x 16, each with its hot spot.
+// The program's mouse cursors: black strokes with a white rim, 16 x 16, each with its hot spot.
 #include <array>
 
 #include "res/ProgramResources.h"
@@ -333,6 +333,25 @@ constexpr std::array<const char*, 1> kDragRefusedTiles{
     "......WWKKWW...."
     "......WKWWKW...."};
 
+// Over a check box of the internet quote receiver's tree: a tick.
+constexpr std::array<const char*, 1> kCheckBoxTiles{
+    "................"
+    "................"
+    "............WW.."
+    "...........WKKW."
+    "..........WKKW.."
+    ".........WKKW..."
+    "..WW....WKKW...."
+    ".WKKW..WKKW....."
+    "..WKKWWKKW......"
+    "...WKKKKW......."
+    "....WKKW........"
+    ".....WW........."
+    "................"
+    "................"
+    "................"
+    "................"};
+
 constexpr std::array kCursors{
     tagCURSOR_RES{30985, 7, 7, {30985, 16, 16, kCursorPalette, kRowSplitTiles}},
     tagCURSOR_RES{30987, 7, 7, {30987, 16, 16, kCursorPalette, kColumnSplitTiles}},
@@ -352,6 +371,7 @@ constexpr std::array kCursors{
     tagCURSOR_RES{164, 0, 0, {164, 16, 16, kCursorPalette, kDragNoneTiles}},
     tagCURSOR_RES{165, 0, 0, {165, 16, 16, kCursorPalette, kDragDropTiles}},
     tagCURSOR_RES{166, 0, 0, {166, 16, 16, kCursorPalette, kDragRefusedTiles}},
+    tagCURSOR_RES{319, 5, 9, {319, 16, 16, kCursorPalette, kCheckBoxTiles}},
 };
 
 }  // namespace

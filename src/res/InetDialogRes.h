@@ -6,6 +6,11 @@
 
 constexpr UINT IDD_PAGE_INET_OPTION = 311;   // "接收"
 constexpr UINT IDD_INET_SERVER = 381;        // "行情伺服器"
+constexpr UINT IDD_INET_CONNECT = 380;       // "登入行情伺服器"
+constexpr UINT IDD_INET_RECEIVER = 384;      // "網上行情接收系統"
+constexpr UINT IDR_INET_TRAY_MENU = 323;     // "數據接收", "切換數據源"
+constexpr UINT IDC_INET_CHECK_CURSOR = 319;  // over a tree item's check box
+constexpr UINT IDS_INET_CONNECT_FAILED = 64421;
 
 constexpr UINT IDS_INET_FIELDS_EMPTY = 64422;   // "所有訊息不能為空"
 constexpr UINT IDS_INET_PROXY_EMPTY = 64479;    // "請輸入代理伺服器位址"
@@ -38,3 +43,14 @@ constexpr int IDC_INET_SERVER_ADDRESS = 1712;   // "IP位址"
 constexpr int IDC_INET_SERVER_PORT = 1713;      // "埠號"
 constexpr int IDC_INET_SERVER_USER = 1714;      // "用戶"
 constexpr int IDC_INET_SERVER_PASSWORD = 1715;  // "密碼"
+
+// The receiver window and the connection dialog.
+constexpr int IDC_INET_REQUEST_STATUS = 1931;   // beside "請求：" (the connection dialog's label too)
+constexpr int IDC_INET_RECEIVE_STATUS = 1932;   // beside "接收："
+constexpr int IDC_INET_UPDATE_QUOTES = 1771;    // "更新報價"; 1772 to 1776 the supplements
+constexpr int IDC_INET_NEWS = 1777;             // "交易所公告"
+constexpr int IDC_INET_SWITCH_SOURCE = 1780;    // "切換數據源", hidden
+constexpr int IDC_INET_STOCK_TREE = 1589;
+constexpr int IDC_INET_PROGRESS = 1034;
+constexpr int IDC_INET_DAY_BARS = 1711;         // "補日線數:"
+constexpr int IDC_INET_FIVE_MINUTE_BARS = 1712; // "補5分鐘線數:"

@@ -707,6 +707,13 @@ constexpr auto kNewsFilesMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_NEWS_REMOVE_FILES, "移除檔案"},
 });
 
+// The internet quote receiver's tray menu; the main frame runs both commands.
+constexpr auto kInetTrayMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "TRAY"},
+    {1, 0, 33042, "數據接收"},
+    {1, 0, 33048, "切換數據源"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
@@ -737,6 +744,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_CHART_OBJECT_MENU, kChartObjectMenu},
     {1765, kTradeTestEvaluateMenu},
     {IDR_GANN_MENU, kGannMenu},
+    {323, kInetTrayMenu},
 });
 
 }  // namespace

@@ -67,7 +67,7 @@ constexpr int IDC_PICKER_ADD = 1771;
 constexpr int IDC_PICKER_REMOVE = 1772;
 
 // The cost distribution setup.
-constexpr UINT IDD_SETUP_CALC_MC = 384;
+constexpr UINT IDD_SETUP_CALC_MC = 385;
 constexpr int IDC_CALC_MC_NONE = 1801;      // snapshot modes 0, 1, 2: one radio group
 constexpr int IDC_CALC_MC_OLDER = 1802;
 constexpr int IDC_CALC_MC_RECENT = 1803;

@@ -456,6 +456,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64416, "代碼前2位必須為字母"},
     {64417, "存在重複的自定義指數代碼"},
     // The internet quote server dialog.
+    {64421, "連接行情伺服器失敗!!!\n可能的原因:\n(1)網際網路未接通;\n(2)行情伺服器位址有誤;\n(3)網關或代理伺服器設定不正確."},
     {64422, "所有訊息不能為空"},
     // The security name dialog.
     {64449, "代碼或名稱長度不對"},

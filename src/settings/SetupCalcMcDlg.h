@@ -1,4 +1,4 @@
-// CSetupCalcMcDlg: the modal setup of the cost distribution ("成本分佈設定", dialog 384): the
+// CSetupCalcMcDlg: the modal setup of the cost distribution ("成本分佈設定", dialog 385): the
 // snapshot mode (none, older chips, recent chips), the distribution shape, the decay coefficient,
 // the day count of the turnover base and the four periods of each snapshot mode, in the given set
 // (applied and kept as CCalcMcSetupDlg does). User-interface thread only.

@@ -157,6 +157,26 @@ bool CFrameDriverHost::IsBoardStk(const StkHandle& stk)
     return m_frame.IsBoardStk(stk);
 }
 
+DWORD CFrameDriverHost::GetFailPromptTick()
+{
+    return m_frame.GetFailPromptTick();
+}
+
+bool CFrameDriverHost::IsFailPromptOpen()
+{
+    return m_frame.IsFailPromptShown();
+}
+
+int CFrameDriverHost::GetFailPromptChoice()
+{
+    return m_frame.GetFailPromptChoice();
+}
+
+void CFrameDriverHost::StartReceiving()
+{
+    m_frame.StartReceive();
+}
+
 bool CFrameDriverHost::IsHighlightChangesOn()
 {
     return IsOptionOn(EOption::ListHighlightChanges);

@@ -53,6 +53,10 @@ public:
     std::string GetDataKindName(int kind) override;
     std::string GetShownStatus(int which) override;
     bool IsBoardStk(const StkHandle& stk) override;
+    DWORD GetFailPromptTick() override;
+    bool IsFailPromptOpen() override;
+    int GetFailPromptChoice() override;
+    void StartReceiving() override;
 
     // CStkDrvV6Host
     bool IsHighlightChangesOn() override;

@@ -141,6 +141,7 @@ public:
     // (1 retry, 0 stop), which the internet quote client reads.
     DWORD GetFailPromptTick() const { return m_nFailPromptTick; }
     int GetFailPromptChoice() const { return m_nFailPromptChoice; }
+    bool IsFailPromptShown() const { return m_bFailPromptShown; }
     // The data-source mode the next connect takes (2: the internet quote client).
     void SetDriverModeSetting(int mode) { m_nDriverModeSetting = mode; }
     int GetDriverModeSetting() const { return m_nDriverModeSetting; }

@@ -66,6 +66,8 @@ void CFakeDriverStore::ResetEntrustRequest(CStk& stk)
 
 BOOL CCommandWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (message >= WM_USER)
+        ++m_appMessages[message];
     if (message != WM_FRAME_STATUS)
         return CMsgWnd::OnWndMsg(message, wParam, lParam, pResult);
     // Only the program's own link is looked at (a test may run one of its own).

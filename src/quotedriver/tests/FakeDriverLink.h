@@ -84,6 +84,8 @@ public:
     }
     std::vector<UINT> m_commands;
     std::vector<std::pair<int, std::string>> m_statuses;
+    // How often each application message (WM_USER and above) came, sent or posted.
+    std::map<UINT, int> m_appMessages;
 };
 
 class CFakeDriverHost : public CDriverLinkHost {
@@ -127,6 +129,10 @@ public:
     std::string GetMarketName(const std::string& code) override { return m_strMarketName.empty() ? code : m_strMarketName; }
     bool IsBoardStk(const StkHandle& stk) override { return m_board.count(stk) != 0; }
     void ReloadFormulaTree() override { ++m_nFormulaTreeReloads; }
+    DWORD GetFailPromptTick() override { return m_nFailPromptTick; }
+    bool IsFailPromptOpen() override { return m_bFailPromptOpen; }
+    int GetFailPromptChoice() override { return m_nFailPromptChoice; }
+    void StartReceiving() override { ++m_nStartReceivings; }
 
     // The data packets handed on with a V6 kind or first-generation code.
     int CountHanded(int type, int kindOrCode) const;
@@ -161,4 +167,8 @@ public:
     std::map<int, std::string> m_shownStatus;
     std::string m_strMarketName;
     StkSet m_board;
+    DWORD m_nFailPromptTick = 0;
+    bool m_bFailPromptOpen = false;
+    int m_nFailPromptChoice = 1;
+    int m_nStartReceivings = 0;
 };
