@@ -253,8 +253,8 @@ TEST_F(ExtDataCompute, WithoutBlocksTheRangeIsEveryQuotedSecurityIndicesIncluded
     index->GetReport().time = Day(4);
     m_stks[1]->GetReport().time = Day(4);
     m_item.m_aBlocks.clear();
-    EXPECT_EQ((std::set<StkHandle>{m_item.CollectRange().begin(), m_item.CollectRange().end()}),
-              (std::set<StkHandle>{index, m_stks[1]}));
+    const StkArray quoted = m_item.CollectRange();
+    EXPECT_EQ((std::set<StkHandle>{quoted.begin(), quoted.end()}), (std::set<StkHandle>{index, m_stks[1]}));
     // With blocks: each security once, in block order.
     CStkBlock other("其他", 0);
     other.AddStk(m_stks[2], true);
