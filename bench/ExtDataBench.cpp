@@ -175,6 +175,16 @@ void RankedFixedItem(benchmark::State& state)
         [&] { x.WriteRecordsPlainly(); }, [] {}, [] { GetRecordingUiSink().Clear(); });
 }
 
+// The same without the ranking: what the day ranks cost beside the storing.
+void FixedItem(benchmark::State& state)
+{
+    tagEXT_BENCH x(CExtDataDefine::kFixed);
+    x.item.m_bRanking = 0;
+    bench::RunPaired(
+        state, [&] { benchmark::DoNotOptimize(GetExtDataManage().ComputeItem(x.item)); },
+        [&] { x.WriteRecordsPlainly(); }, [] {}, [] { GetRecordingUiSink().Clear(); });
+}
+
 void HorizontalSum(benchmark::State& state)
 {
     tagEXT_BENCH x(CExtDataDefine::kHorizontal);
@@ -186,6 +196,7 @@ void HorizontalSum(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(RankedFixedItem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(FixedItem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(HorizontalSum)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 
 int main(int argc, char** argv)

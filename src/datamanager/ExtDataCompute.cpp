@@ -52,7 +52,7 @@ void Append(CHisDataBuf& buffer, time32_t time, float value)
     const int bytes = (n + 1) * static_cast<int>(sizeof record);
     if (bytes > buffer.GetCapacity() && buffer.Grow(std::max(bytes, 2 * buffer.GetCapacity())) == nullptr)
         return;
-    buffer.SetRecords(n, &record, 1);
+    reinterpret_cast<tagESTDATA*>(buffer.GetData())[n] = record;
     buffer.SetCount(n + 1);
 }
 
