@@ -4,46 +4,25 @@
 #include <cfloat>
 #include <cmath>
 
-#include "BaseObject/PeriodKind.h"
-#include "BaseObject/StkHisData.h"
-#include "Wfl/DataArray.h"
-#include "Wfl/FncDataProvider.h"
-#include "Wfl/FncRunner.h"
-#include "formulas/Formula.h"
-#include "formulas/FormulaCompile.h"
+#include "BaseObject/Stk.h"
+#include "datamanager/ExtDataRun.h"
+#include "foundation/StdStringHelpers.h"
+#include "history/HisDataBuf.h"
 #include "platform/base/Clock.h"
+#include "platform/res/ResString.h"
 #include "platform/sys/UiService.h"
 
 namespace {
 
 // Wider than this a range is; equal values get this much room on each side.
 constexpr double kWidening = 0.0001;
+constexpr UINT IDS_RUN = 64817;  // "計算-%s..."
 
-int YmdOfTime(time32_t t)
+// A day time (the local date written as a UTC midnight) as yyyymmdd.
+int YmdOfDayTime(time32_t t)
 {
     std::tm tm{};
-    return LocalTime32(t, &tm) ? (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday : 0;
-}
-
-// The day bars of the security through the runner's provider, the formula run on them.
-bool EvaluateDayBars(CFncRunner& runner, const StkHandle& stk, int line, std::vector<tagDATED_VALUE>& values)
-{
-    CFncDataProvider* data = runner.GetDataProvider();
-    std::unique_ptr<CStkHisData> bars = data != nullptr ? data->GetPeriodData(stk, PERIOD_DAY, 0, 0, 0) : nullptr;
-    if (bars == nullptr || bars->IsEmpty())
-        return false;
-    runner.SetStock(stk);
-    runner.SetHisData(bars.get());
-    if (runner.Run() == 0 && line >= 0 && line < runner.GetResultCount()) {
-        const CFncResultItem& result = runner.GetResult(line);
-        const CDataArray* series = result.m_bDrawOutput ? nullptr : result.m_pData;
-        const int end = series != nullptr ? std::min(series->GetSize(), bars->GetCount()) : 0;
-        for (int i = series != nullptr ? std::max(series->GetFirstValid(), 0) : 0; i < end; ++i)
-            if ((*series)[i] != FLT_MIN)
-                values.push_back({YmdOfTime((*bars)[i].time), (*series)[i]});
-    }
-    runner.SetHisData(nullptr);  // the bars end here
-    return !values.empty();
+    return GmTime32(t, &tm) ? (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday : 0;
 }
 
 }  // namespace
@@ -68,34 +47,43 @@ void CEstDataDistribute::SetValues(const StkHandle& stk, std::vector<tagDATED_VA
 
 int CEstDataDistribute::RunAll(const SeriesEvaluator& evaluate)
 {
-    if (m_bRunning || m_aStocks.empty() || m_pFormula == nullptr)
+    if (m_aBlocks.empty())
         return 0;
-    m_bRunning = true;
-    m_aSeries.assign(m_aStocks.size(), {});
-    Clear();
-    CFncRunner runner(0);
-    runner.SetFormula(MakeRunUnit(*m_pFormula));
-    runner.SetParamValues(m_nParamCount, m_fParams);
-    const SeriesEvaluator& run = evaluate ? evaluate : SeriesEvaluator(EvaluateDayBars);
+    CExtDataRun run(*this, nullptr);
+    if (!run.IsActive())
+        return 0;
+    SetStocks(CollectRange());
     // The list is copied: the messages let through may hand the object another one.
     const StkArray stocks = m_aStocks;
-    const int line = m_nLine;
     std::vector<std::vector<tagDATED_VALUE>> series(stocks.size());
-    BeginProgress("計算-" + GetTitle() + "...", 0, static_cast<int>(stocks.size()));
+    BeginProgress(FormatStdString(LoadResString(IDS_RUN).c_str(), GetDescription().c_str()), 0,
+                  static_cast<int>(stocks.size()));
     bool cancelled = false;
     for (size_t i = 0; i < stocks.size() && !cancelled; ++i) {
-        if (stocks[i] != nullptr)
-            run(runner, stocks[i], line, series[i]);
-        StepProgress(1);
+        SetProgressText(stocks[i]->GetName());
         PumpWaitingMessages();
         cancelled = IsProgressCancelled();
+        if (!cancelled && evaluate)
+            evaluate(run.Runner(), stocks[i], m_nLine, series[i]);
+        else if (!cancelled)
+            ReadSeries(stocks[i], run.Shared(), series[i]);
+        StepProgress(1);
     }
     EndProgress();
-    m_bRunning = false;
     if (cancelled || stocks != m_aStocks)
         return 0;
     m_aSeries = std::move(series);
     return 1;
+}
+
+void CEstDataDistribute::ReadSeries(const StkHandle& stk, CHisDataBuf& buffer, std::vector<tagDATED_VALUE>& values)
+{
+    const int n = RunStockFormula(stk, buffer, false);
+    const auto* records = reinterpret_cast<const tagESTDATA*>(buffer.GetData());
+    values.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        if (records[i].value != FLT_MIN)
+            values.push_back({YmdOfDayTime(records[i].time), records[i].value});
 }
 
 void CEstDataDistribute::Clear()
@@ -185,4 +173,9 @@ int CEstDataDistribute::BinOf(float value) const
 bool CEstDataDistribute::IsValid() const
 {
     return m_fMax != FLT_MIN && m_nMaxBinCount > 0;
+}
+
+bool CEstDataDistribute::IsRunning() const
+{
+    return CExtDataRun::IsRunning();
 }

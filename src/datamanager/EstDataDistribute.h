@@ -1,7 +1,8 @@
-// CEstDataDistribute: how one formula line's values spread over a list of securities on one
-// day. RunAll runs the formula once over every security and keeps its dated values; CalcDay
-// then gives the day's statistics, 50 value bins and the securities with their values. Empty
-// statistics are the no-value number FLT_MIN. User-interface thread only.
+// CEstDataDistribute: how one formula line's values spread over the securities of the item's
+// blocks on one day. RunAll runs the formula once over every security (as the extended data's
+// computation does, sharing its running mark) and keeps its dated values; CalcDay then gives
+// the day's statistics, 50 value bins and the securities with their values. Empty statistics
+// are the no-value number FLT_MIN. User-interface thread only.
 #pragma once
 
 #include <functional>
@@ -28,13 +29,14 @@ public:
     void SetStocks(StkArray stocks);
     const StkArray& GetStocks() const { return m_aStocks; }
 
-    // Runs the formula over the list (day bars through the runner's data provider unless an
-    // evaluator is given) under the progress window "計算-<title>...". 0 when cancelled, with
-    // nothing to run or while a run is in progress; the values read before a cancel are dropped.
+    // Runs the formula over the securities of the blocks, each once (its period's history,
+    // RunStockFormula, unless an evaluator is given) under the progress window
+    // "計算-<description>...". 0 without blocks or formula (the values kept stay), while a
+    // computation runs, and when cancelled (the values read before are dropped).
     int RunAll(const SeriesEvaluator& evaluate = {});
     // The values of one security (appended to the list when missing).
     void SetValues(const StkHandle& stk, std::vector<tagDATED_VALUE> values);
-    bool IsRunning() const { return m_bRunning; }
+    bool IsRunning() const;
 
     // The statistics of the day: each security's value on it (or, with kUsePrevious, its last
     // before it).
@@ -56,11 +58,11 @@ public:
     std::vector<float> m_aValues;
 
 private:
+    void ReadSeries(const StkHandle& stk, CHisDataBuf& buffer, std::vector<tagDATED_VALUE>& values);
     void Clear();
     void CalcBins();
 
     StkArray m_aStocks;
     std::vector<std::vector<tagDATED_VALUE>> m_aSeries;  // one per security of the list
-    bool m_bRunning = false;
     double m_dBinMin = 0, m_dBinWidth = 0;
 };

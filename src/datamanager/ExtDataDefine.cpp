@@ -177,6 +177,16 @@ CHisDataBuf* CExtDataDefine::LoadStatData()
     return m_pStatData->GetCount() > 0 ? m_pStatData.get() : nullptr;
 }
 
+void CExtDataDefine::SetStatSeries(const std::vector<tagESTDATA>& series, bool store)
+{
+    auto buffer = std::make_unique<CHisDataBuf>(static_cast<int>(sizeof(tagESTDATA)), 0);
+    if (!series.empty())
+        buffer->InsertAt(0, series.data(), static_cast<int>(series.size()));
+    if (store)
+        GetEstDayFile().Write(series.empty() ? nullptr : buffer.get(), m_nSlot);
+    m_pStatData = std::move(buffer);
+}
+
 void CExtDataDefine::DropStatData()
 {
     m_pStatData.reset();

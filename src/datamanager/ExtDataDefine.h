@@ -11,12 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/StkArray.h"
 #include "foundation/BaseObject.h"
+#include "platform/base/Clock.h"
 #include "screening/ParamValues.h"
 
+class CExtDataRecall;
+class CExtDataRun;
+class CFncRunner;
 class CFormula;
 class CHisDataBuf;
+class CStk;
 class CStkBlock;
+class CStkHisData;
 
 constexpr const char* kNoDefinitionTitle = "未設定";
 constexpr const char* kSystemItemTitle = "(系統自用)";
@@ -62,6 +69,24 @@ public:
     // Splits the names at ";" and keeps the blocks the market store knows.
     void SetBlockNames(const std::string& names);
 
+    // Runs the formula over the range and, with store, keeps the values: a fixed item's in its
+    // slot of every security's extended day records (from 0: all of them; else from that time
+    // on), a horizontal item's merged series in its slot of ESTDAY.HES. False without a formula,
+    // for a system item, while another computation runs (nothing changes then) and when the
+    // user cancelled (what was stored before stays). The recall, when given, serves the walk
+    // over the recorded days of a tick or one-minute item.
+    bool Compute(time32_t from, bool store, CExtDataRecall* recall = nullptr);
+    // The securities of the blocks, each once in block order; without blocks every security
+    // with a quote, indices included.
+    StkArray CollectRange() const;
+    // The formula's values for the security into buffer (tagESTDATA at day times), through the
+    // running computation's runner: one a bar on day and longer periods, the last bar of each
+    // day on minute and second periods, the last value alone otherwise or when latestOnly.
+    // Returns the record count; 0 outside a computation.
+    int RunStockFormula(const StkHandle& stk, CHisDataBuf& buffer, bool latestOnly);
+    // The two questions of a tick or one-minute computation are asked again.
+    static void ResetAnswers();
+
     std::string m_strName;
     int m_nSourceIndex = -1;  // the series kind of derived items
     int m_nKind = kFixed;
@@ -84,9 +109,34 @@ public:
     std::vector<CStkBlock*> m_aBlocks;
     int m_nSlot = 0;
 
+protected:
+    // The running computation's state while this item computes; null otherwise.
+    CExtDataRun* m_pRun = nullptr;
+
 private:
+    friend class CExtDataRun;
+
     void SerializeFormula(CArchive& ar, std::string& formulaName);
     void BindFormula(const std::string& formulaName);
 
+    bool ComputePerStock(time32_t from, bool store);
+    // Asks what a tick or one-minute computation from 0 covers; the from-time of an update of
+    // the latest day only.
+    time32_t AskLatestOnly();
+    void WalkRecallDays(time32_t& from, bool& result);
+    bool RunAllStocks();
+    std::string RunAllText() const;
+    void KeepStockValues(size_t index, const CHisDataBuf& values);
+    bool RankAndStore(time32_t from);
+    void RankDays();
+    void StoreStockValues(CStk& stk, const std::vector<tagESTDATA>& values, time32_t from) const;
+    bool ComputeCrossStats(bool store);
+    // The computed series becomes the item's, and with store its slot's in ESTDAY.HES.
+    void SetStatSeries(const std::vector<tagESTDATA>& series, bool store);
+    void CollectLine(const CFncRunner& runner, const CStkHisData* his, bool latestOnly, CHisDataBuf& buffer) const;
+
     std::unique_ptr<CHisDataBuf> m_pStatData;
+    // The answers to the two questions, -1 until asked: kept for the run.
+    static int s_nLatestOnlyAnswer;
+    static int s_nRecallAnswer;
 };

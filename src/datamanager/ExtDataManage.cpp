@@ -193,6 +193,17 @@ void CExtDataManage::LoadAllStatData() const
     for (int k = 0; k < m_nStatCount; ++k) GetStatData(k);
 }
 
+bool CExtDataManage::ComputeItem(CExtDataDefine& item, CExtDataRecall* recall)
+{
+    return item.Compute(0, true, recall);
+}
+
+bool CExtDataManage::RecalcAll(time32_t day, CExtDataRecall* recall)
+{
+    for (int i = std::max(m_nReservedCount, 0); i < GetSize(); ++i) GetItem(i)->Compute(day, true, recall);
+    return true;
+}
+
 void CExtDataManage::PublishRules() const
 {
     ExtDataRules rules;

@@ -15,6 +15,7 @@
 #include "datamanager/ExtDataDefine.h"
 #include "foundation/BaseArray.h"
 
+class CExtDataRecall;
 class CHisDataBuf;
 class CStk;
 class CUserDataFile;
@@ -61,6 +62,12 @@ public:
     // first valid value f on.
     void AdjustForSplits(int index, float* values, int f, CStk& stk, const tagHISDATA* bars, int barCount) const;
 
+    // Computes the item in full and stores its values (CExtDataDefine::Compute from 0).
+    bool ComputeItem(CExtDataDefine& item, CExtDataRecall* recall = nullptr);
+    // The close of day: every computed fixed item, then every horizontal item, from the day on
+    // (a local midnight written as UTC).
+    bool RecalcAll(time32_t day, CExtDataRecall* recall = nullptr);
+
     // Hands the fixed items' no-data rules to the history store, which lays the stored slots
     // on day bars by them.
     void PublishRules() const;
@@ -75,6 +82,10 @@ public:
     int m_nStatCount = 0;
     int m_bSyncFixed = 0;
     int m_bSyncStat = 0;
+    // Tick and one-minute items walk the recall days only back to this day while the flag is
+    // on; a setting of the run, not of the file.
+    bool m_bOnlyAfter = false;
+    time32_t m_tOnlyAfter = 0;
 
 private:
     CUserDataFile& File();

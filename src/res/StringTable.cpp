@@ -514,6 +514,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The screening window's progress texts.
     {64814, "! 候選總數:%d"},
     {64815, ", 選中:%d 比例:%.1f%%"},
+    // The extended data's computation: a recall day's, a plain run's and the storing progress.
+    {64816, "計算(%s)-%s..."},
+    {64817, "計算-%s..."},
+    {64818, "更新擴展-%s..."},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
     {64824, "%s, 權重%.1f%%\r\n"},

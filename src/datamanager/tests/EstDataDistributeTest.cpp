@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkBlock.h"
 #include "formulas/Formula.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
@@ -140,12 +141,14 @@ TEST(EstDataDistribute, RunAllKeepsEachSecuritysValuesUnlessCancelled)
     formula.m_strName = "MA";
     CEstDataDistribute d;
     const StkArray stocks = {Stock("A"), Stock("B")};
+    CStkBlock block("測試", 0);
+    for (const StkHandle& stk : stocks) block.AddStk(stk, true);
     const auto evaluator = [&](CFncRunner&, const StkHandle& stk, int, std::vector<tagDATED_VALUE>& values) {
         values.push_back({20260105, stk == stocks[0] ? 1.0f : 4.0f});
         return true;
     };
-    EXPECT_EQ(d.RunAll(evaluator), 0);  // no list, no formula
-    d.SetStocks(stocks);
+    EXPECT_EQ(d.RunAll(evaluator), 0);  // no blocks, no formula
+    d.m_aBlocks = {&block};
     EXPECT_EQ(d.RunAll(evaluator), 0);
     d.m_pFormula = &formula;
 
@@ -157,10 +160,11 @@ TEST(EstDataDistribute, RunAllKeepsEachSecuritysValuesUnlessCancelled)
 
     GetRecordingUiSink().SetCancelled(false);
     EXPECT_EQ(d.RunAll(evaluator), 1);
+    EXPECT_EQ(d.GetStocks(), stocks);
     d.CalcDay(20260105);
     EXPECT_EQ(d.m_aValues, (std::vector<float>{1, 4}));
     bool titled = false;
     for (const auto& call : GetRecordingUiSink().Calls())
-        titled = titled || (call.kind == CRecordingUiSink::Kind::BeginProgress && call.text == "計算-MA...");
+        titled = titled || (call.kind == CRecordingUiSink::Kind::BeginProgress && call.text == "計算-MA-日線...");
     EXPECT_TRUE(titled);
 }

@@ -227,7 +227,11 @@ void CFmlHxtjDlg::UpdateIndicator()
     if (m_distribution.IsRunning())
         return;
     m_pBlock = SelectedBlock();
-    m_distribution.SetStocks(m_pBlock != nullptr ? m_pBlock->GetStks() : StkArray());
+    m_distribution.m_aBlocks.clear();
+    if (m_pBlock != nullptr)
+        m_distribution.m_aBlocks.push_back(m_pBlock);
+    else
+        m_distribution.SetStocks({});
     m_distribution.m_pFormula = m_condition.m_pFormula;
     m_distribution.m_nLine = m_condition.m_CondParam.m_nLine;
     m_distribution.SetParams(m_condition.m_nParamCount, m_condition.m_fParams);

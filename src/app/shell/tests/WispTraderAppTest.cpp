@@ -995,6 +995,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "keyboard wizard: window", "screening: the screening window's hooks",
                                         "block analysis: columns and tables", "trading systems: the signal-price window",
                                         "trading systems: the test and evaluation windows",
+                                        "extended data: recomputed at the close of day",
                                         "window layouts", "application: update files", "alerts: monitoring at start",
                                         "application: receiving",
                                         "driver link: daily quote file", "trade plug-ins", "tick store: writer",
