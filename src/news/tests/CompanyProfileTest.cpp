@@ -83,7 +83,7 @@ protected:
     void Store(const StkHandle& stk, const tagCOMPANY_DATA& record)
     {
         ASSERT_EQ(m_table->Write(stk->GetCode(), 1, reinterpret_cast<const BYTE*>(&record), sizeof record, false, true),
-                  EWriteResult::stored);
+                  stg::EWriteResult::stored);
     }
     // The profile of a security whose only record is the one given.
     std::string Profile(const tagCOMPANY_DATA& record, BOOL* built = nullptr)

@@ -51,7 +51,8 @@ std::string Row(const std::string& text, const std::string& name)
 {
     const size_t at = text.find("\r\n " + name + " = ");
     if (at == std::string::npos) return "(no row " + name + ")";
-    return text.substr(at + 2, text.find("\r\n", at + 2) - at - 2);
+    const size_t start = at + 3;
+    return text.substr(start, text.find("\r\n", start) - start);
 }
 
 TEST(FinanceText, AReportIsWrittenOutRowByRow)
