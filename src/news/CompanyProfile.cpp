@@ -1,5 +1,6 @@
 #include "news/CompanyProfile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>

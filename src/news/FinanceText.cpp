@@ -15,15 +15,15 @@ constexpr time32_t kFirstReportDate = 86400;
 
 // How a row computes its result from the finance words a, b, c and what it prints.
 enum class ERatio {
-    heading,      // the format alone
-    quotient,     // F[a] / F[b] x scale, F[b] > 1; prints F[a], F[b], result
-    stored,       // F[a] as stored; prints it
-    days,         // 360 / F[a], F[a] > 0.0001; prints result
-    overEquity,   // F[a] / (F[b] - F[c]) x scale, F[b] - F[c] > 1; prints F[a], F[b], F[c], result
-    sumOver,      // (F[a] + F[b]) / F[c], F[c] > 1; prints F[a], F[b], F[c], result
-    perShare,     // F[a] x 1000 / (股本 x 100), 股本 > 1 (x 100 > 100); prints both operands, result
-    priceEarnings, // price / F[a], F[a] > 0.0001; prints price, F[a], result
-    shares,       // 股本 x 100; prints it
+    heading,        // the format alone
+    quotient,       // F[a] / F[b] x scale, F[b] > 1; prints F[a], F[b], result
+    stored,         // F[a] as stored; prints it
+    days,           // 360 / F[a], F[a] > 0.0001; prints result
+    overEquity,     // F[a] / (F[b] - F[c]) x scale, F[b] - F[c] > 1; prints F[a], F[b], F[c], result
+    sumOver,        // (F[a] + F[b]) / F[c], F[c] > 1; prints F[a], F[b], F[c], result
+    perShare,       // F[a] x 1000 / (股本 x 100), 股本 > 1 (x 100 > 100); prints both operands, result
+    priceEarnings,  // price / F[a], F[a] > 0.0001; prints price, F[a], result
+    shares,         // 股本 x 100; prints it
 };
 
 struct tagRATIO_ROW {
