@@ -315,11 +315,14 @@ TEST_F(DemoInstallTest, EverySecurityHasAYearOfDayBarsBeforeTheDayPlayed)
         for (std::size_t i = 0; i < count; ++i) {
             stg::struKLINE bar;
             std::memcpy(&bar, bytes.data() + i * sizeof bar, sizeof bar);
-            ASSERT_GT(bar.key, before);
-            ASSERT_LT(bar.key, today);
-            ASSERT_LE(bar.low, std::min(bar.open, bar.close));
-            ASSERT_GE(bar.high, std::max(bar.open, bar.close));
-            before = bar.key;
+            // The record is packed: compare copies of its fields.
+            const LONGLONG key = bar.key;
+            const LONG open = bar.open, high = bar.high, low = bar.low, close = bar.close;
+            ASSERT_GT(key, before);
+            ASSERT_LT(key, today);
+            ASSERT_LE(low, std::min(open, close));
+            ASSERT_GE(high, std::max(open, close));
+            before = key;
         }
     }
 }
