@@ -23,6 +23,7 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkHisData.h"
+#include "BenchMemoryHisLink.h"
 #include "BenchStks.h"
 #include "Wfl/DataArray.h"
 #include "Wfl/FncRunner.h"
@@ -43,24 +44,6 @@ constexpr int kStks = 2000;
 constexpr int kBarsPerStk = 2500;
 constexpr time32_t kFirstDay = 946684800;  // 2000-01-01
 constexpr int kExtBlockFile = 3;
-
-class CMemoryHisLink : public CEntrustLink {
-public:
-    std::unique_ptr<CStkHisData> LoadStoredHisData(const StkHandle& stk, int kind, int) override
-    {
-        const auto found = m_bars.find(stk.get());
-        if (kind != PERIOD_DAY || found == m_bars.end()) return nullptr;
-        auto bars = std::make_unique<CStkHisData>();
-        bars->Append(found->second.data(), static_cast<int>(found->second.size()));
-        return bars;
-    }
-    std::vector<StkTickPrice> LoadDayTickPrices(const StkHandle&) override { return {}; }
-    int FillAuxDailySeries(const StkHandle&, const CStkHisData&) override { return 0; }
-    void OpenTickStore(CStkMarket&) override {}
-    void DropStkTicks(const StkHandle&) override {}
-
-    std::map<const CStk*, std::vector<tagHISDATA>> m_bars;
-};
 
 struct tagEXT_BENCH {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "lwbench-extdata";
