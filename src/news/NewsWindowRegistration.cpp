@@ -1,11 +1,12 @@
 // The news window's place in the program: its two views in the news frame, command 33038 (the
 // status window's news events post it), the ticker's headline entry and the status window's
-// search page. The program keeps this object through the symbol below (this folder's
+// search page; and the account book frame's memo pane. The program keeps this object through the symbol below (this folder's
 // CMakeLists.txt).
 #include "app/NewsEntry.h"
 #include "app/WindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "news/NewsDirView.h"
+#include "news/MemoView.h"
 #include "news/NewsGlobals.h"
 #include "news/NewsView.h"
 #include "res/StatusWndRes.h"
@@ -56,6 +57,7 @@ void InstallSearchPage()
 extern "C" const bool lanwisp_news_window_registration = [] {
     CWindowRegistry::RegisterView(EViewSlot::newsDir, RUNTIME_CLASS(CNewsDirView));
     CWindowRegistry::RegisterView(EViewSlot::news, RUNTIME_CLASS(CNewsView));
+    CWindowRegistry::RegisterView(EViewSlot::memo, RUNTIME_CLASS(CMemoView));
     CWindowRegistry::RegisterCommand(ID_NEWS_WINDOW, {[](CWnd&) { OpenNewsWindow(); }, {}, {}, {}});
     SetNewsItemEntry(ShowNewsFile);
     InstallSearchPage();

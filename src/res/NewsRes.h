@@ -6,6 +6,10 @@
 constexpr UINT IDS_NEWS_SEARCH_DONE = 64411;  // "尋找完畢"
 constexpr UINT IDS_NEWS_REMOVE_ASK = 64896;   // "是否確認移除選中的檔案?"
 
+// The account book's memo pane.
+constexpr UINT ID_SAVE_MEMO = 33016;              // "存檔備忘錄(&S)"
+constexpr UINT IDS_INVEST_MEMO_CHANGED = 64920;  // "[%s]的投資備忘錄已改變,是否存檔?"
+
 // The news folder view (form 382): its controls, the file list's menu and its command.
 constexpr int IDC_NEWS_PRINT = 1771;
 constexpr int IDC_NEWS_SEARCH = 1772;

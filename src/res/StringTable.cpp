@@ -599,6 +599,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
     // The pattern form of the parameter value panel.
     {64919, "模式長度 %d 週期\r\n"},
+    // The account book's memo pane.
+    {64920, "[%s]的投資備忘錄已改變,是否存檔?"},
     // The block distribution chart's caption.
     {64930, "%s-%s分佈圖"},
     // A column about to be removed.

@@ -36,3 +36,8 @@ constexpr int IDC_COLUMN_REMOVE = 1039;
 constexpr int IDC_COLUMN_UP = 1042;
 constexpr int IDC_COLUMN_DOWN = 1046;
 constexpr UINT IDS_COLUMN_NEEDED = 64389;
+
+// The rich text views' paragraph alignment commands (CRichView).
+constexpr UINT ID_PARA_LEFT = 35011;    // "左對齊(&L)"
+constexpr UINT ID_PARA_CENTER = 35012;  // "中間對齊(&C)"
+constexpr UINT ID_PARA_RIGHT = 35013;   // "右對齊(&R)"

@@ -8,12 +8,15 @@
 #include "platform/base/CodePage.h"
 #include "platform/gdi/GdiMath.h"
 #include "platform/gdi/SysColor.h"
+#include "platform/sys/CmdUI.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/ui/AfxIds.h"
+#include "platform/ui/EditDefs.h"
 #include "platform/ui/FontDialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/UiMessageMap.h"
+#include "res/WidgetDialogRes.h"
 #include "widgets/ChartLook.h"
 #include "widgets/MyPen.h"
 
@@ -28,6 +31,12 @@ BEGIN_MESSAGE_MAP(CRichView, CView)
     ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
     ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
     ON_COMMAND(ID_FORMAT_FONT, OnFormatFont)
+    ON_COMMAND(ID_PARA_LEFT, OnParaLeft)
+    ON_COMMAND(ID_PARA_CENTER, OnParaCenter)
+    ON_COMMAND(ID_PARA_RIGHT, OnParaRight)
+    ON_UPDATE_COMMAND_UI(ID_PARA_LEFT, OnUpdateParaLeft)
+    ON_UPDATE_COMMAND_UI(ID_PARA_CENTER, OnUpdateParaCenter)
+    ON_UPDATE_COMMAND_UI(ID_PARA_RIGHT, OnUpdateParaRight)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
@@ -223,6 +232,31 @@ void CRichView::OnFormatFont()
     const std::string face = dlg.GetFaceName();
     std::strncpy(chosen.szFaceName, face.c_str(), sizeof chosen.szFaceName - 1);
     m_edit.SetSelectionCharFormat(chosen);
+}
+
+void CRichView::OnParaLeft() { SetParaAlignment(PFA_LEFT); }
+void CRichView::OnParaCenter() { SetParaAlignment(PFA_CENTER); }
+void CRichView::OnParaRight() { SetParaAlignment(PFA_RIGHT); }
+void CRichView::OnUpdateParaLeft(CCmdUI* pCmdUI) { UpdateParaAlignment(pCmdUI, PFA_LEFT); }
+void CRichView::OnUpdateParaCenter(CCmdUI* pCmdUI) { UpdateParaAlignment(pCmdUI, PFA_CENTER); }
+void CRichView::OnUpdateParaRight(CCmdUI* pCmdUI) { UpdateParaAlignment(pCmdUI, PFA_RIGHT); }
+
+void CRichView::SetParaAlignment(WORD wAlignment)
+{
+    PARAFORMAT pf{};
+    pf.cbSize = sizeof pf;
+    pf.dwMask = PFM_ALIGNMENT;
+    pf.wAlignment = wAlignment;
+    m_edit.SetParaFormat(pf);
+}
+
+void CRichView::UpdateParaAlignment(CCmdUI* pCmdUI, WORD wAlignment)
+{
+    PARAFORMAT pf{};
+    pf.cbSize = sizeof pf;
+    m_edit.GetParaFormat(pf);
+    pCmdUI->Enable((m_edit.GetStyle() & ES_READONLY) == 0);
+    pCmdUI->SetRadio((pf.dwMask & PFM_ALIGNMENT) != 0 && pf.wAlignment == wAlignment);
 }
 
 BOOL CRichView::OnPreparePrinting(CPrintInfo* pInfo)

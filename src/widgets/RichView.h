@@ -1,6 +1,6 @@
 // CRichView: the document view of the windows that show a text file (news, company texts, account
 // memos): a rich edit control over the whole view with the program's default font, page margins,
-// context menu, printing and preview, loading and saving as plain text (code page 950, the
+// context menu, paragraph alignment, printing and preview, loading and saving as plain text (code page 950, the
 // default) or as rich text (the memo view). Printing prints a copy of the text, so the text's
 // formats, colours and modified flag stay as they were. Derived views set m_bPlainText before the
 // window is made. User-interface thread only.
@@ -12,6 +12,7 @@
 #include "platform/ui/View.h"
 
 class CArchive;
+class CCmdUI;
 
 class CRichView : public CView {
     DECLARE_DYNCREATE(CRichView)
@@ -54,11 +55,21 @@ protected:
     void OnEditCopy();
     void OnEditPaste();
     void OnFormatFont();
+    void OnParaLeft();
+    void OnParaCenter();
+    void OnParaRight();
+    void OnUpdateParaLeft(CCmdUI* pCmdUI);
+    void OnUpdateParaCenter(CCmdUI* pCmdUI);
+    void OnUpdateParaRight(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void BuildFormats();
+    // The paragraphs of the selection take the alignment (PFA_*).
+    void SetParaAlignment(WORD wAlignment);
+    // Marks the command of the caret's paragraph's alignment; greyed on a read-only text.
+    void UpdateParaAlignment(CCmdUI* pCmdUI, WORD wAlignment);
     // The margins in device units of the context.
     CRect DeviceMargins(CDC* pDC) const;
     void DrawMarginLines(CDC* pDC, const CRect& page, const CRect& margins) const;

@@ -514,6 +514,10 @@ LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         else
             ApplyFormat(*cf, -1, -1);
         m_bQuiet = bQuiet;
+        // A new format of characters is a change of the text, as a save must know.
+        const bool bText = (wParam & SCF_ALL) != 0 || ((wParam & SCF_SELECTION) != 0 && selStart != selEnd);
+        if (bText && !bQuiet)
+            m_bModified = true;
         return TRUE;
     }
     case EM_GETPARAFORMAT: {
@@ -546,6 +550,8 @@ LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             QTextBlockFormat block;
             block.setAlignment(pf->wAlignment == PFA_RIGHT ? Qt::AlignRight : pf->wAlignment == PFA_CENTER ? Qt::AlignHCenter : Qt::AlignLeft);
             edit->textCursor().mergeBlockFormat(block);
+            if (!m_bQuiet)
+                m_bModified = true;
         }
         return TRUE;
     }
@@ -812,10 +818,12 @@ LONG CRichEditCtrl::StreamIn(int nFormat, EDITSTREAM& es)
     const int before = edit->document()->characterCount();
     const bool bQuiet = m_bQuiet;
     m_bQuiet = true;
-    if ((nFormat & SF_RTF) != 0) {
+    const bool bRtf = (nFormat & SF_RTF) != 0;
+    if (bRtf && CRtfText::IsRtf(data)) {
         CRtfText::Read(data, cursor);
     } else {
-        QString text = QString::fromStdString(data);
+        // A rich text stream that holds no RTF is code page 950 text, as Windows reads it.
+        QString text = QString::fromStdString(bRtf ? Cp950ToUtf8(data) : data);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         cursor.insertText(text, edit->currentCharFormat());

@@ -5,8 +5,10 @@
 // window text ends its lines with "\r\n". With the event mask it sends EN_CHANGE (text
 // changes, not format changes), EN_SELCHANGE (SELCHANGE) and, before the user or the program
 // changes protected text, EN_PROTECTED (ENPROTECTED; a nonzero answer refuses the change).
-// Rich text (SF_RTF) streams carry a subset of the format: fonts, colours, bold, italic,
-// underline, strike-out, size and paragraphs. User-interface thread only.
+// A new format of characters or a new paragraph alignment sets the modified flag as a text
+// change does. Rich text (SF_RTF) streams carry a subset of the format: fonts, colours, bold,
+// italic, underline, strike-out, size and paragraphs with their alignment; a rich stream that
+// holds no RTF is read as code page 950 text. User-interface thread only.
 #pragma once
 
 #include <string>

@@ -2,12 +2,14 @@
 
 #include <QColor>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/base/CodePage.h"
@@ -65,9 +67,29 @@ struct Format {
     int color = 0;  // 0: automatic
 };
 
+// The paragraph alignments the subset knows, as their control words name them.
+struct tagRTF_ALIGN {
+    const char* word;
+    Qt::Alignment alignment;
+};
+constexpr tagRTF_ALIGN kAligns[] = {
+    {"ql", Qt::AlignLeft}, {"qc", Qt::AlignHCenter}, {"qr", Qt::AlignRight}, {"qj", Qt::AlignJustify}};
+
+const char* AlignWord(Qt::Alignment alignment)
+{
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    for (const tagRTF_ALIGN& a : kAligns) {
+        if (horizontal == a.alignment) return a.word;
+    }
+    return kAligns[0].word;
+}
+
 // The reader's state: the current group's format and what kind of group it is.
 struct Group {
     Format format;
+    // The paragraph's alignment; unset until the stream names one (\pard or \ql ... \qj), so
+    // text read into an existing paragraph keeps that paragraph's.
+    std::optional<Qt::Alignment> align;
     enum class Kind { Text, FontTable, ColorTable, Skip } kind = Kind::Text;
     int ucSkip = 1;
 };
@@ -78,7 +100,7 @@ public:
 
     bool Run()
     {
-        if (m_rtf.compare(0, 5, "{\\rtf") != 0)
+        if (!CRtfText::IsRtf(m_rtf))
             return false;
         std::vector<Group> stack{Group{}};
         while (m_pos < m_rtf.size()) {
@@ -172,6 +194,7 @@ private:
             if (word == "f") m_fontIndex = value;
             return;
         }
+        if (SetAlign(group, word)) return;
         if (word == "par" || word == "line") { Flush(group); Insert(group, QStringLiteral("\n")); }
         else if (word == "tab") { Flush(group); Insert(group, QStringLiteral("\t")); }
         else if (word == "u") {
@@ -189,6 +212,24 @@ private:
         else if (word == "f") f.font = value;
         else if (word == "fs") f.halfPoints = value > 0 ? value : kDefaultHalfPoints;
         else if (word == "cf") f.color = value;
+    }
+
+    // \pard (back to a left paragraph) and the alignment words; false for any other word.
+    bool SetAlign(Group& group, const std::string& word)
+    {
+        if (word == "pard") {
+            Flush(group);
+            group.align = Qt::AlignLeft;
+            return true;
+        }
+        for (const tagRTF_ALIGN& a : kAligns) {
+            if (word == a.word) {
+                Flush(group);
+                group.align = a.alignment;
+                return true;
+            }
+        }
+        return false;
     }
 
     void SkipFallback(int count)
@@ -260,6 +301,12 @@ private:
             format.setFontFamilies({m_fonts[static_cast<size_t>(f.font)]});
         if (f.color > 0 && f.color < static_cast<int>(m_colors.size()))
             format.setForeground(m_colors[static_cast<size_t>(f.color)]);
+        // The paragraph's properties at its end are its own: set before the break goes in.
+        if (group.align) {
+            QTextBlockFormat block;
+            block.setAlignment(*group.align);
+            m_cursor.mergeBlockFormat(block);
+        }
         m_cursor.insertText(text, format);
     }
 
@@ -281,7 +328,14 @@ std::string CRtfText::Write(const QTextDocument& document, int from, int to)
     std::vector<QString> fonts;
     std::vector<QColor> colors;
     std::string body;
+    Qt::Alignment align = Qt::AlignLeft;
     for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to; block = block.next()) {
+        // Left paragraphs alone write what they always did; a change of alignment starts anew.
+        const char* word = AlignWord(block.blockFormat().alignment());
+        if (word != AlignWord(align)) {
+            body += std::string("\\pard\\") + word + ' ';
+            align = block.blockFormat().alignment();
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int start = std::max(from, fragment.position());
@@ -317,6 +371,11 @@ std::string CRtfText::Write(const QTextDocument& document, int from, int to)
         out += "\\red" + std::to_string(c.red()) + "\\green" + std::to_string(c.green()) + "\\blue" + std::to_string(c.blue()) + ";";
     out += "}\r\n" + body + "}\r\n";
     return out;
+}
+
+bool CRtfText::IsRtf(const std::string& bytes)
+{
+    return bytes.compare(0, 5, "{\\rtf") == 0;
 }
 
 bool CRtfText::Read(const std::string& rtf, QTextCursor& cursor)

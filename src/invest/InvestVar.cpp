@@ -1,0 +1,7 @@
+#include "invest/InvestVar.h"
+
+CInvestVar& CInvestVar::Get()
+{
+    static CInvestVar s_investVar;
+    return s_investVar;
+}
