@@ -9,6 +9,8 @@
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PrintInfo.h"
+#include "platform/sys/CmdUI.h"
+#include "res/WidgetDialogRes.h"
 #include "widgets/RichView.h"
 
 namespace {
@@ -220,4 +222,47 @@ TEST_F(RichViewTest, ThePreviewShowsTheMarginsAsDottedLinesAndPaperDoesNot)
         EXPECT_GT(page.CountIf(wtest::IsDark, CRect(67, 33, 300, 60)), 0);  // the text, in black
         page.Keep(preview ? "rich-preview" : "rich-paper");
     }
+}
+
+TEST_F(RichViewTest, TheAlignmentCommandsSetTheCaretsParagraphAndMarkTheirOwn)
+{
+    CMemoView* pMemo = MakeView<CMemoView>(m_pFrame, RUNTIME_CLASS(CMemoView));
+    ASSERT_NE(pMemo, nullptr);
+    CRichEditCtrl& memo = pMemo->GetRichEditCtrl();
+    memo.SetWindowText("一\r\n二\r\n三");
+    auto alignmentAt = [&](LONG nChar) {
+        PARAFORMAT pf{};
+        pf.cbSize = sizeof pf;
+        memo.SetSel(nChar, nChar);
+        memo.GetParaFormat(pf);
+        return pf.wAlignment;
+    };
+    auto update = [&](UINT nID) {
+        CCmdUI ui;
+        ui.m_nID = nID;
+        m_pFrame->OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui;
+    };
+    struct {
+        UINT command;
+        WORD alignment;
+    } const commands[] = {{ID_PARA_CENTER, PFA_CENTER}, {ID_PARA_RIGHT, PFA_RIGHT}, {ID_PARA_LEFT, PFA_LEFT}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        memo.SetSel(2, 2);  // in the second paragraph
+        memo.SetModify(FALSE);
+        m_pFrame->SendMessage(WM_COMMAND, c.command, 0);
+        EXPECT_EQ(alignmentAt(2), c.alignment);
+        EXPECT_EQ(alignmentAt(0), PFA_LEFT);
+        EXPECT_EQ(alignmentAt(4), PFA_LEFT);
+        EXPECT_TRUE(memo.GetModify());
+        memo.SetSel(2, 2);
+        for (const auto& other : commands) {
+            const CCmdUI ui = update(other.command);
+            EXPECT_TRUE(ui.m_bEnabled);
+            EXPECT_EQ(ui.m_bRadio, other.command == c.command);
+        }
+    }
+    memo.SetReadOnly(TRUE);
+    for (const auto& c : commands) EXPECT_FALSE(update(c.command).m_bEnabled);
 }
