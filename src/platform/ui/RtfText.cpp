@@ -328,13 +328,13 @@ std::string CRtfText::Write(const QTextDocument& document, int from, int to)
     std::vector<QString> fonts;
     std::vector<QColor> colors;
     std::string body;
-    Qt::Alignment align = Qt::AlignLeft;
+    const char* alignWord = kAligns[0].word;  // paragraphs start left
     for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to; block = block.next()) {
         // Left paragraphs alone write what they always did; a change of alignment starts anew.
         const char* word = AlignWord(block.blockFormat().alignment());
-        if (word != AlignWord(align)) {
+        if (word != alignWord) {
             body += std::string("\\pard\\") + word + ' ';
-            align = block.blockFormat().alignment();
+            alignWord = word;
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
