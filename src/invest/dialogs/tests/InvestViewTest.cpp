@@ -19,7 +19,10 @@
 #include "platform/sys/WinMessages.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/sys/CmdUI.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/InvestDialogRes.h"
 #include "res/SettingsDialogRes.h"
@@ -387,6 +390,79 @@ TEST_F(InvestViewTest, RemovingTradesSyncsTheirHoldingsAndClosingSavesTheChanged
     ASSERT_TRUE(reread.Load());
     EXPECT_EQ(reread.GetSize(), 3);
     (void)before;
+}
+
+// Every command of both context menus reaches a handler of the list; with what it needs it is
+// enabled, without an account those that need one are grey.
+TEST_F(InvestViewTest, EveryContextMenuCommandHasAHandlerAndGreysWithoutWhatItNeeds)
+{
+    CInvester* account = StockAccount();
+    const auto commands = [](UINT menuId) {
+        CMenu menu;
+        std::vector<UINT> ids;
+        EXPECT_TRUE(menu.LoadMenu(menuId));
+        CMenu* popup = menu.GetSubMenu(0);
+        for (int i = 0; popup && i < popup->GetMenuItemCount(); ++i)
+            if (const UINT id = popup->GetMenuItemID(i); id != 0 && id != static_cast<UINT>(-1)) ids.push_back(id);
+        return ids;
+    };
+    const auto update = [this](UINT id) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(&View(), TRUE);  // a command nobody handles is greyed
+        return ui.m_bEnabled != FALSE;
+    };
+    const std::vector<UINT> accountMenu = commands(IDR_INVEST_ACCOUNT_MENU);
+    const std::vector<UINT> viewMenu = commands(IDR_INVEST_VIEW_MENU);
+    ASSERT_EQ(accountMenu.size(), 9u);
+    ASSERT_EQ(viewMenu.size(), 10u);
+
+    View().FillList(CInvestView::kAccounts);
+    for (UINT id : accountMenu) EXPECT_EQ(update(id), id == ID_INV_NEW_ACCOUNT) << id;
+    Open(account, CInvestView::kLedger);
+    Select(1);
+    for (UINT id : viewMenu) EXPECT_TRUE(update(id)) << id;
+
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_INVEST_VIEW_MENU));
+    CMenu& popup = *menu.GetSubMenu(0);
+    View().PreparePopup(popup);
+    EXPECT_NE(popup.GetMenuState(ID_INV_MODE_LEDGER, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(popup.GetMenuState(ID_INV_EDIT_ITEM, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    View().FillList(CInvestView::kHoldings);
+    View().SetCurStk(nullptr);
+    View().PreparePopup(popup);
+    EXPECT_NE(popup.GetMenuState(ID_INV_EDIT_ITEM, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_NE(popup.GetMenuState(ID_INV_VIEW_CHART, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+TEST_F(InvestViewTest, ModeCommandsGoThroughTheTree)
+{
+    CInvester* account = StockAccount();
+    Open(account, CInvestView::kLedger);
+    m_tree.calls.clear();
+    Command(ID_INV_MODE_HOLDINGS);
+    EXPECT_EQ(View().GetMode(), CInvestView::kHoldings);
+    View().SetCurStk(m_2330);
+    Command(ID_INV_MODE_STK_TRADES);  // the tree has no item of it: the list shows the trades itself
+    EXPECT_EQ(View().GetMode(), CInvestView::kStkTrades);
+    Command(ID_INV_MODE_ACCOUNTS);
+    EXPECT_EQ(m_tree.calls, (std::vector<std::string>{"account A", "holding 2330", "root"}));
+}
+
+TEST_F(InvestViewTest, ANetValueIndexIsCreatedFromTheAccountAndFoundAgain)
+{
+    CInvester* account = StockAccount();
+    Open(account, CInvestView::kHoldings);
+    GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
+    EXPECT_TRUE(View().BuildIndex(CInvestView::kNetValueIndex));
+    GetRecordingUiSink().SetMessageBoxAnswer(0);
+    CCustomIndex* index = View().FindIndex(CInvestView::kNetValueIndex);
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->m_strDescription, "A淨值");
+    EXPECT_GT(index->GetSize(), 0);
+    EXPECT_EQ(index->m_tBaseDate, kDay0);
+    EXPECT_TRUE(std::filesystem::exists(index->GetFilePath()));
 }
 
 }  // namespace
