@@ -13,6 +13,7 @@
 #include "res/ProgramResources.h"
 #include "res/HotFocusRes.h"
 #include "res/IndexAnaRes.h"
+#include "res/InvestDialogRes.h"
 #include "res/NewsRes.h"
 #include "res/RadarRes.h"
 #include "res/ScreeningDialogRes.h"
@@ -714,13 +715,48 @@ constexpr auto kInetTrayMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, 33048, "切換數據源"},
 });
 
+// The account book list's menus: of an account (mode 0) and of the other modes.
+constexpr auto kInvestAccountMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "IVSACCOUNT"},
+    {1, 0, ID_INV_NEW_ACCOUNT, "新建帳戶"},
+    {1, 0, ID_INV_ACCOUNT_PROPERTY, "帳戶內容"},
+    {1, 0, ID_INV_REMOVE_ACCOUNT, "移除帳戶"},
+    {1, 0, ID_INV_SET_PASSWORD, "設定密碼"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_INV_MODE_HOLDINGS, "檢視匯總表"},
+    {1, 0, ID_INV_MODE_LEDGER, "檢視資金帳"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_INV_INVEST_INDEX, "投資指數"},
+    {1, 0, ID_INV_NET_VALUE_INDEX, "淨值指數"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_INV_NEW_ITEM, "新建投資記錄"},
+});
+constexpr auto kInvestViewMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "IVSVIEW"},
+    {1, 0, ID_INV_NEW_ITEM, "新建記錄"},
+    {1, 0, ID_INV_EDIT_ITEM, "修改記錄"},
+    {1, 0, ID_INV_REMOVE_ITEM, "移除記錄"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_INV_MODE_HOLDINGS, "匯總表"},
+    {1, 0, ID_INV_MODE_LEDGER, "資金帳"},
+    {1, 0, ID_INV_MODE_STK_TRADES, "個股交易記錄"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_INV_COPY, "複製"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_INV_VIEW_CHART, "檢視股票圖形"},
+    {1, 0, ID_INV_VIEW_INVEST_INDEX, "檢視投資指數"},
+    {1, 0, ID_INV_VIEW_NET_VALUE_INDEX, "檢視淨值指數"},
+});
+
 constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {152, kRichViewMenu},
     {160, kScriptEditMenu},
     {206, kQuoteListMenu},
     {276, kFormulaTreeMenu},
     {279, kRankingMenu},
+    {IDR_INVEST_ACCOUNT_MENU, kInvestAccountMenu},
     {283, kBlockTreeMenu},
+    {IDR_INVEST_VIEW_MENU, kInvestViewMenu},
     {328, kQuoteHeaderMenu},
     {IDR_OPTION_LIST_MENU, kOptionListMenu},
     {IDR_DRAW_TREE_MENU, kDrawTreeMenu},
