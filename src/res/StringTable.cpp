@@ -518,6 +518,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64816, "計算(%s)-%s..."},
     {64817, "計算-%s..."},
     {64818, "更新擴展-%s..."},
+    // The self-defined data's update from an indicator and its text export.
+    {64819, "更新自定義數據-%s..."},
+    {64820, "正在匯出自定義數據[%s]..."},
+    {64821, "共匯出 %d 項數據\r\n是否開啟 %s 檔案?"},
+    {64822, "共匯出 %d 項數據"},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
     {64824, "%s, 權重%.1f%%\r\n"},
@@ -599,6 +604,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
             "\r\n流通股:%.0f\r\n流通市值:%.0f\r\n每股收益:%.2f\r\n每股淨資:%.2f\r\n每股公積金:%.2f\r\n市盈率:%.2f"},
     // The pattern form of the parameter value panel.
     {64919, "模式長度 %d 週期\r\n"},
+    // The self-defined data's text import.
+    {64929, "共匯入 %d 項數據"},
     // The block distribution chart's caption.
     {64930, "%s-%s分佈圖"},
     // A column about to be removed.
