@@ -105,8 +105,6 @@ int CSelfDataImport::Run(int mode)
     const int kind = m_set.GetKind();
     if (kind != CSelfDataDefine::kStkSeries)
         m_set.LoadData(nullptr);
-    if (mode == kClearFirst && kind != CSelfDataDefine::kStkSeries)
-        m_set.ClearData();
     const int count = kind == CSelfDataDefine::kStkSeries ? ImportStkSeries(bytes, mode)
                       : kind == CSelfDataDefine::kSeries  ? ImportSeries(bytes, mode)
                                                           : ImportEntries(bytes, mode);
@@ -115,6 +113,14 @@ int CSelfDataImport::Run(int mode)
         m_set.SaveData(nullptr);
     }
     return count;
+}
+
+// Clear-first empties the values only when the first value is taken: a file without one
+// leaves the set as it was, in memory too.
+void CSelfDataImport::ClearBeforeFirst(int imported, int mode)
+{
+    if (mode == kClearFirst && imported == 0)
+        m_set.ClearData();
 }
 
 int CSelfDataImport::ImportEntries(const std::string& bytes, int mode)
@@ -130,6 +136,7 @@ int CSelfDataImport::ImportEntries(const std::string& bytes, int mode)
         const StkHandle stk = fields.size() >= 2 ? FindLabel(fields[0]) : nullptr;
         if (stk == nullptr)
             continue;
+        ClearBeforeFirst(imported, mode);
         const int i = m_set.FindEntry(*stk);
         if (i >= 0 && mode == kSupplement)
             continue;
@@ -208,7 +215,10 @@ int CSelfDataImport::ImportSeries(const std::string& bytes, int mode)
             continue;
         PumpWaitingMessages();
         const time32_t t = ParseDateText(fields[0]);
-        if (t >= kFirstDay && m_set.SetSeriesValue(t, LeadingNumber(fields[1]), mode != kSupplement, false) >= 0)
+        if (t < kFirstDay)
+            continue;
+        ClearBeforeFirst(imported, mode);
+        if (m_set.SetSeriesValue(t, LeadingNumber(fields[1]), mode != kSupplement, false) >= 0)
             ++imported;
     }
     return imported;

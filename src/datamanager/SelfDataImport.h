@@ -20,14 +20,15 @@ public:
     // The first lines, each followed by CR LF; empty when the file cannot be read.
     std::string Preview() const;
     // Reads the lines into the set: supplement skips a value where one exists, overwrite
-    // replaces it, clear-first empties the set's values first (never the files of a
-    // per-security series) and then overwrites. The values taken are saved. The count of values
+    // replaces it, clear-first empties the set's values when the first value is taken (never the
+    // files of a per-security series) and then overwrites. The values taken are saved. The count of values
     // added or replaced; -1 (nothing changed) when the file cannot be read.
     int Run(int mode);
 
     static constexpr size_t kMaxFileBytes = size_t{1} << 30;
 
 private:
+    void ClearBeforeFirst(int imported, int mode);
     int ImportEntries(const std::string& bytes, int mode);
     int ImportStkSeries(const std::string& bytes, int mode);
     int ImportSeries(const std::string& bytes, int mode);
