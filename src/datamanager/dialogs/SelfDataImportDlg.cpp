@@ -1,7 +1,10 @@
 #include "datamanager/dialogs/SelfDataImportDlg.h"
 
+#include <mutex>
+
 #include "app/WindowOpeners.h"
 #include "datamanager/SelfDataDefine.h"
+#include "datamanager/SelfDataManage.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/MessageMap.h"
@@ -75,7 +78,12 @@ void CSelfDataImportDlg::OnModeChange()
 void CSelfDataImportDlg::OnOK()
 {
     SetDlgItemText(IDC_SDIMP_NOTE, kImporting);
-    const int count = m_import.Run(m_mode.GetCurSel());
+    int count = -1;
+    {
+        // Formula runs on other threads read the program's sets meanwhile.
+        std::lock_guard<std::recursive_mutex> guard(GetSelfDataManage().Lock());
+        count = m_import.Run(m_mode.GetCurSel());
+    }
     if (count < 0) {
         OnModeChange();
         return;

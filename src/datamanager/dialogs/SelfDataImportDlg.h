@@ -2,7 +2,7 @@
 // lines, the set's name and value type, and the import mode with its description. "匯入"
 // reads the file into the set, tells the count and, when values were taken, has the views
 // reload their formulas. A file that cannot be read leaves the dialog open and the set as it
-// was. User-interface thread only.
+// was. The import holds the program's self-defined data lock. User-interface thread only.
 #pragma once
 
 #include <string>
