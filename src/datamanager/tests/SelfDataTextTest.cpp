@@ -78,6 +78,7 @@ TEST_F(SelfDataText, TheExportWritesOneLineAValueInCp950WithCrLf)
         EXPECT_EQ(Read(TextPath()), c.bytes);
     }
     EXPECT_FALSE(std::filesystem::exists(TextPath() + ".tmp"));
+    EXPECT_EQ(numbers.WriteText(m_install.Path() + "/no such folder/out.txt", nullptr, 0, 0), -1);
 }
 
 TEST_F(SelfDataText, ARangeBoundsTheDatedRecordsOfEverySecuritysFile)

@@ -81,6 +81,20 @@ TEST_F(SelfDataUpdate, ANumberSetUpdatedOnASundayTakesEachSecuritysValueUpToFrid
     EXPECT_EQ(StoredNumbers(set), (std::vector<std::pair<std::string, float>>{{"TW1101", 7}, {"TW2330", 5}}));
 }
 
+TEST_F(SelfDataUpdate, RankedNumbersTakeTheirPlacesLargestFirst)
+{
+    CSelfDataDefine& set = Linked("排名", CSelfDataDefine::kNumber);
+    set.m_bRanking = 1;
+    Store(m_stks[0], {1, 5});
+    Store(m_stks[1], {1, 7});
+    Store(m_stks[2], {1, 6});
+    g_nowMs = static_cast<LONGLONG>(Local(20240305, 14)) * 1000;
+    SetWallClockSource(FakeNow);
+    ASSERT_TRUE(set.Update(0, true));
+    EXPECT_EQ(StoredNumbers(set),
+              (std::vector<std::pair<std::string, float>>{{"TW1101", 0}, {"TW2317", 1}, {"TW2330", 2}}));
+}
+
 TEST_F(SelfDataUpdate, AFullPerSecurityUpdateReplacesOrMergesByTheReplaceFlag)
 {
     const std::vector<std::pair<time32_t, float>> stored = {{Local(20240226, 0), 50}, {Local(20240305, 13, 30), 99}};
