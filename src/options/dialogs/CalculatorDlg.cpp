@@ -235,10 +235,14 @@ bool CCalculatorDlg::TakeTypedCode()
 {
     std::string code;
     GetDlgItemText(IDC_CALC_CODE, code);
-    if (GetStock() && code == GetStock()->GetCode()) return true;
+    if (code.empty() || (GetStock() && code == GetStock()->GetCode())) {
+        // Clearing the code keeps the security shown.
+        SetDlgItemText(IDC_CALC_CODE, GetStock() ? GetStock()->GetCode().c_str() : "");
+        return true;
+    }
     const CStkData* store = GetStkData();
-    StkHandle stk = store && !code.empty() ? store->FindStk(code, false) : StkHandle();
-    if (!stk && store && !code.empty()) stk = store->FindStkById(code);
+    StkHandle stk = store ? store->FindStk(code, false) : StkHandle();
+    if (!stk && store) stk = store->FindStkById(code);
     if (!stk) {
         Refuse(IDC_CALC_CODE, "找不到證券: " + code);
         return false;

@@ -175,6 +175,13 @@ TEST_F(CalculatorDlgTest, ATypedCodeChoosesItsSecurity)
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{"找不到證券: 9999"});
     EXPECT_TRUE(HasFocus(IDC_CALC_CODE));
     EXPECT_EQ(Dlg().GetStock(), m_bed.m_1101);
+
+    // A cleared code keeps the security and shows its code again.
+    Type(IDC_CALC_CODE, "");
+    GetRecordingUiSink().Clear();
+    Focus(IDC_CALC_BUY);
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_EQ(Text(IDC_CALC_CODE), "1101");
 }
 
 TEST_F(CalculatorDlgTest, TheSecurityAndTheFieldsSurviveARestart)
