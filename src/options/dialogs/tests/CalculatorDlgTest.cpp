@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowRegistry.h"
 #include "chartview/ChartToolEntries.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
 #include "chartview/tests/ChartViewTestSupport.h"
 #include "options/dialogs/tests/CalculatorBed.h"
+#include "options/dialogs/tests/OneWindowCommand.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/ui/UiPump.h"
 #include "res/CalculatorRes.h"
@@ -201,21 +201,7 @@ TEST_F(CalculatorDlgTest, TheSecurityAndTheFieldsSurviveARestart)
 
 TEST_F(CalculatorDlgTest, TheCommandShowsOneWindowAndDeletingTheObjectDestroysIt)
 {
-    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(ID_CALCULATOR);
-    ASSERT_NE(command, nullptr);
-    ASSERT_TRUE(command->run);
-    command->run(*m_main);
-    CCalculatorDlg* first = CCalculatorDlg::GetInstance();
-    ASSERT_NE(first, nullptr);
-    const HWND window = first->GetSafeHwnd();
-    ASSERT_TRUE(::IsWindow(window));
-    EXPECT_TRUE(first->IsWindowVisible());
-    command->run(*m_main);
-    EXPECT_EQ(CCalculatorDlg::GetInstance(), first);
-    EXPECT_EQ(first->GetSafeHwnd(), window);
-    command->release();
-    EXPECT_EQ(CCalculatorDlg::GetInstance(), nullptr);
-    EXPECT_FALSE(::IsWindow(window));
+    ExpectOneWindowUntilReleased<CCalculatorDlg>(ID_CALCULATOR, *m_main);
 }
 
 // The chart's own 32951 opens the calculator on the chart's security.
