@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/KeyboardWizard.h"
 #include "chartview/ChartToolEntries.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
@@ -12,8 +13,10 @@
 #include "options/dialogs/tests/CalculatorBed.h"
 #include "options/dialogs/tests/OneWindowCommand.h"
 #include "platform/sys/ProfileStore.h"
+#include "platform/ui/ButtonDefs.h"
 #include "platform/ui/UiPump.h"
 #include "res/CalculatorRes.h"
+#include "settings/pickers/SeleStkDlg.h"
 
 namespace {
 
@@ -32,6 +35,24 @@ void Type(UINT id, const std::string& text) { Dlg().SetDlgItemText(id, text.c_st
 void Focus(UINT id)
 {
     Dlg().GetDlgItem(static_cast<int>(id))->SetFocus();
+    PumpUiEvents();
+}
+
+// The picker's keyboard-wizard choice, as a typed code confirms it.
+struct CPickerChoice : CSeleStkDlg {
+    static void Take(CDialog& shown, const StkHandle& stk)
+    {
+        void (CSeleStkDlg::*take)(const tagKBD_WIZARD_CHOICE&) = &CPickerChoice::TakeWizardChoice;
+        tagKBD_WIZARD_CHOICE choice;
+        choice.nKind = KBD_STK;
+        choice.stk = stk;
+        (static_cast<CSeleStkDlg&>(shown).*take)(choice);
+    }
+};
+
+void Click(UINT id)
+{
+    Dlg().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Dlg().GetDlgItem(id)->GetSafeHwnd()));
     PumpUiEvents();
 }
 
@@ -182,6 +203,20 @@ TEST_F(CalculatorDlgTest, ATypedCodeChoosesItsSecurity)
     Focus(IDC_CALC_BUY);
     EXPECT_TRUE(ShownMessages().empty());
     EXPECT_EQ(Text(IDC_CALC_CODE), "1101");
+}
+
+TEST_F(CalculatorDlgTest, ThePickerChoosesTheSecurityAndCancelKeepsIt)
+{
+    Open().SetStock(m_bed.m_2330);
+    CDialog::SetModalHook([&](CDialog& shown) { CPickerChoice::Take(shown, m_bed.m_future); });
+    Click(IDC_CALC_PICK);
+    EXPECT_EQ(Dlg().GetStock(), m_bed.m_future);
+    EXPECT_EQ(Text(IDC_CALC_CODE), "TXF1");
+    EXPECT_EQ(Text(IDC_CALC_QUANTITY), "1");
+    CDialog::SetModalHook([](CDialog& shown) { shown.EndDialog(IDCANCEL); });
+    Click(IDC_CALC_PICK);
+    CDialog::SetModalHook({});
+    EXPECT_EQ(Dlg().GetStock(), m_bed.m_future);
 }
 
 TEST_F(CalculatorDlgTest, TheSecurityAndTheFieldsSurviveARestart)
