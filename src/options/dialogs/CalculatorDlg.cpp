@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kProfileSection = "Calculator";
 constexpr const char* kStockEntry = "Stock";
+constexpr const char* kDefaultTarget = "10";  // percent
 
 struct tagFIELD {
     UINT id;
@@ -100,13 +101,13 @@ void CCalculatorDlg::LoadFields()
     m_calc.SetStock(store && !label.empty() ? store->FindStkById(label) : StkHandle());
     SetDlgItemText(IDC_CALC_CODE, GetStock() ? GetStock()->GetCode().c_str() : "");
     ShowStockName();
-    const std::string quantity = std::to_string(m_calc.DefaultQuantity());
-    for (const tagFIELD& field : kFields)
-        SetDlgItemText(field.id, GetProfileString(kProfileSection, std::to_string(field.id),
-                                                  field.id == IDC_CALC_QUANTITY ? quantity
-                                                  : field.id == IDC_CALC_TARGET ? "10"
-                                                                                : "")
-                                     .c_str());
+    for (const tagFIELD& field : kFields) {
+        // Prices stay empty until a security gives them.
+        const std::string def = field.id == IDC_CALC_QUANTITY ? std::to_string(m_calc.DefaultQuantity())
+                                : field.id == IDC_CALC_TARGET ? kDefaultTarget
+                                                              : std::string();
+        SetDlgItemText(field.id, GetProfileString(kProfileSection, std::to_string(field.id), def).c_str());
+    }
     m_bFilling = false;
     Recalc();
 }
