@@ -83,18 +83,22 @@ private:
     std::optional<double> Expression()
     {
         std::optional<double> value = Term();
-        while (value)
-            if (const char op = TakeOneOf("+-")) value = Apply(op, *value, Term());
-            else break;
+        while (value) {
+            const char op = TakeOneOf("+-");
+            if (!op) break;
+            value = Apply(op, *value, Term());
+        }
         return value;
     }
 
     std::optional<double> Term()
     {
         std::optional<double> value = Factor();
-        while (value)
-            if (const char op = TakeOneOf("*/")) value = Apply(op, *value, Factor());
-            else break;
+        while (value) {
+            const char op = TakeOneOf("*/");
+            if (!op) break;
+            value = Apply(op, *value, Factor());
+        }
         return value;
     }
 

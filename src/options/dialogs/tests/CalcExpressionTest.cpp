@@ -53,7 +53,9 @@ TEST(CalcExpression, EvaluatesArithmeticAndRefusesWhatIsNotIt)
         SCOPED_TRACE(c.text.substr(0, 40));
         const std::optional<double> value = Evaluate(c.text);
         ASSERT_EQ(value.has_value(), c.value.has_value());
-        if (value) EXPECT_DOUBLE_EQ(*value, *c.value);
+        if (value) {
+            EXPECT_DOUBLE_EQ(*value, *c.value);
+        }
     }
 }
 
