@@ -1,4 +1,5 @@
-// The option calculator's template: the tab row, the single option's fields and the position's.
+// The calculators' templates: the option calculator's tab row, the single option's fields and the
+// position's; the investment calculator's fields and results.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
+#include "res/CalculatorRes.h"
 #include "res/OptionCalcRes.h"
 #include "res/ProgramResources.h"
 
@@ -70,8 +72,36 @@ constexpr auto kCalcOptionItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "關閉", 206, 198, 50, 14, kButton, 0},
 });
 
+// A labelled field or result of the investment calculator.
+#define CALC_ROW(x, y, label, cls, id, style)                                        \
+    {WC_STATIC, (id) + IDC_CALC_LABEL, label, x, (y) + 2, 54, 8, kLabel, 0},         \
+        {cls, id, nullptr, (x) + 56, y, 60, 12, style, 0}
+
+constexpr DWORD kResult = WS_VISIBLE | SS_RIGHT | SS_SUNKEN;
+
+constexpr auto kCalculatorItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_CALC_CODE + IDC_CALC_LABEL, "證券代碼", 7, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_CALC_CODE, nullptr, 50, 7, 60, 12, kEdit, 0},
+    {WC_BUTTON, IDC_CALC_PICK, "選擇...", 114, 6, 40, 14, kButton, 0},
+    {WC_STATIC, IDC_CALC_NAME, nullptr, 160, 9, 100, 8, kLabel, 0},
+    CALC_ROW(7, 28, "買進價格", WC_EDIT, IDC_CALC_BUY, kEdit),
+    CALC_ROW(7, 44, "賣出價格", WC_EDIT, IDC_CALC_SELL, kEdit),
+    CALC_ROW(7, 60, "數量", WC_EDIT, IDC_CALC_QUANTITY, kEdit),
+    CALC_ROW(7, 76, "目標報酬率(%)", WC_EDIT, IDC_CALC_TARGET, kEdit),
+    CALC_ROW(140, 28, "買進成本", WC_STATIC, IDC_CALC_BUY_COST, kResult),
+    CALC_ROW(140, 44, "賣出金額", WC_STATIC, IDC_CALC_SELL_PROCEEDS, kResult),
+    CALC_ROW(140, 60, "買進手續費", WC_STATIC, IDC_CALC_BUY_FEE, kResult),
+    CALC_ROW(140, 76, "賣出手續費及稅", WC_STATIC, IDC_CALC_SELL_FEE, kResult),
+    CALC_ROW(140, 92, "淨損益", WC_STATIC, IDC_CALC_NET, kResult),
+    CALC_ROW(140, 108, "報酬率(%)", WC_STATIC, IDC_CALC_RETURN, kResult),
+    CALC_ROW(140, 124, "損益平衡價", WC_STATIC, IDC_CALC_BREAK_EVEN, kResult),
+    CALC_ROW(140, 140, "目標價格", WC_STATIC, IDC_CALC_TARGET_PRICE, kResult),
+    {WC_BUTTON, IDCANCEL, "關閉", 212, 160, 50, 14, kButton, 0},
+});
+
 constexpr auto kOptionCalcDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_CALC_OPTION, "期權小算盤", 9, "細明體", 0, 0, 260, 216, kTool, 0, kCalcOptionItems},
+    {IDD_CALCULATOR, "投資小算盤", 9, "細明體", 0, 0, 268, 180, kTool, 0, kCalculatorItems},
 });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "chart/ChartColors.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/tests/ChartViewTestSupport.h"
+#include "options/dialogs/tests/OneWindowCommand.h"
 #include "options/dialogs/tests/OptionModelReference.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/ui/ButtonDefs.h"
@@ -161,21 +162,7 @@ TEST_F(CalcOptionDlgTest, AValueOutOfRangeIsRefusedAndTheLastResultStays)
 
 TEST_F(CalcOptionDlgTest, TheCommandShowsOneWindowAndDeletingTheObjectDestroysIt)
 {
-    const tagREGISTERED_COMMAND* command = CWindowRegistry::FindCommand(ID_CALC_OPTION);
-    ASSERT_NE(command, nullptr);
-    ASSERT_TRUE(command->run);
-    command->run(*m_main);
-    CCalcOptionDlg* first = CCalcOptionDlg::GetInstance();
-    ASSERT_NE(first, nullptr);
-    const HWND window = first->GetSafeHwnd();
-    ASSERT_TRUE(::IsWindow(window));
-    EXPECT_TRUE(first->IsWindowVisible());
-    command->run(*m_main);
-    EXPECT_EQ(CCalcOptionDlg::GetInstance(), first);
-    EXPECT_EQ(first->GetSafeHwnd(), window);
-    command->release();
-    EXPECT_EQ(CCalcOptionDlg::GetInstance(), nullptr);
-    EXPECT_FALSE(::IsWindow(window));
+    ExpectOneWindowUntilReleased<CCalcOptionDlg>(ID_CALC_OPTION, *m_main);
 }
 
 TEST_F(CalcOptionDlgTest, TheTypedFieldsSurviveARestart)
