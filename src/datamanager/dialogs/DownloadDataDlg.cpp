@@ -131,8 +131,7 @@ BOOL CDownloadDataDlg::OnInitDialog()
     FillTree();
     // A window made again shows the list the object kept.
     for (int i = 0; i < m_packages.GetSize(); ++i)
-        m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, i, LPSTR_TEXTCALLBACK, 0, 0, kItemImage,
-                          reinterpret_cast<LPARAM>(m_packages.GetItem(i)));
+        m_list.InsertCallbackRow(i, kItemImage, reinterpret_cast<LPARAM>(m_packages.GetItem(i)));
     GetDlgItem(IDC_DL_STOP)->EnableWindow(FALSE);
     GetDlgItem(IDC_DL_MAKE_QUOTES)->ShowWindow(SW_HIDE);
     return TRUE;
@@ -187,8 +186,7 @@ CDownloadItem* CDownloadDataDlg::AddItem(int kind, const std::string& fileName)
     auto* item = new CDownloadItem(kind, fileName, LocalPath(kind, fileName));
     if (m_packages.Add(item) < 0) return nullptr;
     if (m_list.GetSafeHwnd())
-        m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, m_list.GetItemCount(), LPSTR_TEXTCALLBACK, 0, 0,
-                          kItemImage, reinterpret_cast<LPARAM>(item));
+        m_list.InsertCallbackRow(m_list.GetItemCount(), kItemImage, reinterpret_cast<LPARAM>(item));
     return item;
 }
 

@@ -91,7 +91,7 @@ TEST_F(DownloadDataDlgTest, EveryKindNamesItsPackage)
     for (int kind = 0; kind < kDownloadKindCount; ++kind) {
         dialog.AddCategoryItems(Root(kind));
         EXPECT_EQ(Names().back(), expected[kind]) << kind;
-        EXPECT_EQ(dialog.GetCellText(kind, 1), kDownloadKindNames[kind]);
+        EXPECT_EQ(dialog.GetList().GetItemText(kind, 1), kDownloadKindNames[kind]);
     }
     EXPECT_EQ(dialog.GetPackages().GetItem(6)->m_strLocalPath.find("20240105n.zip") != std::string::npos, true);
     EXPECT_EQ(dialog.GetPackages().GetItem(0)->m_date, 0);
@@ -176,14 +176,14 @@ TEST_F(DownloadDataDlgTest, RemoveTakesTheSelectedRowsAndTheTextsFollowTheItems)
     EXPECT_EQ(Names(), (std::vector<std::string>{"zvsplit.zip", "20240105.zip"}));
 
     CDownloadItem& item = *dialog.GetPackages().GetItem(0);
-    EXPECT_EQ(dialog.GetCellText(0, 2), "0");
-    EXPECT_EQ(dialog.GetCellText(0, 3), "0(0%)");
-    EXPECT_EQ(dialog.GetCellText(0, 4), "準備狀態");
+    EXPECT_EQ(dialog.GetList().GetItemText(0, 2), "0");
+    EXPECT_EQ(dialog.GetList().GetItemText(0, 3), "0(0%)");
+    EXPECT_EQ(dialog.GetList().GetItemText(0, 4), "準備狀態");
     item.m_nSize = 200;
     item.m_nDone = 50;
     item.m_nState = 10;
-    EXPECT_EQ(dialog.GetCellText(0, 3), "50(25%)");
-    EXPECT_EQ(dialog.GetCellText(0, 4), "安裝完成");
+    EXPECT_EQ(dialog.GetList().GetItemText(0, 3), "50(25%)");
+    EXPECT_EQ(dialog.GetList().GetItemText(0, 4), "安裝完成");
 }
 
 TEST_F(DownloadDataDlgTest, OkOnlyAsksToSwitchToTheNetworkReceiver)
