@@ -1,4 +1,5 @@
-// The templates of the data manager's dialogs: the custom index editor.
+// The templates of the data manager's dialogs: the custom index editor, the after-hours download
+// list and its day picker.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -7,11 +8,15 @@
 #include "platform/ui/DateTimeDefs.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
+#include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/ProgressDefs.h"
 #include "platform/ui/SpinButtonDefs.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/ui/TreeCtrlDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/DataManagerDialogRes.h"
+#include "res/DownloadDialogRes.h"
 #include "res/ProgramResources.h"
 
 namespace {
@@ -66,8 +71,44 @@ constexpr auto kCustomIndexItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_CIDX_NOTE, "新建或修改後請在報價表右鍵選單中更新行情數據！", 7, 248, 236, 8, kLabel, 0},
 });
 
+constexpr DWORD kModeless = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT;
+constexpr DWORD kPackageList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
+constexpr DWORD kKindTree = kVisTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+
+constexpr auto kDownloadDataItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TREEVIEW, IDC_DL_TREE, nullptr, 7, 7, 100, 160, kKindTree, 0},
+    {WC_LISTVIEW, IDC_DL_LIST, nullptr, 112, 7, 281, 160, kPackageList, 0},
+    {WC_BUTTON, IDC_STATIC, "預設時段", 7, 172, 190, 30, WS_VISIBLE | BS_GROUPBOX, 0},
+    {DATETIMEPICK_CLASS, IDC_DL_START, nullptr, 14, 184, 80, 12, kVisTab | DTS_SHORTDATEFORMAT, 0},
+    {WC_STATIC, IDC_STATIC, "至", 98, 186, 10, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_DL_END, nullptr, 110, 184, 80, 12, kVisTab | DTS_SHORTDATEFORMAT, 0},
+    {WC_BUTTON, IDC_DL_SPLITS_ADD, "除權數據安裝為添加方式", 204, 174, 120, 10, kCheck, 0},
+    {WC_STATIC, IDC_DL_MESSAGE, "正在安裝...", 204, 188, 189, 8, kLabel, 0},
+    {PROGRESS_CLASS, IDC_DL_PROGRESS, nullptr, 7, 208, 386, 8, WS_VISIBLE | WS_BORDER | PBS_SMOOTH, 0},
+    {WC_BUTTON, IDC_DL_ADD, "增加電傳", 7, 222, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_DL_REMOVE, "移除電傳", 60, 222, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_DL_ADD_DAILY, "增加預設時段每日項目", 113, 222, 90, 14, kButton, 0},
+    {WC_BUTTON, IDC_DL_REMOVE_ALL, "移除全部", 206, 222, 46, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "電傳安裝", 255, 222, 44, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDC_DL_STOP, "停止電傳", 302, 222, 44, 14, kButton | WS_DISABLED, 0},
+    {WC_BUTTON, IDCANCEL, "關閉視窗", 349, 222, 44, 14, kButton, 0},
+    {WC_BUTTON, IDC_DL_MAKE_QUOTES, "日線生成行情報價", 7, 240, 80, 14, WS_TABSTOP | BS_PUSHBUTTON, 0},
+});
+
+constexpr auto kSeleDayDataItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "從", 7, 9, 10, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_SDD_FROM, nullptr, 20, 7, 70, 12, kVisTab | DTS_SHORTDATEFORMAT, 0},
+    {WC_STATIC, IDC_STATIC, "至", 94, 9, 10, 8, kLabel, 0},
+    {DATETIMEPICK_CLASS, IDC_SDD_TO, nullptr, 106, 7, 70, 12, kVisTab | DTS_SHORTDATEFORMAT, 0},
+    {WC_LISTBOX, IDC_SDD_DAYS, nullptr, 7, 24, 169, 130, kVisTab | WS_BORDER | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY, 0},
+    {WC_BUTTON, IDOK, "確定", 70, 160, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 126, 160, 50, 14, kButton, 0},
+});
+
 constexpr auto kDataManagerDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_CUSTOM_INDEX, "自定義指數", 9, "細明體", 0, 0, 313, 262, kModal, 0, kCustomIndexItems},
+    {IDD_DOWNLOAD_DATA, "盤後盤後電傳安裝", 9, "細明體", 0, 0, 400, 242, kModeless, 0, kDownloadDataItems},
+    {IDD_SELE_DAY_DATA, "選擇歷史數據日期", 9, "細明體", 0, 0, 183, 181, kModal, 0, kSeleDayDataItems},
 });
 
 }  // namespace

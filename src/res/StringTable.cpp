@@ -472,6 +472,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The batch creation of block indices.
     {64416, "代碼前2位必須為字母"},
     {64417, "存在重複的自定義指數代碼"},
+    // The after-hours download list's OK.
+    {64420, "需啟動[系統網路接收]\r\n是否啟動或切換接收引擎?"},
     // The internet quote server dialog.
     {64421, "連接行情伺服器失敗!!!\n可能的原因:\n(1)網際網路未接通;\n(2)行情伺服器位址有誤;\n(3)網關或代理伺服器設定不正確."},
     {64422, "所有訊息不能為空"},

@@ -1419,6 +1419,14 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, 
     return InsertItem(&item);
 }
 
+int CListCtrl::InsertCallbackRow(int nItem, int nImage, LPARAM lParam)
+{
+    const int row = InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, nItem, LPSTR_TEXTCALLBACK, 0, 0, nImage, lParam);
+    for (int column = 1; row >= 0 && column < static_cast<int>(m_columns.size()); ++column)
+        SetItemText(row, column, LPSTR_TEXTCALLBACK);
+    return row;
+}
+
 BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState, UINT nStateMask,
                         LPARAM lParam)
 {

@@ -55,6 +55,8 @@ public:
     int InsertItem(int nItem, LPCTSTR lpszItem);
     int InsertItem(int nItem, LPCTSTR lpszItem, int nImage);
     int InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, UINT nStateMask, int nImage, LPARAM lParam);
+    // A row whose every column's text comes through LVN_GETDISPINFO; the index.
+    int InsertCallbackRow(int nItem, int nImage, LPARAM lParam);
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();
     BOOL GetItem(LVITEM* pItem) const;

@@ -319,8 +319,9 @@ TEST_F(MainFrameCommandsTest, TheDataPopupNamesTheDriverCommandsAndLeavesOutWhat
     ASSERT_GE(items.size(), 2u);
     EXPECT_EQ(items[0], (std::pair<UINT, std::string>{32949, "開啟行情驅動器(&G)"}));
     EXPECT_EQ(items[1], (std::pair<UINT, std::string>{33178, "結束行情驅動器(&Q)"}));
-    for (UINT gone : {32913u, 33042u, 33439u, 33299u, 33212u, 33161u}) EXPECT_FALSE(Holds(*data, gone)) << gone;
+    for (UINT gone : {33042u, 33439u, 33299u, 33212u, 33161u}) EXPECT_FALSE(Holds(*data, gone)) << gone;
     EXPECT_TRUE(Holds(*data, 33107));
+    EXPECT_TRUE(Holds(*data, 32913));  // the after-hours download list
 }
 
 TEST_F(MainFrameCommandsTest, TheClockPaneWidensOnlyByWhatTheFrameHangsOverTheScreen)

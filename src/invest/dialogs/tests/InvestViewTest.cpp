@@ -86,7 +86,8 @@ protected:
     std::vector<std::string> Row(int row)
     {
         std::vector<std::string> cells;
-        for (int column = 0; column < CInvestView::kColumns; ++column) cells.push_back(View().GetCellText(row, column));
+        // As the list shows them: every column asks the view.
+        for (int column = 0; column < CInvestView::kColumns; ++column) cells.push_back(List().GetItemText(row, column));
         return cells;
     }
     int Image(int row)
@@ -134,8 +135,8 @@ TEST_F(InvestViewTest, EveryModeShowsItsCellsInTheirFormats)
 
     View().FillList(CInvestView::kAccounts);
     ASSERT_EQ(List().GetItemCount(), 2);
-    EXPECT_EQ(View().GetCellText(0, 0), "A");
-    EXPECT_EQ(View().GetCellText(0, 2), "台幣");
+    EXPECT_EQ(List().GetItemText(0, 0), "A");
+    EXPECT_EQ(List().GetItemText(0, 2), "台幣");
     EXPECT_EQ(Image(0), 39);
 
     Open(account, CInvestView::kHoldings);
