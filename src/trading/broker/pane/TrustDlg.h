@@ -173,6 +173,7 @@ public:
     float GetStopPrice() const { return m_stopPrice; }
     float GetProfitPrice() const { return m_profitPrice; }
     const std::string& GetContractLabel() const { return m_contractLabel; }
+    std::string GetCaption() const { return GetWindowText(); }
     CTipWnd& GetBalloon() { return m_balloon; }
     CButton* GetAccountButton(int nSlot) const { return m_accountButtons[static_cast<size_t>(nSlot)].get(); }
     CAdvListCtrl& GetList(int nID);
