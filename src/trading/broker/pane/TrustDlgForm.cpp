@@ -71,9 +71,10 @@ LRESULT CTrustDlg::OnTrustLots(WPARAM, LPARAM lParam)
     body.SetDlgItemText(IDC_TRUST_CLOSABLE, "可平：");
     body.SetDlgItemText(IDC_TRUST_CODE, m_formSecurity->GetCode().c_str());
     body.SetDlgItemText(IDC_TRUST_NAME, m_formSecurity->GetName().c_str());
+    // Filling the trading codes reads the form.
+    FillTradeCodes(data->GetExchangeCode(m_formSecurity->GetCode()), false);
     UpdateData(TRUE);
     m_price = m_formSecurity->GetReport().fLast;
-    FillTradeCodes(data->GetExchangeCode(m_formSecurity->GetCode()), false);
     m_contractLabel = data->GetContractCode(m_formSecurity->GetCode());
     SetDefaultStops();
     SetDefaultLots();

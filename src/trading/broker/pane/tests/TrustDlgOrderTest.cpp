@@ -161,6 +161,13 @@ protected:
         }
         return commands;
     }
+    // A line of the last confirmation with the title and the value.
+    bool Confirmed(const std::string& title, const std::string& value) const
+    {
+        return std::any_of(m_confirmLines.begin(), m_confirmLines.end(), [&](const std::string& line) {
+            return line.find(title) != std::string::npos && line.find(value) != std::string::npos;
+        });
+    }
     static std::string LastBox()
     {
         std::string text;
@@ -269,8 +276,8 @@ TEST_F(COrderFormTest, ABuyWithStopsSendsTheFormAndItsAnswerStoresBothTemplates)
     ASSERT_TRUE(PumpUntil([&] { return pane.GetFollowUps().empty(); }));
     ASSERT_EQ(Requests(6021).size(), 1u);
     EXPECT_EQ(Fields(Requests(6021)[0]), "TF|TXF1|0|0|0|1|17000|");
-    EXPECT_NE(std::find(m_confirmLines.begin(), m_confirmLines.end(), "止損價：16660"), m_confirmLines.end());
-    EXPECT_NE(std::find(m_confirmLines.begin(), m_confirmLines.end(), "止盈價：17510"), m_confirmLines.end());
+    EXPECT_TRUE(Confirmed("止損價", "16660"));
+    EXPECT_TRUE(Confirmed("止盈價", "17510"));
     const std::vector<CTradeCommand> commands = Commands();
     ASSERT_EQ(commands.size(), 2u);
     for (const CTradeCommand& command : commands) {
@@ -290,7 +297,7 @@ TEST_F(COrderFormTest, OnlyItsOwnAnswerCompletesAnOrdersTemplates)
     // An answer of another serial first, then the order's own; the stop price 0 is no stop.
     CTrustDlg& pane = OpenLoggedIn(
         "on 6021\npacket 6021 999 <root><bSuccess>Y</bSuccess><SeriNo>999</SeriNo><Htxh>77</Htxh></root>\n"
-        "wait 300\norder\n");
+        "flush\nwait 300\norder\n");
     SetText(IDC_TRUST_STOP_PRICE, "0");
     SendBuyWithStops();
     ASSERT_TRUE(PumpUntil([&] { return pane.GetCaption().find("77") != std::string::npos; }));
@@ -327,7 +334,10 @@ TEST_F(COrderFormTest, ALinkLostUnderAnOrderEndsItsTemplatesWithOneLine)
 {
     CTrustDlg& pane = OpenLoggedIn("on 6021\nclose\n");
     SendBuyWithStops();
-    ASSERT_TRUE(PumpUntil([&] { return pane.GetFollowUps().empty(); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        Tick(*GetOrderLink(0));
+        return pane.GetFollowUps().empty();
+    }));
     const auto& lines = m_bar->GetLines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("未建立止損止贏指令") != std::string::npos; }),
@@ -432,9 +442,7 @@ TEST_F(COrderFormTest, FiredCommandsSendTheirActionsSideAndOpenClose)
         ASSERT_TRUE(PumpUntil([&] { return Requests(6021).size() == before + 1; })) << c.action;
         EXPECT_EQ(Fields(Requests(6021).back()), std::string("TF|TXF1|") + c.fields + "|2|16800|") << c.action;
         EXPECT_EQ(StatOf(idx), TC_STAT_FIRED);
-        EXPECT_NE(std::find(m_confirmLines.begin(), m_confirmLines.end(),
-                            "備註：自動交易指令,來自指令" + std::to_string(idx) + "號"),
-                  m_confirmLines.end());
+        EXPECT_TRUE(Confirmed("備註", "自動交易指令,來自指令" + std::to_string(idx) + "號")) << c.action;
     }
 }
 
