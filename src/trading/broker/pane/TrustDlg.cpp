@@ -75,6 +75,8 @@ BEGIN_MESSAGE_MAP(CTrustDlg, CPaneDialog)
     ON_NOTIFY(NM_DBLCLK, IDC_TRUST_POSITIONS, OnPositionDblClk)
     ON_NOTIFY(NM_RCLICK, IDC_TRUST_COMMANDS, OnCommandRClick)
     ON_BN_CLICKED(IDC_TRUST_SEND, OnSend)
+    ON_BN_CLICKED(IDC_TRUST_MARKET, OnMarketPrice)
+    ON_BN_CLICKED(IDC_TRUST_COND_ADD, OnAddCommand)
     ON_COMMAND(ID_TRUST_COMMAND_REMOVE, OnCommandRemove)
     ON_COMMAND(ID_TRUST_COMMAND_ACTIVATE, OnCommandActivate)
     ON_COMMAND(ID_TRUST_COMMAND_PAUSE, OnCommandPause)
@@ -439,11 +441,6 @@ void CTrustDlg::OnPriceMenu()
     button->GetWindowRect(&rect);
     if (CMenu* popup = menu.GetSubMenu(0))
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, this);
-}
-
-void CTrustDlg::OnAccountClicked(UINT)
-{
-    UpdateData(TRUE);
 }
 
 LRESULT CTrustDlg::OnLinkClosed(WPARAM wParam, LPARAM)

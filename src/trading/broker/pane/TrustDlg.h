@@ -200,6 +200,8 @@ protected:
     void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     void OnUpdateCommands(CCmdUI* pCmdUI);
     void OnSend();
+    void OnMarketPrice();
+    void OnAddCommand();
     void OnSideChanged();
     void OnOpenCloseChanged();
     void OnReverseCheck();

@@ -12,7 +12,11 @@
 #include "trading/broker/pane/TrustDlg.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/OrderSocket.h"
+#include "trading/orderlink/TCManager.h"
+#include "trading/orderlink/TrustAccount.h"
 #include "trading/orderlink/TrustData.h"
+#include "trading/orderlink/VarietyConfig.h"
+#include "trading/broker/pane/WtcjDlg.h"
 
 namespace {
 
@@ -259,4 +263,94 @@ void CTrustDlg::SendChange()
     m_pendingOrder.Wtjg = priceText;
     m_pendingStop = m_stopPrice;
     m_pendingProfit = m_profitPrice;
+}
+
+// ---- Market-price order, new conditional command, accounts
+
+void CTrustDlg::OnMarketPrice()
+{
+    if (m_clientId.empty() || !m_formSecurity || m_contractLabel.empty())
+        return;
+    UpdateData(TRUE);
+    const CTCManager* manager = CProgramObject<CTCManager>::Get();
+    const CVarietyConfig* config = manager != nullptr ? manager->FindVarietyConfig(m_exchangeCode, m_contractLabel) : nullptr;
+    if (config == nullptr) {
+        AfxMessageBox("沒有找到合約的配置訊息", MB_OK | MB_ICONERROR);
+        return;
+    }
+    const float price =
+        CTrustPrices::GetAutoPrice(config, m_sellFlag, m_formSecurity, m_prices.GetPriceStep(m_contractLabel));
+    if (!(price > CTrustPrices::kNoPrice)) {
+        AfxMessageBox("委託價格必須大於0", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    m_price = price;
+    UpdateData(FALSE);
+    SendFuturesForm();
+}
+
+void CTrustDlg::OnAddCommand()
+{
+    if (m_clientId.empty() || !m_formSecurity || m_contractLabel.empty())
+        return;
+    UpdateData(TRUE);
+    constexpr int kActions[2][3] = {{4, 2, 0}, {5, 3, 1}};
+    CTradeCommand command;
+    command.action = m_openClose >= 0 && m_openClose <= 2 ? kActions[m_sellFlag][m_openClose] : -1;
+    command.trigerPrice = m_price;
+    command.dynaIndex = 7;
+    const bool bChase = m_condKind == 1;
+    command.cmpDirect = (m_sellFlag == 0) == bChase ? TC_CMP_AT_OR_ABOVE : TC_CMP_AT_OR_BELOW;
+    command.command = m_condKind == 1 ? TC_CHASE : m_condKind == 2 ? TC_FOLLOW_FILL : TC_RESTING;
+    if (command.command == TC_FOLLOW_FILL) {
+        CCjInfo* fill = nullptr;
+        const CTrustAccount* account = CurrentAccount();
+        if (account != nullptr && account->FindOrderFill(m_condText, &fill)) {
+            AfxMessageBox("指定跟隨的委託已經成交", MB_OK | MB_ICONWARNING);
+            return;
+        }
+        command.cmpDirect = TC_CMP_SOURCE_FILLED;
+        command.dynaIndex = -1;
+        command.sourceHtxh = m_condText;
+        command.wtjg = m_price;
+    }
+    command.stat = TC_STAT_ARMED;
+    command.wtsl = static_cast<int>(m_lots);
+    command.security = m_formSecurity;
+    command.jysdm = m_exchangeCode;
+    command.clientID = m_clientId;
+    command.companyID = m_companyId;
+    command.jybm = m_tradeCode;
+    command.label = m_contractLabel;
+    StoreCommand(command, "新增");
+    RedrawCommands();
+}
+
+void CTrustDlg::OnAccountClicked(UINT)
+{
+    UpdateData(TRUE);
+    const CTrustAccount* account = CurrentAccount();
+    const bool bLoggedIn = account != nullptr && account->loggedIn;
+    m_clientId = bLoggedIn ? account->clientID : "";
+    m_companyId = bLoggedIn ? account->companyID : "";
+    m_stClient.SetWindowText(m_clientId.c_str());
+    if (bLoggedIn) {
+        FillTradeCodes(m_exchangeCode, true);
+        SetWindowText(("客戶號：" + m_clientId).c_str());
+        OnTrustLots(0, 0);
+    } else {
+        CDialog& body = GetBody();
+        body.SetDlgItemText(IDC_TRUST_AVAILABLE, "可用:");
+        body.SetDlgItemText(IDC_TRUST_OPENABLE, "可開張數:");
+        body.SetDlgItemText(IDC_TRUST_CLOSABLE, "可平:");
+        m_cbTradeCode.ResetContent();
+        CheckOrderLink(m_curAccount, true);
+    }
+    RedrawFunds();
+    RedrawCommands();
+    SetPositionCount(account != nullptr ? static_cast<int>(account->positions.size()) : 0);
+    if (CWtcjDlg* orders = CProgramObject<CWtcjDlg>::Get()) {
+        orders->RefreshFillList();
+        orders->RefreshOrderList();
+    }
 }

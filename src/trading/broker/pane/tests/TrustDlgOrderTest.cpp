@@ -27,7 +27,9 @@
 #include "platform/ui/tests/UiTestSupport.h"
 #include "res/TrustPaneRes.h"
 #include "trading/broker/autotrade/TrustOrderSettings.h"
+#include "res/WtcjPaneRes.h"
 #include "trading/broker/pane/TrustDlg.h"
+#include "trading/broker/pane/WtcjDlg.h"
 #include "trading/broker/pane/tests/TrustPaneTestSupport.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/OrderSocket.h"
@@ -597,4 +599,35 @@ TEST_F(COrderFormTest, TheCommandMenuFollowsTheCommandsState)
     EXPECT_EQ(watcher.items[1][2], "暫停");
     EXPECT_EQ(watcher.items[1].back(), "註銷");
     watcher.DestroyWindow();
+}
+
+TEST_F(COrderFormTest, TheOrdersPaneCancelsTheRemainingLotsOfTheSelectedOrder)
+{
+    OpenLoggedIn("");
+    for (const char* filled : {"3", "1"}) {
+        CWtInfo order;
+        order.Jysdm = "TF";
+        order.Label = "TXF1";
+        order.BS = '1';
+        order.OpenClose = '0';
+        order.TouBao = '0';
+        order.Wtsl = "3";
+        order.Cjsl = filled;
+        order.Wtjg = "17000";
+        order.Htxh = std::string("10") + filled;
+        Account(0).AddOrder(order);
+    }
+    auto& orders = static_cast<CWtcjDlg&>(*m_frame->reports);
+    orders.RefreshOrderList();
+    Answer(IDOK);
+    for (int row : {1, 0}) {  // newest first: the filled order is the second row
+        orders.GetOrderList().SetItemState(-1, 0, LVIS_SELECTED);
+        orders.GetOrderList().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+        orders.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WTCJ_CANCEL, BN_CLICKED), 0);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !Requests(6022).empty(); }));
+    PumpFor(200);
+    ASSERT_EQ(Requests(6022).size(), 1u);
+    EXPECT_EQ(Fields(Requests(6022)[0]), "TF|TXF1|1|0|0|3|17000|101|2||");
+    EXPECT_EQ(LastBox(), "委託已經全部成交");
 }
