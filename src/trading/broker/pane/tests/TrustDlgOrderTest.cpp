@@ -631,3 +631,17 @@ TEST_F(COrderFormTest, TheOrdersPaneCancelsTheRemainingLotsOfTheSelectedOrder)
     EXPECT_EQ(Fields(Requests(6022)[0]), "TF|TXF1|1|0|0|3|17000|101|2||");
     EXPECT_EQ(LastBox(), "委託已經全部成交");
 }
+
+TEST_F(COrderFormTest, AnOrderFromThePanesButtonReachesTheServerAndItsFillShows)
+{
+    CTrustDlg& pane = OpenLoggedIn("on 6021\norder\nfill 7 1 17000\n");
+    SetText(IDC_TRUST_LOTS, "1");
+    Answer(IDOK);
+    pane.GetItem(IDC_TRUST_SEND)->SendMessage(BM_CLICK);
+    auto& orders = static_cast<CWtcjDlg&>(*m_frame->reports);
+    ASSERT_TRUE(PumpUntil([&] { return orders.GetFillList().GetItemCount() == 1; }));
+    EXPECT_EQ(orders.GetFillList().GetItemText(0, 0), "1001");
+    EXPECT_EQ(orders.GetOrderList().GetItemText(0, 0), "1001");
+    EXPECT_EQ(orders.GetOrderList().GetItemText(0, 1), "TXF1");
+    EXPECT_EQ(orders.GetOrderList().GetItemText(0, 7), "1") << "its filled lots";
+}
