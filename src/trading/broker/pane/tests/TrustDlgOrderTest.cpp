@@ -645,3 +645,29 @@ TEST_F(COrderFormTest, AnOrderFromThePanesButtonReachesTheServerAndItsFillShows)
     EXPECT_EQ(orders.GetOrderList().GetItemText(0, 1), "TXF1");
     EXPECT_EQ(orders.GetOrderList().GetItemText(0, 7), "1") << "its filled lots";
 }
+
+TEST_F(COrderFormTest, AClosingOrderOpensTheReverseOnlyWithReverseLots)
+{
+    for (const char* reverseLots : {"0", "2"}) {
+        CTrustDlg& pane = OpenLoggedIn("on 6021\norder\n");
+        pane.SetOpenClose(1);
+        Check(IDC_TRUST_REVERSE, true);
+        SetText(IDC_TRUST_REVERSE_LOTS, reverseLots);
+        SetText(IDC_TRUST_LOTS, "1");
+        Answer(IDOK);
+        pane.SendForm();
+        const size_t expected = reverseLots[0] == '0' ? 1 : 2;
+        ASSERT_TRUE(PumpUntil([&] { return Requests(6021).size() == expected; })) << reverseLots;
+        PumpFor(200);
+        EXPECT_EQ(Requests(6021).size(), expected) << reverseLots;
+        EXPECT_EQ(Fields(Requests(6021).front()), "TF|TXF1|0|1|0|1|17000|");
+        if (expected == 2) {
+            EXPECT_EQ(Fields(Requests(6021).back()), "TF|TXF1|0|0|0|2|17000.00|") << "a buy to open, unconfirmed";
+        }
+        EXPECT_TRUE(pane.GetFollowUps().empty());
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        Settle();
+        CloseOrderLink(0);
+    }
+}
