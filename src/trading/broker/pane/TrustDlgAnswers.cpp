@@ -134,14 +134,27 @@ void CTrustDlg::OnLoginAnswer(int nSlot, CAdvMarkupMSXML& answer)
 {
     if (nSlot != m_curAccount || answer.GetChildText("bSuccess") != "Y")
         return;
-    if (const CTrustAccount* account = CurrentAccount()) {
-        m_clientId = account->clientID;
-        m_companyId = account->companyID;
-    }
+    CTrustAccount* account = CurrentAccount();
+    if (account == nullptr)
+        return;
+    m_clientId = account->clientID;
+    m_companyId = account->companyID;
     m_stClient.SetWindowText(m_clientId.c_str());
     SetWindowText(("客戶號：" + m_clientId).c_str());
+    if (CButton* button = GetAccountButton(m_curAccount))
+        m_toolTip.UpdateTipText(("客戶:" + m_clientId).c_str(), button);
+    if (CWnd* code = GetItem(IDC_TRUST_CODE))
+        GetBody().GotoDlgCtrl(code);
     FillTradeCodes(m_exchangeCode, true);
     RedrawCommands();
+    // The months fetched before and the positions stored at the last close, until the server's come.
+    if (CTCManager* manager = Manager())
+        manager->LoadFillMonths(account->fetchedMonths, m_companyId, m_clientId);
+    // A re-login keeps what the server sent: the stored ones would stand twice.
+    if (account->positions.empty()) {
+        account->LoadPositions();
+        SetPositionCount(static_cast<int>(account->positions.size()));
+    }
 }
 
 void CTrustDlg::OnOrderAnswer(int nSlot, CAdvMarkupMSXML& answer)
