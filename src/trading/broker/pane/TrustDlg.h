@@ -98,7 +98,6 @@ public:
     const StkHandle& GetFormSecurity() const { return m_formSecurity; }
     void SetDefaultStops();
     void SetDefaultLots();
-    void SetFormPrice(double price);
     void SetSide(int nSide);
     void SetOpenClose(int nOpenClose);
     // The send routine of button "下單" and of the change form.
@@ -209,6 +208,7 @@ protected:
     void OnCodeKillFocus();
     void OnCodeUpdate();
     void OnPriceKillFocus();
+    void OnOrderNumberChange();
     LRESULT OnTcTriggered(WPARAM wParam, LPARAM lParam);
     LRESULT OnTcListChanged(WPARAM wParam, LPARAM lParam);
     void OnPositionDblClk(NMHDR* pNMHDR, LRESULT* pResult);
@@ -279,6 +279,7 @@ private:
     CTrustAccount* CurrentAccount() const;
     // The form.
     void ShowChangeForm();
+    void ShowSelectedOrder(const CWtInfo& order);
     void LeaveChangeForm();
     void QueryMaxClose();
     void QueryMaxOpen();

@@ -112,14 +112,6 @@ void CTrustDlg::SetDefaultLots()
     m_lots = static_cast<UINT>(std::max(lots, 0));
 }
 
-void CTrustDlg::SetFormPrice(double price)
-{
-    UpdateData(TRUE);
-    m_price = static_cast<float>(price);
-    SetDefaultStops();
-    UpdateData(FALSE);
-}
-
 void CTrustDlg::SetSide(int nSide)
 {
     UpdateData(TRUE);

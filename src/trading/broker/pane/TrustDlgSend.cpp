@@ -204,8 +204,24 @@ bool CTrustDlg::CancelOrder(const CWtInfo& order)
 
 void CTrustDlg::LoadOrderForChange(const CWtInfo& order)
 {
-    m_selectedOrder = order;
     ShowChangeForm();
+    ShowSelectedOrder(order);
+}
+
+void CTrustDlg::OnOrderNumberChange()
+{
+    // Another number typed into the change form changes that order of the account.
+    std::string htxh;
+    GetBody().GetDlgItemText(IDC_TRUST_ORDER_NO, htxh);
+    const CTrustData* data = CProgramObject<CTrustData>::Get();
+    CWtInfo order;
+    if (m_bChangeForm && htxh != m_selectedOrder.Htxh && data != nullptr && data->FindOrder(m_curAccount, htxh, order))
+        ShowSelectedOrder(order);
+}
+
+void CTrustDlg::ShowSelectedOrder(const CWtInfo& order)
+{
+    m_selectedOrder = order;
     CDialog& body = GetBody();
     body.SetDlgItemText(IDC_TRUST_ORDER_NO, order.Htxh.c_str());
     body.SetDlgItemText(IDC_TRUST_CODE, order.Label.c_str());

@@ -671,3 +671,31 @@ TEST_F(COrderFormTest, AClosingOrderOpensTheReverseOnlyWithReverseLots)
         CloseOrderLink(0);
     }
 }
+
+TEST_F(COrderFormTest, TheChangeFormTakesAnotherOrderByItsNumberAndAnUnknownCodeKeepsTheSecurity)
+{
+    CTrustDlg& pane = OpenLoggedIn("");
+    for (const char* htxh : {"201", "202"}) {
+        CWtInfo order;
+        order.Label = "TXF1";
+        order.Htxh = htxh;
+        order.Wtsl = htxh[2] == '1' ? "1" : "4";
+        order.Wtjg = htxh[2] == '1' ? "16900" : "17100";
+        Account(0).AddOrder(order);
+    }
+    CWtInfo first;
+    Account(0).FindOrder("201", first);
+    pane.LoadOrderForChange(first);
+    SetText(IDC_TRUST_ORDER_NO, "202");
+    EXPECT_EQ(Text(IDC_TRUST_PRICE), "17100");
+    EXPECT_EQ(Text(IDC_TRUST_LOTS), "4");
+    SetText(IDC_TRUST_ORDER_NO, "999");
+    EXPECT_EQ(Text(IDC_TRUST_PRICE), "17100") << "no such order";
+    ChooseFutures();
+    EXPECT_FALSE(pane.IsChangeForm());
+    SetText(IDC_TRUST_CODE, "NOPE");
+    pane.GetItem(IDC_TRUST_CODE)->SetFocus();
+    pane.GetItem(IDC_TRUST_PRICE)->SetFocus();
+    EXPECT_EQ(pane.GetFormSecurity(), m_stk);
+    EXPECT_EQ(Text(IDC_TRUST_CODE), "TXF1Q");
+}
