@@ -304,6 +304,8 @@ private:
     void StoreCommand(CTradeCommand& command, const char* reason);
     void SetCommandState(int idx, int stat);
     void RedrawCommands();
+    // A fired command that cannot be sent: refused, with a message-bar line.
+    void RefuseFired(CTradeCommand& command, const std::string& reason);
     // The command of the row the menu was shown for gets next(its state); a negative one keeps it.
     void ChangeMenuCommand(int (*next)(int stat));
     void ShowRejection(const std::string& error);

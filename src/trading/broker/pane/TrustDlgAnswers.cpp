@@ -268,7 +268,9 @@ void CTrustDlg::OnCancelPush(int nSlot, CAdvMarkupMSXML& answer)
     if (bEnded) {
         const std::string today = Today();
         for (CTradeCommand& command : HeldCommands([&](const CTradeCommand& c) {
-                 return c.sourceHtxh == htxh && c.productDay == today && c.stat != TC_STAT_REMOVED;
+                 // A command that fired or ended keeps its state.
+                 const bool bLive = c.stat == TC_STAT_WAITING || c.stat == TC_STAT_PAUSED || c.stat == TC_STAT_ARMED;
+                 return c.sourceHtxh == htxh && c.productDay == today && bLive;
              })) {
             command.stat = TC_STAT_REMOVED;
             StoreCommand(command, kStateChanged);
@@ -329,6 +331,14 @@ void CTrustDlg::OnFillActivate(const std::string& htxh, const std::string& lots)
 
 // ---- The conditional-order engine
 
+void CTrustDlg::RefuseFired(CTradeCommand& command, const std::string& reason)
+{
+    command.stat = TC_STAT_REFUSED;
+    StoreCommand(command, kStateChanged);
+    CMsgBar::Report(MessageBarTime() + " 自動交易指令" + std::to_string(command.idx) + "號" + reason);
+    RedrawCommands();
+}
+
 LRESULT CTrustDlg::OnTcTriggered(WPARAM, LPARAM lParam)
 {
     CTCManager* manager = Manager();
@@ -346,10 +356,7 @@ LRESULT CTrustDlg::OnTcTriggered(WPARAM, LPARAM lParam)
         ShowPane();
     const CVarietyConfig* config = manager->FindVarietyConfig(command.jysdm, command.label);
     if (config == nullptr || command.action < 0 || command.action > 5) {
-        command.stat = TC_STAT_REFUSED;
-        StoreCommand(command, kStateChanged);
-        CMsgBar::Report(MessageBarTime() + " 自動交易指令" + std::to_string(command.idx) + "號沒有找到合約的配置訊息");
-        RedrawCommands();
+        RefuseFired(command, "沒有找到合約的配置訊息");
         return 0;
     }
     const tagACTION_TEXTS& texts = kActionTexts[command.action];
@@ -357,6 +364,10 @@ LRESULT CTrustDlg::OnTcTriggered(WPARAM, LPARAM lParam)
                             ? command.wtjg
                             : CTrustPrices::GetAutoPrice(config, texts.bs[0] - '0', command.security,
                                                          m_prices.GetPriceStep(command.label));
+    if (!(price > CTrustPrices::kNoPrice)) {
+        RefuseFired(command, "沒有取得委託價格");
+        return 0;
+    }
     const CTrustData* data = CProgramObject<CTrustData>::Get();
     const int slot = data != nullptr ? data->FindAccountIndex(command.clientID) : -1;
     COrderSocket* link = slot >= 0 ? GetOrderLink(slot) : nullptr;

@@ -468,6 +468,11 @@ TEST_F(COrderFormTest, AFiredCommandNotSentFiresAgainAndADeclinedOneIsRefused)
     const int unsent = Stored(command);
     pane.SendMessage(WM_TC_TRIGGERED, 0, unsent);
     EXPECT_EQ(StatOf(unsent), TC_STAT_ARMED) << "nothing went out";
+    command.security = nullptr;  // no quote gives a price
+    const int unpriced = Stored(command);
+    pane.SendMessage(WM_TC_TRIGGERED, 0, unpriced);
+    EXPECT_EQ(StatOf(unpriced), TC_STAT_REFUSED);
+    EXPECT_TRUE(BarHas("沒有取得委託價格"));
     command.label = "MXF1";  // no settings of its own, and no default row
     std::vector<CVarietyConfig> none;
     (*m_manager)->SaveVarietyConfigs(none);
@@ -475,6 +480,7 @@ TEST_F(COrderFormTest, AFiredCommandNotSentFiresAgainAndADeclinedOneIsRefused)
     pane.SendMessage(WM_TC_TRIGGERED, 0, unknown);
     EXPECT_EQ(StatOf(unknown), TC_STAT_REFUSED);
     EXPECT_TRUE(BarHas("沒有找到合約的配置訊息"));
+
     EXPECT_TRUE(Requests(6021).empty());
 }
 
