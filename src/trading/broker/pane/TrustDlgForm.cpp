@@ -159,7 +159,7 @@ void CTrustDlg::OnOpenCloseChanged()
     }
     // Between close and close today the groups stay where they are.
     if (before == 0 || m_openClose == 0)
-        ShowKindForm(m_bChangeForm ? kKindFutures : GetCurKind());
+        ShowKindForm(GetCurKind());
     Invalidate();
 }
 
