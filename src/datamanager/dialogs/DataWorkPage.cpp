@@ -121,6 +121,7 @@ BOOL CDataWorkPage::OnQueryCancel()
 
 void CDataWorkPage::SelectKind(int row)
 {
+    m_kinds.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     m_kinds.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     OnKindChanged();
 }

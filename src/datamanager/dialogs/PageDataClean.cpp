@@ -6,6 +6,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "foundation/ProgramObject.h"
 #include "foundation/StdStringHelpers.h"
 #include "history/HisClean.h"
 #include "history/HisRebuild.h"
@@ -82,13 +83,13 @@ void CPageDataClean::ApplyEnabling()
     const bool rebuild = IsDlgButtonChecked(IDC_CLEAN_REBUILD) != 0;
     for (int option = 0; option < kRebuild; ++option)
         if (CWnd* box = GetDlgItem(kFirstOption + option)) box->EnableWindow(!rebuild && IsOffered(option, kind));
-    const auto enableWith = [&](int check, std::initializer_list<int> ids) {
-        const bool on = IsDlgButtonChecked(check) != 0 && GetDlgItem(check)->IsWindowEnabled();
+    const auto enableWith = [&](int option, std::initializer_list<int> ids) {
+        const bool on = !rebuild && IsOffered(option, kind) && IsDlgButtonChecked(kFirstOption + option) != 0;
         for (int id : ids)
             if (CWnd* control = GetDlgItem(id)) control->EnableWindow(on);
     };
-    enableWith(IDC_CLEAN_ABOVE, {IDC_CLEAN_PRICE});
-    enableWith(IDC_CLEAN_SPAN, {IDC_DATA_FROM, IDC_DATA_TO});
+    enableWith(kAbovePrice, {IDC_CLEAN_PRICE});
+    enableWith(kSpan, {IDC_DATA_FROM, IDC_DATA_TO});
 }
 
 int CPageDataClean::RuleMask(int kind) const
@@ -130,10 +131,11 @@ void CPageDataClean::OnRun()
 
 void CPageDataClean::TellDriverOfClearedMarkets(const StkArray& targets) const
 {
+    CStkDrvData* driver = CProgramObject<CStkDrvData>::Get();
     std::set<std::string> told;
     for (const StkHandle& stk : targets) {
         const CStkMarket* market = Store() ? Store()->GetMarket(stk->GetMarketIndex()) : nullptr;
-        if (market && told.insert(market->GetMarketCode()).second) GetStkDrvData().SendMarketCleared(market->GetMarketCode());
+        if (driver && market && told.insert(market->GetMarketCode()).second) driver->SendMarketCleared(market->GetMarketCode());
     }
 }
 
