@@ -37,9 +37,9 @@ constexpr auto kLabelItems = std::to_array<tagDLGITEM_RES>({
 
 constexpr auto kCleanItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_STATIC, "數據類型", 7, 7, 60, 8, kLabel, 0},
-    {WC_LISTVIEW, IDC_DATA_KINDS, nullptr, 7, 17, 74, 50, kOneColumn | LVS_SINGLESEL, 0},
-    {WC_STATIC, IDC_STATIC, "市場或股票", 7, 72, 60, 8, kLabel, 0},
-    {WC_LISTVIEW, IDC_DATA_TARGETS, nullptr, 7, 82, 74, 100, kOneColumn, 0},
+    {WC_LISTVIEW, IDC_DATA_KINDS, nullptr, 7, 17, 74, 52, kOneColumn | LVS_SINGLESEL, 0},
+    {WC_STATIC, IDC_STATIC, "市場或股票", 7, 74, 60, 8, kLabel, 0},
+    {WC_LISTVIEW, IDC_DATA_TARGETS, nullptr, 7, 84, 74, 98, kOneColumn, 0},
     {WC_BUTTON, IDC_DATA_ADD_STKS, "加入個股", 7, 186, 74, 14, kButton, 0},
     {WC_BUTTON, IDC_STATIC, "清理方式", 88, 7, 232, 152, WS_VISIBLE | BS_GROUPBOX, 0},
     {WC_BUTTON, IDC_CLEAN_BAD_TIME, "無效時間", 96, 19, 100, 10, kCheck | WS_GROUP, 0},

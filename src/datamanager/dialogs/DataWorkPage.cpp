@@ -33,7 +33,6 @@ constexpr std::array<tagDATA_KIND_ROW, CDataWorkPage::kKindRows> kDataKinds = {{
 
 constexpr const char* kNoTargets = "請選擇市場或股票";
 constexpr const char* kEndBeforeStart = "終了時間不允許小於起始時間";
-constexpr int kListWidth = 200;
 
 time32_t PickerTime(const CWnd* page, int id)
 {
@@ -92,12 +91,15 @@ BOOL CDataWorkPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     m_kinds.SubclassDlgItem(IDC_DATA_KINDS, this);
+    CRect client;
+    m_kinds.GetClientRect(&client);
+    const int width = client.Width();
     m_kinds.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-    m_kinds.InsertColumn(0, "", LVCFMT_LEFT, kListWidth);
+    m_kinds.InsertColumn(0, "", LVCFMT_LEFT, width);
     for (int row = 0; row < kKindRows; ++row) m_kinds.InsertItem(row, kDataKinds[static_cast<size_t>(row)].text);
     m_targets.SubclassDlgItem(IDC_DATA_TARGETS, this);
     m_targets.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-    m_targets.InsertColumn(0, "", LVCFMT_LEFT, kListWidth);
+    m_targets.InsertColumn(0, "", LVCFMT_LEFT, width);
     m_targets.FillMarkets(0, 1);
     const SYSTEMTIME range[2] = {LocalSystemTime(GetDataPageEarliest()), LocalSystemTime(GetDataPageLatest())};
     for (int id : {IDC_DATA_FROM, IDC_DATA_TO})

@@ -12,7 +12,6 @@
 #include "datamanager/dialogs/CustomIndexDlg.h"
 #include "datamanager/dialogs/CustomIndexModel.h"
 #include "foundation/StdStringHelpers.h"
-#include "platform/res/ResString.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/CommonDialogDefs.h"
@@ -61,8 +60,8 @@ BOOL CPageLabel::OnInitDialog()
     CRect client;
     m_list.GetClientRect(&client);
     const int width = (client.Width() - kScrollRoom) / kColumnCount;
-    m_list.InsertColumn(0, LoadResString(62301).c_str(), LVCFMT_LEFT, width);
-    m_list.InsertColumn(1, LoadResString(62302).c_str(), LVCFMT_LEFT, width);
+    m_list.InsertColumn(0, "股票代碼", LVCFMT_LEFT, width);
+    m_list.InsertColumn(1, "股票名稱", LVCFMT_LEFT, width);
     m_list.InsertColumn(2, "快捷碼", LVCFMT_LEFT, width);
     if (CStkData* store = Store())
         for (int i = 0; i < store->GetMarketArraySize(); ++i)
