@@ -100,6 +100,7 @@ constexpr tagID_RANGE kLaterOwners[] = {
 // Commands whose window a later subsystem registers; its menu item and key are there already
 // (the frame greys the item until then).
 constexpr tagID_RANGE kLaterHandlers[] = {
+    {32789, 32789, "the data manager's custom indices and markets (data management)"},
     {32929, 32929, "the alert manager (alerts and radar)"},
     {33267, 33267, "the automatic trading system (futures order link and trade plug-ins)"},
 };
