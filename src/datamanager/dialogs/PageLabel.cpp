@@ -11,7 +11,9 @@
 #include "datamanager/CustomIndex.h"
 #include "datamanager/dialogs/CustomIndexDlg.h"
 #include "datamanager/dialogs/CustomIndexModel.h"
+#include "foundation/FileMessages.h"
 #include "foundation/StdStringHelpers.h"
+#include "platform/base/File.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/CommonDialogDefs.h"
@@ -280,6 +282,10 @@ void CPageLabel::OnExportCodes()
 void CPageLabel::ExportCodes(const std::string& path)
 {
     if (!m_pMarket) return;
-    m_pMarket->ExportNameTable(path);
+    // The writer answers 0 lines both for a market without classes and for a file it could not make.
+    if (m_pMarket->ExportNameTable(path) == 0 && !CFile::Exists(path)) {
+        AfxMessageBox(FileRWErrorText(path, FALSE));
+        return;
+    }
     AfxMessageBox("輸出完畢");
 }

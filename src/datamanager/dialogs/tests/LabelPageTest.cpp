@@ -12,6 +12,7 @@
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
 #include "DataManagerFixture.h"
 #include "app/WindowRegistry.h"
+#include "foundation/FileMessages.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/File.h"
 #include "platform/ui/ComboBox.h"
@@ -225,6 +226,10 @@ TEST_F(LabelPageTest, AWrittenTableHasTheHeaderAndOneLineASecurityAndReadsBack)
         Choose(page, "自選");
         page.ExportCodes(empty);
         EXPECT_EQ(Messages(), (std::vector<std::string>{"輸出完畢", "輸出完畢"}));
+        GetRecordingUiSink().Clear();
+        const std::string unmade = m_install.Path() + "/missing/XX.FNT";
+        page.ExportCodes(unmade);
+        EXPECT_EQ(Messages(), std::vector<std::string>{FileRWErrorText(unmade, FALSE)});
     });
     EXPECT_EQ(Read(empty), "ZV Name Table\r\nXX\r\n");
     std::string expected = "ZV Name Table\r\nTW\r\n";
