@@ -182,7 +182,7 @@ bool CPageLabel::EditStk(const StkHandle& stk, const std::string& code, const st
 {
     if (!m_pMarket || !stk || !Store()) return false;
     const bool recoded = code != stk->GetCode();
-    if (!IsCustomIndexMarket() && !m_pMarket->AcceptsCode(code)) {
+    if (!m_pMarket->AcceptsCode(code)) {
         AfxMessageBox(kBadCode);
         return false;
     }
