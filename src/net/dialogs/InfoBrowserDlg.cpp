@@ -238,9 +238,12 @@ void CInfoBrowserDlg::FillList()
     m_list.DeleteAllItems();
     if (!m_pMine) return;
     const int count = m_pMine->GetCount();
-    for (int i = 0; i < count; ++i)
+    const int columns = m_nMode == kSingleStock ? 3 : 4;
+    for (int i = 0; i < count; ++i) {
         m_list.InsertItem(LVIF_TEXT | LVIF_PARAM, i, LPSTR_TEXTCALLBACK, 0, 0, 0,
                           reinterpret_cast<LPARAM>(&m_pMine->GetEntry(i)));
+        for (int col = 1; col < columns; ++col) m_list.SetItemText(i, col, LPSTR_TEXTCALLBACK);
+    }
     if (m_nCurIndex >= 0 && m_nCurIndex < count) {
         m_list.SetItemState(m_nCurIndex, LVIS_SELECTED, LVIS_SELECTED);
         m_list.EnsureVisible(m_nCurIndex, FALSE);

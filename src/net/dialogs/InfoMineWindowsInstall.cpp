@@ -24,8 +24,10 @@ bool RunSettings(CWnd& parent, std::string& root, std::string& root2)
     CInfoSetupDlg dlg(&parent);
     if (dlg.DoModal() != IDOK) return false;
     root = g_Options.InfoMine.strInfoDir;
+    // The note folder stays the one the stores use.
     const CAppPaths* paths = CProgramObject<CAppPaths>::Get();
-    root2 = paths ? paths->MemoDir : std::string();
+    const CInfoMineManage* manager = CProgramObject<CInfoMineManage>::Get();
+    root2 = paths ? paths->MemoDir : manager ? manager->GetNoteRoot() : std::string();
     return true;
 }
 
@@ -53,12 +55,13 @@ void InstallInfoMineWindows()
     windows.openBrowser = [](CWnd& view, const StkHandle& stk, CInfoMine* pMine, int nItem) {
         CInfoBrowserDlg::Instance().ShowForView(view, stk, pMine, nItem);
     };
-    GetStkDrv().Entries().showInfoMineMessage.Join(kMessageEntry, EStartupPlace::kMainFrame + 10, ShowMessage);
+    if (CSTKDRV* link = CProgramObject<CSTKDRV>::Get())
+        link->Entries().showInfoMineMessage.Join(kMessageEntry, EStartupPlace::kMainFrame + 10, ShowMessage);
 }
 
 void RemoveInfoMineWindows()
 {
-    GetStkDrv().Entries().showInfoMineMessage.Leave(kMessageEntry);
+    if (CSTKDRV* link = CProgramObject<CSTKDRV>::Get()) link->Entries().showInfoMineMessage.Leave(kMessageEntry);
     InfoMineWindows() = {};
     SetInfoBrowserEntry({});
     CInfoBrowserDlg::ReleaseInstance();
