@@ -8,6 +8,7 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "DemoInfoMine.h"
 #include "DemoNews.h"
 #include "DemoDayHistory.h"
 #include "DemoRecordedDays.h"
@@ -212,7 +213,8 @@ bool CDemoInstall::Make(std::string& error)
     CProgramObject<CGlobalSettings>::Get()->AutoStkDrv = 1;
     SetOptionValue(EOption::RestoreLayout, 1);
     const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
-                      && WriteRecordedDays(error) && WriteDayHistory(error) && WriteNews(error);
+                      && WriteRecordedDays(error) && WriteDayHistory(error) && WriteNews(error)
+                      && WriteInfoMine(error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
@@ -251,6 +253,11 @@ bool CDemoInstall::WriteDayHistory(std::string& error) const
 bool CDemoInstall::WriteNews(std::string& error) const
 {
     return WriteDemoNews(m_strFolder + "/News/", PlayedDay(), error);
+}
+
+bool CDemoInstall::WriteInfoMine(std::string& error) const
+{
+    return WriteDemoInfoMine(m_strFolder + "/StkInfo", PlayedDay(), error);
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const
