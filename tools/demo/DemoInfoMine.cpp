@@ -1,6 +1,6 @@
 #include "DemoInfoMine.h"
 
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 
 #include "net/InfoMine.h"
@@ -25,22 +25,19 @@ constexpr tagDEMO_ITEM kItems[] = {
     {"TW2317", 6, "公告", "鴻海取得子公司股權", "本公司董事會通過取得子公司股權案。"},
 };
 
-// Local 10:30 of the trading day so many weekdays before the played one.
+// 10:30 in Taipei (UTC+8 all year) of the trading day so many weekdays before the played one,
+// whatever zone the installer runs in.
 time32_t TradingDayBefore(int played, int days)
 {
-    std::tm tm{};
-    tm.tm_year = played / 10000 - 1900;
-    tm.tm_mon = played / 100 % 100 - 1;
-    tm.tm_mday = played % 100;
-    tm.tm_hour = 10;
-    tm.tm_min = 30;
-    tm.tm_isdst = -1;
+    using namespace std::chrono;
+    sys_days day{year{played / 10000} / month{unsigned(played / 100 % 100)} / std::chrono::day{unsigned(played % 100)}};
     for (int left = days; left > 0;) {
-        --tm.tm_mday;
-        std::mktime(&tm);
-        if (tm.tm_wday != 0 && tm.tm_wday != 6) --left;
+        day -= std::chrono::days{1};
+        const weekday wd{day};
+        if (wd != Saturday && wd != Sunday) --left;
     }
-    return static_cast<time32_t>(std::mktime(&tm));
+    const seconds at = duration_cast<seconds>((day + hours{2} + minutes{30}).time_since_epoch());
+    return static_cast<time32_t>(at.count());
 }
 
 tagINFOMINE_ENTRY Item(const tagDEMO_ITEM& item, int played)

@@ -371,7 +371,9 @@ TEST_F(DemoInstallTest, TheInformationFolderHoldsItemsOfTwoStocksOnWeekdaysBefor
             ASSERT_TRUE(LocalTime32(t, &local));
             EXPECT_NE(local.tm_wday, 0) << label << " " << i;
             EXPECT_NE(local.tm_wday, 6) << label << " " << i;
+            EXPECT_EQ(local.tm_hour * 100 + local.tm_min, 1030) << label << " " << i;
             EXPECT_LT(t, Time32Now());
+            EXPECT_GT(t, Time32Now() - 20 * 86400) << "days just before the one played";
             EXPECT_EQ(static_cast<int>(mine.GetEntry(i).nKind), MINE_INFO);
             ASSERT_TRUE(mine.ReadTextAt(i));
             EXPECT_FALSE(mine.GetText().empty());
