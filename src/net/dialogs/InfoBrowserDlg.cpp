@@ -37,7 +37,6 @@ BEGIN_MESSAGE_MAP(CInfoBrowserDlg, CModelessDialog)
     ON_BN_CLICKED(IDC_INFO_CHANGE, OnChange)
     ON_BN_CLICKED(IDC_INFO_PREV, OnPrev)
     ON_BN_CLICKED(IDC_INFO_NEXT, OnNext)
-    ON_BN_CLICKED(IDC_INFO_NEXT_STOCK, OnNextStock)
 END_MESSAGE_MAP()
 
 namespace {
@@ -323,9 +322,6 @@ void CInfoBrowserDlg::OnNext()
     if (first == count - 1 || count == 0) return;
     SelectRow(first < 0 ? 0 : first + 1);
 }
-
-// The several-securities mode has no next security to go to.
-void CInfoBrowserDlg::OnNextStock() {}
 
 // ---- changes
 

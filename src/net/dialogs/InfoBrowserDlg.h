@@ -67,7 +67,6 @@ protected:
     void OnChange();
     void OnPrev();
     void OnNext();
-    void OnNextStock();
 
 private:
     DECLARE_MESSAGE_MAP()
