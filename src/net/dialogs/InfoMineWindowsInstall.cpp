@@ -18,6 +18,8 @@
 namespace {
 
 constexpr const char* kMessageEntry = "information browser: messages";
+// After the frame and the information-mine manager.
+constexpr int kPlace = EStartupPlace::kMainFrame + 15;
 
 bool RunSettings(CWnd& parent, std::string& root, std::string& root2)
 {
@@ -56,7 +58,7 @@ void InstallInfoMineWindows()
         CInfoBrowserDlg::Instance().ShowForView(view, stk, pMine, nItem);
     };
     if (CSTKDRV* link = CProgramObject<CSTKDRV>::Get())
-        link->Entries().showInfoMineMessage.Join(kMessageEntry, EStartupPlace::kMainFrame + 10, ShowMessage);
+        link->Entries().showInfoMineMessage.Join(kMessageEntry, kPlace, ShowMessage);
 }
 
 void RemoveInfoMineWindows()
@@ -71,8 +73,7 @@ namespace {
 
 bool JoinStartup()
 {
-    return AddStartupStep("information browser", EStartupPlace::kMainFrame + 10, InstallInfoMineWindows,
-                          RemoveInfoMineWindows);
+    return AddStartupStep("information browser", kPlace, InstallInfoMineWindows, RemoveInfoMineWindows);
 }
 
 }  // namespace
