@@ -51,6 +51,13 @@ tagINFOMINE_ENTRY Item(const tagDEMO_ITEM& item, int played)
 
 }  // namespace
 
+bool HasDemoInfoItems(const std::string& label)
+{
+    for (const tagDEMO_ITEM& item : kItems)
+        if (label == item.label) return true;
+    return false;
+}
+
 bool WriteDemoInfoMine(const std::string& infoFolder, int played, std::string& error)
 {
     std::error_code ec;

@@ -9,3 +9,7 @@
 // played: the trading day (yyyymmdd) the simulated market plays. False with the reason when the
 // files cannot be written.
 bool WriteDemoInfoMine(const std::string& infoFolder, int played, std::string& error);
+
+// Whether the demo stores information items for the security's label (its quote-list row then
+// carries the information marker).
+bool HasDemoInfoItems(const std::string& label);

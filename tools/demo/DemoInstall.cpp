@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
@@ -343,6 +344,7 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
         CStkMarket* market = store.FindMarket(s.market);
         StkHandle stk = market ? store.AddStkEx(market, s.code, s.name, s.classText, s.name) : nullptr;
         if (stk && s.kind == SIM_INDEX && std::string(s.market) == "TW") index = stk;
+        if (stk && HasDemoInfoItems(stk->GetStkLabel())) stk->SetMarkWord(stk->GetMarkWord() | kStkDayMarker);
     }
     // The securities are on file before the first start, so that the layout's chart finds its
     // security before the driver sends the lists.
