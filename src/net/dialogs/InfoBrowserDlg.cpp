@@ -417,7 +417,8 @@ void CInfoBrowserDlg::OnRemove()
         ShowEmpty();
         return;
     }
-    SelectRow(std::min(last, count - 1));
+    // A removal that failed at once leaves the selection the refill made.
+    if (last >= 0) SelectRow(std::min(last, count - 1));
 }
 
 void CInfoBrowserDlg::ShowEmpty()

@@ -285,6 +285,33 @@ TEST(InfoBrowserDlg, ChangeKeepsTheItemInItsPlaceByTimeAndShowsTheNewText)
     EXPECT_EQ(Text(bed.browser, IDC_INFO_TEXT), "new text");
 }
 
+// A folder where the rewrite's new text file goes makes every rewrite fail.
+TEST(InfoBrowserDlg, AFileErrorIsShownAndTheListShowsWhatTheStoreStillHolds)
+{
+    struct Case {
+        const char* name;
+        int button;
+    };
+    for (const Case& c : {Case{"remove", IDC_INFO_REMOVE}, Case{"change", IDC_INFO_CHANGE}}) {
+        CBrowserBed bed({"a", "b", "c"});
+        std::filesystem::create_directories(bed.roots.InfoRoot() + "/" + bed.stk->GetStkLabel() + ".dat.tmp/x");
+        SelectOnly(bed.List(), {1});
+        GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
+        GetRecordingUiSink().Clear();
+        bed.Press(c.button, [](CDialog& d) {
+            d.SetDlgItemText(IDC_NOTE_TEXT, "new text");
+            Click(d, IDOK);
+        });
+        const size_t boxes = c.button == IDC_INFO_REMOVE ? 2u : 1u;  // the question, then the error
+        EXPECT_EQ(GetRecordingUiSink().Calls().size(), boxes) << c.name;
+        EXPECT_EQ(Titles(bed.Mine()), (std::vector<std::string>{"a", "b", "c"})) << c.name;
+        EXPECT_EQ(bed.List().GetItemCount(), 3) << c.name;
+        EXPECT_EQ(bed.List().GetItemText(1, 0), "b") << c.name;
+        EXPECT_EQ(Text(bed.browser, IDC_INFO_COUNT), "共有3條訊息") << c.name;
+        EXPECT_EQ(SelectedRows(bed.List()).size(), 1u) << c.name;
+    }
+}
+
 TEST(InfoBrowserDlg, AStoreAChartHandedOverStaysReadableAfterTheChartReleasedIt)
 {
     CBrowserBed bed({"a", "b"});
