@@ -19,6 +19,9 @@ struct tagINFO_MINE_WINDOWS {
     std::function<void()> closeBrowser;
     // An open browser takes the view, the security and its items, selects the last and refills.
     std::function<void(CWnd& view, const StkHandle& stk, CInfoMine* mine)> refreshBrowser;
+    // A marker's double click: the browser opens on the view's security and items with the
+    // marker's entry selected.
+    std::function<void(CWnd& view, const StkHandle& stk, CInfoMine* mine, int nItem)> openBrowser;
 };
 
 inline tagINFO_MINE_WINDOWS& InfoMineWindows()

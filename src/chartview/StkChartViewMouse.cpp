@@ -15,6 +15,7 @@
 #include "chart/StkDynaChart.h"
 #include "chart/StkMainChart.h"
 #include "chartview/ChartHints.h"
+#include "chartview/InfoMineWindows.h"
 #include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
 #include "net/InfoMine.h"
@@ -303,9 +304,13 @@ BOOL CStkChartView::HitInfoMine(CPoint pt, BOOL bOpen)
 
 void CStkChartView::ShowInfoMine(const CInfoMineSeries& series, int nItem, BOOL bOpen, CPoint pt)
 {
-    // The information browser opens the item once it joins the program.
-    if (bOpen || !series.m_pMine || nItem >= series.m_pMine->GetCount())
+    if (!series.m_pMine || nItem >= series.m_pMine->GetCount())
         return;
+    if (bOpen) {
+        if (const tagINFO_MINE_WINDOWS& windows = InfoMineWindows(); windows.openBrowser)
+            windows.openBrowser(*this, m_stock, series.m_pMine, nItem);
+        return;
+    }
     const tagINFOMINE_RECORD& rec = series.m_pMine->GetEntry(nItem).rec;
     const std::string text = FormatBarTime(rec.tInfo, "%Y/%m/%d") + " " + ReadCp950Field(rec.szCategory) + " " +
                              ReadCp950Field(rec.szType) + "\r\n" + ReadCp950Field(rec.szTitle);

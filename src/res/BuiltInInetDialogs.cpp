@@ -1,5 +1,6 @@
-// The templates of the internet quote client: the receive option page, the server dialog, the
-// connection dialog and the receiver window.
+// The templates of the internet quote client (the receive option page, the server dialog, the
+// connection dialog and the receiver window) and of the information mine (the browser and its
+// settings).
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -7,11 +8,13 @@
 #include "platform/ui/CtrlClassNames.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/ProgressDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/TreeCtrlDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/InetDialogRes.h"
+#include "res/InfoMineDialogRes.h"
 #include "res/ProgramResources.h"
 
 namespace {
@@ -102,11 +105,51 @@ constexpr auto kInetReceiverItems = std::to_array<tagDLGITEM_RES>({
     {PROGRESS_CLASS, IDC_INET_PROGRESS, nullptr, 7, 226, 249, 8, WS_VISIBLE | WS_BORDER, 0},
 });
 
+constexpr DWORD kOwnerDraw = WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
+constexpr DWORD kInfoList = kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
+constexpr DWORD kInfoText = kVisTab | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+constexpr DWORD kResizable = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT;
+
+// The browser: OK, Cancel, "->" and the progress bar belong to the several-securities mode.
+constexpr auto kInfoBrowserItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_INFO_LIST, nullptr, 0, 0, 330, 110, kInfoList, 0},
+    {WC_STATIC, IDC_INFO_COUNT, nullptr, 2, 114, 80, 8, kLabel, 0},
+    {WC_BUTTON, IDC_INFO_ADD, "增", 84, 112, 18, 12, kButton, 0},
+    {WC_BUTTON, IDC_INFO_REMOVE, "刪", 104, 112, 18, 12, kButton, 0},
+    {WC_BUTTON, IDC_INFO_CHANGE, "改", 124, 112, 18, 12, kButton, 0},
+    {WC_BUTTON, IDC_INFO_NEXT_STOCK, "->", 144, 112, 18, 12, WS_TABSTOP | BS_PUSHBUTTON, 0},
+    {WC_BUTTON, IDC_INFO_PREV, "▲", 164, 112, 18, 12, kButton, 0},
+    {WC_BUTTON, IDC_INFO_NEXT, "▼", 184, 112, 18, 12, kButton, 0},
+    {WC_STATIC, IDC_INFO_TITLE, nullptr, 206, 114, 124, 8, kLabel, 0},
+    {RICHEDIT_CLASS, IDC_INFO_TEXT, nullptr, 0, 128, 330, 112, kInfoText, 0},
+    {PROGRESS_CLASS, IDC_INFO_PROGRESS, nullptr, 2, 230, 200, 8, WS_BORDER, 0},
+    {WC_BUTTON, IDOK, "確定", 210, 228, 50, 12, WS_DISABLED | WS_TABSTOP | BS_OWNERDRAW, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 270, 228, 50, 12, WS_TABSTOP | BS_OWNERDRAW, 0},
+});
+
+constexpr auto kInfoSetupItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_INFO_SHOW_FIRST, "顯示訊息地雷", 12, 10, 90, 10, kCheck | WS_GROUP, 0},
+    {WC_BUTTON, IDC_INFO_SHOW_FIRST + 1, "圖形底部同時指示", 110, 10, 90, 10, kCheck, 0},
+    {WC_BUTTON, IDC_INFO_SHOW_FIRST + 2, "日線顯示小圖示", 12, 26, 90, 10, kCheck, 0},
+    {WC_BUTTON, IDC_INFO_SHOW_FIRST + 3, "分時線顯示小圖示", 110, 26, 90, 10, kCheck, 0},
+    {WC_BUTTON, IDC_INFO_SHOW_FIRST + 4, "每天僅顯示1條", 12, 42, 90, 10, kCheck, 0},
+    {WC_BUTTON, IDC_INFO_SHOW_LAST, "自動顯示當日訊息", 110, 42, 90, 10, kCheck, 0},
+    {WC_BUTTON, IDC_STATIC, "顯示類別", 7, 58, 200, 28, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_INFO_KIND_FIRST, "用戶備註", 16, 70, 80, 10, kCheck | WS_GROUP, 0},
+    {WC_BUTTON, IDC_INFO_KIND_LAST, "訊息地雷", 110, 70, 80, 10, kCheck, 0},
+    {WC_STATIC, IDC_STATIC, "訊息檔案安裝路徑：", 7, 94, 100, 8, kLabel, 0},
+    {WC_EDIT, IDC_INFO_FOLDER, nullptr, 7, 106, 176, 12, kEdit | WS_GROUP, 0},
+    {WC_BUTTON, IDC_INFO_BROWSE, "...", 187, 105, 20, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "確定", 80, 126, 50, 14, kOwnerDraw | WS_GROUP, 0},
+});
+
 constexpr auto kInetDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_PAGE_INET_OPTION, "接收", 9, "細明體", 0, 0, 330, 205, kPage, 0, kInetOptionItems},
     {IDD_INET_SERVER, "行情伺服器", 9, "細明體", 0, 0, 174, 143, kModal, 0, kInetServerItems},
     {IDD_INET_CONNECT, "登入行情伺服器", 9, "細明體", 0, 0, 200, 63, kModal, 0, kInetConnectItems},
     {IDD_INET_RECEIVER, "網上行情接收系統", 9, "細明體", 0, 0, 263, 240, kTool, 0, kInetReceiverItems},
+    {IDD_INFO_BROWSER, "訊息瀏覽器", 9, "細明體", 0, 0, 330, 240, kResizable, 0, kInfoBrowserItems},
+    {IDD_INFO_SETUP, "訊息地雷設定", 9, "細明體", 0, 0, 214, 147, kModal, 0, kInfoSetupItems},
 });
 
 }  // namespace

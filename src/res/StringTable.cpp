@@ -433,6 +433,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64363, "請先選中至少1組畫線"},
     // Moving a formula to another group.
     {64364, "與原來同公式組"},
+    // The information browser.
+    {64374, "是否確認移除選中訊息?"},
     // The account book's transaction sheet.
     {64376, "請先選擇市場和輸入正確的股票代碼"},
     {64377, "請輸入股票代碼"},
@@ -600,6 +602,9 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64891, "共匯入 %d 組畫線到[%s]中"},
     // The account book's transaction hint line.
     {64892, "現金餘額:%.2f,可購買%.0f股"},
+    // The information browser's count line.
+    {64893, "共找到%d條訊息"},
+    {64894, "共有%d條訊息"},
     // The text-message sender.
     {64895, "發送失敗，請檢查: %s"},
     {64896, "是否確認移除選中的檔案?"},

@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "DemoInfoMine.h"
 #include "DemoNews.h"
 #include "DemoDayHistory.h"
 #include "DemoRecordedDays.h"
@@ -212,7 +214,8 @@ bool CDemoInstall::Make(std::string& error)
     CProgramObject<CGlobalSettings>::Get()->AutoStkDrv = 1;
     SetOptionValue(EOption::RestoreLayout, 1);
     const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
-                      && WriteRecordedDays(error) && WriteDayHistory(error) && WriteNews(error);
+                      && WriteRecordedDays(error) && WriteDayHistory(error) && WriteNews(error)
+                      && WriteInfoMine(error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
@@ -251,6 +254,11 @@ bool CDemoInstall::WriteDayHistory(std::string& error) const
 bool CDemoInstall::WriteNews(std::string& error) const
 {
     return WriteDemoNews(m_strFolder + "/News/", PlayedDay(), error);
+}
+
+bool CDemoInstall::WriteInfoMine(std::string& error) const
+{
+    return WriteDemoInfoMine(m_strFolder + "/StkInfo", PlayedDay(), error);
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const
@@ -336,6 +344,7 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
         CStkMarket* market = store.FindMarket(s.market);
         StkHandle stk = market ? store.AddStkEx(market, s.code, s.name, s.classText, s.name) : nullptr;
         if (stk && s.kind == SIM_INDEX && std::string(s.market) == "TW") index = stk;
+        if (stk && HasDemoInfoItems(stk->GetStkLabel())) stk->SetMarkWord(stk->GetMarkWord() | kStkDayMarker);
     }
     // The securities are on file before the first start, so that the layout's chart finds its
     // security before the driver sends the lists.

@@ -35,6 +35,7 @@
 #include "storage/Storage.h"
 #include "storage/compress/StgRecords.h"
 #include "history/StkTickData.h"
+#include "net/InfoMine.h"
 #include "platform/base/Clock.h"
 #include "platform/base/CodePage.h"
 #include "platform/ui/ListCtrl.h"
@@ -353,6 +354,31 @@ TEST_F(DemoInstallTest, TheNewsFolderHoldsTwoDaysOfTwoSources)
     const int played = std::stoi(days[1]);
     EXPECT_EQ(DayNumber(days[0]), DayNumber(days[1]) - 1);
     EXPECT_LE(played, TimeToDateInt(Time32Now(), 1));
+}
+
+TEST_F(DemoInstallTest, TheInformationFolderHoldsItemsOfTwoStocksOnWeekdaysBeforeTheDayPlayed)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    const std::map<std::string, int> counts = {{"TW2330", 3}, {"TW2317", 2}};
+    for (const auto& [label, count] : counts) {
+        CInfoMine mine;
+        mine.SetRoots(Path("demo/StkInfo").c_str(), nullptr);
+        ASSERT_TRUE(mine.Open(label, MINE_INFO)) << label;
+        ASSERT_EQ(mine.GetCount(), count) << label;
+        for (int i = 0; i < count; ++i) {
+            const time32_t t = mine.GetEntry(i).rec.tInfo;
+            std::tm local{};
+            ASSERT_TRUE(LocalTime32(t, &local));
+            EXPECT_NE(local.tm_wday, 0) << label << " " << i;
+            EXPECT_NE(local.tm_wday, 6) << label << " " << i;
+            EXPECT_EQ(local.tm_hour * 100 + local.tm_min, 1030) << label << " " << i;
+            EXPECT_LT(t, Time32Now());
+            EXPECT_GT(t, Time32Now() - 20 * 86400) << "days just before the one played";
+            EXPECT_EQ(static_cast<int>(mine.GetEntry(i).nKind), MINE_INFO);
+            ASSERT_TRUE(mine.ReadTextAt(i));
+            EXPECT_FALSE(mine.GetText().empty());
+        }
+    }
 }
 
 TEST_F(DemoInstallTest, ADriverLargerThanASettingsFileIsCopiedWhole)
