@@ -601,6 +601,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64919, "模式長度 %d 週期\r\n"},
     // The block distribution chart's caption.
     {64930, "%s-%s分佈圖"},
+    // The block analysis's column limit.
+    {64931, "不允許超過%d個項目"},
     // A column about to be removed.
     {64932, "是否確認移除[%s]?"},
     // The stock-code input dialog's count.
