@@ -140,13 +140,12 @@ void CBlockAnaDlg::SetSamples(const StkArray& samples)
     m_model.GetSamples() = samples;
     m_nCurAnalysis = kSample;
     // An open window brings the analysis of the new samples to the front.
-    if (!m_tabs.GetSafeHwnd()) return;
-    if (m_tabs.GetCurSel() == kSample) {
-        RunSampleAnalysis();
-        return;
+    if (!m_tabs.GetSafeHwnd() || m_bBusy) return;
+    if (m_tabs.GetCurSel() != kSample) {
+        m_tabs.SetCurSel(kSample);
+        SwitchAnalysis();
     }
-    m_tabs.SetCurSel(kSample);
-    SwitchAnalysis();
+    RunSampleAnalysis();
 }
 
 CBlockAnaManage& CBlockAnaDlg::Manage() const
@@ -370,7 +369,8 @@ void CBlockAnaDlg::UpdateListColumns()
 void CBlockAnaDlg::OnTabChange(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
-    SwitchAnalysis();
+    // A computation restores the tab it started on.
+    if (!m_bBusy) SwitchAnalysis();
 }
 
 void CBlockAnaDlg::SwitchAnalysis()
