@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QMenu>
 #include <QTimer>
@@ -327,4 +329,17 @@ TEST_F(BlockAnaDlgTest, TheFramesCommandAndTheQuoteListsSamplesOpenTheWindow)
     command->run(m_frame);
     EXPECT_EQ(dlg->GetTabs().GetCurSel(), CBlockAnaDlg::kSample);
     EXPECT_EQ(Names(*dlg), std::vector<std::string>{"B"});
+}
+
+TEST_F(BlockAnaDlgTest, ClosingDuringTheComputationCancelsItFirstAndSaves)
+{
+    CBlockAnaDlg& dlg = Open();
+    AddLastColumn(dlg);
+    m_pumped.work = [&dlg] { dlg.SendMessage(WM_CLOSE); };
+    m_pumped.PostMessage(CPumpedWork::kRun);
+    Click(dlg, IDC_BLKANA_CALCULATE);
+    PumpUiEvents();
+    EXPECT_FALSE(::IsWindow(dlg.GetSafeHwnd()));
+    EXPECT_EQ(m_manage.GetBlocks()[0].fValues[6], kBlockAnaNoValue);
+    EXPECT_TRUE(std::filesystem::exists(m_manage.GetFilePath()));
 }
