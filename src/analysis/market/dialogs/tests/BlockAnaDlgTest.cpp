@@ -19,6 +19,7 @@
 #include "platform/ui/ClipboardApi.h"
 #include "quotelist/QuoteListTools.h"
 #include "res/ShellDialogRes.h"
+#include "settings/pickers/tests/PickerDriver.h"
 
 namespace {
 
@@ -259,6 +260,14 @@ TEST_F(BlockAnaDlgTest, TheRelationFollowsTheClickOrderAndSavesIntoABlock)
     EXPECT_EQ(Names(dlg), (std::vector<std::string>{"S4", "S5"}));
     DoubleClick(dlg, 1, 0);
     EXPECT_EQ(m_openers.charts, std::vector<std::string>{"TWS5"});
+
+    CDialog::SetModalHook([](CDialog& d) {
+        settest::ChooseInTree(d, "/概念/D");
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    m_d->AddStk(Stk(4), true);  // only S5 is missing
+    Click(dlg, IDC_BLKANA_SAVE_BLOCK);
+    EXPECT_EQ(m_d->GetStks(), (StkArray{Stk(1), Stk(6), Stk(4), Stk(5)}));
 }
 
 TEST_F(BlockAnaDlgTest, HotSpotDoubleClicksOpenTheSlotsChartOrShowTheBlock)
