@@ -92,6 +92,8 @@ TEST_F(BlockAnaDlgTest, ColumnsAreInsertedRemovedAndCappedFromTheMenu)
     EXPECT_EQ(Column(dlg, 3), (std::vector<std::string>{"", "", ""}));
 
     GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
+    RightClickColumn(dlg, 1, ID_BLKANA_REMOVE_COLUMN);  // grey over "成員"
+    EXPECT_EQ(Headers(dlg).size(), 10u);
     while (m_manage.GetSize() > 0) RightClickColumn(dlg, 2, ID_BLKANA_REMOVE_COLUMN);
     EXPECT_EQ(Headers(dlg), (std::vector<std::string>{"板塊名稱", "成員"}));
 
