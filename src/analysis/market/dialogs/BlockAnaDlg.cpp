@@ -80,7 +80,6 @@ constexpr int kHeldSampleImage = 69;
 constexpr int kSelectionBlockKind = 6;  // left out of the first listed type
 constexpr int kDefaultTickedType = 3;   // positions after the markets' types
 constexpr int kFirstTreeType = 1;
-constexpr int kFormulaColumn = 2;       // list column of definition 0
 
 std::unique_ptr<CBlockAnaDlg>& Instance()
 {
@@ -498,10 +497,12 @@ void CBlockAnaDlg::RunCross()
     m_nRadio = remembered;
     if (m_nRadio == 0) RestoreTreeChecks(1);
     m_model.RunCross();
-    const int saved = m_nRadio;
-    m_nRadio = 0;  // the row count and the name column, whatever the radio
-    UpdateListColumns();
-    m_nRadio = saved;
+    // The count columns show once the column blocks are being edited; the rows always.
+    if (m_nRadio == 1)
+        BuildCrossColumns();
+    else
+        m_list.InsertColumn(0, kNameColumn, LVCFMT_LEFT, MeasureColumnWidth(kNameMeasure));
+    m_list.SetItemCount(static_cast<int>(m_model.GetRowBlocks().size()));
 }
 
 void CBlockAnaDlg::RunRelation()

@@ -26,6 +26,7 @@ public:
     static constexpr int kCrossColumnSet = 5;
     static constexpr int kSets = 6;
     static constexpr int kMaxSetItems = 2000;
+    static constexpr int kFormulaColumn = 2;  // the list column of definition 0
     static constexpr const char* kTooManyTicks = "最多只能選取%d個板塊或分類";
     static constexpr const char* kTooManyCrossBlocks = "交叉分析的行或列最多%d個板塊";
 
@@ -98,7 +99,6 @@ private:
     void RebuildAnalysis();
     void UpdateListColumns();
     void SwitchAnalysis();
-    void EnterAnalysis(int previous);
     void ShowControls();
     void BuildColumns();
     void BuildCompareColumns();

@@ -5,7 +5,6 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
-#include "BaseObject/StkMarket.h"
 #include "BaseObject/StkType.h"
 #include "analysis/market/dialogs/BlockAnaChartDlg.h"
 #include "analysis/market/dialogs/BlockAnaDlg.h"
@@ -29,12 +28,6 @@
 #include "res/BlockAnaDialogRes.h"
 #include "settings/pickers/SeleStkBlkDlg.h"
 #include "settings/pickers/SeleStkDlg.h"
-
-namespace {
-
-constexpr int kFormulaColumn = 2;
-
-}  // namespace
 
 void CBlockAnaDlg::RunComputation(int first, int last)
 {

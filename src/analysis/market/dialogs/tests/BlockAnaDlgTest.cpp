@@ -250,6 +250,13 @@ TEST_F(BlockAnaDlgTest, TheCrossAnalysisShowsRowsFirstAndColumnsOnceTheyAreSet)
     ChooseTab(dlg, CBlockAnaDlg::kCross);
     EXPECT_EQ(Headers(dlg), std::vector<std::string>{"板塊名稱"});
     EXPECT_EQ(Names(dlg), std::vector<std::string>{"A"});
+    // With "設定列" remembered the counts show at once.
+    Click(dlg, IDC_BLKANA_RADIO_FIRST + 1);
+    ChooseTab(dlg, CBlockAnaDlg::kCompare);
+    ChooseTab(dlg, CBlockAnaDlg::kCross);
+    EXPECT_EQ(Headers(dlg), (std::vector<std::string>{"板塊名稱", "B"}));
+    EXPECT_EQ(dlg.CellText(0, 1), "2/4=50%");
+    EXPECT_TRUE(dlg.GetTree().GetCheck(TreeItem(dlg, "產業", "B")));
 }
 
 TEST_F(BlockAnaDlgTest, TheRelationFollowsTheClickOrderAndSavesIntoABlock)
