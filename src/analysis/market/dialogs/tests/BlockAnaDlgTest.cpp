@@ -13,7 +13,10 @@
 
 #include "BlockAnaDlgTestSupport.h"
 #include "analysis/market/dialogs/BlockAnaChartDlg.h"
+#include "analysis/market/dialogs/CreateCIsDlg.h"
 #include "app/ClipboardMonitorEntry.h"
+#include "datamanager/CustomIndex.h"
+#include "datamanager/dialogs/CustomIndexDlg.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/ClipboardMonitorDlg.h"
 #include "platform/ui/ClipboardApi.h"
@@ -360,4 +363,29 @@ TEST_F(BlockAnaDlgTest, ClosingDuringTheComputationCancelsItFirstAndSaves)
     EXPECT_FALSE(::IsWindow(dlg.GetSafeHwnd()));
     EXPECT_EQ(m_manage.GetBlocks()[0].fValues[6], kBlockAnaNoValue);
     EXPECT_TRUE(std::filesystem::exists(m_manage.GetFilePath()));
+}
+
+TEST_F(BlockAnaDlgTest, IndexCommandsTakeTheSelectedRowsBlocks)
+{
+    CBlockAnaDlg& dlg = Open();
+    SelectRows(dlg.GetList(), {2, 0});
+    std::vector<CStkBlock*> batch;
+    CDialog::SetModalHook([&batch](CDialog& d) {
+        if (auto* create = dynamic_cast<CCreateCIsDlg*>(&d)) batch = create->m_aBlocks;
+        d.EndDialog(IDCANCEL);
+    });
+    Command(dlg, ID_BLKANA_BATCH_INDICES);
+    EXPECT_EQ(batch, (std::vector<CStkBlock*>{m_a, m_c}));
+
+    SelectRows(dlg.GetList(), {1});
+    CCustomIndex draft;
+    CDialog::SetModalHook([&draft](CDialog& d) {
+        if (auto* editor = dynamic_cast<CCustomIndexDlg*>(&d)) draft.CopyFrom(editor->GetModel().GetDraft());
+        d.EndDialog(IDCANCEL);
+    });
+    Command(dlg, ID_BLKANA_NEW_INDEX);
+    EXPECT_TRUE(draft.m_bFollowBlock);
+    EXPECT_EQ(draft.m_strBlockName, "B");
+    EXPECT_EQ(draft.m_strDescription, "B指數");
+    EXPECT_EQ(m_view.blocks, std::vector<CStkBlock*>{});  // cancelled: no list shown
 }
