@@ -1,4 +1,4 @@
-// The templates of the block analysis's modal dialogs.
+// The templates of the block-analysis window and its modal dialogs.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/StaticDefs.h"
+#include "platform/ui/TreeCtrlDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/BlockAnaDialogRes.h"
 #include "res/ProgramResources.h"
@@ -80,7 +81,29 @@ constexpr auto kCreateCIsItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 239, 187, 48, 14, kButton, 0},
 });
 
+constexpr auto kBlockAnaItems = std::to_array<tagDLGITEM_RES>({
+    {WC_TABCONTROL, IDC_BLKANA_TABS, nullptr, 4, 4, 400, 14, kVisTab, 0},
+    {WC_BUTTON, IDC_BLKANA_RADIO_FIRST, nullptr, 4, 24, 42, 10, kRadio | WS_GROUP | WS_TABSTOP, 0},
+    {WC_BUTTON, IDC_BLKANA_RADIO_FIRST + 1, nullptr, 48, 24, 42, 10, kRadio, 0},
+    {WC_BUTTON, IDC_BLKANA_RADIO_FIRST + 2, nullptr, 92, 24, 42, 10, kRadio, 0},
+    {WC_BUTTON, IDC_BLKANA_CALCULATE, "更新計算", 140, 21, 48, 14, kButton, 0},
+    {WC_BUTTON, IDC_BLKANA_ADD, "新增項目", 192, 21, 48, 14, kButton, 0},
+    {WC_BUTTON, IDC_BLKANA_SAVE_BLOCK, "存檔到板塊", 140, 21, 56, 14, kButton, 0},
+    {WC_BUTTON, IDC_BLKANA_ADD_SAMPLE, "新增樣本股", 140, 21, 56, 14, kButton, 0},
+    {WC_BUTTON, IDC_BLKANA_REMOVE_SAMPLE, "移除樣本股", 200, 21, 56, 14, kButton, 0},
+    {WC_BUTTON, IDC_BLKANA_COPY, "複製", 356, 21, 48, 14, kButton, 0},
+    {WC_STATIC, IDC_BLKANA_HINT, nullptr, 4, 38, 400, 8, kLabel, 0},
+    {WC_TREEVIEW, IDC_BLKANA_TREE, nullptr, 4, 48, 110, 200,
+     kVisTab | WS_BORDER | TVS_CHECKBOXES | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+    {WC_LISTVIEW, IDC_BLKANA_SAMPLES, nullptr, 4, 48, 110, 200,
+     kVisTab | WS_BORDER | kOneColumn | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS, 0},
+    {WC_LISTVIEW, IDC_BLKANA_LIST, nullptr, 118, 48, 286, 200,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS, 0},
+});
+
 constexpr auto kBlockAnaDialogs = std::to_array<tagDIALOG_RES>({
+    {IDD_BLKANA, "板塊分析", 9, "細明體", 0, 0, 408, 251,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | DS_SETFONT, 0, kBlockAnaItems},
     {IDD_BLKANA_SETUP, "板塊分析數據計算方法", 9, "細明體", 0, 0, 286, 194, kModal, 0, kSetupItems},
     {IDD_BLKANA_CHART, "板塊分佈", 9, "細明體", 0, 0, 390, 234, kModal, 0, kChartItems},
     {IDD_CREATE_CIS, "批次創建板塊指數", 9, "細明體", 0, 0, 294, 208, kModal, 0, kCreateCIsItems},

@@ -5,6 +5,7 @@
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/MenuDefs.h"
 #include "res/AlertRes.h"
+#include "res/BlockAnaDialogRes.h"
 #include "res/ChartMenuRes.h"
 #include "res/CorrAnaRes.h"
 #include "res/DrawTreeRes.h"
@@ -292,6 +293,21 @@ constexpr auto kIndexAnaMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_INDEX_REMOVE, "移除項目"},
     {1, 0, ID_BLOCK_LINKS, "所屬板塊"},
     {1, 0, ID_INDEX_COPY, "複製到剪貼板"},
+});
+
+// The block analysis's comparison list.
+constexpr auto kBlockAnaMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, MF_POPUP, 0, "COL"},
+    {1, 0, ID_BLKANA_ADD_COLUMN, "新增項目"},
+    {1, 0, ID_BLKANA_CHANGE_COLUMN, "修改項目"},
+    {1, 0, ID_BLKANA_REMOVE_COLUMN, "移除項目"},
+    {1, 0, ID_BLKANA_UPDATE_COLUMN, "更新項目"},
+    {1, 0, ID_BLKANA_DISTRIBUTION, "檢視分佈圖"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_BLKANA_NEW_INDEX, "新建板塊指數"},
+    {1, 0, ID_BLKANA_BATCH_INDICES, "批次創建板塊指數"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, ID_BLKANA_COPY, "複製到剪貼板"},
 });
 
 // The ticker's context menu (CScrollWnd).
@@ -770,6 +786,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_HOT_FOCUS_MENU, kHotFocusMenu},
     {IDR_CORR_MENU, kCorrAnaMenu},
     {IDR_INDEX_ANA_MENU, kIndexAnaMenu},
+    {IDR_BLKANA_MENU, kBlockAnaMenu},
     {IDR_CHART_BROWSE_MENU, kChartBrowseMenu},
     {IDR_CHART_PERIOD_MENU, kChartPeriodMenu},
     {IDR_CHART_INFO_COLUMN_MENU, kChartInfoColumnMenu},

@@ -605,6 +605,45 @@ constexpr const char* kPatternArt =
     "................"
     "................";
 
+// The block analysis's marks: a block holding a selected sample (a sheet with a red corner) and a
+// sample held by a selected block (a red tick).
+constexpr int kMarkedBlockCell = 68;
+constexpr int kHeldSampleCell = 69;
+constexpr const char* kMarkedBlockArt =
+    "................"
+    "..KKKKKKKKKKK..."
+    "..KWWWWWWWRRK..."
+    "..KWAAWAARRRK..."
+    "..KWWWWWRRRRK..."
+    "..KWAAWAAAAWK..."
+    "..KWWWWWWWWWK..."
+    "..KWAAWAAAAWK..."
+    "..KWWWWWWWWWK..."
+    "..KWAAWAAAAWK..."
+    "..KWWWWWWWWWK..."
+    "..KWAAWAAAAWK..."
+    "..KWWWWWWWWWK..."
+    "..KKKKKKKKKKK..."
+    "................"
+    "................";
+constexpr const char* kHeldSampleArt =
+    "................"
+    "................"
+    "............RR.."
+    "...........RRR.."
+    "..........RRR..."
+    ".........RRR...."
+    "..RR....RRR....."
+    "..RRR..RRR......"
+    "...RRRRRR......."
+    "....RRRR........"
+    ".....RR........."
+    "................"
+    "................"
+    "................"
+    "................"
+    "................";
+
 // The ticker's pictures: a security (a rising chart) and a headline (a folded page).
 constexpr int kTickerStockCell = 0;
 constexpr int kTickerLineCell = 33;
@@ -657,6 +696,8 @@ constexpr auto kCells = [] {
     cells[kMarkedBarCell] = kMarkedBar;
     cells[kTickerStockCell] = kTickerStockArt;
     cells[kTickerLineCell] = kTickerLineArt;
+    cells[kMarkedBlockCell] = kMarkedBlockArt;
+    cells[kHeldSampleCell] = kHeldSampleArt;
     cells[kAlertImage] = framepictures::kPaneCell21;
     cells[kReceiveImage] = framepictures::kPaneCell55;
     cells[kReceiveImage + 1] = framepictures::kPaneCell56;

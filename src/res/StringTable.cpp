@@ -639,6 +639,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64929, "共匯入 %d 項數據"},
     // The block distribution chart's caption.
     {64930, "%s-%s分佈圖"},
+    // The block analysis's column limit.
+    {64931, "不允許超過%d個項目"},
     // A column about to be removed.
     {64932, "是否確認移除[%s]?"},
     // The stock-code input dialog's count.

@@ -3,6 +3,7 @@
 #include "BaseObject/KeyboardWizard.h"
 #include "BaseObject/StkTickets.h"
 #include "BaseObject/dialogs/StkViewBase.h"
+#include "app/ClipboardMonitorEntry.h"
 #include "app/FncDataLink.h"
 #include "app/GlobalSettings.h"
 #include "app/SettingsKeys.h"
@@ -204,6 +205,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     // The alert manager's fired alerts reach the status window's alert page through it.
     CProgramObject<CStatusInfoDlg>::Install(m_pStatusInfo.get());
     m_pClipboardMonitor = std::make_unique<CClipboardMonitorDlg>(this);
+    CClipboardMonitorEntry::ShowStks() = [monitor = m_pClipboardMonitor.get()](const StkArray& stks) {
+        for (const StkHandle& stk : stks) monitor->AddStk(stk);
+        monitor->ShowRestored();
+    };
     // The watch starts with the option, once the frame runs.
     PostMessage(WM_CLIPBOARD_WATCH, 1, 0);
     m_core.Entries().updateQuoteCount.Join(kStatusWindowEntry, EStartupPlace::kMainFrame,
@@ -316,6 +321,7 @@ void CMainFrame::OnDestroy()
     CProgramObject<CStatusInfoDlg>::Remove(m_pStatusInfo.get());
     if (m_pStatusInfo && ::IsWindow(m_pStatusInfo->GetSafeHwnd())) m_pStatusInfo->DestroyWindow();
     OnClipboardWatch(0, 0);
+    CClipboardMonitorEntry::ShowStks() = nullptr;
     if (m_pClipboardMonitor) m_pClipboardMonitor->DestroyModeless();
     for (int i = 0; i < static_cast<int>(EFramePane::count); ++i)
         CWindowRegistry::SetMadeFramePane(static_cast<EFramePane>(i), nullptr);

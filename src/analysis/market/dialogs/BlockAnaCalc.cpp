@@ -189,6 +189,7 @@ bool CBlockAnaManage::Calculate(int first, int last)
     first = std::max(first, 0);
     m_pRunner = std::make_unique<CFncRunner>(0);
     m_bCalculating = true;
+    m_bCancelRequested = false;
     BeginProgress(kProgressText, 0, std::max(0, last - first + 1) * static_cast<int>(m_aStocks.size()));
     bool done = true;
     for (int c = first; c <= last && done; ++c) {
@@ -198,7 +199,7 @@ bool CBlockAnaManage::Calculate(int first, int last)
     if (done)
         Aggregate(first, last);
     EndProgress();
-    m_bCalculating = false;
+    m_bCalculating = m_bCancelRequested = false;
     m_pRunner.reset();
     return done;
 }
@@ -228,7 +229,7 @@ void CBlockAnaManage::CalcStocks(CFncRunner& runner, const CBlockAnaDefine& defi
     largest = smallest = kBlockAnaNoValue;
     tagPROGRESS_PACE pace;
     for (tagBLKANA_STK_ITEM& entry : m_aStocks) {
-        if (m_bCalculating && (cancelled = !pace.Step()))
+        if (m_bCalculating && (cancelled = !pace.Step() || m_bCancelRequested))
             return;
         float value = kBlockAnaNoValue;
         if (!compiled || !EvalFormulaForStock(runner, entry.spStk, value, history, define.m_nPeriod, 0, 0))

@@ -43,3 +43,28 @@ struct tagBLKANA_DISTRIBUTION {
     int nAllPeak = 1;
     int nBlockPeak = 1;
 };
+
+// A row of the hot-spot analysis: the block's three strongest risers (change percent) and its
+// three largest turnovers (in units of 10,000); an empty handle and 0 where there are fewer.
+constexpr int kHotSpotSlots = 6;
+struct tagRDFX_ITEM {
+    CStkBlock* pBlock = nullptr;
+    int nSize = 0;
+    std::array<StkHandle, kHotSpotSlots> spStks;
+    std::array<float, kHotSpotSlots> fValues{};
+};
+
+// A row of the sample-stock analysis: a block holding samples, the samples' share of its members
+// and the four sums (price × capital, capital, price × finance value 1, finance value 1) over the
+// samples and over all members, with their ratios in percent.
+constexpr int kSampleSums = 4;
+struct tagYBGFX_ITEM {
+    CStkBlock* pBlock = nullptr;
+    int nSelected = 0;
+    int nMembers = 0;
+    float fRatio = 0;
+    std::array<float, kSampleSums> fRatios{};
+    std::array<float, kSampleSums> fSampleSums{};
+    std::array<float, kSampleSums> fBlockSums{};
+    int bHighlighted = 0;
+};

@@ -48,6 +48,8 @@ public:
     void BuildTables(const std::vector<CStkBlock*>& blocks);
     // False when the user cancelled: the block values then stay as they were.
     bool Calculate(int first, int last);
+    // Ends a running Calculate as a cancel would (at its next progress step).
+    void CancelCalculation() { m_bCancelRequested = m_bCalculating; }
     bool CalcColumn(CBlockAnaDefine& define);
     void Aggregate(int first, int last);
     void SelectBlockStocks(CStkBlock* block);
@@ -93,4 +95,5 @@ private:
     tagBLKANA_DISTRIBUTION m_Distribution;
     std::unique_ptr<CFncRunner> m_pRunner;  // while Calculate runs
     bool m_bCalculating = false;           // Calculate shows the progress
+    bool m_bCancelRequested = false;
 };
