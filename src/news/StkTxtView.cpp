@@ -120,6 +120,8 @@ void CStkTxtView::OnInitialUpdate()
 {
     CTxtView::OnInitialUpdate();
     ApplyOptions(FALSE);
+    // The frame's first pane is the tab strip; the text is the view that commands reach.
+    if (CFrameWnd* frame = GetParentFrame()) frame->SetActiveView(this, FALSE);
 }
 
 void CStkTxtView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
