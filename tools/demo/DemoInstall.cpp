@@ -10,6 +10,7 @@
 #include "BaseObject/StkMarket.h"
 #include "DemoNews.h"
 #include "DemoDayHistory.h"
+#include "DemoCompanyTexts.h"
 #include "DemoRecordedDays.h"
 #include "SimClock.h"
 #include "SimSecurities.h"
@@ -212,7 +213,8 @@ bool CDemoInstall::Make(std::string& error)
     CProgramObject<CGlobalSettings>::Get()->AutoStkDrv = 1;
     SetOptionValue(EOption::RestoreLayout, 1);
     const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
-                      && WriteRecordedDays(error) && WriteDayHistory(error) && WriteNews(error);
+                      && WriteRecordedDays(error) && WriteDayHistory(error) && WriteNews(error)
+                      && WriteCompanyTexts(error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
@@ -251,6 +253,11 @@ bool CDemoInstall::WriteDayHistory(std::string& error) const
 bool CDemoInstall::WriteNews(std::string& error) const
 {
     return WriteDemoNews(m_strFolder + "/News/", PlayedDay(), error);
+}
+
+bool CDemoInstall::WriteCompanyTexts(std::string& error) const
+{
+    return WriteDemoCompanyTexts(m_strFolder + "/DATA/", PlayedDay(), error);
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const

@@ -37,6 +37,7 @@ private:
     bool WriteRecordedDays(std::string& error) const;
     bool WriteDayHistory(std::string& error) const;
     bool WriteNews(std::string& error) const;
+    bool WriteCompanyTexts(std::string& error) const;
     std::string MarkerPath() const;
 
     std::string m_strFolder;
