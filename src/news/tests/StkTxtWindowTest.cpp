@@ -194,6 +194,25 @@ protected:
     CChildStkTxtFrame* frame = nullptr;
 };
 
+TEST_F(StkTxtWindowTest, TheTextFillsTheFrameBelowTheStrip)
+{
+    frame->MoveWindow(0, 0, 800, 500);
+    Settle();
+    CRect strip, text, frameClient;
+    Tabs().GetClientRect(&strip);
+    Text().GetClientRect(&text);
+    frame->GetClientRect(&frameClient);
+    EXPECT_EQ(strip.Height(), CChildStkTxtFrame::kTabHeight);
+    EXPECT_GT(text.Height(), frameClient.Height() - 2 * CChildStkTxtFrame::kTabHeight);
+    EXPECT_GT(text.Width(), 700);
+    // The buttons sit in the strip.
+    CRect next;
+    Tabs().GetNextButton().GetWindowRect(&next);
+    Tabs().ScreenToClient(&next);
+    EXPECT_LE(next.bottom, strip.bottom);
+    EXPECT_LT(next.right, strip.right);
+}
+
 TEST_F(StkTxtWindowTest, TheArrowsStepThroughTheListWrappingAtBothEnds)
 {
     ShowFrom(&block, "2454");
