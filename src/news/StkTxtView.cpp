@@ -23,6 +23,7 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/InputApi.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/UiMessageMap.h"
@@ -138,13 +139,30 @@ void CStkTxtView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 
 BOOL CStkTxtView::PreTranslateMessage(MSG* pMsg)
 {
-    // The edit has the focus: what is typed into it is a code for the wizard. Control
-    // characters (Ctrl+C) stay the edit's.
-    const UINT nChar = static_cast<UINT>(pMsg->wParam);
-    if (pMsg->message == WM_CHAR && pMsg->hwnd == GetRichEditCtrl().GetSafeHwnd() && nChar > 0x20 && nChar < 0x7F &&
-        OfferToWizard(nChar, LOWORD(pMsg->lParam), HIWORD(pMsg->lParam)))
+    const UINT nKey = static_cast<UINT>(pMsg->wParam);
+    // Escape closes the window from either pane.
+    if (pMsg->message == WM_KEYDOWN && nKey == VK_ESCAPE) {
+        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
         return TRUE;
+    }
+    if (pMsg->hwnd == GetRichEditCtrl().GetSafeHwnd() && OfferEditKey(*pMsg)) return TRUE;
     return CTxtView::PreTranslateMessage(pMsg);
+}
+
+bool CStkTxtView::OfferEditKey(const MSG& msg)
+{
+    // What is typed into the read-only text is a code for the wizard. A digit or letter is
+    // taken at its key, so that the key does not travel on to this view as well; other
+    // characters (punctuation, Chinese) as characters. Ctrl and Alt keys stay the edit's
+    // (Ctrl+C copies).
+    const UINT nKey = static_cast<UINT>(msg.wParam);
+    const UINT nRepCnt = LOWORD(msg.lParam), nFlags = HIWORD(msg.lParam);
+    if (msg.message == WM_KEYDOWN) {
+        const UINT typed = TypedChar(nKey);
+        return typed && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0 &&
+               OfferToWizard(typed, nRepCnt, nFlags);
+    }
+    return msg.message == WM_CHAR && nKey > 0x20 && nKey != 0x7F && OfferToWizard(nKey, nRepCnt, nFlags);
 }
 
 BOOL CStkTxtView::ShowContextMenu(int x, int y)
@@ -309,7 +327,9 @@ LRESULT CStkTxtView::OnStkDataChanged(WPARAM, LPARAM lParam)
 
 void CStkTxtView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (!OfferToWizard(nChar, nRepCnt, nFlags)) Default();
+    // The wizard posts character 0 to open on what was typed; the characters of keys typed in
+    // the edit were offered there already.
+    if (nChar != 0 || !OfferToWizard(nChar, nRepCnt, nFlags)) Default();
 }
 
 void CStkTxtView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -85,6 +85,8 @@ private:
     void BroadcastShown();
     void ShowPageText();
     bool OfferToWizard(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // A key or character typed into the edit; true when the wizard took it.
+    bool OfferEditKey(const MSG& msg);
     void FindFromSelection();
 
     static CStkTxtView* s_pView;

@@ -324,11 +324,19 @@ TEST_F(StkTxtWindowTest, ACodeTypedInTheTextGoesToTheWizardWhichPicksTheSecurity
     ShowFrom(&block, "2330");
     CFakeWizard wizard;
     wizard.chosen = Stk("2317");
-    EXPECT_TRUE(Key(Text().GetRichEditCtrl(), WM_CHAR, '2'));
+    EXPECT_TRUE(Key(Text().GetRichEditCtrl(), WM_KEYDOWN, '2'));
     EXPECT_EQ(wizard.typed, "2");
     EXPECT_EQ(ShownName(), "鴻海");
+    // Other characters as characters; a character reaching the view itself is a key the edit
+    // offered already.
+    EXPECT_TRUE(Key(Text().GetRichEditCtrl(), WM_CHAR, '.'));
+    Text().SendMessage(WM_CHAR, '7', 1);
+    EXPECT_EQ(wizard.typed, "2.");
     // Control characters stay the edit's (Ctrl+C copies).
     EXPECT_FALSE(Key(Text().GetRichEditCtrl(), WM_CHAR, 0x03));
+    // Escape closes the window from the text as well.
+    EXPECT_TRUE(Key(Text().GetRichEditCtrl(), WM_KEYDOWN, VK_ESCAPE));
+    EXPECT_EQ(CChildStkTxtFrame::Instance(), nullptr);
 }
 
 TEST_F(StkTxtWindowTest, TheTabsSwitchBetweenProfileAndRatios)
