@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseObject/KeyboardWizard.h"
@@ -31,6 +32,7 @@
 #include "platform/sys/Shell.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/CreateContext.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/UiPump.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndStyles.h"
 #include "res/NewsRes.h"
+#include "res/SettingsDialogRes.h"
 #include "widgets/ChartLook.h"
 
 using namespace newstest;
@@ -116,6 +119,7 @@ protected:
     void TearDown() override
     {
         CShell::SetOpener(nullptr);
+        CDialog::SetModalHook({});
         app.m_pMainWnd = nullptr;
         if (main) main->DestroyWindow();
         Settle();
@@ -378,6 +382,32 @@ TEST_F(StkTxtWindowTest, AnEditedTemplateCountsOnceReloadedFromTheTextViewsMenu)
     Settle();
     EXPECT_EQ(Tabs().GetLabels().GetLabels(), std::vector<std::string>{"甲"});
     EXPECT_EQ(Tabs().GetLabels().GetTailMarkers(), std::vector<std::string>{"丙"});
+}
+
+TEST_F(StkTxtWindowTest, FindSelectsTheNextOccurrenceAndGoesOnFromTheStart)
+{
+    ShowFrom(&block, "2330");
+    std::string sought = "一";
+    CDialog::SetModalHook([&](CDialog& shown) {
+        shown.SetDlgItemText(IDC_INPUT_TEXT, sought.c_str());
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    const auto selection = [this] {
+        LONG start = 0, end = 0;
+        Text().GetRichEditCtrl().GetSel(start, end);
+        return std::pair{start, end};
+    };
+    // "【北京海融資訊】台積電" and its line end are 12 units of the edit; "一、重要數據一覽" follows.
+    Press(IDC_STKTXT_FIND);
+    EXPECT_EQ(selection(), (std::pair<LONG, LONG>{12, 13}));
+    for (const LONG at : {18, 12}) {
+        Text().SendMessage(WM_COMMAND, ID_EDIT_REPEAT, 0);
+        EXPECT_EQ(selection(), (std::pair<LONG, LONG>{at, at + 1}));
+    }
+    sought = "無";
+    Press(IDC_STKTXT_FIND);
+    EXPECT_EQ(sink.LastMessage(), "尋找完畢");
+    EXPECT_EQ(selection(), (std::pair<LONG, LONG>{12, 13}));
 }
 
 TEST_F(StkTxtWindowTest, PrintingShowsBlackTextAndTheScreenColoursAfterwards)
