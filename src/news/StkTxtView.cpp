@@ -195,13 +195,14 @@ void CStkTxtView::SaveLayoutFields(CLayoutItem& item) const
 {
     item.m_pStk = m_stock;
     item.m_pBlock = m_pSourceBlock;
-    item.m_strBlockName = m_pSourceBlock ? m_pSourceBlock->GetName() : std::string();
+    item.m_strBlockName = m_strSourceBlock;
 }
 
 void CStkTxtView::SetBrowseList(CStkBlock* block, const StkArray* list)
 {
     m_pListSource = block;
     m_pSourceBlock = block;
+    m_strSourceBlock = block ? block->GetName() : std::string();
     FilterQuotedStks(m_browseList, list ? *list : block ? block->GetStks() : StkArray());
     m_nCurIndex = FindInList(m_stock);
 }
@@ -211,6 +212,7 @@ void CStkTxtView::SetCategoryList(const StkHandle& stk)
     // A security of no stored market is its own category.
     m_pListSource = stk->GetMarket() ? static_cast<const void*>(stk->GetMarket()) : stk.get();
     m_pSourceBlock = nullptr;
+    m_strSourceBlock.clear();
     FilterQuotedStks(m_browseList, GetCategoryStks(stk));
     m_nCurIndex = FindInList(m_stock);
 }
@@ -253,7 +255,10 @@ void CStkTxtView::ShowStock(const StkHandle& stk, BOOL bCheckList)
     m_stock = stk;
     if (bCheckList) {
         m_nCurIndex = FindInList(stk);
-        if (m_nCurIndex < 0) m_pListSource = m_pSourceBlock = nullptr;
+        if (m_nCurIndex < 0) {
+            m_pListSource = m_pSourceBlock = nullptr;
+            m_strSourceBlock.clear();
+        }
     }
     if (!m_pListSource) SetCategoryList(stk);
     if (CStkTxtTabView* tabs = CStkTxtTabView::Get()) tabs->UpdateNavButtons();
@@ -291,7 +296,8 @@ void CStkTxtView::ShowPageText()
         text = BuildFinanceText(m_stock);
     } else {
         const ProfileBuilder& builder = InstalledBuilder();
-        if (m_stock) builder ? builder(m_stock, m_strProfile) : BuildCompanyProfile(m_stock, m_strProfile);
+        if (m_stock && builder) builder(m_stock, m_strProfile);
+        else if (m_stock) BuildCompanyProfile(m_stock, m_strProfile);
         text = m_strProfile;
         m_strLabelSource = CStkTxtLabels::LabelSourceText(m_strProfile);
         if (CStkTxtTabView* tabs = CStkTxtTabView::Get()) tabs->ParseTitles(m_strLabelSource);

@@ -95,7 +95,8 @@ private:
     std::string m_strProfile;
     std::string m_strLabelSource;     // the profile's first 200 code page 950 bytes
     const void* m_pListSource = nullptr;  // the block, or the market of a category list
-    CStkBlock* m_pSourceBlock = nullptr;  // the source when it is a block
+    CStkBlock* m_pSourceBlock = nullptr;  // the source when it is a block; never read through
+    std::string m_strSourceBlock;         // its name, as a layout keeps it
     StkArray m_browseList;
     int m_nCurIndex = -1;
     int m_nPage = kProfilePage;
