@@ -283,7 +283,8 @@ void CStkTxtView::Refresh()
     ShowPageText();
     edit.SetReadOnly(TRUE);
     ApplyOptions(FALSE);
-    if (CFrameWnd* frame = GetParentFrame()) frame->SetActiveView(this);
+    // Without the focus: a page built for another view's broadcast leaves the focus where it is.
+    if (CFrameWnd* frame = GetParentFrame()) frame->SetActiveView(this, FALSE);
     edit.SetRedraw(TRUE);
     Invalidate();
 }
