@@ -311,3 +311,13 @@ void CStkMarket::OpenTickStore()
 {
     if (CStkHisLink* link = GetStkHisLink()) link->OpenTickStore(*this);
 }
+
+StkArray GetCategoryStks(const StkHandle& stk)
+{
+    StkArray list;
+    if (const auto* market = stk ? dynamic_cast<const CStkMarket*>(stk->GetMarket()) : nullptr)
+        for (const StkHandle& other : market->GetStks())
+            if (other && other->GetCategoryKey() == stk->GetCategoryKey()) list.push_back(other);
+    if (list.empty() && stk) list.push_back(stk);
+    return list;
+}

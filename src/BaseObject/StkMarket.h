@@ -262,3 +262,7 @@ private:
     StkArray m_resetStks;
     CSplitCache m_splitCache{*this};  // last: its loader ends before the members above go
 };
+
+// The securities of the security's market filed under its category, in the market's order; the
+// security alone when its market holds none of them or is not a stored market.
+StkArray GetCategoryStks(const StkHandle& stk);

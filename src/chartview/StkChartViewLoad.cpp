@@ -86,15 +86,7 @@ void CStkChartView::SetBlock(CStkBlock* pBlock, const StkArray* pList)
 // The securities of the security's market in its category.
 void CStkChartView::SetCategoryPageList(const StkHandle& stk)
 {
-    StkArray list;
-    const auto* pMarket = dynamic_cast<const CStkMarket*>(stk->GetMarket());
-    if (pMarket)
-        for (const StkHandle& other : pMarket->GetStks())
-            if (other && other->GetCategoryKey() == stk->GetCategoryKey())
-                list.push_back(other);
-    if (list.empty())
-        list.push_back(stk);
-    SetPageList(pMarket, list);
+    SetPageList(dynamic_cast<const CStkMarket*>(stk->GetMarket()), GetCategoryStks(stk));
 }
 
 BOOL CStkChartView::IsDrawingUnfinished(BOOL bForce) const

@@ -1,10 +1,13 @@
 #include "datamanager/TxtView.h"
 
+#include <algorithm>
+
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "app/AppMessages.h"
 #include "platform/gdi/DC.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/ui/UiMessageMap.h"
 #include "widgets/ChartLook.h"
@@ -21,17 +24,7 @@ namespace {
 // The plain text's colour on the screen (the chart colour table's names entry).
 constexpr int kScreenTextEntry = 15;
 constexpr int kMarkedMarkets = 2;
-
-// The edit counts UTF-16 units: a four-byte sequence is two, every other character one.
-long Utf16Units(const std::string& utf8, size_t nBytes)
-{
-    long units = 0;
-    for (size_t i = 0; i < nBytes && i < utf8.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if ((c & 0xC0) != 0x80) units += c >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
+constexpr int kDefaultLineHeight = 16;
 
 CHARFORMAT MarkFormat()
 {
@@ -44,6 +37,16 @@ CHARFORMAT MarkFormat()
 }
 
 }  // namespace
+
+long CTxtView::Utf16Units(const std::string& utf8, size_t nBytes)
+{
+    long units = 0;
+    for (size_t i = 0; i < nBytes && i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if ((c & 0xC0) != 0x80) units += c >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
 
 void CTxtView::OnInitialUpdate()
 {
@@ -107,4 +110,18 @@ int CTxtView::MarkStockNames()
     edit.EmptyUndoBuffer();
     edit.SetModify(FALSE);
     return static_cast<int>(m_marks.size());
+}
+
+int CTxtView::PageLines()
+{
+    CRichEditCtrl& edit = GetRichEditCtrl();
+    const int lineHeight = edit.GetLineCount() > 1 ? edit.PosFromChar(UINT(edit.LineIndex(1))).y - edit.PosFromChar(0).y : 0;
+    CRect client;
+    edit.GetClientRect(&client);
+    return std::max(1, client.Height() / (lineHeight > 0 ? lineHeight : kDefaultLineHeight) - 1);
+}
+
+void CTxtView::SetFrameCaption(const std::string& caption)
+{
+    if (CFrameWnd* frame = GetParentFrame()) frame->SetWindowText(caption.c_str());
 }

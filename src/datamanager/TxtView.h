@@ -36,6 +36,9 @@ public:
     // Marks the first occurrence of each name; their number.
     int MarkStockNames();
     const std::vector<tagSTOCK_MARK>& GetStockMarks() const { return m_marks; }
+    // The edit's position of the first nBytes of the text: UTF-16 units, a four-byte sequence
+    // counting two.
+    static long Utf16Units(const std::string& utf8, size_t nBytes);
 
     std::string m_strTitle;
     std::string m_strFullText;  // the control's text (UTF-8) after the last load
@@ -44,6 +47,9 @@ protected:
     LRESULT OnApplyOptions(WPARAM wParam, LPARAM lParam);
     // The edit asks its parent for its background at each repaint.
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    // The lines a page of the edit scrolls by: those it shows, less one.
+    int PageLines();
+    void SetFrameCaption(const std::string& caption);
 
     DECLARE_MESSAGE_MAP()
 

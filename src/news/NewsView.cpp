@@ -1,7 +1,5 @@
 #include "news/NewsView.h"
 
-#include <algorithm>
-
 #include "news/NewsDirView.h"
 #include "news/NewsText.h"
 #include "platform/sys/MessageMap.h"
@@ -15,12 +13,6 @@ IMPLEMENT_DYNCREATE(CNewsView, CTxtView)
 BEGIN_MESSAGE_MAP(CNewsView, CTxtView)
     ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
-
-namespace {
-
-constexpr int kDefaultLineHeight = 16;
-
-}  // namespace
 
 CNewsView* CNewsView::s_pView = nullptr;
 
@@ -72,10 +64,6 @@ void CNewsView::ShowSelection(const CNewsText& text)
     GetRichEditCtrl().SetSel(start, end);
 }
 
-void CNewsView::SetFrameCaption(const std::string& caption)
-{
-    if (CFrameWnd* frame = GetParentFrame()) frame->SetWindowText(caption.c_str());
-}
 
 void CNewsView::OnKeyDown(UINT nChar, UINT, UINT)
 {
@@ -83,13 +71,4 @@ void CNewsView::OnKeyDown(UINT nChar, UINT, UINT)
         GetRichEditCtrl().LineScroll(nChar == VK_NEXT ? PageLines() : -PageLines());
     else
         Default();
-}
-
-int CNewsView::PageLines()
-{
-    CRichEditCtrl& edit = GetRichEditCtrl();
-    const int lineHeight = edit.GetLineCount() > 1 ? edit.PosFromChar(UINT(edit.LineIndex(1))).y - edit.PosFromChar(0).y : 0;
-    CRect client;
-    edit.GetClientRect(&client);
-    return std::max(1, client.Height() / (lineHeight > 0 ? lineHeight : kDefaultLineHeight) - 1);
 }

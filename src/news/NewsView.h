@@ -30,8 +30,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int PageLines();
-    void SetFrameCaption(const std::string& caption);
-
     static CNewsView* s_pView;
 };

@@ -43,13 +43,13 @@ std::string TrimmedLeft(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string TemplatePath()
+}  // namespace
+
+std::string CStkTxtLabels::TemplatePath()
 {
     const CAppPaths* paths = CProgramObject<CAppPaths>::Get();
-    return paths && !paths->SystemDir.empty() ? paths->SystemDir + CStkTxtLabels::kFileName : std::string();
+    return paths && !paths->SystemDir.empty() ? paths->SystemDir + kFileName : std::string();
 }
-
-}  // namespace
 
 std::string CStkTxtLabels::DefaultTemplateBytes()
 {

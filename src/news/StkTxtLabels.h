@@ -21,6 +21,8 @@ public:
     static std::string DefaultTemplateBytes();
     // The first kLabelSourceBytes of the profile, cut at a character boundary.
     static std::string LabelSourceText(const std::string& profile);
+    // The template's path in the program's System folder; empty before the folders are known.
+    static std::string TemplatePath();
 
     // Reads the template of the program's System folder, writing the default one first when
     // there is none. FALSE (and no labels from ParseTitles) when it cannot be read.

@@ -5,6 +5,7 @@
 
 constexpr UINT IDS_NEWS_SEARCH_DONE = 64411;  // "尋找完畢"
 constexpr UINT IDS_NEWS_REMOVE_ASK = 64896;   // "是否確認移除選中的檔案?"
+constexpr UINT IDS_STKTXT_EDIT_DONE = 64413;  // "編輯完成後請[重載標籤模組]"
 
 // The account book's memo pane.
 constexpr UINT ID_SAVE_MEMO = 33016;              // "存檔備忘錄(&S)"
@@ -48,3 +49,14 @@ constexpr int IDC_MP3_FILES = 1881;
 constexpr UINT IDB_MP3_OPEN = 419;
 constexpr UINT IDB_MP3_PREVIOUS = 426;
 constexpr UINT IDB_MP3_NEXT = 427;
+
+// The company text window: its tab strip's controls and the text view's commands.
+constexpr int IDC_STKTXT_TABS = 1897;
+constexpr int IDC_STKTXT_PRINT = 1771;
+constexpr int IDC_STKTXT_FIND = 1772;
+constexpr int IDC_STKTXT_PREVIOUS = 1773;
+constexpr int IDC_STKTXT_NEXT = 1774;
+constexpr int IDC_STKTXT_NAME = 1775;
+constexpr UINT ID_STKTXT_EDIT_TEMPLATE = 33195;    // "編輯標籤模組(&E)"
+constexpr UINT ID_STKTXT_RELOAD_TEMPLATE = 33196;  // "重載標籤模組(&L)"
+constexpr UINT ID_STKTXT_DATA_GATHERING = 33212;   // "F10數據採集(&L)"

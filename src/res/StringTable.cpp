@@ -471,6 +471,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64410, "已存在同名插件"},
     // The news search's end.
     {64411, "尋找完畢"},
+    {64413, "編輯完成後請[重載標籤模組]"},
     // The batch creation of block indices.
     {64416, "代碼前2位必須為字母"},
     {64417, "存在重複的自定義指數代碼"},

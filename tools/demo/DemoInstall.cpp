@@ -12,6 +12,7 @@
 #include "DemoInfoMine.h"
 #include "DemoNews.h"
 #include "DemoDayHistory.h"
+#include "DemoCompanyTexts.h"
 #include "DemoRecordedDays.h"
 #include "SimClock.h"
 #include "SimSecurities.h"
@@ -215,7 +216,7 @@ bool CDemoInstall::Make(std::string& error)
     SetOptionValue(EOption::RestoreLayout, 1);
     const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
                       && WriteRecordedDays(error) && WriteDayHistory(error) && WriteNews(error)
-                      && WriteInfoMine(error);
+                      && WriteInfoMine(error) && WriteCompanyTexts(error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
@@ -259,6 +260,11 @@ bool CDemoInstall::WriteNews(std::string& error) const
 bool CDemoInstall::WriteInfoMine(std::string& error) const
 {
     return WriteDemoInfoMine(m_strFolder + "/StkInfo", PlayedDay(), error);
+}
+
+bool CDemoInstall::WriteCompanyTexts(std::string& error) const
+{
+    return WriteDemoCompanyTexts(m_strFolder + "/DATA/", PlayedDay(), error);
 }
 
 bool CDemoInstall::RefreshDriver(std::string& error) const

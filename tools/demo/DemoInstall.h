@@ -38,6 +38,7 @@ private:
     bool WriteDayHistory(std::string& error) const;
     bool WriteNews(std::string& error) const;
     bool WriteInfoMine(std::string& error) const;
+    bool WriteCompanyTexts(std::string& error) const;
     std::string MarkerPath() const;
 
     std::string m_strFolder;

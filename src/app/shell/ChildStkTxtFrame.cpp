@@ -22,9 +22,10 @@ BOOL CChildStkTxtFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pCon
     return TRUE;
 }
 
-void CChildStkTxtFrame::OnSize(UINT, int, int)
+void CChildStkTxtFrame::OnSize(UINT nType, int cx, int cy)
 {
-    Default();
+    // The frame's layout gives the splitter the new client size first; the rows then fit in it.
+    CMyMDIChildWnd::OnSize(nType, cx, cy);
     if (m_bSplitterMade) {
         m_wndSplitter.SetRowInfo(0, kTabHeight, 10);
         m_wndSplitter.RecalcLayout();

@@ -154,12 +154,12 @@ CWnd* CDocWindows::OpenF10Window(const StkHandle& stk, CStkBlock* block, const S
     } else {
         frame = MakeFrame(m_templates.pStkTxt);
     }
-    auto* child = dynamic_cast<CMDIChildWnd*>(frame);
-    CView* view = child ? child->GetActiveView() : nullptr;
-    if (auto* text = dynamic_cast<CStkViewBase*>(view)) {
-        text->SetBlock(block, list);
-        PostStkMessage(view->GetSafeHwnd(), WM_SYNC_STOCK, 0, stk);
-    }
+    // The text pane, whichever pane of the frame is active.
+    m_doc.ForEachView([&](CView& view, CStkViewBase& role) {
+        if (!frame || view.GetParentFrame() != frame) return;
+        role.SetBlock(block, list);
+        PostStkMessage(view.GetSafeHwnd(), WM_SYNC_STOCK, 0, stk);
+    });
     return frame;
 }
 

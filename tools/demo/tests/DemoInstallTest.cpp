@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -28,11 +29,15 @@
 #include "foundation/tests/TestFolder.h"
 #include "DriverOptions.h"
 #include "SimMarket.h"
+#include "BaseObject/FinanceLoader.h"
+#include "history/CompanyData.h"
 #include "history/HisFileSet.h"
+#include "history/HisStorageKinds.h"
 #include "history/OldTickFile.h"
 #include "history/Timestamp.h"
 #include "quotedriver/DriverProtocol.h"
 #include "storage/Storage.h"
+#include "storage/TSStorage.h"
 #include "storage/compress/StgRecords.h"
 #include "history/StkTickData.h"
 #include "net/InfoMine.h"
@@ -379,6 +384,51 @@ TEST_F(DemoInstallTest, TheInformationFolderHoldsItemsOfTwoStocksOnWeekdaysBefor
             EXPECT_FALSE(mine.GetText().empty());
         }
     }
+}
+
+TEST_F(DemoInstallTest, EveryStockHasACompanyRecordAndAFinanceReport)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    std::map<std::string, HisStorageMap> tables;
+    std::map<std::string, std::unique_ptr<stg::CTSStorage>> reports;
+    int stocks = 0;
+    for (const tagSIM_SECURITY& security : GetSimSecurities()) {
+        if (security.kind != SIM_STOCK) continue;
+        SCOPED_TRACE(security.code);
+        ++stocks;
+        const std::string folder = Path("demo/DATA/") + security.market;
+        HisStorageMap& map = tables[security.market];
+        if (map.empty()) {
+            ASSERT_TRUE(OpenMarketStorage(map, security.market, folder, kKindStkBasic));
+            reports[security.market] = std::make_unique<stg::CTSStorage>();
+            ASSERT_TRUE(reports[security.market]->Open(folder + "/" + kFinanceTableFile, security.market,
+                                                       kFinanceTableKind, 0, false, true));
+        }
+        stg::ByteString bytes;
+        ASSERT_TRUE(GetHisStorage(map, kKindStkBasic)->ReadLast(security.code, bytes, 1));
+        ASSERT_EQ(bytes.size(), sizeof(tagCOMPANY_DATA));
+        tagCOMPANY_DATA company;
+        std::memcpy(&company, bytes.data(), sizeof company);
+        EXPECT_EQ(ReadCp950Field(company.szCode), security.code);
+        EXPECT_EQ(ReadCp950Field(company.szShortName), security.name);
+        // Listed stocks "0" "01", over-the-counter ones "1" "20": both kinds have a profile.
+        const bool listed = std::string(security.market) == "TW";
+        EXPECT_EQ(ReadCp950Field(company.szMarketFlag), listed ? "0" : "1");
+        EXPECT_EQ(ReadCp950Field(company.szTypeCode), listed ? "01" : "20");
+
+        // A read appends to what the string holds.
+        stg::ByteString stored;
+        ASSERT_TRUE(reports[security.market]->ReadLast(security.code, stored, 1));
+        ASSERT_EQ(stored.size(), sizeof(stg::struFINANCE));
+        stg::struFINANCE report;
+        std::memcpy(&report, stored.data(), sizeof report);
+        const LONGLONG key = report.key, eps = report.value[33], capital = report.value[19];
+        EXPECT_LT(key, MakeTimestamp(TimeToDateInt(Time32Now(), 1), 0));
+        // The earnings give a price-earnings ratio of 15 at the base price (in hundredths).
+        EXPECT_NEAR(static_cast<double>(eps), security.nBasePrice / 15.0, 1.0);
+        EXPECT_GT(capital, 0);
+    }
+    EXPECT_GT(stocks, 30);
 }
 
 TEST_F(DemoInstallTest, ADriverLargerThanASettingsFileIsCopiedWhole)
