@@ -217,7 +217,9 @@ void CExtDataDefine::CollectLine(const CFncRunner& runner, const CStkHisData* hi
     if (line == nullptr || line->GetFirstValid() < 0 || line->GetSize() < 1)
         return;
     const int f = line->GetFirstValid();
-    const int end = his != nullptr ? std::min(line->GetSize(), his->GetCount()) : line->GetSize();
+    int end = his != nullptr ? std::min(line->GetSize(), his->GetCount()) : line->GetSize();
+    if (latestOnly && his != nullptr && m_pRun->m_tUntil > 0)
+        while (end > f && DayOf((*his)[end - 1].time) > DayOf(m_pRun->m_tUntil)) --end;
     if (end <= f)
         return;
     if (latestOnly || his == nullptr || IsTickOrMinute(m_nPeriod)) {

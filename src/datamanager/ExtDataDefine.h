@@ -113,13 +113,18 @@ protected:
     // The running computation's state while this item computes; null otherwise.
     CExtDataRun* m_pRun = nullptr;
 
+    // The parts of Compute that a derived item runs without storing: with store false the
+    // per-security results stay in the run and the statistics series is the item's only.
+    bool ComputePerStock(time32_t from, bool store);
+    bool ComputeCrossStats(bool store);
+    void RankDays();
+
 private:
     friend class CExtDataRun;
 
     void SerializeFormula(CArchive& ar, std::string& formulaName);
     void BindFormula(const std::string& formulaName);
 
-    bool ComputePerStock(time32_t from, bool store);
     // Asks what a tick or one-minute computation from 0 covers; the from-time of an update of
     // the latest day only.
     time32_t AskLatestOnly();
@@ -128,9 +133,7 @@ private:
     std::string RunAllText() const;
     void KeepStockValues(size_t index, const CHisDataBuf& values);
     bool RankAndStore(time32_t from);
-    void RankDays();
     void StoreStockValues(CStk& stk, const std::vector<tagESTDATA>& values, time32_t from) const;
-    bool ComputeCrossStats(bool store);
     // The computed series becomes the item's, and with store its slot's in ESTDAY.HES.
     void SetStatSeries(const std::vector<tagESTDATA>& series, bool store);
     void CollectLine(const CFncRunner& runner, const CStkHisData* his, bool latestOnly, CHisDataBuf& buffer) const;

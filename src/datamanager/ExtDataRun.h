@@ -46,6 +46,8 @@ public:
     time32_t m_tEarliest = 0;
     time32_t m_tLatest = 0;
     time32_t m_tRecallDay = 0;
+    // Above 0: a latest-only value is the last bar's on or before this time's day.
+    time32_t m_tUntil = 0;
     bool m_bRecall = false;
 
 private:

@@ -77,6 +77,26 @@ public:
     // bar with a value, -1 when none.
     int FillFormulaArray(float* values, const tagHISDATA* bars, int barCount, const StkHandle& stk);
 
+    // A linked set's values from its indicator, computed by the extended-data engine without
+    // touching the extended-data store: from 0 every day (per security replaced or merged by
+    // the replace flag), else only each security's last day; a number set takes each
+    // security's latest value. With save the files are written. False without a formula,
+    // while another computation runs, and when cancelled: what was not reached keeps its
+    // values, and a computation that did not finish changes nothing.
+    bool Update(time32_t from, bool save);
+
+    // The values as text lines (CP950, CR LF) into a file the user picks, then the count and
+    // the offer to open it; false when the dialog is cancelled or the file cannot be written.
+    // A per-security set exports the security's series, or every file of its folder without
+    // one; from and to, both above 0, bound the dated records.
+    bool ExportText(const StkHandle& stk, time32_t from, time32_t to);
+    // The export's lines written over path (a temporary file and a rename): the line count,
+    // -1 when the file cannot be written.
+    int WriteText(const std::string& path, const StkHandle& stk, time32_t from, time32_t to);
+    // Asks for a text file and runs the program's import dialog on it and this set; true when
+    // it ended with OK.
+    bool ImportText();
+
     std::string m_strDescription;
     int m_nLink = kNoLink;
     StkHandle m_spCurStk;
@@ -86,6 +106,14 @@ public:
     CHisDataBuf m_Series;
 
 private:
+    bool UpdateFromIndicator(time32_t from, bool save);
+    void UpdateStkSeries(const StkHandle& stk, const std::vector<tagESTDATA>& computed, time32_t from, bool save);
+    void RebuildNumbers(bool save);
+    void UpdateCrossSeries(time32_t from, bool save);
+    void SetSeries(const std::vector<tagESTDATA>& records);
+    std::string TextLines(const StkHandle& stk, time32_t from, time32_t to, int& count);
+    void AppendSeriesLines(std::string& lines, const std::string& label, time32_t from, time32_t to, int& count) const;
+
     bool HasIndicatorLink() const { return GetKind() != kText && m_nLink == kIndicatorLink; }
     bool ReadNumbers(const std::string& path, const std::string& bytes);
     bool ReadTexts(const std::string& path, const std::string& bytes);

@@ -1286,6 +1286,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), inet.begin(), inet.end());
         const std::span<const tagDIALOG_RES> dataManager = GetDataManagerDialogs();
         dialogs.insert(dialogs.end(), dataManager.begin(), dataManager.end());
+        const std::span<const tagDIALOG_RES> selfData = GetSelfDataDialogs();
+        dialogs.insert(dialogs.end(), selfData.begin(), selfData.end());
         const std::span<const tagDIALOG_RES> invest = GetInvestDialogs();
         dialogs.insert(dialogs.end(), invest.begin(), invest.end());
         return dialogs;

@@ -535,6 +535,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64816, "計算(%s)-%s..."},
     {64817, "計算-%s..."},
     {64818, "更新擴展-%s..."},
+    // The self-defined data's update from an indicator and its text export.
+    {64819, "更新自定義數據-%s..."},
+    {64820, "正在匯出自定義數據[%s]..."},
+    {64821, "共匯出 %d 項數據\r\n是否開啟 %s 檔案?"},
+    {64822, "共匯出 %d 項數據"},
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
     {64824, "%s, 權重%.1f%%\r\n"},
@@ -623,6 +628,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64919, "模式長度 %d 週期\r\n"},
     // The account book's memo pane.
     {64920, "[%s]的投資備忘錄已改變,是否存檔?"},
+    // The self-defined data's text import.
+    {64929, "共匯入 %d 項數據"},
     // The block distribution chart's caption.
     {64930, "%s-%s分佈圖"},
     // A column about to be removed.

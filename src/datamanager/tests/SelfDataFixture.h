@@ -3,9 +3,12 @@
 // of hand-made SELFDATA.SDA records and value files.
 #pragma once
 
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "datamanager/SelfDataManage.h"
 #include "datamanager/tests/ExtDataFixture.h"
@@ -62,6 +65,30 @@ inline std::string FloatBytes(float v)
     return bytes;
 }
 
+// A local time of the test's time zone (Asia/Taipei).
+inline time32_t Local(int ymd, int hour, int minute = 0)
+{
+    std::tm tm{};
+    tm.tm_year = ymd / 10000 - 1900;
+    tm.tm_mon = ymd / 100 % 100 - 1;
+    tm.tm_mday = ymd % 100;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return static_cast<time32_t>(std::mktime(&tm));
+}
+
+inline std::vector<std::pair<time32_t, float>> Points(const CHisDataBuf& series)
+{
+    std::vector<std::pair<time32_t, float>> points;
+    for (int i = 0; i < series.GetCount(); ++i) {
+        tagESTDATA r;
+        std::memcpy(&r, series.GetAt(i), sizeof r);
+        points.emplace_back(r.time, r.value);
+    }
+    return points;
+}
+
 class SelfDataFixture : public ExtDataFixture {
 protected:
     void SetUp() override
@@ -77,6 +104,27 @@ protected:
         CSelfDataDefine* set = m_sets.CreateSet(name, kind);
         EXPECT_NE(set, nullptr) << name;
         return *set;
+    }
+
+    // What the set's files hold, read by a set of its own (the security's series for kind 2).
+    std::vector<std::pair<time32_t, float>> StoredPoints(const CSelfDataDefine& like, const StkHandle& stk = nullptr)
+    {
+        CSelfDataDefine fresh;
+        fresh.m_strName = like.m_strName;
+        fresh.SetKind(like.GetKind());
+        fresh.SetFolder(Folder());
+        fresh.LoadData(stk);
+        return Points(fresh.m_Series);
+    }
+    std::vector<std::pair<std::string, float>> StoredNumbers(const CSelfDataDefine& like)
+    {
+        CSelfDataDefine fresh;
+        fresh.m_strName = like.m_strName;
+        fresh.SetFolder(Folder());
+        fresh.LoadData(nullptr);
+        std::vector<std::pair<std::string, float>> numbers;
+        for (const tagSDZSZ_DATA& entry : fresh.m_aNumbers) numbers.emplace_back(entry.stk->GetStkLabel(), entry.value);
+        return numbers;
     }
 
     CSelfDataManage m_sets;

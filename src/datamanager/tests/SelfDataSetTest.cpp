@@ -2,35 +2,9 @@
 // the SelfData folder only, and the quote driver's series.
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "datamanager/tests/SelfDataFixture.h"
 
 namespace {
-
-// A local time of the test's time zone (Asia/Taipei).
-time32_t Local(int ymd, int hour, int minute = 0)
-{
-    std::tm tm{};
-    tm.tm_year = ymd / 10000 - 1900;
-    tm.tm_mon = ymd / 100 % 100 - 1;
-    tm.tm_mday = ymd % 100;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_isdst = -1;
-    return static_cast<time32_t>(std::mktime(&tm));
-}
-
-std::vector<std::pair<time32_t, float>> Points(const CHisDataBuf& series)
-{
-    std::vector<std::pair<time32_t, float>> points;
-    for (int i = 0; i < series.GetCount(); ++i) {
-        tagESTDATA r;
-        std::memcpy(&r, series.GetAt(i), sizeof r);
-        points.emplace_back(r.time, r.value);
-    }
-    return points;
-}
 
 using SelfDataSetTest = SelfDataFixture;
 
