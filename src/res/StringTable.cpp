@@ -495,6 +495,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64460, "請先執行計算"},
     {64461, "股票範圍不可超過300只股票"},
     {64462, "該股票無相關表"},
+    // The extended data's definition and manager.
+    {64463, "名稱不可為空"},
+    {64464, "不能超過256個"},
+    {64465, "是否立即計算數據?"},
+    {64466, "系統保留,不可修改"},
+    {64467, "修改數據定義後應重新計算,\r\n原數據將丟失,是否更新數據?"},
+    {64468, "提醒:[全部更新]將首先物理移除原來的擴展數據檔案,然後重建新的再開始更新\r\n這樣可以避免原來數據混亂的影響,可以用此功能重整數據"},
     // The hot sectors without a ranking.
     {64469, "請至少選擇一種指標參數"},
     {64470, "請指定指數"},
@@ -640,6 +647,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64934, "已經將%d只股票存檔到[%s]的相關表"},
     {64935, "已存檔%d只股票的相關表"},
     {64936, "[%s]共有%d只相關股票"},
+    // A new horizontal statistics item's name.
+    {64938, "數據%d"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     {64940, "不能超過%d個"},
