@@ -516,6 +516,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The receive option page.
     {64479, "請輸入代理伺服器位址"},
     {64480, "不能全部移除"},
+    // The self-defined data's dialogs.
+    {64485, "請輸入股票代碼"},
+    {64486, "只有序列值的自定義數據才能設定計算內容"},
+    {64487, "只有由指標計算的自定義數據才能更新"},
+    {64488, "請先選中一項數據"},
     // The trading-system windows: no system to choose, the stop question.
     {64494, "無交易系統公式"},
     {64495, "是否中止測試?"},
@@ -653,6 +658,10 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     {64940, "不能超過%d個"},
     {64941, "%s 最新:%.3f 漲跌:%.3f(%.2f%%) 總額:%.0f(萬)"},
+    // The self-defined data editor's captions.
+    {64942, "自定義數據 - %s [ %s - %s ]"},
+    {64943, "F10數據採集 - %s"},
+    {64944, "自定義數據 - %s"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
     // The back-test evaluation chart.
     {64950, "疊加<%s>"},
@@ -703,6 +712,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65004, "請設定合理的條件"},
     // The alert condition editor's refusals.
     {65005, "請選擇指標"},
+    // A per-security series without its security.
+    {65007, "請選擇股票"},
     {65010, "請加入股票"},
     // Cancelled work.
     {65050, "操作取消"},

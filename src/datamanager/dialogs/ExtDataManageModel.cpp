@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 
 #include "datamanager/ExtDataDefine.h"
 #include "datamanager/ExtDataManage.h"
+#include "datamanager/dialogs/LocalDay.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/MsgBoxTypes.h"
@@ -26,23 +26,13 @@ constexpr const char* kReservedPrompt = "系統保留數據個數";
 constexpr const char* kEmptyName = "(空)";
 constexpr int kDaySeconds = 86400;
 
-time32_t StartOfDay(time32_t t)
-{
-    std::tm tm{};
-    if (!LocalTime32(t, &tm))
-        return t;
-    tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
-    tm.tm_isdst = -1;
-    return MkTime32(&tm);
-}
-
 }  // namespace
 
 CExtDataManageModel::CExtDataManageModel(CExtDataManage& set, bool extended, tagEXTDATA_ACTIONS actions)
     : m_set(set), m_bExtended(extended), m_actions(std::move(actions))
 {
     if (m_set.m_tOnlyAfter == 0)
-        m_set.m_tOnlyAfter = StartOfDay(Time32Now() - kOnlyAfterDays * kDaySeconds);
+        m_set.m_tOnlyAfter = LocalDayStart(Time32Now() - kOnlyAfterDays * kDaySeconds);
 }
 
 int CExtDataManageModel::GetRowCount() const
@@ -219,7 +209,7 @@ void CExtDataManageModel::SetOnlyAfter(bool on, time32_t picked)
 {
     m_set.m_bOnlyAfter = on;
     if (on)
-        m_set.m_tOnlyAfter = StartOfDay(picked);
+        m_set.m_tOnlyAfter = LocalDayStart(picked);
 }
 
 void CExtDataManageModel::Close()
