@@ -13,6 +13,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkType.h"
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
+#include "DialogAnswers.h"
 #include "datamanager/dialogs/ExtDataDefineDlg.h"
 #include "datamanager/dialogs/ExtDataManageDlg.h"
 #include "datamanager/tests/ExtDataFixture.h"
@@ -26,18 +27,12 @@
 #include "res/FormulaDialogRes.h"
 
 using dlgtest::Click;
+using dmtest::Boxes;
+using dmtest::RunAnswered;
+using dmtest::Shown;
 using dlgtest::Text;
 
 namespace {
-
-std::vector<std::string> Boxes()
-{
-    std::vector<std::string> texts;
-    for (const auto& call : GetRecordingUiSink().Calls())
-        if (call.kind == CRecordingUiSink::Kind::MessageBox)
-            texts.push_back(call.text);
-    return texts;
-}
 
 std::vector<std::string> ComboTexts(CDialog& d, int id)
 {
@@ -53,8 +48,6 @@ std::vector<std::string> ComboTexts(CDialog& d, int id)
 
 int ComboSel(CDialog& d, int id) { return static_cast<CComboBox*>(d.GetDlgItem(id))->GetCurSel(); }
 
-bool Shown(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != FALSE; }
-
 class ExtDataDialogs : public ExtDataFixture {
 protected:
     void SetUp() override
@@ -69,19 +62,9 @@ protected:
         CDialog::SetModalHook({});
         GetRecordingUiSink().SetMessageBoxAnswer(0);
     }
-    // The dialog run modally with work as the hook of its own showing; the dialogs it opens go
-    // to m_answer.
     INT_PTR Run(CDialog& dialog, const std::function<void(CDialog&)>& work)
     {
-        CDialog::SetModalHook([&](CDialog& shown) {
-            if (&shown == &dialog)
-                work(dialog);
-            else if (m_answer)
-                m_answer(shown);
-        });
-        const INT_PTR result = dialog.DoModal();
-        CDialog::SetModalHook({});
-        return result;
+        return RunAnswered(dialog, work, m_answer);
     }
     // An item of the set on the MA formula: its name, kind and exclusion flags.
     CExtDataDefine Item(const std::string& name, int kind, UINT exclude = 0)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
+#include "DialogAnswers.h"
 #include "datamanager/dialogs/SelfDataEditDlg.h"
 #include "datamanager/dialogs/SelfDataInputDlg.h"
 #include "datamanager/dialogs/SelfDataManageDlg.h"
@@ -20,23 +21,15 @@
 #include "res/SelfDataDialogRes.h"
 
 using dlgtest::Click;
+using dmtest::Boxes;
+using dmtest::RunAnswered;
+using dmtest::Shown;
 using dlgtest::SetPickerDate;
 using dlgtest::Text;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Boxes()
-{
-    std::vector<std::string> texts;
-    for (const auto& call : GetRecordingUiSink().Calls())
-        if (call.kind == CRecordingUiSink::Kind::MessageBox)
-            texts.push_back(call.text);
-    return texts;
-}
-
-bool Shown(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != FALSE; }
 
 void ChooseKind(CDialog& d, int kind)
 {
@@ -60,17 +53,7 @@ protected:
     }
     INT_PTR Run(CDialog& dialog, const std::function<void(CDialog&)>& work)
     {
-        CDialog::SetModalHook([&](CDialog& shown) {
-            if (&shown == &dialog)
-                work(dialog);
-            else if (m_answer)
-                m_answer(shown);
-            else
-                shown.EndDialog(IDCANCEL);
-        });
-        const INT_PTR result = dialog.DoModal();
-        CDialog::SetModalHook({});
-        return result;
+        return RunAnswered(dialog, work, m_answer);
     }
     INT_PTR Manage(const std::function<void(CSelfDataManageDlg&)>& work)
     {
