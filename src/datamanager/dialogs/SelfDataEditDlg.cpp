@@ -175,7 +175,7 @@ bool CSelfDataEditDlg::TakeCell(int row, const std::string& text)
         std::string& held = m_set.m_aTexts[static_cast<size_t>(row)].text;
         if (held == text)
             return false;
-        held = text.substr(0, CSelfDataDefine::kTextBytes);
+        held = text;
         return true;
     }
     default: {
@@ -197,37 +197,42 @@ void CSelfDataEditDlg::SelectRow(int row)
 
 void CSelfDataEditDlg::OnAdd()
 {
-    const int kind = m_set.GetKind();
-    if (kind == CSelfDataDefine::kStkSeries && m_set.m_spCurStk == nullptr) {
+    if (m_set.GetKind() == CSelfDataDefine::kStkSeries && m_set.m_spCurStk == nullptr) {
         AfxMessageBox(LoadResString(IDS_CHOOSE_STOCK));
         return;
     }
     CSelfDataInputDlg input(!IsBySecurity(), this);
     if (input.DoModal() != IDOK)
         return;
-    const std::string& text = input.GetValueText();
     int row = -1;
     {
         std::lock_guard<std::recursive_mutex> guard(GetSelfDataManage().Lock());
-        if (!IsBySecurity()) {
-            row = m_set.SetSeriesValue(input.GetDate(), Number(text), true, false);
-        } else if ((row = m_set.FindEntry(*input.GetStock())) >= 0) {
-            if (kind == CSelfDataDefine::kNumber)
-                m_set.m_aNumbers[static_cast<size_t>(row)].value = Number(text);
-            else
-                m_set.m_aTexts[static_cast<size_t>(row)].text = text.substr(0, CSelfDataDefine::kTextBytes);
-        } else if (kind == CSelfDataDefine::kNumber) {
-            m_set.m_aNumbers.push_back({input.GetStock(), Number(text)});
-            m_set.SortByStock();
-            row = m_set.FindEntry(*input.GetStock());
-        } else {
-            m_set.m_aTexts.push_back({input.GetStock(), text.substr(0, CSelfDataDefine::kTextBytes)});
-            row = m_set.FindEntry(*input.GetStock());
-        }
+        row = IsBySecurity() ? StoreStockValue(input.GetStock(), input.GetValueText())
+                             : m_set.SetSeriesValue(input.GetDate(), Number(input.GetValueText()), true, false);
     }
     m_bChanged = true;
     FillRows();
     SelectRow(row);
+}
+
+int CSelfDataEditDlg::StoreStockValue(const StkHandle& stk, const std::string& text)
+{
+    const bool numbers = m_set.GetKind() == CSelfDataDefine::kNumber;
+    const int row = m_set.FindEntry(*stk);
+    if (row >= 0) {
+        if (numbers)
+            m_set.m_aNumbers[static_cast<size_t>(row)].value = Number(text);
+        else
+            m_set.m_aTexts[static_cast<size_t>(row)].text = text;
+        return row;
+    }
+    if (numbers) {
+        m_set.m_aNumbers.push_back({stk, Number(text)});
+        m_set.SortByStock();
+    } else {
+        m_set.m_aTexts.push_back({stk, text});
+    }
+    return m_set.FindEntry(*stk);
 }
 
 void CSelfDataEditDlg::OnRemove()

@@ -5,6 +5,9 @@
 // User-interface thread only.
 #pragma once
 
+#include <string>
+
+#include "BaseObject/StkArray.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/GridListCtrl.h"
@@ -41,6 +44,8 @@ private:
     std::string CellText(int row, int column) const;
     // The edited cell's text into the row's value: true when it changed.
     bool TakeCell(int row, const std::string& text);
+    // A security's number or text set or added (the numbers kept in security order): its row.
+    int StoreStockValue(const StkHandle& stk, const std::string& text);
     void ShowCaption();
     void FillRows();
     void SelectRow(int row);
