@@ -12,6 +12,7 @@
 #include "datamanager/dialogs/SelfDataEditDlg.h"
 #include "datamanager/dialogs/SelfDataNewDlg.h"
 #include "foundation/SharedImages.h"
+#include "platform/base/File.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/MessageMap.h"
@@ -237,7 +238,10 @@ void CSelfDataManageDlg::OnDefine()
     if (dialog.DoModal() != IDOK)
         return;
     const bool wasLinked = set->m_nLink != CSelfDataDefine::kNoLink;
+    const std::string oldName = set->m_strName;
     dialog.Exchange(*set, true);
+    if (set->m_strName != oldName)
+        Rename(*set, oldName);
     set->m_nLink = set->m_pFormula != nullptr ? CSelfDataDefine::kIndicatorLink : CSelfDataDefine::kNoLink;
     if (set->m_nLink == CSelfDataDefine::kNoLink) {
         set->m_nMinuteUpdate = 0;
@@ -246,6 +250,22 @@ void CSelfDataManageDlg::OnDefine()
     }
     m_bChanged = true;
     Refresh();
+}
+
+void CSelfDataManageDlg::Rename(CSelfDataDefine& set, const std::string& oldName)
+{
+    const std::string refusal = CSelfDataNewDlg::CheckName(set.m_strName, m_sets, &set);
+    const std::string newName = set.m_strName;
+    set.m_strName = oldName;
+    if (!refusal.empty()) {
+        AfxMessageBox(refusal);
+        return;
+    }
+    // The value files are named after the set: they go with the name.
+    const std::string from = set.GetFilePath(nullptr);
+    set.m_strName = newName;
+    if (CFile::Exists(from))
+        CFile::Rename(from, set.GetFilePath(nullptr));
 }
 
 bool CSelfDataManageDlg::UpdateSet(CSelfDataDefine& set)

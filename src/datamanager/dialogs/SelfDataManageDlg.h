@@ -4,6 +4,7 @@
 // edited in place and written on "存檔、離開" only after a change. User-interface thread only.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/base/Clock.h"
@@ -61,6 +62,9 @@ private:
     CSelfDataDefine* SelectedSet() const;
     // A system series after its fixed time: the refusal shown, true.
     bool RefuseSystem(const CSelfDataDefine& set) const;
+    // A name changed in the definition: checked as a new name (the old one kept when refused),
+    // the value files moved with it.
+    void Rename(CSelfDataDefine& set, const std::string& oldName);
     bool UpdateSet(CSelfDataDefine& set);
     void Move(int step);
     void Reload() const;

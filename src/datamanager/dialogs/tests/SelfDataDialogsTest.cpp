@@ -14,6 +14,7 @@
 #include "datamanager/dialogs/SelfDataManageDlg.h"
 #include "datamanager/dialogs/SelfDataNewDlg.h"
 #include "datamanager/tests/SelfDataFixture.h"
+#include "platform/base/File.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/ui/ComboBox.h"
@@ -223,7 +224,7 @@ TEST_F(SelfDataDialogs, RemovingAPerSecuritySetDeletesItsFolderAndNothingElse)
         ASSERT_TRUE(series.SaveData(stk));
     }
     const std::string folder = series.GetFilePath(nullptr);
-    ASSERT_TRUE(fs::is_directory(folder));
+    ASSERT_TRUE(CFile::Exists(series.GetFilePath(m_stks[1].get())));
     GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
     Manage([](CSelfDataManageDlg& d) {
         Select(d, {1});
@@ -231,8 +232,8 @@ TEST_F(SelfDataDialogs, RemovingAPerSecuritySetDeletesItsFolderAndNothingElse)
         EXPECT_EQ(d.Shown().size(), 1u);
         Click(d, IDOK);
     });
-    EXPECT_FALSE(fs::exists(folder));
-    EXPECT_TRUE(fs::exists(other.GetFilePath(nullptr)));
+    EXPECT_FALSE(CFile::Exists(folder));
+    EXPECT_TRUE(CFile::Exists(other.GetFilePath(nullptr)));
     EXPECT_EQ(Names(), std::vector<std::string>{"其他"});
 }
 
@@ -272,6 +273,39 @@ TEST_F(SelfDataDialogs, RefusalsOfTheManager)
         EXPECT_EQ(Boxes(), std::vector<std::string>{"請先選中一項數據"});
         d.EndDialog(IDCANCEL);
     });
+}
+
+TEST_F(SelfDataDialogs, RenamingInTheDefinitionFollowsTheNameRuleAndMovesTheFiles)
+{
+    MakeSet("abc", CSelfDataDefine::kNumber);
+    CSelfDataDefine& set = Linked("原名", CSelfDataDefine::kStkSeries);
+    set.SetSeriesValue(Local(20240102, 0), 1.0f, true, false);
+    ASSERT_TRUE(set.SaveData(m_stks[0]));
+    const std::string oldFolder = set.GetFilePath(nullptr);
+    struct Case {
+        const char* typed;
+        const char* kept;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{"ABC", "原名", {"名稱不合法或已存在,請改名"}}, Case{"新名", "新名", {}}}) {
+        SCOPED_TRACE(c.typed);
+        GetRecordingUiSink().Clear();
+        m_answer = [&](CDialog& d) {
+            d.SetDlgItemText(1711, c.typed);
+            Click(d, IDOK);
+        };
+        Manage([](CSelfDataManageDlg& d) {
+            Select(d, {1});
+            Click(d, IDC_SDM_DEFINE);
+            d.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(Boxes(), c.shown);
+        EXPECT_EQ(set.m_strName, c.kept);
+        EXPECT_EQ(set.m_pFormula, m_ma);
+        EXPECT_TRUE(CFile::Exists(set.GetFilePath(m_stks[0].get())));
+    }
+    EXPECT_FALSE(CFile::Exists(oldFolder));
+    EXPECT_EQ(StoredPoints(set, m_stks[0]), (std::vector<std::pair<time32_t, float>>{{Local(20240102, 0), 1.0f}}));
 }
 
 TEST_F(SelfDataDialogs, SystemSeriesRefuseDefinitionAndEditing)
@@ -369,13 +403,13 @@ TEST_F(SelfDataDialogs, EditingANumberToTheSameValueWritesNothing)
     ASSERT_TRUE(set.SaveData(nullptr));
     const std::string path = set.GetFilePath(nullptr);
     Edit(set, [&](CSelfDataEditDlg& d) {
-        fs::remove(path);  // loaded: a write would bring it back
+        CFile::Remove(path);  // loaded: a write would bring it back
         d.GetList().BeginCellEdit(0, 1)->SetWindowText("1.5");
         d.GetList().GetCellEditor()->End(false);
         EXPECT_FALSE(d.IsChanged());
         Click(d, IDOK);
     });
-    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(CFile::Exists(path));
 }
 
 TEST_F(SelfDataDialogs, SwitchingSecuritiesSavesTheEditedSeriesFirst)
