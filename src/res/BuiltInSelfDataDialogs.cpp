@@ -92,7 +92,7 @@ constexpr auto kSelfDataEditItems = std::to_array<tagDLGITEM_RES>({
 
 constexpr auto kSelfDataInputItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_SDI_CAPTION, "股票", 7, 9, 30, 8, kLabel, 0},
-    {WC_EDIT, IDC_SDI_LABEL, nullptr, 40, 7, 90, 12, kEdit, 0},
+    {WC_EDIT, IDC_SDI_LABEL, nullptr, 40, 7, 90, 12, kEdit | ES_UPPERCASE, 0},
     {WC_BUTTON, IDC_SDI_PICK, "...", 132, 7, 16, 12, kButton, 0},
     {DATETIMEPICK_CLASS, IDC_SDI_DATE, nullptr, 40, 7, 90, 12, kPicker, 0},
     {WC_STATIC, IDC_STATIC, "數據", 7, 27, 30, 8, kLabel, 0},
