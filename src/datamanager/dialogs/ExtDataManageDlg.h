@@ -24,7 +24,6 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override { OnOK(); }
-    BOOL PreTranslateMessage(MSG* pMsg) override { return CDialog::PreTranslateMessage(pMsg); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -33,7 +33,6 @@ public:
     void OnOK() override;
     // Closing the window keeps what was done, as "存檔、離開" does: removed sets' files are gone.
     void OnCancel() override { OnOK(); }
-    BOOL PreTranslateMessage(MSG* pMsg) override { return CDialog::PreTranslateMessage(pMsg); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
