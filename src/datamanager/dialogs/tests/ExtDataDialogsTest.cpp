@@ -17,6 +17,7 @@
 #include "datamanager/dialogs/ExtDataDefineDlg.h"
 #include "datamanager/dialogs/ExtDataManageDlg.h"
 #include "datamanager/tests/ExtDataFixture.h"
+#include "formulas/editor/FmlHxtjDlg.h"
 #include "platform/sys/MsgBoxTypes.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/ui/ComboBox.h"
@@ -216,6 +217,20 @@ TEST_F(ExtDataDialogs, ItemWithoutBlocksShowsAnEmptyRangeAndTheDistributionUsesT
     item.m_aBlocks = {chosen};
     dialog.Exchange(item, false);
     EXPECT_EQ(dialog.DistributionBlock(), chosen);
+}
+
+TEST_F(ExtDataDialogs, DistributionButtonOpensTheWindowOnTheItemsLine)
+{
+    CExtDataDefine item = Item("統計", CExtDataDefine::kHorizontal);
+    Define(item, false, [](CDialog& d) {
+        Click(d, IDC_EXTD_DISTRIBUTION);
+        d.EndDialog(IDCANCEL);
+    });
+    CFmlHxtjDlg* shown = CFmlHxtjDlg::GetInstance();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Condition().m_pFormula, m_ma);
+    EXPECT_EQ(shown->Condition().m_nParamCount, 2);
+    CFmlHxtjDlg::ReleaseInstance();
 }
 
 TEST_F(ExtDataDialogs, OkWithAnEmptyNameWarnsAndKeepsTheFocusOnTheName)
