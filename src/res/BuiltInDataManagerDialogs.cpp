@@ -1,5 +1,5 @@
 // The templates of the data manager's dialogs: the custom index editor, the after-hours download
-// list and its day picker.
+// list and its day picker, the extended data's manager and definition.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -17,6 +17,8 @@
 #include "platform/ui/WndStyles.h"
 #include "res/DataManagerDialogRes.h"
 #include "res/DownloadDialogRes.h"
+#include "res/ExtDataDialogRes.h"
+#include "res/FormulaDialogRes.h"
 #include "res/ProgramResources.h"
 
 namespace {
@@ -103,12 +105,65 @@ constexpr auto kSeleDayDataItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTBOX, IDC_SDD_DAYS, nullptr, 7, 24, 169, 130, kVisTab | WS_BORDER | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY, 0},
     {WC_BUTTON, IDOK, "確定", 70, 160, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDCANCEL, "取消", 126, 160, 50, 14, kButton, 0},
+constexpr auto kExtDataManageItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_EXTM_LIST, nullptr, 7, 7, 250, 200, kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0},
+    {WC_BUTTON, IDC_EXTM_RESERVE, "系統保留", 264, 7, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_EXTM_UPDATE_ALL, "全部更新", 264, 25, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_EXTM_UPDATE, "更新", 264, 43, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_EXTM_ADD, "新增", 264, 69, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_EXTM_REMOVE, "移除", 264, 87, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_EXTM_MODIFY, "修改", 264, 105, 54, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "關閉", 264, 193, 54, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDC_EXTM_SYNC, "同步更新動態數據", 7, 214, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+    {WC_BUTTON, IDC_EXTM_ONLY_AFTER, "分筆/1分鐘週期僅更新", 7, 214, 96, 10, kCheck, 0},
+    {DATETIMEPICK_CLASS, IDC_EXTM_AFTER_DATE, nullptr, 106, 212, 60, 12, kVisTab | DTS_SHORTDATEFORMAT, 0},
+    {WC_STATIC, IDC_EXTM_AFTER_LABEL, "之後", 170, 214, 20, 8, kLabel, 0},
+});
+
+constexpr auto kExtDataDefineItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "計算公式", 7, 7, 40, 8, kLabel, 0},
+    {WC_TREEVIEW, IDC_FML_TREE, nullptr, 7, 18, 130, 218,
+     kVisTab | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_STATIC, "數據名稱", 144, 9, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_EXTD_NAME, nullptr, 186, 7, 110, 12, kEdit, 0},
+    {WC_STATIC, IDC_SELE_PERIOD_LABEL, "計算週期", 144, 27, 40, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_PERIOD, nullptr, 186, 25, 70, 120, kDropList, 0},
+    {WC_STATIC, IDC_SELE_BETWEEN, "指標線", 262, 27, 28, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_SELE_LINE, nullptr, 292, 25, 70, 120, kDropList, 0},
+    {WC_STATIC, IDC_SELE_LINE_LABEL, nullptr, 0, 0, 0, 0, 0, 0},
+    {WC_COMBOBOX, IDC_SELE_COMPARE, nullptr, 0, 0, 0, 0, CBS_DROPDOWNLIST, 0},
+    {WC_COMBOBOX, IDC_SELE_FIRST, nullptr, 0, 0, 0, 0, CBS_DROPDOWN, 0},
+    {WC_COMBOBOX, IDC_SELE_SECOND, nullptr, 0, 0, 0, 0, CBS_DROPDOWN, 0},
+    {WC_STATIC, IDC_SELE_AFTER, nullptr, 0, 0, 0, 0, 0, 0},
+    {WC_STATIC, IDC_SELE_PARAMS, nullptr, 144, 43, 218, 70, kLabel, 0},
+    {WC_BUTTON, IDC_EXTD_ADJUSTED, "計算時使用還權後的數據", 144, 118, 110, 10, kCheck, 0},
+    {WC_BUTTON, IDC_EXTD_RANKING, "生成橫向排名數據(從大到小排)", 256, 118, 120, 10, kCheck, 0},
+    {WC_BUTTON, IDC_EXTD_MINUTE, "盤中動態每分鐘更新", 144, 130, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+    {WC_STATIC, IDC_EXTD_METHOD_LABEL, "計算方法", 144, 136, 80, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_EXTD_METHOD, nullptr, 226, 134, 110, 120, kDropList, 0},
+    {WC_STATIC, IDC_EXTD_NO_DATA_LABEL, "無有效數據時:", 144, 154, 56, 8, kLabel, 0},
+    {WC_BUTTON, IDC_EXTD_NO_DATA, "取前一組數值", 202, 153, 60, 10, kRadio | WS_GROUP | WS_TABSTOP, 0},
+    {WC_BUTTON, IDC_EXTD_NO_DATA + 1, "設為預設數值", 264, 153, 60, 10, kRadio, 0},
+    {WC_EDIT, IDC_EXTD_DEFAULT, nullptr, 326, 151, 36, 12, kEdit, 0},
+    {WC_BUTTON, IDC_EXTD_NO_DATA_LAST, "不輸出", 202, 165, 60, 10, kRadio, 0},
+    {WC_STATIC, IDC_EXTD_EXCLUDE_LABEL, "統計前", 144, 168, 30, 8, kLabel, 0},
+    {WC_BUTTON, IDC_EXTD_EXCLUDE_MAX, "扣除最大值", 176, 167, 56, 10, kCheck | WS_GROUP, 0},
+    {WC_BUTTON, IDC_EXTD_EXCLUDE_MIN, "扣除最小值", 236, 167, 56, 10, kCheck, 0},
+    {WC_STATIC, IDC_STATIC, "計算範圍(為空表示包括指數的所有股票)", 144, 182, 180, 8, kLabel, 0},
+    {WC_STATIC, IDC_EXTD_BLOCKS, nullptr, 144, 193, 218, 24, WS_VISIBLE | WS_BORDER | SS_LEFT, 0},
+    {WC_BUTTON, IDC_EXTD_SET_RANGE, "設定範圍", 144, 222, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_EXTD_DISTRIBUTION, "橫向分佈圖", 198, 222, 50, 14, kButton, 0},
+    {WC_BUTTON, IDC_EXTD_REMOVE_LINK, "去除關聯", 252, 222, 50, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "確定", 312, 204, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 312, 222, 50, 14, kButton, 0},
 });
 
 constexpr auto kDataManagerDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_CUSTOM_INDEX, "自定義指數", 9, "細明體", 0, 0, 313, 262, kModal, 0, kCustomIndexItems},
     {IDD_DOWNLOAD_DATA, "盤後盤後電傳安裝", 9, "細明體", 0, 0, 400, 242, kModeless, 0, kDownloadDataItems},
     {IDD_SELE_DAY_DATA, "選擇歷史數據日期", 9, "細明體", 0, 0, 183, 181, kModal, 0, kSeleDayDataItems},
+    {IDD_EXT_DATA_MANAGE, "擴展數據設定", 9, "細明體", 0, 0, 325, 230, kModal, 0, kExtDataManageItems},
+    {IDD_EXT_DATA_DEFINE, "擴展數據內容", 9, "細明體", 0, 0, 369, 243, kModal, 0, kExtDataDefineItems},
 });
 
 }  // namespace

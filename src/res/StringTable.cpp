@@ -500,6 +500,13 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64460, "請先執行計算"},
     {64461, "股票範圍不可超過300只股票"},
     {64462, "該股票無相關表"},
+    // The extended data's definition and manager.
+    {64463, "名稱不可為空"},
+    {64464, "不能超過256個"},
+    {64465, "是否立即計算數據?"},
+    {64466, "系統保留,不可修改"},
+    {64467, "修改數據定義後應重新計算,\r\n原數據將丟失,是否更新數據?"},
+    {64468, "提醒:[全部更新]將首先物理移除原來的擴展數據檔案,然後重建新的再開始更新\r\n這樣可以避免原來數據混亂的影響,可以用此功能重整數據"},
     // The hot sectors without a ranking.
     {64469, "請至少選擇一種指標參數"},
     {64470, "請指定指數"},
@@ -514,6 +521,11 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // The receive option page.
     {64479, "請輸入代理伺服器位址"},
     {64480, "不能全部移除"},
+    // The self-defined data's dialogs.
+    {64485, "請輸入股票代碼"},
+    {64486, "只有序列值的自定義數據才能設定計算內容"},
+    {64487, "只有由指標計算的自定義數據才能更新"},
+    {64488, "請先選中一項數據"},
     // The trading-system windows: no system to choose, the stop question.
     {64494, "無交易系統公式"},
     {64495, "是否中止測試?"},
@@ -650,10 +662,16 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64934, "已經將%d只股票存檔到[%s]的相關表"},
     {64935, "已存檔%d只股票的相關表"},
     {64936, "[%s]共有%d只相關股票"},
+    // A new horizontal statistics item's name.
+    {64938, "數據%d"},
     // The indicator distribution's band.
     {64939, "區間(%.2f, %.2f)股票數:%d/%d=%.1f%%"},
     {64940, "不能超過%d個"},
     {64941, "%s 最新:%.3f 漲跌:%.3f(%.2f%%) 總額:%.0f(萬)"},
+    // The self-defined data editor's captions.
+    {64942, "自定義數據 - %s [ %s - %s ]"},
+    {64943, "F10數據採集 - %s"},
+    {64944, "自定義數據 - %s"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
     // The back-test evaluation chart.
     {64950, "疊加<%s>"},
@@ -704,6 +722,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {65004, "請設定合理的條件"},
     // The alert condition editor's refusals.
     {65005, "請選擇指標"},
+    // A per-security series without its security.
+    {65007, "請選擇股票"},
     {65010, "請加入股票"},
     // Cancelled work.
     {65050, "操作取消"},

@@ -3,6 +3,25 @@
 #include "BaseObject/SessionTime.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/dialogs/StkDoc.h"
+#include "app/WindowOpeners.h"
+#include "datamanager/ExtDataManage.h"
+#include "platform/ui/View.h"
+
+CStkDoc* CDocExtDataRecall::SharedDocument()
+{
+    const CWindowOpeners* openers = CWindowOpeners::Get();
+    CView* list = openers != nullptr ? openers->FindQuoteListView() : nullptr;
+    return list != nullptr ? dynamic_cast<CStkDoc*>(list->GetDocument()) : nullptr;
+}
+
+bool CDocExtDataRecall::ComputeItem(CExtDataDefine& item)
+{
+    CStkDoc* doc = SharedDocument();
+    if (doc == nullptr)
+        return GetExtDataManage().ComputeItem(item);
+    CDocExtDataRecall recall(*doc);
+    return GetExtDataManage().ComputeItem(item, &recall);
+}
 
 int CDocExtDataRecall::GetDayCount()
 {

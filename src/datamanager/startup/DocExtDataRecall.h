@@ -6,11 +6,17 @@
 
 #include "datamanager/ExtDataRecall.h"
 
+class CExtDataDefine;
 class CStkDoc;
 
 class CDocExtDataRecall : public CExtDataRecall {
 public:
     explicit CDocExtDataRecall(CStkDoc& doc) : m_doc(doc) {}
+
+    // The quote list's document, which lasts as long as the main window; null without one.
+    static CStkDoc* SharedDocument();
+    // The item computed in full, walking the shared document's recall days where it has one.
+    static bool ComputeItem(CExtDataDefine& item);
 
     int GetDayCount() override;
     bool StepBack() override;

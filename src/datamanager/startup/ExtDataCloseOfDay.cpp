@@ -2,30 +2,20 @@
 // walking the recall days of the shared document where a tick or one-minute item asks for them.
 #include "BaseObject/dialogs/StkDoc.h"
 #include "app/FrameEntries.h"
-#include "app/WindowOpeners.h"
 #include "datamanager/ExtDataManage.h"
 #include "datamanager/startup/DocExtDataRecall.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/StartupPlace.h"
 #include "foundation/StartupSteps.h"
-#include "platform/ui/View.h"
 
 namespace {
 
 constexpr const char* kStep = "extended data: recomputed at the close of day";
 constexpr int kPlace = EStartupPlace::kDocument + 30;
 
-// The quote list's document, which lasts as long as the main window.
-CStkDoc* SharedDocument()
-{
-    const CWindowOpeners* openers = CWindowOpeners::Get();
-    CView* list = openers != nullptr ? openers->FindQuoteListView() : nullptr;
-    return list != nullptr ? dynamic_cast<CStkDoc*>(list->GetDocument()) : nullptr;
-}
-
 void RecalcExtData(time32_t day)
 {
-    CStkDoc* doc = SharedDocument();
+    CStkDoc* doc = CDocExtDataRecall::SharedDocument();
     if (doc == nullptr) {
         GetExtDataManage().RecalcAll(day);
         return;
