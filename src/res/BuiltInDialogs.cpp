@@ -1286,6 +1286,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), inet.begin(), inet.end());
         const std::span<const tagDIALOG_RES> dataManager = GetDataManagerDialogs();
         dialogs.insert(dialogs.end(), dataManager.begin(), dataManager.end());
+        const std::span<const tagDIALOG_RES> dataView = GetDataViewDialogs();
+        dialogs.insert(dialogs.end(), dataView.begin(), dataView.end());
         const std::span<const tagDIALOG_RES> invest = GetInvestDialogs();
         dialogs.insert(dialogs.end(), invest.begin(), invest.end());
         return dialogs;

@@ -35,6 +35,8 @@ std::span<const tagDIALOG_RES> GetTradeSysDialogs();
 std::span<const tagDIALOG_RES> GetInetDialogs();
 // The data manager's dialogs (the custom index editor), which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetDataManagerDialogs();
+// The stored-record viewer and the chart data window, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetDataViewDialogs();
 // The account book's properties and transaction dialogs, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetInvestDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();
