@@ -138,8 +138,14 @@ void CDataViewerTable::LoadTicks(bool recall)
     m_bars.SetCount(0);
     if (!m_stk) return;
     CStkTickData ticks(0);
-    if (LoadStkTicks(m_stk, ticks, recall) <= 0) return;
-    m_nRows = BuildBarsFromTicks(*m_stk, true, m_bars, ticks, PERIOD_TICK, recall, false, 0);
+    if (LoadStkTicks(m_stk, ticks, recall) > 0) SetTicks(ticks, recall);
+}
+
+void CDataViewerTable::SetTicks(const CStkTickData& ticks, bool recall)
+{
+    m_nRows = 0;
+    m_bars.SetCount(0);
+    if (m_stk && ticks.GetCount() > 0) m_nRows = BuildBarsFromTicks(*m_stk, true, m_bars, ticks, PERIOD_TICK, recall, false, 0);
 }
 
 void CDataViewerTable::LoadExtRecords()

@@ -12,6 +12,8 @@
 #include "BaseObject/StkHisData.h"
 #include "history/HisDataBuf.h"
 
+class CStkTickData;
+
 enum EDataViewerKind : int {
     kViewDay = 0,
     kViewMin5,
@@ -46,6 +48,8 @@ public:
     void Reload();
     // Today's ticks, or with recall those of the recalled day, as tick bars with their book.
     void LoadTicks(bool recall);
+    // The ticks as tick bars with their book (recall: those of the recalled day).
+    void SetTicks(const CStkTickData& ticks, bool recall);
     void Clear() { m_nRows = 0; }
 
     int GetRowCount() const { return m_nRows; }
