@@ -24,14 +24,14 @@ constexpr int kLunarTop = 2 + 13 * kRowHeight + 2;
 #define DVP_ROW(i)                                                                                      \
     {WC_STATIC, IDC_DVP_NAME_FIRST + (i), nullptr, 2, 2 + (i) * kRowHeight, 30, 9, kLabel, 0},          \
     {                                                                                                   \
-        WC_STATIC, IDC_DVP_VALUE_FIRST + (i), nullptr, 32, 2 + (i) * kRowHeight, 56, 9, kValue, 0       \
+        WC_STATIC, IDC_DVP_VALUE_FIRST + (i), nullptr, 32, 2 + (i) * kRowHeight, 72, 9, kValue, 0       \
     }
 
 constexpr auto kDataViewPopItems = std::to_array<tagDLGITEM_RES>({
     DVP_ROW(0), DVP_ROW(1), DVP_ROW(2), DVP_ROW(3), DVP_ROW(4), DVP_ROW(5), DVP_ROW(6),
     DVP_ROW(7), DVP_ROW(8), DVP_ROW(9), DVP_ROW(10), DVP_ROW(11), DVP_ROW(12),
-    {WC_STATIC, IDC_DVP_LUNAR_DATE, nullptr, 2, kLunarTop, 86, 9, kLabel, 0},
-    {WC_STATIC, IDC_DVP_LUNAR_PILLARS, nullptr, 2, kLunarTop + kRowHeight, 86, 9, kLabel, 0},
+    {WC_STATIC, IDC_DVP_LUNAR_DATE, nullptr, 2, kLunarTop, 102, 9, kLabel, 0},
+    {WC_STATIC, IDC_DVP_LUNAR_PILLARS, nullptr, 2, kLunarTop + kRowHeight, 102, 9, kLabel, 0},
 });
 
 #undef DVP_ROW
@@ -54,7 +54,7 @@ constexpr DWORD kViewerStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAM
                                DS_SETFONT;
 
 constexpr auto kDataViewDialogs = std::to_array<tagDIALOG_RES>({
-    {IDD_DATA_VIEW_POP, nullptr, 9, "細明體", 0, 0, 90, kLunarTop + 2 * kRowHeight + 1, kPopStyle,
+    {IDD_DATA_VIEW_POP, nullptr, 9, "細明體", 0, 0, 106, kLunarTop + 2 * kRowHeight + 1, kPopStyle,
      WS_EX_TOOLWINDOW, kDataViewPopItems},
     {IDD_DATA_VIEWER, "數據瀏覽器", 9, "細明體", 0, 0, 400, 250, kViewerStyle, 0, kDataViewerItems},
 });
