@@ -15,6 +15,7 @@
 #include "BaseObject/TradeTime.h"
 #include "Wfl/Calendar.h"
 #include "foundation/StdStringHelpers.h"
+#include "foundation/TimeHelpers.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ constexpr std::array<const char*, kDataViewRows> kBarNames = {
 
 // Securities that trade no volume of their own show no turnover.
 bool ShowsNoTurnover(const CStk& stk) { return stk.HasFlag(STK_FLAG_NO_VOLUME); }
-
-std::string FormatLocal(time32_t t, const char* format)
-{
-    std::tm tm{};
-    if (!LocalTime32(t, &tm)) return {};
-    char text[32];
-    return std::strftime(text, sizeof text, format, &tm) ? text : std::string();
-}
 
 COLORREF CompareColor(float value, float ref)
 {
@@ -125,12 +118,12 @@ time32_t CTextsBuilder::RowTime()
 {
     if (Intraday()) {
         const time32_t t = HasBar() ? Bar().time : MinuteClockTime(m_stk, m_bar.nBar + 1);
-        Set(0, t > 0 ? FormatLocal(t, "%m/%d %H:%M") : std::string());
+        Set(0, t > 0 ? FormatLocalTime(t, "%m/%d %H:%M") : std::string());
         return t;
     }
     if (!HasBar()) return 0;
     const time32_t t = Bar().time;
-    Set(0, FormatLocal(t, IsDayLike(m_bar.nPeriod) ? "%Y/%m/%d" : "%m/%d %H:%M"));
+    Set(0, FormatLocalTime(t, IsDayLike(m_bar.nPeriod) ? "%Y/%m/%d" : "%m/%d %H:%M"));
     return t;
 }
 

@@ -14,6 +14,7 @@
 #include "datamanager/ExtDataManage.h"
 #include "datamanager/ExtDayRecord.h"
 #include "foundation/StdStringHelpers.h"
+#include "foundation/TimeHelpers.h"
 #include "history/DailyTableRecords.h"
 #include "history/RecallTicks.h"
 #include "history/StkTickData.h"
@@ -36,14 +37,6 @@ constexpr int kTickBookColumns = 3;
 // The value that marks "none" in the user data; a slot never written (FF FF FF FF) is no
 // number and shows as none too.
 bool IsMissing(float v) { return std::fabs(v) == FLT_MIN || !std::isfinite(v); }
-
-std::string FormatLocal(time32_t t, const char* format)
-{
-    std::tm tm{};
-    if (!LocalTime32(t, &tm)) return {};
-    char text[32];
-    return std::strftime(text, sizeof text, format, &tm) ? text : std::string();
-}
 
 float RecordValue(const CHisDataBuf& records, int row, int n)
 {
@@ -190,7 +183,7 @@ std::string CDataViewerTable::BarCell(int row, int col) const
 {
     const tagHISDATA& bar = m_bars[row];
     switch (col) {
-    case 0: return FormatLocal(bar.time, m_nKind == kViewDay ? "%Y/%m/%d" : "%m/%d %H:%M");
+    case 0: return FormatLocalTime(bar.time, m_nKind == kViewDay ? "%Y/%m/%d" : "%m/%d %H:%M");
     case 1: return Price(bar.fOpen);
     case 2: return Price(bar.fHigh);
     case 3: return Price(bar.fLow);
@@ -208,7 +201,7 @@ std::string CDataViewerTable::BarCell(int row, int col) const
 std::string CDataViewerTable::TickCell(int row, int col) const
 {
     const tagHISDATA& bar = m_bars[row];
-    if (col == 0) return FormatLocal(bar.time, "%m/%d %H:%M:%S");
+    if (col == 0) return FormatLocalTime(bar.time, "%m/%d %H:%M:%S");
     float value = 0;
     if (col == 1) {
         value = bar.fClose;
@@ -234,7 +227,7 @@ std::string CDataViewerTable::TickCell(int row, int col) const
 
 std::string CDataViewerTable::RecordCell(int row, int col) const
 {
-    if (col == 0) return FormatLocal(static_cast<time32_t>(m_records.GetTimeAt(row)), "%Y/%m/%d");
+    if (col == 0) return FormatLocalTime(static_cast<time32_t>(m_records.GetTimeAt(row)), "%Y/%m/%d");
     if (4 * (col + 1) > m_records.GetRecordSize()) return {};
     const float v = RecordValue(m_records, row, col);
     return IsMissing(v) ? std::string() : FormatStdString("%.3f", v);
@@ -245,7 +238,7 @@ std::string CDataViewerTable::SplitCell(int row, int col) const
     const CStk::SplitList splits = m_stk ? m_stk->GetSplits() : nullptr;
     if (!splits || row >= static_cast<int>(splits->size())) return {};
     const tagSPLITDATA record = (*splits)[row];
-    if (col == 0) return FormatLocal(record.time, "%Y/%m/%d");
+    if (col == 0) return FormatLocalTime(record.time, "%Y/%m/%d");
     const std::array<float, 4> terms = {record.fBonusShares, record.fEmployeeShares, record.fSubscriptionPrice,
                                         record.fCashDividend};
     if (col > 4) return {};

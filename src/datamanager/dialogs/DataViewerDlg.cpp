@@ -1,7 +1,6 @@
 #include "datamanager/dialogs/DataViewerDlg.h"
 
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 #include "BaseObject/HisData.h"
@@ -17,6 +16,7 @@
 #include "app/WindowRegistry.h"
 #include "chartview/dialogs/VirtualKLineDlg.h"
 #include "foundation/StdStringHelpers.h"
+#include "foundation/TimeHelpers.h"
 #include "foundation/ui/ClipboardText.h"
 #include "foundation/ui/ListCtrlText.h"
 #include "platform/res/LoadString.h"
@@ -41,12 +41,6 @@ std::unique_ptr<CDataViewerDlg>& Instance()
     return instance;
 }
 
-int YmdOf(time32_t t)
-{
-    std::tm tm{};
-    return LocalTime32(t, &tm) ? (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday : 0;
-}
-
 // The shared document: the quote list's, which lasts as long as the main window.
 CStkDoc* SharedDocument()
 {
@@ -67,13 +61,7 @@ time32_t RecallDateOr(time32_t t)
 {
     const CStkData* store = GetStkData();
     if (!store || !store->IsHistoryRecall()) return t;
-    const int day = store->GetRecallState().Get().nRecallDay;
-    std::tm tm{};
-    tm.tm_year = day / 10000 - 1900;
-    tm.tm_mon = day / 100 % 100 - 1;
-    tm.tm_mday = day % 100;
-    tm.tm_hour = 12;
-    const time32_t recalled = MkTime32(&tm);
+    const time32_t recalled = DateIntToTime(store->GetRecallState().Get().nRecallDay, 1);
     return recalled > 0 ? recalled : t;
 }
 
@@ -211,7 +199,7 @@ bool CDataViewerDlg::RecallChosenDay()
     CRecallDateList& days = m_pDoc->GetRecallDates();
     days.ScanOnce(*store);
     int index = 0;
-    const int day = YmdOf(m_tDate);
+    const int day = TimeToDateInt(m_tDate, 1);
     if (days.GetCount() == 0 || !days.Find(day, index)) return false;
     m_pDoc->GoToRecallDay(day);
     return true;
