@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <cfloat>
 #include <functional>
 #include <memory>
@@ -16,7 +19,17 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/dialogs/SplitEditDlg.h"
 #include "BaseObject/dialogs/StkDoc.h"
+#include "BaseObject/TradeHours.h"
 #include "BaseObject/tests/MarketTestSupport.h"
+#include "datamanager/ExtDataDefine.h"
+#include "datamanager/ExtDataManage.h"
+#include "datamanager/ExtDayRecord.h"
+#include "foundation/tests/FixedClock.h"
+#include "history/EstDayFile.h"
+#include "history/HisBarStore.h"
+#include "history/HisMarketFiles.h"
+#include "history/TickStore.h"
+#include "history/TickWriter.h"
 #include "app/GlobalSettings.h"
 #include "chartview/dialogs/VirtualKLineDlg.h"
 #include "datamanager/dialogs/DataViewerDlg.h"
@@ -230,6 +243,137 @@ TEST_F(DataViewerTest, CopyPutsEveryRowOrNothing)
     const std::string text = GetClipboardText();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10001);
     EXPECT_NE(text.find(Cell(9999, 0) + "\t10.00\t"), std::string::npos);  // the last day
+}
+
+// Every kind through the combo box, each over records of its own: bars of three periods, the
+// tick store's ticks of today, extended day records, a horizontal series and ex-rights.
+class DataViewerKindsTest : public DataViewerTest {
+protected:
+    static constexpr int kToday = 20130613;
+    static constexpr int kExtBlockFile = 3;
+
+    DataViewerKindsTest()
+    {
+        CStkMarket& tw = m_store.Market("TW");
+        tagTRADE_TIME& hours = *tw.GetTradeTime();
+        hours = tagTRADE_TIME{};
+        hours.nTimeZone = 8;
+        hours.nSegments = 1;
+        hours.wHhmm[0][0] = 900;
+        hours.wHhmm[0][1] = 1330;
+        CalcTradeTimes(hours, MakeTime(kToday, 0), FALSE, 0);
+        m_ticks = std::make_shared<CTickStore>(tw, m_writer);
+        tw.SetTickStore(m_ticks);
+        m_ticks->Open();
+        std::filesystem::create_directories(m_install.DataFolder() + "TW");
+        m_files = std::make_shared<CHisMarketFiles>(tw, m_install.DataFolder() + "TW");
+        tw.SetHisFiles(m_files);
+        m_files->Files().Open(kExtBlockFile);
+        EXPECT_TRUE(GetEstDayFile().Open(m_install.DataFolder()));
+    }
+    ~DataViewerKindsTest() override
+    {
+        m_writer.Stop();
+        CStkMarket& tw = m_store.Market("TW");
+        tw.SetTickStore(nullptr);
+        tw.SetHisFiles(nullptr);
+        CExtDataManage& set = GetExtDataManage();
+        if (m_pStatItem) set.Delete(m_pStatItem);
+        set.m_nStatCount = 0;
+        GetEstDayFile().Close();
+    }
+    void StoreBar(int kind, int date, int hhmmss)
+    {
+        tagHISDATA bar{};
+        bar.time = MakeTime(date, hhmmss);
+        bar.fOpen = bar.fHigh = bar.fLow = bar.fClose = 20;
+        bar.fVolume = 100;
+        m_link.storedBars[{"TW2330", kind}].push_back(bar);
+    }
+    void StoreTick(const StkHandle& stk)
+    {
+        stg::struTICK tick{};
+        tick.key = static_cast<LONGLONG>(CTickStore::TimeToKey(MakeTime(kToday, 90100), GetTimeZoneHours()));
+        tick.format = 2;
+        tick.price = 1000;
+        tick.volume = 5;
+        tick.amount = 5000;
+        stk->GetReport().fVolume = 5;
+        ASSERT_TRUE(m_ticks->AppendTick(stk, tick));
+    }
+    void StoreExtRecord(CStk& stk)
+    {
+        tagEXTDAY_RECORD record;
+        std::memset(&record, 0xFF, sizeof record);
+        record.time = CExtDataManage::DayTime(MakeTime(kToday, 0));
+        record.value[0] = 1.25f;
+        ASSERT_GT(SaveHisData(stk, &record, 1, kExtDayKind, HIS_SAVE_REPLACE, sizeof record, 0, 0, 0), 0);
+    }
+    void StoreStatSeries()
+    {
+        CExtDataManage& set = GetExtDataManage();
+        m_pStatItem = new CExtDataDefine;
+        m_pStatItem->m_nKind = CExtDataDefine::kHorizontal;
+        m_pStatItem->m_strName = "均漲";
+        m_pStatItem->m_nSlot = 0;
+        set.Add(m_pStatItem);
+        set.m_nStatCount = 1;
+        CHisDataBuf series(sizeof(tagESTDATA), 0);
+        const tagESTDATA record{CExtDataManage::DayTime(MakeTime(kToday, 0)), 2.5f};
+        series.InsertAt(0, &record, 1);
+        ASSERT_TRUE(GetEstDayFile().Write(&series, 0));
+    }
+
+    CFixedClock m_clock{MakeTime(kToday, 100000)};
+    CTickWriter m_writer;
+    std::shared_ptr<CTickStore> m_ticks;
+    std::shared_ptr<CHisMarketFiles> m_files;
+    CExtDataDefine* m_pStatItem = nullptr;  // the set's, while the test runs
+};
+
+TEST_F(DataViewerKindsTest, EveryKindShowsItsRecords)
+{
+    const StkHandle stk = Stk("TW2330");
+    StoreBar(PERIOD_DAY, 20130612, 0);
+    StoreBar(PERIOD_MIN5, 20130612, 90500);
+    StoreBar(PERIOD_MIN1, 20130612, 90100);
+    StoreTick(stk);
+    StoreExtRecord(*stk);
+    StoreStatSeries();
+    stk->SetSplits({tagSPLITDATA{MakeTime(20120613, 0), 0, 0, 0, 1}});
+    struct Case {
+        int kind;
+        int rows;  // -1: at least one
+        int col;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kViewDay, 1, 0, "2013/06/12"},
+        {kViewMin5, -1, 0, "06/12 09:05"},
+        {kViewMin1, -1, 0, "06/12 09:01"},
+        {kViewTicks, 1, 1, "10.00"},
+        {kViewRecallTicks, 0, 0, ""},  // the day was not recorded
+        {kViewExtData, 1, 1, "1.250"},
+        {kViewStatData, 1, 1, "2.500"},
+        {kViewSplits, 1, 4, "1.000"},
+    };
+    Open(stk, kViewDay);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CDataViewerTable::KindName(c.kind));
+        Choose(c.kind);
+        if (c.rows < 0) {
+            EXPECT_GT(Rows(), 0);
+        } else {
+            EXPECT_EQ(Rows(), c.rows);
+        }
+        EXPECT_EQ(Cell(0, c.col), c.text);
+        EXPECT_EQ(m_viewer.GetWindowText(), std::string("數據瀏覽器 - 台積電 [") + CDataViewerTable::KindName(c.kind) + "]");
+    }
+    Choose(kViewExtData);
+    EXPECT_EQ(Cell(0, 2), "");  // a slot never written
+    EXPECT_EQ(m_viewer.List().GetHeaderCtrl()->GetItemCount(), 1 + CExtDataManage::kFixedCount);
+    Choose(kViewStatData);
+    EXPECT_EQ(m_viewer.List().GetHeaderCtrl()->GetItemCount(), 2);
 }
 
 }  // namespace
