@@ -47,6 +47,8 @@ BOOL CDataViewPopDlg::CreateHidden()
 BOOL CDataViewPopDlg::OnInitDialog()
 {
     CModelessDialog::OnInitDialog();
+    // The window holds no view of its own to pin, and the pin would cover the time row.
+    if (CWnd* pin = GetDlgItem(IDC_MODELESS_PIN)) pin->ShowWindow(SW_HIDE);
     if (m_bFirstPlacement) PlaceFirstTime();
     FitLunarLines();
     const auto& names = DataViewDefaultNames();
