@@ -25,6 +25,7 @@
 #include "datamanager/ExtDataManage.h"
 #include "datamanager/ExtDayRecord.h"
 #include "foundation/tests/FixedClock.h"
+#include "foundation/tests/TestFolder.h"
 #include "history/EstDayFile.h"
 #include "history/HisBarStore.h"
 #include "history/HisMarketFiles.h"
@@ -140,6 +141,21 @@ TEST_F(DataViewerTest, UnrecordedDayShowsNoTicksAndStaysLive)
     Open(Stk("TW2330"), kViewDay);
     Choose(kViewRecallTicks);
     EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(GetStkData()->IsHistoryRecall());
+}
+
+TEST_F(DataViewerTest, RecordedDayHoldsRecallUntilTheKindChangesOrTheWindowCloses)
+{
+    WriteBytes(m_install.MarketFile("TW", "20130613.qrt"), "q");
+    Open(Stk("TW2330"), kViewDay);
+    Choose(kViewRecallTicks);
+    EXPECT_TRUE(GetStkData()->IsHistoryRecall());
+    EXPECT_EQ(GetStkData()->GetRecallState().Get().nRecallDay, 20130613);
+    Choose(kViewDay);
+    EXPECT_FALSE(GetStkData()->IsHistoryRecall());
+    Choose(kViewRecallTicks);
+    ASSERT_TRUE(GetStkData()->IsHistoryRecall());
+    m_viewer.DestroyModeless();
     EXPECT_FALSE(GetStkData()->IsHistoryRecall());
 }
 
