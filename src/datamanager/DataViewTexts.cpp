@@ -225,9 +225,7 @@ bool CTextsBuilder::Build()
     SetNames();
     m_out.strTitle = m_stk.GetCode() + "-" + m_stk.GetName();
     const bool hasBar = HasBar();
-    m_fPrev = hasBar || (Intraday() && m_bar.pBars && m_bar.pBars->GetCount() > 0)
-                  ? PreviousClose(m_bar, *m_bar.pBars)
-                  : QuotePrevClose(m_stk);
+    m_fPrev = hasBar ? PreviousClose(m_bar, *m_bar.pBars) : QuotePrevClose(m_stk);
     Set(1, Price(m_bar.fValue));
     const time32_t t = RowTime();
     if (!hasBar || Bar().time <= 0) return true;

@@ -1,5 +1,7 @@
 #include "datamanager/dialogs/DataViewPopDlg.h"
 
+#include <utility>
+
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/CursorApi.h"
 #include "platform/ui/InputApi.h"
@@ -112,7 +114,9 @@ void CDataViewPopDlg::OnShowBar(const tagDATA_VIEW_BAR& bar)
 {
     if (!GetSafeHwnd() || !IsWindowVisible() || IsIconic()) return;
     KeepOffCursor(bar);
-    if (!BuildDataViewTexts(bar, m_texts)) return;
+    tagDATA_VIEW_TEXTS texts;
+    if (!BuildDataViewTexts(bar, texts)) return;
+    m_texts = std::move(texts);
     ShowTexts();
 }
 
