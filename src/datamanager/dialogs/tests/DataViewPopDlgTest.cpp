@@ -165,6 +165,30 @@ TEST_F(DataViewPopTest, IntradayRightOfLastBarFillsTimeAndValueOnly)
     EXPECT_EQ(Label(IDC_DVP_LUNAR_PILLARS), "");
 }
 
+TEST_F(DataViewPopTest, IntradayBarShowsChangeAndTheBookTotals)
+{
+    m_stk->GetReport().fPrevClose = 10;
+    AddBar(10, 10, 10, 10.5f, kDay, 90100);
+    m_bars.SetSize(1, true);
+    tagHISDATA_EXT& book = m_bars.GetExtData()[0];
+    book = tagHISDATA_EXT{};
+    for (int level = 0; level < 5; ++level) {
+        book.fSellVolume[level] = static_cast<float>(level + 1);  // the first three: 6
+        book.fBuyVolume[level] = static_cast<float>(10 * (level + 1));  // 60
+    }
+    Show(0, PERIOD_TREND, 9.5f);
+    EXPECT_EQ(Label(IDC_DVP_VALUE_FIRST), "06/13 09:01");
+    EXPECT_EQ(Label(IDC_DVP_VALUE_FIRST + 2), "10.50");
+    EXPECT_EQ(Label(IDC_DVP_VALUE_FIRST + 3), "0.50");
+    EXPECT_EQ(Label(IDC_DVP_VALUE_FIRST + 4), "5.00%");
+    EXPECT_EQ(Label(IDC_DVP_VALUE_FIRST + 7), "6");
+    EXPECT_EQ(Label(IDC_DVP_VALUE_FIRST + 8), "60");
+    EXPECT_EQ(Texts().colors[1], kDataViewFall);  // the cursor value under the previous close
+    EXPECT_EQ(Texts().colors[2], kDataViewRise);
+    EXPECT_EQ(Texts().colors[7], kDataViewFall);
+    EXPECT_EQ(Texts().colors[8], kDataViewRise);
+}
+
 TEST_F(DataViewPopTest, RowsTwoToFourColouredAgainstThePreviousClose)
 {
     AddBar(10, 10, 10, 10, kDay - 1);
