@@ -18,6 +18,7 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartBrowse.h"
 #include "chartview/StkChartView.h"
+#include "datamanager/DataViewPop.h"
 #include "drawing/DrawObject.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
@@ -433,6 +434,10 @@ void CStkChartView::TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl)
 void CStkChartView::OnCrossMode()
 {
     s_bCrossOn = !s_bCrossOn;
+    if (s_bCrossOn && IsOptionOn(EOption::CrosshairQuoteWindow))
+        CDataViewPop::ShowFor(this);
+    if (!s_bCrossOn)
+        CDataViewPop::Hide();
     if (s_bCrossOn || !GetSafeHwnd())
         return;
     EraseCross(nullptr);

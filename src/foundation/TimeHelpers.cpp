@@ -255,3 +255,11 @@ std::string FormatTimeOfDay(int hhmmss)
     std::snprintf(text, sizeof text, "%02d:%02d:%02d:", hhmmss / 10000, hhmmss % 10000 / 100, hhmmss % 100);
     return text;
 }
+
+std::string FormatLocalTime(time32_t t, const char* format)
+{
+    std::tm tm{};
+    if (!LocalTime32(t, &tm)) return {};
+    char text[64];
+    return std::strftime(text, sizeof text, format, &tm) ? text : std::string();
+}

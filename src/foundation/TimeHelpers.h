@@ -38,3 +38,5 @@ time32_t ParseDateTimeZone(const char* text, int zoneMinutes);
 
 // "hh:mm:ss:" (with the trailing colon the log lines carry).
 std::string FormatTimeOfDay(int hhmmss);
+// The local time of t through a strftime format ("%Y/%m/%d"); empty when t does not break down.
+std::string FormatLocalTime(time32_t t, const char* format);

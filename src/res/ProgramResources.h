@@ -39,6 +39,8 @@ std::span<const tagDIALOG_RES> GetDataManagerDialogs();
 std::span<const tagDIALOG_RES> GetSelfDataDialogs();
 // The data manager's sheet pages (code table, clean), which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetDataManagerPages();
+// The stored-record viewer and the chart data window, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetDataViewDialogs();
 // The account book's properties and transaction dialogs, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetInvestDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();

@@ -662,6 +662,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64934, "已經將%d只股票存檔到[%s]的相關表"},
     {64935, "已存檔%d只股票的相關表"},
     {64936, "[%s]共有%d只相關股票"},
+    // The stored-record viewer's title.
+    {64937, "數據瀏覽器 - %s [%s]"},
     // A new horizontal statistics item's name.
     {64938, "數據%d"},
     // The indicator distribution's band.

@@ -20,6 +20,8 @@
 #include "chartview/infopanel/InOutPage.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/tests/ChartViewTestSupport.h"
+#include "datamanager/DataViewPop.h"
+#include "foundation/ProgramObject.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/tests/KeyHeld.h"
 #include "quotelist/QuoteListMessages.h"
 #include "quotelist/SortedListsDlg.h"
+#include "settings/OptionSlots.h"
 
 namespace {
 
@@ -923,4 +926,43 @@ TEST(StkChartViewKeys, TheOpenersBlockIsWhatPagingWalks)
     EXPECT_EQ(view.m_stock, b);
     view.SetPageList(nullptr, {a});
     EXPECT_EQ(view.m_nPageSourceKind, -1);  // a list of no block
+}
+
+// ---- the data window
+
+namespace {
+
+// The program's data window as the chart view drives it.
+class CDataWindowSpy : public CDataViewPop {
+public:
+    CDataWindowSpy() { CProgramObject<CDataViewPop>::Install(this); }
+    ~CDataWindowSpy() override { CProgramObject<CDataViewPop>::Remove(this); }
+
+    void OnShowBar(const tagDATA_VIEW_BAR& bar) override { bars.push_back(bar.nBar); }
+    void OnShowFor(CWnd* pView) override { owner = pView; }
+    void OnHide() override { owner = nullptr; }
+    void OnFrameActivated(CWnd*, bool) override {}
+
+    CWnd* owner = nullptr;
+    std::vector<int> bars;
+};
+
+}  // namespace
+
+TEST(StkChartViewKeys, CrosshairShowsTheDataWindowWhenTheOptionIsOn)
+{
+    CInputBed bed;
+    CStkChartView& view = bed.View();
+    CDataWindowSpy window;
+    for (const float option : {0.0f, 1.0f}) {
+        SetOptionValue(EOption::CrosshairQuoteWindow, option);
+        view.SendMessage(WM_COMMAND, ID_CROSS_MODE);
+        ASSERT_TRUE(CStkChartView::s_bCrossOn);
+        EXPECT_EQ(window.owner, option != 0.0f ? &view : nullptr) << option;
+        bed.Key(VK_LEFT);
+        EXPECT_FALSE(window.bars.empty());  // the window shows the bar once it is shown
+        view.SendMessage(WM_COMMAND, ID_CROSS_MODE);
+        EXPECT_EQ(window.owner, nullptr);
+    }
+    SetOptionValue(EOption::CrosshairQuoteWindow, 0);
 }
