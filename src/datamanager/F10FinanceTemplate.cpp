@@ -123,12 +123,11 @@ void CF10FinanceTemplate::Apply(const std::vector<std::string>& textLines, tagFI
 
 std::string FindF10TextFile(const CStkMarket& market, const CStk& stk, const std::string& installFolder)
 {
-    const std::string& own = market.m_texts[1];
-    if (own.empty() || !IsValidFileName(stk.GetCode().c_str())) return {};
-    const std::string folder = MapPath(own);
+    if (!IsValidFileName(stk.GetCode().c_str())) return {};
+    const std::string folder = market.GetF10Folder();
     if (!IsInside(folder, MapPath(installFolder))) return {};
     for (const std::string& name : {stk.GetCode(), market.GetMarketCode() + stk.GetCode()}) {
-        const std::string path = MapPath(own + "\\" + name + ".txt");
+        const std::string path = MapPath(folder + "/" + name + ".txt");
         if (CFile::Exists(path)) return path;
     }
     return {};

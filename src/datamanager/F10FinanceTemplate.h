@@ -36,8 +36,8 @@ private:
 };
 
 // The security's company text, "<folder>\<code>.txt" or "<folder>\<market><code>.txt", from the
-// market's company-text folder; empty when the folder lies outside the installation, the code
-// is no plain file name or neither file exists.
+// market's company-text folder (CStkMarket::GetF10Folder); empty when the folder lies outside the
+// installation, the code is no plain file name or neither file exists.
 std::string FindF10TextFile(const CStkMarket& market, const CStk& stk, const std::string& installFolder);
 // A text file's lines (code page 950) in UTF-8; false when it cannot be read.
 bool ReadCp950Lines(const std::string& path, std::vector<std::string>& lines);

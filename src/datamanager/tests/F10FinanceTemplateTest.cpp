@@ -9,6 +9,7 @@
 
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "platform/base/CodePage.h"
+#include "platform/base/PathMap.h"
 
 namespace {
 
@@ -89,8 +90,12 @@ TEST_F(F10TemplateFileTest, TheCompanyTextIsFoundOnlyInsideTheInstallationUnderA
     if (escaping) EXPECT_EQ(FindF10TextFile(tw, *escaping, m_install.Path()), "");
     tw.m_texts[1] = m_install.Path() + "/../outside";
     EXPECT_EQ(FindF10TextFile(tw, *plain, m_install.Path()), "");
+    // Without a folder of its own the market's data folder holds them.
     tw.m_texts[1].clear();
     EXPECT_EQ(FindF10TextFile(tw, *plain, m_install.Path()), "");
+    std::filesystem::create_directories(m_install.DataFolder() + "TW/F10");
+    Write("DATA/TW/F10/2330.txt", "股本 4");
+    EXPECT_EQ(FindF10TextFile(tw, *plain, m_install.Path()), MapPath(m_install.DataFolder() + "TW/F10/2330.txt"));
 }
 
 }  // namespace
