@@ -20,6 +20,7 @@
 #include "foundation/TextHelpers.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/File.h"
+#include "platform/base/PathMap.h"
 
 IMPLEMENT_DYNAMIC(CStkMarket, CObject)
 
@@ -299,6 +300,12 @@ void CStkMarket::ReleaseEntrusts(bool freeRecord)
 std::string CStkMarket::GetFilePath(const std::string& name) const
 {
     return m_store.GetDataFolder() + m_strCode + "\\" + name;
+}
+
+std::string CStkMarket::GetF10Folder() const
+{
+    const std::string& own = m_texts[1];
+    return MapPath(own.empty() ? GetFilePath("F10") : own);
 }
 
 void CStkMarket::RaiseLatestQuoteTime(time32_t t)

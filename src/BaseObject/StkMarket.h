@@ -157,6 +157,8 @@ public:
 
     // Files: "<data folder><code>\<name>".
     std::string GetFilePath(const std::string& name) const;
+    // The company texts' folder on disk: the market row's own, else "<data folder><code>\F10".
+    std::string GetF10Folder() const;
     bool IsFilesChanged() const { return m_bFilesChanged; }
     void SetFilesChanged(bool changed = true) { m_bFilesChanged = changed; }
     // The security files are due: they changed, or the finance loader gave securities records.

@@ -88,8 +88,11 @@ CMenu* CStkListCtrl::PrepareContextMenu(CMenu& menu)
         return popup;
     }
     CMenu* popup = menu.GetSubMenu(kQuoteListBlockMenu);
-    // Not offered from the list.
-    for (UINT id : {ID_LIST_IMPORT_F10, ID_LIST_ISSUE_PRICE, ID_LIST_EDIT_FINANCE}) popup->RemoveMenu(id, MF_BYCOMMAND);
+    const CQuoteListTools& tools = CQuoteListTools::Get();
+    // The finance and issue tools have no other way in: offered once their owners installed them.
+    if (!tools.importF10Finance) popup->RemoveMenu(ID_LIST_IMPORT_F10, MF_BYCOMMAND);
+    if (!tools.editIssuePrice) popup->RemoveMenu(ID_LIST_ISSUE_PRICE, MF_BYCOMMAND);
+    if (!tools.editFinance) popup->RemoveMenu(ID_LIST_EDIT_FINANCE, MF_BYCOMMAND);
     const int nodeKind = ShownNodeKind();
     if (nodeKind == STK_TYPE_MARKET) {
         Grey(*popup, {ID_LIST_WIZARD_ADDS, ID_LIST_MOVE_TOP});
@@ -105,7 +108,6 @@ CMenu* CStkListCtrl::PrepareContextMenu(CMenu& menu)
                       block != nullptr && block->IsHot() ? "取消常用板塊" : "設為常用板塊");
     if (!IsScreeningBlock(block)) Grey(*popup, {ID_LIST_SAVE_RESULT});
     popup->CheckMenuItem(setItem, MF_BYCOMMAND | MF_CHECKED);
-    const CQuoteListTools& tools = CQuoteListTools::Get();
     if (!tools.showBlockLinks) Grey(*popup, {ID_LIST_BLOCK_LINKS});
     if (!tools.analyseSample) Grey(*popup, {ID_LIST_SAMPLE_ANALYSIS});
     return popup;

@@ -16,6 +16,7 @@
 #include "platform/ui/TreeCtrlDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/DataManagerDialogRes.h"
+#include "res/FinanceDialogRes.h"
 #include "res/DownloadDialogRes.h"
 #include "res/ExtDataDialogRes.h"
 #include "res/FormulaDialogRes.h"
@@ -158,8 +159,19 @@ constexpr auto kExtDataDefineItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 312, 222, 50, 14, kButton, 0},
 });
 
+constexpr auto kFinDataEditItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_FIN_LIST, nullptr, 7, 7, 180, 220, kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_STATIC, "年度", 194, 9, 30, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_FIN_YEAR, nullptr, 194, 19, 54, 120, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "月份", 194, 39, 30, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_FIN_MONTH, nullptr, 194, 49, 54, 80, kDropList, 0},
+    {WC_BUTTON, IDOK, "確定", 194, 195, 54, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 194, 213, 54, 14, kButton, 0},
+});
+
 constexpr auto kDataManagerDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_CUSTOM_INDEX, "自定義指數", 9, "細明體", 0, 0, 313, 262, kModal, 0, kCustomIndexItems},
+    {IDD_FIN_DATA_EDIT, "修改財務數據", 9, "細明體", 0, 0, 255, 234, kModal, 0, kFinDataEditItems},
     {IDD_DOWNLOAD_DATA, "盤後盤後電傳安裝", 9, "細明體", 0, 0, 400, 242, kModeless, 0, kDownloadDataItems},
     {IDD_SELE_DAY_DATA, "選擇歷史數據日期", 9, "細明體", 0, 0, 183, 181, kModal, 0, kSeleDayDataItems},
     {IDD_EXT_DATA_MANAGE, "擴展數據設定", 9, "細明體", 0, 0, 325, 230, kModal, 0, kExtDataManageItems},

@@ -5,7 +5,7 @@
 
 constexpr UINT IDD_PAGE_OPTION = 370;        // "參數"
 constexpr UINT IDD_PAGE_OPTION_EX = 371;     // "數據"
-constexpr UINT IDD_PAGE_OTHER_OPTION = 373;  // "選項"
+constexpr UINT IDD_PAGE_OTHER_OPTION = 369;  // "選項"
 constexpr UINT IDD_PAGE_LOOK = 374;          // "外觀"
 constexpr UINT IDD_PAGE_OPTION_EMAIL = 375;  // "郵件"
 constexpr UINT IDD_CUSTOMIZE_LOOK = 376;     // "界面定制"

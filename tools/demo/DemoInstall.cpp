@@ -13,6 +13,7 @@
 #include "DemoNews.h"
 #include "DemoDayHistory.h"
 #include "DemoCompanyTexts.h"
+#include "DemoF10Texts.h"
 #include "DemoRecordedDays.h"
 #include "SimClock.h"
 #include "SimSecurities.h"
@@ -216,7 +217,7 @@ bool CDemoInstall::Make(std::string& error)
     SetOptionValue(EOption::RestoreLayout, 1);
     const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
                       && WriteRecordedDays(error) && WriteDayHistory(error) && WriteNews(error)
-                      && WriteInfoMine(error) && WriteCompanyTexts(error);
+                      && WriteInfoMine(error) && WriteCompanyTexts(error) && WriteDemoF10Texts(m_strFolder, error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";

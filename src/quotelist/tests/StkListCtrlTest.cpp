@@ -126,6 +126,24 @@ TEST_F(StkListCtrlTest, TheContextMenuGreysAndWordsItsItemsForTheShownBlock)
     }
 }
 
+TEST_F(StkListCtrlTest, TheFinanceAndIssueToolsAreOfferedOnceInstalled)
+{
+    Show(Store().GetType(0), StockBlock());
+    CQuoteListTools& tools = CQuoteListTools::Get();
+    const CQuoteListTools kept = tools;
+    for (const bool installed : {false, true}) {
+        tools.importF10Finance = installed ? [](const StkArray&) { return 0; } : std::function<int(const StkArray&)>();
+        tools.editFinance = installed ? [](const StkHandle&) { return false; } : std::function<bool(const StkHandle&)>();
+        tools.editIssuePrice = installed ? [](const StkHandle&) {} : std::function<void(const StkHandle&)>();
+        CMenu menu;
+        CMenu* popup = Ctrl().PrepareContextMenu(menu);
+        ASSERT_NE(popup, nullptr);
+        for (UINT id : {ID_LIST_IMPORT_F10, ID_LIST_EDIT_FINANCE, ID_LIST_ISSUE_PRICE})
+            EXPECT_EQ(popup->GetMenuState(id, MF_BYCOMMAND) != static_cast<UINT>(-1), installed) << id;
+    }
+    tools = kept;
+}
+
 TEST_F(StkListCtrlTest, ABlockMenuStartsANewColumnWithItsTwentiethEntryAndGathersGroups)
 {
     auto* many = Store().AddType(std::make_unique<CStkType>("多板塊", STK_TYPE_CATEGORY));

@@ -22,12 +22,6 @@ bool IsContinuationByte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-std::string MarketF10Folder(const CStkMarket& market)
-{
-    const std::string& own = market.m_texts[1];
-    return MapPath(own.empty() ? market.GetFilePath("F10") : own);
-}
-
 }  // namespace
 
 void CopyPluginText(char* field, size_t size, std::string_view text)
@@ -67,7 +61,7 @@ std::vector<char> BuildPlugMarkets(const CStkData* store)
         if (const CStkMarket* market = store->GetMarket(i)) {
             CopyPluginText(entry.szCode, sizeof entry.szCode, market->GetMarketCode());
             CopyPluginText(entry.szName, sizeof entry.szName, market->GetName());
-            CopyPluginText(entry.szF10Folder, sizeof entry.szF10Folder, MarketF10Folder(*market));
+            CopyPluginText(entry.szF10Folder, sizeof entry.szF10Folder, market->GetF10Folder());
         }
         std::memcpy(block.data() + sizeof head + i * sizeof entry, &entry, sizeof entry);
     }
