@@ -96,7 +96,7 @@ private:
                          const std::string& workPath);
     bool ApplyToLiveTable(const tagIMPORT_REQUEST& request, const std::string& zipPath, const std::string& datPath,
                           const std::shared_ptr<stg::CStorage>& live);
-    void KeepWholeTable(const std::string& zipPath, const std::string& datPath, const std::string& workPath);
+    bool KeepWholeTable(const std::string& zipPath, const std::string& datPath, const std::string& workPath);
     bool FinishTable(const tagIMPORT_REQUEST& request, const std::string& zipPath, const std::string& workPath,
                      const std::shared_ptr<stg::CStorage>& live);
     void LogFailure(const std::string& path, const std::string& text, const std::error_code& error);

@@ -97,7 +97,7 @@ void CDownloadImporter::Install(const tagIMPORT_REQUEST& request)
     }
     bool installed = true;
     if (!request.bUpdate)
-        KeepWholeTable(zipPath, datPath, workPath);
+        installed = KeepWholeTable(zipPath, datPath, workPath);
     else if (Exists(workPath))
         installed = ApplyToWorkFile(request, zipPath, datPath, workPath);
     else
@@ -152,16 +152,22 @@ bool CDownloadImporter::Unzip(const tagIMPORT_REQUEST& request, const std::strin
     return false;
 }
 
-void CDownloadImporter::KeepWholeTable(const std::string& zipPath, const std::string& datPath,
+// An old work file left in place would take the new table's changes: either failure fails it.
+bool CDownloadImporter::KeepWholeTable(const std::string& zipPath, const std::string& datPath,
                                        const std::string& workPath)
 {
     m_pWorkTable.reset();
     std::error_code error;
-    if (Exists(workPath) && !fs::remove(workPath, error))
+    if (Exists(workPath) && !fs::remove(workPath, error)) {
         LogFailure(zipPath, "移除之前已存在的同名QDB檔失敗:", error);
+        return false;
+    }
     fs::rename(datPath, workPath, error);
-    if (error)
+    if (error) {
         LogFailure(zipPath, "dat更名為QDB檔失敗:", error);
+        return false;
+    }
+    return true;
 }
 
 bool CDownloadImporter::ApplyToWorkFile(const tagIMPORT_REQUEST& request, const std::string& zipPath,

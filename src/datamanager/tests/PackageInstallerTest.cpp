@@ -209,6 +209,18 @@ TEST_F(PackageInstallerTest, AWorkFileOfAnotherKindIsNeverSwappedIn)
     EXPECT_TRUE(fs::exists(m_download / "TW-SPT-A10.zip"));
 }
 
+TEST_F(PackageInstallerTest, AnOldWorkFileThatCannotGoFailsTheWholeTable)
+{
+    CDownloadImporter& importer = Importer();
+    fs::create_directories(m_download / "TW-SPT.qdb" / "held");
+    const fs::path zip = PutPackage(Request(kSplitKind, 10, false), WholeTable(m_root, kSplitKind, {"9999"}));
+    importer.Install(Request(kSplitKind, 10, false));
+    EXPECT_EQ(LogCount("移除之前已存在的同名QDB檔失敗:"), 1u);
+    EXPECT_EQ(LogCount("匯入成功"), 0u);
+    EXPECT_TRUE(fs::exists(zip));
+    EXPECT_FALSE(fs::exists(m_download / "TW-SPT-A10.dat"));
+}
+
 TEST_F(PackageInstallerTest, APackageWithoutItsLiveTableIsDeletedUnlogged)
 {
     CDownloadImporter& importer = Importer();
