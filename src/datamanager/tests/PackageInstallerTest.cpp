@@ -114,6 +114,9 @@ TEST_F(PackageInstallerTest, AZipWithoutTheDataFileIsLoggedOnceKeptAndBlocksItsT
     EXPECT_EQ(LogCount("解壓縮失敗"), 0u);
     EXPECT_TRUE(fs::exists(zip));
     EXPECT_FALSE(fs::exists(m_download / "other.dat"));
+    const fs::path newer = PutPackage(Request(kSplitKind, 21), ChangeFile({}));
+    importer.Install(Request(kSplitKind, 21));
+    EXPECT_TRUE(fs::exists(newer));
 }
 
 TEST_F(PackageInstallerTest, AnArchiveThatDoesNotOpenIsTriedSixTimes)
