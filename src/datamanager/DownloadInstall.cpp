@@ -121,8 +121,12 @@ bool CDownloadImporter::Unzip(const tagIMPORT_REQUEST& request, const std::strin
 {
     const std::string dataName = request.RequestKey() + ".dat";
     for (int attempt = 1; attempt <= kUnzipAttempts; ++attempt) {
-        if (attempt > 1)
+        if (attempt > 1) {
+            // A stop does not wait out the remaining attempts.
+            if (m_bStopped.load())
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(m_settings.nUnzipRetryMs));
+        }
         EAttempt result = EAttempt::retry;
         CPackageArchive archive;
         if (!archive.Open(zipPath)) {
