@@ -145,26 +145,36 @@ void CDownloadImporter::NotifyInstalled(const std::string& market, int kind) con
     }
     CStkMarket* found = FindStoreMarket(market);
     const auto marketParam = reinterpret_cast<WPARAM>(found);
-    HWND wnd = m_settings.hMainWnd;
     switch (kind) {
     case kFinanceKind:
         if (found) found->GetFinanceLoader().StartThread();
         break;
     case kSplitKind:
-        if (wnd && found) ::PostMessage(wnd, WM_PKG_SPLIT_INSTALLED, marketParam, 0);
+        if (found) Post(WM_PKG_SPLIT_INSTALLED, marketParam, 0);
         break;
     case kSectorGroupKind:
-        if (wnd) ::PostMessage(wnd, WM_PKG_BLOCKS_INSTALLED, 0, 0);
+        Post(WM_PKG_BLOCKS_INSTALLED, 0, 0);
         break;
     case kDayKind:
-        if (wnd && found) ::PostMessage(wnd, WM_PKG_BARS_INSTALLED, marketParam, PERIOD_DAY);
+        if (found) Post(WM_PKG_BARS_INSTALLED, marketParam, PERIOD_DAY);
         break;
     case kMin5Kind:
-        if (wnd && found) ::PostMessage(wnd, WM_PKG_BARS_INSTALLED, marketParam, PERIOD_MIN5);
+        if (found) Post(WM_PKG_BARS_INSTALLED, marketParam, PERIOD_MIN5);
         break;
     default:
         break;
     }
+}
+
+void CDownloadImporter::Post(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    HWND wnd = m_settings.hMainWnd;
+    if (!wnd)
+        return;
+    if (m_settings.post)
+        m_settings.post(wnd, message, wParam, lParam);
+    else
+        ::PostMessage(wnd, message, wParam, lParam);
 }
 
 void CDownloadImporter::ReportProgress(const std::string& market, int kind, int permille) const
@@ -172,8 +182,7 @@ void CDownloadImporter::ReportProgress(const std::string& market, int kind, int 
     if (!m_settings.pProgress)
         return;
     m_settings.pProgress->Set({market, kind, permille});
-    if (m_settings.hMainWnd)
-        ::PostMessage(m_settings.hMainWnd, WM_FRAME_STATUS, 3, 0);
+    Post(WM_FRAME_STATUS, 3, 0);
 }
 
 std::unique_ptr<CDiskIO> CDownloadImporter::OpenChangeFile(const std::string& path) const

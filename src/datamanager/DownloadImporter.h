@@ -36,12 +36,15 @@ struct tagIMPORTER_SETTINGS {
     using Notifier = std::function<void(const std::string& market, int kind)>;
     // The change file opened for reading and writing; null when it does not open.
     using FileOpener = std::function<std::unique_ptr<CDiskIO>(const std::string& path)>;
+    // How the notices and the progress reach the main window.
+    using Poster = std::function<void(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam)>;
 
     std::string strFolder;  // the download folder, without a trailing separator
     int nLogLevel = 0;  // 0 nothing, 1 failures, 2 failures and successes
     StorageFinder findStorage;  // empty: the store's markets (GetMarketStorage)
     Notifier notify;  // empty: the change notices posted to the main window
     FileOpener openFile;  // empty: CDiskIO
+    Poster post;  // empty: PostMessage
     HWND hMainWnd = nullptr;  // takes the notices and WM_FRAME_STATUS 3
     CInstallProgress* pProgress = nullptr;  // null: none shown
     unsigned nUnzipRetryMs = 1000;  // pause between two attempts to unzip a package
@@ -88,6 +91,7 @@ private:
     std::shared_ptr<stg::CStorage> FindStorage(const std::string& market, int kind) const;
     void NotifyInstalled(const std::string& market, int kind) const;
     void ReportProgress(const std::string& market, int kind, int permille) const;
+    void Post(UINT message, WPARAM wParam, LPARAM lParam) const;
     std::unique_ptr<CDiskIO> OpenChangeFile(const std::string& path) const;
 
     // Install's steps; true when the package is in.

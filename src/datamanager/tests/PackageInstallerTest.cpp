@@ -4,7 +4,14 @@
 #include <chrono>
 #include <thread>
 
+#include <tuple>
+
+#include "BaseObject/PeriodKind.h"
+#include "BaseObject/StkMarket.h"
+#include "BaseObject/tests/MarketTestSupport.h"
+#include "app/ShellMessages.h"
 #include "foundation/DiskIO.h"
+#include "storage/RawStorage.h"
 #include "storage/Storage.h"
 
 namespace fs = std::filesystem;
@@ -231,6 +238,54 @@ TEST_F(PackageInstallerTest, APackageWithoutItsLiveTableIsDeletedUnlogged)
     importer.Install(Request(2, 10));
     EXPECT_FALSE(fs::exists(zip));
     EXPECT_FALSE(fs::exists(m_download / "log.txt"));
+}
+
+using Notice = std::tuple<UINT, WPARAM, LPARAM>;
+
+TEST_F(PackageInstallerTest, EachKindsInstallTellsTheMainWindowItsNotice)
+{
+    CTempInstall install;
+    CTestStore store(install);
+    const WPARAM tw = reinterpret_cast<WPARAM>(&store.Market("TW"));
+    struct tagCASE {
+        const char* market;
+        int kind;
+        std::vector<Notice> notices;
+    };
+    const tagCASE cases[] = {
+        {"TW", 6, {{WM_PKG_SPLIT_INSTALLED, tw, 0}}},
+        {"00", 50, {{WM_PKG_BLOCKS_INSTALLED, 0, 0}}},
+        {"TW", 4, {{WM_PKG_BARS_INSTALLED, tw, PERIOD_DAY}}},
+        {"TW", 3, {{WM_PKG_BARS_INSTALLED, tw, PERIOD_MIN5}}},
+        {"TW", 5, {}},  // the market's finance loader reads its table again
+        {"TW", 7, {}},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::shared_ptr<stg::CStorage> table;
+        if (c.kind == 50)
+            table = std::make_shared<stg::CRawStorage>();
+        else
+            table = std::make_shared<stg::CTSStorage>();
+        const fs::path path = m_root / "DATA" / ("notice" + std::to_string(c.kind) + ".qdb");
+        ASSERT_TRUE(table->Open(path.string(), c.market, static_cast<BYTE>(c.kind), 0, false, true));
+        std::vector<Notice> posted;
+        tagIMPORTER_SETTINGS settings = Settings();
+        settings.findStorage = [&](const std::string&, int) { return table; };
+        settings.notify = {};
+        settings.hMainWnd = reinterpret_cast<HWND>(1);
+        settings.post = [&posted](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+            if (message != WM_FRAME_STATUS) posted.emplace_back(message, wParam, lParam);
+        };
+        CDownloadImporter& importer = Importer(std::move(settings));
+        tagIMPORT_REQUEST request = Request(c.kind, 5);
+        std::memcpy(request.szMarket, c.market, 3);
+        const fs::path zip = PutPackage(request, ChangeFile({}));
+        importer.Install(request);
+        EXPECT_FALSE(fs::exists(zip));
+        EXPECT_EQ(posted, c.notices);
+        m_importer.reset();
+    }
 }
 
 TEST_F(PackageInstallerTest, TheWorkerInstallsWhatWasQueuedBeforeAndAfterItsStart)
