@@ -76,6 +76,9 @@
 #include "foundation/WholeFile.h"
 #include "screening/backtest/TradeTestDB.h"
 #include "history/TickWriter.h"
+#include "history/MarketStorage.h"
+#include "storage/Storage.h"
+#include <zip.h>
 #include "invest/InvesterArray.h"
 #include "Wfl/InvestAccounts.h"
 #include "Wfl/UserDataSource.h"
@@ -501,6 +504,56 @@ TEST_F(WispTraderAppTest, TheSelfDefinedSetsServeTheFormulasAndTheDriverLinkAfte
         EXPECT_TRUE(joined);
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(GetSelfDataManage().GetSize(), 0);
+}
+
+// A package the driver link hands on is installed into the demo market's ex-rights table, stamped
+// and logged.
+TEST_F(WispTraderAppTest, APackageHandedToTheDriverLinkIsInstalledAndLogged)
+{
+    MakeDemo();
+    {
+        std::ofstream ini(Path("Lanwisp.ini"), std::ios::app);
+        ini << "\n[System]\nImportDownloadLogLevel=2\n";
+    }
+    ASSERT_TRUE(Start({"/noreceive"}));
+    const std::shared_ptr<stg::CStorage> table = GetMarketStorage(GetStkData()->FindMarket("TW"), 6);
+    ASSERT_NE(table, nullptr);
+    const LONGLONG stamp = std::max<LONGLONG>(table->GetUserValue(), 0) + 1;
+    const std::string name = "TW-SPT-" + std::to_string(stamp);
+    std::string file;
+    const auto put = [&file](auto value) { file.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(std::int32_t {1});
+    file += std::string("ZZ9999") + std::string(18, '\0');
+    put(std::int64_t {0});
+    put(std::int64_t {7});
+    put(std::int32_t {4 + 10 + 28});
+    put(std::int32_t {0});
+    file += 'A';
+    put(std::uint32_t {1});
+    file += '\0';
+    put(std::uint32_t {28});
+    put(std::uint64_t {1704186000000000ull});
+    file += std::string(20, 'x');
+    fs::create_directories(Path("System/download"));
+    int error = 0;
+    zip_t* archive = zip_open(Path("System/download/" + name + ".zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    ASSERT_GE(zip_file_add(archive, (name + ".dat").c_str(), zip_source_buffer(archive, file.data(), file.size(), 0), 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+
+    tagDRV_PACKAGE package {};
+    std::memcpy(package.szMarket, "TW", 3);
+    package.nFileKind = 6;
+    package.nValue = stamp;
+    package.nUpdate = 1;
+    ASSERT_FALSE(GetStkDrv().Entries().addDownloadPackage.IsEmpty());
+    GetStkDrv().Entries().addDownloadPackage.Each(package);
+    EXPECT_TRUE(PumpUntil([&] { return !fs::exists(Path("System/download/" + name + ".zip")); }));
+    EXPECT_EQ(table->GetUserValue(), stamp);
+    std::string log;
+    ASSERT_TRUE(ReadWholeFile(Path("System/download/log.txt"), log));
+    EXPECT_NE(log.find(Utf8ToCp950("匯入成功,移除zip成功!")), std::string::npos);
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 
 // "期權小算盤" opens from the frame's command and prices a demo contract as the board does.
@@ -990,7 +1043,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "alerts: save at the close", "information browser", "radar: hit windows", "alerts: manager window",
                                          "market store: ex-rights and finance", "conditional orders", "order links",
                                          "conditional orders: engine",
-                                        "back-test: contract position store", "application: document", "application: the status window's openers",
+                                        "back-test: contract position store", "package installer", "application: document", "application: the status window's openers",
                                         "quote list: the formula tree's indicator sort", "tests: account book", "tests: news",
                                         "keyboard wizard: window", "screening: the screening window's hooks",
                                         "block analysis: columns and tables", "trading systems: the signal-price window",
