@@ -30,9 +30,7 @@ int CStkData::ImportCodeTable(CStkMarket& market, const std::string& path)
         std::vector<std::string> columns;
         while (file.ReadTextLine(line)) {
             SplitString(line, columns, "\t");
-            if (columns.size() < 2 || columns[0].empty()
-                || Cp950Length(columns[0]) > static_cast<size_t>(market.m_nMaxCodeLength)
-                || Cp950Length(columns[1]) > kMaxTableNameBytes)
+            if (columns.size() < 2 || !market.AcceptsCode(columns[0]) || Cp950Length(columns[1]) > kMaxTableNameBytes)
                 continue;
             const std::string name = CutToCp950Length(columns[1], static_cast<size_t>(market.m_nSecondLimit));
             int added = market.GetMarketIndex();

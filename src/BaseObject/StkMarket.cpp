@@ -2,6 +2,7 @@
 // days, the name table, the market statistics and the market order book.
 #include "BaseObject/StkMarket.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 
@@ -228,6 +229,19 @@ int CStkMarket::ExportNameTable(const std::string& path) const
         return 0;
     }
     return lines;
+}
+
+bool CStkMarket::IsCustom() const
+{
+    return !m_pConfig || m_pConfig->m_custom != 0;
+}
+
+bool CStkMarket::AcceptsCode(std::string_view code) const
+{
+    // A code ends up in file names and in the driver's key fields.
+    const auto plain = [](char c) { return static_cast<unsigned char>(c) > ' ' && c != '\x7f'; };
+    return !code.empty() && Cp950Length(code) <= static_cast<size_t>(m_nMaxCodeLength)
+           && std::all_of(code.begin(), code.end(), plain) && code.find("..") == std::string_view::npos;
 }
 
 void CStkMarket::CalcMarketStats(tagSTK_REPORT* report)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,11 @@ public:
     // "ZV Name Table" of the category blocks; the number of security lines, 0 when the file
     // cannot be created.
     int ExportNameTable(const std::string& path) const;
+    // A market the user keeps: without a configuration, or with one marked custom.
+    bool IsCustom() const;
+    // A code the user may give a security of the market: not empty, not longer (in code page 950
+    // bytes) than the market's codes, without blanks, control characters or "..".
+    bool AcceptsCode(std::string_view code) const;
     // Counts per category block and the market totals (of the second block) into the record.
     void CalcMarketStats(tagSTK_REPORT* report);
 

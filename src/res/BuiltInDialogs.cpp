@@ -1288,6 +1288,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), dataManager.begin(), dataManager.end());
         const std::span<const tagDIALOG_RES> selfData = GetSelfDataDialogs();
         dialogs.insert(dialogs.end(), selfData.begin(), selfData.end());
+        const std::span<const tagDIALOG_RES> dataPages = GetDataManagerPages();
+        dialogs.insert(dialogs.end(), dataPages.begin(), dataPages.end());
         const std::span<const tagDIALOG_RES> invest = GetInvestDialogs();
         dialogs.insert(dialogs.end(), invest.begin(), invest.end());
         return dialogs;

@@ -37,6 +37,8 @@ std::span<const tagDIALOG_RES> GetInetDialogs();
 std::span<const tagDIALOG_RES> GetDataManagerDialogs();
 // The self-defined data's dialogs (the text import), which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetSelfDataDialogs();
+// The data manager's sheet pages (code table, clean), which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetDataManagerPages();
 // The account book's properties and transaction dialogs, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetInvestDialogs();
 std::span<const tagBITMAP_RES> GetProgramBitmaps();

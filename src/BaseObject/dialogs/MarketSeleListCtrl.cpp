@@ -1,6 +1,5 @@
 #include "BaseObject/dialogs/MarketSeleListCtrl.h"
 
-#include "BaseObject/MktCfgV6.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
@@ -23,8 +22,7 @@ void CMarketSeleListCtrl::FillMarkets(int checkAll, int customOnly)
     for (int i = 0; i < store->GetMarketArraySize(); ++i) {
         CStkMarket* market = store->GetMarket(i);
         if (!market) continue;
-        const std::shared_ptr<MKTCFG_V6> config = market->GetConfig();
-        if (customOnly && config && config->m_custom == 0) continue;
+        if (customOnly && !market->IsCustom()) continue;
         const int row = InsertItem(m_nMarketRows, market->GetName().c_str(), kMarketImage);
         SetItemData(row, reinterpret_cast<DWORD_PTR>(market));
         SetCheck(row, checkAll ? TRUE : FALSE);

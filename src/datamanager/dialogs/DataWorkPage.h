@@ -1,0 +1,78 @@
+// CDataWorkPage: what the data manager's work pages (clean, import, export) share: the list of
+// data kinds, the checklist of the user's own markets and of chosen securities ("加入個股"), the
+// date range, the run button whose caption turns into the cancel caption while the page runs,
+// the progress bar the history routines step and the status line. A page runs its routine in
+// OnRun; a press during a run raises the routines' stop flag. The store outlives the page.
+// User-interface thread only.
+#pragma once
+
+#include <string>
+
+#include "BaseObject/StkArray.h"
+#include "BaseObject/dialogs/MarketSeleListCtrl.h"
+#include "platform/base/Clock.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/PropertyPage.h"
+
+class CStkData;
+
+class CDataWorkPage : public CPropertyPage {
+public:
+    // The period kinds of the kind list's rows: day, five-minute, one-minute, extended data.
+    static constexpr int kKindRows = 4;
+    static constexpr int kExtDataKind = 20;
+    static int KindOfRow(int row);
+
+    CDataWorkPage(UINT nIDTemplate, std::string runCaption, std::string cancelCaption, CStkData* pStore = nullptr);
+
+    BOOL OnInitDialog() override;
+    // The sheet stays open while a run is under way.
+    BOOL OnApply() override;
+    BOOL OnQueryCancel() override;
+
+    CMarketSeleListCtrl& GetTargetList() { return m_targets; }
+    // The ticked securities in row order, each once: a market row gives every security of the
+    // market, a security row itself. False (message shown) when no row is ticked.
+    bool CollectTargets(StkArray& targets);
+    bool IsRunning() const { return m_bRunning; }
+    // The chosen row's period kind (day when none is chosen).
+    int GetPeriodKind() const;
+    void SelectKind(int row);
+    // Ticks the securities as "加入個股" does after the picker's OK.
+    void AddStks(const StkArray& stks);
+
+protected:
+    virtual void OnRun() = 0;
+    virtual void OnKindChanged() {}
+    CStkData* Store() const;
+
+    // True (message shown) when the end picker's date lies before the start picker's.
+    bool IsEndBeforeStart();
+    // 00:00:00 of the start date and 23:59:59 of the end date, as trading-day bounds; shifted
+    // by the program's time zone when asked (the clean page compares stored wall-clock times).
+    void ReadDateRange(bool zoneShift, time32_t& from, time32_t& to);
+    // The progress bar becomes the routines', the running text shows and the caption turns to
+    // cancel; keepDisabled leaves the button disabled until EndRun.
+    void BeginRun(const std::string& runningText, bool keepDisabled);
+    // The stop flag cleared, the caption turned back, the result shown; a count above 0 marks the
+    // data changed for the sheet's opener.
+    void EndRun(const std::string& result, int count);
+    void SetStatus(const std::string& text);
+    void PublishProgressBar();
+    void EnableRun(bool enable);
+
+private:
+    DECLARE_MESSAGE_MAP()
+
+    void OnRunClicked();
+    void OnAddStksClicked();
+    void OnKindItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void ToggleCaption();
+
+    CStkData* m_pStore;
+    std::string m_strRunCaption;
+    std::string m_strCancelCaption;
+    CListCtrl m_kinds;
+    CMarketSeleListCtrl m_targets;
+    bool m_bRunning = false;
+};
