@@ -1,6 +1,8 @@
 #include "datamanager/dialogs/DataWorkPage.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
@@ -66,6 +68,7 @@ BEGIN_MESSAGE_MAP(CDataWorkPage, CPropertyPage)
     ON_BN_CLICKED(IDC_DATA_RUN, OnRunClicked)
     ON_BN_CLICKED(IDC_DATA_ADD_STKS, OnAddStksClicked)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_DATA_KINDS, OnKindItemChanged)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_DATA_FORMATS, OnKindItemChanged)
 END_MESSAGE_MAP()
 
 int CDataWorkPage::KindOfRow(int row)
@@ -73,11 +76,13 @@ int CDataWorkPage::KindOfRow(int row)
     return row >= 0 && row < kKindRows ? kDataKinds[static_cast<size_t>(row)].kind : kDataKinds[0].kind;
 }
 
-CDataWorkPage::CDataWorkPage(UINT nIDTemplate, std::string runCaption, std::string cancelCaption, CStkData* pStore)
+CDataWorkPage::CDataWorkPage(UINT nIDTemplate, std::string runCaption, std::string cancelCaption, CStkData* pStore,
+                             int nTargetsId)
     : CPropertyPage(nIDTemplate),
       m_pStore(pStore),
       m_strRunCaption(std::move(runCaption)),
       m_strCancelCaption(std::move(cancelCaption)),
+      m_nTargetsId(nTargetsId),
       m_targets(pStore)
 {
 }
@@ -97,7 +102,7 @@ BOOL CDataWorkPage::OnInitDialog()
     m_kinds.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_kinds.InsertColumn(0, "", LVCFMT_LEFT, width);
     for (int row = 0; row < kKindRows; ++row) m_kinds.InsertItem(row, kDataKinds[static_cast<size_t>(row)].text);
-    m_targets.SubclassDlgItem(IDC_DATA_TARGETS, this);
+    m_targets.SubclassDlgItem(m_nTargetsId, this);
     m_targets.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     m_targets.InsertColumn(0, "", LVCFMT_LEFT, width);
     m_targets.FillMarkets(0, 1);
@@ -130,7 +135,57 @@ void CDataWorkPage::SelectKind(int row)
 
 int CDataWorkPage::GetPeriodKind() const
 {
-    return KindOfRow(m_kinds.GetSafeHwnd() ? m_kinds.GetNextItem(-1, LVNI_SELECTED) : 0);
+    return KindOfRow(GetKindRow());
+}
+
+int CDataWorkPage::GetKindRow() const
+{
+    return m_kinds.GetSafeHwnd() ? std::max(m_kinds.GetNextItem(-1, LVNI_SELECTED), 0) : 0;
+}
+
+void CDataWorkPage::FillFormats(std::initializer_list<const char*> rows)
+{
+    m_formats.SubclassDlgItem(IDC_DATA_FORMATS, this);
+    CRect client;
+    m_formats.GetClientRect(&client);
+    m_formats.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    m_formats.InsertColumn(0, "", LVCFMT_LEFT, client.Width());
+    int row = 0;
+    for (const char* text : rows) m_formats.InsertItem(row++, text);
+}
+
+int CDataWorkPage::GetFormatRow() const
+{
+    return m_formats.GetSafeHwnd() ? std::max(m_formats.GetNextItem(-1, LVNI_SELECTED), 0) : 0;
+}
+
+void CDataWorkPage::SelectFormat(int row)
+{
+    m_formats.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    m_formats.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    OnKindChanged();
+}
+
+std::string CDataWorkPage::TickedMarketCodes()
+{
+    std::string codes;
+    bool isStk = false;
+    for (DWORD_PTR row = m_targets.GetFirstChecked(isStk); row != 0; row = m_targets.GetNextChecked(isStk))
+        if (!isStk) codes += reinterpret_cast<CStkMarket*>(row)->GetMarketCode() + ";";
+    return codes;
+}
+
+void CDataWorkPage::RestoreTickedMarkets(const std::string& codes)
+{
+    if (codes.empty()) return;
+    for (int row = 0; row < m_targets.GetItemCount(); ++row) m_targets.SetCheck(row, TRUE);
+    m_targets.CheckMarkets(codes);
+}
+
+std::string CDataWorkPage::HomePath(const std::string& name)
+{
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/" + name;
 }
 
 void CDataWorkPage::OnKindItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
