@@ -166,6 +166,14 @@ void CDataWorkPage::SelectFormat(int row)
     OnKindChanged();
 }
 
+bool CDataWorkPage::IsNewChoice(std::pair<int, int>& shown) const
+{
+    const std::pair<int, int> rows{GetKindRow(), GetFormatRow()};
+    if (shown.first < 0 || rows == shown) return false;
+    shown = rows;
+    return true;
+}
+
 std::string CDataWorkPage::TickedMarketCodes()
 {
     std::string codes;

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "BaseObject/StkArray.h"
 #include "BaseObject/dialogs/MarketSeleListCtrl.h"
@@ -54,6 +55,9 @@ protected:
     virtual void OnKindChanged() {}
     // Fills the format list (control IDC_DATA_FORMATS) with the rows.
     void FillFormats(std::initializer_list<const char*> rows);
+    // True when the kind or format row differs from shown (then updated); false before the page
+    // has shown any (shown first -1), so that the path restored at opening stays.
+    bool IsNewChoice(std::pair<int, int>& shown) const;
     // The ticked market rows' codes, each followed by ";".
     std::string TickedMarketCodes();
     // Ticks the market rows whose codes occur in the text ("TW;TO;"); an empty text ticks none.

@@ -80,10 +80,10 @@ BOOL CPageDataExport::OnInitDialog()
     CDataWorkPage::OnInitDialog();
     FillFormats({"系統格式", "文字格式"});
     const tagDATA_MANAGE_OPTIONS& options = g_Options.DataManage;
-    const std::string stored = m_strTarget;
     SelectKind(options.nExpDataType >= 0 && options.nExpDataType < kKindRows ? options.nExpDataType : 0);
     SelectFormat(options.nExpDataFmt == kTextFormat ? kTextFormat : kSystemFormat);
-    if (!stored.empty()) m_strTarget = stored;
+    if (m_strTarget.empty()) m_strTarget = DefaultTarget(GetPeriodKind(), GetFormatRow(), GetTxtExportFormat().bMultiStk);
+    m_shownRows = {GetKindRow(), GetFormatRow()};
     UpdateData(FALSE);
     EnableControls();
     RestoreTickedMarkets(RememberedMarkets());
@@ -101,7 +101,7 @@ void CPageDataExport::DoDataExchange(CDataExchange* pDX)
 
 void CPageDataExport::OnKindChanged()
 {
-    if (!GetSafeHwnd()) return;
+    if (!GetSafeHwnd() || !IsNewChoice(m_shownRows)) return;
     g_Options.DataManage.nExpDataType = GetKindRow();
     g_Options.DataManage.nExpDataFmt = GetFormatRow();
     EnableControls();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "datamanager/dialogs/DataWorkPage.h"
 
@@ -37,6 +38,9 @@ protected:
 
 private:
     DECLARE_MESSAGE_MAP()
+
+    // The kind and format rows the page last proposed a path for (none before it is shown).
+    std::pair<int, int> m_shownRows{-1, -1};
 
     void OnRangeClicked();
     void OnChooseTarget();

@@ -73,6 +73,7 @@ BOOL CPageDataImport::OnInitDialog()
     SelectKind(options.nImpDataType >= 0 && options.nImpDataType < kKindRows ? options.nImpDataType : 0);
     SelectFormat(0);
     if (m_strSource.empty()) m_strSource = DefaultSource(GetPeriodKind(), GetTxtImportFormat().bMultiStk);
+    m_shownRows = {GetKindRow(), GetFormatRow()};
     UpdateData(FALSE);
     EnablePickers();
     RestoreTickedMarkets(RememberedMarkets());
@@ -94,7 +95,7 @@ void CPageDataImport::StoreRows()
 
 void CPageDataImport::OnKindChanged()
 {
-    if (!GetSafeHwnd()) return;
+    if (!GetSafeHwnd() || !IsNewChoice(m_shownRows)) return;
     StoreRows();
     if (CWnd* add = GetDlgItem(IDC_DATA_ADD_STKS)) add->EnableWindow(TRUE);
     const int kind = GetPeriodKind();

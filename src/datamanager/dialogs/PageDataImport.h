@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "datamanager/dialogs/DataWorkPage.h"
 
@@ -34,6 +35,9 @@ protected:
 
 private:
     DECLARE_MESSAGE_MAP()
+
+    // The kind and format rows the page last proposed a path for (none before it is shown).
+    std::pair<int, int> m_shownRows{-1, -1};
 
     void OnModeClicked();
     void OnChooseSource();
