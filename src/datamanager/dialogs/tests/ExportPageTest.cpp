@@ -3,6 +3,7 @@
 // text export that imports back unchanged.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -195,6 +196,32 @@ TEST_F(ExportPageTest, TextsExportedPerSecurityImportBackUnchanged)
         EXPECT_FLOAT_EQ(back[i].fClose, bars[i].fClose);
         EXPECT_FLOAT_EQ(back[i].fVolume, bars[i].fVolume);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExportPageTest, EachKindAndFormatProposesItsTarget)
+{
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : ".";
+    struct Case {
+        int row;
+        int format;
+        const char* target;
+    };
+    OnPage<CPageDataExport>(3, [&](CPageDataExport& page) {
+        for (const Case& c : {Case{0, 0, "/Quote.QDA"}, Case{1, 0, "/Quote.QM5"}, Case{2, 0, "/Quote.QM1"},
+                              Case{3, 0, "/Quote.QED"}, Case{0, 1, "/TXTDAY"}, Case{1, 1, "/TXTMIN5"},
+                              Case{2, 1, "/TXTMIN1"}}) {
+            page.SelectKind(c.row);
+            page.SelectFormat(c.format);
+            EXPECT_EQ(dlgtest::Text(page, IDC_EXPORT_PATH), home + c.target);
+            EXPECT_EQ(page.GetDlgItem(IDC_EXPORT_APPEND)->IsWindowEnabled(), c.format == 1);
+        }
+    });
+    EXPECT_EQ(g_Options.DataManage.nExpDataType, 2);
+    EXPECT_EQ(g_Options.DataManage.nExpDataFmt, 1);
 }
 
 }  // namespace
