@@ -10,11 +10,14 @@
 #include "BaseObject/TradeDayTime.h"
 #include "app/MarketTables.h"
 #include "datamanager/dialogs/DataManagerState.h"
+#include "datamanager/dialogs/TxtDataFormatDlg.h"
 #include "history/HisExchangeProgress.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DateTimeCtrl.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/PathDialog.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "res/DataManagerPageRes.h"
 #include "settings/pickers/SeleStkDlg.h"
@@ -194,6 +197,35 @@ std::string CDataWorkPage::HomePath(const std::string& name)
 {
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : ".") + "/" + name;
+}
+
+std::string CDataWorkPage::TextFolder(int kind)
+{
+    return HomePath(kind == 4 ? "TXTMIN5" : kind == 3 ? "TXTMIN1" : "TXTDAY");
+}
+
+bool CDataWorkPage::ChooseFolder(const char* prompt, std::string& path)
+{
+    CPathDialog chooser(nullptr, prompt, path.c_str(), this);
+    if (chooser.DoModal() != IDOK) return false;
+    path = chooser.GetPathName();
+    return true;
+}
+
+bool CDataWorkPage::ChooseFile(bool open, const char* ext, const char* filter, std::string& path)
+{
+    const DWORD flags = OFN_HIDEREADONLY | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+    CFileDialog chooser(open ? TRUE : FALSE, ext, path.c_str(), flags, filter, this);
+    if (chooser.DoModal() != IDOK) return false;
+    path = chooser.GetPathName();
+    return true;
+}
+
+void CDataWorkPage::RunTextFormatDlg(bool import)
+{
+    CTxtDataFormatDlg dialog(this);
+    dialog.m_bImport = import;
+    dialog.DoModal();
 }
 
 void CDataWorkPage::OnKindItemChanged(NMHDR* pNMHDR, LRESULT* pResult)

@@ -64,6 +64,14 @@ protected:
     void RestoreTickedMarkets(const std::string& codes);
     // The file or folder of that name in the user's home folder.
     static std::string HomePath(const std::string& name);
+    // The home folder's folder of the kind's texts: "TXTDAY", "TXTMIN5" or "TXTMIN1".
+    static std::string TextFolder(int kind);
+    // The folder chooser, or the file chooser (open or save, with the overwrite question) for the
+    // filter; path starts the choice and takes it; false when the user cancelled.
+    bool ChooseFolder(const char* prompt, std::string& path);
+    bool ChooseFile(bool open, const char* ext, const char* filter, std::string& path);
+    // "文字格式設定": the import or the export layout.
+    void RunTextFormatDlg(bool import);
     CStkData* Store() const;
 
     // True (message shown) when the end picker's date lies before the start picker's.

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "datamanager/ExtDataManage.h"
-#include "datamanager/dialogs/TxtDataFormatDlg.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/StdStringHelpers.h"
 #include "history/HisExchange.h"
@@ -14,8 +13,6 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/PathDialog.h"
 #include "settings/InputDlg.h"
 #include "settings/SystemOptions.h"
 
@@ -71,8 +68,7 @@ std::string& CPageDataExport::RememberedMarkets()
 std::string CPageDataExport::DefaultTarget(int kind, int format, bool multiStk)
 {
     if (format == kSystemFormat || kind == kExtDataKind) return HomePath(std::string("Quote.") + SystemExt(kind));
-    const char* folder = kind == 4 ? "TXTMIN5" : kind == 3 ? "TXTMIN1" : "TXTDAY";
-    return HomePath(folder) + (multiStk ? ".TXT" : "");
+    return TextFolder(kind) + (multiStk ? ".TXT" : "");
 }
 
 BOOL CPageDataExport::OnInitDialog()
@@ -132,25 +128,15 @@ bool CPageDataExport::IsOneFilePerStk() const
 void CPageDataExport::OnChooseTarget()
 {
     UpdateData(TRUE);
-    if (IsOneFilePerStk()) {
-        CPathDialog chooser(nullptr, kChooseFolder, m_strTarget.c_str(), this);
-        if (chooser.DoModal() != IDOK) return;
-        m_strTarget = chooser.GetPathName();
-    } else {
-        const char* ext = GetFormatRow() == kTextFormat ? "TXT" : SystemExt(GetPeriodKind());
-        const std::string filter = ChooserFilter(ext);
-        CFileDialog chooser(FALSE, ext, m_strTarget.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(), this);
-        if (chooser.DoModal() != IDOK) return;
-        m_strTarget = chooser.GetPathName();
-    }
-    SetDlgItemText(IDC_EXPORT_PATH, m_strTarget.c_str());
+    const char* ext = GetFormatRow() == kTextFormat ? "TXT" : SystemExt(GetPeriodKind());
+    const bool chosen = IsOneFilePerStk() ? ChooseFolder(kChooseFolder, m_strTarget)
+                                          : ChooseFile(false, ext, ChooserFilter(ext).c_str(), m_strTarget);
+    if (chosen) SetDlgItemText(IDC_EXPORT_PATH, m_strTarget.c_str());
 }
 
 void CPageDataExport::OnTextFormat()
 {
-    CTxtDataFormatDlg dialog(this);
-    dialog.m_bImport = false;
-    dialog.DoModal();
+    RunTextFormatDlg(false);
 }
 
 void CPageDataExport::OnRun()

@@ -7,7 +7,6 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkMessages.h"
 #include "app/WindowOpeners.h"
-#include "datamanager/dialogs/TxtDataFormatDlg.h"
 #include "foundation/StdStringHelpers.h"
 #include "history/HisExchange.h"
 #include "history/HisTextFormat.h"
@@ -17,8 +16,6 @@
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DateTimeCtrl.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/PathDialog.h"
 #include "settings/SystemOptions.h"
 
 namespace {
@@ -58,8 +55,7 @@ std::string& CPageDataImport::RememberedMarkets()
 
 std::string CPageDataImport::DefaultSource(int kind, bool multiStk)
 {
-    const char* folder = kind == 4 ? "TXTMIN5" : kind == 3 ? "TXTMIN1" : "TXTDAY";
-    return HomePath(folder) + (multiStk ? ".TXT" : "");
+    return TextFolder(kind) + (multiStk ? ".TXT" : "");
 }
 
 BOOL CPageDataImport::OnInitDialog()
@@ -119,23 +115,14 @@ void CPageDataImport::EnablePickers()
 void CPageDataImport::OnChooseSource()
 {
     UpdateData(TRUE);
-    if (GetTxtImportFormat().bMultiStk) {
-        CFileDialog chooser(TRUE, nullptr, m_strSource.c_str(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kTextFilter, this);
-        if (chooser.DoModal() != IDOK) return;
-        m_strSource = chooser.GetPathName();
-    } else {
-        CPathDialog chooser(nullptr, kChooseFolder, m_strSource.c_str(), this);
-        if (chooser.DoModal() != IDOK) return;
-        m_strSource = chooser.GetPathName();
-    }
-    SetDlgItemText(IDC_IMPORT_SOURCE, m_strSource.c_str());
+    const bool chosen = GetTxtImportFormat().bMultiStk ? ChooseFile(true, nullptr, kTextFilter, m_strSource)
+                                                       : ChooseFolder(kChooseFolder, m_strSource);
+    if (chosen) SetDlgItemText(IDC_IMPORT_SOURCE, m_strSource.c_str());
 }
 
 void CPageDataImport::OnTextFormat()
 {
-    CTxtDataFormatDlg dialog(this);
-    dialog.m_bImport = true;
-    dialog.DoModal();
+    RunTextFormatDlg(true);
 }
 
 void CPageDataImport::OnRun()

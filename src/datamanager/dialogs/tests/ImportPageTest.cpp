@@ -10,6 +10,7 @@
 
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
 #include "DataManagerFixture.h"
+#include "datamanager/dialogs/TxtDataFormatDlg.h"
 #include "history/HisTextFormat.h"
 #include "history/tests/HisStoreFixture.h"
 #include "platform/sys/MessageApi.h"
@@ -184,6 +185,29 @@ TEST_F(ImportPageTest, TheTickedMarketsComeBackAtTheNextOpening)
         for (int row = 1; row < list.GetItemCount(); ++row) EXPECT_FALSE(list.GetCheck(row));
         EXPECT_EQ(dlgtest::Text(page, IDC_IMPORT_SOURCE), Folder());  // the source kept
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportPageTest, EachPagesFormatButtonEditsItsOwnLayout)
+{
+    std::vector<bool> imports;
+    const auto nested = [&](CDialog& shown) {
+        auto* dialog = dynamic_cast<CTxtDataFormatDlg*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        imports.push_back(dialog->m_bImport);
+        dialog->SetDlgItemText(IDC_TXT_FILE_EXT, "CSV");
+        dlgtest::Click(*dialog, IDOK);
+    };
+    OnPage<CPageDataImport>(2, [&](CPageDataImport& page) { dlgtest::Click(page, IDC_DATA_TEXT_FORMAT); }, nested);
+    EXPECT_EQ(g_Options.TxtImport.strFileExt, "CSV");
+    EXPECT_EQ(g_Options.TxtExport.strFileExt, "TXT");
+    OnPage<CPageDataExport>(3, [&](CPageDataExport& page) { dlgtest::Click(page, IDC_DATA_TEXT_FORMAT); }, nested);
+    EXPECT_EQ(imports, (std::vector<bool>{true, false}));
+    EXPECT_EQ(GetTxtExportFormat().strFileExt, "CSV");
+    g_Options.TxtExport = {};
 }
 
 }  // namespace
