@@ -157,7 +157,7 @@ TEST_F(ImportPageTest, AOneFileTextTheConversionRefusesChangesNothing)
     EXPECT_FALSE(IsDataManagerDataChanged());
 }
 
-TEST_F(ImportPageTest, QuotesFromDayBarsOfSecuritiesAlonePostNothing)
+TEST_F(ImportPageTest, QuotesFromDayBarsOfSecuritiesAlonePostNothingAMarketReloadsTheList)
 {
     Store(*Stk("TW2330"), kDay, TwoBars());
     OnImport([&](CPageDataImport& page) {
@@ -168,6 +168,12 @@ TEST_F(ImportPageTest, QuotesFromDayBarsOfSecuritiesAlonePostNothing)
     });
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(m_openers.listReloads, 0);
+    OnImport([&](CPageDataImport& page) {
+        page.GetTargetList().SetCheck(0, TRUE);
+        dlgtest::Click(page, IDC_IMPORT_TO_QUOTES);
+    });
+    EXPECT_EQ(m_openers.listReloads, 1);
+    EXPECT_EQ(CPageDataImport::RememberedMarkets(), "TW;");
 }
 
 TEST_F(ImportPageTest, TheTickedMarketsComeBackAtTheNextOpening)
