@@ -40,3 +40,36 @@ constexpr int IDC_CLEAN_ZERO_VOLUME = 1800; // "成交量為零"
 constexpr int IDC_CLEAN_ALL = 1801;         // "移除全部歷史數據"
 constexpr int IDC_CLEAN_REBUILD = 1802;     // "重建數據檔案(比如用於移除後的物理壓縮)"
 constexpr int IDC_CLEAN_PRICE = 1711;       // the price limit
+
+// The import and export pages and the text layout dialog "數據文字格式".
+constexpr UINT IDD_PAGE_DATA_IMPORT = 133;   // "匯入"
+constexpr UINT IDD_PAGE_DATA_EXPORT = 313;   // "匯出"
+constexpr UINT IDD_TXT_DATA_FORMAT = 1482;   // "數據文字格式"
+
+constexpr int IDC_DATA_FORMATS = 1882;       // "文本數據" / "系統格式", "文字格式"
+constexpr int IDC_DATA_TEXT_FORMAT = 1773;   // "文字格式設定"
+constexpr int IDC_DATA_CHOOSE = 1012;        // "選擇"
+constexpr int IDC_IMPORT_SOURCE = 1711;
+constexpr int IDC_IMPORT_OVERWRITE = 1851;   // "覆蓋方式"
+constexpr int IDC_IMPORT_SUPPLEMENT = 1852;  // "補充方式"
+constexpr int IDC_IMPORT_SPAN = 1853;        // "時段方式"
+constexpr int IDC_IMPORT_TO_QUOTES = 1779;   // "日線生成行情報價"
+constexpr int IDC_EXPORT_TARGETS = 1701;
+constexpr int IDC_EXPORT_ALL = 1851;         // "所有數據"
+constexpr int IDC_EXPORT_SPAN = 1852;        // "指定時段"
+constexpr int IDC_EXPORT_PATH = 1712;
+constexpr int IDC_EXPORT_SPLIT = 1791;       // "進行還權處理", hidden
+constexpr int IDC_EXPORT_APPEND = 1792;      // "追加方式"
+
+constexpr int IDC_TXT_FIELD_FIRST = 1881;    // the twelve column kinds, .. 1892
+constexpr int IDC_TXT_FIELD_COUNT = 1711;    // "欄目數量"
+constexpr int IDC_TXT_SKIP_LINES = 1712;     // "跳過檔案頭" .. "行"
+constexpr int IDC_TXT_FILE_EXT = 1713;       // "檔名後置"
+constexpr int IDC_TXT_SEPARATOR = 1160;      // "數據分割符"
+constexpr int IDC_TXT_DATE_FORMAT = 1161;    // "日期格式"
+constexpr int IDC_TXT_MULTI_STK = 1791;      // "單檔案多股票格式"
+constexpr int IDC_TXT_STK_NAME = 1792;       // "股票代碼+股票名稱"
+constexpr int IDC_TXT_MARKET_LABEL = 1793;   // "市場前置代碼"
+constexpr int IDC_TXT_SAMPLE = 1715;         // "數據檔案樣板"
+constexpr int IDC_TXT_PREVIEW = 1714;        // "預覽數據檔案"
+constexpr int IDC_TXT_VIEW_FILE = 1771;      // "檢視數據檔案"

@@ -10,11 +10,13 @@ constexpr const char* kCaption = "自定義指數和市場";
 }  // namespace
 
 CDataManager::CDataManager(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage, CStkData* pStore)
-    : CPropertySheet(pszCaption, pParentWnd, iSelectPage), m_pageLabel(pStore), m_pageClean(pStore)
+    : CPropertySheet(pszCaption, pParentWnd, iSelectPage), m_pageLabel(pStore), m_pageClean(pStore), m_pageImport(pStore), m_pageExport(pStore)
 {
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
     AddPage(&m_pageLabel);
     AddPage(&m_pageClean);
+    AddPage(&m_pageImport);
+    AddPage(&m_pageExport);
 }
 
 void CDataManager::Open(CWnd* pParentWnd)

@@ -1,10 +1,12 @@
 // CDataManager: the modal sheet "自定義指數和市場" in which the user keeps the data of the
-// user's own markets: the code-table page and the clean page. Open runs it for the main frame
+// user's own markets: the code-table, clean, import and export pages. Open runs it for the main frame
 // and afterwards has the quote list and the charts reload what the pages changed.
 // User-interface thread only.
 #pragma once
 
 #include "datamanager/dialogs/PageDataClean.h"
+#include "datamanager/dialogs/PageDataExport.h"
+#include "datamanager/dialogs/PageDataImport.h"
 #include "datamanager/dialogs/PageLabel.h"
 #include "platform/ui/PropertySheet.h"
 
@@ -23,4 +25,6 @@ public:
 
     CPageLabel m_pageLabel;
     CPageDataClean m_pageClean;
+    CPageDataImport m_pageImport;
+    CPageDataExport m_pageExport;
 };

@@ -1,6 +1,8 @@
 #include "datamanager/dialogs/DataWorkPage.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
@@ -8,11 +10,14 @@
 #include "BaseObject/TradeDayTime.h"
 #include "app/MarketTables.h"
 #include "datamanager/dialogs/DataManagerState.h"
+#include "datamanager/dialogs/TxtDataFormatDlg.h"
 #include "history/HisExchangeProgress.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/DateTimeCtrl.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/PathDialog.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "res/DataManagerPageRes.h"
 #include "settings/pickers/SeleStkDlg.h"
@@ -66,6 +71,7 @@ BEGIN_MESSAGE_MAP(CDataWorkPage, CPropertyPage)
     ON_BN_CLICKED(IDC_DATA_RUN, OnRunClicked)
     ON_BN_CLICKED(IDC_DATA_ADD_STKS, OnAddStksClicked)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_DATA_KINDS, OnKindItemChanged)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_DATA_FORMATS, OnKindItemChanged)
 END_MESSAGE_MAP()
 
 int CDataWorkPage::KindOfRow(int row)
@@ -73,11 +79,13 @@ int CDataWorkPage::KindOfRow(int row)
     return row >= 0 && row < kKindRows ? kDataKinds[static_cast<size_t>(row)].kind : kDataKinds[0].kind;
 }
 
-CDataWorkPage::CDataWorkPage(UINT nIDTemplate, std::string runCaption, std::string cancelCaption, CStkData* pStore)
+CDataWorkPage::CDataWorkPage(UINT nIDTemplate, std::string runCaption, std::string cancelCaption, CStkData* pStore,
+                             int nTargetsId)
     : CPropertyPage(nIDTemplate),
       m_pStore(pStore),
       m_strRunCaption(std::move(runCaption)),
       m_strCancelCaption(std::move(cancelCaption)),
+      m_nTargetsId(nTargetsId),
       m_targets(pStore)
 {
 }
@@ -97,7 +105,7 @@ BOOL CDataWorkPage::OnInitDialog()
     m_kinds.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_kinds.InsertColumn(0, "", LVCFMT_LEFT, width);
     for (int row = 0; row < kKindRows; ++row) m_kinds.InsertItem(row, kDataKinds[static_cast<size_t>(row)].text);
-    m_targets.SubclassDlgItem(IDC_DATA_TARGETS, this);
+    m_targets.SubclassDlgItem(m_nTargetsId, this);
     m_targets.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     m_targets.InsertColumn(0, "", LVCFMT_LEFT, width);
     m_targets.FillMarkets(0, 1);
@@ -130,7 +138,94 @@ void CDataWorkPage::SelectKind(int row)
 
 int CDataWorkPage::GetPeriodKind() const
 {
-    return KindOfRow(m_kinds.GetSafeHwnd() ? m_kinds.GetNextItem(-1, LVNI_SELECTED) : 0);
+    return KindOfRow(GetKindRow());
+}
+
+int CDataWorkPage::GetKindRow() const
+{
+    return m_kinds.GetSafeHwnd() ? std::max(m_kinds.GetNextItem(-1, LVNI_SELECTED), 0) : 0;
+}
+
+void CDataWorkPage::FillFormats(std::initializer_list<const char*> rows)
+{
+    m_formats.SubclassDlgItem(IDC_DATA_FORMATS, this);
+    CRect client;
+    m_formats.GetClientRect(&client);
+    m_formats.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    m_formats.InsertColumn(0, "", LVCFMT_LEFT, client.Width());
+    int row = 0;
+    for (const char* text : rows) m_formats.InsertItem(row++, text);
+}
+
+int CDataWorkPage::GetFormatRow() const
+{
+    return m_formats.GetSafeHwnd() ? std::max(m_formats.GetNextItem(-1, LVNI_SELECTED), 0) : 0;
+}
+
+void CDataWorkPage::SelectFormat(int row)
+{
+    m_formats.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    m_formats.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    OnKindChanged();
+}
+
+bool CDataWorkPage::IsNewChoice(std::pair<int, int>& shown) const
+{
+    const std::pair<int, int> rows{GetKindRow(), GetFormatRow()};
+    if (shown.first < 0 || rows == shown) return false;
+    shown = rows;
+    return true;
+}
+
+std::string CDataWorkPage::TickedMarketCodes()
+{
+    std::string codes;
+    bool isStk = false;
+    for (DWORD_PTR row = m_targets.GetFirstChecked(isStk); row != 0; row = m_targets.GetNextChecked(isStk))
+        if (!isStk) codes += reinterpret_cast<CStkMarket*>(row)->GetMarketCode() + ";";
+    return codes;
+}
+
+void CDataWorkPage::RestoreTickedMarkets(const std::string& codes)
+{
+    if (codes.empty()) return;
+    for (int row = 0; row < m_targets.GetItemCount(); ++row) m_targets.SetCheck(row, TRUE);
+    m_targets.CheckMarkets(codes);
+}
+
+std::string CDataWorkPage::HomePath(const std::string& name)
+{
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/" + name;
+}
+
+std::string CDataWorkPage::TextFolder(int kind)
+{
+    return HomePath(kind == 4 ? "TXTMIN5" : kind == 3 ? "TXTMIN1" : "TXTDAY");
+}
+
+bool CDataWorkPage::ChooseFolder(const char* prompt, std::string& path)
+{
+    CPathDialog chooser(nullptr, prompt, path.c_str(), this);
+    if (chooser.DoModal() != IDOK) return false;
+    path = chooser.GetPathName();
+    return true;
+}
+
+bool CDataWorkPage::ChooseFile(bool open, const char* ext, const char* filter, std::string& path)
+{
+    const DWORD flags = OFN_HIDEREADONLY | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+    CFileDialog chooser(open ? TRUE : FALSE, ext, path.c_str(), flags, filter, this);
+    if (chooser.DoModal() != IDOK) return false;
+    path = chooser.GetPathName();
+    return true;
+}
+
+void CDataWorkPage::RunTextFormatDlg(bool import)
+{
+    CTxtDataFormatDlg dialog(this);
+    dialog.m_bImport = import;
+    dialog.DoModal();
 }
 
 void CDataWorkPage::OnKindItemChanged(NMHDR* pNMHDR, LRESULT* pResult)

@@ -35,15 +35,6 @@ protected:
     ~CleanPageTest() override { GetStkDrvData().SetCommandTap(nullptr); }
 
     void OnClean(const std::function<void(CPageDataClean&)>& work) { OnPage<CPageDataClean>(1, work); }
-    // Stores the bars into the security's entry of the kind, replacing what it held.
-    template <class Record>
-    void Store(CStk& stk, int kind, const std::vector<Record>& records)
-    {
-        const int size = static_cast<int>(sizeof(Record));
-        ASSERT_EQ(SaveHisData(stk, records.data(), 1, kind, HIS_SAVE_REPLACE, size, 0, 0, 0), 1);
-        ASSERT_EQ(ReplaceStoredRecords(stk, records.data(), static_cast<int>(records.size()), kind, 0, size),
-                  static_cast<int>(records.size()));
-    }
     static std::vector<tagHISDATA> Bars(std::initializer_list<time32_t> times, float volume = 10)
     {
         std::vector<tagHISDATA> bars;

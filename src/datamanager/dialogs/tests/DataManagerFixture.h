@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/Stk.h"
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkType.h"
 #include "BaseObject/tests/MarketTestSupport.h"
@@ -21,6 +22,7 @@
 #include "datamanager/dialogs/DataManager.h"
 #include "datamanager/dialogs/DataManagerState.h"
 #include "history/HisBarStore.h"
+#include "history/HisClean.h"
 #include "history/HisMarketFiles.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/ui/Dialog.h"
@@ -64,6 +66,15 @@ protected:
     }
 
     StkHandle Stk(const char* label) { return m_store->FindStkById(label); }
+    // Stores the records as they are into the security's entry of the kind, replacing what it held.
+    template <class Record>
+    static void Store(CStk& stk, int kind, const std::vector<Record>& records)
+    {
+        const int size = static_cast<int>(sizeof(Record));
+        ASSERT_EQ(SaveHisData(stk, records.data(), 1, kind, HIS_SAVE_REPLACE, size, 0, 0, 0), 1);
+        ASSERT_EQ(ReplaceStoredRecords(stk, records.data(), static_cast<int>(records.size()), kind, 0, size),
+                  static_cast<int>(records.size()));
+    }
     CCustomIndex* AddIndex(const std::string& code, const std::vector<const char*>& members)
     {
         auto index = std::make_unique<CCustomIndex>();
@@ -80,13 +91,16 @@ protected:
     std::string IndexFile(const std::string& code) const { return m_install.BlockFolder() + code + ".CBK"; }
 
     // The sheet with the page of the given index in front, work done on it; closed afterwards
-    // (the opener's reloads follow).
+    // (the opener's reloads follow). Dialogs the page opens go to nested.
     template <class Page>
-    void OnPage(int index, const std::function<void(Page&)>& work)
+    void OnPage(int index, const std::function<void(Page&)>& work, const std::function<void(CDialog&)>& nested = {})
     {
         CDataManager sheet("自定義指數和市場", nullptr, static_cast<UINT>(index), &*m_store);
         CDialog::SetModalHook([&](CDialog& shown) {
-            if (&shown != &sheet) return;
+            if (&shown != &sheet) {
+                if (nested) nested(shown);
+                return;
+            }
             auto* page = dynamic_cast<Page*>(sheet.GetActivePage());
             ASSERT_NE(page, nullptr);
             work(*page);

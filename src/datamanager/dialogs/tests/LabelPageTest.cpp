@@ -256,7 +256,9 @@ TEST_F(LabelPageTest, TheFrameCommandIsRegistered)
         std::string caption;
         sheet->GetWindowText(caption);
         EXPECT_EQ(caption, "自定義指數和市場");
-        EXPECT_EQ(sheet->GetPageCount(), 2);
+        ASSERT_EQ(sheet->GetPageCount(), 4);
+        EXPECT_EQ(sheet->GetPage(2), &sheet->m_pageImport);
+        EXPECT_EQ(sheet->GetPage(3), &sheet->m_pageExport);
     });
     CWnd frame;
     command->run(frame);
