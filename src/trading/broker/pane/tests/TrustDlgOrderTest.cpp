@@ -617,6 +617,7 @@ TEST_F(COrderFormTest, TheOrdersPaneCancelsTheRemainingLotsOfTheSelectedOrder)
         order.BS = '1';
         order.OpenClose = '0';
         order.TouBao = '0';
+        order.Stat = 'a';
         order.Wtsl = "3";
         order.Cjsl = filled;
         order.Wtjg = "17000";
