@@ -31,6 +31,7 @@
 #include "trading/orderlink/OrderSocket.h"
 #include "trading/orderlink/TCManager.h"
 #include "trading/orderlink/TradeCommandTable.h"
+#include "trading/orderlink/TrustTexts.h"
 #include "trading/orderlink/tests/OrderLinkFixture.h"
 #include "widgets/MyMsgBox.h"
 
