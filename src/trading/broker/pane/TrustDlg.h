@@ -198,6 +198,8 @@ protected:
     LRESULT OnAutoTradeRun(WPARAM wParam, LPARAM lParam);
     void OnToggleCollapse();
     void OnReports();
+    // "設定": the modal order settings sheet.
+    void OnSettings();
     void OnForum();
     void OnPriceMenu();
     void OnAccountClicked(UINT nID);
