@@ -1,4 +1,4 @@
-// The templates of the order settings sheet's general and password pages.
+// The templates of the order settings sheet's pages.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -6,6 +6,7 @@
 #include "platform/ui/CtrlClassNames.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
+#include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
@@ -65,7 +66,38 @@ constexpr auto kPassItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_TSP_CONFIRM, "確認", 115, 102, 50, 14, kButton, 0},
 });
 
+constexpr DWORD kRadio = kVisTab | BS_AUTORADIOBUTTON;
+
+constexpr auto kContractItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "默認下單張數", 7, 9, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_TS_DEFAULT_LOTS, nullptr, 60, 7, 40, 12, kEdit | WS_GROUP, 0},
+    {WC_STATIC, IDC_STATIC, "填-1吃買一賣一量", 104, 9, 80, 8, kLabel, 0},
+    {WC_BUTTON, IDC_STATIC, "止損止贏預設定價", 7, 24, 200, 66, kGroup, 0},
+    {WC_BUTTON, IDC_TS_LOSS_BY_PERCENT, "止損價差百分之", 14, 36, 70, 10, kRadio | WS_GROUP, 0},
+    {WC_EDIT, IDC_TS_LOSS_PERCENT, nullptr, 86, 35, 36, 12, kEdit, 0},
+    {WC_BUTTON, IDC_TS_LOSS_BY_STEPS, "止損價差", 128, 36, 40, 10, kRadio, 0},
+    {WC_EDIT, IDC_TS_LOSS_STEPS, nullptr, 14, 50, 30, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "個價位", 46, 52, 28, 8, kLabel, 0},
+    {WC_BUTTON, IDC_TS_PROFIT_BY_PERCENT, "止贏價差百分之", 14, 66, 70, 10, kRadio | WS_GROUP, 0},
+    {WC_EDIT, IDC_TS_PROFIT_PERCENT, nullptr, 86, 65, 36, 12, kEdit, 0},
+    {WC_BUTTON, IDC_TS_PROFIT_BY_STEPS, "止贏價差", 128, 66, 40, 10, kRadio, 0},
+    {WC_EDIT, IDC_TS_PROFIT_STEPS, nullptr, 170, 65, 30, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "個價位", 170, 78, 28, 8, kLabel, 0},
+    {WC_BUTTON, IDC_STATIC, "市價、止損止盈平倉與追單方式", 7, 94, 200, 44, kGroup | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TS_CLOSE_REVERSE, "反向", 14, 106, 30, 10, kRadio | WS_GROUP, 0},
+    {WC_EDIT, IDC_TS_CLOSE_STEPS, nullptr, 46, 105, 30, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "個價位發出", 80, 107, 44, 8, kLabel, 0},
+    {WC_BUTTON, IDC_TS_CLOSE_BEST, "買一賣一價發出", 14, 122, 70, 10, kRadio, 0},
+    {WC_BUTTON, IDC_TS_CLOSE_LIMIT, "市價(反向漲跌停價發出)", 90, 122, 100, 10, kRadio & ~WS_VISIBLE, 0},
+    {WC_LISTBOX, IDC_TS_CONTRACTS, nullptr, 214, 7, 60, 131, kVisTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | WS_GROUP, 0},
+    {WC_LISTVIEW, IDC_TS_CONFIGS, nullptr, 7, 142, 390, 60,
+     kVisTab | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
+    {WC_BUTTON, IDC_TS_REMOVE, "移除", 403, 142, 46, 14, kButton, 0},
+    {WC_STATIC, IDC_STATIC, "提示:雙擊合約列表,設定對應合約,沒有設定的將取默認參數", 7, 206, 300, 8, kLabel, 0},
+});
+
 constexpr auto kTrustSettingDialogs = std::to_array<tagDIALOG_RES>({
+    {IDD_TRUST_SETTING, "合約個性設定", 9, "細明體", 0, 0, 456, 218, kPage, 0, kContractItems},
     {IDD_TRUST_SETTING_GEN, "通用設定", 9, "細明體", 0, 0, 456, 218, kPage, 0, kGenItems},
     {IDD_TRUST_SETTING_PASS, "修改密碼", 9, "細明體", 0, 0, 456, 218, kPage, 0, kPassItems},
 });

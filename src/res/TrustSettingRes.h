@@ -27,3 +27,22 @@ constexpr int IDC_TSP_OLD = 1796;
 constexpr int IDC_TSP_NEW = 1797;
 constexpr int IDC_TSP_REPEAT = 1798;
 constexpr int IDC_TSP_CONFIRM = 1771;  // "確認"
+
+// Per-contract page.
+constexpr UINT IDD_TRUST_SETTING = 438;  // "合約個性設定"
+constexpr int IDC_TS_REMOVE = 1207;          // "移除"
+constexpr int IDC_TS_LOSS_PERCENT = 1215;
+constexpr int IDC_TS_PROFIT_STEPS = 1216;
+constexpr int IDC_TS_PROFIT_PERCENT = 1217;
+constexpr int IDC_TS_LOSS_STEPS = 1235;
+constexpr int IDC_TS_LOSS_BY_PERCENT = 1236;    // radio "止損價差百分之"
+constexpr int IDC_TS_LOSS_BY_STEPS = 1237;      // radio "止損價差"
+constexpr int IDC_TS_PROFIT_BY_PERCENT = 1238;  // radio "止贏價差百分之"
+constexpr int IDC_TS_PROFIT_BY_STEPS = 1239;    // radio "止贏價差"
+constexpr int IDC_TS_DEFAULT_LOTS = 1240;
+constexpr int IDC_TS_CONTRACTS = 1241;
+constexpr int IDC_TS_CLOSE_REVERSE = 1242;      // radio "反向"
+constexpr int IDC_TS_CLOSE_STEPS = 1243;
+constexpr int IDC_TS_CONFIGS = 1701;
+constexpr int IDC_TS_CLOSE_BEST = 1853;         // radio "買一賣一價發出"
+constexpr int IDC_TS_CLOSE_LIMIT = 1854;        // radio "市價(反向漲跌停價發出)", hidden

@@ -9,6 +9,7 @@ CTrustOptionSheet::CTrustOptionSheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT 
                                      std::vector<tagPRICE_STEP> steps, int nSlot)
     : CPropertySheet(pszCaption, pParentWnd, iSelectPage), m_pageGen(live, store, std::move(steps)), m_pagePass(nSlot)
 {
+    AddPage(&m_pageContract);
     AddPage(&m_pageGen);
     AddPage(&m_pagePass);
 }

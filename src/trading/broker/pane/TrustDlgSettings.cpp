@@ -4,6 +4,7 @@
 #include "platform/sys/RegistryStore.h"
 #include "trading/broker/dialogs/TrustOptionSheet.h"
 #include "trading/broker/pane/TrustDlg.h"
+#include "trading/orderlink/TrustData.h"
 
 void CTrustDlg::OnSettings()
 {
@@ -13,5 +14,7 @@ void CTrustDlg::OnSettings()
     CBCGPRegImpl registry(CRegistryStore::CurrentUser());
     CTrustOptionSheet sheet(CTrustOptionSheet::kCaption, this, 0, *live, registry, m_prices.GetPriceSteps(),
                             m_curAccount);
+    if (const CTrustData* data = CProgramObject<CTrustData>::Get())
+        sheet.GetContractPage().SetContracts(data->GetContracts());
     sheet.DoModal();
 }
