@@ -23,7 +23,9 @@
 #include "platform/ui/tests/UiTestSupport.h"
 #include "res/TrustPaneRes.h"
 #include "res/WtcjPaneRes.h"
+#include "platform/ui/PropSheetDefs.h"
 #include "trading/broker/autotrade/TrustOrderSettings.h"
+#include "trading/broker/dialogs/TrustOptionSheet.h"
 #include "trading/broker/pane/TrustDlg.h"
 #include "trading/broker/pane/WtcjDlg.h"
 #include "trading/broker/pane/tests/TrustPaneTestSupport.h"
@@ -285,6 +287,27 @@ TEST_F(CWtcjDlgTest, FiveAndUpdateAskTodaysOrders)
     EXPECT_EQ(Requests(6019)[0], "20240315|20240315");
     Click(IDC_WTCJ_REFRESH);
     ASSERT_TRUE(PumpUntil([&] { return Requests(6019).size() == 2; }));
+}
+
+TEST_F(CWtcjDlgTest, TheOrderPanesSettingsButtonOpensTheSheetOnTheContractPage)
+{
+    CInstalledObject<CTrustOrderSettings> settings;
+    std::string caption;
+    std::string page;
+    int pages = 0;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        auto* sheet = dynamic_cast<CTrustOptionSheet*>(&dialog);
+        if (sheet == nullptr)
+            return;
+        caption = sheet->GetWindowText();
+        pages = sheet->GetPageCount();
+        page = sheet->GetActivePage()->GetWindowText();
+        sheet->PressButton(PSBTN_CANCEL);
+    });
+    Pane().GetItem(IDC_TRUST_SETTINGS)->SendMessage(BM_CLICK);
+    EXPECT_EQ(caption, "委託選項");
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(page, "合約個性設定");
 }
 
 }  // namespace
