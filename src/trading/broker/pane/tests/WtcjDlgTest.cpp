@@ -289,6 +289,32 @@ TEST_F(CWtcjDlgTest, FiveAndUpdateAskTodaysOrders)
     ASSERT_TRUE(PumpUntil([&] { return Requests(6019).size() == 2; }));
 }
 
+TEST_F(CWtcjDlgTest, TheCloseButtonAndAReleaseInTheSplitterBandHideThePane)
+{
+    Notify(IDC_WTCJ_ORDERS, NM_RDBLCLK);
+    Settle();
+    EXPECT_TRUE(Reports().GetItem(IDC_WTCJ_CANCEL_ALL)->IsWindowVisible());
+    Click(IDC_WTCJ_CLOSE);
+    Settle();
+    EXPECT_FALSE(Reports().IsWindowVisible());
+    Notify(IDC_WTCJ_ORDERS, NM_RDBLCLK);
+    Reports().ShowPane(TRUE, FALSE, FALSE);
+    Settle();
+    CRect client;
+    Reports().GetBody().GetClientRect(&client);
+    MSG release{};
+    release.hwnd = Reports().GetBody().GetSafeHwnd();
+    release.message = WM_LBUTTONUP;
+    release.lParam = MAKELPARAM(client.Width() / 4, 20);
+    Reports().GetBody().PreTranslateMessage(&release);
+    Settle();
+    EXPECT_TRUE(Reports().IsWindowVisible()) << "beside the band";
+    release.lParam = MAKELPARAM(client.Width() / 2, 20);
+    Reports().GetBody().PreTranslateMessage(&release);
+    Settle();
+    EXPECT_FALSE(Reports().IsWindowVisible());
+}
+
 TEST_F(CWtcjDlgTest, TheOrderPanesSettingsButtonOpensTheSheetOnTheContractPage)
 {
     CInstalledObject<CTrustOrderSettings> settings;
