@@ -8,6 +8,7 @@
 #include "platform/base/Clock.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/sys/UiService.h"
+#include "platform/ui/CursorApi.h"
 #include "platform/ui/VirtualKeys.h"
 #include "res/WtcjPaneRes.h"
 #include "trading/broker/pane/TrustDlg.h"
@@ -266,9 +267,11 @@ BOOL CWtcjDlg::PreTranslateBodyMessage(MSG* pMsg)
     if (pMsg->hwnd != GetBody().GetSafeHwnd())
         return FALSE;
     const CPoint point(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam)));
-    if (pMsg->message == WM_MOUSEMOVE)
+    if (pMsg->message == WM_MOUSEMOVE) {
         m_nSplitterHover = InSplitter(point) ? 1 : 0;
-    else if (pMsg->message == WM_LBUTTONUP && InSplitter(point))
+        if (m_nSplitterHover != 0)
+            SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
+    } else if (pMsg->message == WM_LBUTTONUP && InSplitter(point))
         OnClosePane();
     return FALSE;
 }
