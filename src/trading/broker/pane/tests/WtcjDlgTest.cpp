@@ -53,16 +53,7 @@ protected:
         m_clock.SetLocal(2024, 3, 15, 10, 0, 0);
         std::filesystem::create_directory(m_folder / "DATA");
         (*m_manager)->OpenDatabase();
-        CVarietyInfo contract;
-        contract.Jysdm = "TF";
-        contract.Label = "TXF1";
-        contract.wispLabel = "TXF1Q";
-        (*m_data)->AddContract(contract);
-        CStkMarket* market = m_store.AddMarket(std::make_unique<CStkMarket>(m_store));
-        market->SetCode("TF");
-        m_stk->SetCode("TXF1Q");
-        m_stk->SetMarketIndex(market->GetMarketIndex());
-        m_store.InsertStk(m_stk, *market);
+        AddFuturesContract(**m_data, m_store, m_stk);
         m_server = StartServer(kLogin);
         m_frame = new CPaneFrame;
         EXPECT_TRUE(m_frame->Create(nullptr, "frame"));
@@ -135,21 +126,9 @@ protected:
     {
         std::vector<std::string> found;
         for (const std::string& line : m_server->Lines("request"))
-            if (ParseRequest(line).nFunction == nFunction) {
-                const std::string text = ParseRequest(line).strText;
-                const std::string head = "|C1|pw|";
-                const size_t at = text.find(head);
-                found.push_back(at == std::string::npos ? text : text.substr(at + head.size()));
-            }
+            if (ParseRequest(line).nFunction == nFunction)
+                found.push_back(RequestFields(ParseRequest(line)));
         return found;
-    }
-    static std::string LastBox()
-    {
-        std::string text;
-        for (const CRecordingUiSink::Call& call : GetRecordingUiSink().Calls())
-            if (call.kind == CRecordingUiSink::Kind::MessageBox)
-                text = call.text;
-        return text;
     }
     CRect Place(CWnd& control)
     {
@@ -207,7 +186,7 @@ TEST_F(CWtcjDlgTest, CancelRefusesWhatCannotBeCancelledAndSendsTheRemainingLots)
         ChooseView(c.view);
         Select(c.row);
         Click(IDC_WTCJ_CANCEL);
-        EXPECT_EQ(LastBox(), c.box) << c.view << " row " << c.row;
+        EXPECT_EQ(LastMessageBox(), c.box) << c.view << " row " << c.row;
     }
     ASSERT_TRUE(PumpUntil([&] { return !Requests(6022).empty(); }));
     PumpFor(200);
@@ -245,7 +224,7 @@ TEST_F(CWtcjDlgTest, CancelAllSendsOneCancelPerWorkingOrder)
     ASSERT_TRUE(PumpUntil([&] { return Requests(6022).size() == 2; }));
     EXPECT_EQ(Requests(6022)[0], "TF|TXF1|1|0|0|3|17000|101|2||");
     EXPECT_EQ(Requests(6022)[1], "TF|TXF1|1|0|0|3|17000|103|3||");
-    EXPECT_EQ(LastBox(), "") << "without confirmation";
+    EXPECT_EQ(LastMessageBox(), "") << "without confirmation";
 }
 
 TEST_F(CWtcjDlgTest, ARightDoubleClickShowsOneListAloneAndASecondTheSplitViewAgain)
@@ -285,8 +264,11 @@ TEST_F(CWtcjDlgTest, FiveAndUpdateAskTodaysOrders)
     Reports().GetBody().PreTranslateMessage(&key);
     ASSERT_TRUE(PumpUntil([&] { return !Requests(6019).empty(); }));
     EXPECT_EQ(Requests(6019)[0], "20240315|20240315");
+    // The order pane's own refreshes may ask too: one more is enough.
+    const size_t before = Requests(6019).size();
     Click(IDC_WTCJ_REFRESH);
-    ASSERT_TRUE(PumpUntil([&] { return Requests(6019).size() == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return Requests(6019).size() > before; }));
+    EXPECT_EQ(Requests(6019).back(), "20240315|20240315");
 }
 
 TEST_F(CWtcjDlgTest, TheCloseButtonAndAReleaseInTheSplitterBandHideThePane)
