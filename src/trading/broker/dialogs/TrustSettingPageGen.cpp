@@ -85,8 +85,10 @@ void CTrustSettingPageGen::ShowPriceSteps()
 
 void CTrustSettingPageGen::OnSelchangeAlertClient()
 {
-    // Held by the page until OK or Apply.
-    UpdateData(TRUE);
+    // Held by the page until OK or Apply; only the combo is read, so a half-typed lots value
+    // is not refused here.
+    if (const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(IDC_TSG_ALERT_CLIENT)))
+        m_edited.AlertClient = combo->GetCurSel();
     SetModified();
 }
 
