@@ -240,7 +240,7 @@ constexpr auto kWtcjPaneItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_WTCJ_FILLS_ALL, "明細", 17, 1, 26, 12, kRadio | WS_GROUP, 0},
     {WC_BUTTON, IDC_WTCJ_FILLS_BY_ORDER, "同委託號同價格合併", 44, 1, 76, 12, kRadio, 0},
     {WC_BUTTON, IDC_WTCJ_FILLS_BY_PRICE, "同價格合併", 121, 1, 58, 12, kRadio, 0},
-    {WC_BUTTON, IDC_WTCJ_CLOSE, nullptr, 460, 2, 9, 9, kButton | WS_GROUP | BS_OWNERDRAW, 0},
+    {WC_BUTTON, IDC_WTCJ_CLOSE, "×", 460, 2, 9, 9, kButton | WS_GROUP, 0},  // no bitmap of its own yet
     {WC_LISTVIEW, IDC_WTCJ_ORDERS, nullptr, 0, 1, 233, 150, kOneList, 0},
     {WC_LISTVIEW, IDC_WTCJ_FILLS, nullptr, 236, 1, 233, 150, kOneList, 0},
 });

@@ -1266,6 +1266,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs()
         dialogs.insert(dialogs.end(), options.begin(), options.end());
         const std::span<const tagDIALOG_RES> broker = GetBrokerDialogs();
         dialogs.insert(dialogs.end(), broker.begin(), broker.end());
+        const std::span<const tagDIALOG_RES> trustSetting = GetTrustSettingDialogs();
+        dialogs.insert(dialogs.end(), trustSetting.begin(), trustSetting.end());
         const std::span<const tagDIALOG_RES> analysis = GetAnalysisDialogs();
         dialogs.insert(dialogs.end(), analysis.begin(), analysis.end());
         const std::span<const tagDIALOG_RES> blockAna = GetBlockAnaDialogs();

@@ -16,6 +16,8 @@ std::span<const tagDIALOG_RES> GetProgramDialogs();
 std::span<const tagDIALOG_RES> GetOptionDialogs();
 // The fee table's dialogs, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetBrokerDialogs();
+// The order settings sheet's pages, which GetProgramDialogs includes.
+std::span<const tagDIALOG_RES> GetTrustSettingDialogs();
 // The market analysis tools' dialogs, which GetProgramDialogs includes.
 std::span<const tagDIALOG_RES> GetAnalysisDialogs();
 // The block analysis's modal dialogs, which GetProgramDialogs includes.

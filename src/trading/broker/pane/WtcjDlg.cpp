@@ -1,11 +1,5 @@
 #include "trading/broker/pane/WtcjDlg.h"
 
-#include <cstdlib>
-
-
-#include "app/WindowRegistry.h"
-#include "trading/broker/pane/TrustDlg.h"
-
 #include "foundation/ProgramObject.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/ui/ControlBar.h"
@@ -37,6 +31,13 @@ constexpr int kToolRowIds[] = {IDC_WTCJ_ORDERS_ALL, IDC_WTCJ_ORDERS_WORKING, IDC
                                IDC_WTCJ_CANCEL,     IDC_WTCJ_CHANGE,         IDC_WTCJ_ORDERS_TITLE,
                                IDC_WTCJ_FILLS_TITLE};
 
+template <typename Record, typename List>
+const Record* NewestFirst(const List& list, int nRow)
+{
+    const int count = static_cast<int>(list.size());
+    return nRow >= 0 && nRow < count ? &*list[static_cast<size_t>(count - 1 - nRow)] : nullptr;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWtcjDlg, CPaneDialog)
@@ -47,8 +48,16 @@ BEGIN_MESSAGE_MAP(CWtcjDlg, CPaneDialog)
     ON_WM_DESTROY()
     ON_NOTIFY(LVN_GETDISPINFO, IDC_WTCJ_ORDERS, OnGetDispInfo)
     ON_NOTIFY(NM_DBLCLK, IDC_WTCJ_ORDERS, OnDblClkOrders)
+    ON_NOTIFY(NM_DBLCLK, IDC_WTCJ_FILLS, OnDblClkFills)
+    ON_NOTIFY(NM_RDBLCLK, IDC_WTCJ_ORDERS, OnRDblClkList)
+    ON_NOTIFY(NM_RDBLCLK, IDC_WTCJ_FILLS, OnRDblClkList)
     ON_BN_CLICKED(IDC_WTCJ_CANCEL, OnCancelOrder)
     ON_BN_CLICKED(IDC_WTCJ_CHANGE, OnChangeOrder)
+    ON_BN_CLICKED(IDC_WTCJ_CANCEL_ALL, OnCancelAll)
+    ON_BN_CLICKED(IDC_WTCJ_REFRESH, OnUpdateOrders)
+    ON_BN_CLICKED(IDC_WTCJ_CLOSE, OnClosePane)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_WTCJ_ORDERS_ALL, IDC_WTCJ_ORDERS_DONE, OnOrderView)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_WTCJ_FILLS_ALL, IDC_WTCJ_FILLS_BY_PRICE, OnFillView)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_WTCJ_FILLS, OnGetDispInfo)
 END_MESSAGE_MAP()
 
@@ -101,6 +110,8 @@ void CWtcjDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Control(pDX, IDC_WTCJ_ORDERS, m_lstOrders);
     DDX_Control(pDX, IDC_WTCJ_FILLS, m_lstFills);
+    DDX_Radio(pDX, IDC_WTCJ_ORDERS_ALL, m_nOrderView);
+    DDX_Radio(pDX, IDC_WTCJ_FILLS_ALL, m_nFillView);
 }
 
 void CWtcjDlg::HideToolRows()
@@ -120,9 +131,23 @@ void CWtcjDlg::OnSize(UINT, int cx, int cy)
 {
     if (m_lstOrders.GetSafeHwnd() == nullptr || m_lstFills.GetSafeHwnd() == nullptr)
         return;
-    // Side by side, a 5-pixel band between them.
-    m_lstOrders.MoveWindow(0, 2, cx / 2 - 3, cy - 2);
-    m_lstFills.MoveWindow(cx / 2 + 2, 2, cx / 2, cy - 2);
+    switch (m_nLayout) {
+    case kLayoutOrders:
+        PlaceToolRow(kLayoutOrders, cx);
+        m_lstOrders.MoveWindow(0, kToolRowHeight, cx, cy - kToolRowHeight);
+        m_lstFills.MoveWindow(cx / 2, 2, cx / 2, cy - 2);
+        break;
+    case kLayoutFills:
+        PlaceToolRow(kLayoutFills, cx);
+        m_lstFills.MoveWindow(0, kToolRowHeight, cx, cy - kToolRowHeight);
+        m_lstOrders.MoveWindow(0, 2, cx / 2, cy - 2);
+        break;
+    default:
+        // Side by side, a 5-pixel band between them.
+        m_lstOrders.MoveWindow(0, 2, cx / 2 - 3, cy - 2);
+        m_lstFills.MoveWindow(cx / 2 + 2, 2, cx / 2, cy - 2);
+        break;
+    }
 }
 
 void CWtcjDlg::OnDestroy()
@@ -145,25 +170,49 @@ CTrustAccount* CWtcjDlg::Account() const
 int CWtcjDlg::OrderCount() const
 {
     const CTrustAccount* account = Account();
-    return account != nullptr ? static_cast<int>(account->orders.size()) : 0;
+    if (account == nullptr)
+        return 0;
+    switch (m_nOrderView) {
+    case kOrdersWorking: return static_cast<int>(account->workingOrders.size());
+    case kOrdersDone: return static_cast<int>(account->doneOrders.size());
+    default: return static_cast<int>(account->orders.size());
+    }
 }
 
 int CWtcjDlg::FillCount() const
 {
     const CTrustAccount* account = Account();
-    return account != nullptr ? static_cast<int>(account->fills.size()) : 0;
+    if (account == nullptr)
+        return 0;
+    switch (m_nFillView) {
+    case 1: return static_cast<int>(account->fillsByOrder.size());
+    case 2: return static_cast<int>(account->fillsByContract.size());
+    default: return static_cast<int>(account->fills.size());
+    }
 }
 
 const CWtInfo* CWtcjDlg::OrderAt(int nRow) const
 {
-    const int count = OrderCount();
-    return nRow >= 0 && nRow < count ? Account()->orders[static_cast<size_t>(count - 1 - nRow)].get() : nullptr;
+    const CTrustAccount* account = Account();
+    if (account == nullptr)
+        return nullptr;
+    switch (m_nOrderView) {
+    case kOrdersWorking: return NewestFirst<CWtInfo>(account->workingOrders, nRow);
+    case kOrdersDone: return NewestFirst<CWtInfo>(account->doneOrders, nRow);
+    default: return NewestFirst<CWtInfo>(account->orders, nRow);
+    }
 }
 
 const CCjInfo* CWtcjDlg::FillAt(int nRow) const
 {
-    const int count = FillCount();
-    return nRow >= 0 && nRow < count ? Account()->fills[static_cast<size_t>(count - 1 - nRow)].get() : nullptr;
+    const CTrustAccount* account = Account();
+    if (account == nullptr)
+        return nullptr;
+    switch (m_nFillView) {
+    case 1: return NewestFirst<CCjInfo>(account->fillsByOrder, nRow);
+    case 2: return NewestFirst<CCjInfo>(account->fillsByContract, nRow);
+    default: return NewestFirst<CCjInfo>(account->fills, nRow);
+    }
 }
 
 void CWtcjDlg::Refresh(CAdvListCtrl& list, int nCount)
@@ -241,36 +290,3 @@ std::string CWtcjDlg::FillText(const CCjInfo& fill, int nColumn)
     }
 }
 
-const CWtInfo* CWtcjDlg::SelectedOrder() const
-{
-    const int row = m_lstOrders.GetSafeHwnd() != nullptr ? m_lstOrders.GetNextItem(-1, LVNI_SELECTED) : -1;
-    return row >= 0 ? OrderAt(row) : nullptr;
-}
-
-CTrustDlg* CWtcjDlg::OrderPane()
-{
-    return dynamic_cast<CTrustDlg*>(CWindowRegistry::GetMadeFramePane(EFramePane::orders));
-}
-
-void CWtcjDlg::OnCancelOrder()
-{
-    const CWtInfo* order = SelectedOrder();
-    if (CTrustDlg* pane = OrderPane(); pane != nullptr && order != nullptr)
-        pane->CancelOrder(*order);
-}
-
-void CWtcjDlg::OnChangeOrder()
-{
-    const CWtInfo* order = SelectedOrder();
-    if (CTrustDlg* pane = OrderPane(); pane != nullptr && order != nullptr)
-        pane->LoadOrderForChange(*order);
-}
-
-void CWtcjDlg::OnDblClkOrders(NMHDR*, LRESULT* pResult)
-{
-    *pResult = 0;
-    // An order without fills is cancelled from here; a filled one is the order pane's to show.
-    const CWtInfo* order = SelectedOrder();
-    if (order != nullptr && std::strtol(order->Cjsl.c_str(), nullptr, 10) <= 0)
-        OnCancelOrder();
-}

@@ -68,17 +68,8 @@ protected:
         config.priceDiff = "1";
         std::vector<CVarietyConfig> configs{config};
         EXPECT_TRUE((*m_manager)->SaveVarietyConfigs(configs));
-        CVarietyInfo contract;
-        contract.Jysdm = "TF";
-        contract.Label = "TXF1";
-        contract.wispLabel = "TXF1Q";
-        (*m_data)->AddContract(contract);
-        CStkMarket* market = m_store.AddMarket(std::make_unique<CStkMarket>(m_store));
-        market->SetCode("TF");
-        m_stk->SetCode("TXF1Q");
+        AddFuturesContract(**m_data, m_store, m_stk);
         m_stk->SetName("台指近");
-        m_stk->SetMarketIndex(market->GetMarketIndex());
-        m_store.InsertStk(m_stk, *market);
         m_stk->GetReport().fLast = 17000;
     }
     ~COrderFormTest() override
@@ -147,12 +138,7 @@ protected:
         return found;
     }
     // The fields after the head's client id and password.
-    static std::string Fields(const tagSERVER_REQUEST& request)
-    {
-        const std::string head = "|C1|pw|";
-        const size_t at = request.strText.find(head);
-        return at == std::string::npos ? request.strText : request.strText.substr(at + head.size());
-    }
+    static std::string Fields(const tagSERVER_REQUEST& request) { return RequestFields(request); }
     std::vector<CTradeCommand> Commands() const
     {
         std::vector<CTradeCommand> commands;
@@ -170,14 +156,7 @@ protected:
             return line.find(title) != std::string::npos && line.find(value) != std::string::npos;
         });
     }
-    static std::string LastBox()
-    {
-        std::string text;
-        for (const CRecordingUiSink::Call& call : GetRecordingUiSink().Calls())
-            if (call.kind == CRecordingUiSink::Kind::MessageBox)
-                text = call.text;
-        return text;
-    }
+    static std::string LastBox() { return LastMessageBox(); }
     bool BarHas(const std::string& text) const
     {
         const auto& lines = m_bar->GetLines();
@@ -617,6 +596,7 @@ TEST_F(COrderFormTest, TheOrdersPaneCancelsTheRemainingLotsOfTheSelectedOrder)
         order.BS = '1';
         order.OpenClose = '0';
         order.TouBao = '0';
+        order.Stat = 'a';
         order.Wtsl = "3";
         order.Cjsl = filled;
         order.Wtjg = "17000";

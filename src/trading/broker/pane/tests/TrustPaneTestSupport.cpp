@@ -1,10 +1,18 @@
 #include "trading/broker/pane/tests/TrustPaneTestSupport.h"
 
+#include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkMarket.h"
 #include "app/WindowRegistry.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/UiMessageMap.h"
+#include "trading/orderlink/TrustData.h"
+#include "trading/orderlink/VarietyInfo.h"
+#include "trading/orderlink/tests/OrderLinkFixture.h"
 
 BEGIN_MESSAGE_MAP(CPaneFrame, CFrameWnd)
     ON_WM_CREATE()
@@ -55,4 +63,34 @@ void CMenuWatcher::OnTimer(UINT_PTR)
 {
     KillTimer(1);
     CDialog::EndModalLoops();
+}
+
+void AddFuturesContract(CTrustData& data, CStkData& store, const std::shared_ptr<CStk>& stk)
+{
+    CVarietyInfo contract;
+    contract.Jysdm = "TF";
+    contract.Label = "TXF1";
+    contract.wispLabel = "TXF1Q";
+    data.AddContract(contract);
+    CStkMarket* market = store.AddMarket(std::make_unique<CStkMarket>(store));
+    market->SetCode("TF");
+    stk->SetCode("TXF1Q");
+    stk->SetMarketIndex(market->GetMarketIndex());
+    store.InsertStk(stk, *market);
+}
+
+std::string LastMessageBox()
+{
+    std::string text;
+    for (const CRecordingUiSink::Call& call : GetRecordingUiSink().Calls())
+        if (call.kind == CRecordingUiSink::Kind::MessageBox)
+            text = call.text;
+    return text;
+}
+
+std::string RequestFields(const tagSERVER_REQUEST& request)
+{
+    const std::string head = "|C1|pw|";
+    const size_t at = request.strText.find(head);
+    return at == std::string::npos ? request.strText : request.strText.substr(at + head.size());
 }

@@ -9,6 +9,18 @@
 #include "platform/ui/DockablePane.h"
 #include "platform/ui/FrameWnd.h"
 
+class CStk;
+class CStkData;
+class CTrustData;
+struct tagSERVER_REQUEST;
+
+// The futures contract TXF1 of exchange TF, quoted as stk "TXF1Q" of the store's market TF.
+void AddFuturesContract(CTrustData& data, CStkData& store, const std::shared_ptr<CStk>& stk);
+// The text of the last message box the recording sink answered; empty for none.
+std::string LastMessageBox();
+// A request's fields after the head's client id "C1" and password "pw".
+std::string RequestFields(const tagSERVER_REQUEST& request);
+
 // Makes the registered panes, the order pane and the orders-and-fills pane, docked at its
 // bottom as the main frame does.
 class CPaneFrame : public CFrameWnd {
