@@ -107,6 +107,12 @@ constexpr int IDC_TRUST_POSITIONS = 1702;
 constexpr int IDC_TRUST_COMMANDS = 1222;
 constexpr int IDC_TRUST_FUNDS = 1225;
 
+// The conditional-order list's menu.
+constexpr UINT ID_TRUST_COMMAND_REMOVE = 33058;    // "移除"
+constexpr UINT ID_TRUST_COMMAND_ACTIVATE = 33315;  // "手工激活"
+constexpr UINT ID_TRUST_LOG_OFF = 33316;           // "註銷"
+constexpr UINT ID_TRUST_COMMAND_PAUSE = 33317;     // "暫停" / "繼續"
+
 // Pictures.
 constexpr UINT IDI_TRUST_ACCOUNT = 148;
 constexpr UINT IDI_TRUST_BOX_UNCHECKED = 468;

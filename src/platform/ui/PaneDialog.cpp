@@ -23,6 +23,10 @@ public:
     }
     void OnOK() override {}
     void OnCancel() override {}
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        return m_pane.PreTranslateBodyMessage(pMsg) || CDialog::PreTranslateMessage(pMsg);
+    }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override { m_pane.DoDataExchange(pDX); }

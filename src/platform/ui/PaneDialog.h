@@ -33,6 +33,9 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
+    // Keys of the body's controls, before the body's dialog keys (Tab, Enter) take them: TRUE
+    // consumes the message.
+    virtual BOOL PreTranslateBodyMessage(MSG*) { return FALSE; }
     void PlaceCreated(const CREATESTRUCT& cs) override;
 
 private:

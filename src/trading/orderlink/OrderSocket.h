@@ -53,8 +53,10 @@ public:
                   const std::string& openClose, const std::string& touBao, const std::string& lots,
                   const std::string& price, const std::string& jybm, const std::string& stopLoss,
                   const std::string& takeProfit, bool bConfirm, const std::string& remark, int bFlush);
-    // The eleven texts of the order record, as the order form gives them.
-    void CancelOrder(const std::vector<std::string>& fields, bool bConfirm);
+    // The serial of the last order SendOrder sent, which its answer's SeriNo repeats.
+    std::uint16_t GetLastOrderSerial() const { return m_nLastOrderSerial; }
+    // The eleven texts of the order record, as the order form gives them; true when it was sent.
+    bool CancelOrder(const std::vector<std::string>& fields, bool bConfirm);
     // Kind 0 the trading password, 1 the funds password; another kind sends nothing.
     void ChangePassword(int nKind, const std::string& oldPassword, const std::string& newPassword);
     void QuerySysDate();
@@ -139,6 +141,7 @@ private:
     CMyFile m_receive;
     CLogFile m_log;
     std::uint16_t m_nSerial = 0;
+    std::uint16_t m_nLastOrderSerial = 0;
     bool m_bConnected = false;
     int m_nSlot;
     CTrustAccount* m_pAccount = nullptr;

@@ -183,22 +183,24 @@ int COrderSocket::SendOrder(const std::string& jysdm, const std::string& label, 
         return -1;
     const int result = SendFields(kFunctionPlaceOrder, {jysdm, label, bs, openClose, touBao, lots, price, jybm},
                                   &order.serial, bFlush);
+    if (result > 0)
+        m_nLastOrderSerial = order.serial;
     // A record for a request that never went out would take the next answer's serial.
     if (result > 0 && m_pAccount != nullptr)
         m_pAccount->AddPendingOrder(order);
     return result;
 }
 
-void COrderSocket::CancelOrder(const std::vector<std::string>& fields, bool bConfirm)
+bool COrderSocket::CancelOrder(const std::vector<std::string>& fields, bool bConfirm)
 {
     constexpr std::size_t kCancelFields = 11;
     if (fields.size() != kCancelFields)
-        return;
+        return false;
     if (bConfirm && !Confirmed("撤單確認", {"交易所：" + ExchangeName(fields[0]), "合約：" + fields[1],
                                            "委託價格：" + fields[6], "委託數量：" + fields[5],
                                            "撤單數量：" + fields[8]}))
-        return;
-    SendFields(kFunctionCancelOrder, fields);
+        return false;
+    return SendFields(kFunctionCancelOrder, fields) > 0;
 }
 
 // Its own head: the link's password is not the one being changed.

@@ -18,7 +18,9 @@ namespace {
 constexpr int kLastField = 7;
 constexpr const char* kUnknownError = "自動交易發生未知錯誤";
 
-std::string TimeText()
+}  // namespace
+
+std::string MessageBarTime()
 {
     std::tm tm{};
     char text[32] = {};
@@ -26,8 +28,6 @@ std::string TimeText()
         std::strftime(text, sizeof text, "%m%d %H:%M:%S", &tm);
     return text;
 }
-
-}  // namespace
 
 void CAutoTradeExecutor::OnAutoTradeOrder(const tagAUTOTRADE_ORDER& order)
 {
@@ -47,7 +47,7 @@ void CAutoTradeExecutor::OnAutoTradeRun()
         return;
     try {
         tagRUN run;
-        run.message = TimeText();
+        run.message = MessageBarTime();
         run.queued = queue.front();
         queue.pop_front();
         Run(run);

@@ -75,5 +75,8 @@ private:
     CAutoTradePane& m_pane;
 };
 
+// The local time "%m%d %H:%M:%S" that starts the order lines of the message bar.
+std::string MessageBarTime();
+
 // The order on the slot's link; 0 when the slot has none.
 int SendOnOrderLink(int nSlot, const tagAUTOTRADE_SEND& order);

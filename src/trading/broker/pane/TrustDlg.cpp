@@ -68,7 +68,30 @@ BEGIN_MESSAGE_MAP(CTrustDlg, CPaneDialog)
     ON_MESSAGE(WM_TRUST_RELOGIN, OnTrustRelogin)
     ON_MESSAGE(WM_AUTOTRADE_ORDER, OnAutoTradeOrder)
     ON_MESSAGE(WM_AUTOTRADE_RUN, OnAutoTradeRun)
+    ON_MESSAGE(WM_TRUST_LOTS, OnTrustLots)
+    ON_MESSAGE(WM_TC_TRIGGERED, OnTcTriggered)
+    ON_MESSAGE(WM_TC_LIST_CHANGED, OnTcListChanged)
     ON_NOTIFY(TCN_SELCHANGE, IDC_TRUST_KIND_TAB, OnSelchangeKindTab)
+    ON_NOTIFY(NM_DBLCLK, IDC_TRUST_POSITIONS, OnPositionDblClk)
+    ON_NOTIFY(NM_RCLICK, IDC_TRUST_COMMANDS, OnCommandRClick)
+    ON_BN_CLICKED(IDC_TRUST_SEND, OnSend)
+    ON_BN_CLICKED(IDC_TRUST_MARKET, OnMarketPrice)
+    ON_BN_CLICKED(IDC_TRUST_COND_ADD, OnAddCommand)
+    ON_COMMAND(ID_TRUST_COMMAND_REMOVE, OnCommandRemove)
+    ON_COMMAND(ID_TRUST_COMMAND_ACTIVATE, OnCommandActivate)
+    ON_COMMAND(ID_TRUST_COMMAND_PAUSE, OnCommandPause)
+    ON_COMMAND(ID_TRUST_LOG_OFF, OnLogOff)
+    ON_BN_CLICKED(IDC_TRUST_BUY, OnSideChanged)
+    ON_BN_CLICKED(IDC_TRUST_SELL, OnSideChanged)
+    ON_BN_CLICKED(IDC_TRUST_OPEN, OnOpenCloseChanged)
+    ON_BN_CLICKED(IDC_TRUST_CLOSE, OnOpenCloseChanged)
+    ON_BN_CLICKED(IDC_TRUST_CLOSE_TODAY, OnOpenCloseChanged)
+    ON_BN_CLICKED(IDC_TRUST_REVERSE, OnReverseCheck)
+    ON_EN_SETFOCUS(IDC_TRUST_CODE, OnCodeSetFocus)
+    ON_EN_KILLFOCUS(IDC_TRUST_CODE, OnCodeKillFocus)
+    ON_EN_UPDATE(IDC_TRUST_CODE, OnCodeUpdate)
+    ON_EN_KILLFOCUS(IDC_TRUST_PRICE, OnPriceKillFocus)
+    ON_EN_CHANGE(IDC_TRUST_ORDER_NO, OnOrderNumberChange)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_TRUST_CONTRACTS, OnGetDispInfo)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_TRUST_POSITIONS, OnGetDispInfo)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_TRUST_COMMANDS, OnGetDispInfo)
@@ -149,7 +172,11 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     InsertKindTabs();
     PlaceTopRow();
     ShowItems({IDC_TRUST_DISCLAIMER, IDC_TRUST_BOX_IMPORT}, false);
-    m_nLinkListener = AddLinkStateListener([this](bool bConnected, int nSlot) { ShowLinkState(bConnected, nSlot); });
+    m_nLinkListener = AddLinkStateListener([this](bool bConnected, int nSlot) {
+        if (!bConnected && nSlot >= 0)
+            EndFollowUps(nSlot);
+        ShowLinkState(bConnected, nSlot);
+    });
     ShowLinkState(ConnectCurrentLink(), -1);
     if (CWnd* priceMenu = GetItem(IDC_TRUST_PRICE_MENU))
         priceMenu->SetWindowText("");
@@ -417,11 +444,6 @@ void CTrustDlg::OnPriceMenu()
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, this);
 }
 
-void CTrustDlg::OnAccountClicked(UINT)
-{
-    UpdateData(TRUE);
-}
-
 LRESULT CTrustDlg::OnLinkClosed(WPARAM wParam, LPARAM)
 {
     if (static_cast<int>(wParam) == m_curAccount)
@@ -528,8 +550,9 @@ void CTrustDlg::PostAutoTradeRun()
 
 void CTrustDlg::SetAutoOrderPending(int tradeId)
 {
-    m_autoOrderPending = 1;
-    m_autoOrderTradeId = tradeId;
+    // The executor names the entry right after its send went out.
+    if (m_autoOrderSlot >= 0)
+        AddFollowUp(m_autoOrderSlot).autoTradeId = tradeId;
 }
 
 void CTrustDlg::AddMessage(const std::string& text, bool)
@@ -551,7 +574,9 @@ void CTrustDlg::PlayAlertSound(const std::string& file)
 
 int CTrustDlg::SendOrder(int nSlot, const tagAUTOTRADE_SEND& order)
 {
-    return SendOnOrderLink(nSlot, order);
+    const int result = SendOnOrderLink(nSlot, order);
+    m_autoOrderSlot = result > 0 ? nSlot : -1;
+    return result;
 }
 
 const CTrustOrderSettings& CTrustDlg::GetOrderSettings() const
@@ -561,16 +586,6 @@ const CTrustOrderSettings& CTrustDlg::GetOrderSettings() const
     return settings != nullptr ? *settings : defaults;
 }
 
-// The answers below belong to the order form's handling, which this pane does not carry yet:
-// the accounts keep what they hold and the lists show it.
+// The daily statement is the pane commands' to ask for.
 void CTrustDlg::PostTrustStatement(int) {}
-void CTrustDlg::OnParameterPush(CAdvMarkupMSXML&) {}
-void CTrustDlg::OnLoginAnswer(int, CAdvMarkupMSXML&) {}
-void CTrustDlg::OnOrderAnswer(int, CAdvMarkupMSXML&) {}
-void CTrustDlg::OnMaxOpenAnswer(int, CAdvMarkupMSXML&) {}
-void CTrustDlg::OnMaxCloseAnswer(int, CAdvMarkupMSXML&) {}
-void CTrustDlg::OnCancelPush(int, CAdvMarkupMSXML&) {}
-void CTrustDlg::OnFillRefresh(int) {}
-void CTrustDlg::OnFillNotify(int, const std::string&, const std::string&) {}
 void CTrustDlg::SetStatement(CAdvMarkupMSXML&) {}
-void CTrustDlg::OnTrustLots() {}

@@ -10,7 +10,9 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "BaseObject/StkArray.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/PaneDialog.h"
@@ -23,7 +25,9 @@
 #include "trading/broker/autotrade/TrustPrices.h"
 #include "trading/orderlink/TrustPaneObserver.h"
 #include "trading/broker/dialogs/BatchOrder.h"
+#include "trading/broker/pane/OrderFollowUp.h"
 #include "trading/broker/pane/PaneMessages.h"
+#include "trading/orderlink/WtInfo.h"
 #include "widgets/AdvListCtrl.h"
 #include "widgets/ColorRadio.h"
 #include "widgets/ColorStatic.h"
@@ -36,8 +40,9 @@ class CTrustAccount;
 
 
 // Form kinds: the kind of the selected tab decides the form and the order route.
+// Kind 4 is no tab's: the form in it changes or cancels a loaded order.
 enum ETrustKind { kKindNone = -1, kKindStock = 0, kKindAfterHours = 1, kKindOddLot = 2, kKindFutures = 3,
-                  kKindOptions = 5, kKindPositions = 6 };
+                  kKindChange = 4, kKindOptions = 5, kKindPositions = 6 };
 
 class CTrustDlg : public CPaneDialog, public CTrustPaneObserver, public CAutoTradePane {
     DECLARE_DYNAMIC(CTrustDlg)
@@ -85,6 +90,30 @@ public:
     static int FindCommandRow(int idx);
     void OnSelchangeKindTab(NMHDR* pNMHDR, LRESULT* pResult);
 
+    // ---- The order form
+    // The form's security (none: keep it) and its price, stops and lots; asks the closable and
+    // openable lots.
+    LRESULT OnTrustLots(WPARAM wParam, LPARAM lParam);
+    void SetFormSecurity(const StkHandle& stk);
+    const StkHandle& GetFormSecurity() const { return m_formSecurity; }
+    void SetDefaultStops();
+    void SetDefaultLots();
+    void SetSide(int nSide);
+    void SetOpenClose(int nOpenClose);
+    // The send routine of button "下單" and of the change form.
+    void SendForm();
+    // "撤單" of the orders-and-fills pane: the order's remaining lots, after the confirmation;
+    // whether the cancel went out.
+    bool CancelOrder(const CWtInfo& order);
+    // "改單": the form changes the order until it is sent or another tab is chosen.
+    void LoadOrderForChange(const CWtInfo& order);
+    bool IsChangeForm() const { return m_bChangeForm; }
+    bool IsModifyPending() const { return m_bModifyPending; }
+    // Whether an order's stop templates wait for its answer: the form sends nothing meanwhile.
+    bool AreStopsPending() const;
+    const std::vector<tagORDER_FOLLOWUP>& GetFollowUps() const { return m_followUps; }
+    BOOL PreTranslateBodyMessage(MSG* pMsg) override;
+
     // ---- CTrustPaneObserver and CAutoTradePane
     bool IsPaneVisible() const override;
     void PostTrustRelogin(int nSlot) override;
@@ -97,8 +126,9 @@ public:
     void OnCancelPush(int nSlot, CAdvMarkupMSXML& answer) override;
     void OnFillRefresh(int nSlot) override;
     void OnFillNotify(int nSlot, const std::string& lots, const std::string& htxh) override;
+    void OnFillActivate(const std::string& htxh, const std::string& lots);
     void SetStatement(CAdvMarkupMSXML& answer) override;
-    void OnTrustLots() override;
+    void OnTrustLots() override { OnTrustLots(0, 0); }
     void FillTradeCodes() override;
     void SetPositionCount(int nCount) override;
     void RedrawPositions(int nFirst, int nLast) override;
@@ -136,6 +166,13 @@ public:
     UINT GetCollapseIconId() const { return m_nCollapseIcon; }
     UINT GetRefreshPeriod() const { return m_nRefreshMs; }
     int GetOpenClose() const { return m_openClose; }
+    int GetSellFlag() const { return m_sellFlag; }
+    float GetPrice() const { return m_price; }
+    UINT GetLots() const { return m_lots; }
+    float GetStopPrice() const { return m_stopPrice; }
+    float GetProfitPrice() const { return m_profitPrice; }
+    const std::string& GetContractLabel() const { return m_contractLabel; }
+    std::string GetCaption() const { return GetWindowText(); }
     CTipWnd& GetBalloon() { return m_balloon; }
     CButton* GetAccountButton(int nSlot) const { return m_accountButtons[static_cast<size_t>(nSlot)].get(); }
     CAdvListCtrl& GetList(int nID);
@@ -161,6 +198,25 @@ protected:
     void OnAccountClicked(UINT nID);
     void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     void OnUpdateCommands(CCmdUI* pCmdUI);
+    void OnSend();
+    void OnMarketPrice();
+    void OnAddCommand();
+    void OnSideChanged();
+    void OnOpenCloseChanged();
+    void OnReverseCheck();
+    void OnCodeSetFocus();
+    void OnCodeKillFocus();
+    void OnCodeUpdate();
+    void OnPriceKillFocus();
+    void OnOrderNumberChange();
+    LRESULT OnTcTriggered(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTcListChanged(WPARAM wParam, LPARAM lParam);
+    void OnPositionDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnCommandRClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnCommandRemove();
+    void OnCommandActivate();
+    void OnCommandPause();
+    void OnLogOff();
 
 private:
     DECLARE_MESSAGE_MAP()
@@ -221,10 +277,53 @@ private:
     static std::string CommandText(int nRow, int nColumn);
     std::string FundText(int nColumn) const;
     CTrustAccount* CurrentAccount() const;
+    // The form.
+    void ShowChangeForm();
+    void ShowSelectedOrder(const CWtInfo& order);
+    void LeaveChangeForm();
+    void QueryMaxClose();
+    void QueryMaxOpen();
+    void MoveFocusOnEnter(int nFocusID);
+    bool HandleRadioDigit(int nFocusID, UINT vk);
+    // Sending.
+    std::string CheckFuturesForm() const;
+    void SendFuturesForm();
+    void SendChange();
+    void SendStockForm(int nKind);
+    void PrepareStopCommands(tagORDER_FOLLOWUP& followUp);
+    void PrepareReverseCommand(tagORDER_FOLLOWUP& followUp);
+    void FillStopTemplates(tagORDER_FOLLOWUP& followUp, const std::string& jysdm, const std::string& label,
+                           int bs, int lots, const std::string& jybm, float stop, float profit) const;
+    // Files a follow-up of the order just sent on the slot's link; returns it.
+    tagORDER_FOLLOWUP& AddFollowUp(int nSlot);
+    // Answers.
+    void CompleteFollowUp(tagORDER_FOLLOWUP& followUp, const std::string& htxh);
+    void FailFollowUp(tagORDER_FOLLOWUP& followUp);
+    void EndFollowUps(int nSlot);
+    void ResendChangedOrder(int nSlot);
+    void StoreCommand(CTradeCommand& command, const char* reason);
+    void SetCommandState(int idx, int stat);
+    void RedrawCommands();
+    // A fired command that cannot be sent: refused, with a message-bar line.
+    void RefuseFired(CTradeCommand& command, const std::string& reason);
+    // The command of the row the menu was shown for gets next(its state); a negative one keeps it.
+    void ChangeMenuCommand(int (*next)(int stat));
+    void ShowRejection(const std::string& error);
 
     BYTE m_linkDropped = 0;
     int m_maxClientHeight = 0;
     std::string m_exchangeCode;
+    std::string m_contractLabel;
+    std::string m_companyId;
+    std::string m_clientId;
+    StkHandle m_formSecurity;
+    CWtInfo m_selectedOrder;
+    CWtInfo m_pendingOrder;
+    float m_pendingStop = 0;
+    float m_pendingProfit = 0;
+    bool m_bChangeForm = false;
+    bool m_bModifyPending = false;
+    std::vector<tagORDER_FOLLOWUP> m_followUps;
     int m_prevKind = -1;
     int m_reportsShown = 0;
     std::array<std::unique_ptr<CButton>, 3> m_accountButtons;
@@ -285,6 +384,6 @@ private:
     CTrustPrices m_prices;
     CAutoTradeExecutor m_executor{*this};
     CWave m_wave;
-    BYTE m_autoOrderPending = 0;
-    int m_autoOrderTradeId = 0;
+    int m_autoOrderSlot = -1;
+    int m_commandMenuRow = -1;  // of the executor's last order that went out
 };

@@ -89,6 +89,7 @@ void CTrustDlg::OnSelchangeKindTab(NMHDR*, LRESULT* pResult)
 {
     if (pResult != nullptr)
         *pResult = 0;
+    LeaveChangeForm();
     HideFormControls();
     m_maxClientHeight = std::max(m_maxClientHeight, ClientHeight());
     const int kind = GetCurKind();

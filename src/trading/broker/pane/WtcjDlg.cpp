@@ -1,5 +1,11 @@
 #include "trading/broker/pane/WtcjDlg.h"
 
+#include <cstdlib>
+
+
+#include "app/WindowRegistry.h"
+#include "trading/broker/pane/TrustDlg.h"
+
 #include "foundation/ProgramObject.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/ui/ControlBar.h"
@@ -40,6 +46,9 @@ BEGIN_MESSAGE_MAP(CWtcjDlg, CPaneDialog)
     ON_WM_SIZE()
     ON_WM_DESTROY()
     ON_NOTIFY(LVN_GETDISPINFO, IDC_WTCJ_ORDERS, OnGetDispInfo)
+    ON_NOTIFY(NM_DBLCLK, IDC_WTCJ_ORDERS, OnDblClkOrders)
+    ON_BN_CLICKED(IDC_WTCJ_CANCEL, OnCancelOrder)
+    ON_BN_CLICKED(IDC_WTCJ_CHANGE, OnChangeOrder)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_WTCJ_FILLS, OnGetDispInfo)
 END_MESSAGE_MAP()
 
@@ -230,4 +239,38 @@ std::string CWtcjDlg::FillText(const CCjInfo& fill, int nColumn)
     case 10: return fill.CjNo;
     default: return {};
     }
+}
+
+const CWtInfo* CWtcjDlg::SelectedOrder() const
+{
+    const int row = m_lstOrders.GetSafeHwnd() != nullptr ? m_lstOrders.GetNextItem(-1, LVNI_SELECTED) : -1;
+    return row >= 0 ? OrderAt(row) : nullptr;
+}
+
+CTrustDlg* CWtcjDlg::OrderPane()
+{
+    return dynamic_cast<CTrustDlg*>(CWindowRegistry::GetMadeFramePane(EFramePane::orders));
+}
+
+void CWtcjDlg::OnCancelOrder()
+{
+    const CWtInfo* order = SelectedOrder();
+    if (CTrustDlg* pane = OrderPane(); pane != nullptr && order != nullptr)
+        pane->CancelOrder(*order);
+}
+
+void CWtcjDlg::OnChangeOrder()
+{
+    const CWtInfo* order = SelectedOrder();
+    if (CTrustDlg* pane = OrderPane(); pane != nullptr && order != nullptr)
+        pane->LoadOrderForChange(*order);
+}
+
+void CWtcjDlg::OnDblClkOrders(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    // An order without fills is cancelled from here; a filled one is the order pane's to show.
+    const CWtInfo* order = SelectedOrder();
+    if (order != nullptr && std::strtol(order->Cjsl.c_str(), nullptr, 10) <= 0)
+        OnCancelOrder();
 }

@@ -14,6 +14,7 @@
 
 class CCjInfo;
 class CTrustAccount;
+class CTrustDlg;
 class CWtInfo;
 
 class CWtcjDlg : public CPaneDialog, public CWtcjObserver {
@@ -50,11 +51,17 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
     void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
+    // "撤單" and "改單" of the selected order go to the order pane.
+    void OnCancelOrder();
+    void OnDblClkOrders(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnChangeOrder();
 
 private:
     DECLARE_MESSAGE_MAP()
 
     CTrustAccount* Account() const;
+    const CWtInfo* SelectedOrder() const;
+    static CTrustDlg* OrderPane();
     // The account's orders and fills, counted from the newest.
     const CWtInfo* OrderAt(int nRow) const;
     const CCjInfo* FillAt(int nRow) const;

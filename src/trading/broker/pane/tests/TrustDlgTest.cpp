@@ -38,72 +38,11 @@
 #include "trading/orderlink/TrustLoginObserver.h"
 #include "trading/orderlink/TrustMessages.h"
 #include "trading/orderlink/tests/OrderLinkFixture.h"
+#include "trading/broker/pane/tests/TrustPaneTestSupport.h"
 
 using uitest::Settle;
 
 namespace {
-
-// The frame the program gives its panes: it makes the registered panes, the order pane and the
-// orders-and-fills pane, docked at its bottom as the main frame does.
-class CPaneFrame : public CFrameWnd {
-public:
-    std::unique_ptr<CDockablePane> orders;
-    std::unique_ptr<CDockablePane> reports;
-
-protected:
-    int OnCreate(LPCREATESTRUCT lpcs)
-    {
-        if (CFrameWnd::OnCreate(lpcs) == -1)
-            return -1;
-        EnableDocking(CBRS_ALIGN_ANY);
-        orders = Make(EFramePane::orders);
-        reports = Make(EFramePane::ordersAndFills);
-        return orders && reports ? 0 : -1;
-    }
-    std::unique_ptr<CDockablePane> Make(EFramePane kind)
-    {
-        std::unique_ptr<CDockablePane> pane = CWindowRegistry::FindFramePane(kind)(*this);
-        if (!pane)
-            return nullptr;
-        pane->EnableDocking(CBRS_ALIGN_ANY);
-        pane->DockToFrameWindow(CBRS_ALIGN_BOTTOM);
-        CWindowRegistry::SetMadeFramePane(kind, pane.get());
-        return pane;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CPaneFrame, CFrameWnd)
-    ON_WM_CREATE()
-END_MESSAGE_MAP()
-
-// Sees the pop-ups the pane opens and closes each unchosen a moment later.
-class CMenuWatcher : public CWnd {
-public:
-    std::vector<std::string> firstItems;
-
-protected:
-    void OnHookedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM) override
-    {
-        if (message != WM_INITMENUPOPUP)
-            return;
-        CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(wParam));
-        std::string text;
-        popup->GetMenuString(0, text, MF_BYPOSITION);
-        firstItems.push_back(text);
-        SetTimer(1, 10, nullptr);
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(1);
-        CDialog::EndModalLoops();
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CMenuWatcher, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 // The login dialog as the pane asks of it.
 class CShownLogin : public CTrustLoginObserver {

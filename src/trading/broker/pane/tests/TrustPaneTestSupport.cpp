@@ -1,0 +1,58 @@
+#include "trading/broker/pane/tests/TrustPaneTestSupport.h"
+
+#include "app/WindowRegistry.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuDefs.h"
+#include "platform/ui/UiMessageMap.h"
+
+BEGIN_MESSAGE_MAP(CPaneFrame, CFrameWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+int CPaneFrame::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CFrameWnd::OnCreate(lpcs) == -1)
+        return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    orders = Make(static_cast<int>(EFramePane::orders));
+    reports = Make(static_cast<int>(EFramePane::ordersAndFills));
+    return orders && reports ? 0 : -1;
+}
+
+std::unique_ptr<CDockablePane> CPaneFrame::Make(int kind)
+{
+    std::unique_ptr<CDockablePane> pane = CWindowRegistry::FindFramePane(static_cast<EFramePane>(kind))(*this);
+    if (!pane)
+        return nullptr;
+    pane->EnableDocking(CBRS_ALIGN_ANY);
+    pane->DockToFrameWindow(CBRS_ALIGN_BOTTOM);
+    CWindowRegistry::SetMadeFramePane(static_cast<EFramePane>(kind), pane.get());
+    return pane;
+}
+
+BEGIN_MESSAGE_MAP(CMenuWatcher, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+void CMenuWatcher::OnHookedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message != WM_INITMENUPOPUP)
+        return;
+    CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(wParam));
+    std::vector<std::string> texts;
+    for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+        std::string text;
+        popup->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        texts.push_back(text);
+    }
+    firstItems.push_back(texts.empty() ? std::string() : texts.front());
+    items.push_back(texts);
+    SetTimer(1, 10, nullptr);
+}
+
+void CMenuWatcher::OnTimer(UINT_PTR)
+{
+    KillTimer(1);
+    CDialog::EndModalLoops();
+}

@@ -1,0 +1,36 @@
+// The order pane's tests: the frame the program gives its panes and a watcher of the pop-up
+// menus the pane opens.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/DockablePane.h"
+#include "platform/ui/FrameWnd.h"
+
+// Makes the registered panes, the order pane and the orders-and-fills pane, docked at its
+// bottom as the main frame does.
+class CPaneFrame : public CFrameWnd {
+public:
+    std::unique_ptr<CDockablePane> orders;
+    std::unique_ptr<CDockablePane> reports;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpcs);
+    std::unique_ptr<CDockablePane> Make(int kind);
+    DECLARE_MESSAGE_MAP()
+};
+
+// Sees the pop-ups the pane opens (the first item's and every item's text) and closes each
+// unchosen a moment later.
+class CMenuWatcher : public CWnd {
+public:
+    std::vector<std::string> firstItems;
+    std::vector<std::vector<std::string>> items;
+
+protected:
+    void OnHookedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM) override;
+    void OnTimer(UINT_PTR);
+    DECLARE_MESSAGE_MAP()
+};
