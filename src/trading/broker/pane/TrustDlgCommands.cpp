@@ -205,8 +205,9 @@ void CTrustDlg::SetStatement(CAdvMarkupMSXML& answer)
 {
     m_statement.clear();
     if (answer.FindRoot() && answer.IntoTable())
-        while (answer.NextItem())
+        do
             m_statement += answer.GetData() + "\r\n";
+        while (answer.NextItem());
     PostMessage(WM_TRUST_STATEMENT_TEXT);
 }
 
