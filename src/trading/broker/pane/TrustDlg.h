@@ -254,6 +254,9 @@ protected:
     void OnAddStopCommands();
     void OnModifyCommand();
     LRESULT OnShowStatement(WPARAM wParam, LPARAM lParam);
+    void OnRefresh();
+    void OnSplitOrder();
+    void OnDblclkContract(NMHDR* pNMHDR, LRESULT* pResult);
 
 private:
     DECLARE_MESSAGE_MAP()

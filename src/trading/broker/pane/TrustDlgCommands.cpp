@@ -1,7 +1,9 @@
-// The order pane's commands beside order entry: the context menus, the stop-loss and
+// The order pane's commands beside order entry: the refresh, split-order and contract buttons,
+// the context menus, the stop-loss and
 // take-profit pair made from a position, the conditional order's edit, the daily statement,
 // the automatic price and the loading of an order or fill of the orders-and-fills pane.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "BaseObject/Stk.h"
@@ -30,6 +32,7 @@
 #include "trading/orderlink/TradeCommandTable.h"
 #include "trading/orderlink/TrustAccount.h"
 #include "trading/orderlink/TrustData.h"
+#include "trading/orderlink/TrustTexts.h"
 
 namespace {
 
@@ -280,4 +283,49 @@ void CTrustDlg::PrepareClosing(const std::string& label, bool bBought, bool bOpe
             openers->OpenChartWindow(request);
         }
     }
+}
+
+// ---- Buttons of the top row and the form
+
+void CTrustDlg::OnRefresh()
+{
+    if (GetCurKind() != kKindPositions || CheckOrderLink(m_curAccount, false) == 0)
+        return;
+    if (COrderSocket* link = GetOrderLink(m_curAccount))
+        link->QueryPositions();
+}
+
+void CTrustDlg::OnSplitOrder()
+{
+    // The batch window sends, after its own confirmation: here it only takes the form's order.
+    UpdateData(TRUE);
+    m_batchOrder.m_strExchange = m_exchangeCode;
+    m_batchOrder.m_strContract = m_contractLabel;
+    m_batchOrder.m_strTotalLots = std::to_string(m_reverseLots);
+    m_batchOrder.m_strBuySell = GetBuySellText(m_sellFlag);
+    m_batchOrder.m_strOpenClose = GetOpenCloseText(m_openClose);
+    m_batchOrder.m_strHedge = GetHedgeTextOf("0");
+    m_batchOrder.m_strPrice = std::to_string(std::lround(m_price));
+    m_batchOrder.m_strTradeCode = m_tradeCode;
+    if (m_batchOrder.GetSafeHwnd() == nullptr)
+        return;
+    m_batchOrder.UpdateData(FALSE);
+    m_batchOrder.ShowWindow(SW_SHOW);
+}
+
+void CTrustDlg::OnDblclkContract(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    const CTrustData* data = CProgramObject<CTrustData>::Get();
+    const int row = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR)->iItem;
+    if (data == nullptr || row < 0 || row >= static_cast<int>(data->GetContracts().size()))
+        return;
+    const StkHandle stk =
+        CTrustData::FindQuoteSecurity(data->GetQuoteLabel(data->GetContracts()[static_cast<size_t>(row)].Label));
+    if (!stk)
+        return;
+    if (CWindowOpeners* openers = CWindowOpeners::Get())
+        openers->BroadcastStockSync(stk);
+    m_tabKind.SetCurSel(0);
+    OnSelchangeKindTab(nullptr, nullptr);
 }

@@ -515,3 +515,20 @@ TEST_F(CPaneCommandsTest, EnterInTheLotsOfTheNewCommandDialogMovesOn)
     EXPECT_TRUE(open);
     EXPECT_EQ(LastBox(), "請選擇動作");
 }
+
+TEST_F(CPaneCommandsTest, SplittingFillsTheBatchWindowAndSendsNothing)
+{
+    CTrustDlg& pane = OpenLoggedIn("");
+    pane.GetBody().CheckDlgButton(IDC_TRUST_REVERSE, BST_CHECKED);
+    SetText(IDC_TRUST_REVERSE_LOTS, "6");
+    SetText(IDC_TRUST_PRICE, "17000.6");
+    pane.GetItem(IDC_TRUST_SPLIT)->SendMessage(BM_CLICK);
+    PumpFor(200);
+    EXPECT_EQ(SentOrders(), 0u) << "the batch window sends after its confirmation";
+    CBatchOrder& batch = pane.GetBatchOrder();
+    EXPECT_TRUE(batch.IsWindowVisible());
+    EXPECT_EQ(batch.m_strContract, "TXF1");
+    EXPECT_EQ(batch.m_strTotalLots, "6");
+    EXPECT_EQ(batch.m_strPrice, "17001");
+    EXPECT_EQ(batch.m_strBuySell, "買入");
+}
