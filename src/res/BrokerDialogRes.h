@@ -71,3 +71,30 @@ constexpr int IDC_BATCH_INTERVAL_SPIN = 1832;
 constexpr int IDC_BATCH_FIXED_PRICE = 1853;   // "固定價格", first of the price rules
 constexpr int IDC_BATCH_BEST_PRICE = 1854;    // "買一賣一"
 constexpr int IDC_BATCH_LAST_PRICE = 1851;    // "最新價"
+
+// The conditional-order edit dialog ("修改交易指令").
+constexpr UINT IDD_TC_EDIT = 467;
+constexpr int IDC_TC_EDIT_QUANTITY = 1711;   // "委託數量"
+constexpr int IDC_TC_EDIT_PRICE = 1712;      // "觸發價格"
+constexpr int IDC_TC_EDIT_LAST = 1851;       // "最新價"; "買一價" 1852, "賣一價" 1853
+constexpr int IDC_TC_EDIT_BID = 1852;
+constexpr int IDC_TC_EDIT_ASK = 1853;
+constexpr int IDC_TC_EDIT_CONTRACT = 1165;
+constexpr int IDC_TC_EDIT_KIND = 1248;
+constexpr int IDC_TC_EDIT_ACTION = 1249;
+constexpr int IDC_TC_EDIT_CONDITION = 1250;
+
+// The new stop-loss and take-profit dialog ("新建止損止盈指令").
+constexpr UINT IDD_TC_NEW = 470;
+constexpr int IDC_TC_NEW_LOTS = 1733;        // "平倉數量"
+constexpr int IDC_TC_NEW_BUY_TODAY = 1257;   // "平今買入"
+constexpr int IDC_TC_NEW_SELL_TODAY = 1256;  // "平今賣出"
+constexpr int IDC_TC_NEW_BUY = 1857;         // "平倉買入"
+constexpr int IDC_TC_NEW_SELL = 1855;        // "平倉賣出"
+constexpr int IDC_TC_NEW_LAST = 1255;        // "最新價"; "買一價" 1852, "賣一價" 1853
+constexpr int IDC_TC_NEW_BID = 1852;
+constexpr int IDC_TC_NEW_ASK = 1853;
+constexpr int IDC_TC_NEW_STOP = 1211;        // "止損價"
+constexpr int IDC_TC_NEW_PROFIT = 1212;      // "止盈價"
+constexpr int IDC_TC_NEW_POSITION = 1254;
+constexpr int IDC_TC_NEW_CONTRACT = 1253;

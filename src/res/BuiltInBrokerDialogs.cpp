@@ -245,6 +245,49 @@ constexpr auto kWtcjPaneItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_WTCJ_FILLS, nullptr, 236, 1, 233, 150, kOneList, 0},
 });
 
+// The conditional-order edit dialog.
+constexpr auto kTcEditItems = std::to_array<tagDLGITEM_RES>({
+    {WC_BUTTON, IDC_STATIC, "基本訊息", 7, 4, 207, 62, kGroup, 0},
+    {WC_STATIC, IDC_TC_EDIT_CONTRACT, nullptr, 14, 16, 190, 8, kLabel, 0},
+    {WC_STATIC, IDC_TC_EDIT_KIND, nullptr, 14, 28, 190, 8, kLabel, 0},
+    {WC_STATIC, IDC_TC_EDIT_ACTION, nullptr, 14, 40, 190, 8, kLabel, 0},
+    {WC_STATIC, IDC_TC_EDIT_CONDITION, nullptr, 14, 52, 190, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "委託數量", 14, 75, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_TC_EDIT_QUANTITY, nullptr, 58, 73, 60, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "觸發價格", 14, 93, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_TC_EDIT_PRICE, nullptr, 58, 91, 60, 12, kEdit, 0},
+    {WC_BUTTON, IDC_STATIC, "觸發元素", 7, 108, 207, 26, kGroup, 0},
+    {WC_BUTTON, IDC_TC_EDIT_LAST, "最新價", 14, 119, 50, 10, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TC_EDIT_BID, "買一價", 78, 119, 50, 10, kRadio, 0},
+    {WC_BUTTON, IDC_TC_EDIT_ASK, "賣一價", 142, 119, 50, 10, kRadio, 0},
+    {WC_BUTTON, IDOK, "確定", 108, 140, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 164, 140, 50, 14, kButton, 0},
+});
+
+// The new stop-loss and take-profit dialog.
+constexpr auto kTcNewItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_TC_NEW_CONTRACT, nullptr, 7, 7, 215, 8, kLabel, 0},
+    {WC_STATIC, IDC_TC_NEW_POSITION, nullptr, 7, 19, 215, 8, kLabel, 0},
+    {WC_STATIC, IDC_STATIC, "平倉數量", 7, 36, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_TC_NEW_LOTS, nullptr, 50, 34, 60, 12, kEdit | ES_NUMBER, 0},
+    {WC_BUTTON, IDC_STATIC, "動作", 7, 52, 215, 40, kGroup, 0},
+    {WC_BUTTON, IDC_TC_NEW_BUY_TODAY, "平今買入", 14, 63, 60, 10, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TC_NEW_SELL_TODAY, "平今賣出", 110, 63, 60, 10, kRadio, 0},
+    {WC_BUTTON, IDC_TC_NEW_BUY, "平倉買入", 14, 77, 60, 10, kRadio, 0},
+    {WC_BUTTON, IDC_TC_NEW_SELL, "平倉賣出", 110, 77, 60, 10, kRadio, 0},
+    {WC_BUTTON, IDC_STATIC, "觸發元素", 7, 98, 215, 26, kGroup, 0},
+    {WC_BUTTON, IDC_TC_NEW_LAST, "最新價", 14, 109, 50, 10, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TC_NEW_BID, "買一價", 78, 109, 50, 10, kRadio, 0},
+    {WC_BUTTON, IDC_TC_NEW_ASK, "賣一價", 142, 109, 50, 10, kRadio, 0},
+    {WC_STATIC, IDC_STATIC, "止損價", 7, 134, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_TC_NEW_STOP, nullptr, 50, 132, 60, 12, kEdit | WS_GROUP | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "止盈價", 7, 152, 40, 8, kLabel, 0},
+    {WC_EDIT, IDC_TC_NEW_PROFIT, nullptr, 50, 150, 60, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "提示:止損價或止盈價填0表示不生成對應指令", 7, 172, 215, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "確定", 116, 240, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 172, 240, 50, 14, kButton, 0},
+});
+
 constexpr auto kBrokerDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_COMMISSION, "設定選項、費率", 9, "細明體", 0, 0, 400, 211, kModal, 0, kCommissionItems},
     {IDD_COMMISSION_INPUT, "券種費率", 9, "細明體", 0, 0, 171, 215, kModal, 0, kCommissionInputItems},
@@ -252,6 +295,8 @@ constexpr auto kBrokerDialogs = std::to_array<tagDIALOG_RES>({
      kLoginItems},
     {IDD_BATCH_ORDER, "分批下單", 9, "細明體", 0, 0, 241, 222, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kBatchOrderItems},
+    {IDD_TC_EDIT, "修改交易指令", 9, "細明體", 0, 0, 221, 159, kModal, 0, kTcEditItems},
+    {IDD_TC_NEW, "新建止損止盈指令", 9, "細明體", 0, 0, 229, 261, kModal, 0, kTcNewItems},
     {IDD_TRUST_PANE, nullptr, 10, "細明體", 0, 0, 471, 247, WS_CHILD | DS_SETFONT, 0, kTrustPaneItems},
     {IDD_WTCJ_PANE, nullptr, 9, "細明體", 0, 0, 471, 152, WS_CHILD | DS_SETFONT, 0, kWtcjPaneItems},
 });

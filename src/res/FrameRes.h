@@ -56,6 +56,16 @@ constexpr UINT ID_EX_RIGHTS = 32806;
 constexpr UINT ID_ALT_S = 33301;
 constexpr UINT ID_F2_OVERRIDE = 164;
 constexpr UINT ID_F11_OVERRIDE = 165;
+// The one-key orders' keys, sent to the order pane: Ctrl+Insert, Ctrl+PageUp, Ctrl+PageDown and
+// Ctrl+Delete, and Ctrl+Alt+F1, F2, F11, F12 (F2 and F11 alone with the override).
+constexpr UINT ID_ONE_KEY_BUY_OPEN = 159;
+constexpr UINT ID_ONE_KEY_SELL_OPEN = 160;
+constexpr UINT ID_ONE_KEY_BUY_CLOSE = 161;
+constexpr UINT ID_ONE_KEY_SELL_CLOSE = 162;
+constexpr UINT ID_ONE_KEY_F1 = 163;
+constexpr UINT ID_ONE_KEY_F2 = ID_F2_OVERRIDE;
+constexpr UINT ID_ONE_KEY_F11 = ID_F11_OVERRIDE;
+constexpr UINT ID_ONE_KEY_F12 = 166;
 constexpr UINT ID_SELECT_STOCK = 32802;
 constexpr UINT ID_SYSTEM_OPTIONS = 32783;
 constexpr UINT ID_OPTIMIZER = 32795;

@@ -112,6 +112,11 @@ constexpr UINT ID_TRUST_COMMAND_REMOVE = 33058;    // "移除"
 constexpr UINT ID_TRUST_COMMAND_ACTIVATE = 33315;  // "手工激活"
 constexpr UINT ID_TRUST_LOG_OFF = 33316;           // "註銷"
 constexpr UINT ID_TRUST_COMMAND_PAUSE = 33317;     // "暫停" / "繼續"
+constexpr UINT ID_TRUST_COMMAND_MODIFY = 33313;    // "修改"
+// The one-key and positions lists' menus.
+constexpr UINT ID_TRUST_ONE_KEY_REMOVE = 33318;    // "移除"
+constexpr UINT ID_TRUST_ADD_STOPS = 152;           // "添加止損止盈指令"
+constexpr UINT ID_TRUST_POSITION_CHART = 171;      // "持倉分佈圖"
 
 // Pictures.
 constexpr UINT IDI_TRUST_ACCOUNT = 148;

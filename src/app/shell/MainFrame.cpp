@@ -313,6 +313,19 @@ void CMainFrame::BuildAccelerators()
         {FVIRTKEY | FALT, static_cast<WORD>('S'), static_cast<WORD>(ID_ALT_S)},
     };
     m_hAccel = CreateAcceleratorTable(entries, static_cast<int>(std::size(entries)));
+    constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
+    constexpr BYTE kCtrlAlt = FVIRTKEY | FCONTROL | FALT;
+    const ACCEL oneKey[] = {
+        {kCtrl, static_cast<WORD>(VK_INSERT), static_cast<WORD>(ID_ONE_KEY_BUY_OPEN)},
+        {kCtrl, static_cast<WORD>(VK_PRIOR), static_cast<WORD>(ID_ONE_KEY_SELL_OPEN)},
+        {kCtrl, static_cast<WORD>(VK_NEXT), static_cast<WORD>(ID_ONE_KEY_BUY_CLOSE)},
+        {kCtrl, static_cast<WORD>(VK_DELETE), static_cast<WORD>(ID_ONE_KEY_SELL_CLOSE)},
+        {kCtrlAlt, static_cast<WORD>(VK_F1), static_cast<WORD>(ID_ONE_KEY_F1)},
+        {kCtrlAlt, static_cast<WORD>(VK_F2), static_cast<WORD>(ID_ONE_KEY_F2)},
+        {kCtrlAlt, static_cast<WORD>(VK_F11), static_cast<WORD>(ID_ONE_KEY_F11)},
+        {kCtrlAlt, static_cast<WORD>(VK_F12), static_cast<WORD>(ID_ONE_KEY_F12)},
+    };
+    m_hOneKeyAccel = CreateAcceleratorTable(oneKey, static_cast<int>(std::size(oneKey)));
 }
 
 void CMainFrame::OnDestroy()
@@ -329,6 +342,8 @@ void CMainFrame::OnDestroy()
     CWindowRegistry::ReleaseCommandWindows();
     if (m_hAccel) DestroyAcceleratorTable(m_hAccel);
     m_hAccel = nullptr;
+    if (m_hOneKeyAccel) DestroyAcceleratorTable(m_hOneKeyAccel);
+    m_hOneKeyAccel = nullptr;
     m_core.SetStatusPanes(nullptr);
 }
 

@@ -187,6 +187,8 @@ private:
     bool CreatePanes();
     void CreateRegisteredPanes();
     bool IsLeftEdgeClick(const MSG& msg) const;
+    // A key of the one-key orders: the first press sends its command, a repeat nothing.
+    bool IsOneKeyPress(MSG& msg) const;
     void BuildAccelerators();
     void ShowBar(CControlBar& bar, bool show);
     // Shows or hides the bar and keeps its workspace flag in step.
@@ -223,6 +225,7 @@ private:
     bool m_bClipboardWatching = false;
     time32_t m_tLastToolBoxClick = -1;
     HACCEL m_hAccel = nullptr;
+    HACCEL m_hOneKeyAccel = nullptr;  // a held key's repeats send no more orders
     BOOL m_bDrawToolBarShown = FALSE;
 
     // Full screen and what it changed.

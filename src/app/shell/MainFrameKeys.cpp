@@ -1,4 +1,6 @@
 // The frame's keyboard and mouse pre-translation, the clipboard watch and the toolbox's commands.
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "BaseObject/StkData.h"
@@ -34,10 +36,26 @@ bool IsDockedBarInUse(const CControlBar& bar)
 
 }  // namespace
 
+bool CMainFrame::IsOneKeyPress(MSG& msg) const
+{
+    constexpr LPARAM kRepeat = LPARAM{1} << 30;
+    const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    if (!down || (msg.lParam & kRepeat) == 0) return ::TranslateAccelerator(m_hWnd, m_hOneKeyAccel, &msg) != 0;
+    // A held one-key key is eaten, not sent again: one press, one send.
+    std::array<ACCEL, 16> entries{};
+    const int count = CopyAcceleratorTable(m_hOneKeyAccel, entries.data(), static_cast<int>(entries.size()));
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    return std::any_of(entries.begin(), entries.begin() + count, [&](const ACCEL& entry) {
+        return entry.key == msg.wParam && ((entry.fVirt & FCONTROL) != 0) == ctrl && ((entry.fVirt & FALT) != 0) == alt;
+    });
+}
+
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
     const bool key = pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_SYSCHAR;
     if (key && m_hAccel && ::TranslateAccelerator(m_hWnd, m_hAccel, pMsg)) return TRUE;
+    if (key && m_hOneKeyAccel && IsOneKeyPress(*pMsg)) return TRUE;
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == 'Q' && GetKeyState(VK_CONTROL) < 0) OnOptionsForSelection();
     const bool click = pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_NCLBUTTONDOWN;
     if (click && IsLeftEdgeClick(*pMsg)) {

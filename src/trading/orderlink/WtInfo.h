@@ -31,6 +31,8 @@ public:
     std::string SendTime;
     std::string DelTime;        // cancel time
     std::string XW;
+    float StopPrice = 0;         // an order box entry's stop-loss and take-profit prices
+    float ProfitPrice = 0;
     std::uint32_t sentTick = 0;  // tick count when it was sent
     std::uint16_t serial = 0;    // serial number of its place-order request
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowGrab.h"
 #include "platform/ui/tests/KeyHeld.h"
+#include "res/FrameRes.h"
 #include "res/ShellDialogRes.h"
 #include "settings/OptionSlots.h"
 #include "settings/SystemOptions.h"
@@ -89,7 +91,49 @@ protected:
     CFakeWindowOpeners m_openers;
 };
 
+// The commands a window gets, as its hook sees them.
+class CCommandWatcher : public CWnd {
+public:
+    std::vector<UINT> commands;
+
+protected:
+    void OnHookedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM) override
+    {
+        if (message == WM_COMMAND) commands.push_back(LOWORD(wParam));
+    }
+};
+
 }  // namespace
+
+TEST_F(MainFrameKeysTest, OneKeyKeysSendTheirCommandOncePerPress)
+{
+    struct tagKEY {
+        UINT vk;
+        bool alt;
+        UINT command;
+    };
+    const tagKEY keys[] = {{VK_INSERT, false, ID_ONE_KEY_BUY_OPEN},   {VK_PRIOR, false, ID_ONE_KEY_SELL_OPEN},
+                           {VK_NEXT, false, ID_ONE_KEY_BUY_CLOSE},    {VK_DELETE, false, ID_ONE_KEY_SELL_CLOSE},
+                           {VK_F1, true, ID_ONE_KEY_F1},              {VK_F2, true, ID_ONE_KEY_F2},
+                           {VK_F11, true, ID_ONE_KEY_F11},            {VK_F12, true, ID_ONE_KEY_F12}};
+    MakeFrame();
+    CCommandWatcher watcher;
+    ASSERT_TRUE(watcher.CreateEx(0, nullptr, nullptr, WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    m_frame->HookMessages(&watcher);
+    CKeyHeld ctrl(VK_CONTROL);
+    for (const tagKEY& key : keys) {
+        std::unique_ptr<CKeyHeld> alt = key.alt ? std::make_unique<CKeyHeld>(VK_MENU) : nullptr;
+        const UINT message = key.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        MSG press{m_frame->GetSafeHwnd(), message, key.vk, 1, 0, {}};
+        MSG repeat{m_frame->GetSafeHwnd(), message, key.vk, 1 | (LPARAM{1} << 30), 0, {}};
+        watcher.commands.clear();
+        EXPECT_TRUE(m_frame->PreTranslateMessage(&press)) << key.command;
+        EXPECT_TRUE(m_frame->PreTranslateMessage(&repeat)) << "a held key is eaten";
+        EXPECT_EQ(watcher.commands, std::vector<UINT>{key.command});
+    }
+    m_frame->UnhookMessages(&watcher);
+    watcher.DestroyWindow();
+}
 
 TEST_F(MainFrameKeysTest, CtrlQOpensTheOptionsBoardAndTheKeyGoesOn)
 {

@@ -7,6 +7,7 @@
 #include "alerts/AutoTradeOrderPane.h"
 #include "app/AppIni.h"
 #include "app/MsgBar.h"
+#include "BaseObject/StkMessages.h"
 #include "app/shell/ShowMyMsgBox.h"
 #include "app/WindowRegistry.h"
 #include "foundation/BCGPRegImpl.h"
@@ -81,6 +82,27 @@ BEGIN_MESSAGE_MAP(CTrustDlg, CPaneDialog)
     ON_COMMAND(ID_TRUST_COMMAND_ACTIVATE, OnCommandActivate)
     ON_COMMAND(ID_TRUST_COMMAND_PAUSE, OnCommandPause)
     ON_COMMAND(ID_TRUST_LOG_OFF, OnLogOff)
+    ON_COMMAND(ID_TRUST_COMMAND_MODIFY, OnModifyCommand)
+    ON_COMMAND(ID_TRUST_ONE_KEY_REMOVE, OnRemoveChecked)
+    ON_COMMAND(ID_TRUST_ADD_STOPS, OnAddStopCommands)
+    ON_BN_CLICKED(IDC_TRUST_PRE_ORDER, OnPreOrder)
+    ON_BN_CLICKED(IDC_TRUST_BOX_SEND_CHECKED, OnSendChecked)
+    ON_BN_CLICKED(IDC_TRUST_BOX_SEND_BOX, OnSendBox)
+    ON_BN_CLICKED(IDC_TRUST_BOX_REMOVE_CHECKED, OnRemoveChecked)
+    ON_BN_CLICKED(IDC_TRUST_BOX_CLEAR, OnClearBox)
+    ON_NOTIFY(LVN_GETDISPINFO, IDC_TRUST_USER_BOX, OnBoxGetDispInfo)
+    ON_NOTIFY(LVN_GETDISPINFO, IDC_TRUST_ONE_KEY_BOX, OnOneKeyGetDispInfo)
+    ON_NOTIFY(NM_CLICK, IDC_TRUST_USER_BOX, OnBoxClick)
+    ON_NOTIFY(NM_RCLICK, IDC_TRUST_ONE_KEY_BOX, OnOneKeyRClick)
+    ON_NOTIFY(NM_RCLICK, IDC_TRUST_POSITIONS, OnPositionRClick)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_TRUST_BOX_TAB, OnSelchangeBoxTab)
+    ON_WM_CONTEXTMENU()
+    ON_BN_CLICKED(IDC_TRUST_REFRESH, OnRefresh)
+    ON_BN_CLICKED(IDC_TRUST_SPLIT, OnSplitOrder)
+    ON_NOTIFY(NM_DBLCLK, IDC_TRUST_CONTRACTS, OnDblclkContract)
+    ON_MESSAGE(WM_TRUST_STATEMENT, OnTrustStatement)
+    ON_MESSAGE(WM_TRUST_STATEMENT_TEXT, OnShowStatement)
+    ON_MESSAGE(WM_STK_DATA_CHANGED, OnStkDataChanged)
     ON_BN_CLICKED(IDC_TRUST_BUY, OnSideChanged)
     ON_BN_CLICKED(IDC_TRUST_SELL, OnSideChanged)
     ON_BN_CLICKED(IDC_TRUST_OPEN, OnOpenCloseChanged)
@@ -171,6 +193,8 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     for (CAdvListCtrl* list : {&m_lstOneKey, &m_lstUserBox})
         list->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_CHECKBOXES);
     InsertKindTabs();
+    m_boxTabs.Init({}, {});
+    FollowOneKeyAccount();
     PlaceTopRow();
     ShowItems({IDC_TRUST_DISCLAIMER, IDC_TRUST_BOX_IMPORT}, false);
     m_nLinkListener = AddLinkStateListener([this](bool bConnected, int nSlot) {
@@ -587,6 +611,7 @@ const CTrustOrderSettings& CTrustDlg::GetOrderSettings() const
     return settings != nullptr ? *settings : defaults;
 }
 
-// The daily statement is the pane commands' to ask for.
-void CTrustDlg::PostTrustStatement(int) {}
-void CTrustDlg::SetStatement(CAdvMarkupMSXML&) {}
+void CTrustDlg::PostTrustStatement(int nSlot)
+{
+    PostMessage(WM_TRUST_STATEMENT, static_cast<WPARAM>(nSlot));
+}

@@ -27,6 +27,8 @@
 #include "trading/broker/dialogs/BatchOrder.h"
 #include "trading/broker/pane/OrderFollowUp.h"
 #include "trading/broker/pane/PaneMessages.h"
+#include "trading/broker/pane/TrustBoxTabStrip.h"
+#include "trading/orderlink/WtBoxTabs.h"
 #include "trading/orderlink/WtInfo.h"
 #include "widgets/AdvListCtrl.h"
 #include "widgets/ColorRadio.h"
@@ -37,7 +39,10 @@
 
 class CCjInfo;
 class CCmdUI;
+class CMenu;
 class CTrustAccount;
+class CCjInfo;
+class CTradeCommand;
 
 
 // Form kinds: the kind of the selected tab decides the form and the order route.
@@ -69,6 +74,8 @@ public:
     // The forum page's address: a setting of Lanwisp.ini, none by default.
     static constexpr const char* kForumSection = "Trading";
     static constexpr const char* kForumKey = "ForumURL";
+    // The log reason of a command the user or the engine changed.
+    static constexpr const char* kStateChanged = "狀態改變";
 
     CTrustDlg();
     ~CTrustDlg() override;
@@ -118,6 +125,21 @@ public:
     bool AreStopsPending() const;
     const std::vector<tagORDER_FOLLOWUP>& GetFollowUps() const { return m_followUps; }
     BOOL PreTranslateBodyMessage(MSG* pMsg) override;
+
+    // ---- Order boxes and one-key tabs
+    CWtBoxTabs& GetBoxTabs() { return m_boxTabs; }
+    // A one-key key: every entry of the kind's tab as one order on the one-key account's slot;
+    // refused while the tab's last orders await their answers. The number of orders sent.
+    int SendOneKeyTab(int kind);
+    bool IsOneKeyWaiting(int kind) const;
+    // The statement question of slot nSlot, as its link asks it.
+    LRESULT OnTrustStatement(WPARAM wParam, LPARAM lParam);
+    const std::string& GetStatementText() const { return m_statement; }
+    // A quote change of a security; wParam forces the form price to follow it.
+    LRESULT OnStkDataChanged(WPARAM wParam, LPARAM lParam);
+    // A double click on an order or a fill of the orders-and-fills pane prepares its closing.
+    void LoadOrderIntoForm(const CWtInfo& order);
+    void LoadFillIntoForm(const CCjInfo& fill);
 
     // ---- CTrustPaneObserver and CAutoTradePane
     bool IsPaneVisible() const override;
@@ -224,6 +246,24 @@ protected:
     void OnCommandActivate();
     void OnCommandPause();
     void OnLogOff();
+    void OnPreOrder();
+    void OnSendChecked();
+    void OnSendBox();
+    void OnRemoveChecked();
+    void OnClearBox();
+    void OnBoxGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnOneKeyGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnBoxClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnSelchangeBoxTab(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnOneKeyRClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnPositionRClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnAddStopCommands();
+    void OnModifyCommand();
+    LRESULT OnShowStatement(WPARAM wParam, LPARAM lParam);
+    void OnRefresh();
+    void OnSplitOrder();
+    void OnDblclkContract(NMHDR* pNMHDR, LRESULT* pResult);
 
 private:
     DECLARE_MESSAGE_MAP()
@@ -316,6 +356,15 @@ private:
     // The command of the row the menu was shown for gets next(its state); a negative one keeps it.
     void ChangeMenuCommand(int (*next)(int stat));
     void ShowRejection(const std::string& error);
+    // Order boxes.
+    CWtInfo MakeBoxEntry(int kind);
+    int SendBoxEntry(int nSlot, const CWtInfo& entry, const std::string& remark);
+    void ShowBoxCount();
+    CTrustAccount* OneKeyAccount() const;
+    void FollowOneKeyAccount();
+    void StoreNewStops(CTradeCommand command, UINT stop, UINT profit);
+    void TrackLogOffMenu(CMenu& menu, CPoint point);
+    void PrepareClosing(const std::string& label, bool bBought, bool bOpened, const std::string& lots);
 
     BYTE m_linkDropped = 0;
     int m_maxClientHeight = 0;
@@ -393,4 +442,8 @@ private:
     CWave m_wave;
     int m_autoOrderSlot = -1;
     int m_commandMenuRow = -1;  // of the executor's last order that went out
+    CTrustBoxTabStrip m_boxStrip{m_tabBox};
+    CWtBoxTabs m_boxTabs{m_boxStrip};
+    std::array<std::vector<std::uint16_t>, 4> m_oneKeySerials;  // of each tab's last press
+    std::string m_statement;
 };

@@ -37,7 +37,6 @@
 namespace {
 
 constexpr const char* kAdded = "新增";
-constexpr const char* kStateChanged = "狀態改變";
 
 struct tagACTION_TEXTS {
     const char* bs;
@@ -132,6 +131,8 @@ void CTrustDlg::OnParameterPush(CAdvMarkupMSXML& answer)
 
 void CTrustDlg::OnLoginAnswer(int nSlot, CAdvMarkupMSXML& answer)
 {
+    if (answer.GetChildText("bSuccess") == "Y" && nSlot == GetOrderSettings().AlertClient)
+        FollowOneKeyAccount();
     if (nSlot != m_curAccount || answer.GetChildText("bSuccess") != "Y")
         return;
     CTrustAccount* account = CurrentAccount();
@@ -467,12 +468,13 @@ void CTrustDlg::OnCommandRClick(NMHDR*, LRESULT* pResult)
         return;
     CMenu menu;
     menu.CreatePopupMenu();
+    const bool bPausable = command.stat == TC_STAT_ARMED || command.stat == TC_STAT_PAUSED;
     menu.AppendMenu(MF_STRING, ID_TRUST_COMMAND_REMOVE, "移除");
     menu.AppendMenu(MF_STRING | (command.stat == TC_STAT_WAITING ? 0 : MF_GRAYED), ID_TRUST_COMMAND_ACTIVATE,
                     "手工激活");
-    const bool bPausable = command.stat == TC_STAT_ARMED || command.stat == TC_STAT_PAUSED;
     menu.AppendMenu(MF_STRING | (bPausable ? 0 : MF_GRAYED), ID_TRUST_COMMAND_PAUSE,
                     command.stat == TC_STAT_PAUSED ? "繼續" : "暫停");
+    menu.AppendMenu(MF_STRING | (bPausable ? 0 : MF_GRAYED), ID_TRUST_COMMAND_MODIFY, "修改");
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, ID_TRUST_LOG_OFF, "註銷");
     m_commandMenuRow = row;

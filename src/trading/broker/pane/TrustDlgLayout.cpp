@@ -359,8 +359,9 @@ void CTrustDlg::HideReverseGroup()
 void CTrustDlg::ShowBoxControls()
 {
     ShowItems({IDC_TRUST_BOX_TAB, IDC_TRUST_BOX_SEND_CHECKED, IDC_TRUST_BOX_SEND_BOX, IDC_TRUST_BOX_CLEAR,
-               IDC_TRUST_BOX_REMOVE_CHECKED, IDC_TRUST_BOX_GROUP, IDC_TRUST_USER_BOX},
+               IDC_TRUST_BOX_REMOVE_CHECKED, IDC_TRUST_BOX_GROUP},
               true);
+    OnSelchangeBoxTab(nullptr, nullptr);
 }
 
 void CTrustDlg::HideBoxControls()

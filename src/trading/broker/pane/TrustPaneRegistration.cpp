@@ -3,9 +3,11 @@
 // shows the order pane, or hides it when it shows; the item is checked while it shows. Each pane
 // is the program's (CProgramObject) while the frame keeps it.
 #include <memory>
+#include <utility>
 
 #include "app/WindowRegistry.h"
 #include "foundation/ProgramObject.h"
+#include "res/FrameRes.h"
 #include "res/TrustPaneRes.h"
 #include "trading/broker/pane/TrustDlg.h"
 #include "trading/broker/pane/WtcjDlg.h"
@@ -31,6 +33,26 @@ CTrustDlg* Pane()
     return pane != nullptr && pane->GetSafeHwnd() != nullptr ? pane : nullptr;
 }
 
+// The one-key keys: Ctrl+Insert, Ctrl+PageUp, Ctrl+PageDown, Ctrl+Delete send their own tab;
+// the Ctrl+Alt function keys of the settings' hint send the tab of their side and open/close.
+void RegisterOneKeyCommands()
+{
+    constexpr std::pair<UINT, int> kKeys[] = {
+        {WTBOX_BUY_OPEN, WTBOX_BUY_OPEN},   {WTBOX_SELL_OPEN, WTBOX_SELL_OPEN},
+        {WTBOX_BUY_CLOSE, WTBOX_BUY_CLOSE}, {WTBOX_SELL_CLOSE, WTBOX_SELL_CLOSE},
+        {ID_ONE_KEY_F1, WTBOX_BUY_OPEN},    {ID_ONE_KEY_F2, WTBOX_SELL_CLOSE},
+        {ID_ONE_KEY_F11, WTBOX_SELL_OPEN},  {ID_ONE_KEY_F12, WTBOX_BUY_CLOSE}};
+    for (const auto& [id, kind] : kKeys) {
+        tagREGISTERED_COMMAND command;
+        command.run = [kind](CWnd&) {
+            if (CTrustDlg* pane = Pane())
+                pane->SendOneKeyTab(kind);
+        };
+        command.enabled = [] { return Pane() != nullptr; };
+        CWindowRegistry::RegisterCommand(id, std::move(command));
+    }
+}
+
 bool Register()
 {
     CWindowRegistry::RegisterFramePane(EFramePane::orders, [](CWnd& frame) -> std::unique_ptr<CDockablePane> {
@@ -53,6 +75,7 @@ bool Register()
     command.enabled = [] { return Pane() != nullptr; };
     command.checked = [] { return Pane() != nullptr && Pane()->IsWindowVisible(); };
     CWindowRegistry::RegisterCommand(ID_VIEW_TRUST_PANE, std::move(command));
+    RegisterOneKeyCommands();
     return true;
 }
 
