@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -29,7 +30,7 @@ public:
             QImage image;
             if (!file.isEmpty() && image.load(file)) return image;
         }
-        ++m_nRefused;
+        m_refused.insert(url.toString());
         return QVariant();
     }
 
@@ -44,7 +45,7 @@ public:
     }
 
     QString m_strImageFolder;
-    int m_nRefused = 0;
+    QSet<QString> m_refused;  // the layout asks again for the same resource
 };
 
 void OpenWebLink(const QUrl& url)
@@ -106,5 +107,5 @@ std::string CHtmlView::GetShownText() const
 int CHtmlView::GetRefusedLoads() const
 {
     auto* browser = dynamic_cast<CHostedBrowser*>(GetWidget());
-    return browser != nullptr ? browser->m_nRefused : 0;
+    return browser != nullptr ? static_cast<int>(browser->m_refused.size()) : 0;
 }

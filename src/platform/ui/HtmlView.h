@@ -31,7 +31,7 @@ public:
     // The file shown last, and the page's text as shown.
     const std::string& GetShownPath() const { return m_strPath; }
     std::string GetShownText() const;
-    // Resources the page named and the view refused to load.
+    // The distinct resources the page named and the view refused to load.
     int GetRefusedLoads() const;
 
 protected:
