@@ -3,9 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <unistd.h>
 
+#include <QTextBrowser>
+#include <QUrl>
+
 #include "platform/base/CodePage.h"
+#include "platform/sys/Shell.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/sys/tests/support/LoopbackHttpServer.h"
 
@@ -72,6 +77,31 @@ TEST(HtmlView, WithFolderImagesLoadsPicturesOfThePageFolderOnly)
     EXPECT_EQ(pictures.GetRefusedLoads(), 2) << "the picture outside the folder and the remote one";
     std::filesystem::remove_all(folder);
     std::filesystem::remove(folder.parent_path() / ("lwhtmlout-" + std::to_string(::getpid()) + ".bmp"));
+}
+
+TEST(HtmlView, WebLinksGoToTheDesktopsOpenerOnlyWhenAskedAndOnlyForWebAddresses)
+{
+    std::vector<std::string> opened;
+    CShell::SetOpener([&opened](const std::string& target) {
+        opened.push_back(target);
+        return true;
+    });
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    CHtmlView plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 1));
+    CHtmlView linked;
+    linked.SetPageOptions(CHtmlView::kWebLinks);
+    ASSERT_TRUE(linked.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 2));
+    const char* links[] = {"https://www.example.tw/a?b=1", "http://www.example.tw/", "file:///etc/passwd",
+                           "javascript:alert(1)"};
+    for (CHtmlView* view : {&plain, &linked}) {
+        auto* browser = qobject_cast<QTextBrowser*>(view->GetWidget());
+        ASSERT_NE(browser, nullptr);
+        for (const char* link : links) emit browser->anchorClicked(QUrl(QString::fromUtf8(link)));
+    }
+    CShell::SetOpener(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.example.tw/a?b=1", "http://www.example.tw/"}));
 }
 
 }  // namespace
