@@ -34,7 +34,7 @@ public:
     BOOL m_bUnread = FALSE;
 
 private:
-    // A read of the current mode (all or unread only), seeded with the current id or not.
+    // The next message of the current mode (all or unread only); fails while logged off.
     BOOL ReadMessage(BOOL bMarkRead);
 
     BOOL m_bLoggedOn = FALSE;
