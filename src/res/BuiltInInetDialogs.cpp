@@ -1,6 +1,6 @@
 // The templates of the internet quote client (the receive option page, the server dialog, the
 // connection dialog and the receiver window) and of the information mine (the browser and its
-// settings).
+// settings), and the page dialog.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -150,6 +150,7 @@ constexpr auto kInetDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_INET_RECEIVER, "網上行情接收系統", 9, "細明體", 0, 0, 263, 240, kTool, 0, kInetReceiverItems},
     {IDD_INFO_BROWSER, "訊息瀏覽器", 9, "細明體", 0, 0, 330, 240, kResizable, 0, kInfoBrowserItems},
     {IDD_INFO_SETUP, "訊息地雷設定", 9, "細明體", 0, 0, 214, 147, kModal, 0, kInfoSetupItems},
+    {IDD_HTML_VIEW, "", 9, "細明體", 0, 0, 400, 300, kResizable, 0, {}},
 });
 
 }  // namespace

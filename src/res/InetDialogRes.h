@@ -1,5 +1,5 @@
 // The internet quote client's settings: the receive option page "接收" and the server dialog
-// "行情伺服器", their controls and texts.
+// "行情伺服器", their controls and texts; the page dialog.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -8,6 +8,8 @@ constexpr UINT IDD_PAGE_INET_OPTION = 311;   // "接收"
 constexpr UINT IDD_INET_SERVER = 381;        // "行情伺服器"
 constexpr UINT IDD_INET_CONNECT = 380;       // "登入行情伺服器"
 constexpr UINT IDD_INET_RECEIVER = 384;      // "網上行情接收系統"
+constexpr UINT IDD_HTML_VIEW = 2053;         // the page dialog; its caption is the caller's title
+constexpr int IDC_HTML_VIEW = 2048;          // its page view, made over the whole client area
 constexpr UINT IDR_INET_TRAY_MENU = 323;     // "數據接收", "切換數據源"
 constexpr UINT IDC_INET_CHECK_CURSOR = 319;  // over a tree item's check box
 constexpr UINT IDS_INET_CONNECT_FAILED = 64421;

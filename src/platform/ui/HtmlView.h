@@ -1,6 +1,8 @@
 // CHtmlView: a read-only page view over QTextBrowser for pages the program downloaded. It shows
 // one local file in the Big5 code page and nothing else: it runs no scripts, loads no images,
-// style sheets or frames (local or remote) and follows no links. User-interface thread only.
+// style sheets or frames (local or remote) and follows no links. Two options widen that for
+// pages the program shows as pages: pictures from the page's own folder, and http/https links
+// handed to the desktop's opener. User-interface thread only.
 #pragma once
 
 #include <string>
@@ -11,7 +13,14 @@ class CHtmlView : public CNativeCtrl {
     DECLARE_DYNAMIC(CHtmlView)
 
 public:
+    enum : DWORD {
+        kFolderImages = 1,  // pictures in the shown file's folder (or below it)
+        kWebLinks = 2,      // a click on an http/https link goes to CShell
+    };
+
     CHtmlView() = default;
+    // Set before Create.
+    void SetPageOptions(DWORD options) { m_dwOptions = options; }
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
@@ -22,7 +31,7 @@ public:
     // The file shown last, and the page's text as shown.
     const std::string& GetShownPath() const { return m_strPath; }
     std::string GetShownText() const;
-    // Resources the page named and the view refused to load.
+    // The distinct resources the page named and the view refused to load.
     int GetRefusedLoads() const;
 
 protected:
@@ -30,4 +39,5 @@ protected:
 
 private:
     std::string m_strPath;
+    DWORD m_dwOptions = 0;
 };

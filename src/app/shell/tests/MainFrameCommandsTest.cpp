@@ -598,6 +598,10 @@ TEST_F(MainFrameCommandsTest, HelpTakesTheIniAddressAndTheNoticeNeedsItsFile)
     Command(57667);
     EXPECT_TRUE(opens.Take().empty());
 
+    // Without the page dialog the notice goes to the desktop's opener.
+    const tagREGISTERED_COMMAND* dialog = CWindowRegistry::FindCommand(33148);
+    const tagREGISTERED_COMMAND keptDialog = dialog ? *dialog : tagREGISTERED_COMMAND{};
+    CWindowRegistry::RegisterCommand(33148, {});
     Command(33148);
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{"未發現主站通知!"});
     EXPECT_TRUE(opens.Take().empty());
@@ -613,6 +617,7 @@ TEST_F(MainFrameCommandsTest, HelpTakesTheIniAddressAndTheNoticeNeedsItsFile)
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(opens.Take().empty());
     RestoreRegistrations();
+    CWindowRegistry::RegisterCommand(33148, keptDialog);
 }
 
 TEST_F(MainFrameCommandsTest, TheOutsideAccountBookStartsOnlyAsAnExistingProgram)
