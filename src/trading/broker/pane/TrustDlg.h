@@ -115,10 +115,6 @@ public:
     bool CancelOrder(const CWtInfo& order);
     // "改單": the form changes the order until it is sent or another tab is chosen.
     void LoadOrderForChange(const CWtInfo& order);
-    // A double click in the orders-and-fills pane: the form closes the record's filled lots.
-    void LoadOrderIntoForm(const CWtInfo& order);
-    void LoadFillIntoForm(const CCjInfo& fill);
-    void LoadRecordIntoForm(const std::string& label, bool bBought, bool bOpened, const std::string& lots);
     bool IsChangeForm() const { return m_bChangeForm; }
     bool IsModifyPending() const { return m_bModifyPending; }
     // Whether an order's stop templates wait for its answer: the form sends nothing meanwhile.
