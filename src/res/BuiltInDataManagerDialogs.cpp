@@ -106,6 +106,8 @@ constexpr auto kSeleDayDataItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTBOX, IDC_SDD_DAYS, nullptr, 7, 24, 169, 130, kVisTab | WS_BORDER | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY, 0},
     {WC_BUTTON, IDOK, "確定", 70, 160, 50, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
     {WC_BUTTON, IDCANCEL, "取消", 126, 160, 50, 14, kButton, 0},
+});
+
 constexpr auto kExtDataManageItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_EXTM_LIST, nullptr, 7, 7, 250, 200, kVisTab | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0},
     {WC_BUTTON, IDC_EXTM_RESERVE, "系統保留", 264, 7, 54, 14, kButton, 0},
