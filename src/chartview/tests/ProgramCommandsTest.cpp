@@ -77,6 +77,7 @@ struct tagID_RANGE {
 // Commands sent by the program's code or by menus it builds when they open.
 constexpr tagID_RANGE kCodePaths[] = {
     {186, 191, "the information panel's broker page buttons"},
+    {159, 166, "the one-key keys, the frame's own table that sends on a key's first press only"},
     {196, 196, "the chart view's statistics sub area asks for its security's feed"},
     {3000, 3799, "the indicator template pop-ups, built when they open"},
     {3800, 3999, "the special indicator pop-up, built from the list when it opens"},

@@ -1040,7 +1040,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                          "similarity search: templates", "user stores: option rates",
                                          "application: image lists", "keyboard wizard: rows",
                                          "application: main frame", "options: chain values", "options: contract totals",
-                                         "alerts: save at the close", "information browser", "web page panes", "radar: hit windows", "alerts: manager window",
+                                         "data window", "alerts: save at the close", "information browser", "web page panes", "radar: hit windows", "alerts: manager window",
                                          "market store: ex-rights and finance", "conditional orders", "order links",
                                          "conditional orders: engine",
                                         "back-test: contract position store", "package installer", "application: document", "application: the status window's openers",
