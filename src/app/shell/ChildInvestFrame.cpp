@@ -1,6 +1,9 @@
 #include "app/shell/ChildInvestFrame.h"
 
 #include "app/WindowRegistry.h"
+#include "platform/ui/AfxIds.h"
+#include "platform/ui/WndClass.h"
+#include "platform/ui/WndStyles.h"
 
 IMPLEMENT_DYNCREATE(CChildInvestFrame, CMyMDIChildWnd)
 
@@ -23,7 +26,35 @@ int CChildInvestFrame::OnCreate(LPCREATESTRUCT lpcs)
     } else if (::IsWindow(m_wndToolBar.GetSafeHwnd())) {
         m_wndToolBar.DestroyWindow();
     }
+    CreateCaptionBar();
     return 0;
+}
+
+void CChildInvestFrame::CreateCaptionBar()
+{
+    const CRuntimeClass* barClass = CWindowRegistry::FindView(EViewSlot::investCaption);
+    std::unique_ptr<CObject> object(barClass ? barClass->CreateObject() : nullptr);
+    auto* bar = dynamic_cast<CWnd*>(object.get());
+    if (!bar) return;
+    object.release();
+    m_pCaptionBar.reset(bar);
+    static const LPCTSTR className = AfxRegisterWndClass(0);
+    if (!m_pCaptionBar->CreateEx(0, className, "", WS_CHILD | WS_VISIBLE, CRect(), this, kCaptionBarId))
+        m_pCaptionBar.reset();
+    RecalcLayout();
+}
+
+// The caption bar across the top, the panes below it.
+void CChildInvestFrame::RecalcLayout(BOOL)
+{
+    CWnd* panes = GetDlgItem(AFX_IDW_PANE_FIRST);
+    CRect client;
+    GetClientRect(&client);
+    if (m_pCaptionBar && m_pCaptionBar->GetSafeHwnd()) {
+        m_pCaptionBar->MoveWindow(client.left, client.top, client.Width(), kCaptionBarHeight);
+        client.top += kCaptionBarHeight;
+    }
+    if (panes) panes->MoveWindow(&client);
 }
 
 BOOL CChildInvestFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)

@@ -32,6 +32,7 @@ struct tagDOC_TEMPLATES {
     CMultiDocTemplate* pChart = nullptr;
     CMultiDocTemplate* pStkTxt = nullptr;
     CMultiDocTemplate* pNews = nullptr;
+    CMultiDocTemplate* pInvest = nullptr;
     CMultiDocTemplate* pOptions = nullptr;
 };
 
@@ -57,6 +58,7 @@ public:
     void ActivateQuoteList() override;
     CWnd* OpenF10Window(const StkHandle& stk, CStkBlock* block, const StkArray* list) override;
     CWnd* OpenNewsWindow() override;
+    CWnd* OpenInvestWindow() override;
     CWnd* OpenOptionsWindow(const StkHandle& stk, bool newWindow) override;
     CView* FindQuoteListView() const override;
     void BroadcastStockSync(const StkHandle& stk) override;
