@@ -85,8 +85,9 @@ void CChildInvestFrame::SizePanels()
 
 void CChildInvestFrame::OnSize(UINT, int, int)
 {
-    if (m_bSplittersMade) SizePanels();
     Default();
+    RecalcLayout();
+    if (m_bSplittersMade) SizePanels();
 }
 
 void CChildInvestFrame::OnTogglePanel()
