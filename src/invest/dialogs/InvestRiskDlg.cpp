@@ -84,8 +84,7 @@ BOOL CInvestRiskDlg::OnInitDialog()
     for (int i = 0; i < m_pAccount->m_holdings.GetSize(); ++i) {
         CInvStkItem* holding = m_pAccount->m_holdings.GetItem(i);
         if (holding->m_nQuantity <= 0) continue;
-        m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, m_list.GetItemCount(), LPSTR_TEXTCALLBACK, 0, 0,
-                          kHoldingImage, reinterpret_cast<LPARAM>(holding));
+        AppendCallbackRow(m_list, reinterpret_cast<LPARAM>(holding), kHoldingImage, kColumns);
     }
     OnModeChanged();
     return TRUE;
@@ -114,7 +113,8 @@ std::string CInvestRiskDlg::GetCellText(const CInvStkItem& h, int column) const
     case 0: return h.m_stk ? h.m_stk->GetName() : std::string();
     case 1: return DateText(h.m_timeStart);
     case 2: return FormatStdString("%.0f(%.1f%%)", h.m_fMarketValue, total != 0 ? h.m_fMarketValue / total * 100 : 0.0);
-    case 3: return FormatStdString("%.2f", h.m_fOpenProfit);
+    // + 0.0: a short position without profit reads 0.00, not -0.00.
+    case 3: return FormatStdString("%.2f", h.m_fOpenProfit + 0.0);
     case 4: return FormatStdString("%.3f(%.1f%%)", h.m_fLastPrice, h.m_fRisePercent);
     case 5: return FormatStdString("%.3f(-%.1f%%)", h.m_fHighPrice, h.m_fDrawdown);
     default: return {};

@@ -164,8 +164,8 @@ void CInvestView::AddItemRow(CInvestItem* item) { AddRow(reinterpret_cast<LPARAM
 
 void CInvestView::AddRow(LPARAM data, int image)
 {
-    CListCtrl& list = GetListCtrl();
-    list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, list.GetItemCount(), LPSTR_TEXTCALLBACK, 0, 0, image, data);
+    // Every cell asks for its text: the list would show only the first otherwise.
+    AppendCallbackRow(GetListCtrl(), data, image, kColumns);
 }
 
 int CInvestView::SelectedRow() const { return GetListCtrl().GetNextItem(-1, LVNI_SELECTED); }
