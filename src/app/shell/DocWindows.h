@@ -32,8 +32,8 @@ struct tagDOC_TEMPLATES {
     CMultiDocTemplate* pChart = nullptr;
     CMultiDocTemplate* pStkTxt = nullptr;
     CMultiDocTemplate* pNews = nullptr;
-    CMultiDocTemplate* pInvest = nullptr;
     CMultiDocTemplate* pOptions = nullptr;
+    CMultiDocTemplate* pInvest = nullptr;
 };
 
 class CDocWindows : public CCmdTarget, public CWindowOpeners {

@@ -196,6 +196,11 @@ TEST_F(InvestViewTest, TheListShowsEveryCellOfEveryMode)
         for (int column = 0; column < columns; ++column)
             EXPECT_EQ(List().GetItemText(0, column), View().GetCellText(0, column)) << column;
     }
+    // A trade without a fee shows 0.00 for it, not -0.00.
+    account->InsertItem(Item(kInvestBuy, kDay0 + 4 * kDay, m_1101, 10, 100, 1000));
+    account->Recalculate();
+    Open(account, CInvestView::kLedger);
+    EXPECT_EQ(List().GetItemText(List().GetItemCount() - 1, 5), "0.00");
 }
 
 TEST_F(InvestViewTest, CopyTextHasAnEmptyFirstLineTheHeadersAndBlanksForEmptyCells)
