@@ -19,12 +19,15 @@
 #include "news/MemoView.h"
 #include "platform/sys/WinMessages.h"
 #include "platform/ui/CreateContext.h"
+#include "platform/sys/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/MenuDefs.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/SplitterWnd.h"
 #include "platform/ui/WndClass.h"
 #include "platform/ui/WndStyles.h"
+#include "res/FrameRes.h"
 #include "res/InvestDialogRes.h"
 #include "res/SettingsDialogRes.h"
 
@@ -287,6 +290,38 @@ TEST_F(InvestTreeViewTest, TheRightButtonMenuDependsOnTheItem)
                                  ID_INV_NEW_ITEM}));
     CMenu holding;
     EXPECT_EQ(TreeView().LoadContextMenu(Item(account, m_2330), holding), nullptr);
+}
+
+// Every command of the book's own menus (of template 1776, before the common ones) has its
+// handler and, with an account and a trade chosen, is enabled: from the tree too.
+TEST_F(InvestTreeViewTest, EveryCommandOfTheBooksMenusIsHandled)
+{
+    CInvester* account = Account("Plain", "", false);
+    Open();
+    Tree().SelectItem(Item(account));
+    List().FillList(CInvestView::kLedger);
+    List().GetListCtrl().SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Memo().GetRichEditCtrl().SetModify(TRUE);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_INVEST_TEMPLATE));
+    const std::vector<std::string> own = {"檔案(&F)", "檢視(&V)", "帳戶(&A)", "記錄(&R)", "備忘錄(&M)"};
+    for (int i = 0; i < static_cast<int>(own.size()); ++i) {
+        std::string title;
+        menu.GetMenuString(static_cast<UINT>(i), title, MF_BYPOSITION);
+        ASSERT_EQ(title, own[static_cast<size_t>(i)]);
+        CMenu* popup = menu.GetSubMenu(i);
+        // The memo's commands (saving it, editing it) are the memo's; the list's reach it from the tree.
+        const bool memo = i == 0 || i == 4;
+        CView* target = memo ? static_cast<CView*>(&Memo()) : static_cast<CView*>(&TreeView());
+        for (int j = 0; j < popup->GetMenuItemCount(); ++j) {
+            const UINT id = popup->GetMenuItemID(j);
+            if (id == 0) continue;
+            CCmdUI ui;
+            ui.m_nID = id;
+            ui.DoUpdate(target, TRUE);  // a command nobody handles is greyed
+            EXPECT_TRUE(ui.m_bEnabled) << title << " " << id;
+        }
+    }
 }
 
 // The list's commands work with the focus in the tree.
