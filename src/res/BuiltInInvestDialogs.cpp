@@ -106,7 +106,7 @@ constexpr auto kInvestPwdItems = std::to_array<tagDLGITEM_RES>({
 
 constexpr auto kInvestRiskItems = std::to_array<tagDLGITEM_RES>({
     {WC_LISTVIEW, IDC_RISK_LIST, nullptr, 7, 7, 386, 150, kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, 0},
-    {WC_STATIC, IDC_RISK_SUMMARY, nullptr, 7, 162, 250, 26, kLabel, 0},
+    {WC_STATIC, IDC_RISK_SUMMARY, nullptr, 7, 161, 250, 33, kLabel, 0},
     {WC_BUTTON, IDC_STATIC, "分析方式", 262, 160, 131, 30, WS_VISIBLE | BS_GROUPBOX, 0},
     {WC_BUTTON, IDC_RISK_FROM_LAST, "從最近一次交易開始", 268, 170, 120, 9, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
     {WC_BUTTON, IDC_RISK_FROM_FIRST, "從初次買入開始", 268, 180, 120, 9, kVisTab | BS_AUTORADIOBUTTON, 0},
