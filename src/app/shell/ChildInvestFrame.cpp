@@ -1,6 +1,7 @@
 #include "app/shell/ChildInvestFrame.h"
 
 #include "app/WindowRegistry.h"
+#include "invest/InvestVar.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/WndClass.h"
 #include "platform/ui/WndStyles.h"
@@ -12,6 +13,13 @@ BEGIN_MESSAGE_MAP(CChildInvestFrame, CMyMDIChildWnd)
     ON_WM_SIZE()
     ON_COMMAND(kPanelCommand, OnTogglePanel)
 END_MESSAGE_MAP()
+
+CChildInvestFrame::CChildInvestFrame() { CInvestVar::Get().m_pFrame = this; }
+
+CChildInvestFrame::~CChildInvestFrame()
+{
+    if (CInvestVar::Get().m_pFrame == this) CInvestVar::Get().m_pFrame = nullptr;
+}
 
 int CChildInvestFrame::OnCreate(LPCREATESTRUCT lpcs)
 {

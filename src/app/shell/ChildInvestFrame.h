@@ -16,6 +16,10 @@ class CChildInvestFrame : public CMyMDIChildWnd, public CSingleInstance<CChildIn
     DECLARE_DYNCREATE(CChildInvestFrame)
 
 public:
+    // The book's panes find the frame through CInvestVar while it exists.
+    CChildInvestFrame();
+    ~CChildInvestFrame() override;
+
     static constexpr UINT kToolbarId = 35101;
     static constexpr UINT kToolbarResource = 275;
     static constexpr UINT kPanelCommand = 35103;

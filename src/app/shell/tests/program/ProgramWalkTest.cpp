@@ -565,12 +565,14 @@ TEST_F(ProgramWalk, TheAccountBookOpensOnTheDemosAccountOnce)
     EXPECT_EQ(CInvestView::Get()->GetListCtrl().GetItemCount(), 2);
     EXPECT_EQ(CChildInvestFrame::Instance()->GetWindowText(), std::string("投資管理-") + kDemoAccount);
     EXPECT_EQ(dynamic_cast<CInvestCaptionBar*>(CChildInvestFrame::Instance()->GetCaptionBar()), CInvestCaptionBar::Get());
+    EXPECT_EQ(CInvestVar::Get().m_pFrame, CChildInvestFrame::Instance());
     CWnd* first = CChildInvestFrame::Instance();
     Frame().SendMessage(WM_COMMAND, ID_ACCOUNT_BOOK, 0);
     PumpUiEvents();
     EXPECT_EQ(CChildInvestFrame::Instance(), first);
     CChildInvestFrame::Instance()->SendMessage(WM_CLOSE);
     EXPECT_TRUE(PumpUntil([] { return CChildInvestFrame::Instance() == nullptr; }));
+    EXPECT_EQ(CInvestVar::Get().m_pFrame, nullptr);
     EXPECT_EQ(CloseAsUser(), 0);
 }
 
