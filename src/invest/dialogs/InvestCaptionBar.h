@@ -12,7 +12,6 @@ class CInvestCaptionBar : public CWnd {
     DECLARE_DYNCREATE(CInvestCaptionBar)
 public:
     static constexpr UINT kBarId = 35105;
-    static constexpr int kHeight = 22;
     // The text's distance from the bar's left edge.
     static constexpr int kTextMargin = 4;
 
