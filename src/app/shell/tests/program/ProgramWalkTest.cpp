@@ -33,6 +33,7 @@
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "chartview/replay/TimeTunnelDlg.h"
 #include "res/StatsDialogRes.h"
 #include "formulas/FmlManageDlg.h"
 #include "formulas/Formula.h"
@@ -546,7 +547,8 @@ TEST_F(ProgramWalk, TheNewsEventOpensTheNewsWindowOnTheDemosNewsAndAStartBringsI
     EXPECT_EQ(CloseAsUser(), 0);
 }
 
-// The account book opens from its command on the demo's account, once only, and closes.
+// The account book opens from its command on the demo's account, once only, and closes; the
+// replay trades on its training account.
 TEST_F(ProgramWalk, TheAccountBookOpensOnTheDemosAccountOnce)
 {
     constexpr const char* kDemoAccount = "示範帳戶";  // two holdings
@@ -566,6 +568,8 @@ TEST_F(ProgramWalk, TheAccountBookOpensOnTheDemosAccountOnce)
     EXPECT_EQ(CChildInvestFrame::Instance()->GetWindowText(), std::string("投資管理-") + kDemoAccount);
     EXPECT_EQ(dynamic_cast<CInvestCaptionBar*>(CChildInvestFrame::Instance()->GetCaptionBar()), CInvestCaptionBar::Get());
     EXPECT_EQ(CInvestVar::Get().m_pFrame, CChildInvestFrame::Instance());
+    // The replay's simulated trading has the book: "模擬操盤" can be switched on.
+    EXPECT_TRUE(CTimeTunnelDlg::GetTrainingBook().IsFilled());
     CWnd* first = CChildInvestFrame::Instance();
     Frame().SendMessage(WM_COMMAND, ID_ACCOUNT_BOOK, 0);
     PumpUiEvents();
