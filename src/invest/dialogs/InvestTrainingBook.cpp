@@ -51,18 +51,26 @@ void CInvestTrainingBook::RemoveTrades()
     RefreshView();
 }
 
+CInvestTreeView* CInvestTrainingBook::TreeWithAccount(CInvester* account)
+{
+    CInvestTreeView* tree = CInvestVar::Get().m_pTreeView;
+    // The training account may have been made while the window was open.
+    if (tree && !tree->FindAccountItem(account)) tree->OnAccountAdded(account);
+    return tree;
+}
+
 void CInvestTrainingBook::Show()
 {
     CInvester* account = Account();
     if (!account) return;
-    if (CInvestTreeView* tree = CInvestVar::Get().m_pTreeView) tree->SelectAccount(account);
+    if (CInvestTreeView* tree = TreeWithAccount(account)) tree->SelectAccount(account);
 }
 
 void CInvestTrainingBook::RefreshView()
 {
     CInvester* account = Account();
     if (!account) return;
-    if (CInvestTreeView* tree = CInvestVar::Get().m_pTreeView) tree->SyncAccount(account);
+    if (CInvestTreeView* tree = TreeWithAccount(account)) tree->SyncAccount(account);
     CInvestView* view = CInvestView::Get();
     if (view && view->GetAccount() == account && view->GetMode() != CInvestView::kAccounts)
         view->FillList(view->GetMode());

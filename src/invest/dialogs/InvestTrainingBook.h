@@ -11,6 +11,7 @@
 
 class CInvester;
 class CInvesterArray;
+class CInvestTreeView;
 class CSimulationBook;
 
 class CInvestTrainingBook {
@@ -35,6 +36,8 @@ public:
 
 private:
     CInvester* Account();
+    // The book window's tree, with an item for the account; null while the window is closed.
+    static CInvestTreeView* TreeWithAccount(CInvester* account);
 
     CInvesterArray* m_pAccounts = nullptr;
     std::unique_ptr<CSimulationBook> m_pBook;

@@ -347,8 +347,7 @@ TEST_F(InvestTreeViewTest, TheTrainingBookTradesOnTheTrainingAccountAndKeepsTheB
     ASSERT_TRUE(book.IsFilled());  // the registration gave every entry
     Open();
     ASSERT_TRUE(book.open());
-    CInvester* training = m_accounts.GetSimulationAccount();
-    TreeView().OnAccountAdded(training);
+    CInvester* training = m_accounts.GetSimulationAccount();  // made after the window
     EXPECT_DOUBLE_EQ(book.cash(), 1000000);
     book.show();
     EXPECT_EQ(List().GetAccount(), training);

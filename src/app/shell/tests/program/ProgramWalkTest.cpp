@@ -568,8 +568,22 @@ TEST_F(ProgramWalk, TheAccountBookOpensOnTheDemosAccountOnce)
     EXPECT_EQ(CChildInvestFrame::Instance()->GetWindowText(), std::string("投資管理-") + kDemoAccount);
     EXPECT_EQ(dynamic_cast<CInvestCaptionBar*>(CChildInvestFrame::Instance()->GetCaptionBar()), CInvestCaptionBar::Get());
     EXPECT_EQ(CInvestVar::Get().m_pFrame, CChildInvestFrame::Instance());
-    // The replay's simulated trading has the book: "模擬操盤" can be switched on.
-    EXPECT_TRUE(CTimeTunnelDlg::GetTrainingBook().IsFilled());
+    // The replay's simulated trading trades on the training account, which the open book shows.
+    const tagTRAINING_BOOK_ENTRIES& training = CTimeTunnelDlg::GetTrainingBook();
+    ASSERT_TRUE(training.IsFilled());
+    ASSERT_TRUE(training.open());
+    tagTRAINING_TRADE trade;
+    trade.fPrice = 100;
+    trade.nVolume = 1000;
+    trade.fAmount = 100000;
+    trade.stk = account->m_holdings.GetItem(0)->m_stk;
+    trade.time = static_cast<time32_t>(account->GetItem(account->GetSize() - 1)->m_time + 86400);
+    training.addTrade(trade);
+    training.show();
+    EXPECT_EQ(CInvestView::Get()->GetAccount(), CProgramObject<CInvesterArray>::Get()->FindByName("模擬訓練"));
+    EXPECT_EQ(training.holding(trade.stk)->nQuantity, 1000);
+    training.removeTrades();
+    training.save();
     CWnd* first = CChildInvestFrame::Instance();
     Frame().SendMessage(WM_COMMAND, ID_ACCOUNT_BOOK, 0);
     PumpUiEvents();
