@@ -42,6 +42,8 @@ public:
     // The company text of the security, paging through the block or list.
     virtual CWnd* OpenF10Window(const StkHandle& stk, CStkBlock* block, const StkArray* list) = 0;
     virtual CWnd* OpenNewsWindow() = 0;
+    // The one account book window; none where no shell makes it.
+    virtual CWnd* OpenInvestWindow() { return nullptr; }
     // An options board (a new one when asked) showing the security's series when one is given.
     virtual CWnd* OpenOptionsWindow(const StkHandle& stk, bool newWindow) = 0;
     virtual CView* FindQuoteListView() const = 0;

@@ -30,6 +30,7 @@ enum class EViewSlot {
     stkTxt,      // CStkTxtView
     investView,  // CInvestView (1776)
     investTree,  // CInvestTreeView beside the memo
+    investCaption,  // CInvestCaptionBar above the book's panes (a bar, made by the frame)
     memo,        // CMemoView
     newsDir,     // CNewsDirView above the news (1739)
     news,        // CNewsView

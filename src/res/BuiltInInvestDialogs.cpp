@@ -9,6 +9,7 @@
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WndStyles.h"
 #include "res/InvestDialogRes.h"
@@ -93,9 +94,30 @@ constexpr auto kInvestInputItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 194, 154, 50, 14, kButton, 0},
 });
 
+constexpr auto kInvestPwdItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "帳戶名稱", 10, 12, 36, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_PWD_ACCOUNT, nullptr, 50, 10, 110, 100, kDropList | WS_GROUP, 0},
+    {WC_STATIC, IDC_STATIC, "密碼", 10, 30, 36, 8, kLabel, 0},
+    {WC_EDIT, IDC_PWD_PASSWORD, nullptr, 50, 28, 110, 12, kEdit | ES_PASSWORD, 0},
+    {WC_STATIC, IDC_PWD_NOTE, nullptr, 10, 46, 150, 8, kLabel, 0},
+    {WC_BUTTON, IDOK, "確定", 56, 60, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 110, 60, 50, 14, kButton, 0},
+});
+
+constexpr auto kInvestRiskItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_RISK_LIST, nullptr, 7, 7, 386, 150, kVisTab | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, 0},
+    {WC_STATIC, IDC_RISK_SUMMARY, nullptr, 7, 161, 250, 33, kLabel, 0},
+    {WC_BUTTON, IDC_STATIC, "分析方式", 262, 160, 131, 30, WS_VISIBLE | BS_GROUPBOX, 0},
+    {WC_BUTTON, IDC_RISK_FROM_LAST, "從最近一次交易開始", 268, 170, 120, 9, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDC_RISK_FROM_FIRST, "從初次買入開始", 268, 180, 120, 9, kVisTab | BS_AUTORADIOBUTTON, 0},
+    {WC_BUTTON, IDCANCEL, "關閉", 343, 196, 50, 14, kVisTab | WS_GROUP | BS_DEFPUSHBUTTON, 0},
+});
+
 constexpr auto kInvestDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_INVEST_INPUT, "投資項目", 9, "細明體", 0, 0, 250, 174, kModal, 0, kInvestInputItems},
     {IDD_INVESTER_PROPERTY, "帳戶內容", 9, "細明體", 0, 0, 324, 228, kModal, 0, kInvesterPropertyItems},
+    {IDD_INVEST_PWD, "選擇投資帳戶", 9, "細明體", 0, 0, 170, 80, kModal, 0, kInvestPwdItems},
+    {IDD_INVEST_RISK, "風險控制", 9, "細明體", 0, 0, 400, 216, kModal, 0, kInvestRiskItems},
 });
 
 }  // namespace

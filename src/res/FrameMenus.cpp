@@ -7,6 +7,7 @@
 #include "res/FrameRes.h"
 #include "res/ProgramResources.h"
 #include "res/StkDocRes.h"
+#include "res/WidgetDialogRes.h"
 
 namespace {
 
@@ -144,6 +145,43 @@ constexpr UINT S = MF_SEPARATOR;
     {1, 0, ID_PLACEHOLDER_HELP, "說明"}
 
 constexpr auto kCommonMenu = std::to_array<tagMENU_RES_ITEM>({LANWISP_COMMON_MENU});
+// The account book's: its own popups, then the common ones. The window closes from its caption:
+// the shared document's close would take every window with it.
+constexpr auto kInvestMenu = std::to_array<tagMENU_RES_ITEM>({
+    {0, P, 0, "檔案(&F)"},
+    {1, 0, 33016, "存檔備忘錄(&S)"},
+    {0, P, 0, "檢視(&V)"},
+    {1, 0, 35110, "股票帳戶(&A)"},
+    {1, 0, 35111, "匯總表(&H)"},
+    {1, 0, 35112, "資金帳(Z)"},
+    {1, 0, 35113, "個股交易記錄(T)"},
+    {1, S, 0, nullptr},
+    {1, 0, 35148, "複製(C)"},
+    {0, P, 0, "帳戶(&A)"},
+    {1, 0, 35130, "新建(&N)"},
+    {1, 0, 35132, "內容(&E)"},
+    {1, 0, 35131, "移除(&D)"},
+    {1, 0, 35133, "設定密碼(&P)"},
+    {1, S, 0, nullptr},
+    {1, 0, 35139, "投資指數(&I)"},
+    {1, 0, 35140, "淨值指數"},
+    {1, S, 0, nullptr},
+    {1, 0, 32994, "風險控制(&R)"},
+    {0, P, 0, "記錄(&R)"},
+    {1, 0, 35141, "新建(&N)"},
+    {1, 0, 35142, "修改(&E)"},
+    {1, 0, 35143, "移除(&D)"},
+    {0, P, 0, "備忘錄(&M)"},
+    {1, 0, ID_EDIT_CUT, "剪下(&T)"},
+    {1, 0, ID_EDIT_COPY, "複製(&C)"},
+    {1, 0, ID_EDIT_PASTE, "貼上(&P)"},
+    {1, S, 0, nullptr},
+    {1, 0, ID_FORMAT_FONT, "字型(&F)..."},
+    {1, 0, ID_PARA_LEFT, "左對齊(&L)"},
+    {1, 0, ID_PARA_CENTER, "中間對齊(&C)"},
+    {1, 0, ID_PARA_RIGHT, "右對齊(&R)"},
+    LANWISP_COMMON_MENU,
+});
 // The chart window's: the information menu (which the first chart opening takes away), then the
 // chart view's own commands. A key the common items show already is left off the chart's item.
 constexpr auto kChartMenu = std::to_array<tagMENU_RES_ITEM>({
@@ -440,7 +478,7 @@ constexpr auto kMenus = std::to_array<tagMENU_RES>({
     {IDR_LIST_TEMPLATE, kListMenu},
     {IDR_CHART_TEMPLATE, kChartMenu},
     {IDR_STKTXT_TEMPLATE, kCommonMenu},
-    {IDR_INVEST_TEMPLATE, kCommonMenu},
+    {IDR_INVEST_TEMPLATE, kInvestMenu},
     {IDR_NEWS_TEMPLATE, kCommonMenu},
     {IDR_OPTIONS_TEMPLATE, kCommonMenu},
     {IDR_INTERFACE_MENU, kInterfaceMenu},

@@ -54,6 +54,7 @@ constexpr UINT IDS_HELP_MENU = 139;   // "說明(&H)"
 constexpr UINT ID_QUOTE_LIST = 33010;
 constexpr UINT ID_EX_RIGHTS = 32806;
 constexpr UINT ID_ALT_S = 33301;
+constexpr UINT ID_ACCOUNT_BOOK = 32706;  // "投資管理(&T)", Ctrl+T
 constexpr UINT ID_F2_OVERRIDE = 164;
 constexpr UINT ID_F11_OVERRIDE = 165;
 // The one-key orders' keys, sent to the order pane: Ctrl+Insert, Ctrl+PageUp, Ctrl+PageDown and

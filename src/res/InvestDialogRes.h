@@ -1,11 +1,26 @@
-// The account book's dialogs: the account's properties ("帳戶內容") and the transaction sheet
-// ("投資項目"), with their control ids and the texts they show.
+// The account book's dialogs: the account's properties ("帳戶內容"), the transaction sheet
+// ("投資項目"), the account chooser ("選擇投資帳戶") and the risk report ("風險控制"), with their
+// control ids and the texts they show.
 #pragma once
 
 #include "platform/base/WinTypes.h"
 
 constexpr UINT IDD_INVEST_INPUT = 239;
 constexpr UINT IDD_INVESTER_PROPERTY = 247;
+constexpr UINT IDD_INVEST_PWD = 1524;
+constexpr UINT IDD_INVEST_RISK = 366;
+
+// The account chooser.
+constexpr int IDC_PWD_ACCOUNT = 1881;        // "帳戶名稱"
+constexpr int IDC_PWD_PASSWORD = 1711;       // "密碼"
+constexpr int IDC_PWD_NOTE = 1901;           // stays empty
+
+// The risk report.
+constexpr int IDC_RISK_LIST = 1701;
+constexpr int IDC_RISK_FROM_LAST = 1851;     // "從最近一次交易開始"
+constexpr int IDC_RISK_FROM_FIRST = 1852;    // "從初次買入開始"
+constexpr int IDC_RISK_SUMMARY = 1931;
+constexpr UINT ID_INV_RISK_REPORT = 32994;   // "風險控制(&R)"
 
 // Both dialogs.
 constexpr int IDC_INV_REMARK = 1711;         // properties: the remark; transaction: the code

@@ -11,6 +11,7 @@
 #include "res/CommentaryPictures.h"
 #include "res/FormulaArt.h"
 #include "res/GannPictures.h"
+#include "res/InvestPictures.h"
 #include "res/LunarPictures.h"
 #include "res/MarkArt.h"
 #include "res/ProgramResources.h"
@@ -729,6 +730,7 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
     kButtonCancelBitmap,
     shellpictures::kBulbBitmap,
     shellpictures::kLogoBitmap,
+    kInvestStateBitmap,
     toolboxpictures::kInvestBitmap,
     toolboxpictures::kToolsBitmap,
     kSortArrowsBitmap,

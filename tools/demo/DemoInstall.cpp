@@ -35,6 +35,8 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/WholeFile.h"
+#include "invest/InvestItem.h"
+#include "invest/Invester.h"
 #include "platform/base/Clock.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/RegistryStore.h"
@@ -369,7 +371,8 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
     const std::string path = CProgramObject<CAppPaths>::Get()->UserDir + kDefaultLayoutFile;
     const bool saved = index && layout.SaveFile(path);
     if (!saved) error = index ? "cannot write " + path : std::string("the store has no TAIEX");
-    const bool radar = saved && WriteMarketRadar(store, error) && WriteDemoAlerts(store, error) && WriteDemoIndex(store, error);
+    const bool radar = saved && WriteMarketRadar(store, error) && WriteDemoAlerts(store, error) && WriteDemoIndex(store, error) &&
+                       WriteDemoAccount(store, error);
     ReleaseStkData(store);
     return radar;
 }
@@ -419,6 +422,48 @@ bool CDemoInstall::WriteDemoIndex(const CStkData& store, std::string& error) con
     index.NormalizeWeights();
     if (index.GetSize() == 0 || !index.Save()) {
         error = "cannot write " + index.GetFilePath();
+        return false;
+    }
+    return true;
+}
+
+// An account book account, "示範帳戶": a deposit and two holdings bought at their base prices,
+// so the account book opens on something to show.
+bool CDemoInstall::WriteDemoAccount(const CStkData& store, std::string& error) const
+{
+    CInvester account(kDemoAccountName);
+    account.SetFolder(CProgramObject<CAppPaths>::Get()->UserDir);
+    std::tm day{};
+    day.tm_year = 2026 - 1900;
+    day.tm_mon = 0;
+    day.tm_mday = 2;
+    day.tm_hour = 9;
+    day.tm_isdst = -1;
+    const LONGLONG start = MkTime32(&day);
+    account.m_timeCreated = start;
+    const auto add = [&account](int type, LONGLONG time, const StkHandle& stk, float price, float quantity, float amount) {
+        auto* item = new CInvestItem;
+        item->m_nType = type;
+        item->m_time = time;
+        item->SetStk(stk);
+        item->m_fPrice = price;
+        item->m_fQuantity = quantity;
+        item->m_fAmount = amount;
+        account.InsertItem(item);
+    };
+    add(kInvestDeposit, start, nullptr, 0, 0, 2000000);
+    const CStkMarket* tw = store.FindMarket("TW");
+    LONGLONG time = start + 3600;
+    for (const tagSIM_SECURITY& s : GetSimSecurities()) {
+        const std::string code = s.code;
+        if (code != "2330" && code != "2317") continue;
+        const float price = static_cast<float>(s.nBasePrice) / 100;
+        if (StkHandle stk = store.FindStkInMarket(code, tw)) add(kInvestBuy, time, stk, price, 1000, price * 1000);
+        time += 86400;
+    }
+    account.Recalculate();
+    if (!account.Save()) {
+        error = "cannot write " + account.GetFilePath();
         return false;
     }
     return true;

@@ -4,7 +4,7 @@
 // the formula browser, the securities of the simulated market, a "default.lyt" with a quote
 // list and a TAIEX chart, the settings that connect the driver and restore the layout at
 // start-up, two recorded days for history recall, two days of news under two sources, and the
-// market radar running on the stock blocks ("Radar.RDR"). A folder made once is kept as it stands (the user's settings stay);
+// market radar running on the stock blocks ("Radar.RDR") and an account of the account book. A folder made once is kept as it stands (the user's settings stay);
 // only the driver is replaced when it changed. Runs on the program's objects (an application
 // context must live) on the user-interface thread.
 #pragma once
@@ -16,6 +16,8 @@ class CStkData;
 
 class CDemoInstall {
 public:
+    static constexpr const char* kDemoAccountName = "示範帳戶";
+
     CDemoInstall(std::string folder, std::string driver);
 
     // False with the reason when the folder or one of its files could not be made.
@@ -33,6 +35,7 @@ private:
     bool WriteMarketRadar(const CStkData& store, std::string& error) const;
     bool WriteDemoAlerts(const CStkData& store, std::string& error) const;
     bool WriteDemoIndex(const CStkData& store, std::string& error) const;
+    bool WriteDemoAccount(const CStkData& store, std::string& error) const;
     bool WriteTips(std::string& error) const;
     bool WriteRecordedDays(std::string& error) const;
     bool WriteDayHistory(std::string& error) const;

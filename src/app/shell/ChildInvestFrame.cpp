@@ -1,6 +1,10 @@
 #include "app/shell/ChildInvestFrame.h"
 
 #include "app/WindowRegistry.h"
+#include "invest/InvestVar.h"
+#include "platform/ui/AfxIds.h"
+#include "platform/ui/WndClass.h"
+#include "platform/ui/WndStyles.h"
 
 IMPLEMENT_DYNCREATE(CChildInvestFrame, CMyMDIChildWnd)
 
@@ -9,6 +13,13 @@ BEGIN_MESSAGE_MAP(CChildInvestFrame, CMyMDIChildWnd)
     ON_WM_SIZE()
     ON_COMMAND(kPanelCommand, OnTogglePanel)
 END_MESSAGE_MAP()
+
+CChildInvestFrame::CChildInvestFrame() { CInvestVar::Get().m_pFrame = this; }
+
+CChildInvestFrame::~CChildInvestFrame()
+{
+    if (CInvestVar::Get().m_pFrame == this) CInvestVar::Get().m_pFrame = nullptr;
+}
 
 int CChildInvestFrame::OnCreate(LPCREATESTRUCT lpcs)
 {
@@ -23,7 +34,35 @@ int CChildInvestFrame::OnCreate(LPCREATESTRUCT lpcs)
     } else if (::IsWindow(m_wndToolBar.GetSafeHwnd())) {
         m_wndToolBar.DestroyWindow();
     }
+    CreateCaptionBar();
     return 0;
+}
+
+void CChildInvestFrame::CreateCaptionBar()
+{
+    const CRuntimeClass* barClass = CWindowRegistry::FindView(EViewSlot::investCaption);
+    std::unique_ptr<CObject> object(barClass ? barClass->CreateObject() : nullptr);
+    auto* bar = dynamic_cast<CWnd*>(object.get());
+    if (!bar) return;
+    object.release();
+    m_pCaptionBar.reset(bar);
+    static const LPCTSTR className = AfxRegisterWndClass(0);
+    if (!m_pCaptionBar->CreateEx(0, className, "", WS_CHILD | WS_VISIBLE, CRect(), this, kCaptionBarId))
+        m_pCaptionBar.reset();
+    RecalcLayout();
+}
+
+// The caption bar across the top, the panes below it.
+void CChildInvestFrame::RecalcLayout(BOOL)
+{
+    CWnd* panes = GetDlgItem(AFX_IDW_PANE_FIRST);
+    CRect client;
+    GetClientRect(&client);
+    if (m_pCaptionBar && m_pCaptionBar->GetSafeHwnd()) {
+        m_pCaptionBar->MoveWindow(client.left, client.top, client.Width(), kCaptionBarHeight);
+        client.top += kCaptionBarHeight;
+    }
+    if (panes) panes->MoveWindow(&client);
 }
 
 BOOL CChildInvestFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
@@ -54,8 +93,9 @@ void CChildInvestFrame::SizePanels()
 
 void CChildInvestFrame::OnSize(UINT, int, int)
 {
-    if (m_bSplittersMade) SizePanels();
     Default();
+    RecalcLayout();
+    if (m_bSplittersMade) SizePanels();
 }
 
 void CChildInvestFrame::OnTogglePanel()

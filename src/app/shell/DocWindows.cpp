@@ -13,6 +13,7 @@
 #include "app/ShellMessages.h"
 #include "app/shell/ChildChartFrame.h"
 #include "app/shell/ChildListFrame.h"
+#include "app/shell/ChildInvestFrame.h"
 #include "app/shell/ChildNewsFrame.h"
 #include "app/shell/ChildOptionFrame.h"
 #include "app/shell/ChildStkTxtFrame.h"
@@ -171,6 +172,16 @@ CWnd* CDocWindows::OpenNewsWindow()
         return frame;
     }
     return MakeFrame(m_templates.pNews);
+}
+
+CWnd* CDocWindows::OpenInvestWindow()
+{
+    if (CChildInvestFrame* frame = CChildInvestFrame::Instance()) {
+        if (frame->IsIconic()) frame->ShowWindow(SW_RESTORE);
+        ActivateChildFrame(frame);
+        return frame;
+    }
+    return MakeFrame(m_templates.pInvest);
 }
 
 CWnd* CDocWindows::OpenOptionsWindow(const StkHandle& stk, bool newWindow)

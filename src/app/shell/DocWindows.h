@@ -33,6 +33,7 @@ struct tagDOC_TEMPLATES {
     CMultiDocTemplate* pStkTxt = nullptr;
     CMultiDocTemplate* pNews = nullptr;
     CMultiDocTemplate* pOptions = nullptr;
+    CMultiDocTemplate* pInvest = nullptr;
 };
 
 class CDocWindows : public CCmdTarget, public CWindowOpeners {
@@ -57,6 +58,7 @@ public:
     void ActivateQuoteList() override;
     CWnd* OpenF10Window(const StkHandle& stk, CStkBlock* block, const StkArray* list) override;
     CWnd* OpenNewsWindow() override;
+    CWnd* OpenInvestWindow() override;
     CWnd* OpenOptionsWindow(const StkHandle& stk, bool newWindow) override;
     CView* FindQuoteListView() const override;
     void BroadcastStockSync(const StkHandle& stk) override;

@@ -311,6 +311,7 @@ void CMainFrame::BuildAccelerators()
         {FVIRTKEY, static_cast<WORD>(VK_F2), static_cast<WORD>(override ? ID_F2_OVERRIDE : ID_QUOTE_LIST)},
         {FVIRTKEY, static_cast<WORD>(VK_F11), static_cast<WORD>(override ? ID_F11_OVERRIDE : ID_EX_RIGHTS)},
         {FVIRTKEY | FALT, static_cast<WORD>('S'), static_cast<WORD>(ID_ALT_S)},
+        {FVIRTKEY | FCONTROL, static_cast<WORD>('T'), static_cast<WORD>(ID_ACCOUNT_BOOK)},
     };
     m_hAccel = CreateAcceleratorTable(entries, static_cast<int>(std::size(entries)));
     constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;

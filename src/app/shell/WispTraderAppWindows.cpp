@@ -28,7 +28,7 @@ void CWispTraderApp::RegisterTemplates()
         {IDR_LIST_TEMPLATE, RUNTIME_CLASS(CChildListFrame), EViewSlot::quoteList, &tagDOC_TEMPLATES::pList},
         {IDR_CHART_TEMPLATE, RUNTIME_CLASS(CChildChartFrame), EViewSlot::chart, &tagDOC_TEMPLATES::pChart},
         {IDR_STKTXT_TEMPLATE, RUNTIME_CLASS(CChildStkTxtFrame), EViewSlot::stkTxt, &tagDOC_TEMPLATES::pStkTxt},
-        {IDR_INVEST_TEMPLATE, RUNTIME_CLASS(CChildInvestFrame), EViewSlot::investView, nullptr},
+        {IDR_INVEST_TEMPLATE, RUNTIME_CLASS(CChildInvestFrame), EViewSlot::investView, &tagDOC_TEMPLATES::pInvest},
         {IDR_NEWS_TEMPLATE, RUNTIME_CLASS(CChildNewsFrame), EViewSlot::news, &tagDOC_TEMPLATES::pNews},
         {IDR_OPTIONS_TEMPLATE, RUNTIME_CLASS(CChildOptionFrame), EViewSlot::options, &tagDOC_TEMPLATES::pOptions},
     };

@@ -244,11 +244,7 @@ void CDownloadDataDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
 {
     auto* info = reinterpret_cast<NMLVDISPINFO*>(pNMHDR);
     *pResult = 0;
-    if ((info->item.mask & LVIF_TEXT) == 0 || !info->item.pszText || info->item.cchTextMax <= 0) return;
-    const std::string text = GetCellText(info->item.iItem, info->item.iSubItem);
-    const size_t length = std::min(text.size(), static_cast<size_t>(info->item.cchTextMax) - 1);
-    text.copy(info->item.pszText, length);
-    info->item.pszText[length] = '\0';
+    if ((info->item.mask & LVIF_TEXT) != 0) CListCtrl::PutDispText(*info, GetCellText(info->item.iItem, info->item.iSubItem));
 }
 
 void CDownloadDataDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult)

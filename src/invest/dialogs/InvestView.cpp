@@ -40,6 +40,8 @@ BEGIN_MESSAGE_MAP(CInvestView, CListView)
     ON_COMMAND(ID_INV_REMOVE_ACCOUNT, OnRemoveAccount)
     ON_UPDATE_COMMAND_UI(ID_INV_REMOVE_ACCOUNT, OnUpdateNeedAccount)
     ON_COMMAND(ID_INV_ACCOUNT_PROPERTY, OnAccountProperty)
+    ON_COMMAND(ID_INV_RISK_REPORT, OnRiskReport)
+    ON_UPDATE_COMMAND_UI(ID_INV_RISK_REPORT, OnUpdateNeedAccount)
     ON_UPDATE_COMMAND_UI(ID_INV_ACCOUNT_PROPERTY, OnUpdateNeedAccount)
     ON_COMMAND(ID_INV_SET_PASSWORD, OnSetPassword)
     ON_UPDATE_COMMAND_UI(ID_INV_SET_PASSWORD, OnUpdateNeedAccount)
@@ -215,12 +217,7 @@ void CInvestView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
 {
     auto* info = reinterpret_cast<NMLVDISPINFO*>(pNMHDR);
     *pResult = 0;
-    if ((info->item.mask & LVIF_TEXT) == 0 || info->item.pszText == nullptr || info->item.cchTextMax <= 0) return;
-    const std::string text = GetCellText(info->item.iItem, info->item.iSubItem);
-    const size_t room = static_cast<size_t>(info->item.cchTextMax) - 1;
-    const size_t length = text.size() < room ? text.size() : room;
-    text.copy(info->item.pszText, length);
-    info->item.pszText[length] = '\0';
+    if ((info->item.mask & LVIF_TEXT) != 0) CListCtrl::PutDispText(*info, GetCellText(info->item.iItem, info->item.iSubItem));
 }
 
 void CInvestView::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)

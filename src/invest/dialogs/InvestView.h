@@ -88,6 +88,7 @@ protected:
     void OnNewAccount();
     void OnRemoveAccount();
     void OnAccountProperty();
+    void OnRiskReport();
     void OnSetPassword();
     void OnInvestIndex();
     void OnNetValueIndex();

@@ -47,7 +47,8 @@ constexpr int kEvenImage = 10;
 
 constexpr const char* kEmptyCopyCell = "     ";
 
-std::string Money(double value) { return FormatStdString("%.2f", value); }
+// + 0.0: no fee (a negated 0) reads 0.00, not -0.00.
+std::string Money(double value) { return FormatStdString("%.2f", value + 0.0); }
 std::string Price(double value) { return FormatStdString("%.3f", value); }
 std::string Count(double value) { return FormatStdString("%.0f", value); }
 

@@ -9,6 +9,7 @@
 #include "invest/InvestLock.h"
 #include "invest/InvesterArray.h"
 #include "invest/dialogs/InvestInputDlg.h"
+#include "invest/dialogs/InvestRiskDlg.h"
 #include "invest/dialogs/InvestTreeCalls.h"
 #include "invest/dialogs/InvestView.h"
 #include "invest/dialogs/InvesterPropertyDlg.h"
@@ -86,6 +87,14 @@ void CInvestView::OnAccountProperty()
     m_pAccount->m_bModified = TRUE;
     m_bChanged = TRUE;
     FillList(m_nMode);
+}
+
+void CInvestView::OnRiskReport()
+{
+    if (!m_pAccount) return;
+    CInvestRiskDlg dialog(this);
+    dialog.SetAccount(m_pAccount);
+    dialog.DoModal();
 }
 
 void CInvestView::OnSetPassword()

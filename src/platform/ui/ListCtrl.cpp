@@ -1419,6 +1419,14 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, 
     return InsertItem(&item);
 }
 
+void CListCtrl::PutDispText(NMLVDISPINFO& info, const std::string& text)
+{
+    if ((info.item.mask & LVIF_TEXT) == 0 || info.item.pszText == nullptr || info.item.cchTextMax <= 0) return;
+    const size_t length = std::min(text.size(), static_cast<size_t>(info.item.cchTextMax) - 1);
+    text.copy(info.item.pszText, length);
+    info.item.pszText[length] = '\0';
+}
+
 int CListCtrl::InsertCallbackRow(int nItem, int nImage, LPARAM lParam)
 {
     const int row = InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, nItem, LPSTR_TEXTCALLBACK, 0, 0, nImage, lParam);

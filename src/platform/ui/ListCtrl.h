@@ -57,6 +57,8 @@ public:
     int InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, UINT nStateMask, int nImage, LPARAM lParam);
     // A row whose every column's text comes through LVN_GETDISPINFO; the index.
     int InsertCallbackRow(int nItem, int nImage, LPARAM lParam);
+    // Answers an LVN_GETDISPINFO text request with the text, cut to the buffer it gave.
+    static void PutDispText(NMLVDISPINFO& info, const std::string& text);
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();
     BOOL GetItem(LVITEM* pItem) const;

@@ -214,17 +214,39 @@ int CTreeCtrl::LeftOf(const Node& node) const
     return (Level(node) + (bRootLines ? 1 : 0)) * m_nIndent - m_xScroll;
 }
 
+bool CTreeCtrl::HasStateSlot(const Node& node) const
+{
+    if ((GetStyle() & TVS_CHECKBOXES) != 0)
+        return true;
+    return m_pImages[TVSIL_STATE] != nullptr && (node.state & TVIS_STATEIMAGEMASK) != 0;
+}
+
+CFont* CTreeCtrl::LabelFont(const Node& node) const
+{
+    CFont* font = AfxControlFont(this);
+    if ((node.state & TVIS_BOLD) == 0 || font == nullptr)
+        return font;
+    if (!m_pBoldFont) {
+        LOGFONT lf{};
+        font->GetLogFont(&lf);
+        lf.lfWeight = FW_BOLD;
+        m_pBoldFont = std::make_unique<CFont>();
+        m_pBoldFont->CreateFontIndirect(&lf);
+    }
+    return m_pBoldFont.get();
+}
+
 CRect CTreeCtrl::LabelRect(const Node& node, int nRow) const
 {
     const int cy = RowHeight();
     const int top = (nRow - m_nTop) * cy;
     int x = LeftOf(node);
-    if ((GetStyle() & TVS_CHECKBOXES) != 0)
+    if (HasStateSlot(node))
         x += kCheckSize + 3;
     if (CImageList* pImages = m_pImages[TVSIL_NORMAL])
         x += AfxGetImageListIconSize(pImages).cx + 3;
     CClientDC dc(const_cast<CTreeCtrl*>(this));
-    dc.SelectObject(AfxControlFont(this));
+    dc.SelectObject(LabelFont(node));
     const int width = static_cast<int>(dc.GetTextExtent(TextOf(node)).cx) + 2 * kTextPad;
     return CRect(x, top, x + width, top + cy);
 }
@@ -769,7 +791,7 @@ HTREEITEM CTreeCtrl::HitTest(TVHITTESTINFO* pHitTestInfo) const
     if (pt.x < left) {
         flags = pt.x >= left - m_nIndent && HasChildren(node) ? TVHT_ONITEMBUTTON : TVHT_ONITEMINDENT;
     } else {
-        if ((GetStyle() & TVS_CHECKBOXES) != 0) {
+        if (HasStateSlot(node)) {
             if (pt.x < x + kCheckSize + 3) flags = TVHT_ONITEMSTATEICON;
             x += kCheckSize + 3;
         }
@@ -1020,7 +1042,7 @@ void CTreeCtrl::PaintRow(CDC& dc, const Node& node, int nRow, LRESULT prePaint)
         dc.SelectObject(pOld);
     }
     int x = left;
-    if ((GetStyle() & TVS_CHECKBOXES) != 0) {
+    if (HasStateSlot(node)) {
         const UINT image = (node.state & TVIS_STATEIMAGEMASK) >> 12;
         const CRect box(x + 1, mid - kCheckSize / 2, x + 1 + kCheckSize, mid - kCheckSize / 2 + kCheckSize);
         if (m_pImages[TVSIL_STATE] != nullptr && image > 0) {
@@ -1044,7 +1066,9 @@ void CTreeCtrl::PaintRow(CDC& dc, const Node& node, int nRow, LRESULT prePaint)
     dc.SetTextColor(crText);
     CRect text = label;
     text.DeflateRect(kTextPad, 0);
+    CFont* pOldFont = dc.SelectObject(LabelFont(node));
     dc.DrawText(TextOf(node), &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT);
+    dc.SelectObject(pOldFont);
     if (bFocus && node.id == m_nSelected) {
         CPen dotted(PS_DOT, 1, GetSysColor(COLOR_WINDOWTEXT));
         CPen* pOld = dc.SelectObject(&dotted);

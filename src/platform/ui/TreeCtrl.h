@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/base/Point.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/ImageList.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/TreeCtrlDefs.h"
@@ -145,6 +146,11 @@ private:
     int RowHeight() const;
     int RowsPerPage() const;
     int LeftOf(const Node& node) const;
+    // The state image's place before the icon: every item of a check-box tree, and an item
+    // with a state image of a tree given a state image list.
+    bool HasStateSlot(const Node& node) const;
+    // The control's font, or its bold form for a TVIS_BOLD item.
+    CFont* LabelFont(const Node& node) const;
     CRect LabelRect(const Node& node, int nRow) const;
     void Layout();
     void SetTop(int nTop);
@@ -183,5 +189,6 @@ private:
     std::unique_ptr<CEdit> m_pEdit;
     std::vector<std::unique_ptr<CEdit>> m_finishedEdits;
     mutable std::vector<UINT> m_visible;
+    mutable std::unique_ptr<CFont> m_pBoldFont;
     mutable bool m_bVisibleStale = true;
 };

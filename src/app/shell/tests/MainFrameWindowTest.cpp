@@ -116,12 +116,15 @@ TEST_F(MainFrameWindowTest, TheAcceleratorOverrideSendsF2AndF11ToTheOrderPlugIn)
         CMainFrame& frame = MakeFrame();
         ACCEL entries[8];
         const int count = CopyAcceleratorTable(frame.GetOwnAccelerators(), entries, 8);
-        ASSERT_EQ(count, 3);
+        ASSERT_EQ(count, 4);
         EXPECT_EQ(entries[0].key, VK_F2);
         EXPECT_EQ(entries[0].cmd, override ? ID_F2_OVERRIDE : ID_QUOTE_LIST);
         EXPECT_EQ(entries[1].key, VK_F11);
         EXPECT_EQ(entries[1].cmd, override ? ID_F11_OVERRIDE : ID_EX_RIGHTS);
         EXPECT_EQ(entries[2].cmd, ID_ALT_S);
+        EXPECT_EQ(entries[3].fVirt, FVIRTKEY | FCONTROL);
+        EXPECT_EQ(entries[3].key, 'T');
+        EXPECT_EQ(entries[3].cmd, ID_ACCOUNT_BOOK);
         // Printing's key is the main menu's, in the frame's table of resource 124.
         std::vector<ACCEL> menuKeys(static_cast<size_t>(CopyAcceleratorTable(frame.m_hAccelTable, nullptr, 0)));
         CopyAcceleratorTable(frame.m_hAccelTable, menuKeys.data(), static_cast<int>(menuKeys.size()));

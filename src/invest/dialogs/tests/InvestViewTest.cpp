@@ -19,6 +19,7 @@
 #include "platform/sys/WinMessages.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/HeaderCtrl.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/Menu.h"
@@ -180,6 +181,27 @@ TEST_F(InvestViewTest, EveryModeShowsItsCellsInTheirFormats)
     View().SetCurStk(m_future);
     View().FillList(CInvestView::kStkTrades);
     EXPECT_EQ(Row(0)[1], "開空倉");
+}
+
+// What the list control shows is what the view gives for each cell, in every column.
+TEST_F(InvestViewTest, TheListShowsEveryCellOfEveryMode)
+{
+    CInvester* account = StockAccount();
+    for (int mode : {CInvestView::kAccounts, CInvestView::kHoldings, CInvestView::kLedger, CInvestView::kStkTrades}) {
+        SCOPED_TRACE(mode);
+        Open(account, mode == CInvestView::kAccounts ? CInvestView::kAccounts : CInvestView::kHoldings);
+        View().SetCurStk(m_2330);
+        View().FillList(mode);
+        ASSERT_GT(List().GetItemCount(), 0);
+        const int columns = List().GetHeaderCtrl()->GetItemCount();
+        for (int column = 0; column < columns; ++column)
+            EXPECT_EQ(List().GetItemText(0, column), View().GetCellText(0, column)) << column;
+    }
+    // A trade without a fee shows 0.00 for it, not -0.00.
+    account->InsertItem(Item(kInvestBuy, kDay0 + 4 * kDay, m_1101, 10, 100, 1000));
+    account->Recalculate();
+    Open(account, CInvestView::kLedger);
+    EXPECT_EQ(List().GetItemText(List().GetItemCount() - 1, 5), "0.00");
 }
 
 TEST_F(InvestViewTest, CopyTextHasAnEmptyFirstLineTheHeadersAndBlanksForEmptyCells)

@@ -140,6 +140,28 @@ TEST_F(TreeCtrlTest, LabelEditTakesTheTextWhenTheParentAgrees)
     EXPECT_EQ(tree.GetItemText(otc), "興櫃");
 }
 
+// Without check boxes, an item with a state image (of a given state list) has its place before
+// the label, and a bold item's label is measured in the bold font.
+TEST_F(TreeCtrlTest, StateImagesAndBoldLabelsTakeTheirRoom)
+{
+    CImageList states;
+    ASSERT_TRUE(states.Create(16, 16, ILC_COLOR24 | ILC_MASK, 3, 1));
+    tree.SetImageList(&states, TVSIL_STATE);
+    CRect plain, marked, bold;
+    tree.GetItemRect(otc, &plain, TRUE);
+    tree.SetItemState(otc, INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK);
+    tree.GetItemRect(otc, &marked, TRUE);
+    EXPECT_GT(marked.left, plain.left);
+    EXPECT_EQ(marked.Width(), plain.Width());
+    UINT flags = 0;
+    EXPECT_EQ(tree.HitTest(CPoint(marked.left - 4, marked.CenterPoint().y), &flags), otc);
+    EXPECT_NE(flags & TVHT_ONITEMSTATEICON, 0u);
+    tree.SetItemState(otc, TVIS_BOLD, TVIS_BOLD);
+    tree.GetItemRect(otc, &bold, TRUE);
+    EXPECT_GE(bold.Width(), marked.Width());
+    tree.SetImageList(nullptr, TVSIL_STATE);
+}
+
 TEST_F(TreeCtrlTest, DeletedItemsHandlesFindNothing)
 {
     tree.SelectItem(stock);

@@ -25,6 +25,7 @@
 #include "analysis/market/dialogs/CloneSearchDlg.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
+#include "app/shell/ChildInvestFrame.h"
 #include "app/shell/ChildListFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/WispTraderApp.h"
@@ -32,6 +33,7 @@
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
+#include "chartview/replay/TimeTunnelDlg.h"
 #include "res/StatsDialogRes.h"
 #include "formulas/FmlManageDlg.h"
 #include "formulas/Formula.h"
@@ -40,6 +42,11 @@
 #include "formulas/FormulaKind.h"
 #include "Wfl/FormulaMailer.h"
 #include "formulas/FormulaTree.h"
+#include "invest/InvestVar.h"
+#include "invest/InvesterArray.h"
+#include "invest/dialogs/InvestCaptionBar.h"
+#include "invest/dialogs/InvestTreeView.h"
+#include "invest/dialogs/InvestView.h"
 #include "news/MobileSMS.h"
 #include "news/NewsDirView.h"
 #include "news/NewsView.h"
@@ -537,6 +544,53 @@ TEST_F(ProgramWalk, TheNewsEventOpensTheNewsWindowOnTheDemosNewsAndAStartBringsI
     EXPECT_EQ(CloseAsUser(), 0);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(PumpUntil([] { return CNewsDirView::Get() != nullptr; }));
+    EXPECT_EQ(CloseAsUser(), 0);
+}
+
+// The account book opens from its command on the demo's account, once only, and closes; the
+// replay trades on its training account.
+TEST_F(ProgramWalk, TheAccountBookOpensOnTheDemosAccountOnce)
+{
+    constexpr const char* kDemoAccount = "示範帳戶";  // two holdings
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    Frame().PostMessage(WM_COMMAND, ID_ACCOUNT_BOOK, 0);
+    ASSERT_TRUE(PumpUntil([] { return CChildInvestFrame::Instance() != nullptr && CInvestVar::Get().m_pTreeView; }));
+    CInvestTreeView& tree = *CInvestVar::Get().m_pTreeView;
+    CInvester* account = CProgramObject<CInvesterArray>::Get()->FindByName(kDemoAccount);
+    ASSERT_NE(account, nullptr);
+    HTREEITEM item = tree.FindAccountItem(account);
+    ASSERT_NE(item, nullptr);
+    tree.GetTreeCtrl().SelectItem(item);
+    EXPECT_EQ(CInvestView::Get()->GetMode(), CInvestView::kHoldings);
+    EXPECT_EQ(CInvestView::Get()->GetListCtrl().GetItemCount(), 2);
+    EXPECT_EQ(CChildInvestFrame::Instance()->GetWindowText(), std::string("投資管理-") + kDemoAccount);
+    EXPECT_EQ(dynamic_cast<CInvestCaptionBar*>(CChildInvestFrame::Instance()->GetCaptionBar()), CInvestCaptionBar::Get());
+    EXPECT_EQ(CInvestVar::Get().m_pFrame, CChildInvestFrame::Instance());
+    // The replay's simulated trading trades on the training account, which the open book shows.
+    const tagTRAINING_BOOK_ENTRIES& training = CTimeTunnelDlg::GetTrainingBook();
+    ASSERT_TRUE(training.IsFilled());
+    ASSERT_TRUE(training.open());
+    tagTRAINING_TRADE trade;
+    trade.fPrice = 100;
+    trade.nVolume = 1000;
+    trade.fAmount = 100000;
+    trade.stk = account->m_holdings.GetItem(0)->m_stk;
+    trade.time = static_cast<time32_t>(account->GetItem(account->GetSize() - 1)->m_time + 86400);
+    training.addTrade(trade);
+    training.show();
+    EXPECT_EQ(CInvestView::Get()->GetAccount(), CProgramObject<CInvesterArray>::Get()->FindByName("模擬訓練"));
+    EXPECT_EQ(training.holding(trade.stk)->nQuantity, 1000);
+    training.removeTrades();
+    training.save();
+    CWnd* first = CChildInvestFrame::Instance();
+    Frame().SendMessage(WM_COMMAND, ID_ACCOUNT_BOOK, 0);
+    PumpUiEvents();
+    EXPECT_EQ(CChildInvestFrame::Instance(), first);
+    CChildInvestFrame::Instance()->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(PumpUntil([] { return CChildInvestFrame::Instance() == nullptr; }));
+    EXPECT_EQ(CInvestVar::Get().m_pFrame, nullptr);
     EXPECT_EQ(CloseAsUser(), 0);
 }
 
