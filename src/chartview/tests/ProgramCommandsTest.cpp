@@ -113,7 +113,6 @@ constexpr tagID_RANGE kWithoutSender[] = {
     {6401, 6499, "web search ids without an address, refused"},
     {32703, 32703, "a forum page no menu offers"},
     {32705, 32705, "a forum page no menu offers"},
-    {32994, 32994, "\"風險控制(&R)\", taken and ignored"},
     {33337, 33337, "a download page no menu offers"},
     {33344, 33344, "a partner page no menu offers"},
     {33368, 33370, "finance portal pages no menu offers"},
