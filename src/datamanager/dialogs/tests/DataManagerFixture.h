@@ -21,6 +21,7 @@
 #include "datamanager/CustomIndexStkItem.h"
 #include "datamanager/dialogs/DataManager.h"
 #include "datamanager/dialogs/DataManagerState.h"
+#include "datamanager/dialogs/tests/SavedIndex.h"
 #include "history/HisBarStore.h"
 #include "history/HisClean.h"
 #include "history/HisMarketFiles.h"
@@ -77,14 +78,7 @@ protected:
     }
     CCustomIndex* AddIndex(const std::string& code, const std::vector<const char*>& members)
     {
-        auto index = std::make_unique<CCustomIndex>();
-        index->Reset(0, 0);
-        index->m_strName = code;
-        index->m_strDescription = "指數" + code;
-        for (const char* label : members) index->AddMember(new CCustomIndexStkItem(Stk(label)), true);
-        EXPECT_TRUE(index->Save());
-        CCustomIndex* kept = index.get();
-        m_store->AddCustomIndex(std::move(index));
+        CCustomIndex* kept = AddSavedIndex(*m_store, code, members);
         if (CStkBlock* indices = m_store->GetSystemType()->GetBlock(kIndexSystemBlock)) indices->AddStk(kept->m_pStk, true);
         return kept;
     }

@@ -16,6 +16,7 @@
 #include "datamanager/CustomIndex.h"
 #include "datamanager/CustomIndexStkItem.h"
 #include "datamanager/dialogs/CustomIndexDlg.h"
+#include "datamanager/dialogs/tests/SavedIndex.h"
 #include "platform/base/File.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/ui/Dialog.h"
@@ -44,15 +45,7 @@ protected:
     // A saved user index over the members, registered with the store.
     CCustomIndex* AddIndex(const std::string& code, const std::vector<const char*>& members)
     {
-        auto index = std::make_unique<CCustomIndex>();
-        index->Reset(0, 0);
-        index->m_strName = code;
-        index->m_strDescription = "指數" + code;
-        for (const char* label : members) index->AddMember(new CCustomIndexStkItem(Stk(label)), true);
-        EXPECT_TRUE(index->Save());
-        CCustomIndex* kept = index.get();
-        m_store->AddCustomIndex(std::move(index));
-        return kept;
+        return AddSavedIndex(*m_store, code, members);
     }
     std::string FilePath(const std::string& code) const { return m_install.BlockFolder() + code + ".CBK"; }
     static std::string Read(const std::string& path)
