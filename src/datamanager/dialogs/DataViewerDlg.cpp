@@ -1,6 +1,5 @@
 #include "datamanager/dialogs/DataViewerDlg.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "BaseObject/HisData.h"
@@ -213,9 +212,8 @@ void CDataViewerDlg::LeaveRecall()
 void CDataViewerDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
 {
     LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
-    if ((item.mask & LVIF_TEXT) == 0 || !item.pszText || item.cchTextMax <= 0) return;
-    const std::string text = m_table.CellText(item.iItem, item.iSubItem);
-    std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "%s", text.c_str());
+    if ((item.mask & LVIF_TEXT) != 0)
+        CListCtrl::PutDispText(*reinterpret_cast<NMLVDISPINFO*>(pNMHDR), m_table.CellText(item.iItem, item.iSubItem));
 }
 
 // A sized text: a long row never overruns a buffer counted by columns.

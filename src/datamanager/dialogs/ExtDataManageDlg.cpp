@@ -1,6 +1,5 @@
 #include "datamanager/dialogs/ExtDataManageDlg.h"
 
-#include <cstdio>
 #include <string>
 
 #include "foundation/SharedImages.h"
@@ -161,10 +160,8 @@ void CExtDataManageDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
     LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
     if ((item.mask & LVIF_IMAGE) != 0)
         item.iImage = kRowImage;
-    if ((item.mask & LVIF_TEXT) == 0 || item.pszText == nullptr || item.cchTextMax <= 0)
-        return;
-    const std::string text = m_model.GetRowText(item.iItem, item.iSubItem);
-    std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "%s", text.c_str());
+    if ((item.mask & LVIF_TEXT) != 0)
+        CListCtrl::PutDispText(*reinterpret_cast<NMLVDISPINFO*>(pNMHDR), m_model.GetRowText(item.iItem, item.iSubItem));
 }
 
 void CExtDataManageDlg::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)

@@ -1,6 +1,5 @@
 #include "datamanager/dialogs/SelfDataManageDlg.h"
 
-#include <cstdio>
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -146,9 +145,8 @@ void CSelfDataManageDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
     LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
     if ((item.mask & LVIF_IMAGE) != 0 && item.iItem >= 0 && item.iItem < static_cast<int>(m_shown.size()))
         item.iImage = kKindImage + m_shown[static_cast<size_t>(item.iItem)]->GetKind();
-    if ((item.mask & LVIF_TEXT) == 0 || item.pszText == nullptr || item.cchTextMax <= 0)
-        return;
-    std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "%s", CellText(item.iItem, item.iSubItem).c_str());
+    if ((item.mask & LVIF_TEXT) != 0)
+        CListCtrl::PutDispText(*reinterpret_cast<NMLVDISPINFO*>(pNMHDR), CellText(item.iItem, item.iSubItem));
 }
 
 std::vector<int> CSelfDataManageDlg::SelectedRows() const

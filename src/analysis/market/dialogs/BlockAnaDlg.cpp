@@ -1,7 +1,6 @@
 #include "analysis/market/dialogs/BlockAnaDlg.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "BaseObject/Stk.h"
@@ -562,8 +561,8 @@ void CBlockAnaDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
                                  static_cast<size_t>(item.iItem) < rows.size() && rows[static_cast<size_t>(item.iItem)].bHighlighted;
         item.iImage = m_nCurAnalysis == kRelation ? kStkImage : highlighted ? kHighlightedRowImage : kBlockImage;
     }
-    if ((item.mask & LVIF_TEXT) == 0 || !item.pszText || item.cchTextMax <= 0) return;
-    std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "%s", CellText(item.iItem, item.iSubItem).c_str());
+    if ((item.mask & LVIF_TEXT) != 0)
+        CListCtrl::PutDispText(*reinterpret_cast<NMLVDISPINFO*>(pNMHDR), CellText(item.iItem, item.iSubItem));
 }
 
 void CBlockAnaDlg::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
