@@ -1,5 +1,7 @@
 #include "app/shell/ChildInvestFrame.h"
 
+#include <algorithm>
+
 #include "app/WindowRegistry.h"
 #include "invest/InvestVar.h"
 #include "platform/ui/AfxIds.h"
@@ -70,11 +72,13 @@ BOOL CChildInvestFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pCon
     const CRuntimeClass* accounts = CWindowRegistry::FindView(EViewSlot::investView);
     const CRuntimeClass* tree = CWindowRegistry::FindView(EViewSlot::investTree);
     const CRuntimeClass* memo = CWindowRegistry::FindView(EViewSlot::memo);
+    // A window of the default size comes with CW_USEDEFAULT; SizePanels lays the panes out after.
+    const int cx = std::max(lpcs->cx, 0), cy = std::max(lpcs->cy, 0);
     if (!accounts || !tree || !memo || !m_wndOuter.CreateStatic(this, 2, 1) ||
-        !m_wndOuter.CreateView(0, 0, accounts, CSize(lpcs->cx, lpcs->cy * 2 / 3), pContext) ||
+        !m_wndOuter.CreateView(0, 0, accounts, CSize(cx, cy * 2 / 3), pContext) ||
         !m_wndInner.CreateStatic(&m_wndOuter, 1, 2, WS_CHILD | WS_VISIBLE, m_wndOuter.IdFromRowCol(1, 0)) ||
-        !m_wndInner.CreateView(0, 0, tree, CSize(lpcs->cx / 2, lpcs->cy / 3), pContext) ||
-        !m_wndInner.CreateView(0, 1, memo, CSize(lpcs->cx / 2, lpcs->cy / 3), pContext))
+        !m_wndInner.CreateView(0, 0, tree, CSize(cx / 2, cy / 3), pContext) ||
+        !m_wndInner.CreateView(0, 1, memo, CSize(cx / 2, cy / 3), pContext))
         return FALSE;
     m_bSplittersMade = true;
     SizePanels();

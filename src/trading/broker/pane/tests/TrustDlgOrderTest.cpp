@@ -383,7 +383,10 @@ TEST_F(COrderFormTest, TheCommandMenuFollowsTheCommandsState)
     for (int row = 0; row < 3; ++row) {
         list.SetItemState(-1, 0, LVIS_SELECTED);
         list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-        NMHDR click{list.GetSafeHwnd(), static_cast<UINT_PTR>(IDC_TRUST_COMMANDS), static_cast<UINT>(NM_RCLICK)};
+        // As the list sends it: the clicked row comes with the header.
+        NMITEMACTIVATE click{};
+        click.hdr = {list.GetSafeHwnd(), static_cast<UINT_PTR>(IDC_TRUST_COMMANDS), static_cast<UINT>(NM_RCLICK)};
+        click.iItem = row;
         pane.SendMessage(WM_NOTIFY, IDC_TRUST_COMMANDS, reinterpret_cast<LPARAM>(&click));
     }
     pane.UnhookMessages(&watcher);
