@@ -10,6 +10,12 @@ TxtDataManageOpener& Installed()
     return opener;
 }
 
+CompanyTextBuilder& InstalledBuilder()
+{
+    static CompanyTextBuilder builder;
+    return builder;
+}
+
 }  // namespace
 
 TxtDataManageOpener SetTxtDataManageOpener(TxtDataManageOpener opener)
@@ -20,4 +26,14 @@ TxtDataManageOpener SetTxtDataManageOpener(TxtDataManageOpener opener)
 const TxtDataManageOpener& GetTxtDataManageOpener()
 {
     return Installed();
+}
+
+CompanyTextBuilder SetCompanyTextBuilder(CompanyTextBuilder builder)
+{
+    return std::exchange(InstalledBuilder(), std::move(builder));
+}
+
+const CompanyTextBuilder& GetCompanyTextBuilder()
+{
+    return InstalledBuilder();
 }
