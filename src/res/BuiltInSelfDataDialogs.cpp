@@ -1,5 +1,5 @@
 // The templates of the self-defined data's dialogs: the text import, the manager, the new-set
-// dialog, the value editor and its input.
+// dialog, the value editor and its input; the text data sources' manager.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/WndStyles.h"
 #include "res/ProgramResources.h"
 #include "res/SelfDataDialogRes.h"
+#include "res/TxtDataDialogRes.h"
 
 namespace {
 
@@ -101,12 +102,23 @@ constexpr auto kSelfDataInputItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 126, 45, 54, 14, kButton, 0},
 });
 
+constexpr auto kTxtDataManageItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_TDM_LIST, nullptr, 7, 7, 220, 160, kReport | LVS_OWNERDATA, 0},
+    {WC_BUTTON, IDC_TDM_COLLECT, "採集", 234, 7, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_TDM_REMOVE, "移除", 234, 28, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_TDM_AUTO_SAVE, "自動存檔", 234, 132, 54, 10, kCheck, 0},
+    {WC_BUTTON, IDOK, "關閉", 234, 153, 54, 14, kOkButton, 0},
+});
+
+constexpr DWORD kTool = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
+
 constexpr auto kSelfDataDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SELF_DATA_IMPORT, "匯入自定義數據", 9, "細明體", 0, 0, 300, 191, kModal, 0, kSelfDataImportItems},
     {IDD_SELF_DATA_MANAGE, "自定義數據管理", 9, "細明體", 0, 0, 415, 230, kModal, 0, kSelfDataManageItems},
     {IDD_SELF_DATA_NEW, "新建自定義數據", 9, "細明體", 0, 0, 187, 117, kModal, 0, kSelfDataNewItems},
     {IDD_SELF_DATA_EDIT, "自定義數據", 9, "細明體", 0, 0, 295, 214, kModal, 0, kSelfDataEditItems},
     {IDD_SELF_DATA_INPUT, "添加自定義數據", 9, "細明體", 0, 0, 187, 66, kModal, 0, kSelfDataInputItems},
+    {IDD_TXTDATA_MANAGE, "數據採集管理", 9, "細明體", 0, 0, 295, 174, kTool, 0, kTxtDataManageItems},
 });
 
 }  // namespace
