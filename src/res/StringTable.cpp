@@ -526,6 +526,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64486, "只有序列值的自定義數據才能設定計算內容"},
     {64487, "只有由指標計算的自定義數據才能更新"},
     {64488, "請先選中一項數據"},
+    {64493, "請選擇自定義數據名稱"},
     // The trading-system windows: no system to choose, the stop question.
     {64494, "無交易系統公式"},
     {64495, "是否中止測試?"},

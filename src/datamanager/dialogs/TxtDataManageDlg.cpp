@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "datamanager/TxtDataManage.h"
+#include "datamanager/dialogs/TxtDataDefineDlg.h"
 #include "foundation/StdStringHelpers.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/MessageMap.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr UINT IDS_NO_SET = 64949;  // "自定義數據[%s]不存在"
+constexpr const char* kChooseFirst = "請現在列表中選擇你要修改的項";
 constexpr const char* kRemoveQuestion = "是否確認移除選中的項目?";
 constexpr int kScreenMargin = 20;
 
@@ -31,6 +33,10 @@ std::unique_ptr<CTxtDataManageDlg>& Instance()
 BEGIN_MESSAGE_MAP(CTxtDataManageDlg, CModelessDialog)
     ON_BN_CLICKED(IDC_TDM_COLLECT, OnCollect)
     ON_BN_CLICKED(IDC_TDM_REMOVE, OnRemove)
+    ON_BN_CLICKED(IDC_TDM_ADD, OnAdd)
+    ON_BN_CLICKED(IDC_TDM_MODIFY, OnModify)
+    ON_NOTIFY(NM_DBLCLK, IDC_TDM_LIST, OnDblClk)
+    ON_MESSAGE(WM_TXTDATA_DEFINE_CLOSED, OnDefineDlgClosed)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_TDM_LIST, OnGetDispInfo)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -122,10 +128,61 @@ void CTxtDataManageDlg::OnCollect()
     }
 }
 
+bool CTxtDataManageDlg::IsEditorOpen() const
+{
+    return m_pEditor != nullptr && m_pEditor->GetSafeHwnd() != nullptr;
+}
+
+void CTxtDataManageDlg::OpenDefineDlg(CTxtDataDefine* define, bool isNew)
+{
+    if (IsEditorOpen()) return;
+    if (m_pEditor == nullptr) m_pEditor = std::make_unique<CTxtDataDefineDlg>(this);
+    m_pEditor->SetDefine(define, isNew);
+    if (m_pEditor->CreateModeless(FALSE)) m_pEditor->ShowWindow(SW_SHOW);
+}
+
+void CTxtDataManageDlg::OnAdd()
+{
+    if (IsEditorOpen()) return;
+    m_pNew = std::make_unique<CTxtDataDefine>();
+    OpenDefineDlg(m_pNew.get(), true);
+}
+
+void CTxtDataManageDlg::OnModify()
+{
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) {
+        AfxMessageBox(kChooseFirst);
+        return;
+    }
+    OpenDefineDlg(m_sources.GetItem(rows.front()), false);
+}
+
+void CTxtDataManageDlg::OnDblClk(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    OnModify();
+}
+
+LRESULT CTxtDataManageDlg::OnDefineDlgClosed(WPARAM wParam, LPARAM)
+{
+    if (m_pEditor == nullptr) return 0;
+    m_pEditor->DestroyModeless();
+    if (wParam != IDOK) {
+        m_pNew.reset();
+        return 0;
+    }
+    m_pEditor->SyncDefine(true);
+    if (m_pEditor->IsNew() && m_pNew != nullptr) m_sources.Add(m_pNew.release());
+    m_sources.m_bChanged = 1;
+    Refresh();
+    return 0;
+}
+
 void CTxtDataManageDlg::OnRemove()
 {
     const std::vector<int> rows = SelectedRows();
-    if (rows.empty() || AfxMessageBox(kRemoveQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (IsEditorOpen() || rows.empty() || AfxMessageBox(kRemoveQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     // From the last, so the rows before keep their index.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) m_sources.DeleteAt(*row);
     m_list.SetItemState(-1, 0, LVIS_SELECTED);
@@ -135,6 +192,8 @@ void CTxtDataManageDlg::OnRemove()
 
 void CTxtDataManageDlg::OnDestroy()
 {
+    m_pEditor.reset();
+    m_pNew.reset();
     if (m_sources.m_bChanged) m_sources.Save();
     CModelessDialog::OnDestroy();
 }

@@ -1,7 +1,7 @@
 // CTxtDataManageDlg: "數據採集管理" (dialog 1510), the one window of the program's text data
 // sources: it lists them (loading TxtData.DFN when the list is empty), collects the selected
-// ones ("自動存檔" stores without the review) and removes them; closing saves the file once
-// anything changed. Placed at the screen's top right. User-interface thread only.
+// ones ("自動存檔" stores without the review), adds, modifies and removes them in the one
+// editor it owns; closing saves the file once anything changed. Placed at the screen's top right. User-interface thread only.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,8 @@
 #include "platform/ui/ListCtrl.h"
 #include "widgets/ModelessDialog.h"
 
+class CTxtDataDefine;
+class CTxtDataDefineDlg;
 class CTxtDataManage;
 
 class CTxtDataManageDlg : public CModelessDialog {
@@ -25,6 +27,10 @@ public:
     static void ReleaseInstance();
 
     CListCtrl& GetList() { return m_list; }
+    CTxtDataDefineDlg* GetEditor() const { return m_pEditor.get(); }
+
+    // Nothing while the editor's window is open; else the editor shows the source.
+    void OpenDefineDlg(CTxtDataDefine* define, bool isNew);
 
     BOOL OnInitDialog() override;
 
@@ -32,6 +38,10 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnCollect();
     void OnRemove();
+    void OnAdd();
+    void OnModify();
+    void OnDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    LRESULT OnDefineDlgClosed(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
     void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
 
@@ -39,9 +49,12 @@ private:
     DECLARE_MESSAGE_MAP()
 
     std::vector<int> SelectedRows() const;
+    bool IsEditorOpen() const;
     void Refresh();
     void PlaceTopRight();
 
     CTxtDataManage& m_sources;
     CListCtrl m_list;
+    std::unique_ptr<CTxtDataDefineDlg> m_pEditor;
+    std::unique_ptr<CTxtDataDefine> m_pNew;  // being added, until the editor's OK
 };

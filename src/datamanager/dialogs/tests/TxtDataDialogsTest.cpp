@@ -15,10 +15,13 @@
 #include "datamanager/TxtDataManage.h"
 #include "datamanager/TxtDataManageEntry.h"
 #include "datamanager/dialogs/SelfDataEditDlg.h"
+#include "datamanager/dialogs/TxtDataDefineDlg.h"
 #include "datamanager/dialogs/TxtDataManageDlg.h"
 #include "datamanager/tests/PackageInstallerFixture.h"
 #include "datamanager/tests/SelfDataFixture.h"
+#include "platform/sys/MessageApi.h"
 #include "platform/sys/MsgBoxTypes.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "res/SelfDataDialogRes.h"
 #include "res/TxtDataDialogRes.h"
@@ -180,6 +183,92 @@ TEST_F(TxtDataDialogs, RemovingTheLastAndClosingWritesAnEmptyFile)
     Put<UINT>(empty, 0x200);
     Put<int>(empty, 0);
     EXPECT_EQ(ReadBytes(m_sources.GetFilePath()), empty);
+}
+
+TEST_F(TxtDataDialogs, AddAndModifyLeaveAnOpenEditorAlone)
+{
+    AddSource("EPS");
+    CTxtDataManageDlg& dialog = Open();
+    GetRecordingUiSink().Clear();
+    Click(dialog, IDC_TDM_MODIFY);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"請現在列表中選擇你要修改的項"});
+    Click(dialog, IDC_TDM_ADD);
+    ASSERT_NE(dialog.GetEditor(), nullptr);
+    CTxtDataDefine* adding = dialog.GetEditor()->GetDefine();
+    EXPECT_TRUE(dialog.GetEditor()->IsNew());
+    Click(dialog, IDC_TDM_ADD);
+    SelectAll();
+    Click(dialog, IDC_TDM_MODIFY);
+    EXPECT_EQ(dialog.GetEditor()->GetDefine(), adding) << "the open editor keeps its source";
+    EXPECT_TRUE(dialog.GetEditor()->IsNew());
+}
+
+TEST_F(TxtDataDialogs, TheEditorsOkAppendsAndCancelDrops)
+{
+    GetSelfDataManage().CreateSet("EPS", CSelfDataDefine::kNumber);
+    CTxtDataManageDlg& dialog = Open();
+    for (int button : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(button);
+        Click(dialog, IDC_TDM_ADD);
+        CTxtDataDefineDlg& editor = *dialog.GetEditor();
+        editor.SetDlgItemText(IDC_TDD_NAME, "每股盈餘");
+        editor.SetDlgItemText(IDC_TDD_KEYWORD, "每股盈餘");
+        editor.SendMessage(WM_COMMAND, button);
+        ::DispatchWaitingMessages();
+        EXPECT_EQ(editor.GetSafeHwnd(), nullptr) << "the manager destroys the window";
+    }
+    ASSERT_EQ(m_sources.GetSize(), 1);
+    EXPECT_EQ(m_sources.GetItem(0)->m_strName, "每股盈餘");
+    EXPECT_EQ(m_sources.GetItem(0)->m_strSeriesName, "EPS") << "the one set offered";
+    EXPECT_EQ(dialog.GetList().GetItemCount(), 1);
+}
+
+TEST_F(TxtDataDialogs, TheEditorChecksItsFields)
+{
+    const struct {
+        const char* name;
+        const char* keyword;
+        int target;
+        const char* message;
+    } table[] = {
+        {"EPS", "", CTxtDataDefine::kToSelfData, "請輸入關鍵字"},
+        {"", "每股盈餘", CTxtDataDefine::kToSelfData, "請輸入名稱"},
+        {"EPS", "每股盈餘", CTxtDataDefine::kToSelfData, "請選擇自定義數據名稱"},
+        {"EPS", "每股盈餘", CTxtDataDefine::kToFinance, nullptr},
+    };
+    CTxtDataManageDlg& dialog = Open();
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.message != nullptr ? c.message : "valid");
+        Click(dialog, IDC_TDM_ADD);
+        CTxtDataDefineDlg& editor = *dialog.GetEditor();
+        editor.SetDlgItemText(IDC_TDD_NAME, c.name);
+        editor.SetDlgItemText(IDC_TDD_KEYWORD, c.keyword);
+        editor.CheckRadioButton(IDC_TDD_TO_SELF_DATA, IDC_TDD_TO_FINANCE,
+                                c.target == CTxtDataDefine::kToFinance ? IDC_TDD_TO_FINANCE : IDC_TDD_TO_SELF_DATA);
+        Click(editor, c.target == CTxtDataDefine::kToFinance ? IDC_TDD_TO_FINANCE : IDC_TDD_TO_SELF_DATA);
+        GetRecordingUiSink().Clear();
+        EXPECT_EQ(editor.Validate(), c.message == nullptr);
+        if (c.message != nullptr) EXPECT_EQ(Boxes(), std::vector<std::string>{c.message});
+        editor.SendMessage(WM_COMMAND, IDCANCEL);
+        ::DispatchWaitingMessages();
+    }
+}
+
+TEST_F(TxtDataDialogs, TheTargetDecidesTheValueType)
+{
+    GetSelfDataManage().CreateSet("董事長", CSelfDataDefine::kText);
+    CTxtDataManageDlg& dialog = Open();
+    Click(dialog, IDC_TDM_ADD);
+    CTxtDataDefineDlg& editor = *dialog.GetEditor();
+    auto* type = static_cast<CComboBox*>(editor.GetDlgItem(IDC_TDD_VALUE_TYPE));
+    std::string shown;
+    type->GetLBText(type->GetCurSel(), shown);
+    EXPECT_EQ(shown, "字符串") << "a text set's series";
+    EXPECT_FALSE(editor.GetDlgItem(IDC_TDD_MULTIPLIER)->IsWindowVisible());
+    editor.CheckRadioButton(IDC_TDD_TO_SELF_DATA, IDC_TDD_TO_FINANCE, IDC_TDD_TO_FINANCE);
+    Click(editor, IDC_TDD_TO_FINANCE);
+    EXPECT_EQ(type->GetCurSel(), CTxtDataDefine::kNumber);
+    EXPECT_TRUE(editor.GetDlgItem(IDC_TDD_MULTIPLIER)->IsWindowVisible());
 }
 
 TEST_F(TxtDataDialogs, OpensFromTheCompanyTextViewsEntry)
