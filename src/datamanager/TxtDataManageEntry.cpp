@@ -16,6 +16,12 @@ CompanyTextBuilder& InstalledBuilder()
     return builder;
 }
 
+tagCOMPANY_TEXT_VIEW& InstalledView()
+{
+    static tagCOMPANY_TEXT_VIEW view;
+    return view;
+}
+
 }  // namespace
 
 TxtDataManageOpener SetTxtDataManageOpener(TxtDataManageOpener opener)
@@ -36,4 +42,14 @@ CompanyTextBuilder SetCompanyTextBuilder(CompanyTextBuilder builder)
 const CompanyTextBuilder& GetCompanyTextBuilder()
 {
     return InstalledBuilder();
+}
+
+tagCOMPANY_TEXT_VIEW SetCompanyTextView(tagCOMPANY_TEXT_VIEW view)
+{
+    return std::exchange(InstalledView(), std::move(view));
+}
+
+const tagCOMPANY_TEXT_VIEW& GetCompanyTextView()
+{
+    return InstalledView();
 }

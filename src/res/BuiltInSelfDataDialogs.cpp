@@ -135,9 +135,12 @@ constexpr auto kTxtDataDefineItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDC_TDD_TO_FINANCE, "財務數據", 7, 137, 50, 10, kVisTab | BS_AUTORADIOBUTTON, 0},
     {WC_COMBOBOX, IDC_TDD_FINANCE, nullptr, 60, 135, 160, 120, kDropList, 0},
     {WC_STATIC, IDC_STATIC, "(自定義數據可採集給單值數值或單值字符串)", 7, 153, 213, 8, kLabel, 0},
-    {WC_BUTTON, IDC_TDD_COLLECT, "採集", 50, 169, 54, 14, kButton | WS_GROUP, 0},
-    {WC_BUTTON, IDOK, "確定", 108, 169, 54, 14, kOkButton, 0},
-    {WC_BUTTON, IDCANCEL, "取消", 166, 169, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_TDD_TEST, "測試", 7, 169, 40, 14, kButton | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TDD_TEST_NEXT, "測試下一個", 50, 169, 50, 14, kButton, 0},
+    {WC_STATIC, IDC_TDD_RESULT, nullptr, 7, 187, 213, 8, kLabel, 0},
+    {WC_BUTTON, IDC_TDD_COLLECT, "採集", 7, 200, 54, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "確定", 108, 200, 54, 14, kOkButton, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 166, 200, 54, 14, kButton, 0},
 });
 
 constexpr DWORD kTool = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
@@ -148,7 +151,7 @@ constexpr auto kSelfDataDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SELF_DATA_NEW, "新建自定義數據", 9, "細明體", 0, 0, 187, 117, kModal, 0, kSelfDataNewItems},
     {IDD_SELF_DATA_EDIT, "自定義數據", 9, "細明體", 0, 0, 295, 214, kModal, 0, kSelfDataEditItems},
     {IDD_SELF_DATA_INPUT, "添加自定義數據", 9, "細明體", 0, 0, 187, 66, kModal, 0, kSelfDataInputItems},
-    {IDD_TXTDATA_DEFINE, "數據採集內容設定", 9, "細明體", 0, 0, 227, 190, kTool, 0, kTxtDataDefineItems},
+    {IDD_TXTDATA_DEFINE, "數據採集內容設定", 9, "細明體", 0, 0, 227, 221, kTool, 0, kTxtDataDefineItems},
     {IDD_TXTDATA_MANAGE, "數據採集管理", 9, "細明體", 0, 0, 295, 174, kTool, 0, kTxtDataManageItems},
 });
 

@@ -31,3 +31,6 @@ constexpr int IDC_TDD_TO_LINE_END = 1792;
 constexpr int IDC_TDD_TO_SELF_DATA = 1851;  // "自定義數據"
 constexpr int IDC_TDD_TO_FINANCE = 1852;    // "財務數據"
 constexpr int IDC_TDD_COLLECT = 1782;       // "採集"
+constexpr int IDC_TDD_TEST = 1780;         // "測試"
+constexpr int IDC_TDD_TEST_NEXT = 1781;    // "測試下一個"
+constexpr int IDC_TDD_RESULT = 1455;

@@ -2,6 +2,9 @@
 
 #include "datamanager/SelfDataManage.h"
 #include "datamanager/TxtDataDefine.h"
+#include "datamanager/TxtDataManageEntry.h"
+#include "foundation/StdStringHelpers.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/res/ResString.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/sys/MsgBoxTypes.h"
@@ -18,6 +21,17 @@ constexpr UINT IDS_FIRST_FINANCE_NAME = 62201;
 constexpr int kMaxNameChars = 40;
 constexpr int kScreenMargin = 20;
 constexpr int kTop = 40;
+constexpr const char* kNotFound = "未尋找到";
+constexpr COLORREF kResultColour = RGB(255, 0, 0);
+
+// The byte of the UTF-8 text where character n begins.
+size_t ByteOfChar(const std::string& text, int n)
+{
+    size_t i = 0;
+    for (; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n-- == 0) break;
+    return i;
+}
 
 }  // namespace
 
@@ -26,6 +40,9 @@ BEGIN_MESSAGE_MAP(CTxtDataDefineDlg, CModelessDialog)
     ON_BN_CLICKED(IDC_TDD_TO_FINANCE, OnTarget)
     ON_CBN_SELCHANGE(IDC_TDD_SERIES, OnSeries)
     ON_BN_CLICKED(IDC_TDD_COLLECT, OnCollect)
+    ON_BN_CLICKED(IDC_TDD_TEST, OnTest)
+    ON_BN_CLICKED(IDC_TDD_TEST_NEXT, OnTestNext)
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CTxtDataDefineDlg::CTxtDataDefineDlg(CWnd* pManager)
@@ -185,4 +202,36 @@ void CTxtDataDefineDlg::OnCollect()
     if (!Validate() || m_pDefine == nullptr) return;
     SyncDefine(true);
     m_pDefine->Collect(false);
+}
+
+void CTxtDataDefineDlg::OnTest()
+{
+    if (!Validate() || m_pDefine == nullptr) return;
+    SyncDefine(true);
+    std::string text, value;
+    double number = 0;
+    const tagCOMPANY_TEXT_VIEW& view = GetCompanyTextView();
+    const bool found = view.shownText && view.shownText(text) && m_pDefine->ExtractValue(text, number, value);
+    std::string result = kNotFound;
+    if (found) {
+        result = m_pDefine->m_nValueType == CTxtDataDefine::kNumber ? FormatStdString("%.2f", number) : value;
+        const size_t at = text.find(m_pDefine->m_strKeyword, ByteOfChar(text, m_pDefine->m_nFoundPos));
+        if (at != std::string::npos && view.select) view.select(at, m_pDefine->m_strKeyword.size());
+    }
+    SetDlgItemText(IDC_TDD_RESULT, result.c_str());
+}
+
+void CTxtDataDefineDlg::OnTestNext()
+{
+    const tagCOMPANY_TEXT_VIEW& view = GetCompanyTextView();
+    std::string text;
+    if (!view.shownText || !view.shownText(text)) return;
+    if (view.showNext) view.showNext();
+    OnTest();
+}
+
+HBRUSH CTxtDataDefineDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT)
+{
+    if (pWnd != nullptr && pWnd->GetDlgCtrlID() == IDC_TDD_RESULT) pDC->SetTextColor(kResultColour);
+    return nullptr;
 }

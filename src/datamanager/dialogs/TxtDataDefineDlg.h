@@ -33,6 +33,10 @@ protected:
     void OnTarget();
     void OnSeries();
     void OnCollect();
+    // The source run on the company text view's text: the result shown, the keyword selected.
+    void OnTest();
+    void OnTestNext();
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
 private:
     DECLARE_MESSAGE_MAP()

@@ -271,6 +271,44 @@ TEST_F(TxtDataDialogs, TheTargetDecidesTheValueType)
     EXPECT_TRUE(editor.GetDlgItem(IDC_TDD_MULTIPLIER)->IsWindowVisible());
 }
 
+TEST_F(TxtDataDialogs, TestRunsOnTheCompanyTextViewsText)
+{
+    const std::string text = "基本資料\n每股盈餘 3.256 元";
+    size_t selectedAt = 0, selectedBytes = 0;
+    int nexts = 0;
+    tagCOMPANY_TEXT_VIEW scripted;
+    scripted.shownText = [&](std::string& shown) {
+        shown = text;
+        return true;
+    };
+    scripted.select = [&](size_t at, size_t bytes) {
+        selectedAt = at;
+        selectedBytes = bytes;
+    };
+    scripted.showNext = [&] { ++nexts; };
+    CTxtDataManageDlg& dialog = Open();
+    Click(dialog, IDC_TDM_ADD);
+    CTxtDataDefineDlg& editor = *dialog.GetEditor();
+    editor.SetDlgItemText(IDC_TDD_NAME, "EPS");
+    editor.SetDlgItemText(IDC_TDD_KEYWORD, "每股盈餘");
+    editor.CheckRadioButton(IDC_TDD_TO_SELF_DATA, IDC_TDD_TO_FINANCE, IDC_TDD_TO_FINANCE);
+    Click(editor, IDC_TDD_TO_FINANCE);
+
+    const tagCOMPANY_TEXT_VIEW previous = SetCompanyTextView({});
+    Click(editor, IDC_TDD_TEST);
+    EXPECT_EQ(dlgtest::Text(editor, IDC_TDD_RESULT), "未尋找到") << "no view is open";
+    Click(editor, IDC_TDD_TEST_NEXT);
+    EXPECT_EQ(nexts, 0);
+
+    SetCompanyTextView(scripted);
+    Click(editor, IDC_TDD_TEST_NEXT);
+    SetCompanyTextView(previous);
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(dlgtest::Text(editor, IDC_TDD_RESULT), "3.26");
+    EXPECT_EQ(selectedAt, text.find("每股盈餘"));
+    EXPECT_EQ(selectedBytes, std::string("每股盈餘").size());
+}
+
 TEST_F(TxtDataDialogs, OpensFromTheCompanyTextViewsEntry)
 {
     ASSERT_TRUE(GetTxtDataManageOpener()) << "the registration installs it";
