@@ -43,6 +43,7 @@ TEST(TxtDataExtract, CutsTheValueAfterTheKeyword)
         {"to the line end", "董事長:  王 大明 \r\n總經理", "董事長:", 1, 1, 1, "", "", true, 0, "  王 大明 ", 7},
         {"a search end before the keyword", "A 1 B 2", "B", 0, 1, 0, "", "1", false, 0, "", 0},
         {"a search end after the keyword bounds the value", "B 123C", "B", 0, 1, 0, "", "C", true, 123, " 123", 4},
+        {"a search end inside the keyword", "每股盈餘 5", "每股盈餘", 0, 1, 0, "", "盈餘", true, 0, "", 0},
         {"a search start that does not occur", "A 1 B 2", "B", 0, 1, 0, "Z", "", false, 0, "", 0},
         {"the keyword searched from the search start", "B 1 A B 2", "B", 0, 1, 0, "A", "", true, 2, " 2", 2},
         {"a keyword that ends the text", "每股盈餘", "每股盈餘", 0, 1, 0, "", "", true, 0, "", 0},
