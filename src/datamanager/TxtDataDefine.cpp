@@ -46,6 +46,17 @@ double ReadNumber(std::string digits)
     return v;
 }
 
+// Every market's securities, in the store's order.
+StkArray AllStocks()
+{
+    StkArray stks;
+    CStkData* store = GetStkData();
+    for (int m = 0; store != nullptr && m < store->GetMarketCount(); ++m)
+        if (const CStkMarket* market = store->GetMarket(m))
+            stks.insert(stks.end(), market->GetStks().begin(), market->GetStks().end());
+    return stks;
+}
+
 }  // namespace
 
 void CTxtDataDefine::Serialize(CArchive& ar)
@@ -104,12 +115,8 @@ void CTxtDataDefine::CollectValues()
 {
     m_aNumbers.clear();
     m_aStrings.clear();
-    CStkData* store = GetStkData();
     const CompanyTextBuilder& build = GetCompanyTextBuilder();
-    StkArray stks;
-    for (int m = 0; store != nullptr && m < store->GetMarketCount(); ++m)
-        if (const CStkMarket* market = store->GetMarket(m))
-            stks.insert(stks.end(), market->GetStks().begin(), market->GetStks().end());
+    const StkArray stks = AllStocks();
     if (m_nValueType == kNumber)
         m_aNumbers.reserve(stks.size());
     else
