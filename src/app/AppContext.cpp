@@ -37,6 +37,7 @@
 #include "datamanager/ExtDataDefine.h"
 #include "datamanager/InstallProgress.h"
 #include "datamanager/SelfDataDefine.h"
+#include "datamanager/TxtDataDefine.h"
 #include "formulas/CandlesForm.h"
 #include "formulas/EncryptXOR.h"
 #include "formulas/Exploration.h"
@@ -92,7 +93,7 @@ const CRuntimeClass* const kSerialClasses[] = {
     RUNTIME_CLASS(CAlertIntraDayItem), RUNTIME_CLASS(CPattern), RUNTIME_CLASS(CPatternMethod),
     RUNTIME_CLASS(CPatternMethodItem), RUNTIME_CLASS(CPredictItem), RUNTIME_CLASS(CSpotAna),
     RUNTIME_CLASS(CFncTrade),     RUNTIME_CLASS(CBlockAnaDefine), RUNTIME_CLASS(CCustomIndexStkItem),
-    RUNTIME_CLASS(CCustomIndex), RUNTIME_CLASS(CExtDataDefine), RUNTIME_CLASS(CSelfDataDefine), RUNTIME_CLASS(CInvestItem), RUNTIME_CLASS(CInvStkItem),
+    RUNTIME_CLASS(CCustomIndex), RUNTIME_CLASS(CExtDataDefine), RUNTIME_CLASS(CSelfDataDefine), RUNTIME_CLASS(CTxtDataDefine), RUNTIME_CLASS(CInvestItem), RUNTIME_CLASS(CInvStkItem),
     RUNTIME_CLASS(CInvStkArray),  RUNTIME_CLASS(CInvester),
 };
 

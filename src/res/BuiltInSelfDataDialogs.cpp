@@ -1,5 +1,5 @@
 // The templates of the self-defined data's dialogs: the text import, the manager, the new-set
-// dialog, the value editor and its input.
+// dialog, the value editor and its input; the text data sources' manager.
 #include <array>
 
 #include "platform/ui/ButtonDefs.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/WndStyles.h"
 #include "res/ProgramResources.h"
 #include "res/SelfDataDialogRes.h"
+#include "res/TxtDataDialogRes.h"
 
 namespace {
 
@@ -101,12 +102,57 @@ constexpr auto kSelfDataInputItems = std::to_array<tagDLGITEM_RES>({
     {WC_BUTTON, IDCANCEL, "取消", 126, 45, 54, 14, kButton, 0},
 });
 
+constexpr auto kTxtDataManageItems = std::to_array<tagDLGITEM_RES>({
+    {WC_LISTVIEW, IDC_TDM_LIST, nullptr, 7, 7, 220, 160, kReport | LVS_OWNERDATA, 0},
+    {WC_BUTTON, IDC_TDM_COLLECT, "採集", 234, 7, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_TDM_ADD, "添加", 234, 28, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_TDM_REMOVE, "移除", 234, 45, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_TDM_MODIFY, "修改", 234, 62, 54, 14, kButton, 0},
+    {WC_BUTTON, IDC_TDM_AUTO_SAVE, "自動存檔", 234, 132, 54, 10, kCheck, 0},
+    {WC_BUTTON, IDOK, "關閉", 234, 153, 54, 14, kOkButton, 0},
+});
+
+constexpr auto kTxtDataDefineItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "名稱", 7, 9, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_TDD_NAME, nullptr, 60, 7, 160, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "描述", 7, 25, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_TDD_DESCRIPTION, nullptr, 60, 23, 160, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "*前導關鍵字", 7, 41, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_TDD_KEYWORD, nullptr, 60, 39, 160, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "尋找起始點", 7, 57, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_TDD_SEARCH_START, nullptr, 60, 55, 160, 12, kEdit, 0},
+    {WC_STATIC, IDC_STATIC, "尋找結束點", 7, 73, 50, 8, kLabel, 0},
+    {WC_EDIT, IDC_TDD_SEARCH_END, nullptr, 60, 71, 160, 12, kEdit, 0},
+    {WC_EDIT, IDC_TDD_RELATIVE_POS, nullptr, 60, 71, 160, 12, WS_BORDER | WS_DISABLED, 0},
+    {WC_STATIC, IDC_STATIC, "內容", 7, 89, 50, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_TDD_VALUE_TYPE, nullptr, 60, 87, 70, 60, kDropList | WS_DISABLED, 0},
+    {WC_STATIC, IDC_TDD_MULTIPLIER_LABEL, "*倍數", 136, 89, 24, 8, kLabel, 0},
+    {WC_EDIT, IDC_TDD_MULTIPLIER, nullptr, 162, 87, 58, 12, kEdit, 0},
+    {WC_BUTTON, IDC_TDD_LINE_START, "關鍵字處於行首", 7, 105, 80, 10, BS_AUTOCHECKBOX, 0},
+    {WC_BUTTON, IDC_TDD_TO_LINE_END, "取值到行結束", 7, 105, 80, 10, kCheck, 0},
+    {WC_BUTTON, IDC_TDD_TO_SELF_DATA, "自定義數據", 7, 121, 50, 10, kVisTab | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {WC_COMBOBOX, IDC_TDD_SERIES, nullptr, 60, 119, 160, 80, kDropList, 0},
+    {WC_BUTTON, IDC_TDD_TO_FINANCE, "財務數據", 7, 137, 50, 10, kVisTab | BS_AUTORADIOBUTTON, 0},
+    {WC_COMBOBOX, IDC_TDD_FINANCE, nullptr, 60, 135, 160, 120, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "(自定義數據可採集給單值數值或單值字符串)", 7, 153, 213, 8, kLabel, 0},
+    {WC_BUTTON, IDC_TDD_TEST, "測試", 7, 169, 40, 14, kButton | WS_GROUP, 0},
+    {WC_BUTTON, IDC_TDD_TEST_NEXT, "測試下一個", 50, 169, 50, 14, kButton, 0},
+    {WC_STATIC, IDC_TDD_RESULT, nullptr, 7, 187, 213, 8, kLabel, 0},
+    {WC_BUTTON, IDC_TDD_COLLECT, "採集", 7, 200, 54, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "確定", 108, 200, 54, 14, kOkButton, 0},
+    {WC_BUTTON, IDCANCEL, "取消", 166, 200, 54, 14, kButton, 0},
+});
+
+constexpr DWORD kTool = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
+
 constexpr auto kSelfDataDialogs = std::to_array<tagDIALOG_RES>({
     {IDD_SELF_DATA_IMPORT, "匯入自定義數據", 9, "細明體", 0, 0, 300, 191, kModal, 0, kSelfDataImportItems},
     {IDD_SELF_DATA_MANAGE, "自定義數據管理", 9, "細明體", 0, 0, 415, 230, kModal, 0, kSelfDataManageItems},
     {IDD_SELF_DATA_NEW, "新建自定義數據", 9, "細明體", 0, 0, 187, 117, kModal, 0, kSelfDataNewItems},
     {IDD_SELF_DATA_EDIT, "自定義數據", 9, "細明體", 0, 0, 295, 214, kModal, 0, kSelfDataEditItems},
     {IDD_SELF_DATA_INPUT, "添加自定義數據", 9, "細明體", 0, 0, 187, 66, kModal, 0, kSelfDataInputItems},
+    {IDD_TXTDATA_DEFINE, "數據採集內容設定", 9, "細明體", 0, 0, 227, 221, kTool, 0, kTxtDataDefineItems},
+    {IDD_TXTDATA_MANAGE, "數據採集管理", 9, "細明體", 0, 0, 295, 174, kTool, 0, kTxtDataManageItems},
 });
 
 }  // namespace

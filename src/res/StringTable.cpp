@@ -526,6 +526,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64486, "只有序列值的自定義數據才能設定計算內容"},
     {64487, "只有由指標計算的自定義數據才能更新"},
     {64488, "請先選中一項數據"},
+    {64493, "請選擇自定義數據名稱"},
     // The trading-system windows: no system to choose, the stop question.
     {64494, "無交易系統公式"},
     {64495, "是否中止測試?"},
@@ -560,6 +561,8 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     // Window layouts.
     {64823, "%s (鍵盤: %s)"},
     {64824, "%s, 權重%.1f%%\r\n"},
+    // The text data sources.
+    {64834, "正在採集[%s]..."},
     // The tip of a screening signal, the price line of a trade signal.
     {64840, "\r\n有效交易目標週期:%d\r\n目標收益:%.2f%%,\r\n介入點:%s %s\r\n實際最大收益:%.2f%%"},
     {64841, "\r\n交易價位: %%.%df"},
@@ -675,6 +678,7 @@ constexpr auto kStringTable = std::to_array<tagRES_STRING>({
     {64943, "F10數據採集 - %s"},
     {64944, "自定義數據 - %s"},
     {64948, "太陽風暴 (%Y/%m/%d)"},
+    {64949, "自定義數據[%s]不存在"},
     // The back-test evaluation chart.
     {64950, "疊加<%s>"},
     {64951, "%d年收益 %d-%d = %d (%.1f%%)"},

@@ -26,6 +26,7 @@ namespace {
 
 constexpr UINT IDS_CAPTION_STOCK = 64942;  // "自定義數據 - %s [ %s - %s ]"
 constexpr UINT IDS_CAPTION = 64944;        // "自定義數據 - %s"
+constexpr UINT IDS_SOURCE_CAPTION = 64943; // "F10數據採集 - %s"
 constexpr UINT IDS_CHOOSE_STOCK = 65007;   // "請選擇股票"
 constexpr const char* kRemoveQuestion = "是否確認移除選中的數據?";
 constexpr float kNoValue = FLT_MIN;
@@ -73,16 +74,26 @@ bool CSelfDataEditDlg::IsBySecurity() const
     return m_set.GetKind() == CSelfDataDefine::kNumber || m_set.GetKind() == CSelfDataDefine::kText;
 }
 
+void CSelfDataEditDlg::SetReadOnly(const std::string& sourceCaption)
+{
+    m_bReadOnly = true;
+    m_strSourceCaption = sourceCaption;
+}
+
 BOOL CSelfDataEditDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    GetDlgItem(IDC_SDE_CHOOSE_STOCK)->ShowWindow(m_set.GetKind() == CSelfDataDefine::kStkSeries ? SW_SHOW : SW_HIDE);
+    GetDlgItem(IDC_SDE_CHOOSE_STOCK)->ShowWindow(!m_bReadOnly && m_set.GetKind() == CSelfDataDefine::kStkSeries ? SW_SHOW : SW_HIDE);
+    if (m_bReadOnly) {
+        GetDlgItem(IDOK)->SetWindowText("存檔");
+        for (int id : {IDC_SDE_IMPORT, IDC_SDE_EXPORT, IDC_SDE_ADD, IDC_SDE_REMOVE}) GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     CRect area;
     m_list.GetClientRect(&area);
     m_list.InsertColumn(0, IsBySecurity() ? "股票" : "日期", LVCFMT_LEFT, 100);
     m_list.InsertColumn(1, "數據", LVCFMT_LEFT, area.Width() - 120);
-    {
+    if (!m_bReadOnly) {
         std::lock_guard<std::recursive_mutex> guard(GetSelfDataManage().Lock());
         m_set.LoadData(m_set.m_spCurStk);
     }
@@ -94,7 +105,9 @@ BOOL CSelfDataEditDlg::OnInitDialog()
 void CSelfDataEditDlg::ShowCaption()
 {
     const StkHandle& stk = m_set.m_spCurStk;
-    if (m_set.GetKind() == CSelfDataDefine::kStkSeries && stk != nullptr)
+    if (!m_strSourceCaption.empty())
+        SetWindowText(FormatStdString(LoadResString(IDS_SOURCE_CAPTION).c_str(), m_strSourceCaption.c_str()).c_str());
+    else if (m_set.GetKind() == CSelfDataDefine::kStkSeries && stk != nullptr)
         SetWindowText(FormatStdString(LoadResString(IDS_CAPTION_STOCK).c_str(), m_set.m_strName.c_str(),
                                       stk->GetStkLabel().c_str(), stk->GetName().c_str())
                           .c_str());
@@ -127,7 +140,7 @@ std::string CSelfDataEditDlg::CellText(int row, int column) const
     switch (m_set.GetKind()) {
     case CSelfDataDefine::kNumber: {
         const tagSDZSZ_DATA& entry = m_set.m_aNumbers[static_cast<size_t>(row)];
-        return column == 0 ? entry.stk->GetStkLabel() : FormatStdString("%.4f", entry.value);
+        return column == 0 ? entry.stk->GetStkLabel() : FormatStdString(m_bReadOnly ? "%.2f" : "%.4f", entry.value);
     }
     case CSelfDataDefine::kText: {
         const tagSDZSTR_DATA& entry = m_set.m_aTexts[static_cast<size_t>(row)];
@@ -143,7 +156,7 @@ std::string CSelfDataEditDlg::CellText(int row, int column) const
 void CSelfDataEditDlg::OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     // Only the value column is edited; the security or the date names the row.
-    *pResult = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item.iSubItem == 1 ? 0 : 1;
+    *pResult = !m_bReadOnly && reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item.iSubItem == 1 ? 0 : 1;
 }
 
 void CSelfDataEditDlg::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
@@ -285,9 +298,17 @@ void CSelfDataEditDlg::OnChooseStock()
     FillRows();
 }
 
+void CSelfDataEditDlg::OnCancel()
+{
+    if (m_bReadOnly)
+        EndDialog(IDCANCEL);
+    else
+        OnOK();
+}
+
 void CSelfDataEditDlg::OnOK()
 {
-    if (m_bChanged) {
+    if (!m_bReadOnly && m_bChanged) {
         {
             std::lock_guard<std::recursive_mutex> guard(GetSelfDataManage().Lock());
             m_set.SaveData(m_set.m_spCurStk);

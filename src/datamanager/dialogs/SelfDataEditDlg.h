@@ -18,12 +18,17 @@ class CSelfDataEditDlg : public CDialog {
 public:
     explicit CSelfDataEditDlg(CSelfDataDefine& set, CWnd* pParentWnd = nullptr);
 
+    // Before DoModal: the values a text data source collected are shown, not edited or loaded;
+    // OK ("存檔") means store them, which the source does itself. caption: the source's name
+    // when no set receives the values, else empty.
+    void SetReadOnly(const std::string& sourceCaption);
+
     bool IsChanged() const { return m_bChanged; }
     CGridListCtrl& GetList() { return m_list; }
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnCancel() override { OnOK(); }
+    void OnCancel() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -52,4 +57,6 @@ private:
     CSelfDataDefine& m_set;
     CGridListCtrl m_list;
     bool m_bChanged = false;
+    bool m_bReadOnly = false;
+    std::string m_strSourceCaption;
 };
