@@ -99,6 +99,7 @@ BEGIN_MESSAGE_MAP(CTrustDlg, CPaneDialog)
     ON_WM_CONTEXTMENU()
     ON_BN_CLICKED(IDC_TRUST_REFRESH, OnRefresh)
     ON_BN_CLICKED(IDC_TRUST_SPLIT, OnSplitOrder)
+    ON_BN_CLICKED(IDC_TRUST_HISTORY, OnHistory)
     ON_NOTIFY(NM_DBLCLK, IDC_TRUST_CONTRACTS, OnDblclkContract)
     ON_MESSAGE(WM_TRUST_STATEMENT, OnTrustStatement)
     ON_MESSAGE(WM_TRUST_STATEMENT_TEXT, OnShowStatement)
@@ -182,7 +183,7 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     m_stClient.Invalidate();
     m_batchOrder.CreateModeless();
     if (CTrustData* data = CProgramObject<CTrustData>::Get()) {
-        data->SetObservers(this, data->GetLoginDialog(), data->GetHistoryDialog());
+        data->SetObservers(this, data->GetLoginDialog(), &m_trustHis);
         SetVarietyCount(static_cast<int>(data->GetContracts().size()));
     }
     if (CTcQuoteHook* hook = CProgramObject<CTcQuoteHook>::Get())
@@ -389,7 +390,7 @@ void CTrustDlg::OnDestroy()
         if (list->GetSafeHwnd() != nullptr)
             list->SaveColumnSettings();
     if (CTrustData* data = CProgramObject<CTrustData>::Get(); data != nullptr && data->GetPane() == this)
-        data->SetObservers(nullptr, data->GetLoginDialog(), data->GetHistoryDialog());
+        data->SetObservers(nullptr, data->GetLoginDialog(), nullptr);
     if (CTcQuoteHook* hook = CProgramObject<CTcQuoteHook>::Get())
         hook->SetPane(nullptr);
     SetAutoTradeOrderPane({});

@@ -28,6 +28,7 @@
 #include "trading/broker/pane/OrderFollowUp.h"
 #include "trading/broker/pane/PaneMessages.h"
 #include "trading/broker/pane/TrustBoxTabStrip.h"
+#include "trading/broker/pane/TrustHis.h"
 #include "trading/orderlink/WtBoxTabs.h"
 #include "trading/orderlink/WtInfo.h"
 #include "widgets/AdvListCtrl.h"
@@ -182,6 +183,7 @@ public:
     CToolTipCtrl& GetToolTip() { return m_toolTip; }
     CMyMsgBox& GetMsgBox() { return m_msgBox; }
     CBatchOrder& GetBatchOrder() { return m_batchOrder; }
+    CTrustHis& GetHistoryDialog() { return m_trustHis; }
     const std::string& GetBalloonText() const { return m_strBalloon; }
     const std::string& GetAccountText() const { return m_accountText; }
     const std::string& GetTradeCode() const { return m_tradeCode; }
@@ -259,6 +261,8 @@ protected:
     LRESULT OnShowStatement(WPARAM wParam, LPARAM lParam);
     void OnRefresh();
     void OnSplitOrder();
+    // "查歷史": the modal history dialog of the current account.
+    void OnHistory();
     void OnDblclkContract(NMHDR* pNMHDR, LRESULT* pResult);
 
 private:
@@ -423,6 +427,7 @@ private:
     CToolTipCtrl m_toolTip;
     CMyMsgBox m_msgBox{this};
     CBatchOrder m_batchOrder;
+    CTrustHis m_trustHis;
     CTipWnd m_balloon;
     std::string m_strBalloon;
     UINT m_nLinkIcon = 0;

@@ -313,6 +313,16 @@ void CTrustDlg::OnSplitOrder()
     m_batchOrder.ShowWindow(SW_SHOW);
 }
 
+void CTrustDlg::OnHistory()
+{
+    // Without a link the dialog opens on the days it had.
+    if (CheckOrderLink(m_curAccount, true) == 1)
+        if (const COrderSocket* link = GetOrderLink(m_curAccount))
+            m_trustHis.SetServerDate(link->GetServerDate());
+    m_trustHis.SetAccount(m_curAccount);
+    m_trustHis.DoModal();
+}
+
 void CTrustDlg::OnDblclkContract(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
