@@ -182,6 +182,8 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     m_stClient.SetColors(RGB(0, 0, 0), kCloseColor);
     m_stClient.Invalidate();
     m_batchOrder.CreateModeless();
+    m_batchOrder.m_onStart = [this] { StartBatches(); };
+    m_batchOrder.m_onCancel = [this] { StopBatches("取消"); };
     if (CTrustData* data = CProgramObject<CTrustData>::Get()) {
         data->SetObservers(this, data->GetLoginDialog(), &m_trustHis);
         SetVarietyCount(static_cast<int>(data->GetContracts().size()));
@@ -201,6 +203,8 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     m_nLinkListener = AddLinkStateListener([this](bool bConnected, int nSlot) {
         if (!bConnected && nSlot >= 0)
             EndFollowUps(nSlot);
+        if (!bConnected && m_batchPlan.bActive && nSlot == m_batchPlan.slot)
+            StopBatches("連線中斷");
         ShowLinkState(bConnected, nSlot);
     });
     ShowLinkState(ConnectCurrentLink(), -1);

@@ -298,15 +298,9 @@ void CTrustDlg::OnRefresh()
 void CTrustDlg::OnSplitOrder()
 {
     // The batch window sends, after its own confirmation: here it only takes the form's order.
-    UpdateData(TRUE);
-    m_batchOrder.m_strExchange = m_exchangeCode;
-    m_batchOrder.m_strContract = m_contractLabel;
-    m_batchOrder.m_strTotalLots = std::to_string(m_reverseLots);
-    m_batchOrder.m_strBuySell = GetBuySellText(m_sellFlag);
-    m_batchOrder.m_strOpenClose = GetOpenCloseText(m_openClose);
-    m_batchOrder.m_strHedge = GetHedgeTextOf("0");
-    m_batchOrder.m_strPrice = std::to_string(std::lround(m_price));
-    m_batchOrder.m_strTradeCode = m_tradeCode;
+    // A plan being sent keeps its order.
+    if (!m_batchPlan.bActive)
+        TakeBatchOrder();
     if (m_batchOrder.GetSafeHwnd() == nullptr)
         return;
     m_batchOrder.UpdateData(FALSE);
