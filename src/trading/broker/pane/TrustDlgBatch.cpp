@@ -144,7 +144,7 @@ void CTrustDlg::SendNextBatch()
     const int lots = plan.NextLots();
     const int result = link->SendOrder(plan.jysdm, plan.label, std::to_string(plan.side), std::to_string(plan.openClose),
                                        std::to_string(plan.hedge), std::to_string(lots), price, plan.tradeCode, "", "",
-                                       true, "分批", 0);
+                                       false, "分批", 1);
     // Counted as sent whatever the result: a batch that may have gone out is never sent again.
     plan.sentLots += lots;
     ++plan.sent;
