@@ -32,7 +32,7 @@ public:
 
     std::string m_strFirstDay;
     std::string m_strLastDay;
-    std::string m_strSystemDate;
+    std::string m_strSystemDate = "系統日期：";
     int m_nFillView = 0;  // 0 detail, 1 merged, as the last query took it
 
     // ---- CTrustHisObserver
