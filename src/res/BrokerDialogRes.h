@@ -72,6 +72,27 @@ constexpr int IDC_BATCH_FIXED_PRICE = 1853;   // "固定價格", first of the pr
 constexpr int IDC_BATCH_BEST_PRICE = 1854;    // "買一賣一"
 constexpr int IDC_BATCH_LAST_PRICE = 1851;    // "最新價"
 
+// The order history dialog ("查歷史").
+constexpr UINT IDD_TRUST_HISTORY = 495;
+constexpr UINT IDI_TRUST_HISTORY = 124;
+constexpr int IDC_HIS_SYSTEM_DATE = 1165;    // "系統日期："
+constexpr int IDC_HIS_DETAIL = 1229;         // "明細"
+constexpr int IDC_HIS_MERGED = 1230;         // "合併"
+constexpr int IDC_HIS_FILLS = 1278;
+constexpr int IDC_HIS_FUNDS = 1279;
+constexpr int IDC_HIS_COMMANDS = 1280;
+constexpr int IDC_HIS_QUERY = 1281;          // "查詢"
+constexpr int IDC_HIS_ALERTS = 1282;
+constexpr int IDC_HIS_FIRST_DAY = 1711;      // "起始日期"
+constexpr int IDC_HIS_LAST_DAY = 1712;       // "結束日期"
+constexpr int IDC_HIS_COPY = 1771;           // "複製數據"
+constexpr int IDC_HIS_CONTRACT = 1881;       // "合約"
+constexpr int IDC_HIS_TAB = 1897;
+constexpr const char* kHisRangeTooLong = "歷史查詢日期範圍不能超過30天";
+constexpr const char* kHisBadDay = "日期格式錯誤，請輸入YYYYMMDD";
+constexpr const char* kHisLastBeforeFirst = "結束日期不能早於起始日期";
+constexpr const char* kHisCaption = "系統訊息";
+
 // The conditional-order edit dialog ("修改交易指令").
 constexpr UINT IDD_TC_EDIT = 467;
 constexpr int IDC_TC_EDIT_QUANTITY = 1711;   // "委託數量"

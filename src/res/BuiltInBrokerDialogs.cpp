@@ -226,6 +226,27 @@ constexpr auto kBatchOrderItems = std::to_array<tagDLGITEM_RES>({
 
 #undef BATCH_ROW
 
+// The order history dialog: the dialog places the tabs, the lists and the close button itself.
+constexpr auto kTrustHisItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_STATIC, "合約", 7, 7, 20, 8, kLabel, 0},
+    {WC_COMBOBOX, IDC_HIS_CONTRACT, nullptr, 28, 5, 60, 100, kDropList, 0},
+    {WC_STATIC, IDC_STATIC, "起始日期", 95, 7, 35, 8, kLabel, 0},
+    {WC_EDIT, IDC_HIS_FIRST_DAY, nullptr, 131, 5, 45, 12, kEdit | ES_NUMBER, 0},
+    {WC_STATIC, IDC_STATIC, "結束日期", 183, 7, 35, 8, kLabel, 0},
+    {WC_EDIT, IDC_HIS_LAST_DAY, nullptr, 219, 5, 45, 12, kEdit | ES_NUMBER, 0},
+    {WC_BUTTON, IDC_HIS_QUERY, "查詢", 271, 4, 40, 14, kVisTab | BS_DEFPUSHBUTTON, 0},
+    {WC_BUTTON, IDC_HIS_COPY, "複製數據", 316, 4, 45, 14, kButton, 0},
+    {WC_STATIC, IDC_HIS_SYSTEM_DATE, "系統日期：", 366, 7, 70, 8, kLabel, 0},
+    {WC_TABCONTROL, IDC_HIS_TAB, nullptr, 0, 23, 438, 13, kVisTab, 0},
+    {WC_BUTTON, IDC_HIS_DETAIL, "明細", 7, 40, 30, 10, kRadio | WS_GROUP, 0},
+    {WC_BUTTON, IDC_HIS_MERGED, "合併", 40, 40, 30, 10, kRadio, 0},
+    {WC_LISTVIEW, IDC_HIS_FILLS, nullptr, 0, 52, 438, 183, kOneList, 0},
+    {WC_LISTVIEW, IDC_HIS_FUNDS, nullptr, 0, 40, 438, 195, kOneList, 0},
+    {WC_LISTVIEW, IDC_HIS_COMMANDS, nullptr, 0, 40, 438, 195, kOneList, 0},
+    {WC_LISTVIEW, IDC_HIS_ALERTS, nullptr, 0, 40, 438, 195, kOneList, 0},
+    {WC_BUTTON, IDOK, "關閉", 383, 239, 50, 14, kButton, 0},
+});
+
 // The orders-and-fills pane: the pane places the lists and the tool rows itself.
 constexpr auto kWtcjPaneItems = std::to_array<tagDLGITEM_RES>({
     {WC_STATIC, IDC_WTCJ_ORDERS_TITLE, "委託", 0, 0, 20, 8, kLabel, 0},
@@ -295,6 +316,7 @@ constexpr auto kBrokerDialogs = std::to_array<tagDIALOG_RES>({
      kLoginItems},
     {IDD_BATCH_ORDER, "分批下單", 9, "細明體", 0, 0, 241, 222, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
      kBatchOrderItems},
+    {IDD_TRUST_HISTORY, "查歷史", 10, "細明體", 0, 0, 438, 257, kModal | WS_THICKFRAME, 0, kTrustHisItems},
     {IDD_TC_EDIT, "修改交易指令", 9, "細明體", 0, 0, 221, 159, kModal, 0, kTcEditItems},
     {IDD_TC_NEW, "新建止損止盈指令", 9, "細明體", 0, 0, 229, 261, kModal, 0, kTcNewItems},
     {IDD_TRUST_PANE, nullptr, 10, "細明體", 0, 0, 471, 247, WS_CHILD | DS_SETFONT, 0, kTrustPaneItems},

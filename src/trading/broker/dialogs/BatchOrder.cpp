@@ -49,3 +49,18 @@ void CBatchOrder::OnShowWindow(BOOL bShow, UINT nStatus)
     MoveWindow(left, top, rect.Width(), rect.Height(), TRUE);
     CDialog::OnShowWindow(bShow, nStatus);
 }
+
+void CBatchOrder::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (m_onStart)
+        m_onStart();
+}
+
+void CBatchOrder::OnCancel()
+{
+    if (m_onCancel)
+        m_onCancel();
+    CDialog::OnCancel();
+}

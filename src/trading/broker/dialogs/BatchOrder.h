@@ -5,6 +5,7 @@
 // on the screen's work area. User-interface thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/Dialog.h"
@@ -35,10 +36,16 @@ public:
     int m_nIntervalSeconds = 0;
     int m_nPriceRule = -1;  // 0 fixed, 1 best bid or ask, 2 last; -1 none chosen
     std::string m_strLog;
+    // The owner's: OK with valid values starts the plan, "取消" stops it.
+    std::function<void()> m_onStart;
+    std::function<void()> m_onCancel;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnShowWindow(BOOL bShow, UINT nStatus);
+    // The window stays up to show the progress.
+    void OnOK() override;
+    void OnCancel() override;
 
 private:
     DECLARE_MESSAGE_MAP()

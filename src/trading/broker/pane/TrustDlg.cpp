@@ -99,6 +99,7 @@ BEGIN_MESSAGE_MAP(CTrustDlg, CPaneDialog)
     ON_WM_CONTEXTMENU()
     ON_BN_CLICKED(IDC_TRUST_REFRESH, OnRefresh)
     ON_BN_CLICKED(IDC_TRUST_SPLIT, OnSplitOrder)
+    ON_BN_CLICKED(IDC_TRUST_HISTORY, OnHistory)
     ON_NOTIFY(NM_DBLCLK, IDC_TRUST_CONTRACTS, OnDblclkContract)
     ON_MESSAGE(WM_TRUST_STATEMENT, OnTrustStatement)
     ON_MESSAGE(WM_TRUST_STATEMENT_TEXT, OnShowStatement)
@@ -181,8 +182,10 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     m_stClient.SetColors(RGB(0, 0, 0), kCloseColor);
     m_stClient.Invalidate();
     m_batchOrder.CreateModeless();
+    m_batchOrder.m_onStart = [this] { StartBatches(); };
+    m_batchOrder.m_onCancel = [this] { StopBatches("取消"); };
     if (CTrustData* data = CProgramObject<CTrustData>::Get()) {
-        data->SetObservers(this, data->GetLoginDialog(), data->GetHistoryDialog());
+        data->SetObservers(this, data->GetLoginDialog(), &m_trustHis);
         SetVarietyCount(static_cast<int>(data->GetContracts().size()));
     }
     if (CTcQuoteHook* hook = CProgramObject<CTcQuoteHook>::Get())
@@ -200,6 +203,8 @@ LRESULT CTrustDlg::OnInitPane(WPARAM, LPARAM)
     m_nLinkListener = AddLinkStateListener([this](bool bConnected, int nSlot) {
         if (!bConnected && nSlot >= 0)
             EndFollowUps(nSlot);
+        if (!bConnected && m_batchPlan.bActive && nSlot == m_batchPlan.slot)
+            StopBatches("連線中斷");
         ShowLinkState(bConnected, nSlot);
     });
     ShowLinkState(ConnectCurrentLink(), -1);
@@ -389,7 +394,7 @@ void CTrustDlg::OnDestroy()
         if (list->GetSafeHwnd() != nullptr)
             list->SaveColumnSettings();
     if (CTrustData* data = CProgramObject<CTrustData>::Get(); data != nullptr && data->GetPane() == this)
-        data->SetObservers(nullptr, data->GetLoginDialog(), data->GetHistoryDialog());
+        data->SetObservers(nullptr, data->GetLoginDialog(), nullptr);
     if (CTcQuoteHook* hook = CProgramObject<CTcQuoteHook>::Get())
         hook->SetPane(nullptr);
     SetAutoTradeOrderPane({});

@@ -25,9 +25,11 @@
 #include "trading/broker/autotrade/TrustPrices.h"
 #include "trading/orderlink/TrustPaneObserver.h"
 #include "trading/broker/dialogs/BatchOrder.h"
+#include "trading/broker/pane/BatchPlan.h"
 #include "trading/broker/pane/OrderFollowUp.h"
 #include "trading/broker/pane/PaneMessages.h"
 #include "trading/broker/pane/TrustBoxTabStrip.h"
+#include "trading/broker/pane/TrustHis.h"
 #include "trading/orderlink/WtBoxTabs.h"
 #include "trading/orderlink/WtInfo.h"
 #include "widgets/AdvListCtrl.h"
@@ -54,7 +56,8 @@ class CTrustDlg : public CPaneDialog, public CTrustPaneObserver, public CAutoTra
     DECLARE_DYNAMIC(CTrustDlg)
 
 public:
-    enum : UINT_PTR { TIMER_TRUST_QUEUE = 1, TIMER_TRUST_WATCHDOG = 2, TIMER_TRUST_REFRESH = 3, TIMER_TRUST_ACCOUNT = 4 };
+    enum : UINT_PTR { TIMER_TRUST_QUEUE = 1, TIMER_TRUST_WATCHDOG = 2, TIMER_TRUST_REFRESH = 3, TIMER_TRUST_ACCOUNT = 4, TIMER_TRUST_BATCH = 5 };
+    static constexpr UINT kBatchMs = 1000;
     static constexpr UINT kQueueMs = 1000;
     static constexpr UINT kWatchdogMs = 20000;
     static constexpr UINT kAccountMs = 30000;
@@ -182,6 +185,8 @@ public:
     CToolTipCtrl& GetToolTip() { return m_toolTip; }
     CMyMsgBox& GetMsgBox() { return m_msgBox; }
     CBatchOrder& GetBatchOrder() { return m_batchOrder; }
+    CTrustHis& GetHistoryDialog() { return m_trustHis; }
+    const tagBATCH_PLAN& GetBatchPlan() const { return m_batchPlan; }
     const std::string& GetBalloonText() const { return m_strBalloon; }
     const std::string& GetAccountText() const { return m_accountText; }
     const std::string& GetTradeCode() const { return m_tradeCode; }
@@ -259,6 +264,8 @@ protected:
     LRESULT OnShowStatement(WPARAM wParam, LPARAM lParam);
     void OnRefresh();
     void OnSplitOrder();
+    // "查歷史": the modal history dialog of the current account.
+    void OnHistory();
     void OnDblclkContract(NMHDR* pNMHDR, LRESULT* pResult);
 
 private:
@@ -361,6 +368,17 @@ private:
     void StoreNewStops(CTradeCommand command, UINT stop, UINT profit);
     void TrackLogOffMenu(CMenu& menu, CPoint point);
     void PrepareClosing(const std::string& label, bool bBought, bool bOpened, const std::string& lots);
+    // Batches (TrustDlgBatch.cpp).
+    void TakeBatchOrder();
+    void StartBatches();
+    std::string BatchPlanText() const;
+    void StopBatches(const std::string& reason);
+    void OnBatchTimer();
+    void SendNextBatch();
+    std::string BatchPrice() const;
+    // Whether the answer was the waiting batch's.
+    bool OnBatchAnswer(int nSlot, std::uint16_t serial, bool bSuccess, const std::string& error);
+    void ShowBatchProgress(const std::string& logLine);
 
     BYTE m_linkDropped = 0;
     int m_maxClientHeight = 0;
@@ -423,6 +441,8 @@ private:
     CToolTipCtrl m_toolTip;
     CMyMsgBox m_msgBox{this};
     CBatchOrder m_batchOrder;
+    CTrustHis m_trustHis;
+    tagBATCH_PLAN m_batchPlan;
     CTipWnd m_balloon;
     std::string m_strBalloon;
     UINT m_nLinkIcon = 0;

@@ -166,6 +166,8 @@ void CTrustDlg::OnOrderAnswer(int nSlot, CAdvMarkupMSXML& answer)
         SetWindowText(("Htxh=" + answer.GetChildText("Htxh")).c_str());
     else
         ShowRejection(answer.GetChildText("errorMsg"));
+    if (OnBatchAnswer(nSlot, serial, bSuccess, answer.GetChildText("errorMsg")))
+        return;
     // Only the answer of its own request completes what waits for an order.
     const auto followUp = std::find_if(m_followUps.begin(), m_followUps.end(), [&](const tagORDER_FOLLOWUP& f) {
         return f.slot == nSlot && f.serial == serial;

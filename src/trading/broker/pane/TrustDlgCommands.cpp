@@ -298,19 +298,23 @@ void CTrustDlg::OnRefresh()
 void CTrustDlg::OnSplitOrder()
 {
     // The batch window sends, after its own confirmation: here it only takes the form's order.
-    UpdateData(TRUE);
-    m_batchOrder.m_strExchange = m_exchangeCode;
-    m_batchOrder.m_strContract = m_contractLabel;
-    m_batchOrder.m_strTotalLots = std::to_string(m_reverseLots);
-    m_batchOrder.m_strBuySell = GetBuySellText(m_sellFlag);
-    m_batchOrder.m_strOpenClose = GetOpenCloseText(m_openClose);
-    m_batchOrder.m_strHedge = GetHedgeTextOf("0");
-    m_batchOrder.m_strPrice = std::to_string(std::lround(m_price));
-    m_batchOrder.m_strTradeCode = m_tradeCode;
+    // A plan being sent keeps its order.
+    if (!m_batchPlan.bActive)
+        TakeBatchOrder();
     if (m_batchOrder.GetSafeHwnd() == nullptr)
         return;
     m_batchOrder.UpdateData(FALSE);
     m_batchOrder.ShowWindow(SW_SHOW);
+}
+
+void CTrustDlg::OnHistory()
+{
+    // Without a link the dialog opens on the days it had.
+    if (CheckOrderLink(m_curAccount, true) == 1)
+        if (const COrderSocket* link = GetOrderLink(m_curAccount))
+            m_trustHis.SetServerDate(link->GetServerDate());
+    m_trustHis.SetAccount(m_curAccount);
+    m_trustHis.DoModal();
 }
 
 void CTrustDlg::OnDblclkContract(NMHDR* pNMHDR, LRESULT* pResult)

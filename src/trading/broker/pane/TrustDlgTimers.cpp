@@ -36,6 +36,9 @@ void CTrustDlg::OnTimer(UINT_PTR nIDEvent)
     case TIMER_TRUST_ACCOUNT:
         OnAccountTimer();
         break;
+    case TIMER_TRUST_BATCH:
+        OnBatchTimer();
+        break;
     default:
         break;
     }
