@@ -189,13 +189,7 @@ TEST_F(ExtDataFileTest, AFileThatCannotBeReadGivesTheDefaultsAndIsSetAside)
         CExtDataManage set;
         set.SetFolder(UserFolder());
         EXPECT_FALSE(set.Load());
-        const std::vector<std::string> shown = ShownMessages();
-        if (c.message == nullptr) {
-            EXPECT_TRUE(shown.empty());
-        } else {
-            ASSERT_EQ(shown.size(), 1u);
-            EXPECT_NE(shown[0].find(c.message), std::string::npos) << shown[0];
-        }
+        ExpectShownOnce(c.message);
         EXPECT_EQ(set.GetSize(), 13);
         EXPECT_EQ(set.m_nStatCount, 0);
         ASSERT_TRUE(set.Save());

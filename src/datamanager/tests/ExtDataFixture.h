@@ -20,6 +20,19 @@
 #include "foundation/ProgramObject.h"
 #include "foundation/tests/TestFolder.h"
 
+// One message box was shown since the sink was last cleared and it holds the text; none when the
+// text is null.
+inline void ExpectShownOnce(const char* text)
+{
+    const std::vector<std::string> shown = ShownMessages();
+    if (text == nullptr) {
+        EXPECT_TRUE(shown.empty());
+        return;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(text), std::string::npos) << shown[0];
+}
+
 // One item record as a file may hold it; the fields a version lacks are left out.
 struct tagEDA_RECORD {
     UINT version = 0x104;

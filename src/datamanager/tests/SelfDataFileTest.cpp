@@ -95,13 +95,7 @@ TEST_F(SelfDataFileTest, AFileThatCannotBeReadGivesNoSetsAndIsSetAsideBeforeTheN
         CSelfDataManage sets;
         sets.SetFolder(Folder());
         EXPECT_FALSE(sets.Load());
-        const std::vector<std::string> shown = ShownMessages();
-        if (c.message == nullptr) {
-            EXPECT_TRUE(shown.empty());
-        } else {
-            ASSERT_EQ(shown.size(), 1u);
-            EXPECT_NE(shown[0].find(c.message), std::string::npos) << shown[0];
-        }
+        ExpectShownOnce(c.message);
         EXPECT_EQ(sets.GetSize(), 0);
         ASSERT_TRUE(sets.Save());
         EXPECT_EQ(ReadBytes(SdaPath() + ".err"), c.bytes) << "the file is kept aside, not written over";

@@ -156,9 +156,7 @@ TEST_F(TxtDataFileTest, RefusesANewerFileAndKeepsItAside)
     WriteBytes(DfnPath(), DfnFile(0x201, 0x100));
     GetRecordingUiSink().Clear();
     EXPECT_FALSE(m_sources.Load());
-    const std::vector<std::string> shown = ShownMessages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find("F10數據提取定義"), std::string::npos) << shown[0];
+    ExpectShownOnce("F10數據提取定義");
     EXPECT_EQ(m_sources.GetSize(), 0);
     ASSERT_TRUE(m_sources.Save());
     EXPECT_EQ(ReadBytes(DfnPath() + ".err"), DfnFile(0x201, 0x100));
