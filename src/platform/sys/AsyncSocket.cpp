@@ -321,6 +321,13 @@ BOOL CAsyncSocket::GetSockName(std::string& rSocketAddress, UINT& rSocketPort) c
     return LocalSocketName(Fd(), rSocketAddress, rSocketPort) ? TRUE : FALSE;
 }
 
+BOOL CAsyncSocket::SetSockOpt(int nOptionName, const void* lpOptionValue, int nOptionLen, int nLevel)
+{
+    if (m_hSocket == INVALID_SOCKET)
+        return Refuse(WSAENOTSOCK);
+    return SetSocketOption(Fd(), nLevel, nOptionName, lpOptionValue, nOptionLen) ? TRUE : FALSE;
+}
+
 BOOL CAsyncSocket::ShutDown(int nHow)
 {
     if (m_hSocket == INVALID_SOCKET)

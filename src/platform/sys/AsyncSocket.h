@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
+
 #include "platform/base/WinTypes.h"
 #include "platform/sys/SocketAddress.h"
 #include "platform/sys/SocketErrors.h"
@@ -63,6 +65,8 @@ public:
     BOOL ShutDown(int nHow = sends);
     // This end's address (dotted for IPv4) and port; FALSE without a socket.
     BOOL GetSockName(std::string& rSocketAddress, UINT& rSocketPort) const;
+    // A socket option under the system's names (SO_SNDBUF at SOL_SOCKET...); FALSE without a socket.
+    BOOL SetSockOpt(int nOptionName, const void* lpOptionValue, int nOptionLen, int nLevel = SOL_SOCKET);
     virtual void Close();
 
     // TLS over this connection, the certificate checked against pTrust (the system's store when

@@ -115,6 +115,18 @@ int WaitSocketWritable(int fd, int nTimeoutMs)
     return rc < 0 ? Fail() : (rc > 0 ? 1 : 0);
 }
 
+bool SetSocketOption(int fd, int nLevel, int nOption, const void* value, int nSize)
+{
+    if (value == nullptr || nSize < 0) {
+        WSASetLastError(WSAEFAULT);
+        return false;
+    }
+    if (setsockopt(fd, nLevel, nOption, value, static_cast<socklen_t>(nSize)) == 0)
+        return true;
+    Fail();
+    return false;
+}
+
 bool ShutDownSocket(int fd, int nHow)
 {
     static constexpr int kHow[] = {SHUT_RD, SHUT_WR, SHUT_RDWR};

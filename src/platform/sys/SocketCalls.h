@@ -20,6 +20,7 @@ long ReceiveOnSocket(int fd, void* data, std::size_t size);
 // Waits up to nTimeoutMs until a send can take bytes: 1 then (also when an error waits, which
 // the next send reports), 0 on time-out, -1 on failure.
 int WaitSocketWritable(int fd, int nTimeoutMs);
+bool SetSocketOption(int fd, int nLevel, int nOption, const void* value, int nSize);
 // nHow: 0 receives, 1 sends, 2 both.
 bool ShutDownSocket(int fd, int nHow);
 // The local end's address as text (an IPv4-mapped IPv6 address as dotted IPv4) and port.

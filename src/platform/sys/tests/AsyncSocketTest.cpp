@@ -124,6 +124,18 @@ TEST(AsyncSocket, CallsThatCannotBeMadeFailAtOnceWithTheWinSockNumber)
          WSAEALREADY},
         {"TLS without a name", [](CAsyncSocket& s) { return s.Create() && !s.StartTls(""); }, WSAEINVAL},
         {"wait before create", [](CAsyncSocket& s) { return !s.WaitWritable(0); }, WSAENOTSOCK},
+        {"option before create",
+         [](CAsyncSocket& s) {
+             const int size = 4096;
+             return !s.SetSockOpt(SO_SNDBUF, &size, sizeof size);
+         },
+         WSAENOTSOCK},
+        {"unknown option",
+         [](CAsyncSocket& s) {
+             const int value = 1;
+             return s.Create() && !s.SetSockOpt(-1, &value, sizeof value);
+         },
+         WSAENOPROTOOPT},
         {"wait unconnected", [](CAsyncSocket& s) { return s.Create() && !s.WaitWritable(0); }, WSAENOTCONN},
     };
     for (const tagCASE& test : cases) {
@@ -156,6 +168,10 @@ TEST(AsyncSocket, APeerThatStopsReadingStallsSendsUntilTheWriteNoticeThenTheRest
     tagSOCKET_LOG log;
     CRecordingSocket socket(log);
     ASSERT_TRUE(ConnectAndWait(socket, log, "127.0.0.1", server.Port()));
+    // A fixed send buffer: the kernel would otherwise grow it on late acknowledgements and make
+    // room while the peer still reads nothing.
+    const int sendBuffer = 128 * 1024;
+    ASSERT_TRUE(socket.SetSockOpt(SO_SNDBUF, &sendBuffer, sizeof sendBuffer));
 
     std::size_t sent = 0;
     bool sawShortSend = false;
