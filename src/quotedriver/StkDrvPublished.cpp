@@ -155,16 +155,16 @@ int CSTKDRV::StorePublishedSeries(const tagDRV_PUBLISHED_DATA& head, const BYTE*
         OutputDebugLine(KindText(head.nDataKind) + ": the series has no head record; dropped");
         return 0;
     }
-    AddToRecordTotal(head.nCount);
     if (head.nDataKind == kDrvPublishedDayBars || head.nDataKind == kDrvPublishedMin5Bars)
         DecodeHisBars(head.nDataKind == kDrvPublishedDayBars ? DRV_CODE_DAY : DRV_CODE_MIN5, head.nCount, records);
-    else
-        StorePublishedTicks(head.nDataKind, head.nCount, records);
+    else if (!StorePublishedTicks(head.nDataKind, head.nCount, records))
+        return 0;
+    AddToRecordTotal(head.nCount);
     return head.nCount;
 }
 
 // The series becomes a V6 tick packet in the work buffer, prices in the security's decimals.
-void CSTKDRV::StorePublishedTicks(std::int32_t kind, int count, const BYTE* records)
+bool CSTKDRV::StorePublishedTicks(std::int32_t kind, int count, const BYTE* records)
 {
     tagV6_TICKS_HEAD v6 {};
     std::memcpy(v6.szMarket, records + offsetof(tagDRV_RUN_HEAD, szMarket), sizeof(tagDRV_RUN_HEAD::szMarket));
@@ -174,7 +174,7 @@ void CSTKDRV::StorePublishedTicks(std::int32_t kind, int count, const BYTE* reco
                       target)) {
         OutputDebugLine(KindText(kind) + " of " + FieldText(v6.szMarket, 3) + FieldText(v6.szCode, 13) +
                         ": no such security; dropped");
-        return;
+        return false;
     }
     const int scale = target.stk->GetPriceScale();
     const int digits = scale >= 0 && scale < kPriceFormatFirstFraction ? scale : target.pMarket->GetPriceDecimals(*target.stk);
@@ -189,11 +189,12 @@ void CSTKDRV::StorePublishedTicks(std::int32_t kind, int count, const BYTE* reco
         if (!MakeV6Tick(records + size * static_cast<std::size_t>(i), kind == kDrvPublishedTicks, index, unit, tick)) {
             OutputDebugLine(KindText(kind) + " of " + target.stk->GetCode() + ": record " + std::to_string(i) +
                             " is out of range; dropped");
-            return;
+            return false;
         }
         std::memcpy(out + sizeof v6 + sizeof tick * static_cast<std::size_t>(ticks++), &tick, sizeof tick);
     }
     OnTicksV6(ticks, out, static_cast<int>(sizeof v6 + sizeof(tagV6_TICK) * static_cast<std::size_t>(ticks)));
+    return true;
 }
 
 int CSTKDRV::StorePublishedText(const tagDRV_PUBLISHED_DATA& head, const BYTE* text, int bytes)
@@ -226,7 +227,7 @@ int CSTKDRV::StorePublishedText(const tagDRV_PUBLISHED_DATA& head, const BYTE* t
     }
     const auto* chars = reinterpret_cast<const char*>(text);
     const std::string path = folder + "/" + file;
-    CreateDirTree(path);
+    CreateDirTree(folder);
     if (!WriteWholeFile(path, std::string(chars, strnlen(chars, static_cast<std::size_t>(head.nFileLength) + 1)))) {
         OutputDebugLine(KindText(head.nDataKind) + ": " + path + " could not be written");
         return 0;
