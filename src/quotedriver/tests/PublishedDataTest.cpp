@@ -15,9 +15,7 @@
 
 #include "DriverDataTestSupport.h"
 #include "FakeDriverLink.h"
-#include "foundation/WholeFile.h"
-#include "history/TickStore.h"
-#include "history/TickWriter.h"
+#include "PublishedStore.h"
 #include "quotedriver/DriverPublished.h"
 #include "quotedriver/STKDRV.h"
 
@@ -210,70 +208,26 @@ std::vector<BYTE> TextBlock(std::int32_t nKind, const std::string& utf8, const s
     return FileBlock(nKind, 0, text, name, static_cast<std::int32_t>(text.size()) - 1);
 }
 
-// A store with a Shenzhen market whose securities keep their bars in block files of a
-// temporary installation and their ticks in a tick store; the link runs as receive source 2.
-class PublishedSeries : public CDriverDataTest {
+// The link runs as receive source 2 on a store with a Shenzhen market.
+class PublishedSeries : public ::testing::Test {
 protected:
-    static std::vector<tagMARKET_INFO> Rows()
+    PublishedSeries()
     {
-        std::vector<tagMARKET_INFO> rows = StandardRows();
-        rows.push_back(MakeMarketRow("SZ", "深圳", "指數,1,0,2,0;股票,100,0,2,5", "399###,0;######,1"));
-        return rows;
-    }
-    PublishedSeries() : CDriverDataTest(Rows())
-    {
-        CStkMarket& sz = m_store->Market("SZ");
-        m_stk = (*m_store)->AddStk(&sz, "000002", "萬科A", {});
-        m_szFiles = std::make_shared<CHisMarketFiles>(sz, m_install.DataFolder() + "SZ");
-        sz.SetHisFiles(m_szFiles);
-        for (int file = 0; file < COldHisFiles::kFileCount; ++file)
-            m_szFiles->Files().Open(file);
-        m_ticks = std::make_shared<CTickStore>(sz, m_writer);
-        sz.SetTickStore(m_ticks);
+        m_stk = m_store.Add("000002", "萬科A");
+        m_link.SetStore(&m_store.DriverStore());
+        m_link.SetHost(&m_host);
         m_host.m_nDriverMode = 2;
         m_host.m_options = {{1, true}};
-        m_host.m_hello.strNewsFolder = m_install.Path() + "\\News\\";
-    }
-    ~PublishedSeries() override
-    {
-        m_store->Market("SZ").SetTickStore(nullptr);
-        m_store->Market("SZ").SetHisFiles(nullptr);
+        m_host.m_hello.strNewsFolder = m_store.NewsFolder();
     }
 
     int Hand(DWORD code, const std::vector<BYTE>& block)
     {
-        return GetStkDrv().OnPublishedData(code, block.data(), static_cast<int>(block.size()));
+        return m_link.OnPublishedData(code, block.data(), static_cast<int>(block.size()));
     }
-    std::vector<tagHISDATA> StoredBars(int kind) const
-    {
-        std::unique_ptr<CStkHisData> bars;
-        const int n = LoadHisBars(*m_stk, bars, kind, 0);
-        return n > 0 ? std::vector<tagHISDATA>(bars->GetData(), bars->GetData() + n) : std::vector<tagHISDATA> {};
-    }
-    std::vector<std::pair<time32_t, float>> StoredTicks() const
-    {
-        CStkTickData ticks;
-        int incremental = 0;
-        m_ticks->LoadTicks(m_stk, ticks, incremental, 0);
-        std::vector<std::pair<time32_t, float>> out;
-        for (int i = 0; i < ticks.GetCount(); ++i) {
-            const float price = ticks[i].fPrice;
-            out.emplace_back(ticks[i].time, std::round(price * 100) / 100);
-        }
-        return out;
-    }
-    // The files written under the installation folder, by their path from it.
-    std::map<std::string, std::string> TextFiles() const
-    {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_install.Path()))
-            if (entry.is_regular_file() && entry.path().extension() == ".txt") {
-                std::string bytes;
-                ReadWholeFile(entry.path().string(), bytes);
-                files[std::filesystem::relative(entry.path(), m_install.Path()).generic_string()] = Cp950ToUtf8(bytes);
-            }
-        return files;
-    }
+    std::vector<tagHISDATA> StoredBars(int kind) const { return CPublishedStore::Bars(m_stk, kind); }
+    CPublishedStore::Ticks StoredTicks() const { return m_store.StoredTicks(m_stk); }
+    std::map<std::string, std::string> TextFiles() const { return m_store.TextFiles(); }
     static std::string Today()
     {
         std::tm tm {};
@@ -283,9 +237,9 @@ protected:
         return text;
     }
 
-    CTickWriter m_writer;
-    std::shared_ptr<CTickStore> m_ticks;
-    std::shared_ptr<CHisMarketFiles> m_szFiles;
+    CPublishedStore m_store;
+    CFakeDriverHost m_host;
+    CSTKDRV m_link;
     StkHandle m_stk;
 };
 
@@ -341,9 +295,9 @@ TEST_F(PublishedSeries, EveryKindIsStoredWhereTheDriversOwnDataIs)
         m_stk->RemoveFlags(STK_FLAG_DAY_RECEIVED);
         EXPECT_EQ(Hand(kDrvPublishedFiles, c.block), c.nTaken);
         c.check();
-        std::filesystem::remove_all(m_install.Path() + "/News");
-        std::filesystem::remove_all(m_install.DataFolder() + "SZ/F10");
-        m_ticks->DeleteStkTicks(m_stk);
+        std::filesystem::remove_all(m_store.Path() + "/News");
+        std::filesystem::remove_all(m_store.Path() + "/DATA/SZ/F10");
+        m_store.DropTicks(m_stk);
     }
 }
 
