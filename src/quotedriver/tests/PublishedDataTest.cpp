@@ -116,18 +116,10 @@ TEST_F(PublishedData, InternetModeHandsRequestsToTheClientsEntry)
 
 constexpr int kDay = 20261224;
 
-// A real local time of kDay.
+// A real local time of kDay, as the client sends times.
 time32_t LocalOf(int hhmmss)
 {
-    std::tm t {};
-    t.tm_year = kDay / 10000 - 1900;
-    t.tm_mon = kDay / 100 % 100 - 1;
-    t.tm_mday = kDay % 100;
-    t.tm_hour = hhmmss / 10000;
-    t.tm_min = hhmmss / 100 % 100;
-    t.tm_sec = hhmmss % 100;
-    t.tm_isdst = -1;
-    return MkTime32(&t);
+    return MakeTime(kDay, hhmmss);
 }
 
 // A block of the head and the records; the text fields only for text files.
