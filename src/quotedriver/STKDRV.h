@@ -256,7 +256,8 @@ private:
     // The published interface's blocks by kind: the records after the head, bytes long.
     int StorePublishedQuotes(const tagDRV_PUBLISHED_DATA& head, const BYTE* records, int bytes);
     int StorePublishedSeries(const tagDRV_PUBLISHED_DATA& head, const BYTE* records, int bytes);
-    // False when the series names no security or holds a value no tick can (nothing stored).
+    // False when the series names no security, holds a value no tick can or more ticks than
+    // the work buffer (nothing stored).
     bool StorePublishedTicks(std::int32_t kind, int count, const BYTE* records);
     int StorePublishedText(const tagDRV_PUBLISHED_DATA& head, const BYTE* text, int bytes);
     StkHandle ApplyPublishedQuote(const tagDRV_REPORT& record);

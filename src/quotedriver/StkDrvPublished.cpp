@@ -176,6 +176,10 @@ bool CSTKDRV::StorePublishedTicks(std::int32_t kind, int count, const BYTE* reco
                         ": no such security; dropped");
         return false;
     }
+    if (sizeof v6 + sizeof(tagV6_TICK) * static_cast<std::size_t>(count - 1) > m_pBuffer.size()) {
+        OutputDebugLine(KindText(kind) + ": " + std::to_string(count) + " records exceed the work buffer; dropped");
+        return false;
+    }
     const int scale = target.stk->GetPriceScale();
     const int digits = scale >= 0 && scale < kPriceFormatFirstFraction ? scale : target.pMarket->GetPriceDecimals(*target.stk);
     const double unit = std::pow(10.0, digits);

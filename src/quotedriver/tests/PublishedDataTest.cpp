@@ -308,6 +308,12 @@ TEST_F(PublishedSeries, ABadBlockStoresNothing)
         return block;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::size_t overflow = CSTKDRV::DRV_BUFFER_SIZE / sizeof(tagV6_TICK) + 1;
+    std::vector<BYTE> minutes = Series(18, "000002", {});
+    for (std::size_t i = 0; i < overflow; ++i) {
+        const std::vector<BYTE> minute = MinuteRecord(LocalOf(93000), 12.5f, static_cast<float>(1000 + i));
+        minutes.insert(minutes.end(), minute.begin(), minute.end());
+    }
     struct tagCASE {
         const char* what;
         DWORD code;
@@ -324,6 +330,8 @@ TEST_F(PublishedSeries, ABadBlockStoresNothing)
         {"a tick price out of range", kDrvPublishedFiles,
          FileBlock(kDrvPublishedTicks, 3, Series(52, "000002", {TickRecord(LocalOf(93100), 12.5f, 1000),
                                                                 TickRecord(LocalOf(93200), nan, 1200)}))},
+        {"more ticks than the work buffer holds", kDrvPublishedFiles,
+         FileBlock(kDrvPublishedMinutes, static_cast<std::int32_t>(overflow) + 1, minutes)},
         {"ticks of an unknown security", kDrvPublishedFiles,
          FileBlock(kDrvPublishedTicks, 2, Series(52, "000009", {TickRecord(LocalOf(93100), 12.5f, 1000)}))},
         {"an unknown kind", kDrvPublishedFiles, FileBlock(7, 2, bars)},
