@@ -61,28 +61,32 @@ bool RawValue(float value, double unit, std::int32_t& raw)
     return true;
 }
 
-// The V6 tick of a published tick or minute (the first 16 bytes are common to both).
+// The V6 tick of a published tick or minute (the first 16 bytes are common to both). The
+// packed record's fields are written from locals.
 bool MakeV6Tick(const BYTE* record, bool tick, bool index, double unit, tagV6_TICK& out)
 {
     const auto minute = ReadWire<tagDRV_PUBLISHED_MINUTE>(record);
     std::tm tm {};
+    std::int32_t price = 0;
     std::int32_t volume = 0;
-    if (!LocalTime32(minute.tTime, &tm) || !RawValue(minute.fPrice, unit, out.nPrice) ||
-        !RawValue(minute.fVolume, 1, volume) || !(minute.fAmount >= 0 && minute.fAmount < 9.2e18f))
+    if (!LocalTime32(minute.tTime, &tm) || !RawValue(minute.fPrice, unit, price) || !RawValue(minute.fVolume, 1, volume) ||
+        !(minute.fAmount >= 0 && minute.fAmount < 9.2e18f))
         return false;
     out.nDate = (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
     out.nTime = tm.tm_hour * 10000 + tm.tm_min * 100 + tm.tm_sec;
+    out.nPrice = price;
     out.nVolume = volume;
     out.nAmount = static_cast<std::int64_t>(minute.fAmount);
     if (!tick)
         return true;
     const auto full = ReadWire<tagDRV_PUBLISHED_TICK>(record);
-    if (index) {
-        out.nAsk = full.wCounts[0];
-        out.nBid = full.wCounts[1];
-        return true;
-    }
-    return RawValue(full.fAsk, unit, out.nAsk) && RawValue(full.fBid, unit, out.nBid);
+    std::int32_t ask = full.wCounts[0];
+    std::int32_t bid = full.wCounts[1];
+    if (!index && !(RawValue(full.fAsk, unit, ask) && RawValue(full.fBid, unit, bid)))
+        return false;
+    out.nAsk = ask;
+    out.nBid = bid;
+    return true;
 }
 
 std::string TodayFolder()

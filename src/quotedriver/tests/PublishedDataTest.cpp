@@ -253,8 +253,10 @@ TEST_F(PublishedSeries, EveryKindIsStoredWhereTheDriversOwnDataIs)
          [&] {
              const std::vector<tagHISDATA> bars = StoredBars(8);
              ASSERT_EQ(bars.size(), 2u);
-             EXPECT_EQ(bars[0].time, Utc(kDay));  // the program's time base: local midnight
-             EXPECT_FLOAT_EQ(bars[1].fClose, 11);
+             const time32_t first = bars[0].time;
+             const float close = bars[1].fClose;
+             EXPECT_EQ(first, Utc(kDay));  // the program's time base: local midnight
+             EXPECT_FLOAT_EQ(close, 11);
              EXPECT_TRUE(m_stk->HasFlag(STK_FLAG_DAY_RECEIVED));
          }},
         {"five-minute bars",
@@ -263,7 +265,8 @@ TEST_F(PublishedSeries, EveryKindIsStoredWhereTheDriversOwnDataIs)
          [&] {
              const std::vector<tagHISDATA> bars = StoredBars(4);
              ASSERT_EQ(bars.size(), 2u);
-             EXPECT_EQ(bars[1].time, Utc(kDay, 94000));
+             const time32_t second = bars[1].time;
+             EXPECT_EQ(second, Utc(kDay, 94000));
          }},
         {"ticks",
          FileBlock(kDrvPublishedTicks, 3,

@@ -667,9 +667,10 @@ TEST(InetDrvEntries, TheDriverLinkStartsShowsFeedsAndStopsTheClient)
     link.RequestStkData(stk, 4, 0);
     ASSERT_TRUE(PumpMessagesUntil([&] { return CPublishedStore::Bars(stk, 8).size() == 2; }));
     const std::vector<tagHISDATA> bars = CPublishedStore::Bars(stk, 8);
-    EXPECT_EQ(bars[0].time, static_cast<time32_t>(std::chrono::sys_days(std::chrono::year(2026) / 12 / 24).time_since_epoch() /
-                                                  std::chrono::seconds(1)));
-    EXPECT_FLOAT_EQ(bars[1].fClose, 10.5f);
+    const time32_t first = bars[0].time;  // the program's time base: the day's midnight read as UTC
+    const float close = bars[1].fClose;
+    EXPECT_EQ(first, std::chrono::sys_days(std::chrono::year(2026) / 12 / 24).time_since_epoch() / std::chrono::seconds(1));
+    EXPECT_FLOAT_EQ(close, 10.5f);
     bool asked = false;
     for (std::size_t i = 0; i < server.Connections(); ++i)
         for (const CInetQuoteServer::tagFRAME& f : server.Frames(i))
