@@ -76,8 +76,9 @@ public:
         m_ticks->LoadTicks(stk, ticks, incremental, 0);
         Ticks out;
         for (int i = 0; i < ticks.GetCount(); ++i) {
+            const time32_t time = ticks[i].time;
             const float price = ticks[i].fPrice;
-            out.emplace_back(ticks[i].time, std::round(price * 100) / 100);
+            out.emplace_back(time, std::round(price * 100) / 100);
         }
         return out;
     }
