@@ -11,6 +11,7 @@
 #include "net/InetMessages.h"
 #include "net/ProxyHandshake.h"
 #include "net/RequestQueue.h"
+#include "platform/base/CodePage.h"
 #include "platform/sys/MessageApi.h"
 #include "quotedriver/DriverProtocol.h"
 
@@ -270,7 +271,7 @@ void CGetHqData::CopyText(WORD wCode, const tagInetStockItem& item, const BYTE* 
                                                          : "財經報道";
         name = std::string(folder) + "\\" + std::to_string(m_nDateSH) + ".txt";
     }
-    std::memcpy(Block().szFileName, name.data(), name.size());
+    WriteCp950Field(Block().szFileName, name);
     std::memcpy(Records(), pText, static_cast<std::size_t>(nLength));
     Block().nFileLength = nLength - 1;
     m_bDataProduced = TRUE;

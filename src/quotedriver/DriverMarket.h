@@ -82,4 +82,6 @@ public:
 
     // The market's open storage table of a file kind; empty when it has none.
     virtual std::shared_ptr<stg::CStorage> GetStorage(int fileKind) = 0;
+    // The folder of the market's company texts ("<code>.txt") on disk.
+    virtual std::string GetCompanyTextFolder() = 0;
 };

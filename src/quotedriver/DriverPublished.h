@@ -1,7 +1,9 @@
 // The data blocks of the published quote driver interface, as a source other than the driver
 // process (the internet quote client) hands them to the link with the message codes 0x3F001234
 // (quote records) and 0x3F001235 (series and text files): a 288-byte head, then the records.
-// The pointer field carries the records' offset from the block's start.
+// The pointer field carries the records' offset from the block's start. A series starts with a
+// head record of the series' record size (-1, the market letters at 4, the code from 6) that
+// the count includes; a text file's data is its text, the file length field its length less 1.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +42,30 @@ struct tagDRV_REPORT {
     float fAskVolume[3];
     BYTE nReserved[14];
 };
+
+// A tick of a series of kind kDrvPublishedTicks (52 bytes); volume and amount are the day's so far.
+struct tagDRV_PUBLISHED_TICK {
+    std::int32_t tTime;
+    float fPrice;
+    float fVolume;
+    float fAmount;
+    union {
+        float fBid;
+        WORD wCounts[2];        // an index's two counts
+    };
+    BYTE nGap[14];
+    float fAsk;                 // 34
+    BYTE nRest[14];
+};
+
+// A minute of a series of kind kDrvPublishedMinutes (18 bytes).
+struct tagDRV_PUBLISHED_MINUTE {
+    std::int32_t tTime;
+    float fPrice;
+    float fVolume;
+    float fAmount;
+    BYTE nRest[2];
+};
 #pragma pack(pop)
 
 static_assert(sizeof(tagDRV_PUBLISHED_DATA) == 288 && offsetof(tagDRV_PUBLISHED_DATA, nCount) == 4 &&
@@ -53,4 +79,18 @@ static_assert(sizeof(tagDRV_REPORT) == 142 && offsetof(tagDRV_REPORT, tTime) == 
               offsetof(tagDRV_REPORT, fBidPrice) == 80 && offsetof(tagDRV_REPORT, fBidVolume) == 92 &&
               offsetof(tagDRV_REPORT, fAskPrice) == 104 && offsetof(tagDRV_REPORT, fAskVolume) == 116);
 
+static_assert(sizeof(tagDRV_PUBLISHED_TICK) == 52 && offsetof(tagDRV_PUBLISHED_TICK, fVolume) == 8 &&
+              offsetof(tagDRV_PUBLISHED_TICK, fBid) == 16 && offsetof(tagDRV_PUBLISHED_TICK, fAsk) == 34);
+static_assert(sizeof(tagDRV_PUBLISHED_MINUTE) == 18 && offsetof(tagDRV_PUBLISHED_MINUTE, fAmount) == 12);
+
+// The message codes, and the data kinds of the head: quote records carry their message code.
 constexpr std::int32_t kDrvPublishedQuotes = 0x3F001234;
+constexpr std::int32_t kDrvPublishedFiles = 0x3F001235;
+enum : std::int32_t {
+    kDrvPublishedDayBars = 2,          // 32-byte bars (tagHISDATA)
+    kDrvPublishedMinutes = 4,          // tagDRV_PUBLISHED_MINUTE
+    kDrvPublishedMin5Bars = 0x51,      // 32-byte bars (tagHISDATA)
+    kDrvPublishedTicks = 0x53,         // tagDRV_PUBLISHED_TICK
+    kDrvPublishedCompanyText = 0x1000, // "<code>.txt", the market letters in the attributes
+    kDrvPublishedNewsText = 0x1002,    // "<source>\<name>"
+};

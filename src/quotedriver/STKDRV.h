@@ -27,6 +27,7 @@
 class CStkDrvV6Host;
 class CStkMarket;
 struct tagDRV_MINUTE_STAT;
+struct tagDRV_PUBLISHED_DATA;
 struct tagDRV_REPORT;
 struct tagFINANCE_DATA;
 struct tagSPLITDATA;
@@ -117,8 +118,10 @@ public:
     // the record total, which is returned; a count its bytes do not hold skips the handler.
     int OnDriverData(DWORD code, const tagDRV_PACKET& packet);
     // A block of the published driver interface (DriverPublished.h) of bytes bytes, from a
-    // source other than the driver process: its quote records update their securities (the
-    // number taken is returned); other blocks are not kept.
+    // source other than the driver process (the internet quote client): quote records update
+    // their securities, series are stored as the driver's bars and ticks are, text files are
+    // written where the driver's land. The number of records taken; 0 for a block refused
+    // (logged) and nothing of it stored.
     int OnPublishedData(DWORD code, const BYTE* block, int bytes);
 
     // V6 data (packet types 306 and 307): the dispatcher and its handlers. Each handler takes
@@ -250,6 +253,13 @@ private:
     void OnMarketStockList(const std::string& xml);
     void OnPassthrough(const BYTE* records, int bytes);
     void OnConfigUpdate();
+    // The published interface's blocks by kind: the records after the head, bytes long.
+    int StorePublishedQuotes(const tagDRV_PUBLISHED_DATA& head, const BYTE* records, int bytes);
+    int StorePublishedSeries(const tagDRV_PUBLISHED_DATA& head, const BYTE* records, int bytes);
+    // False when the series names no security, holds a value no tick can or more ticks than
+    // the work buffer (nothing stored).
+    bool StorePublishedTicks(std::int32_t kind, int count, const BYTE* records);
+    int StorePublishedText(const tagDRV_PUBLISHED_DATA& head, const BYTE* text, int bytes);
     StkHandle ApplyPublishedQuote(const tagDRV_REPORT& record);
     // Every packet's count, wrapping as a 32-bit counter on a long run.
     void AddToRecordTotal(int count);

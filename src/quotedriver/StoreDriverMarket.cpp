@@ -239,3 +239,8 @@ std::shared_ptr<stg::CStorage> CStoreDriverMarket::GetStorage(int fileKind)
     const auto it = storages.find(fileKind);
     return it == storages.end() ? nullptr : it->second;
 }
+
+std::string CStoreDriverMarket::GetCompanyTextFolder()
+{
+    return m_market.GetF10Folder();
+}

@@ -48,6 +48,7 @@ public:
     void ReloadStkFiles() override;
     time32_t GetSessionCloseTime(const StkHandle& stk, time32_t now) override;
     std::shared_ptr<stg::CStorage> GetStorage(int fileKind) override;
+    std::string GetCompanyTextFolder() override;
 
 private:
     CStkData& m_store;

@@ -17,6 +17,7 @@
 #include "net/ProxyHandshake.h"
 #include "net/RequestQueue.h"
 #include "net/tests/support/InetQuoteServer.h"
+#include "platform/base/CodePage.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/MsgWnd.h"
 #include "platform/sys/tests/support/MessagePump.h"
@@ -631,7 +632,7 @@ TEST_F(GetHqData, TextsBecomeFileBlocks)
     ASSERT_EQ(wnd.seen.size(), 2u);
     EXPECT_EQ(wnd.seen[1].nKind, 0xB01u);
     EXPECT_TRUE(wnd.seen[1].strItem.empty());
-    EXPECT_STREQ(wnd.seen[1].strHead.c_str() + 20, "上交所公告\\20261228.txt");
+    EXPECT_STREQ(wnd.seen[1].strHead.c_str() + 20, Utf8ToCp950("上交所公告\\20261228.txt").c_str());  // a stored field
 
     struct tagCASE {
         std::int32_t nLength;

@@ -48,6 +48,7 @@ public:
     float GetSpeedOfChange(const StkHandle&, time32_t at) override;
     bool TakePreOpenEntrust(const StkHandle&, LONGLONG) override { return m_bPreOpenPending; }
     std::shared_ptr<stg::CStorage> GetStorage(int fileKind) override;
+    std::string GetCompanyTextFolder() override { return m_strCompanyTextFolder; }
     std::vector<StkHandle> GetAllStks() override;
     LONGLONG GetBackfillCutoff(const StkHandle&) override { return m_nCutoff; }
     void ReloadTradeDirection(const StkHandle& stk) override { m_directionReloads.push_back(stk); }
@@ -55,6 +56,7 @@ public:
     time32_t GetSessionCloseTime(const StkHandle&, time32_t) override { return m_tSessionClose; }
 
     std::string m_strCode;
+    std::string m_strCompanyTextFolder;
     LONGLONG m_nCutoff = 0;
     std::vector<StkHandle> m_directionReloads;
     int m_nFileReloads = 0;

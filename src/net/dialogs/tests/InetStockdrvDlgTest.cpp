@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
@@ -30,6 +31,7 @@
 #include "platform/ui/tests/UiTestSupport.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/tests/FakeDriverLink.h"
+#include "quotedriver/tests/PublishedStore.h"
 #include "res/InetDialogRes.h"
 #include "settings/OptionSlots.h"
 
@@ -578,22 +580,55 @@ TEST(INetConnectDlg, EndsOnTheLoginAnswerOrTheFailure)
     }
 }
 
-// The driver link of receive source 2 starts, shows, feeds and stops the client through the
-// entries the registration joins.
+// The replies of the day-bar (0x921) and tick (0x201) requests: two bars dated kListDate's
+// two trading days before, two trades at 09:30 and 09:31.
+std::vector<std::string> DayBarsReply(const std::string& request)
+{
+    std::string body = CInetQuoteServer::ReplyHead(0x921, Get<WORD>(request, 2), 2);
+    for (std::int32_t date : {20261224, 20261225}) {
+        const std::int32_t bar[] = {date, 10000, 11000, 9000, 10500, 4000};
+        body += std::string(reinterpret_cast<const char*>(bar), sizeof bar);
+    }
+    return {CInetQuoteServer::Frame(body)};
+}
+
+std::vector<std::string> TicksReply(const std::string& request)
+{
+    std::string body = CInetQuoteServer::ReplyHead(0x2201, Get<WORD>(request, 2), 2);
+    for (int minute : {0, 1}) {
+        std::string tick(18, '\0');
+        Put<WORD>(tick, 0, static_cast<WORD>(minute));
+        Put<std::int32_t>(tick, 2, 10000 + 100 * minute);
+        Put<std::int32_t>(tick, 6, 1000 + 500 * minute);
+        Put<std::int32_t>(tick, 10, 9990);
+        Put<std::int32_t>(tick, 14, 10010 + 100 * minute);
+        body += tick;
+    }
+    return {CInetQuoteServer::Frame(body)};
+}
+
+// End to end over loopback: the driver link of receive source 2 starts the client with
+// InetDrvInit, shows it, and its requests for a ticked security's bars and ticks come back
+// through the link into the security's history and tick store; its stop leaves no socket.
 TEST(InetDrvEntries, TheDriverLinkStartsShowsFeedsAndStopsTheClient)
 {
+    SetWallClockSource(&FakeWall);
+    g_wallMs = static_cast<LONGLONG>(LocalAt(20, 0)) * 1000;  // after the close: every bar is sent
     CInetQuoteServer server;
     server.SetScript(INET_REQ_QUOTES, QuoteReply);
+    server.SetScript(INET_REQ_DAY_BARS, DayBarsReply);
+    server.SetScript(INET_REQ_TICKS, TicksReply);
     CInetDataServer& list = *CProgramObject<CInetDataServer>::Get();
     list.m_arrServers = {{0, "local", "127.0.0.1", server.Port(), "user", "secret"}};
     list.m_nCurServer = 0;
     list.m_nServerNum = 1;
-    CFakeDriverStore store;
-    const StkHandle stk = store.Add("SZ", "000002");
+    CPublishedStore store;
+    const StkHandle stk = store.Add("000002", "萬科A");
     CFakeDriverHost host;
     host.m_nDriverMode = 2;
+    host.m_options = {{1, true}};
     CSTKDRV link;
-    link.SetStore(&store);
+    link.SetStore(&store.DriverStore());
     link.SetHost(&host);
     EXPECT_EQ(link.Connect(host.m_wnd.GetSafeHwnd(), kReceiverMsg), 0);
     CReceiverWnd receiver;
@@ -610,8 +645,16 @@ TEST(InetDrvEntries, TheDriverLinkStartsShowsFeedsAndStopsTheClient)
     TheHqData().OnReply(*TheInetConnections().pRequestSocket, kInetReplyLoggedIn,
                         reinterpret_cast<const BYTE*>(body.data()), static_cast<int>(body.size()));
     dlg->SendMessage(WM_INET_LOGGED_IN, 0, 0);
+    CTreeCtrl& tree = dlg->GetTree();
+    const HTREEITEM ticked = tree.GetChildItem(tree.GetNextSiblingItem(tree.GetRootItem()));  // 深圳A股's first
+    EXPECT_EQ(tree.GetItemText(ticked).substr(0, 6), "000001");
+    EXPECT_TRUE(tree.GetCheck(tree.GetNextSiblingItem(ticked)));
 
     link.ShowDriver();
+    EXPECT_TRUE(dlg->IsWindowVisible());
+    dlg->SendMessage(WM_SYSCOMMAND, 0xF020, 0);
+    EXPECT_FALSE(dlg->IsWindowVisible());
+    InetDrvShow();
     EXPECT_TRUE(dlg->IsWindowVisible());
 
     // A quote of the sweep lands in its security (the list's own quotes carry no price).
@@ -622,18 +665,29 @@ TEST(InetDrvEntries, TheDriverLinkStartsShowsFeedsAndStopsTheClient)
     EXPECT_FLOAT_EQ(stk->CopyReport().fLast, 12.0f);
 
     link.RequestStkData(stk, 4, 0);
-    ASSERT_TRUE(PumpMessagesUntil([&] {
-        for (std::size_t i = 0; i < server.Connections(); ++i)
-            for (const CInetQuoteServer::tagFRAME& f : server.Frames(i))
-                if (!f.bLogin && Get<WORD>(f.strBody, 0) == INET_REQ_DAY_BARS) return f.strBody.substr(6, 7) == std::string("\x23") + "000002";
-        return false;
-    }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return CPublishedStore::Bars(stk, 8).size() == 2; }));
+    const std::vector<tagHISDATA> bars = CPublishedStore::Bars(stk, 8);
+    const time32_t first = bars[0].time;  // the program's time base: the day's midnight read as UTC
+    const float close = bars[1].fClose;
+    EXPECT_EQ(first, std::chrono::sys_days(std::chrono::year(2026) / 12 / 24).time_since_epoch() / std::chrono::seconds(1));
+    EXPECT_FLOAT_EQ(close, 10.5f);
+    bool asked = false;
+    for (std::size_t i = 0; i < server.Connections(); ++i)
+        for (const CInetQuoteServer::tagFRAME& f : server.Frames(i))
+            asked |= !f.bLogin && Get<WORD>(f.strBody, 0) == INET_REQ_DAY_BARS && f.strBody.substr(7, 6) == "000002";
+    EXPECT_TRUE(asked);
+
+    link.RequestStkData(stk, 1, 0);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return store.StoredTicks(stk).size() == 2; }));
+    EXPECT_EQ(store.StoredTicks(stk), (CPublishedStore::Ticks{{LocalAt(9, 30), 10.0f}, {LocalAt(9, 31), 10.1f}}));
 
     link.Stop();
     EXPECT_EQ(GetInetReceiver(), nullptr);
     EXPECT_FALSE(TheInetConnections().pRequestSocket);
+    EXPECT_FALSE(TheInetConnections().pQuoteSocket);
     EXPECT_TRUE(link.Entries().requestInternetData.IsEmpty());
     ClearRequestQueue(CLEAR_QUEUED_REQUESTS | CLEAR_QUOTE_REQUEST);
+    SetWallClockSource(nullptr);
 }
 
 }  // namespace
