@@ -631,7 +631,11 @@ LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const auto* pt = reinterpret_cast<const POINTL*>(lParam);
         if (pt == nullptr) return -1;
         const QPoint at = QPoint(pt->x, pt->y) - edit->viewport()->pos();
-        return edit->cursorForPosition(at).position();
+        // The character the point is on, as Windows answers, not the nearest boundary.
+        QTextCursor cursor = edit->cursorForPosition(at);
+        if (cursor.position() > cursor.block().position() && edit->cursorRect(cursor).left() > at.x())
+            cursor.movePosition(QTextCursor::PreviousCharacter);
+        return cursor.position();
     }
     case EM_POSFROMCHAR: {
         auto* pt = reinterpret_cast<POINTL*>(wParam);

@@ -86,3 +86,10 @@ TEST_F(RichEditMouse, ARightClickAsksTheParentForItsMenu)
     EXPECT_EQ(static_cast<short>(LOWORD(parent.seen[0].lParam)), global.x());
     EXPECT_EQ(static_cast<short>(HIWORD(parent.seen[0].lParam)), global.y());
 }
+
+TEST_F(RichEditMouse, CharFromPosIsTheCharacterUnderThePoint)
+{
+    const CPoint b = edit.PosFromChar(1), c = edit.PosFromChar(2);
+    for (const int x : {b.x + 1, (b.x + c.x) / 2 + 1, c.x - 1}) EXPECT_EQ(edit.CharFromPos(CPoint(x, b.y + 4)), 1) << x;
+    EXPECT_EQ(edit.CharFromPos(CPoint(edit.PosFromChar(0).x, b.y + 4)), 0);
+}
