@@ -41,6 +41,7 @@
 #include "platform/ui/WndStyles.h"
 #include "res/NewsRes.h"
 #include "res/SettingsDialogRes.h"
+#include "settings/SystemOptions.h"
 #include "widgets/ChartLook.h"
 
 using namespace newstest;
@@ -412,14 +413,17 @@ TEST_F(StkTxtWindowTest, FindSelectsTheNextOccurrenceAndGoesOnFromTheStart)
 
 TEST_F(StkTxtWindowTest, PrintingShowsBlackTextAndTheScreenColoursAfterwards)
 {
+    const tagTEXT_VIEW_OPTIONS saved = g_Options.TextView;
+    g_Options.TextView.crText = RGB(0, 0, 160);
     ShowFrom(&block, "2330");
     const COLORREF screen = TextColour();
-    ASSERT_NE(screen, RGB(0, 0, 0));
+    EXPECT_EQ(screen, RGB(0, 0, 160));  // the options' text colour
     CPrintInfo info;
     Text().OnBeginPrinting(nullptr, &info);
     EXPECT_EQ(TextColour(), RGB(0, 0, 0));
     Text().OnEndPrinting(nullptr, &info);
     EXPECT_EQ(TextColour(), screen);
+    g_Options.TextView = saved;
 }
 
 TEST_F(StkTxtWindowTest, ALayoutKeepsTheSecurityAndTheBlock)
