@@ -437,3 +437,20 @@ TEST_F(StkTxtWindowTest, ALayoutKeepsTheSecurityAndTheBlock)
 }
 
 }  // namespace
+
+TEST_F(StkTxtWindowTest, NamesInTheProfileAreMarkedAndADoubleClickOpensTheirChart)
+{
+    const CStkTxtView::ProfileBuilder previous = CStkTxtView::SetProfileBuilder([](const StkHandle&, std::string& text) {
+        text = "主要客戶\r\n包括聯發科與鴻海等公司。\r\n";
+        return TRUE;
+    });
+    ShowFrom(&block, "2330");
+    CStkTxtView::SetProfileBuilder(previous);
+    std::vector<std::pair<long, long>> hot;
+    for (const tagHOTPOSSTK& range : Text().GetHotRanges()) hot.emplace_back(range.nFirst, range.nLast);
+    EXPECT_EQ(hot, (std::vector<std::pair<long, long>>{{11, 12}, {7, 9}}));  // market order: 鴻海 before 聯發科
+    CRichEditCtrl& edit = Text().GetRichEditCtrl();
+    const CPoint onName = edit.PosFromChar(8) + CPoint(2, 4);
+    edit.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(onName.x, onName.y));
+    EXPECT_EQ(openers.charts, std::vector<std::string>{Stk("2454")->GetStkLabel()});
+}
