@@ -1,7 +1,8 @@
 // The text view's name marking (offscreen): a 10,000-character company text searched for the
-// names of two markets of 2,000 securities each, the 40 names found in it marked bold, italic and
-// underlined in the view's edit (CTxtView::HighlightStockNames), in turn with a plain
-// std::string::find loop over the same names in the same text. Goal: at most 1.5 times the anchor.
+// names of two markets of 2,000 securities each, the names found in it (40 placed, as many again
+// by chance in the prose of the same characters) marked bold, italic and underlined in the view's
+// edit (CTxtView::HighlightStockNames), in turn with a plain std::string::find loop over the same
+// names in the same text. Goal: at most 1.5 times the anchor.
 #include <benchmark/benchmark.h>
 
 #include "MedianRatioReporter.h"
