@@ -1,7 +1,9 @@
 #include "datamanager/TxtView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 #include "BaseObject/Stk.h"
@@ -53,6 +55,36 @@ CHARFORMAT FontFormat(const tagTXT_VIEW_LOOK& look)
     cf.bCharSet = CHINESEBIG5_CHARSET;
     std::strncpy(cf.szFaceName, look.strFontFace.c_str(), sizeof cf.szFaceName - 1);
     return cf;
+}
+
+constexpr size_t kHeadBytes = 3;
+static_assert(CTxtView::kMarkMinName >= kHeadBytes);
+
+uint32_t Head(const char* p)
+{
+    return uint32_t(uint8_t(p[0])) | uint32_t(uint8_t(p[1])) << 8 | uint32_t(uint8_t(p[2])) << 16;
+}
+
+// Where each name (of kHeadBytes or more) first occurs in the text, npos for nowhere, as
+// text.find(name) answers, but in one pass over the text: at every byte the names that begin
+// with the next kHeadBytes bytes are compared. A find per name scanned the whole text 4,000
+// times for the two markets, and in Chinese text nearly every character starts like a name.
+std::vector<size_t> FirstOccurrences(const std::string& text, const std::vector<const std::string*>& names)
+{
+    std::unordered_map<uint32_t, std::vector<size_t>> byHead;
+    for (size_t n = 0; n < names.size(); ++n) byHead[Head(names[n]->data())].push_back(n);
+    std::vector<size_t> first(names.size(), std::string::npos);
+    size_t left = names.size();
+    for (size_t i = 0; left > 0 && i + kHeadBytes <= text.size(); ++i) {
+        const auto bucket = byHead.find(Head(text.data() + i));
+        if (bucket == byHead.end()) continue;
+        for (const size_t n : bucket->second) {
+            if (first[n] != std::string::npos || text.compare(i, names[n]->size(), *names[n]) != 0) continue;
+            first[n] = i;
+            --left;
+        }
+    }
+    return first;
 }
 
 CTxtView::LookSource& InstalledLookSource()
@@ -170,17 +202,22 @@ int CTxtView::HighlightStockNames()
     LONG selStart = 0, selEnd = 0;
     edit.GetSel(selStart, selEnd);
     edit.SetRedraw(FALSE);
+    std::vector<StkHandle> stks;
+    std::vector<const std::string*> names;
     for (int m = 0; m < kMarkedMarkets && m < store->GetMarketArraySize(); ++m) {
         const CStkMarket* market = store->GetMarket(m);
         if (!market) continue;
         for (const StkHandle& stk : market->GetStks()) {
-            const std::string& name = stk->GetName();
-            if (name.size() < kMarkMinName) continue;
-            const size_t at = m_strFullText.find(name);
-            if (at == std::string::npos) continue;
-            const long first = Utf16Units(m_strFullText, at);
-            m_hotRanges.push_back(tagHOTPOSSTK{first, first + Utf16Units(name, name.size()) - 1, stk});
+            if (stk->GetName().size() < kMarkMinName) continue;
+            stks.push_back(stk);
+            names.push_back(&stk->GetName());
         }
+    }
+    const std::vector<size_t> found = FirstOccurrences(m_strFullText, names);
+    for (size_t n = 0; n < stks.size(); ++n) {
+        if (found[n] == std::string::npos) continue;
+        const long first = Utf16Units(m_strFullText, found[n]);
+        m_hotRanges.push_back(tagHOTPOSSTK{first, first + Utf16Units(*names[n], names[n]->size()) - 1, stks[n]});
     }
     MarkHotRanges();
     // Marks are the view's look, not a change of the text.

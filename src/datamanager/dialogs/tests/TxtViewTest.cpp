@@ -52,6 +52,7 @@ protected:
         AddStk(0, "2317", "鴻海");  // two characters: six bytes, long enough
         AddStk(0, "9999", "AB");    // too short a name
         AddStk(1, "6488", "環球晶");
+        AddStk(1, "2354", "鴻海精密");  // starts as another name does
         AddStk(2, "0050", "台灣五十");
         m_previousLook = CTxtView::SetLookSource([] { return tagTXT_VIEW_LOOK{kBack, kText, "Noto Sans CJK TC", 300}; });
         m_main = new CMDIFrameWnd;
@@ -142,6 +143,8 @@ TEST_F(TxtViewTest, MarksTheFirstOccurrenceOfTheFirstTwoMarketsNames)
     } const cases[] = {
         {"after Chinese text", "今日台積電與鴻海，台積電再漲" + pad, {{2, 4}, {6, 7}}},
         {"second market, not third, not short", "環球晶 台灣五十 AB AB AB" + pad, {{0, 2}}},
+        {"a name inside a longer one", "鴻海精密的鴻海" + pad, {{0, 1}, {0, 3}}},
+        {"found late, after a near miss", "鴻海精x" + pad + "鴻海精密", {{0, 1}, {14, 17}}},
         {"too short a text", "台積電", {}},
         {"10,240 characters", std::string(10237, 'x') + "台積電", {{10237, 10239}}},
         {"10,241 characters", std::string(10238, 'x') + "台積電", {}},
