@@ -45,7 +45,7 @@ void CNewsView::ShowText(const CNewsText& text)
     edit.SetWindowText(text.GetDisplayText().c_str());
     m_strFullText = text.GetDisplayText();
     ApplyOptions(FALSE);
-    MarkStockNames();
+    HighlightStockNames();
     SetFrameCaption(text.GetCaption());
     if (text.HasSelection()) {
         ShowSelection(text);

@@ -38,7 +38,6 @@ BEGIN_MESSAGE_MAP(CStkTxtView, CTxtView)
     ON_MESSAGE(WM_STK_DATA_CHANGED, OnStkDataChanged)
     ON_WM_CHAR()
     ON_WM_KEYDOWN()
-    ON_WM_ERASEBKGND()
     ON_COMMAND_RANGE(ID_STKTXT_EDIT_TEMPLATE, ID_STKTXT_RELOAD_TEMPLATE, OnTemplateCommand)
     ON_COMMAND(ID_STKTXT_DATA_GATHERING, OnDataGathering)
     ON_COMMAND(ID_EDIT_FIND, OnFind)
@@ -283,6 +282,7 @@ void CStkTxtView::Refresh()
     ShowPageText();
     edit.SetReadOnly(TRUE);
     ApplyOptions(FALSE);
+    HighlightStockNames();
     // Without the focus: a page built for another view's broadcast leaves the focus where it is.
     if (CFrameWnd* frame = GetParentFrame()) frame->SetActiveView(this, FALSE);
     edit.SetRedraw(TRUE);
@@ -354,12 +354,6 @@ bool CStkTxtView::OfferToWizard(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, KBD_STK, TRUE, choice)) return false;
     if (choice.nKind == KBD_STK && choice.stk) ShowStockInList(choice.stk, nullptr);
     return true;
-}
-
-BOOL CStkTxtView::OnEraseBkgnd(CDC*)
-{
-    // The edit covers the whole view.
-    return FALSE;
 }
 
 void CStkTxtView::OnTemplateCommand(UINT nID)

@@ -70,7 +70,6 @@ protected:
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     // Keys the tab view passes on: typed codes, and paging and line scrolling of the text.
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    BOOL OnEraseBkgnd(CDC* pDC);
     // The label template's commands belong to the tab view.
     void OnTemplateCommand(UINT nID);
     void OnDataGathering();

@@ -7,6 +7,7 @@
 #include "news/CompanyProfile.h"
 #include "news/StkTxtTabView.h"
 #include "news/StkTxtView.h"
+#include "settings/SystemOptions.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ tagCOMPANY_TEXT_VIEW ViewEntries()
     return entries;
 }
 
+tagTXT_VIEW_LOOK TextViewLook()
+{
+    const tagTEXT_VIEW_OPTIONS& shown = g_Options.TextView;
+    return tagTXT_VIEW_LOOK{shown.crBack, shown.crText, shown.strFontFace, shown.nFontHeight};
+}
+
 }  // namespace
 
 extern "C" const bool lanwisp_stktxt_window_registration = [] {
@@ -36,5 +43,7 @@ extern "C" const bool lanwisp_stktxt_window_registration = [] {
     CWindowRegistry::RegisterView(EViewSlot::stkTxt, RUNTIME_CLASS(CStkTxtView));
     SetCompanyTextBuilder([](const StkHandle& stk, std::string& text) { return BuildCompanyProfile(stk, text) != FALSE; });
     SetCompanyTextView(ViewEntries());
+    // Every text view (the news view's too) takes its colours and font from the options.
+    CTxtView::SetLookSource(TextViewLook);
     return true;
 }();

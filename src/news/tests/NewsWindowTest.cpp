@@ -447,7 +447,7 @@ TEST_F(NewsWindowTest, TheTextMarksTheFirstOccurrenceOfEachLongEnoughSecurityNam
         Dir().OpenFile(root.Root() + kToday + "\\券商", "late.txt");
         Dir().OpenFile(root.Root() + kToday + "\\上交所", "sh.txt");
         std::vector<std::pair<long, long>> marks;
-        for (const tagSTOCK_MARK& mark : Text().GetStockMarks()) marks.emplace_back(mark.nStart, mark.nEnd);
+        for (const tagHOTPOSSTK& hot : Text().GetHotRanges()) marks.emplace_back(hot.nFirst, hot.nLast + 1);
         EXPECT_EQ(marks, c.marks);
         for (const auto& [start, end] : c.marks) {
             Text().GetRichEditCtrl().SetSel(start, end);

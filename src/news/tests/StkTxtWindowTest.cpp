@@ -41,6 +41,7 @@
 #include "platform/ui/WndStyles.h"
 #include "res/NewsRes.h"
 #include "res/SettingsDialogRes.h"
+#include "settings/SystemOptions.h"
 #include "widgets/ChartLook.h"
 
 using namespace newstest;
@@ -412,14 +413,17 @@ TEST_F(StkTxtWindowTest, FindSelectsTheNextOccurrenceAndGoesOnFromTheStart)
 
 TEST_F(StkTxtWindowTest, PrintingShowsBlackTextAndTheScreenColoursAfterwards)
 {
+    const tagTEXT_VIEW_OPTIONS saved = g_Options.TextView;
+    g_Options.TextView.crText = RGB(0, 0, 160);
     ShowFrom(&block, "2330");
     const COLORREF screen = TextColour();
-    ASSERT_NE(screen, RGB(0, 0, 0));
+    EXPECT_EQ(screen, RGB(0, 0, 160));  // the options' text colour
     CPrintInfo info;
     Text().OnBeginPrinting(nullptr, &info);
     EXPECT_EQ(TextColour(), RGB(0, 0, 0));
     Text().OnEndPrinting(nullptr, &info);
     EXPECT_EQ(TextColour(), screen);
+    g_Options.TextView = saved;
 }
 
 TEST_F(StkTxtWindowTest, ALayoutKeepsTheSecurityAndTheBlock)
@@ -433,3 +437,20 @@ TEST_F(StkTxtWindowTest, ALayoutKeepsTheSecurityAndTheBlock)
 }
 
 }  // namespace
+
+TEST_F(StkTxtWindowTest, NamesInTheProfileAreMarkedAndADoubleClickOpensTheirChart)
+{
+    const CStkTxtView::ProfileBuilder previous = CStkTxtView::SetProfileBuilder([](const StkHandle&, std::string& text) {
+        text = "主要客戶\r\n包括聯發科與鴻海等公司。\r\n";
+        return TRUE;
+    });
+    ShowFrom(&block, "2330");
+    CStkTxtView::SetProfileBuilder(previous);
+    std::vector<std::pair<long, long>> hot;
+    for (const tagHOTPOSSTK& range : Text().GetHotRanges()) hot.emplace_back(range.nFirst, range.nLast);
+    EXPECT_EQ(hot, (std::vector<std::pair<long, long>>{{11, 12}, {7, 9}}));  // market order: 鴻海 before 聯發科
+    CRichEditCtrl& edit = Text().GetRichEditCtrl();
+    const CPoint onName = edit.PosFromChar(8) + CPoint(2, 4);
+    edit.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(onName.x, onName.y));
+    EXPECT_EQ(openers.charts, std::vector<std::string>{Stk("2454")->GetStkLabel()});
+}

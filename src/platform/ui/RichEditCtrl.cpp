@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -26,6 +27,7 @@
 #include "platform/ui/HostedWidget.h"
 #include "platform/ui/RtfText.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WndBridge.h"
 #include "platform/ui/WndState.h"
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CNativeCtrl)
@@ -95,11 +97,33 @@ std::pair<qreal, int> FitLines(const QTextDocument& doc, qreal height)
     return {fitted, -1};
 }
 
+// The viewport's mouse moves and double clicks are the control's messages, and its context menu
+// is the one the control's parent shows (WM_CONTEXTMENU), not Qt's: a rich edit has none of its own.
 class CRichWidget : public CHostedWidget<QTextEdit> {
 public:
     using CHostedWidget::CHostedWidget;
 
 protected:
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!Relay(event)) QTextEdit::mouseMoveEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (!Relay(event)) QTextEdit::mouseDoubleClickEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        event->accept();
+        const QPoint at = event->globalPos();
+        CWndBridge::DispatchInput(Hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Hwnd()),
+                                  MAKELPARAM(static_cast<WORD>(static_cast<short>(at.x())), static_cast<WORD>(static_cast<short>(at.y()))));
+    }
+    bool Relay(QMouseEvent* event)
+    {
+        CNativeCtrl* pCtrl = Ctrl();
+        return pCtrl != nullptr && CWndBridge::OnMouse(pCtrl, event);
+    }
     void insertFromMimeData(const QMimeData* source) override
     {
         // Pasted text comes in plain, taking the format where it lands.
@@ -191,6 +215,7 @@ QWidget* CRichEditCtrl::MakeWidget(const CREATESTRUCT& cs)
     edit->setLineWrapMode((style & (ES_AUTOHSCROLL | WS_HSCROLL)) != 0 ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     edit->setReadOnly((style & ES_READONLY) != 0);
     edit->setTabChangesFocus(false);
+    edit->viewport()->setMouseTracking(true);
     edit->setPlainText(QString::fromUtf8(cs.lpszName != nullptr ? cs.lpszName : ""));
     m_lastText = edit->toPlainText().toStdString();
     const HWND hWnd = m_hWnd;
@@ -606,7 +631,11 @@ LRESULT CRichEditCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const auto* pt = reinterpret_cast<const POINTL*>(lParam);
         if (pt == nullptr) return -1;
         const QPoint at = QPoint(pt->x, pt->y) - edit->viewport()->pos();
-        return edit->cursorForPosition(at).position();
+        // The character the point is on, as Windows answers, not the nearest boundary.
+        QTextCursor cursor = edit->cursorForPosition(at);
+        if (cursor.position() > cursor.block().position() && edit->cursorRect(cursor).left() > at.x())
+            cursor.movePosition(QTextCursor::PreviousCharacter);
+        return cursor.position();
     }
     case EM_POSFROMCHAR: {
         auto* pt = reinterpret_cast<POINTL*>(wParam);

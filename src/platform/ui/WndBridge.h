@@ -24,6 +24,9 @@ public:
     static Outcome DispatchInput(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Called by DefWindowProc: the message reached the default processing.
     static void NoteDefault(HWND hWnd, UINT message);
+    // A mouse event of a widget inside the window's client (a scroll area's viewport) as the
+    // window's mouse message; true when the window did not leave it to its default processing.
+    static bool OnMouse(CWnd* pWnd, QMouseEvent* event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,7 +36,6 @@ private:
     bool OnOuterEvent(CWnd* pWnd, QEvent* event);
     // A minimise by the user (the window manager) is told as WM_SYSCOMMAND SC_MINIMIZE.
     void OnStateChange(CWnd* pWnd, QWindowStateChangeEvent* event);
-    bool OnMouse(CWnd* pWnd, QMouseEvent* event);
     bool OnWheel(CWnd* pWnd, QWheelEvent* event);
     bool OnKey(CWnd* pWnd, QKeyEvent* event, bool bDown);
     bool OnChars(HWND hWnd, const QString& text, UINT message, LPARAM lParam);

@@ -301,6 +301,11 @@ TEST_F(TxtDataDialogs, TestRunsOnTheCompanyTextViewsText)
     EXPECT_EQ(nexts, 0);
 
     SetCompanyTextView(scripted);
+    Click(editor, IDC_TDD_TEST);
+    EXPECT_EQ(dlgtest::Text(editor, IDC_TDD_RESULT), "3.26");
+    EXPECT_EQ(selectedAt, text.find("每股盈餘"));
+    EXPECT_EQ(nexts, 0) << "the same security's text";
+    selectedAt = selectedBytes = 0;
     Click(editor, IDC_TDD_TEST_NEXT);
     SetCompanyTextView(previous);
     EXPECT_EQ(nexts, 1);
