@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "SimSecurities.h"
 #include "BaseObject/FinanceLoader.h"
@@ -37,7 +38,8 @@ bool IsListedStock(const tagSIM_SECURITY& security, const char* market)
     return security.kind == SIM_STOCK && std::strcmp(security.market, market) == 0;
 }
 
-tagCOMPANY_DATA CompanyRecord(const tagSIM_SECURITY& security)
+// The peer names another demo security, so that a profile shows a name the text view marks.
+tagCOMPANY_DATA CompanyRecord(const tagSIM_SECURITY& security, const tagSIM_SECURITY& peer)
 {
     const bool listed = std::strcmp(security.market, "TW") == 0;
     tagCOMPANY_DATA record{};
@@ -47,7 +49,8 @@ tagCOMPANY_DATA CompanyRecord(const tagSIM_SECURITY& security)
     WriteCp950Field(record.szTypeCode, listed ? "01" : "20");
     WriteCp950Field(record.szCompanyName, std::string(security.name) + "股份有限公司");
     WriteCp950Field(record.szEnglishName, std::string(security.code) + " Demo Co., Ltd.");
-    WriteCp950Field(record.szBusiness, "示範安裝的模擬公司，資料僅供熟悉本程式之用。");
+    WriteCp950Field(record.szBusiness,
+                    std::string("示範安裝的模擬公司，資料僅供熟悉本程式之用。同業：") + peer.name + "。");
     return record;
 }
 
@@ -104,9 +107,12 @@ bool WriteMarket(const std::string& folder, const char* code, int played, std::s
     }
     const std::shared_ptr<stg::CStorage> basic = GetHisStorage(tables, kKindStkBasic);
     const int reportDay = QuarterEndBefore(played);
-    for (const tagSIM_SECURITY& security : GetSimSecurities()) {
-        if (!IsListedStock(security, code)) continue;
-        const tagCOMPANY_DATA company = CompanyRecord(security);
+    std::vector<const tagSIM_SECURITY*> stocks;
+    for (const tagSIM_SECURITY& security : GetSimSecurities())
+        if (IsListedStock(security, code)) stocks.push_back(&security);
+    for (std::size_t i = 0; i < stocks.size(); ++i) {
+        const tagSIM_SECURITY& security = *stocks[i];
+        const tagCOMPANY_DATA company = CompanyRecord(security, *stocks[(i + 1) % stocks.size()]);
         const stg::struFINANCE report = FinanceRecord(security, reportDay);
         if (basic->Write(security.code, 1, reinterpret_cast<const BYTE*>(&company), sizeof company, false, true) !=
                 stg::EWriteResult::stored ||

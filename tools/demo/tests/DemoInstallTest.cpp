@@ -415,6 +415,17 @@ TEST_F(DemoInstallTest, EveryStockHasACompanyRecordAndAFinanceReport)
         const bool listed = std::string(security.market) == "TW";
         EXPECT_EQ(ReadCp950Field(company.szMarketFlag), listed ? "0" : "1");
         EXPECT_EQ(ReadCp950Field(company.szTypeCode), listed ? "01" : "20");
+        // The business text names another stock of the demo, for the text view to mark.
+        const std::string business = ReadCp950Field(company.szBusiness);
+        const std::size_t peer = business.find("同業：");
+        ASSERT_NE(peer, std::string::npos) << business;
+        const std::string peerName = business.substr(peer + std::string("同業：").size());
+        EXPECT_TRUE(std::any_of(GetSimSecurities().begin(), GetSimSecurities().end(),
+                                [&](const tagSIM_SECURITY& other) {
+                                    return other.code != std::string(security.code) &&
+                                           peerName == std::string(other.name) + "。";
+                                }))
+            << business;
 
         // A read appends to what the string holds.
         stg::ByteString stored;

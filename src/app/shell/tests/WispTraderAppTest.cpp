@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -703,11 +703,19 @@ TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->IsWindowVisible());
     const StkHandle contract = CProgramObject<COptionsData>::Get()->GetContracts().front();
+    const auto boardValue = [&] {
+        return *CProgramObject<COptionChainCalc>::Get()->GetCellValue(*contract, OPTION_CELL_VALUE);
+    };
+    // The live market may move the board between the fill and the reading: either side counts.
+    const double before = boardValue();
     ASSERT_TRUE(dlg->FillFromContract(*contract));
     dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COC_CALC, BN_CLICKED), 0);
+    const double after = boardValue();
     // The fields carry the inputs rounded to their decimals; the value follows them closely.
-    const double board = *CProgramObject<COptionChainCalc>::Get()->GetCellValue(*contract, OPTION_CELL_VALUE);
-    EXPECT_NEAR(dlg->GetFigures().fValue, board, 0.01 + 1e-3 * board) << contract->GetCode();
+    const double value = dlg->GetFigures().fValue;
+    const auto near = [value](double board) { return std::abs(value - board) <= 0.01 + 1e-3 * board; };
+    EXPECT_TRUE(near(before) || near(after))
+        << contract->GetCode() << ": " << value << " against the board's " << before << " and " << after;
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     EXPECT_EQ(CCalcOptionDlg::GetInstance(), nullptr) << "the frame's end deletes it";
 }
