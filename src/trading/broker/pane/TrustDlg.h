@@ -45,6 +45,7 @@ class CMenu;
 class CTrustAccount;
 class CCjInfo;
 class CTradeCommand;
+struct tagTRUST_ORDER;
 
 
 // Form kinds: the kind of the selected tab decides the form and the order route.
@@ -340,6 +341,9 @@ private:
     void SendFuturesForm();
     void SendChange();
     void SendStockForm(int nKind);
+    tagTRUST_ORDER ReadStockForm(int nKind);
+    static std::string CheckStockForm(const tagTRUST_ORDER& order);
+    bool ConfirmStockOrder(const tagTRUST_ORDER& order);
     void PrepareStopCommands(tagORDER_FOLLOWUP& followUp);
     void PrepareReverseCommand(tagORDER_FOLLOWUP& followUp);
     void FillStopTemplates(tagORDER_FOLLOWUP& followUp, const std::string& jysdm, const std::string& label,

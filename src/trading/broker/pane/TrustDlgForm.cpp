@@ -173,15 +173,18 @@ void CTrustDlg::OnReverseCheck()
     }
 }
 
+// The digit table names commodity futures; stock codes begin with digits and keep them.
 void CTrustDlg::OnCodeSetFocus()
 {
+    if (GetCurKind() != kKindFutures)
+        return;
     SetWindowText("0:燃料油　1:銅 2:鋁　3:天膠 4:豆粕　5:黃大豆 6:小麥 7:優小麥 8:棉一 9:棉二");
 }
 
 void CTrustDlg::OnCodeUpdate()
 {
     auto* edit = dynamic_cast<CEdit*>(GetItem(IDC_TRUST_CODE));
-    if (edit == nullptr)
+    if (edit == nullptr || GetCurKind() != kKindFutures)
         return;
     std::string text;
     edit->GetWindowText(text);
