@@ -403,6 +403,7 @@ private:
     std::array<std::unique_ptr<CButton>, 3> m_accountButtons;
     int m_curAccount = 0;
     std::string m_accountText;
+    std::string m_captionBeforeHint;  // the caption the code edit's digit hint replaced
     int m_collapsed = 1;
     float m_stopPrice = 0;
     float m_profitPrice = 0;

@@ -64,6 +64,12 @@ TEST_F(CStockFormTest, OnlyTheFuturesFormTurnsADigitIntoItsContract)
         EXPECT_EQ(pane.GetCaption().find("2:鋁") != std::string::npos, c.bHint) << c.kind;
         EXPECT_EQ(pane.GetCaption().find("客戶號") != std::string::npos, !c.bHint) << c.kind;
     }
+    ChooseKind(kKindFutures);
+    code->SendMessage(WM_SETFOCUS);
+    code->SendMessage(WM_SETFOCUS);
+    ChooseKind(kKindStock);
+    code->SendMessage(WM_SETFOCUS);
+    EXPECT_EQ(pane.GetCaption(), "客戶號：C1") << "the futures form's hint gives way to the caption it replaced";
 }
 
 TEST_F(CStockFormTest, ASentStockFormIsCheckedConfirmedAndHandedToTheLibrary)
