@@ -45,6 +45,7 @@ class CMenu;
 class CTrustAccount;
 class CCjInfo;
 class CTradeCommand;
+struct tagTRUST_ORDER;
 
 
 // Form kinds: the kind of the selected tab decides the form and the order route.
@@ -340,6 +341,9 @@ private:
     void SendFuturesForm();
     void SendChange();
     void SendStockForm(int nKind);
+    tagTRUST_ORDER ReadStockForm(int nKind);
+    static std::string CheckStockForm(const tagTRUST_ORDER& order);
+    bool ConfirmStockOrder(const tagTRUST_ORDER& order);
     void PrepareStopCommands(tagORDER_FOLLOWUP& followUp);
     void PrepareReverseCommand(tagORDER_FOLLOWUP& followUp);
     void FillStopTemplates(tagORDER_FOLLOWUP& followUp, const std::string& jysdm, const std::string& label,
@@ -399,6 +403,7 @@ private:
     std::array<std::unique_ptr<CButton>, 3> m_accountButtons;
     int m_curAccount = 0;
     std::string m_accountText;
+    std::string m_captionBeforeHint;  // the caption the code edit's digit hint replaced
     int m_collapsed = 1;
     float m_stopPrice = 0;
     float m_profitPrice = 0;

@@ -22,6 +22,7 @@ namespace {
 
 // A code of one digit stands for a contract's letters.
 constexpr std::array<const char*, 10> kDigitCodes{"fu", "cu", "al", "ru", "m", "a", "WT", "WS", "CF", "CS"};
+constexpr const char* kDigitHint = "0:燃料油　1:銅 2:鋁　3:天膠 4:豆粕　5:黃大豆 6:小麥 7:優小麥 8:棉一 9:棉二";
 
 std::string PriceText(float price)
 {
@@ -173,15 +174,25 @@ void CTrustDlg::OnReverseCheck()
     }
 }
 
+// The digit table names commodity futures; stock codes begin with digits and keep them, and the
+// table's hint left by the futures form gives way to the caption it replaced.
 void CTrustDlg::OnCodeSetFocus()
 {
-    SetWindowText("0:燃料油　1:銅 2:鋁　3:天膠 4:豆粕　5:黃大豆 6:小麥 7:優小麥 8:棉一 9:棉二");
+    const std::string caption = GetWindowText();
+    if (GetCurKind() != kKindFutures) {
+        if (caption == kDigitHint)
+            SetWindowText(m_captionBeforeHint.c_str());
+        return;
+    }
+    if (caption != kDigitHint)
+        m_captionBeforeHint = caption;
+    SetWindowText(kDigitHint);
 }
 
 void CTrustDlg::OnCodeUpdate()
 {
     auto* edit = dynamic_cast<CEdit*>(GetItem(IDC_TRUST_CODE));
-    if (edit == nullptr)
+    if (edit == nullptr || GetCurKind() != kKindFutures)
         return;
     std::string text;
     edit->GetWindowText(text);

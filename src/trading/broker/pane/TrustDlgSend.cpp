@@ -24,6 +24,11 @@ constexpr const char* kStopsWaitText = "必須等待上一筆委託單被營業�
 constexpr const char* kModifyWaitText =
     "上一筆撤單處於改單等待撤單確認的狀態中,如果您這筆撤單需要自動改單,必須等待上一筆改單處理完畢。否則，您可以先撤單，然後手工下單";
 
+constexpr const char* kNoBrokerLibraryText = "找不到券商下單元件，委託未送出";
+constexpr const char* kSeparator = "：";
+constexpr const char* kCreditNames[] = {"現股", "融資", "融券"};
+constexpr const char* kPriceKindNames[] = {"ROD", "IOC", "FOK"};
+
 std::string NoDecimals(float value)
 {
     char text[32];
@@ -34,6 +39,18 @@ std::string NoDecimals(float value)
 std::string Digit(char c)
 {
     return c == '\0' ? std::string("0") : std::string(1, c);
+}
+
+// Up to two decimals, the way stock prices tick.
+std::string StockPriceText(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    std::string shown = text;
+    shown.erase(shown.find_last_not_of('0') + 1);
+    if (shown.back() == '.')
+        shown.pop_back();
+    return shown;
 }
 
 int LotsOf(const std::string& text)
@@ -106,9 +123,22 @@ void CTrustDlg::SendFuturesForm()
 
 void CTrustDlg::SendStockForm(int nKind)
 {
-    CTwTrustAdpter* trust = CProgramObject<CTwTrustAdpter>::Get();
-    if (trust == nullptr)
+    const tagTRUST_ORDER order = ReadStockForm(nKind);
+    if (const std::string refusal = CheckStockForm(order); !refusal.empty()) {
+        AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
         return;
+    }
+    CTwTrustAdpter* trust = CProgramObject<CTwTrustAdpter>::Get();
+    if (trust == nullptr || !trust->EnsureLoaded()) {
+        AfxMessageBox(kNoBrokerLibraryText, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (ConfirmStockOrder(order))
+        trust->Trust(order);
+}
+
+tagTRUST_ORDER CTrustDlg::ReadStockForm(int nKind)
+{
     tagTRUST_ORDER order;
     order.strAccount = m_accountText;
     order.nFormKind = nKind;
@@ -119,7 +149,39 @@ void CTrustDlg::SendStockForm(int nKind)
     order.nOpenClose = m_openClose;
     order.fPrice = m_price;
     order.nLots = m_lots;
-    trust->Trust(order);
+    return order;
+}
+
+std::string CTrustDlg::CheckStockForm(const tagTRUST_ORDER& order)
+{
+    if (order.strCode.empty())
+        return "請輸入股票代碼";
+    if (order.nLots < 1)
+        return order.nFormKind == kKindOddLot ? "委託股數至少為1股" : "委託張數至少為1張";
+    // Only the regular session's form has a price; the others trade at the market's own price.
+    if (order.nFormKind == kKindStock && !(order.fPrice > 0))
+        return "委託價格必須大於0";
+    return {};
+}
+
+bool CTrustDlg::ConfirmStockOrder(const tagTRUST_ORDER& order)
+{
+    std::string name;
+    GetBody().GetDlgItemText(IDC_TRUST_NAME, name);
+    std::string operation = order.nSide == 0 ? "買進" : "賣出";
+    if (order.nFormKind != kKindOddLot && order.nCredit >= 0 && order.nCredit < 3)
+        operation += std::string("、") + kCreditNames[order.nCredit];
+    if (order.nPriceKind >= 0 && order.nPriceKind < 3)
+        operation += std::string("、") + kPriceKindNames[order.nPriceKind];
+    CMyMsgBox box;
+    box.m_strTitle = "委託下單確認";
+    box.AddMessage("帳號：" + order.strAccount, kSeparator);
+    box.AddMessage("股票：" + order.strCode + (name.empty() ? "" : " " + name), kSeparator);
+    box.AddMessage("操作：" + operation, kSeparator);
+    if (order.nFormKind == kKindStock)
+        box.AddMessage("價格：" + StockPriceText(order.fPrice), kSeparator);
+    box.AddMessage("數量：" + std::to_string(order.nLots) + (order.nFormKind == kKindOddLot ? "股" : "張"), kSeparator);
+    return box.DoModal() == IDOK;
 }
 
 tagORDER_FOLLOWUP& CTrustDlg::AddFollowUp(int nSlot)

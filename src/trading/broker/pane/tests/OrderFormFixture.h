@@ -83,11 +83,7 @@ protected:
     CTrustDlg& OpenLoggedIn(const std::string& script)
     {
         m_server = StartServer(std::string(kLogin) + script);
-        m_frame = new CPaneFrame;
-        EXPECT_TRUE(m_frame->Create(nullptr, "frame"));
-        m_frame->MoveWindow(0, 0, 1280, 700);
-        m_frame->ShowWindow(SW_SHOWNORMAL);
-        Settle();
+        OpenFrame();
         CTrustAccount& account = Account(0);
         account.addr = "127.0.0.1";
         account.port = m_server->Port();
@@ -98,6 +94,16 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return account.loggedIn && GetOrderLink(0)->HasConnectionKey(); }));
         Pane().SetFormSecurity(m_stk);
         ChooseFutures();
+        return Pane();
+    }
+    // The pane docked in its frame, no account logged in.
+    CTrustDlg& OpenFrame()
+    {
+        m_frame = new CPaneFrame;
+        EXPECT_TRUE(m_frame->Create(nullptr, "frame"));
+        m_frame->MoveWindow(0, 0, 1280, 700);
+        m_frame->ShowWindow(SW_SHOWNORMAL);
+        Settle();
         return Pane();
     }
     CTrustDlg& Pane() { return static_cast<CTrustDlg&>(*m_frame->orders); }
