@@ -284,8 +284,24 @@ CWnd* CDialog::ModalOwner() const
     CDialog* pModal = GetInnermostModal();
     const bool bParentGiven = m_pParentWnd != nullptr && pOwner != nullptr;
     if (pModal != nullptr && pModal != this && (!bParentGiven || !pOwner->IsWindowEnabled()))
-        return pModal;
-    return pOwner;
+        pOwner = pModal;
+    return BlockingWindowOver(pOwner);
+}
+
+CWnd* CDialog::BlockingWindowOver(CWnd* pOwner) const
+{
+    // Qt refuses input to every window outside the one it holds modal (the progress window),
+    // and a window manager keeps that one above its siblings: a dialog it does not own would
+    // open beneath it, unanswerable.
+    QWidget* blocking = QApplication::activeModalWidget();
+    CWnd* pBlocking = blocking != nullptr && blocking->isVisible() ? FromWidget(blocking) : nullptr;
+    if (pBlocking == nullptr || pBlocking == this)
+        return pOwner;
+    for (const QWidget* w = pOwner != nullptr ? pOwner->GetWidget() : nullptr; w != nullptr; w = w->parentWidget()) {
+        if (w == blocking)
+            return pOwner;
+    }
+    return pBlocking;
 }
 
 CDialog* CDialog::GetInnermostModal()
