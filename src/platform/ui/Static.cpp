@@ -110,7 +110,8 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         TEXTMETRIC cell{};
-        if (!pixmap().isNull() || !CellOfFont(cell) || cell.tmHeight >= fontMetrics().lineSpacing() || FitsQtLines()) {
+        if (m_bOneLine || !pixmap().isNull() || !CellOfFont(cell) || cell.tmHeight >= fontMetrics().lineSpacing() ||
+            FitsQtLines()) {
             QLabel::paintEvent(event);
             return;
         }
@@ -167,17 +168,18 @@ private:
 
     void Fit()
     {
-        const bool bOneLine = height() < 2 * fontMetrics().height();
+        m_bOneLine = height() < 2 * fontMetrics().height();
         const Qt::Alignment align =
-            bOneLine && (m_align & Qt::AlignTop) != 0 ? (m_align & ~Qt::AlignTop) | Qt::AlignVCenter : m_align;
+            m_bOneLine && (m_align & Qt::AlignTop) != 0 ? (m_align & ~Qt::AlignTop) | Qt::AlignVCenter : m_align;
         if (alignment() != align)
             setAlignment(align);
-        if (wordWrap() != (m_bWrap && !bOneLine))
-            setWordWrap(m_bWrap && !bOneLine);
+        if (wordWrap() != (m_bWrap && !m_bOneLine))
+            setWordWrap(m_bWrap && !m_bOneLine);
     }
 
     Qt::Alignment m_align;
     bool m_bWrap;
+    bool m_bOneLine = true;
 };
 
 // Frames, filled rectangles, etched lines and owner-drawn statics.
