@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -304,6 +305,33 @@ CWnd* CDialog::BlockingWindowOver(CWnd* pOwner) const
     return pBlocking;
 }
 
+void CDialog::StandClearOfBlockingWindow()
+{
+    // Window managers keep the window Qt holds modal above the other windows of the program,
+    // whatever it owns, so a dialog that covers it goes below it, else above it.
+    QWidget* blocking = QApplication::activeModalWidget();
+    QWidget* outer = GetWidget();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (blocking == nullptr || outer == nullptr || blocking == outer || !blocking->isVisible() || screen == nullptr)
+        return;
+    constexpr int kGap = 12;
+    const QRect held = blocking->frameGeometry();
+    // Not shown yet, the dialog has no frame: it gets one like the blocking window's, and a
+    // window manager may hang it above or below the position given.
+    const int frame = held.height() - blocking->height();
+    const int titleBar = blocking->geometry().top() - held.top();
+    const int height = outer->height() + frame;
+    if (!QRect(outer->pos(), QSize(outer->width(), height)).adjusted(-kGap, -kGap, kGap, kGap).intersects(held))
+        return;
+    const QRect work = screen->availableGeometry();
+    int y = held.bottom() + kGap + titleBar;
+    if (y + height > work.bottom())
+        y = held.top() - kGap - height;
+    if (y < work.top())
+        return;
+    SetWindowPos(nullptr, outer->x(), y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 CDialog* CDialog::GetInnermostModal()
 {
     const std::vector<HWND>& stack = ModalStack();
@@ -375,6 +403,7 @@ INT_PTR CDialog::DoModal()
     // before the window manager activates the dialog, where the redirect hands them to it.
     const CModalKeyRedirect redirect;
     if (m_nModalResult == -1) {
+        StandClearOfBlockingWindow();
         ShowWindow(SW_SHOWNORMAL);
         if (Hook()) {
             QTimer::singleShot(0, &loop, [hWnd] {

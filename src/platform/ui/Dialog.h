@@ -125,6 +125,8 @@ private:
 
     // pOwner, or the window that holds input modal when pOwner is not it or opened over it.
     CWnd* BlockingWindowOver(CWnd* pOwner) const;
+    // Moves the dialog off the window that holds input modal when it would cover it.
+    void StandClearOfBlockingWindow();
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefID(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetDefID(WPARAM wParam, LPARAM lParam);

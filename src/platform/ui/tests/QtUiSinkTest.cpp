@@ -209,6 +209,7 @@ struct tagOVER_PROGRESS {
     bool transientForOwner = false;  // what a window manager stacks it above
     bool blocked = true;
     bool enabled = false;
+    bool clearOfProgress = false;  // readable whatever a window manager stacks on top
 };
 
 // The main window with the sink's progress window over it; each modal window that opens is
@@ -226,8 +227,12 @@ protected:
         CDialog::SetModalHook([this, nID, inside](CDialog& dialog) {
             QWidget* outer = dialog.GetWidget();
             const QWindow* owner = dialog.GetOwner() != nullptr ? dialog.GetOwner()->GetWidget()->windowHandle() : nullptr;
-            m_opened.push_back({&dialog, dialog.GetOwner(), owner != nullptr && outer->windowHandle()->transientParent() == owner,
-                                m_blocked.IsBlocked(outer), outer->isEnabled()});
+            CRect mine, progress;
+            dialog.GetWindowRect(&mine);
+            m_pProgress->GetWindowRect(&progress);
+            m_opened.push_back({&dialog, dialog.GetOwner(),
+                                owner != nullptr && outer->windowHandle()->transientParent() == owner,
+                                m_blocked.IsBlocked(outer), outer->isEnabled(), !CRect().IntersectRect(mine, progress)});
             if (inside && m_opened.size() == 1)
                 inside();
             if (CWnd* button = dialog.GetDlgItem(nID))
@@ -267,6 +272,7 @@ TEST_F(QtUiSinkOverProgress, AModalWindowOpenedWhileTheProgressShowsLiesOverItAn
         EXPECT_TRUE(m_opened[0].transientForOwner);
         EXPECT_FALSE(m_opened[0].blocked);
         EXPECT_TRUE(m_opened[0].enabled);
+        EXPECT_TRUE(m_opened[0].clearOfProgress);
         EXPECT_TRUE(m_pProgress->IsWindowVisible());
         EXPECT_TRUE(m_pProgress->IsWindowEnabled());
     }
