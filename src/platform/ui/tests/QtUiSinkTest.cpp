@@ -245,7 +245,7 @@ protected:
     std::vector<tagOVER_PROGRESS> m_opened;
 };
 
-TEST_F(QtUiSinkOverProgress, AModalWindowOpenedWhileTheProgressShowsLiesOverItAndTakesTheClick)
+TEST_F(QtUiSinkOverProgress, AModalWindowOpenedWhileTheProgressShowsBelongsToItStandsClearAndTakesTheClick)
 {
     ASSERT_NE(m_pProgress, nullptr);
     int answer = 0;
