@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -284,8 +285,51 @@ CWnd* CDialog::ModalOwner() const
     CDialog* pModal = GetInnermostModal();
     const bool bParentGiven = m_pParentWnd != nullptr && pOwner != nullptr;
     if (pModal != nullptr && pModal != this && (!bParentGiven || !pOwner->IsWindowEnabled()))
-        return pModal;
-    return pOwner;
+        pOwner = pModal;
+    return BlockingWindowOver(pOwner);
+}
+
+CWnd* CDialog::BlockingWindowOver(CWnd* pOwner) const
+{
+    // Qt refuses input to every window outside the one it holds modal (the progress window),
+    // and a window manager keeps that one above its siblings: a dialog it does not own would
+    // open beneath it, unanswerable.
+    QWidget* blocking = QApplication::activeModalWidget();
+    CWnd* pBlocking = blocking != nullptr && blocking->isVisible() ? FromWidget(blocking) : nullptr;
+    if (pBlocking == nullptr || pBlocking == this)
+        return pOwner;
+    for (const QWidget* w = pOwner != nullptr ? pOwner->GetWidget() : nullptr; w != nullptr; w = w->parentWidget()) {
+        if (w == blocking)
+            return pOwner;
+    }
+    return pBlocking;
+}
+
+void CDialog::StandClearOfBlockingWindow()
+{
+    // Window managers keep the window Qt holds modal above the other windows of the program,
+    // whatever it owns, so a dialog that covers it goes below it, else above it.
+    QWidget* blocking = QApplication::activeModalWidget();
+    QWidget* outer = GetWidget();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (blocking == nullptr || outer == nullptr || blocking == outer || !blocking->isVisible() || screen == nullptr)
+        return;
+    constexpr int kGap = 12;
+    const QRect held = blocking->frameGeometry();
+    // Not shown yet, the dialog has no frame: it gets one like the blocking window's, and a
+    // window manager may hang it above or below the position given.
+    const int frame = held.height() - blocking->height();
+    const int titleBar = blocking->geometry().top() - held.top();
+    const int height = outer->height() + frame;
+    if (!QRect(outer->pos(), QSize(outer->width(), height)).adjusted(-kGap, -kGap, kGap, kGap).intersects(held))
+        return;
+    const QRect work = screen->availableGeometry();
+    int y = held.bottom() + kGap + titleBar;
+    if (y + height > work.bottom())
+        y = held.top() - kGap - height;
+    if (y < work.top())
+        return;
+    SetWindowPos(nullptr, outer->x(), y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CDialog* CDialog::GetInnermostModal()
@@ -359,6 +403,7 @@ INT_PTR CDialog::DoModal()
     // before the window manager activates the dialog, where the redirect hands them to it.
     const CModalKeyRedirect redirect;
     if (m_nModalResult == -1) {
+        StandClearOfBlockingWindow();
         ShowWindow(SW_SHOWNORMAL);
         if (Hook()) {
             QTimer::singleShot(0, &loop, [hWnd] {

@@ -110,7 +110,8 @@ protected:
     CWnd* DefaultOwner() const;
     // The owner of a modal dialog or a progress window: the innermost running modal dialog when
     // no parent was given or the parent's window is disabled (a window a modal dialog disabled
-    // would disable what it owns), else the default owner.
+    // would disable what it owns), else the default owner. While a window holds input modal (a
+    // progress window), that window, unless the owner found is it or lies over it.
     CWnd* ModalOwner() const;
     void CreateWidgets(const CREATESTRUCT& cs, QWidget* pParent) override;
     bool IsChildDialog() const;
@@ -122,6 +123,10 @@ protected:
 private:
     DECLARE_MESSAGE_MAP()
 
+    // pOwner, or the window that holds input modal when pOwner is not it or opened over it.
+    CWnd* BlockingWindowOver(CWnd* pOwner) const;
+    // Moves the dialog off the window that holds input modal when it would cover it.
+    void StandClearOfBlockingWindow();
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefID(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetDefID(WPARAM wParam, LPARAM lParam);

@@ -1,7 +1,8 @@
 // CProgressDlg: the progress window of the user-interface service: a text, a progress bar and a
 // Cancel button that marks the work cancelled (the worker asks IsCancelled, from any thread).
-// Modeless; it keeps the rest of the program from input while it shows. The other calls are for
-// the user-interface thread only.
+// Modeless; it keeps the rest of the program from input while it shows, and owns the modal
+// dialogs opened meanwhile (CDialog::ModalOwner). The other calls are for the user-interface
+// thread only.
 #pragma once
 
 #include <atomic>

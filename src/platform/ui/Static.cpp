@@ -5,9 +5,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QTextLayout>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
+#include "platform/gdi/DC.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/CtrlNotify.h"
 #include "platform/ui/ButtonDefs.h"
@@ -100,20 +105,81 @@ protected:
             Fit();
     }
 
+    // Lines of text that Qt's taller line box would cut off go at the pitch of the layer's
+    // font cell, as the layout expects them.
+    void paintEvent(QPaintEvent* event) override
+    {
+        TEXTMETRIC cell{};
+        if (m_bOneLine || !pixmap().isNull() || !CellOfFont(cell) || cell.tmHeight >= fontMetrics().lineSpacing() ||
+            FitsQtLines()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        const QRect r = contentsRect();
+        std::vector<std::unique_ptr<QTextLayout>> layouts;
+        int lines = 0;
+        for (const QString& paragraph : text().remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+            lines += LayOut(*layouts.emplace_back(std::make_unique<QTextLayout>(paragraph, font())), r.width(), cell,
+                            lines);
+        const int spare = r.height() - lines * static_cast<int>(cell.tmHeight);
+        const int top = r.top() + ((alignment() & Qt::AlignVCenter) != 0  ? spare / 2
+                                   : (alignment() & Qt::AlignBottom) != 0 ? spare
+                                                                          : 0);
+        painter.setClipRect(r);
+        for (const auto& layout : layouts)
+            layout->draw(&painter, QPointF(r.left(), top));
+    }
+
 private:
+    bool CellOfFont(TEXTMETRIC& cell) const
+    {
+        CStatic* pStatic = StaticOf(Hwnd());
+        CFont* pFont = pStatic != nullptr ? pStatic->GetFont() : nullptr;
+        CDC dc;
+        if (pFont == nullptr || !dc.CreateCompatibleDC(nullptr))
+            return false;
+        dc.SelectObject(pFont);
+        return dc.GetTextMetrics(&cell) && cell.tmHeight > 0;
+    }
+    bool FitsQtLines() const
+    {
+        const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        return fontMetrics().boundingRect(contentsRect(), flags, text()).height() <= contentsRect().height();
+    }
+    // Lays the paragraph out from line `first` on, each line one cell below the one before;
+    // returns its lines.
+    int LayOut(QTextLayout& layout, int width, const TEXTMETRIC& cell, int first) const
+    {
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        int n = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++n) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, static_cast<qreal>((first + n) * cell.tmHeight + cell.tmAscent) - line.ascent()));
+        }
+        layout.endLayout();
+        return n;
+    }
+
     void Fit()
     {
-        const bool bOneLine = height() < 2 * fontMetrics().height();
+        m_bOneLine = height() < 2 * fontMetrics().height();
         const Qt::Alignment align =
-            bOneLine && (m_align & Qt::AlignTop) != 0 ? (m_align & ~Qt::AlignTop) | Qt::AlignVCenter : m_align;
+            m_bOneLine && (m_align & Qt::AlignTop) != 0 ? (m_align & ~Qt::AlignTop) | Qt::AlignVCenter : m_align;
         if (alignment() != align)
             setAlignment(align);
-        if (wordWrap() != (m_bWrap && !bOneLine))
-            setWordWrap(m_bWrap && !bOneLine);
+        if (wordWrap() != (m_bWrap && !m_bOneLine))
+            setWordWrap(m_bWrap && !m_bOneLine);
     }
 
     Qt::Alignment m_align;
     bool m_bWrap;
+    bool m_bOneLine = true;
 };
 
 // Frames, filled rectangles, etched lines and owner-drawn statics.

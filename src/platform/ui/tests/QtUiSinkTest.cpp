@@ -1,6 +1,8 @@
 #include "platform/ui/QtUiSink.h"
 
 #include <QApplication>
+#include <QSet>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +170,125 @@ TEST_F(QtUiSinkInsideDialog, WhatTheUserMustAnswerIsOwnedByTheDialogAndTakesTheC
         EXPECT_TRUE(m_main.IsWindowEnabled());
     }
     EXPECT_EQ(CDialog::GetInnermostModal(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The windows that Qt's modality refuses input to now (it tells them WindowBlocked).
+class CBlockedWindows : public QObject {
+public:
+    CBlockedWindows() { QApplication::instance()->installEventFilter(this); }
+    ~CBlockedWindows() override { QApplication::instance()->removeEventFilter(this); }
+    CBlockedWindows(const CBlockedWindows&) = delete;
+    CBlockedWindows& operator=(const CBlockedWindows&) = delete;
+    bool IsBlocked(const QWidget* window) const
+    {
+        return m_blocked.contains(window) || m_blocked.contains(window->windowHandle());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            m_blocked.insert(watched);
+        else if (event->type() == QEvent::WindowUnblocked)
+            m_blocked.remove(watched);
+        return false;
+    }
+
+private:
+    QSet<const QObject*> m_blocked;
+};
+
+// What a modal window opened while the progress window shows found when it opened.
+struct tagOVER_PROGRESS {
+    CDialog* dialog = nullptr;
+    CWnd* owner = nullptr;
+    bool transientForOwner = false;  // what a window manager stacks it above
+    bool blocked = true;
+    bool enabled = false;
+    bool clearOfProgress = false;  // readable whatever a window manager stacks on top
+};
+
+// The main window with the sink's progress window over it; each modal window that opens is
+// noted and answered with a click on its button nID.
+class QtUiSinkOverProgress : public QtUiSinkInsideDialog {
+protected:
+    QtUiSinkOverProgress()
+    {
+        m_sink.BeginProgress("正在匯入上市公司資料財務數據", 0, 10);
+        m_pProgress = dynamic_cast<CProgressDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+    }
+    ~QtUiSinkOverProgress() override { m_sink.EndProgress(); }
+    void AnswerEachWith(int nID, const std::function<void()>& inside = {})
+    {
+        CDialog::SetModalHook([this, nID, inside](CDialog& dialog) {
+            QWidget* outer = dialog.GetWidget();
+            const QWindow* owner = dialog.GetOwner() != nullptr ? dialog.GetOwner()->GetWidget()->windowHandle() : nullptr;
+            CRect mine, progress;
+            dialog.GetWindowRect(&mine);
+            m_pProgress->GetWindowRect(&progress);
+            m_opened.push_back({&dialog, dialog.GetOwner(),
+                                owner != nullptr && outer->windowHandle()->transientParent() == owner,
+                                m_blocked.IsBlocked(outer), outer->isEnabled(), !CRect().IntersectRect(mine, progress)});
+            if (inside && m_opened.size() == 1)
+                inside();
+            if (CWnd* button = dialog.GetDlgItem(nID))
+                Click(button->GetWidget());
+        });
+    }
+
+    CBlockedWindows m_blocked;
+    CProgressDlg* m_pProgress = nullptr;
+    std::vector<tagOVER_PROGRESS> m_opened;
+};
+
+TEST_F(QtUiSinkOverProgress, AModalWindowOpenedWhileTheProgressShowsBelongsToItStandsClearAndTakesTheClick)
+{
+    ASSERT_NE(m_pProgress, nullptr);
+    int answer = 0;
+    const struct {
+        const char* kind;
+        std::function<void()> open;
+        int button;
+        int expected;
+    } cases[] = {
+        {"message box", [&] { answer = m_sink.MessageBox("操作取消", "", MB_OKCANCEL); }, IDCANCEL, IDCANCEL},
+        {"question", [&] { answer = m_sink.AskQuestion("是否匯入以上數據?", "", {"是", "否"}, 0); },
+         CQuestionDlg::kFirstChoice + 1, 1},
+        {"dialog given the main window as its parent",
+         [&] { answer = static_cast<int>(CMessageBoxDlg("是否繼續?", "", MB_YESNO, &m_main).DoModal()); }, IDNO, IDNO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        m_opened.clear();
+        AnswerEachWith(c.button);
+        c.open();
+        EXPECT_EQ(answer, c.expected);
+        ASSERT_EQ(m_opened.size(), 1u);
+        EXPECT_EQ(m_opened[0].owner, m_pProgress);
+        EXPECT_TRUE(m_opened[0].transientForOwner);
+        EXPECT_FALSE(m_opened[0].blocked);
+        EXPECT_TRUE(m_opened[0].enabled);
+        EXPECT_TRUE(m_opened[0].clearOfProgress);
+        EXPECT_TRUE(m_pProgress->IsWindowVisible());
+        EXPECT_TRUE(m_pProgress->IsWindowEnabled());
+    }
+}
+
+TEST_F(QtUiSinkOverProgress, ABoxRaisedFromADialogOverTheProgressBelongsToThatDialog)
+{
+    int inner = 0;
+    AnswerEachWith(IDOK, [&] { inner = m_sink.MessageBox("數目有誤", "", MB_OK); });
+    EXPECT_EQ(m_sink.MessageBox("是否繼續?", "", MB_OK), IDOK);
+    EXPECT_EQ(inner, IDOK);
+    ASSERT_EQ(m_opened.size(), 2u);
+    EXPECT_EQ(m_opened[0].owner, m_pProgress);
+    EXPECT_EQ(m_opened[1].owner, m_opened[0].dialog);
+    EXPECT_TRUE(m_opened[1].transientForOwner);
+    EXPECT_FALSE(m_opened[1].blocked);
 }
 
 }  // namespace
