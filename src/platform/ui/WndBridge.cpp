@@ -54,29 +54,6 @@ BOOL PreTranslateInput(MSG* pMsg)
     return CWnd::WalkPreTranslateTree(nullptr, pMsg);
 }
 
-// A key of one of Qt's shortcuts (a menu bar's mnemonic: Alt+S of "系統(&S)") goes to the
-// focused window's pre-translation first, as on Windows, where a menu's keys are reached only
-// by keys no accelerator took: Qt would otherwise run the shortcut and never deliver the key.
-// TRUE when the program took it.
-BOOL PreTranslateShortcut(const QShortcutEvent* event)
-{
-    const QKeySequence& keys = event->key();
-    CWnd* pFocus = CWnd::FromWidget(QApplication::focusWidget());
-    if (keys.count() != 1 || pFocus == nullptr)
-        return FALSE;
-    const Qt::KeyboardModifiers mods = keys[0].keyboardModifiers();
-    const UINT vk = VirtualKeyFromQt(keys[0].key(), mods);
-    if (vk == 0)
-        return FALSE;
-    CInputState::NoteModifiers(mods, CInputState::Buttons());
-    const bool alt = mods.testFlag(Qt::AltModifier);
-    const bool sys = (alt && !mods.testFlag(Qt::ControlModifier)) || vk == VK_F10;
-    const LPARAM lParam = alt ? LPARAM{1} | (LPARAM{1} << 29) : LPARAM{1};
-    const QPoint cursor = QCursor::pos();
-    MSG msg{pFocus->GetSafeHwnd(), sys ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, lParam, GetTickCount(), POINT{cursor.x(), cursor.y()}};
-    return PreTranslateInput(&msg);
-}
-
 UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
 {
     UINT flags = 0;
@@ -140,6 +117,25 @@ CWndBridge::Outcome CWndBridge::DispatchInput(HWND hWnd, UINT message, WPARAM wP
     const bool bDefault = t_input.bDefault;
     t_input = outer;
     return bDefault ? Outcome::Default : Outcome::Handled;
+}
+
+bool CWndBridge::PreTranslateShortcut(const QShortcutEvent* event)
+{
+    const QKeySequence& keys = event->key();
+    CWnd* pFocus = CWnd::FromWidget(QApplication::focusWidget());
+    if (keys.count() != 1 || pFocus == nullptr)
+        return false;
+    const Qt::KeyboardModifiers mods = keys[0].keyboardModifiers();
+    const UINT vk = VirtualKeyFromQt(keys[0].key(), mods);
+    if (vk == 0)
+        return false;
+    CInputState::NoteModifiers(mods, CInputState::Buttons());
+    const bool alt = mods.testFlag(Qt::AltModifier);
+    const bool sys = (alt && !mods.testFlag(Qt::ControlModifier)) || vk == VK_F10;
+    const LPARAM lParam = alt ? LPARAM{1} | (LPARAM{1} << 29) : LPARAM{1};
+    const QPoint cursor = QCursor::pos();
+    MSG msg{pFocus->GetSafeHwnd(), sys ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, lParam, GetTickCount(), POINT{cursor.x(), cursor.y()}};
+    return PreTranslateInput(&msg) != FALSE;
 }
 
 void CWndBridge::NoteDefault(HWND hWnd, UINT message)
@@ -220,8 +216,6 @@ bool CWndBridge::OnClientEvent(CWnd* pWnd, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return OnKey(pWnd, static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
-    case QEvent::Shortcut:
-        return PreTranslateShortcut(static_cast<QShortcutEvent*>(event)) != FALSE;
     case QEvent::InputMethod: {
         const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
         return !text.isEmpty() && OnChars(pWnd->GetSafeHwnd(), text, WM_CHAR, 1);
