@@ -535,7 +535,8 @@ constexpr tagWINDOW_KEY kRequiredKeys[] = {
     {IDR_CHART_TEMPLATE, FVIRTKEY, VK_F10, 32863, "the company text opens with F10 wherever a security is selected"},
 };
 
-// Keys the focused window takes before any table, with the effect of the table's command.
+// Keys the focused window takes before any table, with the effect of the table's command (on
+// the list's first row).
 constexpr tagWINDOW_KEY kWindowsOwnKeys[] = {
     {IDR_LIST_TEMPLATE, FVIRTKEY | FCONTROL, VK_RETURN, 32710, "the list's Enter opens the chart, in a new window with Ctrl"},
 };
@@ -545,6 +546,13 @@ constexpr tagWINDOW_KEY kGreyedKeys[] = {
     {IDR_LIST_TEMPLATE, FVIRTKEY, VK_F11, ID_EX_RIGHTS, "the ex-rights adjustment of a chart's bars"},
     {IDR_LIST_TEMPLATE, FVIRTKEY | FALT, 'S', ID_ALT_S, "the intraday chart's statistics sub area"},
 };
+
+void SelectFirstRow(CChildListFrame& list)
+{
+    auto* view = dynamic_cast<CStkListView*>(list.GetActiveView());
+    ASSERT_TRUE(view != nullptr && view->GetListCtrl().GetItemCount() > 0);
+    view->GetListCtrl().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
 
 const tagWINDOW_KEY* FindKey(std::span<const tagWINDOW_KEY> keys, UINT table, BYTE fVirt, WORD vk)
 {
@@ -569,10 +577,15 @@ TEST_F(RunningProgramTest, EveryAcceleratorTypedIntoTheFocusedViewReachesAHandle
             const auto [fVirt, vk] = key;
             SCOPED_TRACE("key " + std::to_string(vk) + " with modifiers " + std::to_string(fVirt) + " in the window of table " +
                          std::to_string(table) + ", command " + std::to_string(command));
+            const tagWINDOW_KEY* own = FindKey(kWindowsOwnKeys, table, fVirt, vk);
+            if (own) SelectFirstRow(*list);
             const std::vector<UINT> commands = Type(*child, fVirt, vk);
             ASSERT_TRUE(m_bFocused);
-            if (const tagWINDOW_KEY* own = FindKey(kWindowsOwnKeys, table, fVirt, vk)) {
+            if (own) {
                 EXPECT_TRUE(commands.empty()) << own->why;
+                CMDIChildWnd* opened = m_app->GetMainFrame()->MDIGetActive();
+                EXPECT_TRUE(opened != child && opened != chart && dynamic_cast<CStkChartView*>(opened->GetActiveView()))
+                    << own->why;
                 continue;
             }
             EXPECT_EQ(commands.empty() ? 0u : commands.front(), command);
