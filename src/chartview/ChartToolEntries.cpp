@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr int kPluginManagerCommand = 1;
+
 tagCHART_TOOL_ENTRIES& Entries()
 {
     static tagCHART_TOOL_ENTRIES entries;
@@ -13,3 +15,9 @@ tagCHART_TOOL_ENTRIES& Entries()
 void SetChartToolEntries(tagCHART_TOOL_ENTRIES entries) { Entries() = std::move(entries); }
 
 const tagCHART_TOOL_ENTRIES& GetChartToolEntries() { return Entries(); }
+
+void RunPluginManagerCommand()
+{
+    if (const auto& run = Entries().runPluginCommand)
+        run(kPluginManagerCommand, std::string());
+}

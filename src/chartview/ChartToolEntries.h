@@ -18,3 +18,6 @@ struct tagCHART_TOOL_ENTRIES {
 
 void SetChartToolEntries(tagCHART_TOOL_ENTRIES entries);
 const tagCHART_TOOL_ENTRIES& GetChartToolEntries();
+// F12 (command 240) of the chart and of the quote list: the plug-in manager's command 1 with
+// an empty text; nothing without a plug-in manager.
+void RunPluginManagerCommand();

@@ -7,6 +7,7 @@
 #include "app/WindowRegistry.h"
 #include "chartview/ChartFormulaDrop.h"
 #include "chartview/ChartLayoutDefaults.h"
+#include "chartview/ChartToolEntries.h"
 #include "chartview/ChartFormulaPlayer.h"
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
@@ -38,6 +39,10 @@ bool RegisterChartView()
     CFmlPlayerDlg::SetChartTarget(&CurrentChartView);
     CWindowRegistry::RegisterCommand(ID_FORMULA_PLAYER, {[](CWnd& frame) { OpenFormulaPlayer(&frame); }, {},
                                                          [] { ReleaseFormulaPlayer(); }, {}});
+    // F12 of the frame's table: the chart view's own handler serves its window, this one the
+    // quote list's.
+    CWindowRegistry::RegisterCommand(ID_PLUGIN_COMMAND, {[](CWnd&) { RunPluginManagerCommand(); },
+                                                         [] { return GetChartToolEntries().runPluginCommand != nullptr; }, {}, {}});
     CWindowRegistry::RegisterQuoteWindow([](const StkArray& changed) { CSpecialChartDlg::RefreshChanged(changed); });
     // The views open these windows themselves; the frame only takes them down at its end.
     CWindowRegistry::RegisterCommand(ID_POINT_FIGURE, {{}, {}, [] { CSpecialChartDlg::ReleaseAll(); }, {}});

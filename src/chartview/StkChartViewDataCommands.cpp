@@ -23,12 +23,6 @@
 #include "settings/OptionSlots.h"
 #include "widgets/chartsave/SaveChartDlg.h"
 
-namespace {
-
-constexpr int kPluginCommand = 1;
-
-}  // namespace
-
 std::string CStkChartView::CopyDataText() const
 {
     if (m_nCurChart == 0 && m_nSelKind != 0 && m_pMainChart) {
@@ -97,8 +91,7 @@ void CStkChartView::OnUpdateSavePicture(CCmdUI* pCmdUI)
 
 void CStkChartView::OnPluginCommand()
 {
-    if (const auto& run = GetChartToolEntries().runPluginCommand)
-        run(kPluginCommand, std::string());
+    RunPluginManagerCommand();
 }
 
 void CStkChartView::OnUpdatePluginCommand(CCmdUI* pCmdUI)

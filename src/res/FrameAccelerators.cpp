@@ -62,6 +62,7 @@ constexpr auto kChartKeys = std::to_array<tagACCEL_RES_ENTRY>({
     {V, Key(VK_F5), 32865},                  // "即時日線切換"
     {V, Key(VK_F8), 32867},                  // "分析週期切換"
     {VC, Key(VK_F9), 32861},                 // "優選交易系統(&J)"
+    {V, Key(VK_F10), 32863},                 // "基本資料(&B)"
     {VC, Key(VK_F10), 33090},                // "個股備忘錄(&O)"
     {VC, Key('M'), 32804},                   // "多圖切換(&M)", "多圖同列(&00)"
     {VC, Key('R'), 33046},                   // "同步歷史回憶"

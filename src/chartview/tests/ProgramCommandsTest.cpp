@@ -42,6 +42,7 @@
 #include "platform/sys/UiService.h"
 #include "platform/ui/AcceleratorApi.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/InputApi.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/UiPump.h"
@@ -422,6 +423,31 @@ protected:
         return m_app->GetMainFrame()->OnCmdMsg(command, CN_COMMAND, nullptr, &info) != FALSE ||
                CWindowRegistry::FindRunnableCommand(command) != nullptr || InRanges(kLaterHandlers, command);
     }
+    // The key as the keyboard gives it, its modifiers held, with the focus in the child frame's
+    // view (the quote list's is in its list): the commands that reached the frame.
+    std::vector<UINT> Type(CMDIChildWnd& child, BYTE fVirt, WORD vk)
+    {
+        // A window an earlier key opened (a modeless tool window) may hold the activation.
+        m_app->GetMainFrame()->SetActiveWindow();
+        child.MDIActivate();
+        Settle();
+        CView* view = child.GetActiveView();
+        if (view) view->SetFocus();
+        Settle();
+        CWnd* focus = CWnd::GetFocus();
+        m_bFocused = view && focus && (focus == view || view->IsChild(focus));
+        CCommandTap tap(*m_app->GetMainFrame(), child);
+        {
+            std::vector<std::unique_ptr<CKeyHeld>> held;
+            if (fVirt & FCONTROL) held.push_back(std::make_unique<CKeyHeld>(VK_CONTROL));
+            if (fVirt & FSHIFT) held.push_back(std::make_unique<CKeyHeld>(VK_SHIFT));
+            if (fVirt & FALT) held.push_back(std::make_unique<CKeyHeld>(VK_MENU));
+            keybd_event(static_cast<BYTE>(vk), 0, 0, 0);
+            keybd_event(static_cast<BYTE>(vk), 0, KEYEVENTF_KEYUP, 0);
+        }
+        Settle();
+        return tap.commands;
+    }
     // The keys of the menus pressed in the child frame's view; the commands without a handler
     // there.
     std::set<UINT> TryKeys(CMDIChildWnd& child, const std::vector<UINT>& menus)
@@ -451,6 +477,7 @@ protected:
     std::unique_ptr<CWispTraderApp> m_app;
     std::vector<std::string> m_opened;
     bool m_bTaken = false;
+    bool m_bFocused = false;
 };
 
 TEST_F(RunningProgramTest, EveryKeyAMenuShowsReachesItsCommandWithTheChartAndTheQuoteListActive)
@@ -477,6 +504,98 @@ TEST_F(RunningProgramTest, EveryKeyAMenuShowsReachesItsCommandWithTheChartAndThe
             const bool inChart = table.id != IDR_LIST_TEMPLATE && Handled(*chart, entry.cmd);
             EXPECT_TRUE(inList || inChart) << table.id << ": " << entry.cmd << " has no handler";
         }
+}
+
+// The command each key of a window sends: the frame's own keys, then the child frame's table,
+// then the main frame's, as the frame translates them.
+std::map<std::pair<BYTE, WORD>, UINT> KeysOfWindow(HACCEL frameOwn, UINT childTable)
+{
+    std::map<std::pair<BYTE, WORD>, UINT> keys;
+    std::vector<ACCEL> own(static_cast<size_t>(CopyAcceleratorTable(frameOwn, nullptr, 0)));
+    CopyAcceleratorTable(frameOwn, own.data(), static_cast<int>(own.size()));
+    for (const ACCEL& a : own) keys.try_emplace({a.fVirt, a.key}, a.cmd);
+    for (UINT id : {childTable, static_cast<UINT>(IDR_MAINFRAME)})
+        for (const tagACCEL_RES& table : GetBuiltInResources().accelerators)
+            if (table.id == id)
+                for (const tagACCEL_RES_ENTRY& e : table.entries) keys.try_emplace({e.fVirt, e.key}, e.cmd);
+    return keys;
+}
+
+struct tagWINDOW_KEY {
+    UINT table;  // the child frame's table: the window
+    BYTE fVirt;
+    WORD vk;
+    UINT command;
+    const char* why;
+};
+
+// Keys a window serves whatever its menus show.
+constexpr tagWINDOW_KEY kRequiredKeys[] = {
+    {IDR_LIST_TEMPLATE, FVIRTKEY, VK_F10, 32863, "the company text opens with F10 wherever a security is selected"},
+    {IDR_CHART_TEMPLATE, FVIRTKEY, VK_F10, 32863, "the company text opens with F10 wherever a security is selected"},
+};
+
+// Keys the focused window takes before any table, with the effect of the table's command (on
+// the list's first row).
+constexpr tagWINDOW_KEY kWindowsOwnKeys[] = {
+    {IDR_LIST_TEMPLATE, FVIRTKEY | FCONTROL, VK_RETURN, 32710, "the list's Enter opens the chart, in a new window with Ctrl"},
+};
+
+// The frame's keys of commands a window has no use for: the command is greyed there.
+constexpr tagWINDOW_KEY kGreyedKeys[] = {
+    {IDR_LIST_TEMPLATE, FVIRTKEY, VK_F11, ID_EX_RIGHTS, "the ex-rights adjustment of a chart's bars"},
+    {IDR_LIST_TEMPLATE, FVIRTKEY | FALT, 'S', ID_ALT_S, "the intraday chart's statistics sub area"},
+};
+
+void SelectFirstRow(CChildListFrame& list)
+{
+    auto* view = dynamic_cast<CStkListView*>(list.GetActiveView());
+    ASSERT_TRUE(view != nullptr && view->GetListCtrl().GetItemCount() > 0);
+    view->GetListCtrl().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+const tagWINDOW_KEY* FindKey(std::span<const tagWINDOW_KEY> keys, UINT table, BYTE fVirt, WORD vk)
+{
+    for (const tagWINDOW_KEY& k : keys)
+        if (k.table == table && k.fVirt == fVirt && k.vk == vk) return &k;
+    return nullptr;
+}
+
+TEST_F(RunningProgramTest, EveryAcceleratorTypedIntoTheFocusedViewReachesAHandlerWithTheChartAndTheQuoteListActive)
+{
+    ASSERT_TRUE(Start());
+    CMDIChildWnd* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    CChildListFrame* list = CChildListFrame::Instance();
+    ASSERT_NE(list, nullptr);
+    const HACCEL frameOwn = m_app->GetMainFrame()->GetOwnAccelerators();
+    for (auto [child, table] : {std::pair<CMDIChildWnd*, UINT>{list, IDR_LIST_TEMPLATE}, {chart, IDR_CHART_TEMPLATE}}) {
+        std::map<std::pair<BYTE, WORD>, UINT> keys = KeysOfWindow(frameOwn, table);
+        for (const tagWINDOW_KEY& k : kRequiredKeys)
+            if (k.table == table) EXPECT_EQ(keys.try_emplace({k.fVirt, k.vk}, 0).first->second, k.command) << k.why;
+        for (const auto& [key, command] : keys) {
+            const auto [fVirt, vk] = key;
+            SCOPED_TRACE("key " + std::to_string(vk) + " with modifiers " + std::to_string(fVirt) + " in the window of table " +
+                         std::to_string(table) + ", command " + std::to_string(command));
+            const tagWINDOW_KEY* own = FindKey(kWindowsOwnKeys, table, fVirt, vk);
+            if (own) SelectFirstRow(*list);
+            const std::vector<UINT> commands = Type(*child, fVirt, vk);
+            ASSERT_TRUE(m_bFocused);
+            if (own) {
+                EXPECT_TRUE(commands.empty()) << own->why;
+                CMDIChildWnd* opened = m_app->GetMainFrame()->MDIGetActive();
+                EXPECT_TRUE(opened != child && opened != chart && dynamic_cast<CStkChartView*>(opened->GetActiveView()))
+                    << own->why;
+                continue;
+            }
+            EXPECT_EQ(commands.empty() ? 0u : commands.front(), command);
+            // A registered command's window may be a subsystem this program does not link.
+            const tagREGISTERED_COMMAND* registered = CWindowRegistry::FindCommand(command);
+            const bool runs = Handled(*child, command) || (registered && registered->run);
+            EXPECT_TRUE(runs || FindKey(kGreyedKeys, table, fVirt, vk)) << "no handler";
+            EXPECT_FALSE(runs && FindKey(kGreyedKeys, table, fVirt, vk)) << "handled now";
+        }
+    }
 }
 
 TEST_F(RunningProgramTest, TheFormulaTreesIndicatorSortAndTheStatusWindowsChartOpenerReachTheirWindows)

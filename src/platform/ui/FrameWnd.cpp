@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -25,6 +26,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WndBridge.h"
 #include "platform/ui/WndState.h"
 #include "platform/ui/WndWidget.h"
 
@@ -44,6 +46,24 @@ END_MESSAGE_MAP()
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 namespace {
+
+// A menu bar's mnemonics (Alt+S of "系統(&S)") are Qt shortcuts, which run before any window sees
+// the key: the focused window's pre-translation gets the key first, as on Windows, where a menu's
+// keys are reached only by keys no accelerator took.
+class CMenuBarKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut)
+            return CWndBridge::PreTranslateShortcut(static_cast<QShortcutEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+constexpr const char* kMenuKeysProperty = "lanwispMenuBarKeys";
 
 // The first line of a resource string: a frame's title.
 std::string TitleOf(UINT nIDResource)
@@ -360,6 +380,10 @@ void CFrameWnd::RebuildMenuBar()
     }
     const HWND hWnd = m_hWnd;
     QMenuBar* bar = body->menuBar();
+    if (!bar->property(kMenuKeysProperty).toBool()) {
+        bar->installEventFilter(new CMenuBarKeys(bar));
+        bar->setProperty(kMenuKeysProperty, true);
+    }
     CMenuRenderer::FillBar(bar, m_hMenuCurrent, hWnd, [hWnd](UINT nID) { ::PostMessage(hWnd, WM_COMMAND, nID, 0); });
     bar->show();
 }

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
 
@@ -116,6 +117,25 @@ CWndBridge::Outcome CWndBridge::DispatchInput(HWND hWnd, UINT message, WPARAM wP
     const bool bDefault = t_input.bDefault;
     t_input = outer;
     return bDefault ? Outcome::Default : Outcome::Handled;
+}
+
+bool CWndBridge::PreTranslateShortcut(const QShortcutEvent* event)
+{
+    const QKeySequence& keys = event->key();
+    CWnd* pFocus = CWnd::FromWidget(QApplication::focusWidget());
+    if (keys.count() != 1 || pFocus == nullptr)
+        return false;
+    const Qt::KeyboardModifiers mods = keys[0].keyboardModifiers();
+    const UINT vk = VirtualKeyFromQt(keys[0].key(), mods);
+    if (vk == 0)
+        return false;
+    CInputState::NoteModifiers(mods, CInputState::Buttons());
+    const bool alt = mods.testFlag(Qt::AltModifier);
+    const bool sys = (alt && !mods.testFlag(Qt::ControlModifier)) || vk == VK_F10;
+    const LPARAM lParam = alt ? LPARAM{1} | (LPARAM{1} << 29) : LPARAM{1};
+    const QPoint cursor = QCursor::pos();
+    MSG msg{pFocus->GetSafeHwnd(), sys ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, lParam, GetTickCount(), POINT{cursor.x(), cursor.y()}};
+    return PreTranslateInput(&msg) != FALSE;
 }
 
 void CWndBridge::NoteDefault(HWND hWnd, UINT message)

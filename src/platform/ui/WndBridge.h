@@ -11,6 +11,7 @@
 class CWnd;
 class QKeyEvent;
 class QMouseEvent;
+class QShortcutEvent;
 class QWheelEvent;
 class QWindowStateChangeEvent;
 
@@ -22,6 +23,9 @@ public:
 
     // Sends an input message through PreTranslateMessage to its window.
     static Outcome DispatchInput(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The key of a Qt shortcut about to run (a menu bar's mnemonic) as a key-down through the
+    // focused window's PreTranslateMessage: true when the program took it.
+    static bool PreTranslateShortcut(const QShortcutEvent* event);
     // Called by DefWindowProc: the message reached the default processing.
     static void NoteDefault(HWND hWnd, UINT message);
     // A mouse event of a widget inside the window's client (a scroll area's viewport) as the

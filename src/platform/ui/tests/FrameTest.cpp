@@ -10,12 +10,16 @@
 #include "UiTestSupport.h"
 #include "platform/gdi/DC.h"
 #include "platform/sys/CmdUI.h"
+#include "platform/ui/AcceleratorApi.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MultiDocTemplate.h"
+#include "platform/ui/InputApi.h"
 #include "platform/ui/View.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/KeyHeld.h"
 #include "platform/ui/WinApp.h"
 
 using namespace uitest;
@@ -147,6 +151,35 @@ TEST_F(FrameTest, AcceleratorOfTheFrameSendsItsCommand)
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QApplication::sendEvent(m_pView->GetClientWidget(), &f5);
     EXPECT_EQ(m_pView->nOne, 1);
+}
+
+TEST_F(FrameTest, AcceleratorTakesItsKeyBeforeTheMenuBarsMnemonicAndOtherMnemonicsOpenTheirMenus)
+{
+    // Alt+E is "編輯(&E)"'s mnemonic as well; "檔案(&F)" has no accelerator.
+    const ACCEL entries[] = {{FVIRTKEY | FALT, static_cast<WORD>('E'), static_cast<WORD>(ID_DEMO_TWO)}};
+    const HACCEL hAccel = CreateAcceleratorTable(entries, 1);
+    m_pFrame->m_hAccelTable = hAccel;
+    m_pFrame->ActivateFrame();
+    m_pView->SetFocus();
+    Settle();
+    ASSERT_EQ(CWnd::GetFocus(), m_pView);
+    const auto typeWithAlt = [](BYTE vk) {
+        CKeyHeld alt(VK_MENU);
+        keybd_event(vk, 0, 0, 0);
+        keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+    };
+    typeWithAlt('E');
+    Settle();
+    EXPECT_EQ(m_pFrame->nTwo, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    typeWithAlt('F');
+    Settle();
+    QWidget* popup = QApplication::activePopupWidget();
+    EXPECT_NE(popup, nullptr);
+    if (popup != nullptr)
+        popup->close();
+    EXPECT_EQ(m_pFrame->nTwo, 1);
+    DestroyAcceleratorTable(hAccel);
 }
 
 TEST_F(FrameTest, DocumentUpdatesEveryViewButTheSender)
