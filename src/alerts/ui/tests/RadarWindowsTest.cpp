@@ -153,9 +153,15 @@ TEST_F(RadarWindowsTest, PopUpsForNewHitsLeaveTheFocusWhereTheUserTypes)
     }
     EXPECT_EQ(Shown(&radar), "異動雷達 (3/7)");
 
+    radar.ShowWindow(SW_MINIMIZE);
+    typeIntoEdit();
+    popUpForHits(1);  // a minimised window is restored
+    EXPECT_FALSE(radar.IsIconic());
+    EXPECT_EQ(CWnd::GetFocus(), &edit);
+
     radar.SendMessage(WM_CLOSE);
     popUpForHits(1);  // closed by the user: it comes back
-    EXPECT_EQ(Shown(&radar), "異動雷達 (1/8)");
+    EXPECT_EQ(Shown(&radar), "異動雷達 (1/9)");
 
     typeIntoEdit();
     frame.SendMessage(WM_COMMAND, ID_RADAR_MARKET, 0);
