@@ -65,7 +65,8 @@ void CRadarBatchSteps::EndSet(CRadarArray& set, UINT command, HWND mainWnd)
     if (set.m_nBatchNewHits <= 0)
         return;
     set.m_bModified = 1;
-    m_entries.showNewHits.Each(set.GetListKind(), set.m_nBatchNewHits);
-    if (set.GetRules().bPopup && mainWnd)
+    const bool popsUp = set.GetRules().bPopup && mainWnd;
+    m_entries.showNewHits.Each(set.GetListKind(), set.m_nBatchNewHits, popsUp);
+    if (popsUp)
         ::PostMessage(mainWnd, WM_COMMAND, command, 0);
 }

@@ -19,8 +19,9 @@ class CRadarArray;
 class CRadarMini;
 
 struct tagRADAR_WINDOW_ENTRIES {
-    // A set's hit window (by list kind): the batch's count of new hits; it refreshes.
-    CJoinList<void(int listKind, int newHits)> showNewHits;
+    // A set's hit window (by list kind): the batch's count of new hits, and whether the set's
+    // command to show the window is posted after; it refreshes.
+    CJoinList<void(int listKind, int newHits, bool popsUp)> showNewHits;
     // The strength-tracking window refreshes.
     CJoinList<void()> refreshTracker;
 };

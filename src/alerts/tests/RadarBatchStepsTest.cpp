@@ -113,8 +113,8 @@ TEST_F(RadarBatchStepsTest, StoppedSetsScanNothingAndAStoppedMarketSetFeedsNoTra
 TEST_F(RadarBatchStepsTest, AfterTheBatchTheSetsWithNewHitsTellTheirWindowsAndPopUpOnce)
 {
     std::vector<std::string> told;
-    m_steps.Entries().showNewHits.Join("test", 0, [&](int kind, int count) {
-        told.push_back("set " + std::to_string(kind) + ": " + std::to_string(count));
+    m_steps.Entries().showNewHits.Join("test", 0, [&](int kind, int count, bool popsUp) {
+        told.push_back("set " + std::to_string(kind) + ": " + std::to_string(count) + (popsUp ? " up" : ""));
     });
     m_steps.Entries().refreshTracker.Join("test", 0, [&] { told.push_back("tracker"); });
     const StkHandle both = Member("TW2330", m_watched);
@@ -122,7 +122,7 @@ TEST_F(RadarBatchStepsTest, AfterTheBatchTheSetsWithNewHitsTellTheirWindowsAndPo
     const StkHandle watched = Member("TW2454", m_watched);
 
     Batch({Trade(both), Trade(watched)});
-    EXPECT_EQ(told, (std::vector<std::string> {"set 0: 2", "tracker", "set 1: 1"}));
+    EXPECT_EQ(told, (std::vector<std::string> {"set 0: 2 up", "tracker", "set 1: 1 up"}));
     EXPECT_EQ(PostedCommands(), (std::vector<WPARAM> {CRadarBatchSteps::kMarketRadarCommand,
                                                       CRadarBatchSteps::kWatchRadarCommand}));
     EXPECT_EQ(m_market.m_bModified, 1);

@@ -78,7 +78,9 @@ void CRadarDlg::Open()
         m_bInitialised = 0;
         if (!CreateModeless(TRUE)) return;
     }
-    ShowWindow(SW_RESTORE);
+    const bool popUp = m_nPopUpsDue > 0;
+    if (popUp) --m_nPopUpsDue;
+    ShowWindow(popUp ? SW_SHOWNOACTIVATE : SW_RESTORE);
     // A hidden window has no frame yet: the placement is its size with the frame.
     MoveWindow(m_nLeft, m_nTop, m_nWidth, m_nHeight);
 }

@@ -22,8 +22,11 @@ public:
     void Refresh();
     // The quote driver link's count of the last batch's new hits.
     void SetNewHits(int nNewHits) { m_nNewHits = nNewHits; }
-    // Makes the window when there is none and shows it restored.
+    // Makes the window when there is none and shows it restored. The user's opening activates it;
+    // a pop-up the batch announced does not, so typing elsewhere goes on.
     void Open();
+    // The next Open is a batch's pop-up for new hits.
+    void ExpectPopUp() { ++m_nPopUpsDue; }
 
     int GetListKind() const { return m_nListKind; }
     CRadarArray* GetSet() const { return m_pSet; }
@@ -63,6 +66,7 @@ private:
 
     int m_nListKind;
     int m_nNewHits = 0;
+    int m_nPopUpsDue = 0;
     int m_bFirstShow = 1;
     int m_bInitialised = 0;
     int m_nLeft = 0;

@@ -31,10 +31,11 @@ std::array<std::unique_ptr<CRadarDlg>, 2>& HitWindows()
     return windows;
 }
 
-void ShowNewHits(int listKind, int newHits)
+void ShowNewHits(int listKind, int newHits, bool popsUp)
 {
     if (CRadarDlg* dlg = GetRadarHitWindow(listKind)) {
         dlg->SetNewHits(newHits);
+        if (popsUp) dlg->ExpectPopUp();
         dlg->Refresh();
     }
 }

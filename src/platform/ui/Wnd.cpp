@@ -1141,6 +1141,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         m_pState->bMinimizing = false;
         break;
     case SW_SHOWNORMAL:
+    case SW_SHOWNOACTIVATE:
     case SW_RESTORE: ShowNormal(*m_pState); break;
     default: outer->show(); break;
     }

@@ -13,11 +13,26 @@
 #include "alerts/ui/RadarDlg.h"
 #include "app/WindowRegistry.h"
 #include "foundation/StartupSteps.h"
+#include "platform/sys/MessageApi.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/UiPump.h"
+#include "platform/ui/WndStyles.h"
 #include "res/RadarRes.h"
 
 namespace {
 
 constexpr const char* kStep = "radar: hit windows";
+
+// The main frame as the radar sees it: a command runs what its subsystem registered.
+class CCommandFrame : public CWnd {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override
+    {
+        const tagREGISTERED_COMMAND* command = CWindowRegistry::FindRunnableCommand(LOWORD(wParam));
+        if (command) command->run(*this);
+        return command != nullptr;
+    }
+};
 
 class RadarWindowsTest : public RadarWindowTest {
 protected:
@@ -98,6 +113,61 @@ TEST_F(RadarWindowsTest, ABatchWithNewHitsRefreshesItsSetsWindow)
     m_watch->m_nBatchNewHits = 2;
     m_batches->OnBatchEnd(nullptr);
     EXPECT_EQ(Shown(GetRadarHitWindow(1)), "火眼監盤 (2/2)");
+}
+
+// A user types into the frame's edit while the market radar pops up for hit after hit: the
+// window is shown and counts the hits, and the keys still go to the edit. The user's own
+// command still brings the window up active. (Offscreen, a window that is made or shown anew
+// is always activated, so only pop-ups onto the open window can show the focus staying.)
+TEST_F(RadarWindowsTest, PopUpsForNewHitsLeaveTheFocusWhereTheUserTypes)
+{
+    ASSERT_TRUE(m_steps.Start());
+    CCommandFrame frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 34), &frame, 100));
+    frame.ShowWindow(SW_SHOW);
+    const auto typeIntoEdit = [&] {
+        frame.SetActiveWindow();
+        edit.SetFocus();
+        PumpUiEvents();
+        ASSERT_EQ(CWnd::GetFocus(), &edit);
+    };
+    CRadarDlg& radar = *GetRadarHitWindow(CRadarArray::kMarketList);
+    const auto popUpForHits = [&](int hits) {
+        m_batches->OnBatchStart();
+        for (int i = 0; i < hits; ++i) m_market->AddHit(m_store.Stk("TW2330"), kNow, RADAR_BIG_BUY, 600);
+        m_market->m_nBatchNewHits = hits;
+        m_batches->OnBatchEnd(frame.GetSafeHwnd());
+        ::DispatchWaitingMessages();
+        PumpUiEvents();
+    };
+
+    popUpForHits(1);  // the first pop-up makes the window
+    EXPECT_EQ(Shown(&radar), "異動雷達 (1/1)");
+    typeIntoEdit();
+    for (int hits : {2, 1, 3}) {
+        popUpForHits(hits);
+        EXPECT_EQ(CWnd::GetFocus(), &edit) << hits;
+        EXPECT_EQ(CWnd::GetActiveWindow(), &frame) << hits;
+    }
+    EXPECT_EQ(Shown(&radar), "異動雷達 (3/7)");
+
+    radar.ShowWindow(SW_MINIMIZE);
+    typeIntoEdit();
+    popUpForHits(1);  // a minimised window is restored
+    EXPECT_FALSE(radar.IsIconic());
+    EXPECT_EQ(CWnd::GetFocus(), &edit);
+
+    radar.SendMessage(WM_CLOSE);
+    popUpForHits(1);  // closed by the user: it comes back
+    EXPECT_EQ(Shown(&radar), "異動雷達 (1/9)");
+
+    typeIntoEdit();
+    frame.SendMessage(WM_COMMAND, ID_RADAR_MARKET, 0);
+    PumpUiEvents();
+    EXPECT_EQ(CWnd::GetActiveWindow(), &radar);
+    frame.DestroyWindow();
 }
 
 }  // namespace

@@ -527,3 +527,25 @@ TEST(Wnd, AMaximisedWindowHasTheScreensWorkAreaAtOnceAndItsNormalPlaceBackWhenRe
     EXPECT_EQ(clientOnScreen(), normal);
     wnd.DestroyWindow();
 }
+
+TEST(Wnd, ShowingWithoutActivatingRestoresAMinimisedWindowAndLeavesTheActiveOne)
+{
+    CRecordWnd active;
+    CRecordWnd other;
+    ASSERT_TRUE(active.CreateEx(0, nullptr, "主視窗", WS_OVERLAPPEDWINDOW, CRect(20, 30, 420, 330), nullptr, 0));
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "小視窗", WS_OVERLAPPEDWINDOW, CRect(440, 30, 640, 230), nullptr, 0));
+    other.ShowWindow(SW_SHOW);
+    other.ShowWindow(SW_MINIMIZE);
+    active.ShowWindow(SW_SHOW);
+    uitest::Settle();
+    ASSERT_TRUE(other.IsIconic());
+    ASSERT_EQ(CWnd::GetActiveWindow(), &active);
+
+    other.ShowWindow(SW_SHOWNOACTIVATE);
+    uitest::Settle();
+    EXPECT_FALSE(other.IsIconic());
+    EXPECT_TRUE(other.IsWindowVisible());
+    EXPECT_EQ(CWnd::GetActiveWindow(), &active);
+    other.DestroyWindow();
+    active.DestroyWindow();
+}
