@@ -703,10 +703,14 @@ TEST_F(WispTraderAppTest, TheOptionCalculatorPricesADemoContractAsTheBoardDoes)
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->IsWindowVisible());
     const StkHandle contract = CProgramObject<COptionsData>::Get()->GetContracts().front();
+    // The board refreshes at most once a period: computed now, it prices the quotes the fill reads.
     const auto boardValue = [&] {
-        return *CProgramObject<COptionChainCalc>::Get()->GetCellValue(*contract, OPTION_CELL_VALUE);
+        COptionChainCalc* chain = CProgramObject<COptionChainCalc>::Get();
+        chain->Mark(*contract);
+        chain->RefreshNow();
+        return *chain->GetCellValue(*contract, OPTION_CELL_VALUE);
     };
-    // The live market may move the board between the fill and the reading: either side counts.
+    // The live market may still move between the fill and the reading: either side counts.
     const double before = boardValue();
     ASSERT_TRUE(dlg->FillFromContract(*contract));
     dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COC_CALC, BN_CLICKED), 0);
