@@ -71,6 +71,16 @@ int BorderOf(DWORD dwStyle, DWORD dwExStyle)
     return ((dwStyle & WS_BORDER) != 0 || (dwExStyle & WS_EX_STATICEDGE) != 0) ? 1 : 0;
 }
 
+// Qt gives a widget its parent's updates-disabled state whenever it is (re)parented, windows
+// included, and never gives it back to a window when the parent's updates resume: a pop-up made
+// while its owner's frame had its redraw off (a child window being opened) never painted. A
+// top-level window paints by its own redraw state alone, as on Windows.
+void KeepOwnRedraw(const CWndState& s)
+{
+    if (QWidget* outer = s.pOuter; outer != nullptr && outer->isWindow())
+        outer->setUpdatesEnabled(s.bRedraw);
+}
+
 }  // namespace
 
 CScrollBar* AfxScrollBarFromLParam(LPARAM lParam)
@@ -266,6 +276,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         else if (pParent != nullptr)
             parentWidget = pParent->GetTopLevelParent()->GetWidget();
         CreateWidgets(*cs, parentWidget);
+        KeepOwnRedraw(*m_pState);
         InstallWidgets(*cs);
     }
     if (!m_pState->hooks.empty())
@@ -829,6 +840,7 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT)
     if (outer != nullptr && outer->isWindow() && ((before ^ m_pState->dwExStyle) & WS_EX_TOPMOST) != 0) {
         const bool visible = outer->isVisible();
         outer->setWindowFlag(Qt::WindowStaysOnTopHint, (m_pState->dwExStyle & WS_EX_TOPMOST) != 0);
+        KeepOwnRedraw(*m_pState);
         outer->setVisible(visible);
     }
     if (outer != nullptr && outer->isWindow() && (m_pState->dwExStyle & WS_EX_LAYERED) == 0)

@@ -64,7 +64,10 @@ protected:
         m_child = new CClosingChild;
         ASSERT_TRUE(m_child->Create(nullptr, "text", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400),
                                     m_main, &context));
+        // With the frame's redraw off, as the program's document windows open their children.
+        m_main->SetRedraw(FALSE);
         m_child->InitialUpdateFrame(nullptr, TRUE);
+        m_main->SetRedraw(TRUE);
         PumpUiEvents();
         m_view = dynamic_cast<CTxtView*>(m_child->GetActiveView());
         ASSERT_NE(m_view, nullptr);
@@ -172,10 +175,23 @@ TEST_F(TxtViewTest, TheMouseOverANameShowsItsQuoteTipAndADoubleClickOpensItsChar
     MoveTo(Over(3));
     EXPECT_EQ(m_view->GetTipText(), FormatStockTip(tsmc, false));
     EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_CROSS));
-    EXPECT_TRUE(wtest::WaitUntil([] { return CMyTipWnd::GetCurrentTip() != nullptr; }, 3000));
+    ASSERT_TRUE(wtest::WaitUntil([] { return CMyTipWnd::GetCurrentTip() != nullptr; }, 3000));
+    CMyTipWnd* tip = CMyTipWnd::GetCurrentTip();
+    EXPECT_TRUE(tip->IsWindowVisible());
+    // On the screen below and right of the pointer, its text starting the offset away.
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    CRect onScreen;
+    tip->GetWindowRect(&onScreen);
+    EXPECT_GT(onScreen.left, cursor.x);
+    EXPECT_GT(onScreen.top, cursor.y);
+    EXPECT_TRUE(onScreen.PtInRect(cursor + CPoint(CTxtView::kTipOffset, CTxtView::kTipOffset))) << onScreen.left << "," << onScreen.top;
+    // Painted, not left blank.
+    EXPECT_TRUE(wtest::WaitUntil([tip] { return !tip->GetUpdateRect(nullptr); }, 3000));
     MoveTo(Over(11));  // off the names
     EXPECT_EQ(m_view->GetTipText(), "");
     EXPECT_EQ(CMyTipWnd::GetCurrentTip(), nullptr);
+    EXPECT_FALSE(tip->IsWindowVisible());
 
     const CPoint onHonHai = Over(7);
     Edit().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(onHonHai.x, onHonHai.y));

@@ -549,3 +549,37 @@ TEST(Wnd, ShowingWithoutActivatingRestoresAMinimisedWindowAndLeavesTheActiveOne)
     other.DestroyWindow();
     active.DestroyWindow();
 }
+
+TEST(Wnd, APopUpPaintsByItsOwnRedrawNotTheOneItsOwnerHadWhenItWasMade)
+{
+    CRecordWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    struct {
+        const char* what;
+        DWORD exStyleAfter;  // given while the owner's redraw is off
+        BOOL bOwnRedraw;
+        bool bPaints;
+    } const cases[] = {
+        {"made while the owner's redraw is off", 0, TRUE, true},
+        {"made topmost while the owner's redraw is off", WS_EX_TOPMOST, TRUE, true},
+        {"its own redraw off, made topmost", WS_EX_TOPMOST, FALSE, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        owner.SetRedraw(FALSE);
+        CRecordWnd popup;
+        popup.watched.push_back(WM_PAINT);
+        ASSERT_TRUE(popup.CreateEx(WS_EX_TOOLWINDOW, nullptr, nullptr, WS_POPUP, CRect(20, 20, 120, 80), &owner, 0));
+        if (!c.bOwnRedraw)
+            popup.SetRedraw(FALSE);
+        if (c.exStyleAfter != 0)
+            popup.ModifyStyleEx(0, c.exStyleAfter);
+        owner.SetRedraw(TRUE);
+        popup.SetWindowPos(&CWnd::wndTop, 30, 30, 100, 60, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        uitest::Settle();
+        EXPECT_TRUE(popup.IsWindowVisible());
+        EXPECT_EQ(!popup.Messages(WM_PAINT).empty(), c.bPaints);
+        EXPECT_EQ(popup.GetUpdateRect(nullptr), !c.bPaints);
+        popup.DestroyWindow();
+    }
+}
