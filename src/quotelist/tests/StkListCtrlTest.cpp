@@ -560,6 +560,7 @@ TEST_F(StkListIndexTest, TheSelectedIndexIsUpdatedAndItsMembersOrItsBlockShown)
 {
     Select(Row(indices[0]), Row(indices[0]));
     Command(ID_LIST_UPDATE_INDEX);
+    FinishCalc();  // the update runs on the wait dialog's worker
     EXPECT_EQ(indices[0]->recalculations, 1);
     EXPECT_EQ(indices[1]->recalculations, 0);
     Command(ID_LIST_INDEX_MEMBERS);
