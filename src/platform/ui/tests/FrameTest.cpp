@@ -153,6 +153,19 @@ TEST_F(FrameTest, AcceleratorOfTheFrameSendsItsCommand)
     EXPECT_EQ(m_pView->nOne, 1);
 }
 
+TEST_F(FrameTest, ADisabledFramesAcceleratorSendsNothingAndLeavesTheKeyGoingOn)
+{
+    const ACCEL entries[] = {{FVIRTKEY, static_cast<WORD>(VK_F6), static_cast<WORD>(ID_DEMO_ONE)}};
+    const HACCEL hAccel = CreateAcceleratorTable(entries, 1);
+    MSG msg{m_pFrame->GetSafeHwnd(), WM_KEYDOWN, VK_F6, 1, 0, {}};
+    for (const bool enabled : {false, true}) {
+        m_pFrame->EnableWindow(enabled);
+        EXPECT_EQ(::TranslateAccelerator(m_pFrame->GetSafeHwnd(), hAccel, &msg) != 0, enabled) << enabled;
+        EXPECT_EQ(m_pView->nOne, enabled ? 1 : 0) << enabled;
+    }
+    DestroyAcceleratorTable(hAccel);
+}
+
 TEST_F(FrameTest, AcceleratorTakesItsKeyBeforeTheMenuBarsMnemonicAndOtherMnemonicsOpenTheirMenus)
 {
     // Alt+E is "編輯(&E)"'s mnemonic as well; "檔案(&F)" has no accelerator.
