@@ -9,6 +9,7 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkReport.h"
 #include "BaseObject/StkTickets.h"
+#include "BaseObject/TradeDayTime.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "Wfl/PublishedValues.h"
 #include "chart/CandleSeries.h"
@@ -24,6 +25,7 @@
 #include "drawing/DrawObject.h"
 #include "formulas/IndiTmplArray.h"
 #include "foundation/ProgramObject.h"
+#include "foundation/TimeHelpers.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/FrameWnd.h"
 #include "chartview/infopanel/StkInfoPanel.h"
@@ -305,10 +307,15 @@ void CStkChartView::LoadIntradayBars()
         m_pInfoPanel->SetIntradayBars(m_pHisData);
 }
 
-// Bars adjusted backwards over ex-rights, and simulated bars, are always loaded whole.
+// Bars adjusted backwards over ex-rights, and simulated bars, are always loaded whole. So is a
+// history whose last bar is not of the trading date (loaded before the day's first quote): the
+// whole load gives the quote a bar of its own instead of moving the day before.
 BOOL CStkChartView::CanUpdateInPlace() const
 {
     if (!m_stock || !m_pHisData || m_pHisData->GetCount() == 0 || m_nPeriod != PERIOD_DAY)
+        return FALSE;
+    const time32_t day = GetStkTradeDate(*m_stock);
+    if (day != 0 && CompareTimeInCycle(m_pHisData->Last().time, day, PERIOD_DAY, 0) != 0)
         return FALSE;
     const CStk::SplitList splits = m_stock->GetSplits();
     const bool hasSplits = splits && !splits->empty();

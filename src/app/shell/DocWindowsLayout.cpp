@@ -76,7 +76,8 @@ BOOL CDocWindows::SaveLayout(const std::string& path)
     m_frame.GetClientRect(&client);
     layout.m_nClientWidth = client.Width();
     layout.m_nClientHeight = client.Height();
-    for (CMDIChildWnd* child : m_frame.GetChildFrames()) {
+    // From the front window down: the first item's window is the one activated when applied.
+    for (CMDIChildWnd* child : m_frame.GetChildFramesTopFirst()) {
         const int kind = LayoutKindOf(child);
         auto* frame = dynamic_cast<CMyMDIChildWnd*>(child);
         if (kind < 0 || !frame) continue;

@@ -53,10 +53,11 @@ bool CMainFrame::IsOneKeyPress(MSG& msg) const
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
-    const bool key = pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_SYSCHAR;
+    // While a modal window is up (the frame disabled) the keys typed into it are its own.
+    const bool key = pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_SYSCHAR && IsWindowEnabled();
     if (key && m_hAccel && ::TranslateAccelerator(m_hWnd, m_hAccel, pMsg)) return TRUE;
     if (key && m_hOneKeyAccel && IsOneKeyPress(*pMsg)) return TRUE;
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == 'Q' && GetKeyState(VK_CONTROL) < 0) OnOptionsForSelection();
+    if (key && pMsg->message == WM_KEYDOWN && pMsg->wParam == 'Q' && GetKeyState(VK_CONTROL) < 0) OnOptionsForSelection();
     const bool click = pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_NCLBUTTONDOWN;
     if (click && IsLeftEdgeClick(*pMsg)) {
         PostMessage(WM_COMMAND, ID_VIEW_WORKSPACE, 0);

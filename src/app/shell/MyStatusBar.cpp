@@ -153,6 +153,8 @@ void CMyStatusBar::ShowLastChange(const std::string& text, int sign)
     const COLORREF color = sign > 0   ? g_ColorFontSchemes.GetRiseColor()
                            : sign < 0 ? g_ColorFontSchemes.GetFallColor()
                                       : g_ColorFontSchemes.GetUnchangedColor();
+    // The pane is as wide as its indicator text: a longer name widens it rather than being cut.
+    if (const int width = TextWidth(text); width > GetPaneWidth(kStatusPane)) SetPaneWidth(kStatusPane, width);
     SetPaneText(kStatusPane, text.c_str(), FALSE);
     SetPaneTextColor(kStatusPane, color, FALSE);
     RepaintPane(kStatusPane);

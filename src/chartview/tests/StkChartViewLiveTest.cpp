@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "BaseObject/BarPeriods.h"
+#include "BaseObject/PeriodKind.h"
 #include "BaseObject/StkTickets.h"
+#include "BaseObject/TradeDayTime.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "chart/CandleSeries.h"
 #include "chart/DateTimeAxis.h"
@@ -14,6 +16,7 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/tests/MarketTestSupport.h"
 #include "Wfl/FncDataKinds.h"
+#include "foundation/TimeHelpers.h"
 #include "Wfl/PublishedValues.h"
 #include "chartview/infopanel/StkInfoPanel.h"
 #include "chartview/tests/ChartViewTestSupport.h"
@@ -457,6 +460,62 @@ TEST(StkChartViewMessages, BackwardAdjustmentOverExRightsAlwaysLoadsWhole)
     view.ReloadData(FALSE, TRUE);
     EXPECT_EQ(view.m_nFullLoads, loads + 2);  // in place
     EXPECT_EQ(view.m_pHisData->Last().fClose, 52.0f);
+}
+
+// A chart opened before the day's first quote ends with the day before: the quote gets a bar of
+// its own on the trading date and leaves the day before as it was.
+TEST(StkChartViewMessages, TheDaysFirstQuoteGetsItsOwnBarAfterTheDayBefore)
+{
+    struct tagCASE {
+        const char* name;
+        int tradeDayAfterLast;  // the trading date, in days after the history's last bar
+        int bars;               // shown after the quote
+        bool inPlace;
+    };
+    const tagCASE cases[] = {
+        {"history of the trading date", 0, 100, true},
+        {"history up to the day before", 1, 101, false},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempInstall install;
+        CTestStore store{install};
+        CStkMarket& tw = store.Market("TW");
+        const StkHandle stk = store->AddStk(&tw, "2330", "台積電", {});
+        std::unique_ptr<CStkHisData> history = DayBars(100);
+        const tagHISDATA dayBefore = history->Last();
+        ASSERT_TRUE(tw.SetTradeDate(dayBefore.time + 86400 * c.tradeDayAfterLast));
+        stk->SetDayHisData(std::move(history));
+        CLiveBed bed;
+        CStkChartView& view = bed.View();
+        view.SetViewStock(stk);
+        view.LoadHistory(nullptr, TRUE, TRUE, FALSE);  // no quote yet
+        ASSERT_EQ(view.m_pHisData->GetCount(), 100);
+        const int loads = view.m_nFullLoads;
+
+        tagSTK_REPORT& quote = stk->GetReport();
+        quote.fOpen = 60.0f;
+        quote.fHigh = 70.0f;
+        quote.fLow = 40.0f;
+        quote.fLast = 65.0f;
+        quote.fVolume = 12345.0f;
+        view.ReloadData(FALSE, TRUE);
+
+        const CStkHisData& bars = *view.m_pHisData;
+        ASSERT_EQ(bars.GetCount(), c.bars);
+        EXPECT_EQ(view.m_nFullLoads == loads, c.inPlace);
+        EXPECT_EQ(bars.Last().fClose, 65.0f);
+        EXPECT_EQ(bars.Last().fVolume, 12345.0f);
+        EXPECT_EQ(CompareTimeInCycle(bars.Last().time, GetStkTradeDate(*stk), PERIOD_DAY, 0), 0);
+        if (!c.inPlace) {
+            const tagHISDATA& kept = bars[99];
+            EXPECT_EQ(kept.time, dayBefore.time);
+            EXPECT_EQ(kept.fHigh, dayBefore.fHigh);
+            EXPECT_EQ(kept.fLow, dayBefore.fLow);
+            EXPECT_EQ(kept.fClose, dayBefore.fClose);
+            EXPECT_EQ(kept.fVolume, dayBefore.fVolume);
+        }
+    }
 }
 
 TEST(StkChartViewMessages, AutoPagingTurnsEveryWholeSecondsOfItsInterval)

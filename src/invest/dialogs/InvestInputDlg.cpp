@@ -292,12 +292,23 @@ void CInvestInputDlg::OnCodeChange()
     if (m_bFilling) return;
     std::string code;
     GetDlgItemText(IDC_INV_CODE, code);
-    // Only the chosen market's securities: the text is a code, nothing else.
+    // The chosen market's securities: the text is a code, nothing else. Before a market is
+    // chosen every security's code counts (then a label), and the security's market is chosen.
     const CStkData* store = GetStkData();
-    m_stk = store && !code.empty() ? store->FindStkInMarket(code, SelectedMarket()) : nullptr;
+    const CStkMarket* market = SelectedMarket();
+    m_stk = nullptr;
+    if (store && !code.empty()) m_stk = market ? store->FindStkInMarket(code, market) : store->FindStk(code, true);
     if (!m_stk) {
         SetDlgItemText(IDC_INV_NAME, "");
         return;
+    }
+    if (!market) {
+        m_market.SetCurSel(m_stk->GetMarketIndex());
+        // A label becomes the code, whose change shows the security in its market.
+        if (m_stk->GetCode() != code) {
+            SetDlgItemText(IDC_INV_CODE, m_stk->GetCode().c_str());
+            return;
+        }
     }
     m_pMarket = SelectedMarket();
     SetDlgItemText(IDC_INV_NAME, m_stk->GetName().c_str());

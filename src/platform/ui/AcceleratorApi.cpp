@@ -9,6 +9,7 @@
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
 
@@ -106,6 +107,11 @@ int TranslateAccelerator(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg)
 {
     const std::vector<ACCEL>* entries = Entries(hAccTable);
     if (entries == nullptr || lpMsg == nullptr)
+        return 0;
+    // A disabled window (a modal window's owner) sends nothing, and the key goes on to the focus:
+    // the keys typed into a modal dialog walk up to its owner here.
+    const CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd != nullptr && !pWnd->IsWindowEnabled())
         return 0;
     for (const ACCEL& a : *entries) {
         if (Matches(a, *lpMsg)) {

@@ -13,5 +13,5 @@ HACCEL LoadAccelerators(HINSTANCE hInstance, UINT nIDResource);
 BOOL DestroyAcceleratorTable(HACCEL hAccel);
 // The entries copied (all of them when lpAccelDst is null: their count).
 int CopyAcceleratorTable(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntries);
-// Nonzero when the message matched an entry and the command was sent.
+// Nonzero when the message matched an entry and the command was sent; 0 for a disabled window.
 int TranslateAccelerator(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);

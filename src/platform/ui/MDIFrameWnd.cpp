@@ -78,6 +78,25 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const
     return frames;
 }
 
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFramesTopFirst() const
+{
+    std::vector<CMDIChildWnd*> made = GetChildFrames();
+    std::vector<CMDIChildWnd*> frames;
+    if (QMdiArea* area = GetMdiArea()) {
+        const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);  // bottom first
+        for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+            auto* pChild = dynamic_cast<CMDIChildWnd*>(FromWidget(*it));
+            if (pChild != nullptr && std::find(made.begin(), made.end(), pChild) != made.end())
+                frames.push_back(pChild);
+        }
+    }
+    for (CMDIChildWnd* pChild : made) {
+        if (std::find(frames.begin(), frames.end(), pChild) == frames.end())
+            frames.push_back(pChild);
+    }
+    return frames;
+}
+
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
 {
     auto* pChild = dynamic_cast<CMDIChildWnd*>(FromHandle(m_hWndActiveChild));

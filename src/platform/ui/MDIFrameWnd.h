@@ -30,6 +30,8 @@ public:
     void MDITile(int nType = MDITILE_HORIZONTAL);
     // The child frames in the order they were made.
     std::vector<CMDIChildWnd*> GetChildFrames() const;
+    // The same from the topmost down; a frame the client area does not stack comes last.
+    std::vector<CMDIChildWnd*> GetChildFramesTopFirst() const;
 
     CFrameWnd* GetActiveFrame() override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

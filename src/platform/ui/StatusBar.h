@@ -94,9 +94,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     std::vector<tagSTATUSPANE> m_panes;
+    // The width of text in the panes' font.
+    int TextWidth(const std::string& text);
 
 private:
-    int TextWidth(const std::string& text);
 
     BOOL m_bDoubleClick = FALSE;
     int m_cyBar = 22;

@@ -367,6 +367,10 @@ TEST_F(DocWindowsTest, ACapturedLayoutComesBackWithItsWindowsPlacementsAndNarrow
     first->MoveWindow(10, 20, 400, 300);
     second->MoveWindow(200, 100, 500, 350);
     Command(CDocWindows::kNarrowModeCommand);
+    // The layout lists the windows from the front one down: the list, the first chart, the second,
+    // the board (restored first: a child activated after a maximised one is maximised too).
+    m_frame->GetChildFrames().back()->ShowWindow(SW_RESTORE);
+    for (CWnd* frame : {second, first, listFrame}) m_frame->MDIActivate(frame);
     Settle();
     const std::string path = m_install.Path() + "/saved.lyt";
     ASSERT_TRUE(m_windows->SaveLayout(path));
@@ -409,6 +413,51 @@ TEST_F(DocWindowsTest, ACapturedLayoutComesBackWithItsWindowsPlacementsAndNarrow
     EXPECT_EQ(m_requests[0].nKinds[0], 4);
     EXPECT_EQ(std::string(m_requests[0].szLabels[0]), a->GetStkLabel());
     EXPECT_EQ(std::string(m_requests[0].szLabels[1]), b->GetStkLabel());
+}
+
+// The window in front when the layout was saved is in front and active again when it is applied,
+// whichever was made first. Each case applies the layout the one before saved.
+TEST_F(DocWindowsTest, TheFrontWindowOfASavedLayoutComesBackInFrontAndActive)
+{
+    const StkHandle a = AddStk("TW", "2330"), b = AddStk("TW", "2317");
+    m_windows->OpenQuoteList();
+    OpenChart(a, 1, 8);
+    OpenChart(b, 1, 8);
+    // The frame showing the security, the quote list's without one.
+    auto frameOf = [&](const StkHandle& stk) -> CMDIChildWnd* {
+        if (!stk) return CChildListFrame::Instance();
+        for (CMDIChildWnd* child : m_frame->GetChildFrames())
+            if (CTestChartView* chart = ChartOf(child); chart && chart->stk == stk) return child;
+        return nullptr;
+    };
+    struct tagCASE {
+        const char* name;
+        StkHandle front;
+        int kind;
+    };
+    const tagCASE cases[] = {{"first chart", a, kLayoutChart},
+                             {"second chart", b, kLayoutChart},
+                             {"quote list", nullptr, kLayoutQuoteList}};
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(frameOf(c.front), nullptr);
+        m_frame->MDIActivate(frameOf(c.front));
+        Settle();
+        const std::string path = m_install.Path() + "/front.lyt";
+        ASSERT_TRUE(m_windows->SaveLayout(path));
+        CLayout saved;
+        ASSERT_TRUE(saved.LoadFile(path));
+        ASSERT_EQ(saved.GetSize(), 3);
+        EXPECT_EQ(saved.GetItem(0)->m_nKind, c.kind);
+        EXPECT_EQ(saved.GetItem(0)->m_pStk, c.front);
+
+        ASSERT_TRUE(m_windows->LoadLayoutFile(path, false));
+        Settle();
+        const std::vector<CMDIChildWnd*> stacked = m_frame->GetChildFramesTopFirst();
+        ASSERT_EQ(stacked.size(), 3u);
+        EXPECT_EQ(m_frame->MDIGetActive(), frameOf(c.front));
+        EXPECT_EQ(stacked.front(), frameOf(c.front));
+    }
 }
 
 TEST_F(DocWindowsTest, ADefaultLayoutWhoseChartSecurityIsGoneStillOpensTheRest)

@@ -146,6 +146,55 @@ TEST_F(MainFrameKeysTest, CtrlQOpensTheOptionsBoardAndTheKeyGoesOn)
     EXPECT_EQ(m_openers.boards.size(), 1u);
 }
 
+// Keys typed into a modal dialog walk up to the frame, its owner: while the dialog is up none of
+// the frame's keys runs its command (Ctrl+A typed in an edit opened the alert window over the
+// dialog), and the key goes on to the dialog's control. Once it is closed they run again.
+TEST_F(MainFrameKeysTest, TheFramesKeysWaitWhileAModalDialogIsUp)
+{
+    struct tagKEY {
+        const char* name;
+        UINT vk;
+        BYTE held;
+        UINT command;  // 0: a key of the frame's own code, not a command
+    };
+    const tagKEY keys[] = {{"Shift+W", 'W', VK_SHIFT, ID_VIEW_WORKSPACE},
+                           {"Ctrl+Insert", VK_INSERT, VK_CONTROL, ID_ONE_KEY_BUY_OPEN},
+                           {"Ctrl+Q", 'Q', VK_CONTROL, 0}};
+    MakeFrame();
+    CCommandWatcher watcher;
+    ASSERT_TRUE(watcher.CreateEx(0, nullptr, nullptr, WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    m_frame->HookMessages(&watcher);
+    auto press = [&](const tagKEY& key, HWND target) {
+        CKeyHeld held(key.held);
+        MSG msg{target, WM_KEYDOWN, key.vk, 1, 0, {}};
+        return CWnd::WalkPreTranslateTree(m_frame->GetSafeHwnd(), &msg);
+    };
+    for (const tagKEY& key : keys) {
+        SCOPED_TRACE(key.name);
+        watcher.commands.clear();
+        m_openers.boards.clear();
+        bool walked = true;
+        CDialog::SetModalHook([&](CDialog& dialog) {
+            walked = press(key, dialog.GetSafeHwnd()) != FALSE;
+            dialog.EndDialog(IDCANCEL);
+        });
+        CBackupDlg(m_frame).DoModal();
+        CDialog::SetModalHook({});
+        EXPECT_FALSE(walked);  // the dialog's control gets it
+        EXPECT_TRUE(watcher.commands.empty());
+        EXPECT_TRUE(m_openers.boards.empty());
+
+        press(key, m_frame->GetSafeHwnd());
+        Settle();
+        if (key.command)
+            EXPECT_EQ(watcher.commands, std::vector<UINT>{key.command});
+        else
+            EXPECT_EQ(m_openers.boards.size(), 1u);
+    }
+    m_frame->UnhookMessages(&watcher);
+    watcher.DestroyWindow();
+}
+
 TEST_F(MainFrameKeysTest, AClickAtTheLeftEdgeTogglesTheManagementPaneOffTheDockedBars)
 {
     CMainFrame& frame = MakeFrame();

@@ -197,6 +197,38 @@ TEST_F(MainFrameWindowTest, TheBoardShowsTheIndexByItsMarketAndAnUntradedSecurit
     EXPECT_TRUE(Board().bars.empty());
 }
 
+// The last updated security's pane holds the whole name with its arrow: a longer one widens the
+// pane (the futures' "台指期02月↑" was cut to "台指02月2"), a shorter one keeps the width.
+TEST_F(MainFrameWindowTest, TheLastChangePaneShowsTheWholeNameAndNeverNarrows)
+{
+    CMainFrame& frame = MakeFrame();
+    const int first = Bar().GetPaneWidth(CMyStatusBar::kStatusPane);
+    auto width = [&](const std::string& text) {
+        CClientDC dc(&Bar());
+        dc.SelectStockObject(DEFAULT_GUI_FONT);
+        return dc.GetTextExtent(text).cx;
+    };
+    struct tagCASE {
+        const char* text;
+        int sign;
+        bool wider;  // than the pane before
+    };
+    const tagCASE cases[] = {{"A =", 0, false}, {"台指期貨近月02月↑", 1, true}, {"台泥↓", -1, false}};
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int before = Bar().GetPaneWidth(CMyStatusBar::kStatusPane);
+        Bar().ShowLastChange(c.text, c.sign);
+        Settle();
+        const int now = Bar().GetPaneWidth(CMyStatusBar::kStatusPane);
+        EXPECT_EQ(now > before, c.wider);
+        EXPECT_GE(now, std::max(first, width(c.text)));
+        CRect pane;
+        Bar().GetItemRect(CMyStatusBar::kStatusPane, &pane);
+        EXPECT_GE(pane.Width(), width(c.text));
+    }
+    EXPECT_GT(frame.GetStatusBar().GetPaneWidth(CMyStatusBar::kStatusPane), first);
+}
+
 TEST_F(MainFrameWindowTest, TheRightHalfPicksTheSecondSlotAndCancelLeavesBoth)
 {
     MakeFrame();

@@ -144,6 +144,48 @@ TEST_F(InvestInputDlgTest, ANewBuyProposesThePriceAHundredSharesAndTheFeeAndFoll
     EXPECT_EQ(item.m_time, kDay0 + 600);
 }
 
+// A new sheet has no market chosen: a typed code finds its security in any market and chooses
+// that market; a chosen market keeps the search to its own securities.
+TEST_F(InvestInputDlgTest, ACodeTypedBeforeAMarketIsChosenFindsItsSecurityAndItsMarket)
+{
+    struct tagCASE {
+        const char* code;
+        bool chooseFirst;  // the futures market chosen before typing
+        StkHandle found;
+        const char* name;
+    };
+    const tagCASE cases[] = {
+        {"2330", false, m_2330, "台積電"},
+        {"TXF1", false, m_future, "台指期"},
+        {"TW1101", false, m_1101, "台泥"},  // a label
+        {"9999", false, nullptr, ""},
+        {"2330", true, nullptr, ""},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + (c.chooseFirst ? " in the futures market" : ""));
+        CInvestItem item;
+        item.m_nType = kInvestBuy;
+        item.m_time = kDay0 + 600;
+        int chosen = -2;
+        const INT_PTR result = Run(item, TRUE, [&](CInvestInputDlg& d) {
+            auto& markets = *dynamic_cast<CComboBox*>(d.GetDlgItem(IDC_INV_MARKET));
+            EXPECT_EQ(markets.GetCurSel(), -1);
+            if (c.chooseFirst) Choose(d, IDC_INV_MARKET, m_future->GetMarketIndex());
+            d.SetDlgItemText(IDC_INV_CODE, c.code);
+            EXPECT_EQ(Text(d, IDC_INV_NAME), c.name);
+            chosen = markets.GetCurSel();
+            d.SetDlgItemText(IDC_INV_PRICE, "10");
+            d.SetDlgItemText(IDC_INV_QUANTITY, "100");
+            Click(d, IDOK);
+            if (StaysOpen(d)) d.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(result, c.found ? IDOK : IDCANCEL);
+        EXPECT_EQ(item.m_stk, c.found);
+        const int market = c.found ? c.found->GetMarketIndex() : c.chooseFirst ? m_future->GetMarketIndex() : -1;
+        EXPECT_EQ(chosen, market);
+    }
+}
+
 TEST_F(InvestInputDlgTest, AFuturesAccountHasFourPagesADirectionAndTypedFees)
 {
     m_account.m_nKind = kInvestFuturesAccount;

@@ -153,6 +153,19 @@ TEST_F(FrameTest, AcceleratorOfTheFrameSendsItsCommand)
     EXPECT_EQ(m_pView->nOne, 1);
 }
 
+TEST_F(FrameTest, ADisabledFramesAcceleratorSendsNothingAndLeavesTheKeyGoingOn)
+{
+    const ACCEL entries[] = {{FVIRTKEY, static_cast<WORD>(VK_F6), static_cast<WORD>(ID_DEMO_ONE)}};
+    const HACCEL hAccel = CreateAcceleratorTable(entries, 1);
+    MSG msg{m_pFrame->GetSafeHwnd(), WM_KEYDOWN, VK_F6, 1, 0, {}};
+    for (const bool enabled : {false, true}) {
+        m_pFrame->EnableWindow(enabled);
+        EXPECT_EQ(::TranslateAccelerator(m_pFrame->GetSafeHwnd(), hAccel, &msg) != 0, enabled) << enabled;
+        EXPECT_EQ(m_pView->nOne, enabled ? 1 : 0) << enabled;
+    }
+    DestroyAcceleratorTable(hAccel);
+}
+
 TEST_F(FrameTest, AcceleratorTakesItsKeyBeforeTheMenuBarsMnemonicAndOtherMnemonicsOpenTheirMenus)
 {
     // Alt+E is "編輯(&E)"'s mnemonic as well; "檔案(&F)" has no accelerator.
@@ -289,6 +302,29 @@ TEST_F(MdiTest, ChildrenTakeTheMenuAndTheCommandsWhileActive)
     EXPECT_EQ(m_pFrame->MDIGetActive(), nullptr);
     EXPECT_TRUE(m_pFrame->GetChildFrames().empty());
     EXPECT_EQ(BarTitles(), "檔案(&F)|檢視(&V)|視窗(&W)|說明(&H)|");
+}
+
+TEST_F(MdiTest, ChildFramesTopFirstFollowTheActivationsWhileTheMadeOrderStays)
+{
+    for (int i = 0; i < 3; ++i)
+        m_pTemplate->OpenDocumentFile(nullptr);
+    const std::vector<CMDIChildWnd*> made = m_pFrame->GetChildFrames();
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(m_pFrame->GetChildFramesTopFirst(), (std::vector<CMDIChildWnd*>{made[2], made[1], made[0]}));
+    struct tagCASE {
+        int activate;
+        std::vector<int> topFirst;
+    };
+    const tagCASE cases[] = {{0, {0, 2, 1}}, {1, {1, 0, 2}}, {1, {1, 0, 2}}, {2, {2, 1, 0}}};
+    for (const tagCASE& c : cases) {
+        m_pFrame->MDIActivate(made[static_cast<size_t>(c.activate)]);
+        Settle();
+        std::vector<CMDIChildWnd*> expected;
+        for (int i : c.topFirst)
+            expected.push_back(made[static_cast<size_t>(i)]);
+        EXPECT_EQ(m_pFrame->GetChildFramesTopFirst(), expected) << c.activate;
+        EXPECT_EQ(m_pFrame->GetChildFrames(), made) << c.activate;
+    }
 }
 
 TEST_F(MdiTest, MaximisedChildMakesTheNextOneMaximisedAndTilingRestores)
