@@ -11,9 +11,11 @@
 #include "BaseObject/QuoteIntoBar.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
+#include "BaseObject/TradeDayTime.h"
 #include "analysis/stats/PriceStep.h"
 #include "foundation/ChartLookProvider.h"
 #include "foundation/StdStringHelpers.h"
+#include "foundation/TimeHelpers.h"
 #include "platform/base/Clock.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiTypes.h"
@@ -94,10 +96,27 @@ void CSpecialChartDlg::RefreshChanged(const StkArray& changed)
             continue;
         if (!BarsFollowQuote(dlg->m_pBars->GetKind()) || FindStkInArray(changed, dlg->m_stk) < 0)
             continue;
-        const int last = dlg->m_pBars->GetCount() - 1;
-        if (MergeQuoteIntoBar((*dlg->m_pBars)[last], dlg->m_stk->GetReport()) && dlg->m_nBar == last)
+        if (dlg->TakeQuote())
             dlg->Rebuild();
     }
+}
+
+// Only a day bar of the trading date is the quote's own bar: a history that ends the day before
+// (loaded before the day's first quote) or longer bars (a week's volume is not the day's) are
+// read again, with the quote in its place.
+bool CSpecialChartDlg::TakeQuote()
+{
+    const int last = m_pBars->GetCount() - 1;
+    const bool showsLast = m_nBar == last;
+    const time32_t day = GetStkTradeDate(*m_stk);
+    if (m_pBars->GetKind() == PERIOD_DAY &&
+        (day == 0 || CompareTimeInCycle((*m_pBars)[last].time, day, PERIOD_DAY, 0) == 0))
+        return MergeQuoteIntoBar((*m_pBars)[last], m_stk->GetReport()) && showsLast;
+    const std::unique_ptr<CStkHisData> bars = m_stk->GetPeriodData(m_pBars->GetKind(), 0, m_bAdjusted ? 1 : 0);
+    if (!bars || bars->IsEmpty())
+        return false;
+    SetBars(bars.get(), showsLast ? -1 : m_nBar);
+    return showsLast;
 }
 
 void CSpecialChartDlg::ReleaseAll()

@@ -33,8 +33,8 @@ public:
     static CSpecialChartDlg& Obtain(int nKind, CWnd* pMainWnd);
     // Whether the window of a kind exists on the screen.
     static bool IsOpen(int nKind);
-    // A quote batch: an open window showing day or longer bars of a security in it brings its
-    // last bar up to the quote and paints again when that bar is the one shown.
+    // A quote batch: an open window showing day or longer bars of a security in it brings them
+    // up to the quote and paints again when the last bar is the one shown.
     static void RefreshChanged(const StkArray& changed);
     // Shut-down: the windows and the objects go.
     static void ReleaseAll();
@@ -76,6 +76,8 @@ private:
 
     // The security's bars of the window's kind, charted.
     void ChartStock(const StkHandle& stk);
+    // The security's quote into the bars; whether the shown bar changed.
+    bool TakeQuote();
     bool OfferToWizard(const MSG& msg);
 
     void PaintPointFigure(CDC& dc, const CRect& rc, int textHeight) const;
