@@ -63,6 +63,17 @@ inline std::vector<BYTE> BookBytes(const CEntrust* book)
     return std::vector<BYTE>(records, records + static_cast<size_t>(book->GetCount()) * sizeof(tagENTRUST));
 }
 
+// The day's quote of a security as the driver would leave it.
+inline void SetDayQuote(CStk& stk, float open, float high, float low, float last, float volume)
+{
+    tagSTK_REPORT& quote = stk.GetReport();
+    quote.fOpen = open;
+    quote.fHigh = high;
+    quote.fLow = low;
+    quote.fLast = last;
+    quote.fVolume = volume;
+}
+
 class CTestCustomIndex : public CCustomIndexBase {
 public:
     CTestCustomIndex(std::string name, std::string description)

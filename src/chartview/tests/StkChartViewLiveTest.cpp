@@ -493,12 +493,7 @@ TEST(StkChartViewMessages, TheDaysFirstQuoteGetsItsOwnBarAfterTheDayBefore)
         ASSERT_EQ(view.m_pHisData->GetCount(), 100);
         const int loads = view.m_nFullLoads;
 
-        tagSTK_REPORT& quote = stk->GetReport();
-        quote.fOpen = 60.0f;
-        quote.fHigh = 70.0f;
-        quote.fLow = 40.0f;
-        quote.fLast = 65.0f;
-        quote.fVolume = 12345.0f;
+        SetDayQuote(*stk, 60.0f, 70.0f, 40.0f, 65.0f, 12345.0f);
         view.ReloadData(FALSE, TRUE);
 
         const CStkHisData& bars = *view.m_pHisData;

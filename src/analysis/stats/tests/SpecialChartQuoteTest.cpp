@@ -70,12 +70,7 @@ TEST(SpecialChartQuote, TheQuoteLandsInTodaysBarAndAWeekKeepsItsVolume)
         dlg.ShowChart();
         ASSERT_TRUE(CSpecialChartDlg::IsOpen(CSpecialChartDlg::kMarketProfile));
 
-        tagSTK_REPORT& quote = stk->GetReport();
-        quote.fOpen = 60.0f;
-        quote.fHigh = 70.0f;
-        quote.fLow = 40.0f;
-        quote.fLast = 65.0f;
-        quote.fVolume = 12345.0f;
+        SetDayQuote(*stk, 60.0f, 70.0f, 40.0f, 65.0f, 12345.0f);
         CSpecialChartDlg::RefreshChanged({stk});
 
         const CStkHisData& bars = *dlg.GetBars();
