@@ -186,12 +186,12 @@ int Save(HisEntry& entry, SaveRequest r)
     return append ? SaveAppend(entry, r) : SaveMerged(entry, r);
 }
 
-bool IsReadFromTables(const CStk& stk, int kind)
+}  // namespace
+
+bool ReadsBarsFromTables(const CStk& stk, int kind)
 {
     return stk.HasClassBinding() && kind >= 3 && kind <= 12;
 }
-
-}  // namespace
 
 bool HisBlockFileOf(int kind, int* file)
 {
@@ -255,7 +255,7 @@ int SaveHisData(CStk& stk, const void* records, int count, int kind, int mode, i
     // The options boards' day totals start again from the next quotes.
     if (COptionListLink* options = GetOptionListLink())
         options->ClearTotals();
-    return IsReadFromTables(stk, kind) ? 0 : saved;
+    return ReadsBarsFromTables(stk, kind) ? 0 : saved;
 }
 
 int SaveStkHisData(CStk& stk, int kind, const CStkHisData& bars)

@@ -28,6 +28,9 @@ int LoadHisBars(CStk& stk, std::unique_ptr<CStkHisData>& bars, int kind, int cou
 // The table path of LoadHisBars: the stored bar records of the market's table of the kind.
 int DecodeKLineRecords(CStk& stk, std::unique_ptr<CStkHisData>& bars, int kind, int count);
 
+// True when the security's bars of the kind are read from its market's tables (it is bound to
+// the market's configuration), so that bars saved into the block files are never read back.
+bool ReadsBarsFromTables(const CStk& stk, int kind);
 // The block file (0 to 7) of a period kind (8, 4, 3, 20 to 24); false for a kind without one.
 bool HisBlockFileOf(int kind, int* file);
 // Saves a copy of the bars, moved to wall-clock time, replacing the entry (mode 0). The result

@@ -17,6 +17,7 @@
 
 class CStk;
 class CStkHisData;
+struct tagHIS_TEXT_REPORT;
 struct tagTXTDATA_FORMAT;
 
 // How the text lines of an export are laid out: the separator, the date form, the time of
@@ -49,18 +50,28 @@ int ExportDailyTables(const StkArray& stks, int kind, const std::string& path, t
 // A bar exchange file of any of the three kinds (its head says which). A day file creates the
 // securities it names that a known market lacks; report: "匯入 %d 個股票" when it did.
 int ImportHisDataFile(const std::string& path, int mode, time32_t from, time32_t to, bool report);
+// Text imports read lines of real calendar days (1970 .. 2030) with numbers in their value
+// fields and a positive close; every other line, a line of a time the text already gave, and a
+// security the store cannot write to are refused, and said so in the report when one is given.
+
 // A one-file text of many securities in the import format, as a bar exchange file of the kind
 // in binaryPath, which must not exist. 1 when converted, 0 otherwise.
 int ConvertHisTextToFile(int kind, const std::string& textPath, const std::string& binaryPath);
 // The import page's one-file text: converted into a new "quote.tmp" of the program's private
 // folder, imported as ImportHisDataFile does and removed; "數據有誤，匯入中止" when it cannot be
-// converted.
-int ImportMultiStkText(int kind, const std::string& textPath, int mode, time32_t from, time32_t to);
-// Each security's text file "<folder>\<label>.<ext>" in the import format. enabled must be 1.
+// converted. The lines of a security the import could not store are refused before anything is
+// written.
+int ImportMultiStkText(int kind, const std::string& textPath, int mode, time32_t from, time32_t to,
+                       tagHIS_TEXT_REPORT* report = nullptr);
+// Each security's text file "<folder>\<label>.<ext>" in the import format. enabled must be 1. A
+// security the store cannot write to is refused before its file is read.
 int ImportHisTextFiles(const StkArray& stks, int kind, const std::string& folder, int mode, time32_t from,
-                       time32_t to, int enabled);
-// The bars of a security's text file (a line of the same time as the one before is dropped).
-int ReadHisTextFile(int kind, CStkHisData& bars, const std::string& path);
+                       time32_t to, int enabled, tagHIS_TEXT_REPORT* report = nullptr);
+// The bars of a security's text file.
+int ReadHisTextFile(int kind, CStkHisData& bars, const std::string& path, tagHIS_TEXT_REPORT* report = nullptr);
+// Why bars of the kind (8, 4, 3) cannot be imported into the security: its market's tables hold
+// its bars, or its market has no block files; empty when they can.
+std::string HisImportRefusal(const CStk& stk, int kind);
 // Merges each record's values 1 .. N into the stored extended day data of its day.
 int ImportExtDataFile(const std::string& path, int mode, time32_t from, time32_t to);
 int ImportDailyTables(const std::string& path, int mode, time32_t from, time32_t to);

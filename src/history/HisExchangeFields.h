@@ -13,6 +13,8 @@
 class CExportFile;
 class CHisDataBuf;
 class CStk;
+class CStkData;
+struct tagHIS_EXCHANGE_BLOCK;
 
 // The file kind of bars of period kind 8, 4 or 3; null for another kind.
 const tagFILE_TYPE* BarFileType(int kind);
@@ -26,6 +28,9 @@ std::unique_ptr<CStkHisData> LoadExchangeBars(CStk& stk, int kind);
 // first .. last of the bars or records in the days from .. to (both 0: all); false when none.
 bool SelectBarRange(const CStkHisData& bars, int kind, time32_t from, time32_t to, int& first, int& last);
 bool SelectRecordRange(const CHisDataBuf& records, time32_t from, time32_t to, int& first, int& last);
+// Why ImportHisDataFile would store none of a bar block's bars (kind 8, 4 or 3): no security by
+// its label that a day file could create, or one the import cannot write to; empty when it can.
+std::string HisBlockRefusal(const CStkData& store, const tagHIS_EXCHANGE_BLOCK& block, int kind);
 // Writes each security's block with writeBlock (which returns its records, 0 for no block),
 // stepping the shared progress, then the number of blocks at countAt. Returns the records.
 int ExportBlocks(CExportFile& file, const StkArray& stks, ULONGLONG countAt, const std::function<int(CStk&)>& writeBlock);

@@ -15,6 +15,7 @@
 #include "history/HisExchangeFields.h"
 #include "history/HisExchangeProgress.h"
 #include "history/HisExchangeRecords.h"
+#include "history/MarketStorage.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/UiService.h"
 
@@ -22,6 +23,10 @@ namespace {
 
 constexpr const char* kWrongFormat = "檔案格式不對";
 constexpr const char* kCreatedStks = "匯入 %d 個股票";
+constexpr const char* kReadFromTables = "所屬市場的歷史數據由行情資料庫提供，不能匯入";
+constexpr const char* kNoBlockFiles = "所屬市場沒有歷史數據檔案，不能匯入";
+constexpr const char* kUnknownMarket = "找不到市場%s";
+constexpr const char* kUnknownStk = "找不到股票%s";
 constexpr int kFirstDayKind = 8;
 constexpr int kExtDayKind = 20;
 constexpr size_t kCreatedNameBytes = 11;
@@ -33,15 +38,20 @@ struct BlockHead {
     int count = 0;
 };
 
+void ParseBlockHead(const char* label, size_t labelBytes, const char* name, BlockHead& head)
+{
+    head.market = ReadCp950Field(label, kExchangeMarketBytes);
+    head.code = ReadCp950Field(label + kExchangeMarketBytes, labelBytes - kExchangeMarketBytes);
+    head.name = name ? ReadCp950Field(name, kExchangeNameBytes) : std::string();
+}
+
 bool ReadBlockHead(CImportFile& file, size_t labelBytes, bool withName, BlockHead& head)
 {
     char label[kExchangeLabelBytes];
     char name[kExchangeNameBytes];
     if (!file.Read(label, labelBytes) || (withName && !file.Read(name, sizeof name)) || !file.ReadValue(head.count))
         return false;
-    head.market = ReadCp950Field(label, kExchangeMarketBytes);
-    head.code = ReadCp950Field(label + kExchangeMarketBytes, labelBytes - kExchangeMarketBytes);
-    head.name = withName ? ReadCp950Field(name, sizeof name) : std::string();
+    ParseBlockHead(label, labelBytes, withName ? name : nullptr, head);
     return true;
 }
 
@@ -50,19 +60,30 @@ int WriterMode(int mode)
     return mode == HIS_SAVE_ADD_MISSING ? HIS_SAVE_ADD_MISSING : HIS_SAVE_REPLACE_OVERLAP;
 }
 
-// The block's security: by code alone without a market code; a day file creates one that a
-// known market lacks when the block names it.
-StkHandle BlockStk(CStkData& store, const BlockHead& head, int kind, int& created)
+// The block's security as the store holds it: by code alone without a market code; null, and
+// the market null too when the store does not know it.
+StkHandle FindBlockStk(const CStkData& store, const BlockHead& head, CStkMarket*& market)
 {
+    market = nullptr;
     if (head.code.empty())
         return nullptr;
     if (head.market.empty())
         return store.FindStk(head.code, false);
-    CStkMarket* market = store.FindMarket(head.market);
-    if (!market)
-        return nullptr;
-    StkHandle stk = store.FindStkInMarket(head.code, market);
-    if (stk || kind != kFirstDayKind || head.name.empty())
+    market = store.FindMarket(head.market);
+    return market ? store.FindStkInMarket(head.code, market) : nullptr;
+}
+
+// A day file creates the security that a known market lacks when the block names it.
+bool CreatesBlockStk(const CStkMarket* market, const BlockHead& head, int kind)
+{
+    return market && kind == kFirstDayKind && !head.name.empty();
+}
+
+StkHandle BlockStk(CStkData& store, const BlockHead& head, int kind, int& created)
+{
+    CStkMarket* market = nullptr;
+    StkHandle stk = FindBlockStk(store, head, market);
+    if (stk || !CreatesBlockStk(market, head, kind))
         return stk;
     stk = store.AddStk(market, head.code, CutToCp950Length(head.name, kCreatedNameBytes), {});
     if (stk) {
@@ -181,6 +202,28 @@ void ImportExtBlocks(const CStkData& store, CImportFile& file, int mode, time32_
 }
 
 }  // namespace
+
+std::string HisImportRefusal(const CStk& stk, int kind)
+{
+    if (ReadsBarsFromTables(stk, kind))
+        return kReadFromTables;
+    return GetHisFilesOf(stk) ? std::string() : kNoBlockFiles;
+}
+
+std::string HisBlockRefusal(const CStkData& store, const tagHIS_EXCHANGE_BLOCK& block, int kind)
+{
+    BlockHead head;
+    ParseBlockHead(block.szLabel, sizeof block.szLabel, block.szName, head);
+    CStkMarket* market = nullptr;
+    const StkHandle stk = FindBlockStk(store, head, market);
+    if (stk)
+        return HisImportRefusal(*stk, kind);
+    if (!head.market.empty() && !market)
+        return FormatStdString(kUnknownMarket, head.market.c_str());
+    if (!CreatesBlockStk(market, head, kind))
+        return FormatStdString(kUnknownStk, (head.market + head.code).c_str());
+    return market->GetHisFiles() ? std::string() : kNoBlockFiles;
+}
 
 void SortHisBars(CStkHisData& bars)
 {

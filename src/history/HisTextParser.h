@@ -14,15 +14,20 @@ public:
     // kind: the bars' period kind (minute kinds below 8 read the time).
     CHisTextParser(int kind, const tagTXTDATA_FORMAT& format) : m_nKind(kind), m_format(format) {}
 
-    // 1 when the fields give a bar (a date in 1970 .. 2030 and a positive close), else 0.
-    int ParseHisTextLine(const std::vector<std::string>& fields, tagHISDATA& bar);
+    // 1 when the fields give a bar: a real calendar day in 1970 .. 2030 (a time of day for minute
+    // bars), value fields that hold numbers and nothing else, a positive close. Else 0, and the
+    // reason (for the user) in *reason when given.
+    int ParseHisTextLine(const std::vector<std::string>& fields, tagHISDATA& bar, std::string* reason = nullptr);
 
 private:
+    // The reason the fields give no bar; empty when they give one.
+    std::string ReadBar(const std::vector<std::string>& fields, tagHISDATA& bar);
     size_t DateField() const;
     void Detect(const std::vector<std::string>& fields, size_t p);
-    bool ReadDate(const std::string& field, int& year, int& month, int& day) const;
-    void ReadTime(const std::vector<std::string>& fields, size_t p, int& hour, int& minute) const;
-    void ReadValues(const std::vector<std::string>& fields, size_t p, tagHISDATA& bar) const;
+    std::string DateText(const std::string& field) const;
+    std::string ReadDate(const std::string& field, int& year, int& month, int& day) const;
+    std::string ReadTime(const std::vector<std::string>& fields, size_t p, int& hour, int& minute) const;
+    std::string ReadValues(const std::vector<std::string>& fields, size_t p, tagHISDATA& bar) const;
 
     int m_nKind;
     tagTXTDATA_FORMAT m_format;

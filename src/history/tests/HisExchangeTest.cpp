@@ -2,6 +2,7 @@
 // byte against hand-made ones, the text lines, the text parser and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "history/HisMarketFiles.h"
 #include "history/HisTextFormat.h"
 #include "history/HisTextParser.h"
+#include "history/HisTextReport.h"
+#include "history/tests/ClassBinding.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/RuntimeDir.h"
 
@@ -337,7 +340,13 @@ TEST(HisTextParser, Lines)
     } cases[] = {
         {"2008/1/2 10 11 9 10.5 1000 2000", format(0, 0, false), kDay, 1, six},
         {"08-01-02 10 11 9 10.5 1000 2000", format(0, 0, false), kDay, 1, six},
-        {"10/01/02 10 11 9 10.5 1000 2000", format(0, 0, false), kDay, 1, Parsed(10, 11, 9, 10.5, 1000, 2000, MakeTime(20100102, 0))},
+        {"10/01/02 10 11 9 10.5 1000 2000", format(0, 0, false), kDay, 0, {}},  // 1910
+        {"09/01/02 10 11 9 10.5 1000 2000", format(0, 0, false), kDay, 1, Parsed(10, 11, 9, 10.5, 1000, 2000, MakeTime(20090102, 0))},
+        {"091231\t10\t11\t9\t10.5", format(3, 1, false), kDay, 1, Parsed(10, 11, 9, 10.5, 0, 0, MakeTime(20091231, 0))},
+        {"100102\t10\t11\t9\t10.5", format(3, 1, false), kDay, 0, {}},
+        {"20080132\t10\t11\t9\t10.5", format(3, 1, false), kDay, 0, {}},
+        {"2008/1/2x 10 11 9 10.5", format(0, 0, false), kDay, 0, {}},
+        {"2008/1/2/3 10 11 9 10.5", format(0, 0, false), kDay, 0, {}},
         {"2008/1/2 0 0 0 10.5", format(0, 0, false), kDay, 1, Parsed(10.5, 10.5, 10.5, 10.5, 0, 0, jan2)},
         {"2008/Jan/2 10 11 9 10.5 1000 2000", format(0, 0, false), kDay, 1, six},
         {"2008/Mar/2 10 11 9 10.5", format(0, 0, false), kDay, 1, Parsed(10, 11, 9, 10.5, 0, 0, MakeTime(20080302, 0))},
@@ -354,7 +363,12 @@ TEST(HisTextParser, Lines)
         {"2031/1/2 10 11 9 10.5", format(0, 0, false), kDay, 0, {}},
         {"2008/1 10 11 9 10.5", format(0, 0, false), kDay, 0, {}},
         {"2008/1/2 10 11 9 0", format(0, 0, false), kDay, 0, {}},
-        {"2008/1/2 1,5 2 1 1,5", format(0, 0, false), kDay, 1, Parsed(1, 2, 1, 1, 0, 0, jan2)},
+        {"2008/1/2 1,5 2 1 1,5", format(0, 0, false), kDay, 0, {}},  // not a number where a blank parts the fields
+        {"2008/1/2 +1.5 2 1e0 .5 ", format(0, 0, false), kDay, 1, Parsed(1.5, 2, 0.5, 0.5, 0, 0, jan2)},
+        {"2008/1/2 1 2 1 1e999", format(0, 0, false), kDay, 0, {}},
+        {"2008/1/2 1 2 1 nan", format(0, 0, false), kDay, 0, {}},
+        {"2008/1/2 09:65,10,11,9,10.5", format(0, 2, false), kMin1, 0, {}},
+        {"2008/1/2 24:00,10,11,9,10.5", format(0, 2, false), kMin1, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -401,6 +415,170 @@ TEST_F(HisExchangeTest, TextImports)
     ASSERT_EQ(cement.size(), 3u);
     EXPECT_EQ(cement[1].fClose, 20.5f);
     EXPECT_EQ(ImportHisTextFiles(W().All(), kDay, folder, 1, 0, 0, 0), 0);
+}
+
+// One table of lines through both text imports, a file per security and the one-file text:
+// what is stored is exactly the good lines, and every other line is refused with its reason.
+struct TextCase {
+    std::string line;
+    time32_t stored;     // the good line's day, else 0
+    const char* reason;  // the refused line's
+};
+
+std::vector<TextCase> TextCases()
+{
+    const std::string letters(10000, 'x');
+    const std::string digits(5000, '9');
+    return {
+        {"2008/01/02 10 11 9 10.5 1000 2000", Wall(2008, 1, 2), nullptr},
+        {"2026/13/45 10 11 9 10.5", 0, "日期「2026/13/45」不是有效的日期"},
+        {"2026/02/30 10 11 9 10.5", 0, "日期「2026/02/30」不是有效的日期"},
+        {"2026/02/29 10 11 9 10.5", 0, "日期「2026/02/29」不是有效的日期"},
+        {"2024/02/29 10 11 9 10.5", Wall(2024, 2, 29), nullptr},
+        {"2008/01/03 10a0 11 9 10.5", 0, "開盤價「10a0」不是數字"},
+        {"2008/01/03 10 11x 9 10.5", 0, "最高價「11x」不是數字"},
+        {"2008/01/03 10 11 9y 10.5", 0, "最低價「9y」不是數字"},
+        {"2008/01/03 10 11 9 abc", 0, "收盤價「abc」不是數字"},
+        {"2008/01/03 10 11 9 10.5 1e3z", 0, "成交量「1e3z」不是數字"},
+        {"2008/01/03 10 11 9 10.5 1000 2,000", 0, "成交額「2,000」不是數字"},
+        {"2008/01/03 10 11 9 10.5 1000 2000", Wall(2008, 1, 3), nullptr},
+        {"2008/01/03 20 21 19 20.5", 0, "日期與第12行重複"},
+        {"", 0, nullptr},  // no data line
+        {letters, 0, "欄位少於5個"},
+        {"2008/01/04 " + digits + " 11 9 10.5", 0, "開盤價「999999999999999999999999…」不是數字"},
+        {"09/01/05 10 11 9 10.5", Wall(2009, 1, 5), nullptr},
+        {"10/01/05 10 11 9 10.5", 0, "年份1910不在1970至2030之間"},
+        {"69/01/05 10 11 9 10.5", 0, "年份1969不在1970至2030之間"},
+        {"70/01/05 10 11 9 10.5", Wall(1970, 1, 5), nullptr},
+        {"199/01/05 10 11 9 10.5", 0, "年份2099不在1970至2030之間"},
+        {"200/01/05 10 11 9 10.5", 0, "年份200不在1970至2030之間"},
+        {"1969/12/31 10 11 9 10.5", 0, "年份1969不在1970至2030之間"},
+        {"2008/01/08 10 11 9 -1", 0, "收盤價不是正數"},
+        {"2008/01/07 11 12 10 11.5", Wall(2008, 1, 7), nullptr},
+    };
+}
+
+std::string TextOf(const std::vector<TextCase>& cases, const std::string& prefix)
+{
+    std::string text;
+    for (const TextCase& c : cases) text += (c.line.empty() ? "" : prefix + c.line) + "\r\n";
+    return text;
+}
+
+using Refusals = std::vector<std::pair<int, std::string>>;
+
+Refusals RefusalsOf(const tagHIS_TEXT_REPORT& report, const std::string& file)
+{
+    Refusals refusals;
+    for (const tagHIS_TEXT_REFUSAL& r : report.refusals) {
+        EXPECT_EQ(r.strFile, file);
+        refusals.emplace_back(r.nLine, r.strReason);
+    }
+    return refusals;
+}
+
+TEST_F(HisExchangeTest, TextImportsStoreExactlyTheGoodLinesAndReportTheRest)
+{
+    const std::vector<TextCase> cases = TextCases();
+    std::vector<time32_t> good;
+    Refusals refused;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (cases[i].stored) good.push_back(cases[i].stored);
+        if (cases[i].reason) refused.emplace_back(static_cast<int>(i + 1), cases[i].reason);
+    }
+    std::sort(good.begin(), good.end());
+    tagTXTDATA_FORMAT one;
+    one.bMultiStk = true;
+    one.bMarketLabel = true;
+    for (const bool oneFile : {false, true}) {
+        SCOPED_TRACE(oneFile ? "one file" : "a file per security");
+        CExchangeWorld world;
+        tagHIS_TEXT_REPORT report;
+        int taken = 0;
+        std::string file;
+        if (oneFile) {
+            SetTxtDataFormats(one, {});
+            file = "all.txt";
+            WriteBytes(world.Path(file), TextOf(cases, "TW1101 "));
+            taken = ImportMultiStkText(kDay, world.Path(file), 0, 0, 0, &report);
+        } else {
+            SetTxtDataFormats({}, {});
+            file = "TW1101.TXT";
+            WriteBytes(world.Path(file), TextOf(cases, ""));
+            taken = ImportHisTextFiles({world.Stk("TW1101")}, kDay, world.install.Path(), 0, 0, 0, 1, &report);
+        }
+        std::vector<time32_t> stored;
+        for (const tagHISDATA& bar : world.Stored("TW1101")) stored.push_back(bar.time);
+        EXPECT_EQ(stored, good);
+        EXPECT_EQ(taken, static_cast<int>(good.size()));
+        EXPECT_EQ(RefusalsOf(report, file), refused);
+        EXPECT_EQ(report.nLines, static_cast<int>(cases.size() - 1));
+        EXPECT_EQ(report.nRefusedLines, static_cast<int>(refused.size()));
+        EXPECT_EQ(report.nRefused, static_cast<int>(refused.size()));
+    }
+}
+
+// Bars of a security bound to its market's configuration are read from the market's tables:
+// an import refuses it, naming it, before anything is written, in either form of text.
+TEST_F(HisExchangeTest, TextImportsRefuseASecurityWhoseBarsComeFromTheMarketsTables)
+{
+    BindStkToClass(W().TW(), *W().Stk("TW2330"), STK_KIND_STOCK);
+    const std::string refusal = "TW2330 台積電：所屬市場的歷史數據由行情資料庫提供，不能匯入";
+    WriteBytes(W().Path("TW2330.TXT"), "2008/01/02 10 11 9 10.5\r\n");
+    WriteBytes(W().Path("TW1101.TXT"), "2008/01/02 10 11 9 10.5\r\n");
+    tagHIS_TEXT_REPORT report;
+    EXPECT_EQ(ImportHisTextFiles(W().All(), kDay, W().install.Path(), 0, 0, 0, 1, &report), 1);
+    ASSERT_EQ(report.refusals.size(), 2u);
+    EXPECT_EQ(report.refusals[0].strFile, "TW1000.TXT");
+    EXPECT_EQ(report.refusals[0].strReason, "找不到數據檔案");
+    EXPECT_EQ(report.refusals[1].strFile, "TW2330.TXT");
+    EXPECT_EQ(report.refusals[1].nLine, 0);
+    EXPECT_EQ(report.refusals[1].strReason, refusal);
+    EXPECT_EQ(W().Stk("TW2330")->HisPosition(0), 0);  // no entry made in the day file
+    EXPECT_EQ(report.nRefusedLines, 0);
+
+    tagTXTDATA_FORMAT one;
+    one.bMultiStk = true;
+    one.bStkName = true;
+    SetTxtDataFormats(one, {});
+    WriteBytes(W().Path("all.txt"), Utf8ToCp950("2330 台積電 2008/01/03 10 11 9 10.5\r\n"
+                                                "1101 台泥 2008/01/03 20 21 19 20.5\r\n"
+                                                "2330 台積電 2008/01/04 10 11 9 10.5\r\n"
+                                                "9999 無 2008/01/04 10 11 9 10.5\r\n"));
+    report = {};
+    EXPECT_EQ(ImportMultiStkText(kDay, W().Path("all.txt"), 0, 0, 0, &report), 1);
+    const std::string byCode = "2330：所屬市場的歷史數據由行情資料庫提供，不能匯入";
+    EXPECT_EQ(RefusalsOf(report, "all.txt"), (Refusals{{1, byCode}, {3, byCode}, {4, "9999：找不到股票9999"}}));
+    EXPECT_EQ(W().Stk("TW2330")->HisPosition(0), 0);
+    EXPECT_EQ(W().Stored("TW1101").size(), 2u);
+}
+
+// "覆蓋方式" hands the bars over to replace the span they cover: the stored days between the
+// first and the last imported one go, the days around the span stay.
+TEST_F(HisExchangeTest, OverwritingReplacesTheSpanTheTextCovers)
+{
+    for (const bool oneFile : {false, true}) {
+        SCOPED_TRACE(oneFile ? "one file" : "a file per security");
+        CExchangeWorld world;
+        ASSERT_EQ(world.Save("TW1101", {Bar(Wall(2008, 1, 2), 1, 1), Bar(Wall(2008, 1, 3), 1, 1), Bar(Wall(2008, 1, 4), 1, 1),
+                                        Bar(Wall(2008, 1, 7), 1, 1), Bar(Wall(2008, 1, 8), 1, 1)}),
+                  5);
+        const std::string lines = "2008/01/03 5 6 4 5.5\r\n2008/01/07 6 7 5 6.5\r\n";
+        tagTXTDATA_FORMAT one;
+        one.bMultiStk = oneFile;
+        SetTxtDataFormats(one, {});
+        if (oneFile) {
+            WriteBytes(world.Path("all.txt"), "1101 2008/01/03 5 6 4 5.5\r\n1101 2008/01/07 6 7 5 6.5\r\n");
+            EXPECT_EQ(ImportMultiStkText(kDay, world.Path("all.txt"), 0, 0, 0), 2);
+        } else {
+            WriteBytes(world.Path("TW1101.TXT"), lines);
+            EXPECT_EQ(ImportHisTextFiles({world.Stk("TW1101")}, kDay, world.install.Path(), 0, 0, 0, 1), 2);
+        }
+        std::vector<std::pair<time32_t, float>> stored;
+        for (const tagHISDATA& bar : world.Stored("TW1101")) stored.emplace_back(bar.time, bar.fClose);
+        EXPECT_EQ(stored, (std::vector<std::pair<time32_t, float>>{
+                              {Wall(2008, 1, 2), 1}, {Wall(2008, 1, 3), 5.5f}, {Wall(2008, 1, 7), 6.5f}, {Wall(2008, 1, 8), 1}}));
+    }
 }
 
 TEST(HisTextFilePath, OnlyNamesInsideTheFolder)
