@@ -69,8 +69,8 @@ int ImportHisTextFiles(const StkArray& stks, int kind, const std::string& folder
                        time32_t to, int enabled, tagHIS_TEXT_REPORT* report = nullptr);
 // The bars of a security's text file.
 int ReadHisTextFile(int kind, CStkHisData& bars, const std::string& path, tagHIS_TEXT_REPORT* report = nullptr);
-// Why bars of the kind (8, 4, 3) cannot be imported into the security: its market's tables hold
-// its bars, or its market has no block files; empty when they can.
+// Why bars of the kind (8, 4, 3) cannot be imported into the security, naming it: its market's
+// tables hold its bars, or its market has no block files; empty when they can.
 std::string HisImportRefusal(const CStk& stk, int kind);
 // Merges each record's values 1 .. N into the stored extended day data of its day.
 int ImportExtDataFile(const std::string& path, int mode, time32_t from, time32_t to);

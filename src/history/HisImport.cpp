@@ -25,6 +25,7 @@ constexpr const char* kWrongFormat = "檔案格式不對";
 constexpr const char* kCreatedStks = "匯入 %d 個股票";
 constexpr const char* kReadFromTables = "所屬市場的歷史數據由行情資料庫提供，不能匯入";
 constexpr const char* kNoBlockFiles = "所屬市場沒有歷史數據檔案，不能匯入";
+constexpr const char* kNamedRefusal = "%s %s：%s";
 constexpr const char* kUnknownMarket = "找不到市場%s";
 constexpr const char* kUnknownStk = "找不到股票%s";
 constexpr int kFirstDayKind = 8;
@@ -205,9 +206,8 @@ void ImportExtBlocks(const CStkData& store, CImportFile& file, int mode, time32_
 
 std::string HisImportRefusal(const CStk& stk, int kind)
 {
-    if (ReadsBarsFromTables(stk, kind))
-        return kReadFromTables;
-    return GetHisFilesOf(stk) ? std::string() : kNoBlockFiles;
+    const char* why = ReadsBarsFromTables(stk, kind) ? kReadFromTables : GetHisFilesOf(stk) ? nullptr : kNoBlockFiles;
+    return why ? FormatStdString(kNamedRefusal, stk.GetStkLabel().c_str(), stk.GetName().c_str(), why) : std::string();
 }
 
 std::string HisBlockRefusal(const CStkData& store, const tagHIS_EXCHANGE_BLOCK& block, int kind)
@@ -222,7 +222,9 @@ std::string HisBlockRefusal(const CStkData& store, const tagHIS_EXCHANGE_BLOCK& 
         return FormatStdString(kUnknownMarket, head.market.c_str());
     if (!CreatesBlockStk(market, head, kind))
         return FormatStdString(kUnknownStk, (head.market + head.code).c_str());
-    return market->GetHisFiles() ? std::string() : kNoBlockFiles;
+    return market->GetHisFiles() ? std::string()
+                                 : FormatStdString(kNamedRefusal, (head.market + head.code).c_str(), head.name.c_str(),
+                                                   kNoBlockFiles);
 }
 
 void SortHisBars(CStkHisData& bars)

@@ -167,8 +167,7 @@ int ConvertText(int kind, const std::string& textPath, const std::string& binary
                 const auto [at, added] = codes.try_emplace(code);
                 current = &at->second;
                 if (added && filter)
-                    if (const std::string why = filter(TextBlockHead(code, name, format.bMarketLabel)); !why.empty())
-                        current->strRefusal = code + "：" + why;
+                    current->strRefusal = filter(TextBlockHead(code, name, format.bMarketLabel));
             }
             std::string why = line.strRefusal.empty() ? current->strRefusal : line.strRefusal;
             if (why.empty())
@@ -214,7 +213,7 @@ int StoreTextBars(CStk& stk, CStkHisData& bars, int kind, int mode, time32_t fro
 std::string TextFileRefusal(const CStk& stk, int kind, const std::string& path)
 {
     if (std::string why = HisImportRefusal(stk, kind); !why.empty())
-        return stk.GetStkLabel() + " " + stk.GetName() + "：" + why;
+        return why;
     if (path.empty())
         return kNoFileName;
     return CFile::Exists(path) ? std::string() : kNoFile;

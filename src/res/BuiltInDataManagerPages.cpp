@@ -151,12 +151,20 @@ constexpr auto kTxtFormatItems = std::to_array<tagDLGITEM_RES>({
 
 #undef TXT_FIELD
 
+constexpr auto kImportRefusalsItems = std::to_array<tagDLGITEM_RES>({
+    {WC_STATIC, IDC_IMPORT_REFUSED_SUMMARY, nullptr, 7, 7, 306, 8, kLabel | SS_NOPREFIX, 0},
+    {WC_EDIT, IDC_IMPORT_REFUSED_LIST, nullptr, 7, 19, 306, 150, kShowText, 0},
+    {WC_BUTTON, IDC_IMPORT_REFUSED_COPY, "複製", 199, 175, 54, 14, kButton, 0},
+    {WC_BUTTON, IDOK, "確定", 259, 175, 54, 14, kButton | BS_DEFPUSHBUTTON, 0},
+});
+
 constexpr auto kDataManagerPages = std::to_array<tagDIALOG_RES>({
     {IDD_PAGE_LABEL, "代碼對照", 9, "細明體", 0, 0, 327, 207, kPage, 0, kLabelItems},
     {IDD_PAGE_DATA_CLEAN, "清理", 9, "細明體", 0, 0, 327, 207, kPage, 0, kCleanItems},
     {IDD_PAGE_DATA_IMPORT, "匯入", 9, "細明體", 0, 0, 327, 207, kPage, 0, kImportItems},
     {IDD_PAGE_DATA_EXPORT, "匯出", 9, "細明體", 0, 0, 327, 207, kPage, 0, kExportItems},
     {IDD_TXT_DATA_FORMAT, "數據文字格式", 9, "細明體", 0, 0, 360, 263, kModal, 0, kTxtFormatItems},
+    {IDD_IMPORT_REFUSALS, "匯入結果", 9, "細明體", 0, 0, 320, 196, kModal, 0, kImportRefusalsItems},
 });
 
 }  // namespace

@@ -45,6 +45,7 @@ constexpr int IDC_CLEAN_PRICE = 1711;       // the price limit
 constexpr UINT IDD_PAGE_DATA_IMPORT = 133;   // "匯入"
 constexpr UINT IDD_PAGE_DATA_EXPORT = 313;   // "匯出"
 constexpr UINT IDD_TXT_DATA_FORMAT = 1482;   // "數據文字格式"
+constexpr UINT IDD_IMPORT_REFUSALS = 1486;   // "匯入結果": the lines an import did not take
 
 constexpr int IDC_DATA_FORMATS = 1882;       // "文本數據" / "系統格式", "文字格式"
 constexpr int IDC_DATA_TEXT_FORMAT = 1773;   // "文字格式設定"
@@ -73,3 +74,8 @@ constexpr int IDC_TXT_MARKET_LABEL = 1793;   // "市場前置代碼"
 constexpr int IDC_TXT_SAMPLE = 1715;         // "數據檔案樣板"
 constexpr int IDC_TXT_PREVIEW = 1714;        // "預覽數據檔案"
 constexpr int IDC_TXT_VIEW_FILE = 1771;      // "檢視數據檔案"
+
+// "匯入結果".
+constexpr int IDC_IMPORT_REFUSED_SUMMARY = 1931;
+constexpr int IDC_IMPORT_REFUSED_LIST = 1714;
+constexpr int IDC_IMPORT_REFUSED_COPY = 1771;  // "複製"

@@ -7,9 +7,11 @@
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkMessages.h"
 #include "app/WindowOpeners.h"
+#include "datamanager/dialogs/ImportRefusalsDlg.h"
 #include "foundation/StdStringHelpers.h"
 #include "history/HisExchange.h"
 #include "history/HisTextFormat.h"
+#include "history/HisTextReport.h"
 #include "platform/sys/MessageApi.h"
 #include "platform/sys/MessageMap.h"
 #include "platform/sys/UiService.h"
@@ -28,6 +30,29 @@ constexpr const char* kNoTargets = "請選擇市場或股票";
 constexpr const char* kImporting = "正在匯入數據,請稍侯...";
 constexpr const char* kChooseFolder = "請選擇文字檔案的存放目錄";
 constexpr const char* kTextFilter = "文字檔案(*.TXT)|*.TXT|所有檔案(*.*)|*.*||";
+constexpr const char* kImported = "共匯入 %d 項數據";
+constexpr const char* kRefusedHead = "共匯入 %d 項數據，讀取 %d 行，%d 行未匯入：";
+constexpr const char* kRefusedLine = "%s 第 %d 行：%s";
+constexpr const char* kNotListed = "……另有 %d 項未列出";
+constexpr const char* kCannotImport = "下列股票不能匯入：";
+constexpr int kShownRefusals = 10;  // in a message box; more go to the list dialog
+
+std::string RefusalText(const tagHIS_TEXT_REFUSAL& refusal)
+{
+    if (refusal.nLine > 0)
+        return FormatStdString(kRefusedLine, refusal.strFile.c_str(), refusal.nLine, refusal.strReason.c_str());
+    return refusal.strFile + "：" + refusal.strReason;
+}
+
+// Every kept refusal, one a line.
+std::string RefusalList(const tagHIS_TEXT_REPORT& report)
+{
+    std::string list;
+    for (const tagHIS_TEXT_REFUSAL& refusal : report.refusals) list += RefusalText(refusal) + "\r\n";
+    const int left = report.nRefused - static_cast<int>(report.refusals.size());
+    if (left > 0) list += FormatStdString(kNotListed, left) + "\r\n";
+    return list;
+}
 
 }  // namespace
 
@@ -148,18 +173,20 @@ void CPageDataImport::OnRun()
     }
     PublishProgressBar();
     int count = 0;
+    tagHIS_TEXT_REPORT report;
     if (GetTxtImportFormat().bMultiStk) {
         BeginRun(kImporting, false);
-        count = ImportMultiStkText(kind, m_strSource, m_nMode, from, to);
+        count = ImportMultiStkText(kind, m_strSource, m_nMode, from, to, &report);
     } else {
-        count = ImportFolder(kind, from, to);
+        count = ImportFolder(kind, from, to, report);
         if (count < 0) return;
     }
-    EndRun(FormatStdString("共匯入 %d 項數據", count), count);
+    EndRun(FormatStdString(kImported, count), count);
+    ShowRefusals(report, count);
 }
 
 // -1 when nothing ran (the user was told why).
-int CPageDataImport::ImportFolder(int kind, time32_t from, time32_t to)
+int CPageDataImport::ImportFolder(int kind, time32_t from, time32_t to, tagHIS_TEXT_REPORT& report)
 {
     StkArray targets;
     if (!CollectTargets(targets)) return -1;
@@ -168,9 +195,28 @@ int CPageDataImport::ImportFolder(int kind, time32_t from, time32_t to)
         AfxMessageBox(kTooMany);
         return -1;
     }
+    std::string refused;
+    for (const StkHandle& stk : targets)
+        if (const std::string why = HisImportRefusal(*stk, kind); !why.empty()) refused += "\r\n" + why;
+    if (!refused.empty()) {
+        AfxMessageBox(kCannotImport + refused);
+        return -1;
+    }
     RememberedMarkets() = codes;
     BeginRun(kImporting, false);
-    return ImportHisTextFiles(targets, kind, m_strSource, m_nMode, from, to, 1);
+    return ImportHisTextFiles(targets, kind, m_strSource, m_nMode, from, to, 1, &report);
+}
+
+void CPageDataImport::ShowRefusals(const tagHIS_TEXT_REPORT& report, int count)
+{
+    if (report.nRefused == 0) return;
+    const std::string head = FormatStdString(kRefusedHead, count, report.nLines, report.nRefusedLines);
+    if (report.nRefused <= kShownRefusals) {
+        AfxMessageBox(head + "\r\n" + RefusalList(report));
+        return;
+    }
+    CImportRefusalsDlg list(head, RefusalList(report), this);
+    list.DoModal();
 }
 
 void CPageDataImport::OnDayToQuotes()

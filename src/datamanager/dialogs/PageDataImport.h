@@ -3,7 +3,9 @@
 // or from one file per security in a folder (at most 30 securities a run), overwriting, adding
 // what is missing or overwriting one period; and "日線生成行情報價", which rebuilds the ticked
 // markets' and securities' quotes from their day bars. The reading is the history store's; the
-// page picks the source, kind, mode and period and reports the count. User-interface thread only.
+// page picks the source, kind, mode and period and reports the count and every line or file the
+// run did not take; a security the store cannot write to stops a folder import before it starts.
+// User-interface thread only.
 #pragma once
 
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "datamanager/dialogs/DataWorkPage.h"
 
+struct tagHIS_TEXT_REPORT;
 class CPageDataImport : public CDataWorkPage {
 public:
     static constexpr int kMaxFolderStks = 30;
@@ -44,6 +47,8 @@ private:
     void OnTextFormat();
     void OnDayToQuotes();
     void EnablePickers();
-    int ImportFolder(int kind, time32_t from, time32_t to);
+    int ImportFolder(int kind, time32_t from, time32_t to, tagHIS_TEXT_REPORT& report);
+    // The lines and files the run did not take: a message box, or the list dialog for more.
+    void ShowRefusals(const tagHIS_TEXT_REPORT& report, int count);
     void StoreRows();
 };

@@ -547,8 +547,7 @@ TEST_F(HisExchangeTest, TextImportsRefuseASecurityWhoseBarsComeFromTheMarketsTab
                                                 "9999 無 2008/01/04 10 11 9 10.5\r\n"));
     report = {};
     EXPECT_EQ(ImportMultiStkText(kDay, W().Path("all.txt"), 0, 0, 0, &report), 1);
-    const std::string byCode = "2330：所屬市場的歷史數據由行情資料庫提供，不能匯入";
-    EXPECT_EQ(RefusalsOf(report, "all.txt"), (Refusals{{1, byCode}, {3, byCode}, {4, "9999：找不到股票9999"}}));
+    EXPECT_EQ(RefusalsOf(report, "all.txt"), (Refusals{{1, refusal}, {3, refusal}, {4, "找不到股票9999"}}));
     EXPECT_EQ(W().Stk("TW2330")->HisPosition(0), 0);
     EXPECT_EQ(W().Stored("TW1101").size(), 2u);
 }

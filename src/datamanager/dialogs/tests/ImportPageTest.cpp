@@ -1,6 +1,6 @@
 // The import page: the folder limit, the refusals, the period mode, a cancel between securities,
-// a one-file text the conversion refuses, the quotes rebuilt from day bars and the ticked
-// markets remembered for the run.
+// a one-file text the conversion refuses, the lines an import did not take, a security the store
+// cannot write to, the quotes rebuilt from day bars and the ticked markets remembered for the run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,9 +10,12 @@
 
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
 #include "DataManagerFixture.h"
+#include "datamanager/dialogs/ImportRefusalsDlg.h"
 #include "datamanager/dialogs/TxtDataFormatDlg.h"
 #include "history/HisTextFormat.h"
+#include "history/tests/ClassBinding.h"
 #include "history/tests/HisStoreFixture.h"
+#include "platform/ui/ClipboardApi.h"
 #include "platform/sys/MessageApi.h"
 #include "res/DataManagerPageRes.h"
 #include "settings/OptionHandOver.h"
@@ -154,6 +157,90 @@ TEST_F(ImportPageTest, AOneFileTextTheConversionRefusesChangesNothing)
     });
     EXPECT_EQ(Messages(), std::vector<std::string>{"數據有誤，匯入中止"});
     EXPECT_EQ(StoredBars(*Stk("TW2330"), kDay).size(), 2u);
+    EXPECT_FALSE(IsDataManagerDataChanged());
+}
+
+// Both forms of text: the count of what was stored and, line by line, what was not and why.
+TEST_F(ImportPageTest, ARunTellsWhichLinesItDidNotTakeAndWhy)
+{
+    const std::string lines = "2024/03/04 20 21 19 20.5\r\n"
+                              "2026/13/45 20 21 19 20.5\r\n"
+                              "\r\n"
+                              "2024/03/05 10a0 21 19 20.5\r\n"
+                              "2024/03/04 20 21 19 20.5\r\n";
+    for (const bool oneFile : {false, true}) {
+        SCOPED_TRACE(oneFile ? "one file" : "a file per security");
+        GetRecordingUiSink().Clear();
+        g_Options.TxtImport.bMultiStk = oneFile ? 1 : 0;
+        SetTxtDataFormats(MakeTxtDataFormat(g_Options.TxtImport), {});
+        const std::string file = oneFile ? "ALL.TXT" : "TW1101.TXT";
+        std::string text;
+        for (size_t at = 0, end; (end = lines.find("\r\n", at)) != std::string::npos; at = end + 2)
+            text += (end > at && oneFile ? "1101 " : "") + lines.substr(at, end - at) + "\r\n";
+        WriteText(file, text);
+        OnImport([&](CPageDataImport& page) {
+            SetSource(page, oneFile ? Folder() + "/" + file : Folder());
+            if (!oneFile) page.AddStks({Stk("TW1101")});
+            Run(page);
+            EXPECT_EQ(Status(page), "共匯入 1 項數據");
+        });
+        const std::string list = file + " 第 2 行：日期「2026/13/45」不是有效的日期\r\n" + file +
+                                 " 第 4 行：開盤價「10a0」不是數字\r\n" + file + " 第 5 行：日期與第1行重複\r\n";
+        EXPECT_EQ(Messages(), std::vector<std::string>{"共匯入 1 項數據，讀取 4 行，3 行未匯入：\r\n" + list});
+        EXPECT_EQ(StoredBars(*Stk("TW1101"), kDay).size(), 1u);
+    }
+}
+
+// More refusals than a message box holds: the list dialog with every one of them, which the
+// user can copy.
+TEST_F(ImportPageTest, ManyRefusedLinesGoToAListTheUserCanCopy)
+{
+    std::string text, list;
+    for (int day = 1; day <= 12; ++day) {
+        text += "2024/02/" + std::to_string(29 + day) + " 20 21 19 20.5\r\n";
+        list += "TW1101.TXT 第 " + std::to_string(day) + " 行：日期「2024/02/" + std::to_string(29 + day) +
+                "」不是有效的日期\r\n";
+    }
+    WriteText("TW1101.TXT", text);
+    std::string summary, shown;
+    OnPage<CPageDataImport>(
+        2,
+        [&](CPageDataImport& page) {
+            SetSource(page, Folder());
+            page.AddStks({Stk("TW1101")});
+            Run(page);
+        },
+        [&](CDialog& nested) {
+            auto* dialog = dynamic_cast<CImportRefusalsDlg*>(&nested);
+            ASSERT_NE(dialog, nullptr);
+            summary = dlgtest::Text(*dialog, IDC_IMPORT_REFUSED_SUMMARY);
+            shown = dlgtest::Text(*dialog, IDC_IMPORT_REFUSED_LIST);
+            dlgtest::Click(*dialog, IDC_IMPORT_REFUSED_COPY);
+            dlgtest::Click(*dialog, IDOK);
+        });
+    EXPECT_EQ(summary, "共匯入 0 項數據，讀取 12 行，12 行未匯入：");
+    EXPECT_EQ(shown, list);
+    EXPECT_EQ(GetClipboardText(), list);
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A security whose bars come from its market's tables: the folder import names it and why before
+// it starts, and nothing is written.
+TEST_F(ImportPageTest, ASecurityTheStoreCannotWriteToStopsTheImportBeforeItStarts)
+{
+    BindStkToClass(m_store.Market("TW"), *Stk("TW2330"), STK_KIND_STOCK);
+    WriteText("TW2330.TXT", kTwoDays);
+    WriteText("TW1101.TXT", kTwoDays);
+    OnImport([&](CPageDataImport& page) {
+        SetSource(page, Folder());
+        page.AddStks({Stk("TW1101"), Stk("TW2330")});
+        Run(page);
+        EXPECT_EQ(Status(page), "請選擇匯入數據類型、格式、檔案或目錄");
+    });
+    EXPECT_EQ(Messages(), std::vector<std::string>{"下列股票不能匯入：\r\nTW2330 台積電：所屬市場的歷史數據由行情資料庫提供，不能匯入"});
+    EXPECT_TRUE(StoredBars(*Stk("TW1101"), kDay).empty());
+    Stk("TW2330")->SetClassBinding(nullptr);  // its block-file entry is read again
+    EXPECT_TRUE(StoredBars(*Stk("TW2330"), kDay).empty());
     EXPECT_FALSE(IsDataManagerDataChanged());
 }
 
