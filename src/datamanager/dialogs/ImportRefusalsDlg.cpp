@@ -21,7 +21,8 @@ BOOL CImportRefusalsDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetDlgItemText(IDC_IMPORT_REFUSED_SUMMARY, m_strSummary.c_str());
     SetDlgItemText(IDC_IMPORT_REFUSED_LIST, m_strList.c_str());
-    return TRUE;
+    GotoDlgCtrl(GetDlgItem(IDOK));  // Enter closes; the list is not selected
+    return FALSE;
 }
 
 void CImportRefusalsDlg::OnCopy()
