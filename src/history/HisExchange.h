@@ -57,8 +57,8 @@ int ImportHisDataFile(const std::string& path, int mode, time32_t from, time32_t
 // A one-file text of many securities in the import format, as a bar exchange file of the kind
 // in binaryPath, which must not exist. 1 when converted, 0 otherwise.
 int ConvertHisTextToFile(int kind, const std::string& textPath, const std::string& binaryPath);
-// The import page's one-file text: converted into a new "quote.tmp" of the program's private
-// folder, imported as ImportHisDataFile does and removed; "數據有誤，匯入中止" when it cannot be
+// The import page's one-file text: converted into a new "quote-<process id>.tmp" of the
+// program's private folder, imported as ImportHisDataFile does and removed; "數據有誤，匯入中止" when it cannot be
 // converted. The lines of a security the import could not store are refused before anything is
 // written.
 int ImportMultiStkText(int kind, const std::string& textPath, int mode, time32_t from, time32_t to,

@@ -24,12 +24,13 @@
 #include "history/HisTextReport.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/RuntimeDir.h"
+#include "platform/sys/SyncApi.h"
 #include "platform/sys/UiService.h"
 
 namespace {
 
 constexpr const char* kConvertFailed = "數據有誤，匯入中止";
-constexpr const char* kTextImportFile = "quote.tmp";
+constexpr const char* kTextImportFile = "quote-%lu.tmp";  // of the process: the folder is the user's
 constexpr size_t kMinTextFields = 5;
 constexpr const char* kTooFewFields = "欄位少於5個";
 constexpr const char* kRepeated = "日期與第%d行重複";
@@ -232,7 +233,8 @@ int ImportMultiStkText(int kind, const std::string& textPath, int mode, time32_t
 {
     tagHIS_TEXT_REPORT ignored;
     const std::string folder = CRuntimeDir::Path();
-    const std::string temporary = folder + "/" + kTextImportFile;
+    const std::string temporary =
+        folder + "/" + FormatStdString(kTextImportFile, static_cast<unsigned long>(GetCurrentProcessId()));
     const CStkData* store = GetStkData();
     const int fileKind = kind == 4 || kind == 3 ? kind : 8;
     const BlockFilter filter = [&](const tagHIS_EXCHANGE_BLOCK& block) {

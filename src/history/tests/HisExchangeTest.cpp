@@ -23,6 +23,7 @@
 #include "history/tests/ClassBinding.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/RuntimeDir.h"
+#include "platform/sys/SyncApi.h"
 
 namespace {
 
@@ -397,10 +398,15 @@ TEST_F(HisExchangeTest, TextImports)
                                                 "TW2330 台積電 2008/1/3 11 12 10 11.5\r\n"
                                                 "TW1101 台泥 2008/1/2 20 21 19 20.5\r\n"
                                                 "TW2330 x\r\n"));
+    // Another program of the user converting at the same time keeps its file.
+    const std::string other = CRuntimeDir::Path() + "/quote.tmp";
+    WriteBytes(other, "another program's");
     EXPECT_EQ(ImportMultiStkText(kDay, W().Path("all.txt"), 0, 0, 0), 3);
+    EXPECT_EQ(ReadBytes(other), "another program's");
+    std::filesystem::remove(other);
     EXPECT_EQ(W().Stored("TW2330").size(), 2u);
     EXPECT_EQ(W().Stored("TW2330")[0].time, Wall(2008, 1, 2));
-    EXPECT_FALSE(FileExists(CRuntimeDir::Path() + "/quote.tmp"));
+    EXPECT_FALSE(FileExists(CRuntimeDir::Path() + "/quote-" + std::to_string(GetCurrentProcessId()) + ".tmp"));
     GetRecordingUiSink().Clear();
     EXPECT_EQ(ImportMultiStkText(kDay, W().Path("missing.txt"), 0, 0, 0), 0);
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{"數據有誤，匯入中止"});
