@@ -16,6 +16,10 @@ public:
     virtual bool SendCurrent(const tagQUEUED_MAIL& mail) = 0;
     virtual void CloseSmtp() = 0;
     virtual std::string GetLastErrorText() const = 0;
+    // The last SendCurrent failed on a reply that says trying again would meet the same (5xx).
+    virtual bool IsPermanentFailure() const = 0;
+    // The recipients the server refused in the last SendCurrent, as one text; empty when none.
+    virtual std::string GetRefusedText() const = 0;
     // Any thread: ends the call in progress soon, as a failure.
     virtual void Abort() = 0;
 };

@@ -108,30 +108,33 @@ bool CEmailThread::SendRow(int id, const tagQUEUED_MAIL& mail, std::string& key)
     if (!m_link.IsConnected()) {
         key = wanted;
         if (!m_link.Connect(mail)) {
-            Failed(id, mail);
+            Failed(id, mail, false);
             return false;
         }
     }
     if (!m_link.SendCurrent(mail)) {
-        Failed(id, mail);
+        Failed(id, mail, true);
         return true;
     }
     m_queue.DeleteById(id);
     m_retries.erase(id);
-    if (mail.bShowResult && m_report) m_report(mail, {});
+    const std::string refused = m_link.GetRefusedText();
+    if ((mail.bShowResult || !refused.empty()) && m_report) m_report(mail, {}, refused);
     return true;
 }
 
-void CEmailThread::Failed(int id, const tagQUEUED_MAIL& mail)
+void CEmailThread::Failed(int id, const tagQUEUED_MAIL& mail, bool bSent)
 {
     const std::string failure = m_link.GetLastErrorText();
+    // A connection that failed is tried again, whatever its reply; a mail refused for good is not.
+    const bool refused = bSent && m_link.IsPermanentFailure();
     tagRETRY& retry = m_retries[id];
     ++retry.nFailures;
-    if (mail.bShowResult || retry.nFailures >= kMaxTries) {
+    if (mail.bShowResult || refused || retry.nFailures >= kMaxTries) {
         m_retries.erase(id);
-        if (mail.bShowResult) m_queue.DeleteById(id);
+        if (mail.bShowResult || refused) m_queue.DeleteById(id);
         else m_failed.insert(id);
-        if (m_report) m_report(mail, failure.empty() ? "Socket Error" : failure);
+        if (m_report) m_report(mail, failure.empty() ? "Socket Error" : failure, bSent ? m_link.GetRefusedText() : "");
         return;
     }
     std::lock_guard<std::mutex> hold(m_lock);

@@ -1,9 +1,10 @@
 // CEmailThread: the thread that empties the e-mail queue oldest first, one connection per
 // server and login in a pass. A mail that cannot go stays queued and is tried again after
 // 0.5 s, then after twice the wait each time up to five minutes; after kMaxTries failures it
-// stays, marked failed, and is reported once. A mail whose sender waits for the outcome is tried
-// once and its outcome reported. The queue and the link must outlive the thread; Post and
-// Stop may be called from any thread.
+// stays, marked failed, and is reported once. A mail the server refuses with a reply that
+// trying again would meet (5xx) is reported at once and deleted. A mail whose sender waits for the outcome is tried once and its
+// outcome reported. Recipients refused in a mail that went are reported with it. The queue and
+// the link must outlive the thread; Post and Stop may be called from any thread.
 #pragma once
 
 #include <atomic>
@@ -27,9 +28,11 @@ public:
     static constexpr ULONGLONG kFirstRetryMs = 500;
     static constexpr ULONGLONG kLongestRetryMs = 5 * 60 * 1000;
 
-    // A mail given up on (after its last try, or the first of one whose sender waits), or sent
-    // when its sender waits: the text is empty when it was sent, else the failure.
-    using Reporter = std::function<void(const tagQUEUED_MAIL& mail, const std::string& failure)>;
+    // A mail given up on (after its last try, a permanent refusal, or the first try of one whose
+    // sender waits), or sent when its sender waits or some of its recipients were refused:
+    // failure is empty when it was sent; refused names the refused recipients, empty when none.
+    using Reporter =
+        std::function<void(const tagQUEUED_MAIL& mail, const std::string& failure, const std::string& refused)>;
 
     CEmailThread(CEmailQueue& queue, CEmailLink& link, Reporter report);
     ~CEmailThread();
@@ -56,7 +59,8 @@ private:
     bool IsDue(int id, ULONGLONG now) const;
     // Sends one row; false when its server could not be reached.
     bool SendRow(int id, const tagQUEUED_MAIL& mail, std::string& key);
-    void Failed(int id, const tagQUEUED_MAIL& mail);
+    // bSent: the server took the connection, and refused the mail itself.
+    void Failed(int id, const tagQUEUED_MAIL& mail, bool bSent);
 
     CEmailQueue& m_queue;
     CEmailLink& m_link;

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr const char* kInvalidAddress = "Invalid address";
+constexpr const char* kRefusedRecipients = "收件人被拒絕: ";
 
 bool AddList(CMIMEMessage& message, const std::string& list, CMIMEMessage::ERecipientKind kind)
 {
@@ -31,6 +32,14 @@ bool EMAIL_CHANNEL::BuildMessage(const tagQUEUED_MAIL& mail, CMIMEMessage& messa
     message.SetSubject(mail.strSubject);
     message.SetBody(mail.strContent);
     return true;
+}
+
+std::string EMAIL_CHANNEL::RefusedText(const std::vector<CSMTP::tagREFUSED>& refused)
+{
+    std::string text;
+    for (const CSMTP::tagREFUSED& r : refused)
+        text += (text.empty() ? kRefusedRecipients : ", ") + r.strAddress + " (" + std::to_string(r.nCode) + ")";
+    return text;
 }
 
 bool EMAIL_CHANNEL::Connect(const tagQUEUED_MAIL& mail)
@@ -63,14 +72,22 @@ bool EMAIL_CHANNEL::IsConnected() const
 
 bool EMAIL_CHANNEL::SendCurrent(const tagQUEUED_MAIL& mail)
 {
+    m_bPermanent = false;
+    m_strRefused.clear();
     CMIMEMessage message;
-    if (!BuildMessage(mail, message, m_strLastError)) return false;
+    if (!BuildMessage(mail, message, m_strLastError)) {
+        m_bPermanent = true;
+        return false;
+    }
     if (!IsConnected()) {
         m_strLastError = "Must be connected";
         return false;
     }
-    if (m_pSmtp->Send(message)) return true;
+    const bool sent = m_pSmtp->Send(message);
+    m_strRefused = RefusedText(m_pSmtp->GetRefusedRecipients());
+    if (sent) return true;
     m_strLastError = m_pSmtp->GetLastErrorText();
+    m_bPermanent = m_pSmtp->IsPermanentFailure();
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "news/MIMEMessage.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -8,8 +9,13 @@
 
 namespace {
 
-// 45 bytes make 60 base64 characters: with "=?UTF-8?B?" and "?=" a word stays under 76.
+// A word is "=?UTF-8?B?", base64 and "?=". On a folded line after its blank a word of 45
+// bytes (60 characters, a word of 72) fits 76; the first, after "Subject: ", takes 39 (52).
+constexpr std::size_t kFirstWordBytes = 39;
 constexpr std::size_t kWordBytes = 45;
+// Base64 body lines of 76 characters; 7bit lines of at most 998 bytes.
+constexpr std::size_t kBodyLineBytes = 57;
+constexpr std::size_t kLongestLine = 998;
 
 std::string Base64(const std::string& bytes)
 {
@@ -20,10 +26,10 @@ std::string Base64(const std::string& bytes)
     return out;
 }
 
-// The end of a piece of at most kWordBytes that does not cut a UTF-8 character.
-std::size_t WordEnd(const std::string& text, std::size_t start)
+// The end of a piece of at most bytes that does not cut a UTF-8 character.
+std::size_t WordEnd(const std::string& text, std::size_t start, std::size_t bytes)
 {
-    std::size_t end = std::min(text.size(), start + kWordBytes);
+    std::size_t end = std::min(text.size(), start + bytes);
     while (end < text.size() && end > start + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return end;
 }
@@ -46,6 +52,28 @@ std::string DateHeader(time32_t date)
     std::snprintf(text, sizeof text, "Date: %s, %02d %s %04d %02d:%02d:%02d +0000\r\n", kDays[utc.tm_wday], utc.tm_mday,
                   kMonths[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
     return text;
+}
+
+std::string MessageId(const std::string& sender)
+{
+    unsigned char random[16];
+    if (RAND_bytes(random, sizeof random) != 1) return {};
+    static const char kHex[] = "0123456789abcdef";
+    std::string id = "Message-ID: <";
+    for (unsigned char byte : random) id += {kHex[byte >> 4], kHex[byte & 15]};
+    return id + "@" + sender.substr(sender.find('@') + 1) + ">\r\n";
+}
+
+// ASCII in lines of at most kLongestLine bytes (the text's breaks already CR LF).
+bool IsSevenBit(const std::string& text)
+{
+    std::size_t line = 0;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\0') return false;
+        line = c == '\n' ? 0 : c == '\r' ? line : line + 1;
+        if (line > kLongestLine) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -94,7 +122,7 @@ std::string CMIMEMessage::EncodeSubject(const std::string& subject)
     std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     std::string out;
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = WordEnd(text, start);
+        const std::size_t end = WordEnd(text, start, out.empty() ? kFirstWordBytes : kWordBytes);
         if (!out.empty()) out += "\r\n ";
         out += "=?UTF-8?B?" + Base64(text.substr(start, end - start)) + "?=";
         start = end;
@@ -125,11 +153,29 @@ std::string CMIMEMessage::AddressHeader(const char* name, ERecipientKind kind) c
     return line + "\r\n";
 }
 
+std::string CMIMEMessage::EncodeBody(const std::string& body, std::string& encoding)
+{
+    const std::string lines = NormaliseLines(body);
+    if (IsSevenBit(lines)) {
+        encoding = "7bit";
+        return lines;
+    }
+    // The client cannot declare 8-bit data to the server (BODY=8BITMIME), so it sends none.
+    encoding = "base64";
+    std::string out;
+    for (std::size_t start = 0; start < lines.size(); start += kBodyLineBytes)
+        out += Base64(lines.substr(start, kBodyLineBytes)) + "\r\n";
+    return out;
+}
+
 std::string CMIMEMessage::Format(time32_t date) const
 {
-    std::string text = DateHeader(date) + "From: <" + m_strSender + ">\r\n" + AddressHeader("To", kTo) +
-                       AddressHeader("Cc", kCc);
+    std::string text = DateHeader(date) + MessageId(m_strSender) + "From: <" + m_strSender + ">\r\n" +
+                       AddressHeader("To", kTo) + AddressHeader("Cc", kCc);
     if (!m_strSubject.empty()) text += "Subject: " + EncodeSubject(m_strSubject) + "\r\n";
-    text += "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n";
-    return text + NormaliseLines(m_strBody);
+    std::string encoding;
+    const std::string body = EncodeBody(m_strBody, encoding);
+    text += "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: " + encoding +
+            "\r\n\r\n";
+    return text + body;
 }

@@ -1,7 +1,8 @@
-// CMIMEMessage: one plain-text mail in UTF-8 as the SMTP client sends it: the sender, the To,
-// Cc and Bcc recipients (Bcc never in the header), a subject written as RFC 2047 words and a
-// body of CR LF lines. Only plain addresses are taken, so no text of the caller can add a
-// header or an SMTP command.
+// CMIMEMessage: one plain-text mail in UTF-8 as the SMTP client sends it (RFC 5322 and MIME):
+// a Date, a Message-ID, the sender, the To and Cc recipients (Bcc never in the header), a
+// subject written as RFC 2047 words folded onto lines of at most 76 bytes, and a body of CR LF
+// lines: 7bit when it is ASCII in lines of at most 998 bytes, else base64. Only plain addresses
+// are taken, so no text of the caller can add a header or an SMTP command.
 #pragma once
 
 #include <string>
@@ -28,10 +29,15 @@ public:
     int GetNumRecipients(ERecipientKind kind) const { return static_cast<int>(m_recipients[kind].size()); }
     const std::string& GetRecipient(int index, ERecipientKind kind) const { return m_recipients[kind][index]; }
 
-    // Header lines and the empty line that ends them, then the body; dates in UTC.
+    // Header lines and the empty line that ends them, then the body; dates in UTC. The
+    // Message-ID is new at each call, on the sender's domain.
     std::string Format(time32_t date) const;
-    // The subject as encoded words, CR and LF made blanks; folded lines of at most 76 bytes.
+    // The subject's header value as encoded words of at most 75 characters, CR and LF made
+    // blanks: the first word leaves room for "Subject: ", each further one goes on a line of
+    // its own after CR LF and a blank, so no line passes 76 bytes.
     static std::string EncodeSubject(const std::string& subject);
+    // The body's transfer encoding ("7bit" or "base64") and the body so encoded.
+    static std::string EncodeBody(const std::string& body, std::string& encoding);
     // Every line break (CR LF, lone CR or LF) made CR LF.
     static std::string NormaliseLines(const std::string& text);
 

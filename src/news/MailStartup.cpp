@@ -11,22 +11,28 @@
 #include "foundation/StartupSteps.h"
 #include "news/EMail.h"
 #include "news/EmailResultWnd.h"
+#include "platform/sys/MsgBoxTypes.h"
+#include "platform/sys/UiService.h"
 #include "settings/MailSettings.h"
 #include "settings/SystemOptions.h"
 #include "widgets/status/StatusRecords.h"
 
 namespace {
 
+constexpr const char* kOpenFailure = "系統錯誤email.db";
+
 std::unique_ptr<CEmailResultWnd> g_pResultWnd;
 std::unique_ptr<CEMail> g_pMailer;
 
-void Report(const tagQUEUED_MAIL& mail, const std::string& failure)
+void Report(const tagQUEUED_MAIL& mail, const std::string& failure, const std::string& refused)
 {
     if (mail.bShowResult) {
-        if (g_pResultWnd) g_pResultWnd->Post(failure.empty() ? CEMail::kSent : failure);
+        const std::string outcome = failure.empty() ? CEMail::kSent : failure;
+        if (g_pResultWnd) g_pResultWnd->Post(refused.empty() ? outcome : outcome + "\n" + refused);
         return;
     }
-    const std::string line = "郵件未能寄出「" + mail.strSubject + "」: " + failure;
+    const std::string head = (failure.empty() ? "郵件已寄出「" : "郵件未能寄出「") + mail.strSubject + "」";
+    const std::string line = head + (failure.empty() ? "" : ": " + failure) + (refused.empty() ? "" : "; " + refused);
     AddStatusLog(line);
     std::fprintf(stderr, "e-mail: %s\n", line.c_str());
 }
@@ -54,7 +60,8 @@ void StartMailer()
     const std::string file = (paths ? paths->AppDir + "/" : std::string()) + CEmailQueue::kFileName;
     std::string error;
     CEmailQueue& queue = GetEmailQueue();
-    if (!queue.Open(file, error)) std::fprintf(stderr, "e-mail: %s: %s\n", file.c_str(), error.c_str());
+    // The mailer runs all the same: its mails then find no queue and fail with their reason.
+    if (!queue.Open(file, error)) AfxMessageBox(std::string(kOpenFailure) + error, MB_OK | MB_ICONERROR);
     else if (queue.DroppedAtOpen() > 0) std::fprintf(stderr, "e-mail: %d mails of the last run dropped\n", queue.DroppedAtOpen());
     g_pResultWnd = std::make_unique<CEmailResultWnd>();
     g_pResultWnd->Create();

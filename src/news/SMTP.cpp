@@ -17,6 +17,14 @@ CURL* Handle(void* curl) { return static_cast<CURL*>(curl); }
 constexpr const char* kLoggedIn = "AUTH235";
 constexpr const char* kEndOfData = "EOD";
 
+// The text between "<" and ">", empty without them.
+std::string Bracketed(const std::string& line)
+{
+    const std::size_t open = line.find('<');
+    const std::size_t close = line.find('>', open == std::string::npos ? 0 : open);
+    return open == std::string::npos || close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+}
+
 bool IsAuthFailure(int code) { return code == 535 || code == 534 || code == 530 || code == 454; }
 
 }  // namespace
@@ -91,7 +99,7 @@ bool CSMTP::Connect()
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, nullptr);
     curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
     if (result != CURLE_OK) {
-        m_strLastError = FailureText(result);
+        Failed(result);
         curl_easy_cleanup(curl);
         m_pCurl = nullptr;
         return false;
@@ -119,6 +127,7 @@ bool CSMTP::Send(const CMIMEMessage& message)
     const std::string from = "<" + message.GetSender() + ">";
     m_strUpload = message.Format(Time32Now());
     m_nUploaded = 0;
+    m_refused.clear();
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
@@ -127,7 +136,7 @@ bool CSMTP::Send(const CMIMEMessage& message)
     curl_slist_free_all(recipients);
     m_strUpload.clear();
     if (result == CURLE_OK) return true;
-    m_strLastError = FailureText(result);
+    Failed(result);
     // A connection that broke or went silent is made again by the next Connect.
     if (m_trace.nCode == 0 || result == CURLE_OPERATION_TIMEDOUT || result == CURLE_ABORTED_BY_CALLBACK) {
         m_bConnected = false;
@@ -154,6 +163,14 @@ int CSMTP::Perform()
 {
     m_trace = {};
     return curl_easy_perform(Handle(m_pCurl));
+}
+
+void CSMTP::Failed(int result)
+{
+    m_strLastError = FailureText(result);
+    const bool lost = result == CURLE_OPERATION_TIMEDOUT || result == CURLE_ABORTED_BY_CALLBACK ||
+                      result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST;
+    m_bPermanent = !lost && m_trace.nCode >= 500 && m_trace.nCode < 600;
 }
 
 std::string CSMTP::ReplyText(const char* row) const { return std::to_string(m_trace.nCode) + ":" + row; }
@@ -195,6 +212,7 @@ void CSMTP::Trace(int type, const char* data, std::size_t size)
         m_trace.strVerb.assign(data, n);
         for (char& c : m_trace.strVerb) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         m_trace.nAuthLines = m_trace.strVerb == "AUTH" ? 1 : 0;
+        if (m_trace.strVerb == "RCPT") m_trace.strRecipient = Bracketed(std::string(data, size));
     } else if (type == CURLINFO_HEADER_IN && size >= 3 && std::isdigit(static_cast<unsigned char>(data[0]))) {
         const int code = (data[0] - '0') * 100 + (data[1] - '0') * 10 + (data[2] - '0');
         if (m_trace.bQuitting) {
@@ -203,6 +221,9 @@ void CSMTP::Trace(int type, const char* data, std::size_t size)
         }
         m_trace.nCode = code;
         if (m_trace.strVerb == "AUTH" && m_trace.nCode == 235) m_trace.strVerb = kLoggedIn;
+        // A reply of several lines counts once: its last line ends in CR LF after a blank.
+        const bool last = size < 4 || data[3] != '-';
+        if (m_trace.strVerb == "RCPT" && last && code >= 400) m_refused.push_back({m_trace.strRecipient, code});
     } else if (type == CURLINFO_DATA_OUT) {
         m_trace.strVerb = kEndOfData;  // the reply that comes next ends the mail
     }

@@ -3,11 +3,14 @@
 // verified, and logs in with AUTH LOGIN when a user name is set; a login is never sent
 // without TLS. Send runs one mail transaction on the open connection; Quit ends it. Each
 // reply is awaited at most m_nReplyTimeout seconds. Failures leave a one-line text in the
-// client (GetLastErrorText); the password is never written anywhere. One thread, except Abort.
+// client (GetLastErrorText) and whether a 5xx reply made them (IsPermanentFailure); the
+// recipients a mail's server refused are kept until the next Send (GetRefusedRecipients). The
+// password is never written anywhere. One thread, except Abort.
 #pragma once
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 class CMIMEMessage;
 
@@ -20,6 +23,11 @@ public:
     static constexpr const char* kUntrusted = "伺服器憑證無法驗證";
     static constexpr const char* kBadUser = "認證失敗，用戶名錯誤";
     static constexpr const char* kBadPassword = "認證失敗，密碼錯誤";
+
+    struct tagREFUSED {
+        std::string strAddress;
+        int nCode = 0;  // the server's reply to RCPT
+    };
 
     // server: "host" or "host:port".
     explicit CSMTP(const std::string& server);
@@ -35,6 +43,10 @@ public:
     void Abort() { m_bAbort = true; }
 
     std::string GetLastErrorText() const { return m_strLastError; }
+    // The last failure came of a 5xx reply: trying again would meet the same.
+    bool IsPermanentFailure() const { return m_bPermanent; }
+    // The recipients of the last Send that the server refused, in RCPT order.
+    const std::vector<tagREFUSED>& GetRefusedRecipients() const { return m_refused; }
     const std::string& GetServerHostName() const { return m_strHost; }
     int GetPort() const { return m_nPort; }
 
@@ -52,11 +64,13 @@ private:
         int nCode = 0;              // the last reply's code
         bool bQuitting = false;     // QUIT went out
         int nQuitCode = 0;
+        std::string strRecipient;   // of the RCPT awaiting its reply
     };
 
     bool Prepare();
     int Perform();
     std::string FailureText(int result) const;
+    void Failed(int result);
     std::string ReplyText(const char* row) const;
     static int OnDebug(void* curl, int type, char* data, std::size_t size, void* client);
     static std::size_t OnRead(char* data, std::size_t size, std::size_t count, void* client);
@@ -69,7 +83,9 @@ private:
     void* m_pCurl = nullptr;
     bool m_bConnected = false;
     std::string m_strLastError = "OK";
+    bool m_bPermanent = false;
     tagTRACE m_trace;
+    std::vector<tagREFUSED> m_refused;
     std::string m_strUpload;
     std::size_t m_nUploaded = 0;
     std::atomic<bool> m_bAbort{false};

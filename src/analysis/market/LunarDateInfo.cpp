@@ -19,6 +19,9 @@ constexpr int kLastDate = 20301231;
 // A day the table must hold as lunar day 6: a table of another calendar or zone fails it.
 constexpr int kCheckDate = 20130613;
 constexpr int kCheckLunarDay = 6;
+// 小暑 2016 falls three minutes after midnight: a table of a coarser ephemeris has it a day early.
+constexpr int kCheckTermDate = 20160707;
+constexpr int kCheckTerm = 13;
 constexpr size_t kMaxFileSize = 1u << 20;
 
 time32_t LocalMidnight(int date)
@@ -105,9 +108,11 @@ bool CLunarDateInfo::IsAccepted() const
     // The table is a cache of this zone's days: another base or end means another zone.
     if (m_tBase != LocalMidnight(kFirstDate) || m_tEnd != LocalMidnight(kLastDate)) return false;
     const tagLUNAR_DAY* check = GetDayRecord(LocalMidnight(kCheckDate));
+    const tagLUNAR_DAY* term = GetDayRecord(LocalMidnight(kCheckTermDate));
     const tagLUNAR_DAY* first = m_pDays->GetRecordAt(0);
     const tagLUNAR_DAY* second = m_pDays->GetRecordAt(1);
-    return check && check->nDay == kCheckLunarDay && std::memcmp(first, second, sizeof *first) != 0;
+    return check && check->nDay == kCheckLunarDay && term && term->nSolarTerm == kCheckTerm &&
+           std::memcmp(first, second, sizeof *first) != 0;
 }
 
 void CLunarDateInfo::Build()

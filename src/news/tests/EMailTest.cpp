@@ -1,6 +1,7 @@
 #include "news/EMail.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <atomic>
 #include <thread>
@@ -37,7 +38,68 @@ private:
 struct tagREPORT {
     std::string strSubject;
     std::string strFailure;
+    std::string strRefused;
 };
+
+std::string DecodeBase64(const std::string& text)
+{
+    std::string out(text.size(), '\0');
+    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                       reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const std::size_t padding = text.size() - (text.find_last_not_of('=') + 1);
+    out.resize(static_cast<std::size_t>(std::max(length, 0)) - padding);
+    return out;
+}
+
+// The header's lines (continuations apart) and the body of a mail as the server took it.
+struct tagRECEIVED {
+    std::vector<std::string> lines;
+    std::string strBody;
+
+    explicit tagRECEIVED(const std::string& data)
+    {
+        const std::size_t end = data.find("\r\n\r\n");
+        for (std::size_t at = 0; at < end + 2;) {
+            const std::size_t next = data.find("\r\n", at);
+            lines.push_back(data.substr(at, next - at));
+            at = next + 2;
+        }
+        strBody = data.substr(end + 4);
+    }
+    // The field's value, its continuation lines joined as they came.
+    std::string Field(const std::string& name) const
+    {
+        std::string value;
+        bool in = false;
+        for (const std::string& line : lines) {
+            if (line.rfind(name + ": ", 0) == 0) {
+                value = line.substr(name.size() + 2);
+                in = true;
+            } else if (in && !line.empty() && line[0] == ' ') {
+                value += "\n" + line.substr(1);
+            } else {
+                in = false;
+            }
+        }
+        return value;
+    }
+};
+
+// The text of a subject field's encoded words, each checked to be UTF-8 base64.
+std::string DecodedWords(const std::string& field)
+{
+    std::string text;
+    std::size_t at = 0;
+    while (at < field.size()) {
+        const std::size_t end = field.find('\n', at);
+        const std::string word = field.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        EXPECT_LE(word.size(), 75u) << word;
+        EXPECT_EQ(word.rfind("=?UTF-8?B?", 0), 0u) << word;
+        text += DecodeBase64(word.substr(10, word.size() - 12));
+        at = end == std::string::npos ? field.size() : end + 1;
+    }
+    return text;
+}
 
 class EMailTest : public testing::Test {
 protected:
@@ -52,10 +114,12 @@ protected:
     CEMail& Mailer()
     {
         if (!m_pMailer) {
-            m_pMailer = std::make_unique<CEMail>(m_queue, m_settings, [this](const tagQUEUED_MAIL& mail, const std::string& failure) {
-                std::lock_guard<std::mutex> hold(m_lock);
-                m_reports.push_back({mail.strSubject, failure});
-            });
+            m_pMailer = std::make_unique<CEMail>(
+                m_queue, m_settings,
+                [this](const tagQUEUED_MAIL& mail, const std::string& failure, const std::string& refused) {
+                    std::lock_guard<std::mutex> hold(m_lock);
+                    m_reports.push_back({mail.strSubject, failure, refused});
+                });
             m_pMailer->m_channel.m_strCaFile = m_ca.CaFile();
         }
         return *m_pMailer;
@@ -203,6 +267,69 @@ TEST_F(EMailTest, AfterTheTenthFailureTheMailStaysMarkedAndIsReportedOnce)
     EXPECT_EQ(Reports()[0].strSubject, "kept");
     EXPECT_EQ(Reports()[0].strFailure, "Unable to connect to server");
     EXPECT_GT(m_queue.GetFirstId(), 0) << "the failed mail stays queued";
+}
+
+TEST_F(EMailTest, ALongChineseSubjectGoesToTheAcceptedRecipientAndTheRefusedOneIsReported)
+{
+    CFixedClock clock;
+    clock.SetLocal(2026, 12, 28, 10, 0, 0);  // 02:00 UTC
+    const std::string subject = "台積電(2330)價格突破季線且成交量放大三倍以上，請留意風險控管與停損設定";
+    const std::string body = "收盤價 580.5\n量增三倍\n.\n";
+    for (const bool offer8Bit : {true, false}) {
+        SCOPED_TRACE(offer8Bit ? "the server offers 8BITMIME" : "the server offers no 8BITMIME");
+        Server::tagOPTIONS options = Options();
+        options.bOffer8BitMime = offer8Bit;
+        options.refused = {"gone@example.com"};
+        Server server(options);
+        m_settings.strSmtp = server.Address();
+        m_settings.strTo = "you@example.com; gone@example.com";
+        ASSERT_TRUE(Mailer().QueueMail(Mailer().MailOfSettings(subject, body, false)));
+        ASSERT_TRUE(server.WaitForMails(1));
+        ASSERT_TRUE(WaitUntil([&] { return Reports().size() == 1; }));
+        m_pMailer.reset();
+        m_reports.clear();
+
+        const Server::tagMAIL mail = server.Mails().at(0);
+        EXPECT_EQ(mail.recipients, std::vector<std::string>{"you@example.com"});
+        const tagRECEIVED received(mail.strData);
+        for (const std::string& line : received.lines) EXPECT_LE(line.size(), 76u) << line;
+        EXPECT_EQ(received.Field("Date"), "Mon, 28 Dec 2026 02:00:00 +0000");
+        const std::string id = received.Field("Message-ID");
+        EXPECT_EQ(id.size(), 46u) << id;
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdef", 1), 33u) << id;
+        EXPECT_EQ(id.substr(33), "@example.com>") << id;
+        EXPECT_EQ(received.Field("From"), "<me@example.com>");
+        EXPECT_EQ(received.Field("To"), "<you@example.com>,\n<gone@example.com>");
+        EXPECT_EQ(DecodedWords(received.Field("Subject")), subject);
+        EXPECT_EQ(received.Field("MIME-Version"), "1.0");
+        EXPECT_EQ(received.Field("Content-Type"), "text/plain; charset=UTF-8");
+        EXPECT_EQ(received.Field("Content-Transfer-Encoding"), "base64");
+        std::string decoded;
+        for (std::size_t at = 0; at < received.strBody.size();) {
+            const std::size_t end = received.strBody.find("\r\n", at);
+            EXPECT_LE(end - at, 76u);
+            decoded += DecodeBase64(received.strBody.substr(at, end - at));
+            at = end + 2;
+        }
+        EXPECT_EQ(decoded, "收盤價 580.5\r\n量增三倍\r\n.\r\n");
+    }
+}
+
+TEST_F(EMailTest, AMailEveryRecipientOfWhichIsRefusedIsReportedAtOnceAndNotTriedAgain)
+{
+    CTestTicks ticks;  // stands still: a retry would never come
+    Server::tagOPTIONS options = Options();
+    options.refused = {"you@example.com"};
+    Server server(options);
+    ASSERT_TRUE(Queue("nobody takes it", server.Address()));
+    ASSERT_TRUE(WaitUntil([&] { return !Reports().empty(); }));
+    EXPECT_EQ(Reports()[0].strFailure, "550:SMTP server error");
+    EXPECT_EQ(Reports()[0].strRefused, "收件人被拒絕: you@example.com (550)");
+    EXPECT_TRUE(WaitUntil([&] { return m_queue.GetFirstId() == -1; })) << "the refused mail is deleted";
+    CTestTicks::Advance(CEmailThread::kLongestRetryMs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(server.Sessions().size(), 1u);
+    EXPECT_EQ(Reports().size(), 1u);
 }
 
 TEST_F(EMailTest, TwoServersTwoConnections)

@@ -86,6 +86,8 @@ int CTradeTestModel::SaveDefault()
 
 int CTradeTestModel::Save(const std::string& path)
 {
+    // A settings file carries no ranges, and the model then holds what its file holds.
+    m_bOptimise = 0;
     return FileFor(path, kFileTypeTradeTestModel, kSettingsName).Save([this](CArchive& ar) { Store(ar, false); })
         ? 1 : 0;
 }

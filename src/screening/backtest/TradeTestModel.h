@@ -40,8 +40,8 @@ public:
     // condition through the program's look-ups.
     void Serialize(CArchive& ar) override;
 
-    // Settings files: 1 on success. Save writes the optimise switch as 0 (a settings file
-    // carries no ranges) and leaves this model's as it is. Load is silent for a missing file
+    // Settings files: 1 on success. Save switches optimisation off first (a settings file
+    // carries no ranges), also when the file cannot be written. Load is silent for a missing file
     // or another kind of file; a file naming more than four optimised parameters is refused.
     int Load(const std::string& path);
     int Save(const std::string& path);

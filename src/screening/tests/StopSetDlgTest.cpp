@@ -74,3 +74,26 @@ TEST(StopSetDlg, ValuesOutsideTheirRangesAreRefused)
         EXPECT_EQ(Messages(), c.accepted ? 0u : 1u);
     }
 }
+
+TEST(StopSetDlg, ShowsTheGroupTheRuleTextsAndItsSize)
+{
+    CStopSet stops;
+    CStopSetDlg dialog;
+    dialog.SetStopSet(&stops);
+    std::vector<std::string> texts;
+    CRect client, expected(0, 0, 283, 127);
+    dlgtest::RunModal(dialog, [&](CDialog& d) {
+        for (CWnd* child = d.GetTopWindow(); child != nullptr; child = child->GetNextWindow())
+            if (!child->GetWindowText().empty()) texts.push_back(child->GetWindowText());
+        d.GetClientRect(&client);
+        d.MapDialogRect(&expected);
+        d.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(texts, (std::vector<std::string>{"止損平倉條件(滿足下列條件時按照收盤價全部平倉)",
+                                               "目標利潤止贏：與開倉價相比價格有利變動達到", "10", "% ",
+                                               "最大損失止損：與開倉價相比價格不利變動達到", "8.1", "%",
+                                               "回落平倉：與最高市值相比", "4", "週期內價格不利變動達到", "8.1", "%",
+                                               "橫盤平倉：與開倉價相比在", "20", "週期內價格有利幅度小於", "5.1", "%",
+                                               "確定", "取消"}));
+    EXPECT_EQ(client.Size(), expected.Size());
+}

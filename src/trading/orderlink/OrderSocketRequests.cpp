@@ -8,6 +8,7 @@
 #include "foundation/TimeHelpers.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/MsgBoxTypes.h"
+#include "platform/sys/UiService.h"
 #include "trading/orderlink/OrderFunctionName.h"
 #include "trading/orderlink/OrderSocket.h"
 #include "trading/orderlink/TrustAccount.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kClientVersionStamp = "230612";
 constexpr const char* kSeparator = "：";
+constexpr const char* kBadFieldText = "未送出：欄位不可含有「|」或控制字元";
 
 std::string Today()
 {
@@ -33,6 +35,15 @@ bool IsFieldText(const std::string& text)
         const auto byte = static_cast<unsigned char>(c);
         return c == '|' || byte < 0x20 || byte == 0x7F;
     });
+}
+
+// False, after telling the user, when a text would split or end its field.
+bool AreFieldTexts(short nFunction, const std::vector<std::string>& texts)
+{
+    if (std::all_of(texts.begin(), texts.end(), IsFieldText))
+        return true;
+    AfxMessageBox(GetOrderFunctionName(nFunction) + kBadFieldText, MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 std::string Joined(const std::vector<std::string>& fields)
@@ -80,7 +91,7 @@ std::string COrderSocket::BuildRequestText(int nFunction) const
 int COrderSocket::SendFields(short nFunction, const std::vector<std::string>& fields, std::uint16_t* pSerial,
                              int bFlush)
 {
-    if (!std::all_of(fields.begin(), fields.end(), IsFieldText))
+    if (!AreFieldTexts(nFunction, fields))
         return 0;
     return SendRequest(nFunction, BuildRequestText(nFunction) + Joined(fields), pSerial, bFlush);
 }
@@ -103,7 +114,7 @@ void COrderSocket::ClearPassword()
 void COrderSocket::Login(const std::string& companyID, const std::string& clientID, const std::string& password)
 {
     SetLoginTexts(companyID, clientID, password);
-    if (!IsFieldText(clientID) || !IsFieldText(password))
+    if (!AreFieldTexts(kFunctionLogin, {clientID, password}))
         return;
     SendFields(kFunctionLogin, {QuoteLoginName(), kClientVersionStamp});
 }
@@ -206,9 +217,11 @@ bool COrderSocket::CancelOrder(const std::vector<std::string>& fields, bool bCon
 // Its own head: the link's password is not the one being changed.
 void COrderSocket::ChangePassword(int nKind, const std::string& oldPassword, const std::string& newPassword)
 {
-    if ((nKind != 0 && nKind != 1) || !IsFieldText(oldPassword) || !IsFieldText(newPassword))
+    if (nKind != 0 && nKind != 1)
         return;
     const short code = nKind == 0 ? kFunctionTradePassword : kFunctionFundsPassword;
+    if (!AreFieldTexts(code, {oldPassword, newPassword}))
+        return;
     SendRequest(code, m_strRequestPrefix + std::to_string(code) + "| | |" + m_strClientID + "|" + oldPassword + "|" +
                           newPassword);
 }

@@ -157,6 +157,10 @@ TEST_F(LunarDateInfoTest, ADamagedFileIsSetAsideAndRebuilt)
     const std::int32_t shifted = LocalAt(1970, 1, 2) + 3600;
     std::memcpy(otherZone.data(), &shifted, 4);
     std::string longer = good + std::string(6, '\0');
+    // The days of the earlier, coarser tables: 小暑 2016 on 07-06.
+    std::string earlyTerm = good;
+    earlyTerm[12 + 6 * static_cast<size_t>(DayIndexOf(2016, 7, 6)) + 5] = 13;
+    earlyTerm[12 + 6 * static_cast<size_t>(DayIndexOf(2016, 7, 7)) + 5] = 0;
     const struct {
         const char* what;
         std::string bytes;
@@ -167,6 +171,7 @@ TEST_F(LunarDateInfoTest, ADamagedFileIsSetAsideAndRebuilt)
         {"cut short", good.substr(0, good.size() - 3)},
         {"a record more than the count", longer},
         {"days of another time zone", otherZone},
+        {"a term of the coarser tables", earlyTerm},
         {"shorter than the head", good.substr(0, 7)},
     };
     for (const auto& c : cases) {

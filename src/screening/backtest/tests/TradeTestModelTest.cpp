@@ -1,5 +1,5 @@
 // The back-test model's settings files: a hand-made file read and written back byte for byte,
-// older versions, the margin's bounds, a save that carries no optimisation, refused and damaged
+// older versions, the margin's bounds, a save that switches optimisation off, refused and damaged
 // files that change nothing, and the arithmetic of parameter combinations.
 #include "screening/backtest/TradeTestModel.h"
 
@@ -78,20 +78,23 @@ TEST_F(TradeTestModelTest, TheMarginIsKeptWithinOneAndAHundredPercent)
     }
 }
 
-TEST_F(TradeTestModelTest, ASavedSettingsFileCarriesNoOptimisationWhileTheModelKeepsIt)
+TEST_F(TradeTestModelTest, SavingSettingsSwitchesOptimisationOffSoTheFileLoadsBackAsTheModel)
 {
     m_model.m_Condition.SetFormula(m_install.Macd(), 8);
     m_model.m_bOptimise = 1;
     m_model.m_bOptimiseFlags[0] = 1;
     m_model.m_Ranges[0] = {12, 5, 20, 5};
     ASSERT_EQ(m_model.SaveDefault(), 1);
-    EXPECT_EQ(m_model.m_bOptimise, 1);
+    EXPECT_EQ(m_model.m_bOptimise, 0) << "the model says what its file holds";
     EXPECT_EQ(m_model.m_Ranges[0].fMax, 20);
 
     CTradeTestModel loaded;
     ASSERT_EQ(loaded.LoadDefault(), 1);
-    EXPECT_EQ(loaded.m_bOptimise, 0);
+    EXPECT_EQ(loaded.m_bOptimise, m_model.m_bOptimise);
     EXPECT_EQ(loaded.m_Condition.m_pFormula, m_install.Macd());
+    ASSERT_EQ(m_model.Save(m_install.TradeTest("model.TTM")), 1);
+    ASSERT_EQ(loaded.Save(m_install.TradeTest("loaded.TTM")), 1);
+    EXPECT_EQ(ReadBytes(m_install.TradeTest("loaded.TTM")), ReadBytes(m_install.TradeTest("model.TTM")));
 }
 
 TEST_F(TradeTestModelTest, WithoutTheDefaultSecurityANewModelTestsNothing)

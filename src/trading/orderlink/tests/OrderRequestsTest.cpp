@@ -11,6 +11,8 @@
 #include "foundation/ProgramObject.h"
 #include "platform/base/CodePage.h"
 #include "platform/sys/MsgBoxTypes.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
 #include "widgets/MyMsgBox.h"
 
 namespace {
@@ -146,16 +148,24 @@ TEST_F(OrderRequests, BeforeLoginTheHeadCarriesEmptyTextsAndAnUnknownKindSendsNo
     EXPECT_EQ(Requests(1), (std::vector<std::string>{kHead + "6018| | |||"}));
 }
 
-TEST_F(OrderRequests, AFieldThatWouldShiftTheOthersIsRefused)
+TEST_F(OrderRequests, AFieldThatWouldShiftTheOthersIsRefusedAndTheUserToldWhy)
 {
     ConnectAndLogin();
+    GetRecordingUiSink().Clear();
     EXPECT_EQ(SendTestOrder("IF|09", false), 0);
     EXPECT_EQ(SendTestOrder("IF\r09", false), 0);
     m_link.QueryOrderStatus("H|1");
     m_link.ChangePassword(0, "old", "n|w");
     m_link.QuerySysDate();
+    m_link.Login("B1", "C\x01", "pw");
     EXPECT_EQ(Requests(2), (std::vector<std::string>{kHead + "6011| | |C1|pw|user|230612", kHead + "6030| | |C1|pw|"}));
     EXPECT_TRUE(Account(0).pendingOrders.empty());
+    std::vector<std::string> boxes;
+    for (const CRecordingUiSink::Call& call : GetRecordingUiSink().Calls())
+        if (call.kind == CRecordingUiSink::Kind::MessageBox) boxes.push_back(call.text);
+    const std::string why = "未送出：欄位不可含有「|」或控制字元";
+    EXPECT_EQ(boxes, (std::vector<std::string>{"委託下單" + why, "委託下單" + why, "查委託狀態" + why, "改交易密碼" + why,
+                                               "Login" + why}));
 }
 
 TEST_F(OrderRequests, AConfirmedOrderShowsAlignedLinesAndLeavesItsPendingRecord)

@@ -121,7 +121,7 @@ private:
     {
         std::string text = "250-localhost\r\n";
         if (m_options.bOfferStartTls && !m_bTls) text += "250-STARTTLS\r\n";
-        return text + "250-AUTH LOGIN\r\n250 8BITMIME\r\n";
+        return text + (m_options.bOffer8BitMime ? "250-AUTH LOGIN\r\n250 8BITMIME\r\n" : "250 AUTH LOGIN\r\n");
     }
 
     bool Login()

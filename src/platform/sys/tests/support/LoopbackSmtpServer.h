@@ -1,6 +1,6 @@
 // A mail server on 127.0.0.1 for tests of mail clients: it speaks enough ESMTP for one client
-// (EHLO, STARTTLS, AUTH LOGIN, MAIL, RCPT, DATA, NOOP, RSET, QUIT), offers STARTTLS or speaks
-// TLS from the greeting on, refuses the recipients and logins a test names, can fall silent
+// (EHLO, STARTTLS, AUTH LOGIN, MAIL, RCPT, DATA, NOOP, RSET, QUIT), offers 8BITMIME or not,
+// offers STARTTLS or speaks TLS from the greeting on, refuses the recipients and logins a test names, can fall silent
 // when a mail starts, and records every session: its commands, whether each came under TLS,
 // its logins and the mails it took, their data with the dot stuffing undone.
 #pragma once
@@ -22,6 +22,7 @@ public:
     struct tagOPTIONS {
         bool bOfferStartTls = false;
         bool bImplicitTls = false;
+        bool bOffer8BitMime = true;
         std::string strCertFile;           // with the key: needed for either form of TLS
         std::string strKeyFile;
         std::string strUser;               // the one login taken
