@@ -21,15 +21,16 @@ namespace {
 // Words of the finance record the ratio page reads; EPS and the words from 50 on are stored
 // in hundredths.
 enum : int {
-    kCash = 4, kCurrentAssets = 5, kFixedAssets = 8, kTotalAssets = 12, kCurrentLiabilities = 13,
+    kFloatLots = 1, kCash = 4, kCurrentAssets = 5, kFixedAssets = 8, kTotalAssets = 12, kCurrentLiabilities = 13,
     kLongTermLiabilities = 16, kTotalLiabilities = 19, kCapital = 20, kEquity = 23, kRevenue = 24,
     kGrossProfit = 26, kOperatingIncome = 28, kPretaxIncome = 31, kNetIncome = 33, kEps = 34,
     kOperatingCashFlow = 35, kQuickRatio = 51, kInterestCover = 52, kReceivablesTurnover = 53,
     kInventoryTurnover = 54,
 };
 
-// 股本 in thousands: a billion shares.
+// 股本 in thousands: a billion shares, all of them floating (in lots of a thousand).
 constexpr double kCapitalThousands = 1.0e7;
+constexpr double kFloatLotsOfCapital = kCapitalThousands * 100 / 1000;
 // The price-earnings ratio the made-up earnings give at the stock's base price.
 constexpr double kPriceEarnings = 15.0;
 
@@ -71,6 +72,7 @@ stg::struFINANCE FinanceRecord(const tagSIM_SECURITY& security, int reportDay)
     stg::struFINANCE record{};
     record.key = MakeTimestamp(reportDay, 0);
     const auto put = [&record](int word, double value) { record.value[word - 1] = static_cast<LONGLONG>(value); };
+    put(kFloatLots, kFloatLotsOfCapital);
     put(kCash, assets * 0.18);
     put(kCurrentAssets, assets * 0.45);
     put(kFixedAssets, assets * 0.35);
