@@ -484,3 +484,33 @@ TEST_F(StkTxtWindowTest, ANewPageShowsOnlyItsOwnMarks)
         EXPECT_EQ((cf.dwEffects & CFE_UNDERLINE) != 0, hot) << at;
     }
 }
+
+// Only names are marked, never a code: not the number inside a longer one, not even the code
+// standing alone.
+TEST_F(StkTxtWindowTest, NumbersAndCodesAreNeverMarkedOnlyNames)
+{
+    const struct {
+        const char* text;
+        std::vector<std::pair<long, long>> hot;
+    } cases[] = {
+        {"流動比率 = 187.50%，說明文字", {}},
+        {"代碼 2330 的公司說明文字", {}},
+        {"公司代碼(2330)的說明文字", {}},
+        {"另一代碼 12330 的說明文字", {}},
+        {"台積電(2330)的說明文字", {{0, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = c.text;
+        const CStkTxtView::ProfileBuilder previous = CStkTxtView::SetProfileBuilder([&text](const StkHandle&, std::string& out) {
+            out = text;
+            return TRUE;
+        });
+        ShowFrom(&block, "2317");
+        Text().Refresh();
+        CStkTxtView::SetProfileBuilder(previous);
+        std::vector<std::pair<long, long>> hot;
+        for (const tagHOTPOSSTK& range : Text().GetHotRanges()) hot.emplace_back(range.nFirst, range.nLast);
+        EXPECT_EQ(hot, c.hot);
+    }
+}
