@@ -28,9 +28,10 @@ enum : int {
     kInventoryTurnover = 54,
 };
 
-// 股本 in thousands: a billion shares, all of them floating (in lots of a thousand).
-constexpr double kCapitalThousands = 1.0e7;
-constexpr double kFloatLotsOfCapital = kCapitalThousands * 100 / 1000;
+// The shares are as many as turn over in this many of the stock's usual days (0.2 % a day), all
+// of them floating; 股本 in thousands at NT$10 a share.
+constexpr double kTurnoverDays = 500;
+constexpr double kCapitalPerLot = 10;  // thousands: 1,000 shares at NT$10
 // The price-earnings ratio the made-up earnings give at the stock's base price.
 constexpr double kPriceEarnings = 15.0;
 
@@ -66,13 +67,15 @@ int QuarterEndBefore(int day)
 
 stg::struFINANCE FinanceRecord(const tagSIM_SECURITY& security, int reportDay)
 {
+    const double lots = security.nDailyVolume * kTurnoverDays;
+    const double capital = lots * kCapitalPerLot;
     const double eps = security.nBasePrice / 100.0 / kPriceEarnings;
-    const double net = eps * kCapitalThousands / 10;  // the page's per-share rows: x 1000 / (股本 x 100)
+    const double net = eps * capital / 10;  // the page's per-share rows: x 1000 / (股本 x 100)
     const double revenue = net * 8, assets = revenue * 1.5, liabilities = assets * 0.4;
     stg::struFINANCE record{};
     record.key = MakeTimestamp(reportDay, 0);
     const auto put = [&record](int word, double value) { record.value[word - 1] = static_cast<LONGLONG>(value); };
-    put(kFloatLots, kFloatLotsOfCapital);
+    put(kFloatLots, lots);
     put(kCash, assets * 0.18);
     put(kCurrentAssets, assets * 0.45);
     put(kFixedAssets, assets * 0.35);
@@ -80,7 +83,7 @@ stg::struFINANCE FinanceRecord(const tagSIM_SECURITY& security, int reportDay)
     put(kCurrentLiabilities, liabilities * 0.6);
     put(kLongTermLiabilities, liabilities * 0.3);
     put(kTotalLiabilities, liabilities);
-    put(kCapital, kCapitalThousands);
+    put(kCapital, capital);
     put(kEquity, assets - liabilities);
     put(kRevenue, revenue);
     put(kGrossProfit, revenue * 0.35);

@@ -469,8 +469,10 @@ TEST_F(DemoInstallTest, EveryStockHasACompanyRecordAndAFinanceReport)
         // The earnings give a price-earnings ratio of 15 at the base price (in hundredths).
         EXPECT_NEAR(static_cast<double>(eps), security.nBasePrice / 15.0, 1.0);
         EXPECT_GT(capital, 0);
-        // The floating lots the sector figures and the index weights read: the whole capital.
+        // The floating lots the sector figures and the index weights read: the whole capital,
+        // 0.2 % of it trading on a usual day.
         EXPECT_EQ(report.value[0], capital * 100 / 1000);
+        EXPECT_EQ(report.value[0], security.nDailyVolume * 500);
     }
     EXPECT_GT(stocks, 30);
 }
