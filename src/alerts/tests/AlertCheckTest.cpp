@@ -7,6 +7,8 @@
 #include "Wfl/FncRunner.h"
 #include "Wfl/PublishedValues.h"
 #include "alerts/AlertMessages.h"
+#include "alerts/AlertRecord.h"
+#include "alerts/AlertRecordCells.h"
 #include "alerts/AlertSignals.h"
 #include "alerts/AlertWorker.h"
 #include "alerts/tests/AlertTestSupport.h"
@@ -318,6 +320,24 @@ TEST_F(AlertTest, ACombinedConditionHoldsByItsGroupsAndTheirJoins)
     m_alerts.m_bForceCheck = 1;
     m_alerts.GetCondition(0)->GetStk(0)->m_tLastHit = 0;
     EXPECT_EQ(Pass(), 0);
+}
+
+// The fired row keeps the price the security traded at when the alert fired and shows beside it
+// the live price and the change since the alert (not the day's change).
+TEST_F(AlertTest, AFiredRowShowsThePriceAtFiringAndFollowsTheLiveQuote)
+{
+    const StkHandle stk = AddStk("2330");
+    stk->SetOwnDecimals(2);
+    Quote(stk, 997, -0.1f);
+    AddCondition(m_alerts, ALERT_PRICE, "at 1000", {stk}, {1000, 1000});
+    ASSERT_EQ(Pass(), 1);
+    const CAlertRecord& record = *m_alerts.GetRecords().GetRecord(0);
+    EXPECT_FLOAT_EQ(record.m_fPrice, 997);
+    EXPECT_EQ(AlertRecordCellText(record, 3, false), "997.00/+0.00%");
+    Later(30);
+    Quote(stk, 998, 0.0f);
+    EXPECT_EQ(AlertRecordCellText(record, 2, false), "03/02 10:00:00  997.00");
+    EXPECT_EQ(AlertRecordCellText(record, 3, false), "998.00/+0.10%");
 }
 
 // A financial condition names the same item in a screening and in an alert: on a security whose
