@@ -267,7 +267,8 @@ int CAlert::CheckCombined()
 bool CAlert::HoldsCondition(const CCondition& condition, const CConditionGroup& group, tagCOMBINED_BARS& bars)
 {
     if (condition.m_nKind == COND_FINANCE)
-        return EvalFinanceCondition(condition.m_CondParam, m_spCurStock->GetFinanceValue(condition.m_CondParam.m_nLine)) != 0;
+        return EvalFinanceCondition(condition.m_CondParam,
+                                    GetConditionFinanceValue(condition.m_CondParam, m_spCurStock.get())) != 0;
     if (!IsFormulaCondition(condition.m_nKind)) return false;  // alerts test no combined conditions or patterns here
     const std::shared_ptr<const CCompileUnit> unit = m_spCurCondition->FindConditionUnit(&condition);
     if (!unit) return false;

@@ -192,6 +192,13 @@ HBRUSH CTxtView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT)
     return m_brBack.GetSafeHandle();
 }
 
+void CTxtView::SetShownText(const std::string& text)
+{
+    m_hotRanges.clear();
+    m_strFullText = text;
+    GetRichEditCtrl().SetWindowText(m_strFullText.c_str());
+}
+
 int CTxtView::HighlightStockNames()
 {
     m_hotRanges.clear();

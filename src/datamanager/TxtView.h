@@ -51,6 +51,9 @@ public:
     static tagTXT_VIEW_LOOK GetLook();
 
     void OnInitialUpdate() override;
+    // Puts the text into the control and m_strFullText; the marks found in the text before go
+    // with it, so the look applied next lays none of them on the new text.
+    void SetShownText(const std::string& text);
     // The look again, keeping the text and its selection; black text while printing.
     void ApplyOptions(BOOL bPrinting);
     // Marks the first occurrence of each name in m_strFullText (bold, italic, underlined); their

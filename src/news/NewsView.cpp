@@ -42,8 +42,7 @@ void CNewsView::ShowText(const CNewsText& text)
 {
     CRichEditCtrl& edit = GetRichEditCtrl();
     SetRedraw(FALSE);
-    edit.SetWindowText(text.GetDisplayText().c_str());
-    m_strFullText = text.GetDisplayText();
+    SetShownText(text.GetDisplayText());
     ApplyOptions(FALSE);
     HighlightStockNames();
     SetFrameCaption(text.GetCaption());

@@ -303,10 +303,8 @@ void CStkTxtView::ShowPageText()
         m_strLabelSource = CStkTxtLabels::LabelSourceText(m_strProfile);
         if (CStkTxtTabView* tabs = CStkTxtTabView::Get()) tabs->ParseTitles(m_strLabelSource);
     }
-    m_strFullText = DisplayText(text);
-    CRichEditCtrl& edit = GetRichEditCtrl();
-    edit.SetWindowText(m_strFullText.c_str());
-    edit.SetSel(0, 0);
+    SetShownText(DisplayText(text));
+    GetRichEditCtrl().SetSel(0, 0);
 }
 
 void CStkTxtView::SetPage(int page)

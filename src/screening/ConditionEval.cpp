@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BaseObject/Stk.h"
 #include "Wfl/DataArray.h"
 #include "screening/ConditionParam.h"
 
@@ -163,4 +164,9 @@ int EvalFinanceCondition(const CConditionParam& comparison, float value)
     case CMP_BETWEEN: return first < value && value < comparison.m_fSecond ? 1 : 0;
     default: return 0;
     }
+}
+
+float GetConditionFinanceValue(const CConditionParam& comparison, const CStk* stk)
+{
+    return stk != nullptr ? stk->GetFinanceValue(comparison.m_nLine + 1) : 0.0f;
 }

@@ -6,6 +6,7 @@
 
 class CConditionParam;
 class CDataArray;
+class CStk;
 
 // Comparison codes 0-7 of the line over bars first..last. An operand line is output
 // int(value + 0.1) of the run's outputs (null for an output that is not numeric); one that is
@@ -21,3 +22,7 @@ void EvalLineCondition(const CConditionParam& comparison, int* pMarks, const CDa
 // 1 when the value satisfies comparison 0-3 (3 is strictly between first and second); 0 for
 // the other codes. The operands are numbers here.
 int EvalFinanceCondition(const CConditionParam& comparison, float value);
+
+// The security's financial item that the comparison's line field names: item n is word n + 1 of
+// the finance record (word 0 is the record's date). 0 without a security.
+float GetConditionFinanceValue(const CConditionParam& comparison, const CStk* stk);

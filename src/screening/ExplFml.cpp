@@ -154,7 +154,7 @@ void CExplFml::EvalGroup(const CConditionGroup& group, tagGROUP_RESULT& result)
         if (!c)
             continue;
         if (c->m_nKind == COND_FINANCE) {
-            const float v = m_spStk ? m_spStk->GetFinanceValue(c->m_CondParam.m_nLine + 1) : 0.0f;
+            const float v = GetConditionFinanceValue(c->m_CondParam, m_spStk.get());
             const bool ok = EvalFinanceCondition(c->m_CondParam, v) != 0;
             finance = all ? finance && ok : finance || ok;
             if (all && !finance)

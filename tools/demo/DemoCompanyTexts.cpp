@@ -21,15 +21,17 @@ namespace {
 // Words of the finance record the ratio page reads; EPS and the words from 50 on are stored
 // in hundredths.
 enum : int {
-    kCash = 4, kCurrentAssets = 5, kFixedAssets = 8, kTotalAssets = 12, kCurrentLiabilities = 13,
+    kFloatLots = 1, kCash = 4, kCurrentAssets = 5, kFixedAssets = 8, kTotalAssets = 12, kCurrentLiabilities = 13,
     kLongTermLiabilities = 16, kTotalLiabilities = 19, kCapital = 20, kEquity = 23, kRevenue = 24,
     kGrossProfit = 26, kOperatingIncome = 28, kPretaxIncome = 31, kNetIncome = 33, kEps = 34,
     kOperatingCashFlow = 35, kQuickRatio = 51, kInterestCover = 52, kReceivablesTurnover = 53,
     kInventoryTurnover = 54,
 };
 
-// 股本 in thousands: a billion shares.
-constexpr double kCapitalThousands = 1.0e7;
+// The shares are as many as turn over in this many of the stock's usual days (0.2 % a day), all
+// of them floating; 股本 in thousands at NT$10 a share.
+constexpr double kTurnoverDays = 500;
+constexpr double kCapitalPerLot = 10;  // thousands: 1,000 shares at NT$10
 // The price-earnings ratio the made-up earnings give at the stock's base price.
 constexpr double kPriceEarnings = 15.0;
 
@@ -65,12 +67,15 @@ int QuarterEndBefore(int day)
 
 stg::struFINANCE FinanceRecord(const tagSIM_SECURITY& security, int reportDay)
 {
+    const double lots = security.nDailyVolume * kTurnoverDays;
+    const double capital = lots * kCapitalPerLot;
     const double eps = security.nBasePrice / 100.0 / kPriceEarnings;
-    const double net = eps * kCapitalThousands / 10;  // the page's per-share rows: x 1000 / (股本 x 100)
+    const double net = eps * capital / 10;  // the page's per-share rows: x 1000 / (股本 x 100)
     const double revenue = net * 8, assets = revenue * 1.5, liabilities = assets * 0.4;
     stg::struFINANCE record{};
     record.key = MakeTimestamp(reportDay, 0);
     const auto put = [&record](int word, double value) { record.value[word - 1] = static_cast<LONGLONG>(value); };
+    put(kFloatLots, lots);
     put(kCash, assets * 0.18);
     put(kCurrentAssets, assets * 0.45);
     put(kFixedAssets, assets * 0.35);
@@ -78,7 +83,7 @@ stg::struFINANCE FinanceRecord(const tagSIM_SECURITY& security, int reportDay)
     put(kCurrentLiabilities, liabilities * 0.6);
     put(kLongTermLiabilities, liabilities * 0.3);
     put(kTotalLiabilities, liabilities);
-    put(kCapital, kCapitalThousands);
+    put(kCapital, capital);
     put(kEquity, assets - liabilities);
     put(kRevenue, revenue);
     put(kGrossProfit, revenue * 0.35);

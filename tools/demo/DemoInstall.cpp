@@ -9,8 +9,10 @@
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "DemoIndexAnalysis.h"
 #include "DemoInfoMine.h"
 #include "DemoNews.h"
+#include "DemoOptionRates.h"
 #include "DemoDayHistory.h"
 #include "DemoCompanyTexts.h"
 #include "DemoF10Texts.h"
@@ -219,7 +221,8 @@ bool CDemoInstall::Make(std::string& error)
     SetOptionValue(EOption::RestoreLayout, 1);
     const bool made = WriteFormulaLibrary(error) && WriteSecuritiesAndLayout(error) && WriteTips(error)
                       && WriteRecordedDays(error) && WriteDayHistory(error) && WriteNews(error)
-                      && WriteInfoMine(error) && WriteCompanyTexts(error) && WriteDemoF10Texts(m_strFolder, error);
+                      && WriteInfoMine(error) && WriteCompanyTexts(error) && WriteDemoF10Texts(m_strFolder, error)
+                      && WriteDemoOptionRates(m_strFolder + "/DATA/", PlayedDay(), error);
     SaveGlobalSettings(store);
     if (made && !SaveSystemOptions()) {
         error = "cannot write the system options";
@@ -372,7 +375,8 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
     const bool saved = index && layout.SaveFile(path);
     if (!saved) error = index ? "cannot write " + path : std::string("the store has no TAIEX");
     const bool radar = saved && WriteMarketRadar(store, error) && WriteDemoAlerts(store, error) && WriteDemoIndex(store, error) &&
-                       WriteDemoAccount(store, error);
+                       WriteDemoAccount(store, error) &&
+                       WriteDemoIndexAnalysis(store, CProgramObject<CAppPaths>::Get()->UserDir, error);
     ReleaseStkData(store);
     return radar;
 }

@@ -7,11 +7,16 @@
 #include "Wfl/FncRunner.h"
 #include "Wfl/PublishedValues.h"
 #include "alerts/AlertMessages.h"
+#include "alerts/AlertRecord.h"
+#include "alerts/AlertRecordCells.h"
 #include "alerts/AlertSignals.h"
 #include "alerts/AlertWorker.h"
 #include "alerts/tests/AlertTestSupport.h"
 #include "app/ShellMessages.h"
 #include "screening/CombineCondition.h"
+#include "screening/ConditionGroup.h"
+#include "screening/ConditionParam.h"
+#include "screening/ExplFml.h"
 
 namespace {
 
@@ -315,6 +320,73 @@ TEST_F(AlertTest, ACombinedConditionHoldsByItsGroupsAndTheirJoins)
     m_alerts.m_bForceCheck = 1;
     m_alerts.GetCondition(0)->GetStk(0)->m_tLastHit = 0;
     EXPECT_EQ(Pass(), 0);
+}
+
+// The fired row keeps the price the security traded at when the alert fired and shows beside it
+// the live price and the change since the alert (not the day's change).
+TEST_F(AlertTest, AFiredRowShowsThePriceAtFiringAndFollowsTheLiveQuote)
+{
+    const StkHandle stk = AddStk("2330");
+    stk->SetOwnDecimals(2);
+    Quote(stk, 997, -0.1f);
+    AddCondition(m_alerts, ALERT_PRICE, "at 1000", {stk}, {1000, 1000});
+    ASSERT_EQ(Pass(), 1);
+    const CAlertRecord& record = *m_alerts.GetRecords().GetRecord(0);
+    EXPECT_FLOAT_EQ(record.m_fPrice, 997);
+    EXPECT_EQ(AlertRecordCellText(record, 3, false), "997.00/+0.00%");
+    Later(30);
+    Quote(stk, 998, 0.0f);
+    EXPECT_EQ(AlertRecordCellText(record, 2, false), "03/02 10:00:00  997.00");
+    EXPECT_EQ(AlertRecordCellText(record, 3, false), "998.00/+0.10%");
+}
+
+// A financial condition names the same item in a screening and in an alert: on a security whose
+// items all differ, and whose record date is a large number, both select the same rows.
+TEST_F(AlertTest, AFinancialConditionTestsTheItemScreeningTests)
+{
+    const StkHandle stk = AddStk("2330", 12);
+    tagFINANCE_DATA finance{};
+    finance.time = At(2026, 1, 15, 0, 0);
+    finance.fValue[0] = 5000;  // item 0
+    finance.fValue[1] = 7;     // item 1
+    finance.fValue[2] = 300;   // item 2
+    stk->SetFinance(finance);
+    struct {
+        const char* name;
+        int item, compare;
+        float first, second;
+        bool selects;
+    } cases[] = {
+        {"item 0 > 1000", 0, CMP_ABOVE, 1000, 0, true},
+        {"item 0 < 10", 0, CMP_BELOW, 10, 0, false},
+        {"item 1 < 10", 1, CMP_BELOW, 10, 0, true},
+        {"item 1 > 1000", 1, CMP_ABOVE, 1000, 0, false},
+        {"item 1 = 7", 1, CMP_EQUAL, 7, 0, true},
+        {"item 2 between 200 and 400", 2, CMP_BETWEEN, 200, 400, true},
+        {"item 2 between 4000 and 6000", 2, CMP_BETWEEN, 4000, 6000, false},
+    };
+    for (const auto& c : cases) {
+        auto combined = std::make_shared<CCombineCondition>();
+        combined->m_strName = c.name;
+        auto* condition = new CCondition;
+        condition->m_nKind = COND_FINANCE;
+        condition->m_CondParam.m_nLine = c.item;
+        condition->m_CondParam.m_nCompare = c.compare;
+        condition->m_CondParam.m_fFirst = c.first;
+        condition->m_CondParam.m_fSecond = c.second;
+        combined->AddCondition(condition, 0);
+        m_combined[c.name] = combined;
+
+        CExplFml screening;
+        screening.m_spStk = stk;
+        screening.SetCondition(*combined);
+        EXPECT_EQ(screening.RunStock(), c.selects ? 1 : 0) << "screening " << c.name;
+
+        CAlert alerts;
+        AddFormulaCondition(alerts, ALERT_COMBINED, c.name, {stk});
+        alerts.Check();
+        EXPECT_EQ(alerts.GetRecords().GetSize(), c.selects ? 1 : 0) << "alert " << c.name;
+    }
 }
 
 TEST_F(AlertTest, ThePassTellsTheFrameAndTheManagerWhatItDoes)

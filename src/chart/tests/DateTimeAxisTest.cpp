@@ -314,3 +314,34 @@ TEST(DateTimeAxis, ALockedRangeIsMarkedAtBothEnds)
 }
 
 }  // namespace
+
+namespace {
+
+// The week bars as the chart builds them: each carries its last day, the Friday, and the week
+// in progress its latest day, here Tuesday 29 December 2026. The slots after the last bar are
+// the weeks to come, a week apart: the first of them lies in 2027, so the year's label stands
+// there and not at the last bar.
+TEST(DateTimeAxis, TheYearAfterTheLastWeekBarIsLabelledAtTheFirstWeekToCome)
+{
+    constexpr int kWeek = 9;
+    constexpr int kWeeks = 30;
+    auto bars = std::make_unique<CStkHisData>(kWeeks, kWeek);
+    for (int i = 0; i < kWeeks - 1; ++i) (*bars)[i].time = LocalTime(2026, 12, 25, 15) - (kWeeks - 2 - i) * 7 * 86400;
+    (*bars)[kWeeks - 1].time = LocalTime(2026, 12, 29, 15);
+    for (int i = 0; i < kWeeks; ++i) (*bars)[i].fOpen = (*bars)[i].fHigh = (*bars)[i].fLow = (*bars)[i].fClose = 100;
+    CRecordingTimeAxis axis;
+    Load(axis, std::move(bars));
+    axis.SetRangeF(0, static_cast<float>(kWeeks + 2));
+    ASSERT_GT(axis.m_fPixPerUnit, 5.0f);
+    CTimeAxisPicture pic;
+    pic.Paint(axis);
+
+    EXPECT_EQ(axis.GetBarTime(kWeeks - 1), LocalTime(2026, 12, 29, 15));
+    EXPECT_EQ(axis.GetBarTime(kWeeks), LocalTime(2027, 1, 5, 15));
+    std::vector<int> yearAt;
+    for (const auto& [x, text] : axis.m_labels)
+        if (text == "2027") yearAt.push_back(x);
+    EXPECT_EQ(yearAt, std::vector<int>{axis.LinearValueToPixel(kWeeks) + 2});
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // then driven through its buttons, tabs, keys and messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -453,4 +454,63 @@ TEST_F(StkTxtWindowTest, NamesInTheProfileAreMarkedAndADoubleClickOpensTheirChar
     const CPoint onName = edit.PosFromChar(8) + CPoint(2, 4);
     edit.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(onName.x, onName.y));
     EXPECT_EQ(openers.charts, std::vector<std::string>{Stk("2454")->GetStkLabel()});
+}
+
+// A page takes no marks over from the page before: after a profile with marked names, every
+// character of the ratios page is marked exactly when it lies in one of that page's own names.
+TEST_F(StkTxtWindowTest, ANewPageShowsOnlyItsOwnMarks)
+{
+    const CStkTxtView::ProfileBuilder previous = CStkTxtView::SetProfileBuilder([](const StkHandle&, std::string& text) {
+        text = "主要客戶\r\n包括聯發科與鴻海等公司，以及其他許多客戶與供應商，遍布各地。\r\n";
+        return TRUE;
+    });
+    ShowFrom(&block, "2330");
+    CStkTxtView::SetProfileBuilder(previous);
+    ASSERT_EQ(Text().GetHotRanges().size(), 2u);
+    long lastMarked = 0;
+    for (const tagHOTPOSSTK& range : Text().GetHotRanges()) lastMarked = std::max(lastMarked, range.nLast);
+    ASSERT_TRUE(Tabs().GetTabs().UserSelects(1));
+    Settle();
+    CRichEditCtrl& edit = Text().GetRichEditCtrl();
+    const long length = CTxtView::Utf16Units(Text().m_strFullText, Text().m_strFullText.size());
+    ASSERT_GT(length, lastMarked) << "the new page covers where the old marks were";
+    for (long at = 0; at < length; ++at) {
+        bool hot = false;
+        for (const tagHOTPOSSTK& range : Text().GetHotRanges()) hot = hot || (range.nFirst <= at && at <= range.nLast);
+        edit.SetSel(at, at + 1);
+        CHARFORMAT cf{};
+        cf.cbSize = sizeof cf;
+        edit.GetSelectionCharFormat(cf);
+        EXPECT_EQ((cf.dwEffects & CFE_UNDERLINE) != 0, hot) << at;
+    }
+}
+
+// Only names are marked, never a code: not the number inside a longer one, not even the code
+// standing alone.
+TEST_F(StkTxtWindowTest, NumbersAndCodesAreNeverMarkedOnlyNames)
+{
+    const struct {
+        const char* text;
+        std::vector<std::pair<long, long>> hot;
+    } cases[] = {
+        {"流動比率 = 187.50%，說明文字", {}},
+        {"代碼 2330 的公司說明文字", {}},
+        {"公司代碼(2330)的說明文字", {}},
+        {"另一代碼 12330 的說明文字", {}},
+        {"台積電(2330)的說明文字", {{0, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = c.text;
+        const CStkTxtView::ProfileBuilder previous = CStkTxtView::SetProfileBuilder([&text](const StkHandle&, std::string& out) {
+            out = text;
+            return TRUE;
+        });
+        ShowFrom(&block, "2317");
+        Text().Refresh();
+        CStkTxtView::SetProfileBuilder(previous);
+        std::vector<std::pair<long, long>> hot;
+        for (const tagHOTPOSSTK& range : Text().GetHotRanges()) hot.emplace_back(range.nFirst, range.nLast);
+        EXPECT_EQ(hot, c.hot);
+    }
 }

@@ -16,17 +16,6 @@
 #include "platform/base/Clock.h"
 #include "settings/OptionSlots.h"
 
-// What every contract of a series is priced with.
-struct tagOPTION_SERIES_INPUTS {
-    int nPricing = OPTION_ON_SPOT;
-    int nDays = 0;
-    double dUnderlying = 0;      // last, else previous close
-    double dPrevUnderlying = 0;  // previous close; 0 none
-    double dRate = 0;
-    double dDividend = 0;
-    std::optional<double> volatility;  // the month's of the rates file
-};
-
 namespace {
 
 constexpr double kNone = static_cast<double>(kNoValue);
@@ -129,9 +118,14 @@ int COptionChainCalc::ComputeSeries(const COptionSeries& series, size_t& listed)
             ++listed;
             const auto [cells, added] = m_cells.try_emplace(stk.get());
             if (!added && !NeedsCompute(series.GetProduct(), stk.get())) continue;
-            cells->second.stk = stk;
-            cells->second.values.fill(kNone);
-            if (priced) cells->second.values = Compute(inputs, strike.nStrike, stk == strike.call, *stk);
+            tagCONTRACT_CELLS& entry = cells->second;
+            entry.stk = stk;
+            entry.strProduct = series.GetProduct();
+            entry.dStrike = strike.nStrike;
+            entry.bCall = stk == strike.call;
+            entry.inputs.reset();
+            entry.values.fill(kNone);
+            if (priced) Price(entry, inputs);
             ++computed;
         }
     }
@@ -277,6 +271,36 @@ COptionChainCalc::Cells COptionChainCalc::Compute(const tagOPTION_SERIES_INPUTS&
     return cells;
 }
 
+void COptionChainCalc::Price(tagCONTRACT_CELLS& cells, const tagOPTION_SERIES_INPUTS& inputs) const
+{
+    const tagSTK_REPORT report = cells.stk->CopyReport();
+    cells.fLast = report.fLast;
+    cells.fPrevClose = report.fPrevClose;
+    cells.inputs = inputs;
+    cells.values = Compute(inputs, cells.dStrike, cells.bCall, *cells.stk);
+}
+
+void COptionChainCalc::FollowPrices(tagCONTRACT_CELLS& cells) const
+{
+    if (!cells.inputs) return;
+    const auto underlying = m_underlyings.find(cells.strProduct);
+    if (underlying == m_underlyings.end()) return;
+    const tagSTK_REPORT own = cells.stk->CopyReport();
+    const tagSTK_REPORT base = underlying->second->CopyReport();
+    tagOPTION_SERIES_INPUTS inputs = *cells.inputs;
+    inputs.dUnderlying = base.fLast > 0 ? base.fLast : base.fPrevClose;
+    inputs.dPrevUnderlying = base.fPrevClose > 0 ? base.fPrevClose : 0;
+    if (own.fLast == cells.fLast && own.fPrevClose == cells.fPrevClose && inputs.dUnderlying == cells.inputs->dUnderlying &&
+        inputs.dPrevUnderlying == cells.inputs->dPrevUnderlying)
+        return;
+    if (inputs.dUnderlying > 0) {
+        Price(cells, inputs);
+        return;
+    }
+    cells.values.fill(kNone);
+    cells.inputs.reset();
+}
+
 std::optional<double> COptionChainCalc::GetCellValue(const CStk& contract, int kind) const
 {
     if (kind >= 1 && kind <= kLastQuoteKind) {
@@ -287,6 +311,7 @@ std::optional<double> COptionChainCalc::GetCellValue(const CStk& contract, int k
     if (kind < OPTION_CELL_IMPLIED_VOL || kind >= OPTION_CELL_CRD) return std::nullopt;
     const auto found = m_cells.find(&contract);
     if (found == m_cells.end()) return std::nullopt;
+    FollowPrices(found->second);
     const double value = found->second.values[kind - OPTION_CELL_IMPLIED_VOL];
     if (value == kNone) return std::nullopt;
     return value;

@@ -4,8 +4,10 @@
 // volatility) priced by the pricing model from the series' underlying, days to settlement and
 // the product's rates. Quotes only mark what they change (an underlying its product's series, a
 // contract itself); marked cells are computed once per board refresh period. Kinds 310 and 311
-// and every value the model has none for are empty cells. The option data and the model must
-// outlive it. User-interface thread only.
+// and every value the model has none for are empty cells. A cell read against a contract or
+// underlying price other than the one it was priced from is priced again first, so a row never
+// shows a price beside values of an older one. The option data and the model must outlive it.
+// User-interface thread only.
 #pragma once
 
 #include <array>
@@ -21,8 +23,18 @@
 #include "platform/base/WinTypes.h"
 
 class COptionPricingModel;
-struct tagOPTION_SERIES_INPUTS;
 struct tagOPTION_INPUTS;
+
+// What every contract of a series is priced with.
+struct tagOPTION_SERIES_INPUTS {
+    int nPricing = OPTION_ON_SPOT;
+    int nDays = 0;
+    double dUnderlying = 0;      // last, else previous close
+    double dPrevUnderlying = 0;  // previous close; 0 none
+    double dRate = 0;
+    double dDividend = 0;
+    std::optional<double> volatility;  // the month's of the rates file
+};
 
 // The board's column kinds that are computed here.
 enum EOptionCellKind : int {
@@ -76,6 +88,13 @@ private:
     struct tagCONTRACT_CELLS {
         StkHandle stk;  // holds the contract while its cells are kept
         Cells values;
+        // What the values were priced from (none for an unpriced series).
+        std::optional<tagOPTION_SERIES_INPUTS> inputs;
+        std::string strProduct;
+        double dStrike = 0;
+        bool bCall = true;
+        float fLast = 0;
+        float fPrevClose = 0;
     };
 
     void FollowRates();
@@ -88,6 +107,9 @@ private:
     bool SeriesInputs(const COptionSeries& series, tagOPTION_SERIES_INPUTS& inputs);
     int SettlementDays(const COptionSeries& series);
     Cells Compute(const tagOPTION_SERIES_INPUTS& inputs, double strike, bool call, const CStk& contract) const;
+    void Price(tagCONTRACT_CELLS& cells, const tagOPTION_SERIES_INPUTS& inputs) const;
+    // Prices the cells again when the contract's or the underlying's price moved since.
+    void FollowPrices(tagCONTRACT_CELLS& cells) const;
     bool NeedsCompute(const std::string& product, const CStk* contract) const;
 
     const COptionsData& m_options;
@@ -99,7 +121,8 @@ private:
     std::map<const CStk*, std::set<std::string>> m_productsOf;   // an underlying's products
     std::map<std::pair<std::string, int>, int> m_days;           // by product and month; -1 none
     int m_nToday = 0;                                            // yyyymmdd of the days kept
-    std::map<const CStk*, tagCONTRACT_CELLS> m_cells;
+    // Read-time repricing keeps them true to the quotes, so reads may change them.
+    mutable std::map<const CStk*, tagCONTRACT_CELLS> m_cells;
 
     bool m_bAllMarked = true;
     std::set<std::string> m_markedProducts;

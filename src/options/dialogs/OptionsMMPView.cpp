@@ -156,6 +156,10 @@ void COptionsMMPView::OnListChoice(UINT nID)
 void COptionsMMPView::Refresh()
 {
     if (GetSafeHwnd() == nullptr) return;
+    if (const Slots shown = ShownSlots(); shown != m_shown) {
+        m_shown = shown;
+        Layout();
+    }
     m_lists[static_cast<size_t>(m_nCurrentList)].Refresh();
     for (int i = 0; i < kUnderlyingCount; ++i) FillFields(i);
 }
@@ -197,18 +201,40 @@ void COptionsMMPView::Layout()
     if (GetSafeHwnd() == nullptr || m_lists[0].GetSafeHwnd() == nullptr) return;
     CRect client;
     GetClientRect(&client);
-    const int cell = std::max(1, static_cast<int>(client.Width()) / (kUnderlyingCount * kFieldCount));
-    for (int u = 0; u < kUnderlyingCount; ++u)
-        for (int f = 0; f < kFieldCount; ++f) {
-            const int left = (u * kFieldCount + f) * cell;
-            const CRect rect(left, 0, left + cell, kFieldsHeight);
-            m_fields[static_cast<size_t>(u)][static_cast<size_t>(f)].MoveWindow(&rect);
-        }
+    const int shown = static_cast<int>(std::count(m_shown.begin(), m_shown.end(), true));
+    const int slot = shown > 0 ? static_cast<int>(client.Width()) / shown : 0;
+    const int cell = std::max(1, slot / kFieldCount);
+    int left = 0;
+    int rest = shown;
     for (int u = 0; u < kUnderlyingCount; ++u) {
-        const int left = u * kFieldCount * cell;
-        const CRect rect(left, kFieldsHeight, left + kFieldCount * cell, kFieldsHeight + kChartHeight);
-        m_charts[static_cast<size_t>(u)].MoveWindow(&rect);
+        auto& fields = m_fields[static_cast<size_t>(u)];
+        COptionUnderlyingChart& chart = m_charts[static_cast<size_t>(u)];
+        const int show = m_shown[static_cast<size_t>(u)] ? SW_SHOW : SW_HIDE;
+        for (CColorStatic& field : fields) field.ShowWindow(show);
+        chart.ShowWindow(show);
+        if (show == SW_HIDE) continue;
+        // The last slot takes what the division leaves.
+        const int right = --rest == 0 ? static_cast<int>(client.right) : left + slot;
+        for (int f = 0; f < kFieldCount; ++f) {
+            const int fieldLeft = left + f * cell;
+            const CRect rect(fieldLeft, 0, f + 1 == kFieldCount ? right : fieldLeft + cell, kFieldsHeight);
+            fields[static_cast<size_t>(f)].MoveWindow(&rect);
+        }
+        const CRect rect(left, kFieldsHeight, right, kFieldsHeight + kChartHeight);
+        chart.MoveWindow(&rect);
+        left = right;
     }
-    const CRect lists(client.left, client.top + kFieldsHeight + kChartHeight, client.right, client.bottom);
+    const int top = shown > 0 ? kFieldsHeight + kChartHeight : 0;
+    const CRect lists(client.left, client.top + top, client.right, client.bottom);
     for (COptionListCtrl& list : m_lists) list.MoveWindow(&lists);
+}
+
+COptionsMMPView::Slots COptionsMMPView::ShownSlots() const
+{
+    Slots shown{};
+    for (int u = 0; u < kUnderlyingCount; ++u) {
+        const std::string& label = m_labels[static_cast<size_t>(u)];
+        shown[static_cast<size_t>(u)] = !label.empty() && m_find && m_find(label) != nullptr;
+    }
+    return shown;
 }

@@ -1,7 +1,8 @@
 // COptionsMMPView: the options board's price pane: above, the product's underlyings (its three
 // reference securities and the security it is priced on when that is none of them), each with
-// its last price, change and volume and a small chart of its day; below, three option lists with their own column sets (the
-// default layouts when made), one shown at a time. The option data, the chain values and what
+// its last price, change and volume and a small chart of its day, the ones that exist sharing the
+// width; below, three option lists with their own column sets (the default layouts when made),
+// one shown at a time. The option data, the chain values and what
 // the finder returns must outlive the pane. User-interface thread only.
 #pragma once
 
@@ -67,7 +68,11 @@ protected:
 private:
     enum { kNameField, kLastField, kChangeField, kVolumeField, kFieldCount };
 
+    using Slots = std::array<bool, kUnderlyingCount>;
+
     void Layout();
+    // The slots whose label names a security.
+    Slots ShownSlots() const;
     void FillFields(int underlying);
 
     std::array<COptionListCtrl, kListCount> m_lists;
@@ -78,4 +83,5 @@ private:
     UnderlyingFinder m_find;
     std::string m_strProduct;
     std::array<std::string, kUnderlyingCount> m_labels;
+    Slots m_shown{};
 };

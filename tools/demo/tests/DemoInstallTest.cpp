@@ -41,6 +41,7 @@
 #include "storage/compress/StgRecords.h"
 #include "history/StkTickData.h"
 #include "net/InfoMine.h"
+#include "options/OptionRatesFile.h"
 #include "platform/base/Clock.h"
 #include "platform/base/CodePage.h"
 #include "platform/ui/ListCtrl.h"
@@ -248,6 +249,36 @@ TEST_F(DemoInstallTest, TheBlockFolderHoldsAUserIndexOverFourStocks)
     for (const char* member : {"TW2303", "TW2317", "TW2330", "TW2454"}) EXPECT_NE(bytes.find(member), std::string::npos) << member;
 }
 
+// The index analysis opens on the TAIEX over the listed stocks: one definition, weighted by the
+// floating lots, with the file's default settings.
+TEST_F(DemoInstallTest, TheIndexAnalysisFileHoldsTheTaiexOverTheListedStocks)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    const std::string bytes = Read("demo/User/IDXANA.IAD");
+    std::string expected;
+    const auto int32 = [&expected](int v) { expected.append(reinterpret_cast<const char*>(&v), 4); };
+    for (const int v : {-28, 0x200, 0, 30, 1000, 1, 0}) int32(v);
+    expected += std::string("TW1A0001") + std::string(10, '\0');
+    const std::string block = Utf8ToCp950("上市股票");
+    expected += static_cast<char>(block.size()) + block;
+    EXPECT_EQ(bytes, expected);
+}
+
+// The options board's list is read at start-up, before the driver runs: the first start finds it.
+TEST_F(DemoInstallTest, TheDataFolderHoldsTheOptionRatesWithTheBoardsReferences)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    COptionRatesFile file;
+    ASSERT_TRUE(file.Parse(Read("demo/DATA/rates.xml"))) << file.GetError();
+    ASSERT_EQ(file.GetBoardProducts().size(), 1u);
+    const tagOPTION_BOARD_PRODUCT& txo = file.GetBoardProducts()[0];
+    EXPECT_EQ(txo.strProduct, "TXO");
+    EXPECT_EQ(txo.aReferences[0], "TW1A0001");
+    EXPECT_EQ(txo.aReferences[1], "TFTXF1");
+    ASSERT_EQ(file.GetProducts().size(), 1u);
+    EXPECT_EQ(file.GetProducts()[0].strUnderlying, "TFTXF1");
+}
+
 // The formula browser opens on the installation's formula folder, which holds formulas to import.
 TEST_F(DemoInstallTest, TheFormulaBrowserListsAFileOfFormulas)
 {
@@ -438,6 +469,10 @@ TEST_F(DemoInstallTest, EveryStockHasACompanyRecordAndAFinanceReport)
         // The earnings give a price-earnings ratio of 15 at the base price (in hundredths).
         EXPECT_NEAR(static_cast<double>(eps), security.nBasePrice / 15.0, 1.0);
         EXPECT_GT(capital, 0);
+        // The floating lots the sector figures and the index weights read: the whole capital,
+        // 0.2 % of it trading on a usual day.
+        EXPECT_EQ(report.value[0], capital * 100 / 1000);
+        EXPECT_EQ(report.value[0], security.nDailyVolume * 500);
     }
     EXPECT_GT(stocks, 30);
 }

@@ -932,9 +932,12 @@ TEST_F(WispTraderAppTest, ThePricePaneShowsTheDemoChain)
     for (const tagOPTION_PRODUCT_RATES& rates : *options.GetProductRates())
         if (rates.strProduct == "TXO") underlying = rates.strUnderlying;
     ASSERT_FALSE(underlying.empty());
-    EXPECT_EQ(pane.GetUnderlyingLabel(3), underlying) << "no board list read yet: the fourth instrument only";
-    EXPECT_FALSE(pane.GetFieldText(3, 1).empty()) << "its last price";
-    EXPECT_EQ(pane.GetChart(3).GetStk(), GetStkData()->FindStkById(underlying)) << "and its chart";
+    // The demo's board list, read at the first start: the TAIEX and the future TXO is priced on.
+    EXPECT_EQ(pane.GetUnderlyingLabel(0), "TW1A0001");
+    EXPECT_EQ(pane.GetUnderlyingLabel(1), underlying);
+    EXPECT_EQ(pane.GetUnderlyingLabel(3), "") << "the future is a reference: no fourth instrument";
+    EXPECT_FALSE(pane.GetFieldText(1, 1).empty()) << "its last price";
+    EXPECT_EQ(pane.GetChart(1).GetStk(), GetStkData()->FindStkById(underlying)) << "and its chart";
     for (int list : {0, 1}) {
         pane.SendMessage(WM_COMMAND, ID_OPTION_LIST_FIRST + static_cast<UINT>(list), 0);
         COptionListCtrl& ctrl = pane.GetList(list);
@@ -979,7 +982,7 @@ TEST_F(WispTraderAppTest, TheDemoOptionsMarketIsThereAgainAfterARestart)
                Exists(Path("DATA/OP/prevol.txt"));
     }));
     const StkArray contracts = CProgramObject<COptionsData>::Get()->GetContracts();
-    EXPECT_TRUE(CProgramObject<COptionsData>::Get()->GetBoardProducts().empty()) << "read at start-up only";
+    EXPECT_EQ(CProgramObject<COptionsData>::Get()->GetBoardProducts().size(), 1u) << "the demo's, read at start-up";
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
     m_app.reset();
     m_context.reset();

@@ -144,6 +144,24 @@ TEST_F(InvestInputDlgTest, ANewBuyProposesThePriceAHundredSharesAndTheFeeAndFoll
     EXPECT_EQ(item.m_time, kDay0 + 600);
 }
 
+// A new trade of a security the account holds offers its live price, not what it was bought at.
+TEST_F(InvestInputDlgTest, ANewTradeOfAHeldSecurityOffersTheLivePriceNotItsCost)
+{
+    m_2330->GetReport().fLast = 57.5f;
+    for (const int type : {kInvestBuy, kInvestSell}) {
+        SCOPED_TRACE(type);
+        CInvestItem item;
+        item.m_nType = type;
+        item.m_time = kDay0 + 600;
+        item.SetStk(m_2330);
+        Run(item, TRUE, [&](CInvestInputDlg& d) {
+            EXPECT_EQ(Text(d, IDC_INV_PRICE), "57.50");
+            EXPECT_EQ(Text(d, IDC_INV_TOTAL), "5750.00");
+            d.EndDialog(IDCANCEL);
+        });
+    }
+}
+
 // A new sheet has no market chosen: a typed code finds its security in any market and chooses
 // that market; a chosen market keeps the search to its own securities.
 TEST_F(InvestInputDlgTest, ACodeTypedBeforeAMarketIsChosenFindsItsSecurityAndItsMarket)

@@ -232,6 +232,56 @@ TEST(OptionChainCalc, ATickOfOneUnderlyingRecomputesItsSeriesOnly)
     EXPECT_EQ(model.asked, (std::set<std::pair<double, int>>{{16900, 0}, {16900, 1}, {17000, 0}, {17000, 1}}));
 }
 
+// A board row shows the contract's price beside its intrinsic and time value, so the two must
+// come from that price and the underlying's price of the moment, even when the quotes moved
+// inside a refresh period. For an option priced on a future the intrinsic value is that of the
+// underlying carried forward, S e^(rt), as the model prices it.
+TEST(OptionChainCalc, IntrinsicPlusTimeValueIsTheShownPriceTheIntrinsicOfTheCarriedFutureForFuturesPricing)
+{
+    constexpr int kDays = 30;
+    struct tagCASE {
+        const char* name;
+        bool call;
+        bool futures;
+        int strike;
+        float before, after;  // the contract's last price, then inside the period
+    };
+    const tagCASE cases[] = {
+        {"call in the money", true, false, 22000, 790, 785},
+        {"call at the money", true, false, 22700, 401, 400},
+        {"call out of the money", true, false, 23400, 182, 180},
+        {"put in the money", false, false, 23400, 785, 780},
+        {"put at the money", false, false, 22700, 401, 400},
+        {"put out of the money", false, false, 22000, 182, 180},
+        {"futures call in the money", true, true, 22000, 790, 785},
+        {"futures call near the money", true, true, 22700, 401, 400},
+        {"futures put near the money", false, true, 22700, 401, 400},
+        {"futures put in the money", false, true, 23400, 785, 780},
+        {"futures put out of the money", false, true, 22000, 182, 180},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        CChainBed bed;
+        tagPRODUCT product;
+        product.futures = c.futures;
+        product.volatility = 20;
+        const int month = bed.WriteRates({product}, kDays);
+        const StkHandle underlying = bed.Underlying("TFTXF1", 22700, 22650);
+        const StkHandle stk = bed.Contract("TXO", c.strike, c.call, month, c.before);
+        bed.calc.RefreshNow();
+        s_tick += kRefreshMs / 4;
+        underlying->GetReport().fLast = 22690;
+        stk->GetReport().fLast = c.after;
+        bed.calc.OnQuotesChanged({underlying, stk});
+
+        const double carried = c.futures ? 22690 * std::exp(0.015 * (kDays + 1) / 365.0) : 22690;
+        const double inside = std::max(c.call ? carried - c.strike : c.strike - carried, 0.0);
+        const double intrinsic = bed.Cell(stk, OPTION_CELL_INTRINSIC);
+        EXPECT_NEAR(std::isnan(intrinsic) ? 0 : intrinsic, inside, 1e-6);
+        EXPECT_NEAR((std::isnan(intrinsic) ? 0 : intrinsic) + bed.Cell(stk, OPTION_CELL_TIME_VALUE), c.after, 1e-6);
+    }
+}
+
 TEST(OptionChainCalc, TenQuotesInsideOneRefreshPeriodGiveOneComputation)
 {
     const CCountingModel model;

@@ -302,6 +302,43 @@ TEST_F(OptionsMMPViewTest, TheUnderlyingLabelsAreTheReferencesAndTheFourthInstru
     EXPECT_TRUE(pane.GetChart(3).GetChart().m_bHighLowTitle && pane.GetChart(3).GetChart().m_bChangeAmount);
 }
 
+// The underlyings that exist share the width above the lists; a slot without one takes no room
+// (it would stay an empty black band), and with none the lists reach the top.
+TEST_F(OptionsMMPViewTest, TheUnderlyingsShownShareTheWidthAndEmptySlotsTakeNoRoom)
+{
+    const auto placeOf = [this](const CWnd& wnd) {
+        CRect rect;
+        wnd.GetWindowRect(&rect);
+        pane.ScreenToClient(&rect);
+        return rect;
+    };
+    const int top = COptionsMMPView::kFieldsHeight + COptionsMMPView::kChartHeight;
+    const struct {
+        const char* product;
+        std::vector<std::pair<int, int>> charts;  // left and right of slots 0 to 3; 0, 0 hidden
+        int listTop;
+    } cases[] = {
+        {"TXO", {{0, 550}, {550, 1100}, {0, 0}, {0, 0}}, top},
+        {"TEO", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.product);
+        pane.SetProduct(c.product);
+        for (int u = 0; u < COptionsMMPView::kUnderlyingCount; ++u) {
+            const auto [left, right] = c.charts[static_cast<size_t>(u)];
+            const CWnd& chart = pane.GetChart(u);
+            EXPECT_EQ(chart.IsWindowVisible() != FALSE, right > 0) << u;
+            if (right == 0) continue;
+            const CRect place = placeOf(chart);
+            EXPECT_EQ(place.left, left) << u;
+            EXPECT_EQ(place.right, right) << u;
+        }
+        const CRect list = placeOf(pane.GetList(pane.GetCurrentList()));
+        EXPECT_EQ(list.top, c.listTop);
+        EXPECT_EQ(list.bottom, 300);
+    }
+}
+
 TEST_F(OptionsMMPViewTest, PricesAreColouredAgainstThePreviousCloseAndEmptyCellsDrawNothing)
 {
     const int strike = 17000;

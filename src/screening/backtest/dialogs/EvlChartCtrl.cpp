@@ -164,12 +164,24 @@ void CEvlChartCtrl::FillBuckets()
     m_nMaxBucketCount = largest / 10 * 10 + 10;
 }
 
+// The margins hold the axis labels: at least the design's, more where the window's font is
+// larger than the one they were made for (the date labels below and right of the plot, the
+// value labels left of it, the information line and the top value label above it).
 void CEvlChartCtrl::Layout()
 {
     GetClientRect(&m_rcClient);
-    m_rcPlot = CRect(m_rcClient.left + 55, m_rcClient.top + 25, m_rcClient.right - 65, m_rcClient.bottom - 15);
-    if (m_rcPlot.right <= m_rcClient.left + 56) m_rcPlot.right = m_rcClient.left + 57;
-    if (m_rcPlot.bottom <= m_rcClient.top + 26) m_rcPlot.bottom = m_rcClient.top + 27;
+    CClientDC dc(this);
+    CFont* oldFont = GetParent() && GetParent()->GetFont() ? dc.SelectObject(GetParent()->GetFont()) : nullptr;
+    const CSize date = dc.GetTextExtent("0000/00/00");
+    const CSize value = dc.GetTextExtent("+00.0%");
+    if (oldFont) dc.SelectObject(oldFont);
+    const int left = std::max(55, static_cast<int>(value.cx) + 4);
+    const int top = std::max(25, 3 + static_cast<int>(date.cy) * 3 / 2);
+    const int right = std::max(65, static_cast<int>(date.cx) + 1);
+    const int bottom = std::max(15, static_cast<int>(date.cy) + 3);
+    m_rcPlot = CRect(m_rcClient.left + left, m_rcClient.top + top, m_rcClient.right - right, m_rcClient.bottom - bottom);
+    if (m_rcPlot.right <= m_rcClient.left + left + 1) m_rcPlot.right = m_rcClient.left + left + 2;
+    if (m_rcPlot.bottom <= m_rcClient.top + top + 1) m_rcPlot.bottom = m_rcClient.top + top + 2;
 }
 
 void CEvlChartCtrl::OnSize(UINT nType, int cx, int cy)

@@ -337,3 +337,63 @@ TEST_F(EvlChartCtrlTest, OnlyAClickOnTheLegendPicksAnotherOverlay)
 }
 
 }  // namespace
+
+// In the evaluation window the chart writes in the window's font ("細明體" 9, drawn larger on a
+// screen of more dots per inch): a test of one year spans that year, and every date label, the
+// end date beyond the plot's right edge too, is drawn inside the chart whatever the font's size.
+TEST(EvlChartCtrlInWindow, AOneYearTestSpansThatYearWithItsDateLabelsInsideTheChart)
+{
+    for (const int points : {90, 140}) {
+        SCOPED_TRACE(points);
+        CEvaluateBed bed;
+        CTestHisLink his;
+        CTradeTestEvl evl;
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(points, "細明體"));
+        CWnd host;
+        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 360), nullptr, 0));
+        host.SetFont(&font);
+        CEvlChartCtrl chart;
+        ASSERT_TRUE(chart.CreateEx(0, CEvlChartCtrl::kClassName, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 360),
+                                   &host, 1021));
+        std::vector<SYSTRADE_ITEM> trades;
+        for (const auto& [day, ret] : std::vector<std::pair<int, float>>{{40, 5}, {200, -3}, {330, 8}}) {
+            SYSTRADE_ITEM t = Trade(bed.Stk("TW2330"), 20240101, kTradeClose, 100, -1, ret);
+            t.tTime = Day(20240101) + day * 86400 + 3600;
+            trades.push_back(t);
+        }
+        TradeList list;
+        for (const SYSTRADE_ITEM& t : trades) list.push_back(&t);
+        chart.SetEvaluation(&evl, Day(20240101), Day(20241231), &list, 1000);
+        chart.SetMode(CEvlChartCtrl::kCumulativeProfit);
+        chart.ComputeData();
+        chart.ResetHover();
+        chart.Invalidate(FALSE);
+        chart.UpdateWindow();
+        PumpUiEvents();
+        if (const char* dir = std::getenv("LWBACKTEST_KEEP_GRABS"))
+            CWindowGrab::SavePng(chart, dir, "one_year_in_window_" + std::to_string(points));
+        const tagWINDOW_PICTURE picture = CWindowGrab::Grab(chart);
+
+        const std::vector<std::string>& labels = chart.GetDateLabels();
+        ASSERT_EQ(labels.size(), 5u);
+        EXPECT_EQ(labels.front(), "2024/01/01");
+        EXPECT_EQ(labels.back(), "2024/12/31");
+        CRect client;
+        chart.GetClientRect(&client);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const CRect& rect = chart.GetDateLabelRects()[i];
+            SCOPED_TRACE(labels[i]);
+            EXPECT_GE(rect.left, client.left);
+            EXPECT_LE(rect.right, client.right);
+            EXPECT_LE(rect.bottom, client.bottom);
+            bool inked = false;
+            for (int y = rect.top; y < std::min<int>(rect.bottom, client.bottom); ++y)
+                for (int x = std::max<int>(rect.left, 0); x < std::min<int>(rect.right, client.right); ++x)
+                    inked = inked || picture.At(x, y) == kBlack;
+            EXPECT_TRUE(inked);
+        }
+        chart.DestroyWindow();
+        host.DestroyWindow();
+    }
+}
