@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/tests/TempFolder.h"
@@ -113,19 +114,25 @@ size_t CountTicks(const CommittedTicks& committed)
     return count;
 }
 
-// The records of `before` that `after` no longer holds, as "file key: n of m missing" lines.
+// A trade as the day's ticks know it: its time, price and cumulative volume. The driver's
+// back-fill after a start sends the day's ticks again, and a resent tick takes the place of the
+// stored one with its own amount and order book.
+std::tuple<LONGLONG, LONG, ULONGLONG> Trade(const stg::struTICK& tick)
+{
+    return {tick.key, tick.price, tick.volume};
+}
+
+// The trades of `before` that `after` no longer holds, as "file key: n of m missing" lines.
 std::vector<std::string> MissingTicks(const CommittedTicks& before, const CommittedTicks& after)
 {
     std::vector<std::string> missing;
     for (const auto& [file, keys] : before) {
         for (const auto& [key, records] : keys) {
-            std::set<std::string> kept;
+            std::set<std::tuple<LONGLONG, LONG, ULONGLONG>> kept;
             if (after.count(file) && after.at(file).count(key))
-                for (const stg::struTICK& tick : after.at(file).at(key))
-                    kept.insert(std::string(reinterpret_cast<const char*>(&tick), sizeof tick));
+                for (const stg::struTICK& tick : after.at(file).at(key)) kept.insert(Trade(tick));
             size_t lost = 0;
-            for (const stg::struTICK& tick : records)
-                lost += !kept.count(std::string(reinterpret_cast<const char*>(&tick), sizeof tick));
+            for (const stg::struTICK& tick : records) lost += !kept.count(Trade(tick));
             if (lost > 0)
                 missing.push_back(file + " " + key + ": " + std::to_string(lost) + " of " +
                                   std::to_string(records.size()) + " missing");
@@ -211,12 +218,18 @@ TEST_F(ProgramKill, EveryCommittedTickOfTheDaySurvivesAKillAndARestart)
     const auto moreCommitted = [&](const FolderState& start, const FolderState& now) {
         return committedTicks(now) > committedTicks(start);
     };
-    // A tick table took pages since the start: the writer is in the middle of its pass.
-    const auto tableGrew = [](const FolderState& start, const FolderState& now) {
-        for (const auto& [name, state] : now)
-            if (IsDayFileName(fs::path(name).filename().string()) && start.count(name) && state.size > start.at(name).size)
-                return true;
-        return false;
+    // The tables of two markets or more hold committed ticks and one takes pages since the last
+    // look: the writer is in the middle of its pass over the securities' pending ticks.
+    const auto inABatch = [previous = FolderState()](const FolderState&, const FolderState& now) mutable {
+        size_t holding = 0;
+        bool grew = false;
+        for (const auto& [name, state] : now) {
+            if (!IsDayFileName(fs::path(name).filename().string())) continue;
+            holding += state.committed > 0;
+            grew = grew || (previous.count(name) && state.size > previous.at(name).size);
+        }
+        previous = now;
+        return holding >= 2 && grew;
     };
     const auto barsWritten = [](const FolderState& start, const FolderState& now) {
         for (const auto& [name, state] : now)
@@ -228,7 +241,7 @@ TEST_F(ProgramKill, EveryCommittedTickOfTheDaySurvivesAKillAndARestart)
         std::function<bool(const FolderState&, const FolderState&)> reached;
     } moments[] = {
         {"right after the first committed tick", moreCommitted},
-        {"in the middle of a tick batch", tableGrew},
+        {"in the middle of a tick batch", inABatch},
         {"after a bar write", barsWritten},
         // The last start is killed too, once its writer has committed: what the kill before
         // committed must be there.
