@@ -129,7 +129,7 @@ CTickStore::tagKNOWN_DATES CTickStore::CollectKnownDates() const
     tagKNOWN_DATES known;
     for (const StkHandle& stk : m_market.GetStks())
         if (HasQuoteDay(*stk)) known.quoted.insert(GetTradeDate(*stk));
-    known.clock = DateOf(m_market.GetTradeDate());
+    known.marketDate = DateOf(m_market.GetTradeDate());
     return known;
 }
 
@@ -208,7 +208,7 @@ bool CTickStore::IsStaleDayFile(const std::string& title, const tagKNOWN_DATES& 
     if (date < 0) return true;
     // A file newer than every quoted day is a day the security files have not seen yet: the
     // files are written at exit, so after a crash the day's own file is such a one.
-    return date < *known.quoted.rbegin() && !known.quoted.count(date) && date != known.clock;
+    return date < *known.quoted.rbegin() && !known.quoted.count(date) && date != known.marketDate;
 }
 
 void CTickStore::DeleteStaleFiles(const tagKNOWN_DATES& known)

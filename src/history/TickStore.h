@@ -116,13 +116,13 @@ public:
     static void ConvertTick(const stg::struTICK& tick, const stg::struTICK* previous, tagTICKDATA& out, bool index,
                             float prevClose);
     // The days the stale-file pass goes by: the trading dates of the securities that have a quote
-    // of their own (never a zero quote time), and the date of the market's clock.
+    // time of their own (never a zero one), and the market's trading date.
     struct tagKNOWN_DATES {
         std::set<int> quoted;
-        int clock = 0;
+        int marketDate = 0;
     };
     // Deletes the day files of the market folder that are stale: dated before the newest quoted
-    // day and neither quoted nor the clock's date, or misnamed. With no quoted day nothing is
+    // day and neither a quoted day nor the market's, or misnamed. With no quoted day nothing is
     // deleted; "tick.qdb" always stays.
     void DeleteStaleFiles(const tagKNOWN_DATES& known);
 
@@ -131,8 +131,6 @@ public:
     static time32_t KeyToTime(ULONGLONG key, int zoneHours);
     // The trading date (yyyymmdd) of a security; 0 for a market without configuration.
     int GetTradeDate(const CStk& stk) const;
-    // The local calendar date (yyyymmdd) of a time.
-    static int DateOf(time32_t t);
     static TickKey MakeKey(const CStk& stk);
 
 private:
@@ -172,6 +170,8 @@ private:
     bool HasConfig() const;
     std::set<int> CollectTradeDates() const;
     tagKNOWN_DATES CollectKnownDates() const;
+    // The local calendar date (yyyymmdd) of a time.
+    static int DateOf(time32_t t);
     static bool IsStaleDayFile(const std::string& title, const tagKNOWN_DATES& known);
     // Whether the security's quote time gives a day (a quote set that was never quoted does not).
     static bool HasQuoteDay(const CStk& stk);
@@ -181,7 +181,7 @@ private:
     static bool WriteRecords(stg::CStorage& file, const TickKey& key, const TickList& records);
 
     std::map<int, std::shared_ptr<stg::CStorage>> m_files;
-    std::set<std::shared_ptr<stg::CStorage>> m_written;  // day files written, not yet committed
+    std::set<std::shared_ptr<stg::CStorage>> m_written;  // day files written since the last commit
     std::mutex m_lock;
     std::map<TickKey, tagPENDING_ENTRY> m_pending;
     std::vector<TickKey> m_queue;
