@@ -12,7 +12,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -49,7 +48,7 @@ bool IsDayFileName(const std::string& name)
 }
 
 // The records a table's directory names, read from the file as a commit left it (the program may
-// be writing it: a torn read only makes a poll see less).
+// be writing it: a torn read only misleads that one poll).
 std::uint64_t CountCommittedRecords(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
