@@ -31,6 +31,9 @@ namespace {
 constexpr size_t kDayFileTitleLength = 12;  // "tick" and yyyymmdd
 constexpr size_t kUndatedTitleLength = 4;   // "tick"
 constexpr ULONGLONG kMicroseconds = stg::kMicrosecondsPerSecond;
+// A quote or session time before this is no day: a zero quote time, or a session built for the
+// date 0 of security files that never saw a quote.
+constexpr time32_t kFirstDayTime = 86400;
 
 // The names of the day files in a folder ("tick*.qdb", any case), as they are on disk.
 std::vector<fs::path> ListDayFiles(const std::string& folder)
@@ -82,18 +85,29 @@ bool CTickStore::HasConfig() const
     return m_market.GetConfig() != nullptr;
 }
 
-int CTickStore::GetTradeDate(const CStk& stk) const
+int CTickStore::DateOf(time32_t t)
 {
-    if (!HasConfig()) return 0;
-    // Before its first quote a security's ticks (an index's back-fill) belong to its trading day,
-    // not to the day of a zero quote time.
-    time32_t t = stk.CopyReport().time;
-    if (t == 0) t = GetStkTradeDate(stk);
-    if (t == 0) t = m_market.GetTradeDate();
     const std::time_t local = static_cast<std::time_t>(t) + GetTimeZoneHours() * 3600;
     std::tm tm{};
     if (!gmtime_r(&local, &tm)) return 0;
     return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+}
+
+bool CTickStore::HasQuoteDay(const CStk& stk)
+{
+    return stk.CopyReport().time >= kFirstDayTime;
+}
+
+int CTickStore::GetTradeDate(const CStk& stk) const
+{
+    if (!HasConfig()) return 0;
+    // Before its first quote a security's ticks (an index's back-fill) belong to its trading day,
+    // and before its session has a day (security files that never saw a quote hold sessions of
+    // 1970) to the market's.
+    time32_t t = stk.CopyReport().time;
+    if (t < kFirstDayTime) t = GetStkTradeDate(stk);
+    if (t < kFirstDayTime) t = m_market.GetTradeDate();
+    return DateOf(t);
 }
 
 CTickStore::TickKey CTickStore::MakeKey(const CStk& stk)
@@ -108,6 +122,15 @@ std::set<int> CTickStore::CollectTradeDates() const
     std::set<int> dates;
     for (const StkHandle& stk : m_market.GetStks()) dates.insert(GetTradeDate(*stk));
     return dates;
+}
+
+CTickStore::tagKNOWN_DATES CTickStore::CollectKnownDates() const
+{
+    tagKNOWN_DATES known;
+    for (const StkHandle& stk : m_market.GetStks())
+        if (HasQuoteDay(*stk)) known.quoted.insert(GetTradeDate(*stk));
+    known.marketDate = DateOf(m_market.GetTradeDate());
+    return known;
 }
 
 // ---- day files
@@ -147,18 +170,16 @@ void CTickStore::RegisterWithWriter()
 
 bool CTickStore::Open()
 {
-    std::set<int> dates;
     {
         std::lock_guard guard(m_lock);
         if (!HasConfig()) {
             OpenDayFile(0);
         } else {
-            dates = CollectTradeDates();
-            for (int date : dates)
+            for (int date : CollectTradeDates())
                 if (!m_files.count(date) && fs::exists(MapPath(GetDayFilePath(date)))) OpenDayFile(date);
         }
     }
-    if (HasConfig()) DeleteStaleFiles(dates);
+    if (HasConfig()) DeleteStaleFiles(CollectKnownDates());
     const bool loaded = LoadCache();
     LoadResend(loaded);
     RegisterWithWriter();
@@ -176,15 +197,25 @@ void CTickStore::OpenDay(int date)
     RegisterWithWriter();
 }
 
-void CTickStore::DeleteStaleFiles(const std::set<int>& dates)
+bool CTickStore::IsStaleDayFile(const std::string& title, const tagKNOWN_DATES& known)
+{
+    if (title.size() <= kUndatedTitleLength) return false;
+    // Without a quoted day nothing tells an old file from the day's own (a crash before the
+    // security files were ever written with quotes).
+    if (known.quoted.empty()) return false;
+    if (title.size() != kDayFileTitleLength) return true;
+    const int date = ParseDate(std::string_view(title).substr(kUndatedTitleLength));
+    if (date < 0) return true;
+    // A file newer than every quoted day is a day the security files have not seen yet: the
+    // files are written at exit, so after a crash the day's own file is such a one.
+    return date < *known.quoted.rbegin() && !known.quoted.count(date) && date != known.marketDate;
+}
+
+void CTickStore::DeleteStaleFiles(const tagKNOWN_DATES& known)
 {
     std::vector<fs::path> stale;
-    for (const fs::path& file : ListDayFiles(m_strFolder)) {
-        const std::string title = file.stem().string();
-        if (title.size() <= kUndatedTitleLength) continue;
-        if (title.size() == kDayFileTitleLength && !dates.empty() && dates.count(ParseDate(title.substr(4)))) continue;
-        stale.push_back(file);
-    }
+    for (const fs::path& file : ListDayFiles(m_strFolder))
+        if (IsStaleDayFile(file.stem().string(), known)) stale.push_back(file);
     std::error_code ec;
     for (const fs::path& file : stale) fs::remove(file, ec);
 }
@@ -199,6 +230,7 @@ void CTickStore::CloseUnusedDays()
             ++it;
             continue;
         }
+        m_written.erase(it->second);
         it->second->Remove();
         it = m_files.erase(it);
     }
@@ -218,11 +250,13 @@ void CTickStore::CopySessionTicks(BYTE group, int targetDate, int sourceDate)
                 const TickKey key = MakeKey(*stk);
                 const TickList records = ReadAll(*source, key);
                 if (!records.empty()) WriteRecords(*target, key, records);
+                m_written.insert(target);
             }
             stk->FreePeriodData(PERIOD_MIN5);
             stk->FreePeriodData(PERIOD_DAY);
         }
     }
+    CommitWritten();
     CloseUnusedDays();
 }
 
@@ -328,6 +362,23 @@ void CTickStore::ReportTotals(const StkHandle& stk, const TickList& merged)
 
 bool CTickStore::Flush()
 {
+    const bool flushed = FlushQueue();
+    CommitWritten();
+    return flushed;
+}
+
+void CTickStore::CommitWritten()
+{
+    std::set<std::shared_ptr<stg::CStorage>> written;
+    {
+        std::lock_guard guard(m_lock);
+        written.swap(m_written);
+    }
+    for (const std::shared_ptr<stg::CStorage>& file : written) file->Commit(true, true);
+}
+
+bool CTickStore::FlushQueue()
+{
     std::unique_lock guard(m_lock);
     while (!m_writer.IsStopRequested() && !m_queue.empty()) {
         const TickKey key = m_queue.front();
@@ -339,7 +390,9 @@ bool CTickStore::Flush()
             continue;
         }
         const std::shared_ptr<stg::CStorage> file = GetStorage(GetTradeDate(*stk), true);
-        if (!file || !WritePendingOf(*stk, *file, key)) return false;
+        if (!file) return false;
+        m_written.insert(file);
+        if (!WritePendingOf(*stk, *file, key)) return false;
 
         tagPENDING_ENTRY& entry = found->second;
         TickList writeSet = *entry.blocks.front();  // the caller's block stays as handed over
@@ -370,9 +423,12 @@ void CTickStore::WriteStkCaches(const StkArray& stks)
         // Readers and clears wait for the ticks on their way to the file; the driver's new ticks
         // need only the security's tick lock, so they do not wait for the disk.
         std::lock_guard guard(m_lock);
-        if (const std::shared_ptr<stg::CStorage> file = GetStorage(GetTradeDate(*stk), true))
+        if (const std::shared_ptr<stg::CStorage> file = GetStorage(GetTradeDate(*stk), true)) {
+            m_written.insert(file);
             WritePendingOf(*stk, *file, MakeKey(*stk));
+        }
     }
+    CommitWritten();
 }
 
 // ---- clearing
@@ -413,6 +469,7 @@ void CTickStore::ResetAll()
     }
     for (auto& [date, file] : m_files) file->Remove();
     m_files.clear();
+    m_written.clear();
     CFile::Remove(GetSideFilePath(kTickResendFile));
     tagDRV_FEED_STATE& feed = m_market.m_feedState;
     feed.bBackfilling = 0;

@@ -85,7 +85,8 @@ public:
     void ResetAll();
 
     // The writer thread's work: the queued blocks, and the pending ticks of the securities.
-    // Flush is false when a block stays queued (no day file, or its write failed).
+    // Flush is false when a block stays queued (no day file, or its write failed). Each pass
+    // commits the day files it wrote, so a process killed after it keeps those ticks.
     bool Flush();
     void WriteStkCaches(const StkArray& stks);
 
@@ -114,8 +115,16 @@ public:
     static void ConvertTicks(const TickList& list, size_t from, tagTICKDATA* out, bool index, float prevClose);
     static void ConvertTick(const stg::struTICK& tick, const stg::struTICK* previous, tagTICKDATA& out, bool index,
                             float prevClose);
-    // Deletes the day files of the market folder whose date is not among dates ("tick.qdb" stays).
-    void DeleteStaleFiles(const std::set<int>& dates);
+    // The days the stale-file pass goes by: the trading dates of the securities that have a quote
+    // time of their own (never a zero one), and the market's trading date.
+    struct tagKNOWN_DATES {
+        std::set<int> quoted;
+        int marketDate = 0;
+    };
+    // Deletes the day files of the market folder that are stale: dated before the newest quoted
+    // day and neither a quoted day nor the market's, or misnamed. With no quoted day nothing is
+    // deleted; "tick.qdb" always stays.
+    void DeleteStaleFiles(const tagKNOWN_DATES& known);
 
     // Time keys of the stored records (local wall-clock microseconds), zone hours east of UTC.
     static ULONGLONG TimeToKey(time32_t t, int zoneHours);
@@ -140,6 +149,9 @@ private:
     };
 
     std::string GetDayFilePath(int date) const;
+    bool FlushQueue();
+    // Forces the day files written since the last commit to disk (store lock not held).
+    void CommitWritten();
     // Removes the queue's head and its block (with the entry once it holds nothing).
     void DropQueueHead();
     // Writes the security's pending ticks and removes them once written (store lock held).
@@ -157,12 +169,19 @@ private:
     std::shared_ptr<stg::CStorage> OpenDayFile(int date);
     bool HasConfig() const;
     std::set<int> CollectTradeDates() const;
+    tagKNOWN_DATES CollectKnownDates() const;
+    // The local calendar date (yyyymmdd) of a time.
+    static int DateOf(time32_t t);
+    static bool IsStaleDayFile(const std::string& title, const tagKNOWN_DATES& known);
+    // Whether the security's quote time gives a day (a quote set that was never quoted does not).
+    static bool HasQuoteDay(const CStk& stk);
     void ClearStk(const StkHandle& stk);
     void RegisterWithWriter();
     static TickList ReadAll(stg::CStorage& file, const TickKey& key);
     static bool WriteRecords(stg::CStorage& file, const TickKey& key, const TickList& records);
 
     std::map<int, std::shared_ptr<stg::CStorage>> m_files;
+    std::set<std::shared_ptr<stg::CStorage>> m_written;  // day files written since the last commit
     std::mutex m_lock;
     std::map<TickKey, tagPENDING_ENTRY> m_pending;
     std::vector<TickKey> m_queue;

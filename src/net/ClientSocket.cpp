@@ -84,6 +84,11 @@ void CClientSocket::OnReceive(int nErrorCode)
     const int n = Receive(buffer, kReadSize);
     if (n > 0) {
         m_reader.OnData(buffer, n);
+        // Nothing after a frame out of bounds can be trusted to start one: the link ends.
+        if (m_reader.IsOutOfFrame()) {
+            Close();
+            TellReceiver(WM_INET_SOCKET_CLOSED, 0);
+        }
         return;
     }
     // The peer's end, or a failed read, loses the link as a close notice does.

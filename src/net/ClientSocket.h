@@ -3,8 +3,9 @@
 // the tunnel stands, reading nothing then); then the reader cuts what comes into frames for
 // the owner and the writer sends the requests. A failed connection (or proxy) is
 // WM_QUOTE_SERVER_FAILED to the reader's notify window; once the login has been sent, a failed
-// send is WM_INET_SEND_FAILED and a lost link (close notice, the peer's end, a failed read)
-// WM_INET_SOCKET_CLOSED to the owner's receiver window. Deleting the socket drops the queued
+// send is WM_INET_SEND_FAILED and a lost link (close notice, the peer's end, a failed read, a
+// frame beyond the protocol's bound, after which this side closes) WM_INET_SOCKET_CLOSED to the
+// owner's receiver window. Deleting the socket drops the queued
 // requests it sent and invalidates the quote request. User-interface thread only; the owner
 // outlives the socket.
 #pragma once

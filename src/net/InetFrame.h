@@ -15,6 +15,9 @@
 constexpr BYTE kInetMarkerByte = 0xFD;
 constexpr int kInetMarkerSize = 4;
 constexpr int kInetHeaderSize = 13;
+// A longer frame (body) is no frame of ours: the stream has lost its frame, and the
+// connection that carried it ends. Both sides hold to it, as the order protocol does.
+constexpr int kInetMaxFrameLength = 16 * 1024 * 1024;
 constexpr int kInetRequestSize = 13;  // a single-item request body
 constexpr BYTE kInetLoginTag = 0x0A;
 

@@ -43,7 +43,7 @@ CInetFrameReader::CInetFrameReader(CClientSocket* pSocket, CInetQuoteOwner* pOwn
 // after the steps at most a header's worth stays buffered.
 void CInetFrameReader::OnData(const BYTE* pData, int nLength)
 {
-    while (nLength > 0) {
+    while (nLength > 0 && m_nState != kOutOfFrame) {
         const int take = std::min(nLength, kAccumSize - m_nAccum);
         std::memcpy(m_accum + m_nAccum, pData, static_cast<std::size_t>(take));
         m_nAccum += take;
@@ -56,6 +56,8 @@ void CInetFrameReader::OnData(const BYTE* pData, int nLength)
 
 bool CInetFrameReader::Step()
 {
+    if (m_nState == kOutOfFrame)
+        return false;
     return m_nState == kReadingBody ? ReadBody() : SeekHeader();
 }
 
@@ -87,11 +89,11 @@ bool CInetFrameReader::StartFrame(unsigned long nLength)
 {
     if (nLength == 0)
         return true;
-    if (nLength > static_cast<unsigned long>(kMaxFrameLength)) {
-        if (!m_bRefusalLogged)
-            OutputDebugLine("internet quotes: a frame of " + std::to_string(nLength) + " bytes refused");
-        m_bRefusalLogged = true;
-        return true;
+    if (nLength > static_cast<unsigned long>(kInetMaxFrameLength)) {
+        OutputDebugLine("internet quotes: a frame of " + std::to_string(nLength) + " bytes refused; disconnected");
+        m_nState = kOutOfFrame;
+        Consume(m_nAccum);
+        return false;
     }
     const int length = static_cast<int>(nLength);
     if (length > m_nPayloadCapacity) {

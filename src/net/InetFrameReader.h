@@ -2,8 +2,9 @@
 // skipped; a header counts once at least one byte follows it. A complete frame goes to the
 // owner's OnReply (type 0 never), and the login answer also posts WM_INET_LOGGED_IN to the
 // notify window. No received byte is dropped: whole frames leave the accumulation buffer before
-// more is appended. A frame announced longer than kMaxFrameLength is refused before anything is
-// allocated; the reader then looks for the next marker. Lives inside its CClientSocket.
+// more is appended. A frame announced longer than kInetMaxFrameLength is refused before anything
+// is allocated; the reader is then out of frame and reads nothing more, and its socket ends the
+// connection. Lives inside its CClientSocket.
 #pragma once
 
 #include <memory>
@@ -18,9 +19,8 @@ class CInetFrameReader {
 public:
     static constexpr int kAccumSize = 2048;
     static constexpr int kInitialPayload = 40960;
-    static constexpr int kMaxFrameLength = 4 * 1024 * 1024;
     static constexpr int kFrameHeadSize = 28;
-    enum { kSeekingHeader = 0, kReadingBody = 1 };
+    enum { kSeekingHeader = 0, kReadingBody = 1, kOutOfFrame = 2 };
 
     CInetFrameReader(CClientSocket* pSocket, CInetQuoteOwner* pOwner);
 
@@ -32,6 +32,7 @@ public:
     void SetProgress(HWND hProgress) { m_bProgressOn = hProgress != nullptr; m_hProgress = hProgress; }
 
     int GetState() const { return m_nState; }
+    bool IsOutOfFrame() const { return m_nState == kOutOfFrame; }
     int GetBuffered() const { return m_nAccum; }
     int GetPayloadCapacity() const { return m_nPayloadCapacity; }
     const BYTE* GetFrameHead() const { return m_frameHead; }
@@ -58,5 +59,4 @@ private:
     int m_nReceived = 0;
     int m_nPayloadCapacity = kInitialPayload;
     BYTE m_frameHead[kFrameHeadSize] = {};
-    bool m_bRefusalLogged = false;
 };

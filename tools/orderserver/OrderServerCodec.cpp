@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxText = 64u << 20;
-
 std::uint32_t Le(const std::string& bytes, std::size_t offset, std::size_t width)
 {
     std::uint32_t value = 0;
@@ -89,7 +87,7 @@ bool COrderServerCodec::Decode(const std::string& strBody, const std::string& st
                                       static_cast<uLong>(strBody.size()));
         if (result == Z_OK)
             break;
-        if (result != Z_BUF_ERROR || inflated.size() > kMaxText)
+        if (result != Z_BUF_ERROR || inflated.size() > kMaxOrderAnswerText)
             return false;
         inflated.resize(inflated.size() * 2);
     }

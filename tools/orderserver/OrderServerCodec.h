@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "trading/orderlink/OrderPacketHead.h"
+
 class CMemFile;
 
 class COrderServerCodec {
 public:
-    static constexpr std::size_t kHeadSize = 20;
+    static constexpr std::size_t kHeadSize = kOrderPacketHeadSize;
 
     // The module "RoRorir2.so" of the folder; false with a reason.
     bool Load(const std::string& strFolder, std::string& rError);

@@ -191,7 +191,8 @@ bool COrderServerSession::ReadRequest(tagREQUEST& rRequest)
         return false;
     const std::uint32_t total = COrderServerCodec::TotalLength(head);
     std::string body;
-    if (!COrderServerCodec::HasMagic(head) || total < COrderServerCodec::kHeadSize ||
+    // A head out of frame ends the connection before its body is waited for.
+    if (!COrderServerCodec::HasMagic(head) || total < COrderServerCodec::kHeadSize || total > kMaxOrderPacket ||
         !m_connection.ReadExact(total - COrderServerCodec::kHeadSize, body)) {
         m_setup.pRecord->Line("bad " + number + " " + COrderServerRecord::Hex(head));
         return false;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 
 #include "TickTestSupport.h"
+#include "storage/QdbLayout.h"
+#include "storage/TSStorage.h"
 
 namespace {
 
@@ -39,21 +42,78 @@ TEST_F(TickStoreTest, TicksOfASecurityWithoutAQuoteGoToItsTradingDay)
     BindToClass(*m_stk, STK_KIND_STOCK);
     m_stk->GetReport().time = 0;
     ASSERT_TRUE(m_market->SetTradeDate(kTickDay));
-    ASSERT_TRUE(m_tickStore->Open());
-    m_tickStore->QueueTicks(m_stk, std::make_shared<TickList>(TickList{MakeTick(kTickDay + 1, 4990, 4)}));
-    ASSERT_TRUE(m_tickStore->Flush());
-    EXPECT_TRUE(fs::exists(MarketFolder() + "/tick20240305.qdb"));
-    EXPECT_FALSE(fs::exists(MarketFolder() + "/tick19700101.qdb"));
-    EXPECT_EQ(Stored(m_stk, kTickDate).size(), 1u);
+    // Without a session of its own, and with the session of security files written before any
+    // quote (an index's back-fill at the first start of an installation).
+    tagTRADE_TIME sessionOf1970{};
+    sessionOf1970.tDayStart = MakeTime(19700101, 0);
+    for (const bool session : {false, true}) {
+        SCOPED_TRACE(session ? "a session of 1970" : "no session");
+        if (session) m_stk->SetOwnTradeTime(sessionOf1970);
+        m_tickStore = MakeTickStore();
+        ASSERT_TRUE(m_tickStore->Open());
+        m_tickStore->QueueTicks(m_stk, std::make_shared<TickList>(TickList{MakeTick(kTickDay + 1, 4990, 4)}));
+        ASSERT_TRUE(m_tickStore->Flush());
+        EXPECT_TRUE(fs::exists(MarketFolder() + "/tick20240305.qdb"));
+        EXPECT_FALSE(fs::exists(MarketFolder() + "/tick19700101.qdb"));
+        EXPECT_EQ(Stored(m_stk, kTickDate).size(), 1u);
+    }
 }
 
 TEST_F(TickStoreTest, DeleteStaleFiles)
 {
     const char* names[] = {"tick20240305.qdb", "tick.qdb", "tick20240304.qdb", "tick2024030.qdb", "day.qdb"};
     for (const char* name : names) WriteAll(MarketFolder() + "/" + name, "x");
-    m_tickStore->DeleteStaleFiles({kTickDate});
+    m_tickStore->DeleteStaleFiles({{kTickDate}, 0});
     const bool kept[] = {true, true, false, false, true};
     for (size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(fs::exists(MarketFolder() + "/" + names[i]), kept[i]) << names[i];
+}
+
+// The start's stale-file pass goes by the days the securities were quoted on, never by a quote
+// set that was never quoted: the day files that stay, as the security files left the quotes.
+TEST_F(TickStoreTest, TheStartDeletesOnlyDayFilesBeforeAQuotedDay)
+{
+    const char* names[] = {"tick20240301.qdb", "tick20240304.qdb", "tick20240305.qdb",
+                           "tick20240306.qdb", "tick2024030.qdb",  "tick.qdb"};
+    constexpr time32_t kDay = 86400;
+    tagTRADE_TIME sessionOf1970{};
+    sessionOf1970.tDayStart = MakeTime(19700101, 0);
+    const struct tagCASE {
+        const char* name;
+        std::vector<time32_t> quotes;  // the securities' quote times; 0: never quoted
+        bool sessionsOf1970;           // the sessions of security files written before any quote
+        time32_t marketDate;
+        std::vector<bool> kept;
+    } cases[] = {
+        {"quoted on the day: older and misnamed files go, a newer one stays", {kTickDay, kTickDay}, false, kTickDay,
+         {false, false, true, true, false, true}},
+        {"two quoted days: the days between them go", {kTickDay - 4 * kDay, kTickDay}, false, kTickDay,
+         {true, false, true, true, false, true}},
+        {"the report of an earlier day's exit: the day after it stays", {kTickDay - kDay}, false, kTickDay - kDay,
+         {false, true, true, true, false, true}},
+        {"the market's date stays though a security was quoted later", {kTickDay + kDay}, false, kTickDay - kDay,
+         {false, true, false, true, false, true}},
+        {"a report never quoted, sessions of 1970: nothing goes", {0, 0}, true, kTickDay,
+         {true, true, true, true, true, true}},
+        {"no securities (no security list yet): nothing goes", {}, false, kTickDay,
+         {true, true, true, true, true, true}},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const StkHandle& stk : StkArray(m_market->GetStks())) m_store.RemoveStk(stk);
+        for (size_t i = 0; i < c.quotes.size(); ++i) {
+            const StkHandle stk = AddStk("23" + std::to_string(30 + i));
+            BindToClass(*stk, STK_KIND_STOCK);
+            stk->GetReport().time = c.quotes[i];
+            if (c.sessionsOf1970) stk->SetOwnTradeTime(sessionOf1970);
+        }
+        if (c.quotes.empty()) BindToClass(*m_stk, STK_KIND_STOCK);  // the market keeps its configuration
+        ASSERT_TRUE(m_market->SetTradeDate(c.marketDate));
+        for (const char* name : names) WriteAll(MarketFolder() + "/" + name, "");
+        ASSERT_TRUE(MakeTickStore()->Open());
+        for (size_t i = 0; i < std::size(names); ++i)
+            EXPECT_EQ(fs::exists(MarketFolder() + "/" + names[i]), c.kept[i]) << names[i];
+        m_market->SetTickStore(nullptr);
+    }
 }
 
 TEST_F(TickStoreTest, OpenFilesTheTradingDaysAndRegisters)
@@ -121,6 +181,33 @@ TEST_F(TickStoreTest, AFailedDayFileKeepsWhatWaits)
     EXPECT_TRUE(m_tickStore->Flush());
     EXPECT_EQ(Stored(m_stk).size(), 2u);
     EXPECT_TRUE(Pending(m_stk).empty());
+}
+
+// What a writer pass wrote is on disk when it ends: the file as a process that starts after a
+// kill finds it (opened afresh while this store still holds it, never closed) holds the ticks.
+TEST_F(TickStoreTest, AWriterPassCommitsTheTicksItWrote)
+{
+    ASSERT_TRUE(m_tickStore->Open());
+    const std::function<void()> passes[] = {
+        [&] {
+            ASSERT_TRUE(Append(m_stk, MakeTick(kTickDay + 5, 5000, 10)));
+            m_tickStore->WriteStkCaches({m_stk});
+        },
+        [&] {
+            m_tickStore->QueueTicks(m_stk, std::make_shared<TickList>(TickList{MakeTick(kTickDay + 9, 5010, 12)}));
+            ASSERT_TRUE(m_tickStore->Flush());
+        },
+    };
+    size_t written = 0;
+    for (const auto& pass : passes) {
+        pass();
+        ++written;
+        stg::CTSStorage afterAKill;
+        ASSERT_TRUE(afterAKill.Open(MarketFolder() + "/tick.qdb", "TW", kTickStorageKind, 1, false, true));
+        stg::ByteString bytes;
+        afterAKill.ReadRange(CTickStore::MakeKey(*m_stk), bytes, 0, stg::kAllKeys);
+        EXPECT_EQ(bytes.size(), written * sizeof(stg::struTICK));
+    }
 }
 
 // Ticks of several securities arrive live or are missed and sent again later in blocks that

@@ -14,6 +14,7 @@
 #include "net/tests/support/InetQuoteServer.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/MessageApi.h"
+#include "platform/sys/tests/support/LoopbackConnection.h"
 #include "platform/sys/tests/support/LoopbackProxy.h"
 #include "platform/sys/tests/support/LoopbackTcpServer.h"
 #include "platform/sys/tests/support/MessagePump.h"
@@ -429,6 +430,67 @@ TEST_F(ClientSocket, ALostLinkIsToldToTheReceiverWindow)
     PumpMessagesFor(100);
     EXPECT_EQ(bed.receiver.messages.size(), 1u);
     EXPECT_EQ(server.Received(0), kLoginType1);
+}
+
+// A server frame claiming more than the protocol's bound: that connection ends at once, told
+// to the receiver window, without a reply of what followed; a second connection is served.
+TEST_F(ClientSocket, AFrameBeyondTheBoundEndsThatConnectionAlone)
+{
+    const struct tagCASE {
+        const char* szName;
+        const char* szLength;
+    } cases[] = {
+        {"16 MiB and one byte", "01000001"},
+        {"1 GiB", "40000000"},
+        {"0xFFFFFFFF", "ffffffff"},
+    };
+    const std::string after = CInetQuoteServer::Frame(CInetQuoteServer::ReplyHead(0x301, 5, 0));
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.szName);
+        CInetQuoteServer server;
+        CConnectionBed bed;
+        ASSERT_TRUE(bed.Connect(server.Port()));
+        ASSERT_TRUE(bed.WaitLoggedIn());
+        server.Push(0, std::string(4, '\xFD') + c.szLength + std::string(1, '\0') + "body" + after);
+        ASSERT_TRUE(PumpMessagesUntil([&] { return bed.receiver.Count(WM_INET_SOCKET_CLOSED) == 1; }));
+        PumpMessagesFor(100);
+        EXPECT_EQ(bed.owner.replies.size(), 1u);  // the login answer alone
+
+        CConnectionBed next;
+        ASSERT_TRUE(next.Connect(server.Port()));
+        ASSERT_TRUE(next.WaitLoggedIn());
+        server.Push(1, after);
+        ASSERT_TRUE(PumpMessagesUntil([&] { return next.owner.replies.size() == 2; }));
+        EXPECT_EQ(next.owner.replies[1].nType, 0x301);
+        EXPECT_EQ(next.receiver.Count(WM_INET_SOCKET_CLOSED), 0u);
+    }
+}
+
+// The test server holds to the bound too: a login or a request claiming more ends that
+// connection while the client still sends, and the next connection logs in.
+TEST_F(ClientSocket, TheTestServerEndsAConnectionWhoseFrameClaimsTooMuch)
+{
+    const std::string login = kLoginType1;
+    const struct tagCASE {
+        const char* szName;
+        std::string bytes;
+    } cases[] = {
+        {"a login of 99999999 bytes", std::string(4, '\xFD') + "99999999" + std::string(1, '\0')},
+        {"a request of 1 GiB", login + std::string(4, '\xFD') + "40000000" + std::string(1, '\0')},
+        {"a request of 0xFFFFFFFF bytes", login + std::string(4, '\xFD') + "ffffffff" + std::string(1, '\0')},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.szName);
+        CInetQuoteServer server;
+        const auto raw = CLoopbackConnection::ConnectTo(server.Port());
+        ASSERT_NE(raw, nullptr);
+        ASSERT_TRUE(raw->Write(c.bytes));
+        EXPECT_TRUE(raw->EndsWhileSending());
+
+        CConnectionBed next;
+        ASSERT_TRUE(next.Connect(server.Port()));
+        EXPECT_TRUE(next.WaitLoggedIn());
+    }
 }
 
 // A peer that stops reading: the frame the socket took in part is finished before the next

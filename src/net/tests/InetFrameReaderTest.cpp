@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 
+#include "net/InetFrame.h"
 #include "net/InetMessages.h"
 #include "net/tests/InetTestOwner.h"
 #include "net/tests/support/InetQuoteServer.h"
@@ -73,8 +74,9 @@ TEST(InetFrameReader, CutsTheStreamIntoFrames)
         {"garbage and marker bytes before the marker", {"garbage\xFD\xFD" + kFrameA}, {1}, {kA}},
         {"garbage split before a marker", {"junk\xFD\xFD\xFD", "\xFD" + kFrameA.substr(4)}, {0, 1}, {kA}},
         {"length 0 skipped", {Header("00000000") + kFrameA}, {1}, {kA}},
-        {"100 MiB refused, the next frame read", {Header("06400000") + "zz" + kFrameA}, {1}, {kA}},
-        {"ffffffff refused", {Header("ffffffff") + kFrameB}, {1}, {kB}},
+        {"100 MiB refused, nothing after it read", {Header("06400000") + "zz" + kFrameA, kFrameB}, {0, 0}, {}},
+        {"ffffffff refused, nothing after it read", {Header("ffffffff") + kFrameB}, {0}, {}},
+        {"a frame after a refused one is not read", {kFrameA + Header("40000000") + kFrameB}, {1}, {kA}},
         {"a length that is no number is 0", {Header("zzzzzzzz") + "q" + kFrameB}, {1}, {kB}},
         {"upper-case hex", {Header("0000002A") + kA + "!!"}, {1}, {kA + "!!"}},
         {"digits ended by zero bytes", {Header(std::string("28") + std::string(6, '\0')) + kA}, {1}, {kA}},
@@ -88,6 +90,30 @@ TEST(InetFrameReader, CutsTheStreamIntoFrames)
         }
         EXPECT_EQ(bed.Payloads(), c.payloads) << c.szName;
         EXPECT_EQ(bed.reader.GetPayloadCapacity(), CInetFrameReader::kInitialPayload) << c.szName;
+    }
+}
+
+// Frames up to the protocol's bound are read; a longer one puts the reader out of frame before
+// anything is allocated, and it reads nothing more.
+TEST(InetFrameReader, AFrameBeyondTheBoundEndsTheReading)
+{
+    const struct tagCASE {
+        const char* szName;
+        int nLength;
+        bool bRead;
+    } cases[] = {
+        {"the bound", kInetMaxFrameLength, true},
+        {"one byte more", kInetMaxFrameLength + 1, false},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.szName);
+        CReaderBed bed;
+        const std::string body = Body(0x921, static_cast<std::size_t>(c.nLength));
+        bed.Feed(CInetQuoteServer::Frame(body).substr(0, 5000));
+        EXPECT_EQ(bed.reader.IsOutOfFrame(), !c.bRead);
+        EXPECT_EQ(bed.reader.GetPayloadCapacity(), c.bRead ? c.nLength : CInetFrameReader::kInitialPayload);
+        bed.Feed(body.substr(5000 - kInetHeaderSize) + kFrameA);
+        EXPECT_EQ(bed.Payloads(), c.bRead ? (std::vector<std::string>{body, kA}) : std::vector<std::string>{});
     }
 }
 
@@ -123,8 +149,9 @@ TEST(InetFrameReader, ByteByByteAndLargeChunksLoseNothing)
 }
 
 // Any bytes a server sends: frames of every size mixed with garbage, marker runs and wild
-// lengths, in chunks of any size. The reader never holds more than a header between frames
-// and never grows its payload beyond the bound.
+// lengths (now and then one beyond the bound), in chunks of any size. The reader never holds
+// more than a header between frames, never grows its payload beyond the bound, and once out of
+// frame takes nothing more.
 TEST(InetFrameReader, SurvivesArbitraryStreams)
 {
     std::mt19937 random(20261228);
@@ -137,7 +164,8 @@ TEST(InetFrameReader, SurvivesArbitraryStreams)
             case 1: stream += std::string(random() % 9, '\xFD'); break;
             case 2: {
                 char length[16];
-                std::snprintf(length, sizeof length, "%08x", static_cast<unsigned>(random()));
+                const unsigned wild = random() % 64 == 0 ? static_cast<unsigned>(random()) : random() % 40000;
+                std::snprintf(length, sizeof length, "%08x", wild);
                 stream += Header(length);
                 break;
             }
@@ -148,14 +176,18 @@ TEST(InetFrameReader, SurvivesArbitraryStreams)
         }
         for (std::size_t at = 0; at < stream.size();) {
             const std::size_t chunk = std::min<std::size_t>(1 + random() % 1024, stream.size() - at);
+            const std::size_t replies = bed.owner.replies.size();
+            const bool outOfFrame = bed.reader.IsOutOfFrame();
             bed.Feed(stream.substr(at, chunk));
             at += chunk;
+            if (outOfFrame)
+                ASSERT_EQ(bed.owner.replies.size(), replies);
             if (bed.reader.GetState() == CInetFrameReader::kSeekingHeader)
                 ASSERT_LE(bed.reader.GetBuffered(), 13);
             else
                 ASSERT_EQ(bed.reader.GetBuffered(), 0);
         }
-        EXPECT_LE(bed.reader.GetPayloadCapacity(), CInetFrameReader::kMaxFrameLength);
+        EXPECT_LE(bed.reader.GetPayloadCapacity(), kInetMaxFrameLength);
         for (const tagREPLY& r : bed.owner.replies)
             EXPECT_NE(r.nType, 0);
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "net/InetFrame.h"
 #include "net/InetReplies.h"
 #include "platform/sys/tests/support/LoopbackConnection.h"
 
@@ -120,7 +121,7 @@ bool CInetQuoteServer::ReadLogin(CLoopbackConnection& connection, tagFRAME& fram
     if (digits[7] > '9')
         digits[7] = static_cast<char>(digits[7] - kLoginRaise);
     const std::size_t n = std::strtoul(digits.c_str(), nullptr, 10);
-    if (!connection.ReadExact(n + 6, frame.strBody))
+    if (n > static_cast<std::size_t>(kInetMaxFrameLength) || !connection.ReadExact(n + 6, frame.strBody))
         return false;
     frame.bLogin = true;
     frame.strRaw += frame.strBody;
@@ -133,6 +134,8 @@ bool CInetQuoteServer::ReadRequest(CLoopbackConnection& connection, tagFRAME& fr
     if (!connection.ReadExact(kHeaderSize, frame.strRaw) || !HasMarker(frame.strRaw))
         return false;
     const std::size_t length = std::strtoul(frame.strRaw.substr(4, 8).c_str(), nullptr, 16);
+    if (length > static_cast<std::size_t>(kInetMaxFrameLength))
+        return false;
     int run = 0;
     std::string byte;
     while (frame.strBody.size() < length) {

@@ -3,7 +3,8 @@
 // later frame as a request (its stuffing removed) and answered as the test scripted for its
 // code: pieces of bytes written one after another with a pause before each, so replies can be
 // split anywhere, joined or delayed. It records every frame each connection sent, with its raw
-// bytes, and takes bytes to write at once from the test.
+// bytes, and takes bytes to write at once from the test. A frame longer than the protocol's
+// bound (kInetMaxFrameLength) ends its connection before its body is read.
 #pragma once
 
 #include <condition_variable>

@@ -9,6 +9,8 @@
 #include "OrderLinkFixture.h"
 #include "RecordingOrderSocket.h"
 #include "platform/base/CodePage.h"
+#include "platform/sys/tests/support/LoopbackConnection.h"
+#include "trading/orderlink/OrderPacketHead.h"
 
 namespace {
 
@@ -123,6 +125,9 @@ TEST_F(COrderSocketTest, AHeadOutOfFrameDisconnectsWithoutDispatchAndTheNextConn
         {"total length 0", "fdfdfdfd" + rest + "00000000"},
         {"total length 19", "fdfdfdfd" + rest + "13000000"},
         {"total length 2^31", "fdfdfdfd" + rest + "00000080"},
+        {"total length 16 MiB and one byte", "fdfdfdfd" + rest + "01000001"},
+        {"total length 1 GiB", "fdfdfdfd" + rest + "00000040"},
+        {"total length 0xFFFFFFFF", "fdfdfdfd" + rest + "ffffffff"},
     };
     for (const tagCASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,6 +144,37 @@ TEST_F(COrderSocketTest, AHeadOutOfFrameDisconnectsWithoutDispatchAndTheNextConn
         ASSERT_TRUE(link.ConnectAndWait());
         ASSERT_TRUE(link.WaitForAnswers(3));
         EXPECT_EQ(link.answers.back(), (tagSEEN_ANSWER{6012, 2, "<next/>"}));
+    }
+}
+
+// The test server holds to the same bound: a head claiming more than a packet closes that
+// connection at once, while its peer still sends (a server waiting for the body would take
+// what trickles in), and the next connection is served.
+TEST_F(COrderSocketTest, TheOrderServerClosesAConnectionWhoseHeadClaimsTooMuchAndServesTheNext)
+{
+    const struct tagCASE {
+        const char* name;
+        std::uint32_t total;
+    } cases[] = {
+        {"16 MiB and one byte", kMaxOrderPacket + 1},
+        {"1 GiB", 1u << 30},
+        {"0xFFFFFFFF", 0xFFFFFFFFu},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto server = StartServer("connect *\nkey\non 6012\nreply <served/>\n");
+        const auto first = CLoopbackConnection::ConnectTo(server->Port());
+        ASSERT_NE(first, nullptr);
+        tagORDER_PACKET_HEAD head{{0xFD, 0xFD, 0xFD, 0xFD}, 1, 0, 0, 6012, 0, c.total};
+        ASSERT_TRUE(first->Write(std::string(reinterpret_cast<const char*>(&head), sizeof head)));
+        EXPECT_TRUE(first->EndsWhileSending());
+        ASSERT_TRUE(PumpUntil([&] { return !server->Lines("bad").empty(); }));
+
+        CRecordingOrderSocket second(server->Port());
+        ASSERT_TRUE(second.ConnectAndWait() && second.WaitForAnswers(1));
+        ASSERT_EQ(second.SendRequest(6012, "R", nullptr, 1), 1);
+        ASSERT_TRUE(second.WaitForAnswers(2));
+        EXPECT_EQ(second.answers.back().strText, "<served/>");
     }
 }
 

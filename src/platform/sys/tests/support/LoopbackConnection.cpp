@@ -1,5 +1,7 @@
 #include "platform/sys/tests/support/LoopbackConnection.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -7,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -36,6 +39,22 @@ CLoopbackConnection::~CLoopbackConnection()
     Close();
 }
 
+std::unique_ptr<CLoopbackConnection> CLoopbackConnection::ConnectTo(int nPort)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return nullptr;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(nPort));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<CLoopbackConnection>(fd);
+}
+
 long CLoopbackConnection::RawRead(char* data, std::size_t size)
 {
     if (m_pSsl != nullptr) {
@@ -51,8 +70,8 @@ long CLoopbackConnection::RawRead(char* data, std::size_t size)
 
 std::string CLoopbackConnection::ReadSome(std::size_t nMax)
 {
-    std::string bytes(nMax, '\0');
-    bytes.resize(static_cast<std::size_t>(RawRead(bytes.data(), nMax)));
+    std::string bytes(std::min(nMax, kReadPiece), '\0');
+    bytes.resize(static_cast<std::size_t>(RawRead(bytes.data(), bytes.size())));
     return bytes;
 }
 
@@ -96,6 +115,21 @@ bool CLoopbackConnection::WaitReadable(int nMilliseconds)
         return true;
     pollfd p{m_fd, POLLIN, 0};
     return poll(&p, 1, nMilliseconds) == 1;
+}
+
+bool CLoopbackConnection::EndsWhileSending()
+{
+    constexpr int kPieces = 100;
+    constexpr int kPauseMs = 20;
+    for (int i = 0; i < kPieces; ++i) {
+        if (!Write(std::string(64, 'x')))
+            return true;
+        while (WaitReadable(kPauseMs)) {
+            if (ReadSome().empty())
+                return true;
+        }
+    }
+    return false;
 }
 
 bool CLoopbackConnection::Write(const std::string& bytes)

@@ -1,9 +1,11 @@
-// One accepted connection of a loopback test server. Its calls block, each for at most ten
-// seconds, so a test that goes wrong fails instead of hanging. Plain at first; StartTls makes
-// it the server side of TLS (implicit, or STARTTLS after a plain greeting). Used by one
-// handler thread; Abort may come from any thread.
+// One accepted connection of a loopback test server, or a test's own connection to a server
+// (ConnectTo). Its calls block, each for at most ten seconds, so a test that goes wrong fails
+// instead of hanging. Plain at first; StartTls makes it the server side of TLS (implicit, or
+// STARTTLS after a plain greeting). Used by one thread; Abort may come from any thread. Reads
+// take memory only for the bytes that came, whatever length a peer's header claims.
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -13,10 +15,14 @@ class CLoopbackConnection {
 public:
     explicit CLoopbackConnection(int fd);
     ~CLoopbackConnection();
+    // A connection to 127.0.0.1 at the port; null when none could be made.
+    static std::unique_ptr<CLoopbackConnection> ConnectTo(int nPort);
     CLoopbackConnection(const CLoopbackConnection&) = delete;
     CLoopbackConnection& operator=(const CLoopbackConnection&) = delete;
 
-    // What comes next, up to nMax bytes; empty at the end of the stream or on time-out.
+    // What comes next, up to nMax bytes (at most kReadPiece at a time); empty at the end of the
+    // stream or on time-out.
+    static constexpr std::size_t kReadPiece = 64 * 1024;
     std::string ReadSome(std::size_t nMax = 4096);
     bool ReadExact(std::size_t nSize, std::string& out);
     // Up to and including strDelimiter; false when the stream ends first or nLimit bytes pass.
@@ -25,6 +31,10 @@ public:
     std::string ReadToEnd();
     // Waits up to nMilliseconds for something to read (without reading it).
     bool WaitReadable(int nMilliseconds);
+    // Whether the peer ends the stream while this side goes on sending small pieces (for about
+    // two seconds), reading and dropping what comes meanwhile: a server that waits for a body
+    // it was promised would keep taking them instead.
+    bool EndsWhileSending();
     bool Write(const std::string& bytes);
 
     // The server side of a TLS handshake with this certificate and key (PEM files).
