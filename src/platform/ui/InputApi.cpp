@@ -240,7 +240,10 @@ void keybd_event(BYTE bVk, BYTE, DWORD dwFlags, UINT_PTR)
         target = QApplication::activeWindow();
     if (key == 0 || target == nullptr)
         return;
-    const QString text = key < 0x80 && !bUp ? QString(QChar(key)).toLower() : QString();
+    // A letter types its capital with Shift held, as the keyboard does.
+    const QChar typed(key < 0x80 ? key : 0);
+    const bool capital = typed.isLetter() && before.testFlag(Qt::ShiftModifier);
+    const QString text = key < 0x80 && !bUp ? QString(capital ? typed : typed.toLower()) : QString();
     QKeyEvent event(bUp ? QEvent::KeyRelease : QEvent::KeyPress, key, before, text);
     QApplication::sendEvent(target, &event);
 }
