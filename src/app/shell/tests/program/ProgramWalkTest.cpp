@@ -11,10 +11,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkType.h"
+#include "chart/SeriesGroup.h"
+#include "chart/StkChart.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "Wfl/DataArray.h"
@@ -22,7 +27,9 @@
 #include "Wfl/FncRunner.h"
 #include "analysis/market/CloneItem.h"
 #include "analysis/market/CloneSearch.h"
+#include "analysis/market/KeyboardCandidates.h"
 #include "analysis/market/dialogs/CloneSearchDlg.h"
+#include "analysis/market/dialogs/KeyboardDlg.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "app/shell/ChildInvestFrame.h"
@@ -392,6 +399,121 @@ TEST_F(ProgramWalk, F5SwitchesAChartBetweenTheDaysTrendAndItsDayBars)
     EXPECT_TRUE(chart.IsIntradayMode());
     PressKeyOn(chart, VK_F5);
     EXPECT_EQ(chart.GetPeriod(), day);
+    EXPECT_EQ(CloseAsUser(), 0);
+}
+
+// Characters typed into a window as on the keyboard (a scan code with each, as keys have); the
+// keyboard wizard they open takes the row whose label begins with `row` and Enter, or Enter
+// alone when `row` is empty. False when the wizard did not open or offered no such row.
+bool TypeIntoWizard(CWnd& window, const std::string& typed, const std::string& row)
+{
+    CFrameWnd* frame = window.GetParentFrame();
+    if (frame) frame->ActivateFrame();
+    window.SetFocus();
+    PumpUiEvents();
+    bool opened = false;
+    bool picked = false;
+    const CDialog::ModalHook previous = CDialog::SetModalHook([&](CDialog& dialog) {
+        auto* wizard = dynamic_cast<CKeyboardDlg*>(&dialog);
+        if (!wizard) {
+            dialog.EndDialog(IDCANCEL);
+            return;
+        }
+        opened = true;
+        const CKeyboardCandidates& rows = wizard->GetCandidates();
+        for (int i = 0; i < rows.GetShownCount() && !picked && !row.empty(); ++i) {
+            if (rows.GetShown(i)->strText.rfind(row, 0) != 0) continue;
+            wizard->GetList().SetItemState(-1, 0, LVIS_SELECTED);
+            wizard->GetList().SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            picked = true;
+        }
+        keybd_event(VK_RETURN, 0x1C, 0, 0);
+        keybd_event(VK_RETURN, 0x1C, KEYEVENTF_KEYUP, 0);
+    });
+    for (const char ch : typed) {
+        const auto vk = static_cast<BYTE>(std::toupper(static_cast<unsigned char>(ch)));
+        keybd_event(vk, 0x10, 0, 0);
+        keybd_event(vk, 0x10, KEYEVENTF_KEYUP, 0);
+    }
+    PumpUntil([&] { return opened && CKeyboardDlg::GetOpen() == nullptr; }, 10000);
+    for (int i = 0; i < 5; ++i) PumpUiEvents();
+    CDialog::SetModalHook(previous);
+    return opened && (picked || row.empty());
+}
+
+// The keyboard wizard in the quote list, a chart and the news window: Enter on a row does in
+// each what the row stands for there, through the program's own commands.
+TEST_F(ProgramWalk, EachWindowDoesWithTheKeyboardWizardsRowWhatTheRowStandsForThere)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    Frame().PostMessage(WM_COMMAND, 33038, 0);  // 公告新聞
+    ASSERT_TRUE(PumpUntil([] { return CNewsView::Get() != nullptr; }));
+    CStkChartView& chart = *Charts().front();
+    CStkData& store = *GetStkData();
+    const StkHandle tsmc = store.FindStkInMarket("2330", store.GetMarket(0));
+    const StkHandle foxconn = store.FindStkInMarket("2317", store.GetMarket(0));
+    ASSERT_TRUE(tsmc && foxconn);
+    CStkBlock* firstBlock = store.GetType(0) ? store.GetType(0)->GetBlock(1) : nullptr;
+    ASSERT_NE(firstBlock, nullptr);
+    const CFormula* macd = CProgramObject<CFormulaTree>::Get()->FindFormula("MACD", FML_INDICATOR);
+    const auto shows = [&chart](const CFormula* formula) {
+        for (const CStkChart* pane : chart.m_charts)
+            for (const auto& group : pane->m_groups)
+                if (group->m_pFormula == formula) return true;
+        return false;
+    };
+    const auto unsorted = [this] { List()->GetListCtrl().ClearSort(); };
+    const auto sortedByRise = [this] {
+        int direction = -1;
+        return List()->GetListCtrl().GetSortState(&direction) == kRiseColumn && direction == 0 &&
+               Frame().MDIGetActive() == CChildListFrame::Instance();
+    };
+    bool drawBar = Frame().IsDrawToolBarShown() != FALSE;
+    const auto drawBarToggled = [&] {
+        const bool now = Frame().IsDrawToolBarShown() != FALSE;
+        return std::exchange(drawBar, now) != now;
+    };
+    enum class EPlace { list, chart, news };
+    struct tagCASE {
+        EPlace place;
+        const char* typed;
+        const char* row;  // the label's start; empty: Enter on the typed text alone
+        std::function<void()> before;
+        std::function<bool()> done;
+    };
+    const tagCASE cases[] = {
+        // The list: a security moves its cursor there (a second Enter is the list's own).
+        {EPlace::list, "2330", "2330", {}, [&] {
+             return List()->GetListCtrl().GetSelectedStock() == tsmc && Charts().size() == 1 && chart.GetViewStk() != tsmc;
+         }},
+        {EPlace::list, "30", "30 ", unsorted, sortedByRise},
+        {EPlace::list, "09", "09 ", {}, drawBarToggled},
+        // A chart: a security, a formula, a period, a command, the rankings of the quote list.
+        {EPlace::chart, "2317", "2317", {}, [&] { return chart.GetViewStk() == foxconn; }},
+        {EPlace::chart, "MACD", "MACD", {}, [&] { return shows(macd); }},
+        {EPlace::chart, "5", "5   ", {}, [&] { return chart.GetPeriod() == PERIOD_MIN60; }},
+        {EPlace::chart, "09", "09 ", {}, drawBarToggled},
+        {EPlace::chart, "30", "30 ", unsorted, sortedByRise},
+        {EPlace::chart, "61", "61 ", unsorted, [&] {
+             int direction = -1;
+             return List()->GetTable()->GetShownBlock() == firstBlock && List()->GetListCtrl().GetSortState(&direction) == kRiseColumn &&
+                    Frame().MDIGetActive() == CChildListFrame::Instance();
+         }},
+        // The news window: digits open the wizard on its commands, which act by themselves.
+        {EPlace::news, "09", "09 ", {}, drawBarToggled},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " → " + c.row);
+        if (c.before) c.before();
+        PumpUiEvents();
+        CWnd* window = c.place == EPlace::list    ? static_cast<CWnd*>(&List()->GetListCtrl())
+                       : c.place == EPlace::chart ? static_cast<CWnd*>(&chart)
+                                                  : static_cast<CWnd*>(CNewsView::Get());
+        ASSERT_TRUE(TypeIntoWizard(*window, c.typed, c.row));
+        EXPECT_TRUE(PumpUntil(c.done, 5000));
+    }
     EXPECT_EQ(CloseAsUser(), 0);
 }
 
