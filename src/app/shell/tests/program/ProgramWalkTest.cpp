@@ -49,6 +49,10 @@
 #include "formulas/FormulaKind.h"
 #include "Wfl/FormulaMailer.h"
 #include "formulas/FormulaTree.h"
+#include "formulas/FmlTreeWnd.h"
+#include "formulas/editor/FncEditDlg.h"
+#include "formulas/Indicator.h"
+#include "settings/pickers/SeleFmlDlg.h"
 #include "invest/InvestVar.h"
 #include "invest/InvesterArray.h"
 #include "invest/dialogs/InvestCaptionBar.h"
@@ -515,6 +519,70 @@ TEST_F(ProgramWalk, EachWindowDoesWithTheKeyboardWizardsRowWhatTheRowStandsForTh
         EXPECT_TRUE(PumpUntil(c.done, 5000));
     }
     EXPECT_EQ(CloseAsUser(), 0);
+}
+
+// A formula made in the formula manager with "主圖疊加" ticked: F3 puts it on the main chart over
+// the candles, and the keyboard wizard offers it at once (choosing it again takes it away).
+TEST_F(ProgramWalk, AnOverlayFormulaMadeInTheManagerGoesOverTheCandlesAndTheWizardOffersItAtOnce)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    CStkChartView& chart = *Charts().front();
+    ASSERT_TRUE(PumpUntil([&] { return chart.GetViewBars() && chart.GetViewBars()->GetCount() > 0; }));
+    CFormulaTree& library = *CProgramObject<CFormulaTree>::Get();
+    bool edited = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (auto* manager = dynamic_cast<CFmlManageDlg*>(&dialog)) {
+            // 新建 on the group of MA, as the user picks it.
+            CFmlTreeWnd& tree = manager->GetTree();
+            const HTREEITEM ma = tree.FindFormulaItem(library.FindFormula("MA", FML_INDICATOR));
+            ASSERT_NE(ma, nullptr);
+            tree.SelectItem(tree.GetParentItem(ma));
+            manager->GetDlgItem(IDC_FML_MANAGE_NEW)->SendMessage(BM_CLICK);
+            manager->EndDialog(IDOK);
+        } else if (dynamic_cast<CFncEditDlg*>(&dialog) != nullptr) {
+            // The editor: the name typed (its shortcut follows it), 主圖疊加 ticked, a line of code.
+            CWnd& name = *dialog.GetDlgItem(IDC_EDIT_NAME);
+            name.SetFocus();
+            for (const BYTE vk : {'A', 'B', 'C'}) {
+                keybd_event(vk, 0x1E, 0, 0);
+                keybd_event(vk, 0x1E, KEYEVENTF_KEYUP, 0);
+            }
+            PumpUiEvents();
+            ClickAt(*dialog.GetDlgItem(IDC_EDIT_OVERLAY));
+            dialog.GetDlgItem(IDC_EDIT_SOURCE)->SetWindowText("X:MA(CLOSE,5);");
+            PumpUiEvents();
+            edited = true;
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        } else if (auto* chooser = dynamic_cast<CSeleFmlDlg*>(&dialog)) {
+            chooser->GetTree().SelectFormula(library.FindFormula("ABC", FML_INDICATOR), 0);
+            PumpUiEvents();
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        } else {
+            m_unexpected.push_back(dialog.GetWindowText());
+        }
+    });
+    Frame().SendMessage(WM_COMMAND, kFormulaManagerCommand, 0);
+    ASSERT_TRUE(edited);
+    const auto* made = dynamic_cast<CIndicator*>(library.FindFormula("ABC", FML_INDICATOR));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_bOverlay, 1);
+    const auto onMainChart = [&] {
+        const CStkChart* main = chart.m_charts.front();
+        return !main->m_groups.empty() && main->m_groups.front()->m_pFormula == made;
+    };
+    Frame().SetActiveWindow();  // back in the main window from the manager's
+    PumpUiEvents();
+    PressKeyOn(chart, VK_F3);
+    PumpUiEvents();
+    EXPECT_TRUE(onMainChart());
+    for (size_t i = 1; i < chart.m_charts.size(); ++i)
+        for (const auto& group : chart.m_charts[i]->m_groups) EXPECT_NE(group->m_pFormula, made) << "in sub-chart " << i;
+    EXPECT_TRUE(TypeIntoWizard(chart, "ABC", "ABC"));
+    EXPECT_FALSE(onMainChart());
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
 
 // A second start shows a moving market at once, whatever the hour: the next quote of a listed
