@@ -809,7 +809,11 @@ protected:
     void OnKLineLocate();
     void OnUpdateKLineLocate(CCmdUI* pCmdUI);
     // The intraday statistics sub area, the index overlay and the feed request of the security.
+    // The sub area's item (and its Alt+S) is there only on the intraday chart of a future, an
+    // option or a market's index.
     void OnExtStats();
+    void OnUpdateExtStats(CCmdUI* pCmdUI);
+    BOOL HasExtStats() const;
     void OnIndexOverlay();
     // Overlays and the entry points' commands (StkChartViewOverlays.cpp, StkChartViewEntryCommands.cpp).
     void ToggleIntradayOverlay(const StkHandle& stk);

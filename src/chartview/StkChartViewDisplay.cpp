@@ -338,6 +338,22 @@ void CStkChartView::OnExtStats()
     RepaintAll();
 }
 
+void CStkChartView::OnUpdateExtStats(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bDyna && !m_bBrowse && HasExtStats());
+    pCmdUI->SetCheck(m_pDynaChart && m_pDynaChart->m_bExtStats);
+}
+
+BOOL CStkChartView::HasExtStats() const
+{
+    const CStkMarketBase* pMarket = m_stock ? m_stock->GetMarket() : nullptr;
+    if (!pMarket || !m_pDynaChart)
+        return FALSE;
+    const std::string code = pMarket->GetMarketCode();
+    const std::shared_ptr<CStk> index = pMarket->GetIndexStk();
+    return code == "TF" || code == "OP" || (index && index.get() == m_stock.get());
+}
+
 void CStkChartView::OnIndexOverlay()
 {
     if (!m_bDyna || m_bBrowse || !m_pDynaChart)

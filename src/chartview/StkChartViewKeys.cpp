@@ -423,7 +423,7 @@ void CStkChartView::TakeWizardChoice(tagKBD_WIZARD_CHOICE& choice, BOOL bCtrl)
             return;
         pOpeners->ActivateQuoteList();
         if (CView* pList = pOpeners->FindQuoteListView())
-            pList->SendMessage(WM_COMMAND, static_cast<WPARAM>(choice.nCode), 0);
+            pList->SendMessage(WM_SHOW_RANKING, static_cast<WPARAM>(choice.nCode), 0);
         return;
     default: return;
     }

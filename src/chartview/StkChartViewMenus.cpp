@@ -381,9 +381,7 @@ CMenu* CStkChartView::IntradayMenu(CMenu& menu)
     Remove(*pPopup, ID_HUNT);
     CStkMarketBase* pMarket = m_stock ? m_stock->GetMarket() : nullptr;
     const std::shared_ptr<CStk> index = pMarket ? pMarket->GetIndexStk() : nullptr;
-    const std::string code = pMarket ? pMarket->GetMarketCode() : std::string();
-    const BOOL bIsIndex = index && m_stock && index.get() == m_stock.get();
-    if (code != "TF" && code != "OP" && !bIsIndex)
+    if (!HasExtStats())
         Remove(*pPopup, ID_EXT_STATS);
     else
         Check(*pPopup, ID_EXT_STATS, dyna.m_bExtStats);

@@ -154,7 +154,9 @@ void CStkChartView::OnNoteFile()
             return;
         }
     }
-    CShell::Open("open", path.c_str(), nullptr, nullptr);
+    // Without a desktop opener for it the note would open nowhere unseen.
+    if (CShell::Open("open", path.c_str(), nullptr, nullptr) <= 32)
+        AfxMessageBox("無法開啟備忘錄檔案: " + path, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CStkChartView::OnWebSearch(UINT nID)

@@ -11,7 +11,7 @@ CIndicator::~CIndicator() = default;
 bool IsMainChartIndicator(const CFormula* formula)
 {
     const auto* indicator = dynamic_cast<const CIndicator*>(formula);
-    return indicator != nullptr && indicator->m_bMainChart != 0;
+    return indicator != nullptr && indicator->m_bOverlay != 0;
 }
 
 void CIndicator::Serialize(CArchive& ar)

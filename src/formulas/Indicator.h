@@ -27,5 +27,6 @@ public:
     std::unique_ptr<CConditionParam> m_pCondParam;
 };
 
-// Whether the formula is an indicator drawn in the main chart; false for null.
+// Whether the formula is an indicator that goes onto the main chart: one drawn over it
+// ("主圖疊加"; "主圖" only adds that it replaces the candles there); false for null.
 bool IsMainChartIndicator(const CFormula* formula);

@@ -15,6 +15,10 @@ constexpr UINT WM_SHEET_BLOCK_SELECT = WM_USER + 100;
 // Show this block: wParam 0, lParam a CStkBlock*; sent by the analysis, screening, alert and
 // account-book windows.
 constexpr UINT WM_SHOW_BLOCK = WM_USER + 111;
+// Show a quick ranking: wParam its number as the keyboard wizard's ranking rows name it (1 to 4
+// the rise ranking of a class's first two blocks, 11 to 15 a column's, as 33110 to 33114 less
+// 33099); lParam 0. Sent to the quote list's view by the chart view's wizard.
+constexpr UINT WM_SHOW_RANKING = WM_USER + 138;
 // From a formula-column worker, through its wait dialog, to the quote list's view: the column
 // is computed (not sent after a stop; wParam 1 when the shared runner was busy and nothing ran),
 // and one security is done (lParam its index in the job). The worker posts them; never sent.

@@ -71,10 +71,13 @@ bool CStkListCtrl::HandleKeyDown(UINT key)
             PostMessage(WM_HSCROLL, code, reinterpret_cast<LPARAM>(GetSheetsWnd()->GetScrollBar().GetSafeHwnd()));
         }
         return true;
-    case VK_DELETE: RemoveSelected(); return false;
+    // With Ctrl these are the frame's one-key order keys, not the list's.
+    case VK_DELETE:
+        if (!ctrl) RemoveSelected();
+        return false;
     case VK_PRIOR:
     case VK_NEXT:
-        if (shift) return false;
+        if (shift || ctrl) return false;
         PostMessage(WM_VSCROLL, key == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0);
         return true;
     case VK_END:

@@ -97,8 +97,9 @@ protected:
     void OnUpdateAutoPage(CCmdUI* pCmdUI);
     void OnForwardToList(UINT nID);
     void OnColumnSet(UINT nID);
-    // 33110..33115, the quick rankings of the list's rows.
+    // 33110..33115, the quick rankings of the list's rows; WM_SHOW_RANKING any ranking by number.
     void OnQuickRanking(UINT nID);
+    LRESULT OnShowRanking(WPARAM wParam, LPARAM lParam);
     void OnNextColumnSet();
     void OnColumnSetup();
     void OnIndexChart();

@@ -108,6 +108,12 @@ void CStkListView::OnQuickRanking(UINT nID)
     if (m_pTable) m_pTable->ShowQuickRanking(static_cast<int>(nID - kQuickRankingBase));
 }
 
+LRESULT CStkListView::OnShowRanking(WPARAM wParam, LPARAM)
+{
+    if (m_pTable) m_pTable->ShowQuickRanking(static_cast<int>(wParam));
+    return 0;
+}
+
 void CStkListView::OnColumnSet(UINT nID)
 {
     const int set = static_cast<int>(nID - ID_LIST_COLUMN_SET_FIRST);

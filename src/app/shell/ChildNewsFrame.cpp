@@ -1,12 +1,44 @@
 #include "app/shell/ChildNewsFrame.h"
 
+#include "BaseObject/KeyboardWizard.h"
 #include "app/WindowRegistry.h"
+#include "platform/ui/TextKeys.h"
+#include "platform/ui/VirtualKeys.h"
 
 IMPLEMENT_DYNCREATE(CChildNewsFrame, CMyMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CChildNewsFrame, CMyMDIChildWnd)
     ON_WM_SIZE()
+    ON_WM_CHAR()
 END_MESSAGE_MAP()
+
+namespace {
+
+// The digit a key-down types, the keypad's as the main keyboard's; 0 for any other key.
+UINT TypedDigit(UINT vk)
+{
+    if (vk >= '0' && vk <= '9') return vk;
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return '0' + (vk - VK_NUMPAD0);
+    return 0;
+}
+
+}  // namespace
+
+BOOL CChildNewsFrame::PreTranslateMessage(MSG* pMsg)
+{
+    const UINT digit = pMsg->message == WM_KEYDOWN ? TypedDigit(static_cast<UINT>(pMsg->wParam)) : 0;
+    if (digit == 0 || IsTextFieldKey(*pMsg)) return CMyMDIChildWnd::PreTranslateMessage(pMsg);
+    tagKBD_WIZARD_CHOICE choice;
+    KeyboardWizardOnChar(*this, digit, LOWORD(pMsg->lParam), HIWORD(pMsg->lParam), KBD_MAIN_COMMAND, TRUE, choice);
+    return TRUE;
+}
+
+void CChildNewsFrame::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    tagKBD_WIZARD_CHOICE choice;
+    if (!KeyboardWizardOnChar(*this, nChar, nRepCnt, nFlags, KBD_MAIN_COMMAND, TRUE, choice))
+        Default();
+}
 
 BOOL CChildNewsFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
 {

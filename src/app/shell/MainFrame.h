@@ -54,12 +54,18 @@ public:
     BOOL IsDrawToolBarShown() const { return m_bDrawToolBarShown; }
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    // The frame's own keys (F2, F11, Alt+S) come before every other accelerator; Ctrl+Q opens
+    // The frame's own keys (F2, F11, Alt+S) come before every other accelerator, each only
+    // where its command is enabled (elsewhere Alt+S is the menu bar's "系統(&S)"); Ctrl+Q opens
     // the options board (the key goes on to the focused window); a click at the frame's left
     // edge, off the docked bars, shows or hides the management pane instead. Then the active
-    // child's accelerators, then the main frame's (resource 124).
+    // child's accelerators, then the main frame's (resource 124). None of them takes a key that
+    // a focused text field types or edits with (IsTextFieldKey), nor any key while a modal
+    // window is up.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     HACCEL GetOwnAccelerators() const { return m_hAccel; }
+    HACCEL GetOneKeyAccelerators() const { return m_hOneKeyAccel; }
+    // Whether the command would run now, as its menu item would show it.
+    bool IsCommandEnabled(UINT nID);
     CWorkspaceBar& GetWorkspace() { return m_wndWorkspace; }
     CToolBoxBar& GetToolBox() { return m_wndToolBox; }
     CMsgBarPane& GetMsgBar() { return m_wndMsgBar; }
@@ -189,6 +195,8 @@ private:
     bool IsLeftEdgeClick(const MSG& msg) const;
     // A key of the one-key orders: the first press sends its command, a repeat nothing.
     bool IsOneKeyPress(MSG& msg) const;
+    // One of the frame's own keys whose command is enabled: sent.
+    bool IsOwnKeyPress(MSG& msg);
     void BuildAccelerators();
     void ShowBar(CControlBar& bar, bool show);
     // Shows or hides the bar and keeps its workspace flag in step.

@@ -1,8 +1,4 @@
 // The frame's keyboard and mouse pre-translation, the clipboard watch and the toolbox's commands.
-#include <algorithm>
-#include <array>
-#include <vector>
-
 #include "BaseObject/StkData.h"
 #include "app/ClipboardStkFinder.h"
 #include "app/ShellMessages.h"
@@ -14,6 +10,8 @@
 #include "platform/ui/AcceleratorApi.h"
 #include "platform/ui/ClipboardApi.h"
 #include "platform/ui/InputApi.h"
+#include "platform/ui/TestCmdUI.h"
+#include "platform/ui/TextKeys.h"
 #include "platform/ui/VirtualKeys.h"
 #include "res/FrameRes.h"
 #include "settings/OptionSlots.h"
@@ -42,20 +40,32 @@ bool CMainFrame::IsOneKeyPress(MSG& msg) const
     const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
     if (!down || (msg.lParam & kRepeat) == 0) return ::TranslateAccelerator(m_hWnd, m_hOneKeyAccel, &msg) != 0;
     // A held one-key key is eaten, not sent again: one press, one send.
-    std::array<ACCEL, 16> entries{};
-    const int count = CopyAcceleratorTable(m_hOneKeyAccel, entries.data(), static_cast<int>(entries.size()));
-    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
-    const bool alt = GetKeyState(VK_MENU) < 0;
-    return std::any_of(entries.begin(), entries.begin() + count, [&](const ACCEL& entry) {
-        return entry.key == msg.wParam && ((entry.fVirt & FCONTROL) != 0) == ctrl && ((entry.fVirt & FALT) != 0) == alt;
-    });
+    return FindAccelerator(m_hOneKeyAccel, msg) != nullptr;
+}
+
+bool CMainFrame::IsOwnKeyPress(MSG& msg)
+{
+    // Where its command does not apply the key goes on: Alt+S beside no intraday chart is the
+    // menu bar's "系統(&S)".
+    const ACCEL* entry = FindAccelerator(m_hAccel, msg);
+    return entry != nullptr && IsCommandEnabled(entry->cmd) && ::TranslateAccelerator(m_hWnd, m_hAccel, &msg) != 0;
+}
+
+bool CMainFrame::IsCommandEnabled(UINT nID)
+{
+    CTestCmdUI state;
+    state.m_nID = nID;
+    state.DoUpdate(this, TRUE);
+    return state.m_bEnabled != FALSE;
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
-    // While a modal window is up (the frame disabled) the keys typed into it are its own.
+    // While a modal window is up (the frame disabled) the keys typed into it are its own, and a
+    // key typed or edited with in a text field is the field's, whatever window holds it.
     const bool key = pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_SYSCHAR && IsWindowEnabled();
-    if (key && m_hAccel && ::TranslateAccelerator(m_hWnd, m_hAccel, pMsg)) return TRUE;
+    if (key && IsTextFieldKey(*pMsg)) return FALSE;
+    if (key && m_hAccel && IsOwnKeyPress(*pMsg)) return TRUE;
     if (key && m_hOneKeyAccel && IsOneKeyPress(*pMsg)) return TRUE;
     if (key && pMsg->message == WM_KEYDOWN && pMsg->wParam == 'Q' && GetKeyState(VK_CONTROL) < 0) OnOptionsForSelection();
     const bool click = pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_NCLBUTTONDOWN;

@@ -25,7 +25,7 @@ public:
             for (tagFML_PARAM& param : formula->m_aParam)
                 param = {0.0f, 0.0f, 1000.0f, 1.0f};
         }
-        static_cast<CIndicator*>(Find("MA"))->m_bMainChart = 1;
+        static_cast<CIndicator*>(Find("MA"))->m_bOverlay = 1;  // "主圖疊加": it goes onto the main chart
     }
     CStkChartView& View() { return window.View(); }
     CFormula* Find(const std::string& name) const

@@ -49,10 +49,15 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/KeyHeld.h"
 #include "quotelist/FormulaColumns.h"
+#include "quotelist/SortedListsDlg.h"
 #include "quotelist/StkListCtrl.h"
 #include "quotelist/StkListView.h"
 #include "res/ChartMenuRes.h"
 #include "res/FrameRes.h"
+#include "res/RankingRes.h"
+#include "res/SettingsDialogRes.h"
+#include "screening/backtest/dialogs/ParamOptDlg.h"
+#include "settings/InputDlg.h"
 #include "settings/pickers/SeleFmlDlg.h"
 #include "widgets/status/StatusSources.h"
 
@@ -436,6 +441,12 @@ protected:
         Settle();
         CWnd* focus = CWnd::GetFocus();
         m_bFocused = view && focus && (focus == view || view->IsChild(focus));
+        return TypeHere(child, fVirt, vk);
+    }
+    // The key as the keyboard gives it where the focus is now: the commands that reached the
+    // frame or the child frame.
+    std::vector<UINT> TypeHere(CMDIChildWnd& child, BYTE fVirt, WORD vk)
+    {
         CCommandTap tap(*m_app->GetMainFrame(), child);
         {
             std::vector<std::unique_ptr<CKeyHeld>> held;
@@ -448,6 +459,25 @@ protected:
         Settle();
         return tap.commands;
     }
+    // One of the frame's own keys (F2, F11, Alt+S, Ctrl+T) whose item is greyed with the child
+    // active, as its menu would show it, and that no table of the window holds: it goes on to
+    // the focused window.
+    bool IsGreyedOwnKey(CMDIChildWnd& child, BYTE fVirt, UINT vk)
+    {
+        CMainFrame& frame = *m_app->GetMainFrame();
+        std::vector<ACCEL> own(static_cast<size_t>(CopyAcceleratorTable(frame.GetOwnAccelerators(), nullptr, 0)));
+        CopyAcceleratorTable(frame.GetOwnAccelerators(), own.data(), static_cast<int>(own.size()));
+        const auto entry = std::find_if(own.begin(), own.end(), [&](const ACCEL& a) { return a.fVirt == fVirt && a.key == vk; });
+        if (entry == own.end()) return false;
+        for (const tagACCEL_RES& table : GetBuiltInResources().accelerators) {
+            const bool window = table.id == IDR_MAINFRAME || LoadAccelerators(nullptr, table.id) == child.m_hAccelTable;
+            for (const tagACCEL_RES_ENTRY& e : table.entries)
+                if (window && e.fVirt == fVirt && e.key == vk) return false;
+        }
+        child.MDIActivate();
+        Settle();
+        return !frame.IsCommandEnabled(entry->cmd);
+    }
     // The keys of the menus pressed in the child frame's view; the commands without a handler
     // there.
     std::set<UINT> TryKeys(CMDIChildWnd& child, const std::vector<UINT>& menus)
@@ -457,9 +487,11 @@ protected:
             SCOPED_TRACE(shown.key.text + " of menu " + std::to_string(shown.menu));
             if (shown.key.kind == EKeyKind::wizardWord || IsFrameHandled(shown.key)) continue;
             if (shown.key.kind == EKeyKind::accelerator && !Handled(child, shown.command)) unhandled.insert(shown.command);
+            const bool greyed = IsGreyedOwnKey(child, shown.key.fVirt, shown.key.vk);
             const std::vector<UINT> commands = Press(child, shown.key);
-            if (shown.key.kind == EKeyKind::windowKey) {
-                // The focused window gets the key: no table takes it.
+            if (shown.key.kind == EKeyKind::windowKey || greyed) {
+                // The focused window gets the key: no table takes it (a frame key whose item is
+                // greyed goes on as well: Alt+S is then the menu bar's "系統(&S)").
                 EXPECT_FALSE(m_bTaken);
                 EXPECT_TRUE(commands.empty());
                 continue;
@@ -506,14 +538,16 @@ TEST_F(RunningProgramTest, EveryKeyAMenuShowsReachesItsCommandWithTheChartAndThe
         }
 }
 
-// The command each key of a window sends: the frame's own keys, then the child frame's table,
-// then the main frame's, as the frame translates them.
-std::map<std::pair<BYTE, WORD>, UINT> KeysOfWindow(HACCEL frameOwn, UINT childTable)
+// The command each key of a window sends: the frame's own keys and its one-key keys, then the
+// child frame's table (none: 0), then the main frame's, as the frame translates them.
+std::map<std::pair<BYTE, WORD>, UINT> KeysOfWindow(const CMainFrame& frame, UINT childTable)
 {
     std::map<std::pair<BYTE, WORD>, UINT> keys;
-    std::vector<ACCEL> own(static_cast<size_t>(CopyAcceleratorTable(frameOwn, nullptr, 0)));
-    CopyAcceleratorTable(frameOwn, own.data(), static_cast<int>(own.size()));
-    for (const ACCEL& a : own) keys.try_emplace({a.fVirt, a.key}, a.cmd);
+    for (HACCEL table : {frame.GetOwnAccelerators(), frame.GetOneKeyAccelerators()}) {
+        std::vector<ACCEL> own(static_cast<size_t>(CopyAcceleratorTable(table, nullptr, 0)));
+        CopyAcceleratorTable(table, own.data(), static_cast<int>(own.size()));
+        for (const ACCEL& a : own) keys.try_emplace({a.fVirt, a.key}, a.cmd);
+    }
     for (UINT id : {childTable, static_cast<UINT>(IDR_MAINFRAME)})
         for (const tagACCEL_RES& table : GetBuiltInResources().accelerators)
             if (table.id == id)
@@ -541,7 +575,8 @@ constexpr tagWINDOW_KEY kWindowsOwnKeys[] = {
     {IDR_LIST_TEMPLATE, FVIRTKEY | FCONTROL, VK_RETURN, 32710, "the list's Enter opens the chart, in a new window with Ctrl"},
 };
 
-// The frame's keys of commands a window has no use for: the command is greyed there.
+// The frame's keys of commands a window has no use for: the item is greyed there, and the key
+// does nothing but go on to the window (Alt+S to the menu bar's "系統(&S)").
 constexpr tagWINDOW_KEY kGreyedKeys[] = {
     {IDR_LIST_TEMPLATE, FVIRTKEY, VK_F11, ID_EX_RIGHTS, "the ex-rights adjustment of a chart's bars"},
     {IDR_LIST_TEMPLATE, FVIRTKEY | FALT, 'S', ID_ALT_S, "the intraday chart's statistics sub area"},
@@ -561,16 +596,42 @@ const tagWINDOW_KEY* FindKey(std::span<const tagWINDOW_KEY> keys, UINT table, BY
     return nullptr;
 }
 
-TEST_F(RunningProgramTest, EveryAcceleratorTypedIntoTheFocusedViewReachesAHandlerWithTheChartAndTheQuoteListActive)
+// What a trader types into a text field, whatever the frame's tables say: letters, digits and
+// space with or without Shift, the editing keys, and with Ctrl select-all, the clipboard and undo.
+bool IsTypedIntoAField(BYTE fVirt, WORD vk)
+{
+    if ((fVirt & FALT) != 0) return false;
+    const bool editing = vk == VK_BACK || vk == VK_DELETE || vk == VK_INSERT || vk == VK_HOME || vk == VK_END ||
+                         vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN;
+    if ((fVirt & FCONTROL) != 0) return editing || (vk != 0 && std::strchr("ACVXYZ", vk) != nullptr);
+    return editing || vk == VK_SPACE || (vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z');
+}
+
+// The text a key types: a letter or digit, capital with Shift; empty for the others.
+std::string TypedText(BYTE fVirt, WORD vk)
+{
+    if ((fVirt & (FCONTROL | FALT)) != 0 || !((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))) return {};
+    const bool shift = (fVirt & FSHIFT) != 0;
+    return std::string(1, static_cast<char>(vk >= 'A' && !shift ? std::tolower(vk) : vk));
+}
+
+// Where the focus is when a frame key is typed: a text field, and what holds it.
+enum class EField {
+    modalDialog,            // a modal dialog of the frame: the frame is disabled
+    modelessWindowsDialog,  // a modal dialog of a modeless tool window: the frame is not
+    cellEditor,             // a list cell's in-place editor in such a dialog
+};
+
+TEST_F(RunningProgramTest, EveryKeyTypedActsInTheFocusedViewAndGoesToAFocusedTextFieldAsItsText)
 {
     ASSERT_TRUE(Start());
     CMDIChildWnd* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
     CChildListFrame* list = CChildListFrame::Instance();
     ASSERT_NE(list, nullptr);
-    const HACCEL frameOwn = m_app->GetMainFrame()->GetOwnAccelerators();
+    CMainFrame& frame = *m_app->GetMainFrame();
     for (auto [child, table] : {std::pair<CMDIChildWnd*, UINT>{list, IDR_LIST_TEMPLATE}, {chart, IDR_CHART_TEMPLATE}}) {
-        std::map<std::pair<BYTE, WORD>, UINT> keys = KeysOfWindow(frameOwn, table);
+        std::map<std::pair<BYTE, WORD>, UINT> keys = KeysOfWindow(frame, table);
         for (const tagWINDOW_KEY& k : kRequiredKeys)
             if (k.table == table) EXPECT_EQ(keys.try_emplace({k.fVirt, k.vk}, 0).first->second, k.command) << k.why;
         for (const auto& [key, command] : keys) {
@@ -579,6 +640,8 @@ TEST_F(RunningProgramTest, EveryAcceleratorTypedIntoTheFocusedViewReachesAHandle
                          std::to_string(table) + ", command " + std::to_string(command));
             const tagWINDOW_KEY* own = FindKey(kWindowsOwnKeys, table, fVirt, vk);
             if (own) SelectFirstRow(*list);
+            const bool greyed = IsGreyedOwnKey(*child, fVirt, vk);
+            EXPECT_TRUE(greyed || !FindKey(kGreyedKeys, table, fVirt, vk)) << "enabled now";
             const std::vector<UINT> commands = Type(*child, fVirt, vk);
             ASSERT_TRUE(m_bFocused);
             if (own) {
@@ -588,13 +651,72 @@ TEST_F(RunningProgramTest, EveryAcceleratorTypedIntoTheFocusedViewReachesAHandle
                     << own->why;
                 continue;
             }
+            if (greyed) {
+                EXPECT_TRUE(commands.empty()) << "a greyed item's key does nothing";
+                continue;
+            }
             EXPECT_EQ(commands.empty() ? 0u : commands.front(), command);
             // A registered command's window may be a subsystem this program does not link.
             const tagREGISTERED_COMMAND* registered = CWindowRegistry::FindCommand(command);
-            const bool runs = Handled(*child, command) || (registered && registered->run);
-            EXPECT_TRUE(runs || FindKey(kGreyedKeys, table, fVirt, vk)) << "no handler";
-            EXPECT_FALSE(runs && FindKey(kGreyedKeys, table, fVirt, vk)) << "handled now";
+            EXPECT_TRUE(Handled(*child, command) || (registered && registered->run)) << "no handler";
         }
+    }
+
+    // The frame's keys with a text field focused, the quote list behind: what the field types or
+    // edits with is its text; the other keys act as in the list, none while the frame is disabled.
+    frame.SendMessage(WM_COMMAND, ID_RANKING_BLOCK, 0);
+    Settle();
+    CSortedListsDlg* ranking = CSortedListsDlg::GetInstance();
+    ASSERT_TRUE(ranking != nullptr && ::IsWindow(ranking->GetSafeHwnd()));
+    const std::map<std::pair<BYTE, WORD>, UINT> keys = KeysOfWindow(frame, 0);
+    for (const EField place : {EField::modalDialog, EField::modelessWindowsDialog, EField::cellEditor}) {
+        SCOPED_TRACE("field " + std::to_string(static_cast<int>(place)));
+        CInputDlg input(FALSE, place == EField::modalDialog ? static_cast<CWnd*>(&frame) : ranking);
+        CParamOptDlg cells(ranking);
+        CDialog& dialog = place == EField::cellEditor ? static_cast<CDialog&>(cells) : input;
+        // The field the key goes to, made again when a window a key opened took the focus from it.
+        const auto field = [&]() -> CWnd* {
+            if (place != EField::cellEditor) return dialog.GetDlgItem(IDC_INPUT_TEXT);
+            CGridListCtrl& grid = cells.GetList();
+            if (grid.GetItemCount() == 0) grid.InsertItem(0, "1");
+            CInPlaceEdit* editor = grid.GetCellEditor();
+            return editor ? editor : grid.BeginCellEdit(0, 2);
+        };
+        int typed = 0;
+        CDialog::SetModalHook([&](CDialog& shown) {
+            if (&shown != &dialog) {
+                shown.EndDialog(IDCANCEL);  // what a key opened
+                return;
+            }
+            for (const auto& [key, command] : keys) {
+                const auto [fVirt, vk] = key;
+                SCOPED_TRACE("key " + std::to_string(vk) + " with modifiers " + std::to_string(fVirt) + ", command " +
+                             std::to_string(command));
+                const bool greyed = IsGreyedOwnKey(*list, fVirt, vk);
+                dialog.SetActiveWindow();  // a window a key opened may have taken it
+                Settle();
+                CWnd* pField = field();
+                ASSERT_NE(pField, nullptr);
+                pField->SetWindowText("");
+                pField->SetFocus();
+                Settle();
+                ASSERT_EQ(CWnd::GetFocus(), pField);
+                const std::vector<UINT> commands = TypeHere(*list, fVirt, vk);
+                const bool dialogsOwn = vk == VK_TAB && fVirt == FVIRTKEY;  // it moves the focus or edits
+                if (IsTypedIntoAField(fVirt, vk) || dialogsOwn || place == EField::modalDialog || greyed)
+                    EXPECT_TRUE(commands.empty());
+                else
+                    EXPECT_EQ(commands.empty() ? 0u : commands.front(), command);
+                if (const std::string text = TypedText(fVirt, vk); !text.empty()) {
+                    CWnd* pNow = field();
+                    EXPECT_EQ(pNow ? pNow->GetWindowText() : std::string(), text) << "typed into the field";
+                    ++typed;
+                }
+            }
+        });
+        dialog.DoModal();
+        CDialog::SetModalHook([](CDialog& shown) { shown.EndDialog(IDCANCEL); });
+        EXPECT_GT(typed, 0);
     }
 }
 

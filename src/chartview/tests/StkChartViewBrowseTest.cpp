@@ -176,7 +176,7 @@ TEST(StkChartViewBrowse, TheGridTakesAMainChartIndicatorAndTheRemoveCommandDrops
     CBrowseBed bed;
     auto* ma = dynamic_cast<CIndicator*>(bed.world.Library().FindFormula("MA", FML_INDICATOR));
     ASSERT_NE(ma, nullptr);
-    ma->m_bMainChart = 1;
+    ma->m_bOverlay = 1;  // "主圖疊加": it goes onto the main chart
     ma->m_nParamCount = 1;
     ma->m_aParam[0].fDefault = 5.0f;
     Rebuild(bed.View(), "K;VOL", 2);
@@ -197,7 +197,7 @@ TEST(StkChartViewBrowse, TheGridTakesAMainChartIndicatorAndTheRemoveCommandDrops
 
     bed.Command(ID_REMOVE_BROWSE_FORMULA);
     EXPECT_EQ(bed.Grid().GetFormula(), nullptr);
-    ma->m_bMainChart = 0;
+    ma->m_bOverlay = 0;
     ma->m_nParamCount = 0;
 }
 

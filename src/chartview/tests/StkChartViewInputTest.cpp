@@ -676,7 +676,7 @@ public:
     void OnDraw(CDC*) override {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_SHOW_BLOCK || message == WM_COMMAND)
+        if (message == WM_SHOW_BLOCK || message == WM_SHOW_RANKING || message == WM_COMMAND)
             got.push_back({message, wParam, lParam});
         return CView::WindowProc(message, wParam, lParam);
     }
@@ -719,13 +719,16 @@ TEST(StkChartViewKeys, WizardBlocksAndRankingsReachTheQuoteListAndTheRankingWind
     openers.pList = &list;
     CWindowOpeners::Install(&openers);
     CStkBlock block("中小企業", 0);
-    constexpr int kRankingCommand = 33110;
+    // The wizard's ranking rows carry the ranking's number: "30 漲幅排名" 11, "61 …漲幅排名" 1.
+    constexpr int kRiseRanking = 11;
+    constexpr int kFirstBlockRanking = 1;
     const KeyboardWizardFn previous = SetKeyboardWizard(
         [&](CWnd&, UINT ch, UINT, UINT, int, BOOL, tagKBD_WIZARD_CHOICE& choice) {
             switch (ch) {
             case 'b': choice.nKind = KBD_BLOCK; choice.pBlock = &block; return true;
             case 'r': choice.nKind = KBD_RANKING; choice.nCode = 3; return true;
-            case 'k': choice.nKind = KBD_RANKING_TYPE; choice.nCode = kRankingCommand; return true;
+            case 'k': choice.nKind = KBD_RANKING_TYPE; choice.nCode = kRiseRanking; return true;
+            case 'm': choice.nKind = KBD_RANKING_TYPE; choice.nCode = kFirstBlockRanking; return true;
             default: return false;
             }
         });
@@ -735,10 +738,13 @@ TEST(StkChartViewKeys, WizardBlocksAndRankingsReachTheQuoteListAndTheRankingWind
     EXPECT_EQ(list.got[0].lParam, reinterpret_cast<LPARAM>(&block));
     EXPECT_EQ(openers.activations, 1);
     bed.Char('k');
-    ASSERT_EQ(list.got.size(), 2u);
-    EXPECT_EQ(list.got[1].message, WM_COMMAND);
-    EXPECT_EQ(list.got[1].wParam, static_cast<WPARAM>(kRankingCommand));
-    EXPECT_EQ(openers.activations, 2);
+    bed.Char('m');
+    ASSERT_EQ(list.got.size(), 3u);
+    EXPECT_EQ(list.got[1].message, WM_SHOW_RANKING);
+    EXPECT_EQ(list.got[1].wParam, static_cast<WPARAM>(kRiseRanking));
+    EXPECT_EQ(list.got[2].message, WM_SHOW_RANKING);
+    EXPECT_EQ(list.got[2].wParam, static_cast<WPARAM>(kFirstBlockRanking));
+    EXPECT_EQ(openers.activations, 3);
     ASSERT_EQ(CSortedListsDlg::GetInstance(), nullptr);
     bed.Char('r');  // the ranking window is made on first use; this store has no markets to show
     EXPECT_NE(CSortedListsDlg::GetInstance(), nullptr);

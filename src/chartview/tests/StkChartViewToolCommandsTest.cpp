@@ -50,11 +50,12 @@ namespace fs = std::filesystem;
 // The targets the desktop opener was given while the scope lived.
 class COpenerRecord {
 public:
-    COpenerRecord()
+    // opens: whether the desktop has an opener for what it is given.
+    explicit COpenerRecord(bool opens = true)
     {
-        CShell::SetOpener([this](const std::string& target) {
+        CShell::SetOpener([this, opens](const std::string& target) {
             opened.push_back(target);
-            return true;
+            return opens;
         });
     }
     ~COpenerRecord() { CShell::SetOpener(nullptr); }
@@ -156,6 +157,19 @@ TEST(StkChartViewToolCommands, TheNoteFileIsMadeWithTheNameAndOpenedOnlyForPlain
         EXPECT_EQ(bytes, "mine");
         EXPECT_EQ(opener.opened.size(), 2u);
     }
+}
+
+// Without a desktop program for the note nothing would show at all: the user is told which file.
+TEST(StkChartViewToolCommands, ANoteTheDesktopCannotOpenIsTold)
+{
+    CToolBed bed;
+    COpenerRecord opener(false);
+    bed.Show("2330");
+    bed.Command(ID_NOTE_FILE);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    const auto calls = GetRecordingUiSink().Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].text.find("2330.wri"), std::string::npos) << calls[0].text;
 }
 
 TEST(StkChartViewToolCommands, ANotePathStaysInsideTheMarketsNoteFolder)

@@ -8,6 +8,7 @@
 #include "platform/sys/MessageApi.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MenuDefs.h"
+#include "platform/ui/TextKeys.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/Wnd.h"
 
@@ -103,21 +104,31 @@ int CopyAcceleratorTable(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntries
     return std::max(n, 0);
 }
 
-int TranslateAccelerator(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg)
+const ACCEL* FindAccelerator(HACCEL hAccTable, const MSG& msg)
 {
     const std::vector<ACCEL>* entries = Entries(hAccTable);
-    if (entries == nullptr || lpMsg == nullptr)
+    if (entries == nullptr)
+        return nullptr;
+    const auto it = std::find_if(entries->begin(), entries->end(), [&msg](const ACCEL& a) { return Matches(a, msg); });
+    return it != entries->end() ? &*it : nullptr;
+}
+
+int TranslateAccelerator(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg)
+{
+    if (lpMsg == nullptr)
         return 0;
     // A disabled window (a modal window's owner) sends nothing, and the key goes on to the focus:
     // the keys typed into a modal dialog walk up to its owner here.
     const CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (pWnd != nullptr && !pWnd->IsWindowEnabled())
         return 0;
-    for (const ACCEL& a : *entries) {
-        if (Matches(a, *lpMsg)) {
-            ::SendMessage(hWnd, WM_COMMAND, MAKEWPARAM(a.cmd, 1), 0);
-            return 1;
-        }
-    }
-    return 0;
+    // A key a focused text field takes as typing or editing is the field's, in every window.
+    if (IsTextFieldKey(*lpMsg))
+        return 0;
+    const ACCEL* entry = FindAccelerator(hAccTable, *lpMsg);
+    if (entry == nullptr)
+        return 0;
+    const WORD cmd = entry->cmd;  // the command may destroy the table
+    ::SendMessage(hWnd, WM_COMMAND, MAKEWPARAM(cmd, 1), 0);
+    return 1;
 }

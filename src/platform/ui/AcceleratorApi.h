@@ -13,5 +13,9 @@ HACCEL LoadAccelerators(HINSTANCE hInstance, UINT nIDResource);
 BOOL DestroyAcceleratorTable(HACCEL hAccel);
 // The entries copied (all of them when lpAccelDst is null: their count).
 int CopyAcceleratorTable(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntries);
-// Nonzero when the message matched an entry and the command was sent; 0 for a disabled window.
+// The entry the key message matches, whatever the window's state; null when none. It lives as
+// long as its table.
+const ACCEL* FindAccelerator(HACCEL hAccTable, const MSG& msg);
+// Nonzero when the message matched an entry and the command was sent; 0 for a disabled window
+// and for a key a focused text field takes (IsTextFieldKey).
 int TranslateAccelerator(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);

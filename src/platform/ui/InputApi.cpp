@@ -225,7 +225,7 @@ int GetSystemMetrics(int nIndex)
     }
 }
 
-void keybd_event(BYTE bVk, BYTE, DWORD dwFlags, UINT_PTR)
+void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, UINT_PTR)
 {
     const bool bUp = (dwFlags & KEYEVENTF_KEYUP) != 0;
     // Qt's key event flips its own modifier in the state it is given, so it gets the state before the key,
@@ -240,8 +240,12 @@ void keybd_event(BYTE bVk, BYTE, DWORD dwFlags, UINT_PTR)
         target = QApplication::activeWindow();
     if (key == 0 || target == nullptr)
         return;
-    const QString text = key < 0x80 && !bUp ? QString(QChar(key)).toLower() : QString();
-    QKeyEvent event(bUp ? QEvent::KeyRelease : QEvent::KeyPress, key, before, text);
+    // A letter types its capital with Shift held, as the keyboard does.
+    const QChar typed(key < 0x80 ? key : 0);
+    const bool capital = typed.isLetter() && before.testFlag(Qt::ShiftModifier);
+    const QString text = key < 0x80 && !bUp ? QString(capital ? typed : typed.toLower()) : QString();
+    // The scan code given comes with the key, as in a key message's flags.
+    QKeyEvent event(bUp ? QEvent::KeyRelease : QEvent::KeyPress, key, before, bScan, 0, 0, text);
     QApplication::sendEvent(target, &event);
 }
 

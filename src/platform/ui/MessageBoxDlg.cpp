@@ -6,10 +6,13 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/IconApi.h"
+#include "platform/ui/InputApi.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CMessageBoxDlg, CDialog)
@@ -70,11 +73,22 @@ std::vector<CMessageBoxDlg::Choice> CMessageBoxDlg::ChoicesOf(UINT nType)
 
 int CMessageBoxDlg::EscapeAnswerOf(UINT nType)
 {
-    for (const Choice& choice : ChoicesOf(nType)) {
-        if (choice.id == IDCANCEL)
-            return IDCANCEL;
+    const std::vector<Choice> choices = ChoicesOf(nType);
+    for (const int least : {IDCANCEL, IDNO}) {
+        if (std::any_of(choices.begin(), choices.end(), [least](const Choice& c) { return c.id == least; }))
+            return least;
     }
     return (nType & MB_TYPEMASK) == MB_OK ? IDOK : 0;
+}
+
+UINT CMessageBoxDlg::MnemonicOf(const std::string& text)
+{
+    for (size_t i = text.find('&'); i != std::string::npos && i + 1 < text.size(); i = text.find('&', i + 2)) {
+        const auto ch = static_cast<unsigned char>(text[i + 1]);
+        if (ch != '&')
+            return ch < 0x80 ? static_cast<UINT>(std::toupper(ch)) : 0;
+    }
+    return 0;
 }
 
 std::vector<CMessageBoxDlg::Choice> CMessageBoxDlg::Choices() const
@@ -160,6 +174,27 @@ BOOL CMessageBoxDlg::OnCommand(WPARAM wParam, LPARAM)
         EndDialog(nID);
     else if (nID == IDCANCEL)
         OnCancel();
+    return TRUE;
+}
+
+BOOL CMessageBoxDlg::PreTranslateMessage(MSG* pMsg)
+{
+    const bool down = pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN;
+    CWnd* pTarget = FromHandle(pMsg->hwnd);
+    if (!down || pTarget == nullptr || (pTarget != this && !IsChild(pTarget)) || GetKeyState(VK_CONTROL) < 0)
+        return CDialog::PreTranslateMessage(pMsg);
+    const auto vk = static_cast<UINT>(pMsg->wParam);
+    int answer = 0;
+    if (vk == VK_ESCAPE) {
+        answer = EscapeAnswer();
+    } else {
+        const std::vector<Choice> choices = Choices();
+        const auto named = std::find_if(choices.begin(), choices.end(), [vk](const Choice& c) { return MnemonicOf(c.text) == vk; });
+        answer = named != choices.end() ? named->id : 0;
+    }
+    if (answer == 0)
+        return CDialog::PreTranslateMessage(pMsg);
+    Choose(answer);
     return TRUE;
 }
 

@@ -1,8 +1,9 @@
 // CMessageBoxDlg: the layer's message box, a dialog built in code: the icon of the MB_ICON*
 // style, the text, and the buttons of the MB_* type with the default of MB_DEFBUTTON*. DoModal
-// answers with the ID* of the button chosen; Escape and closing answer Cancel where the box has
-// it (OK for a box with only OK) and are refused otherwise. The user-interface service's
-// message boxes are these. User-interface thread only.
+// answers with the ID* of the button chosen. A button answers to the key its text names, with
+// or without Alt ("是(&Y)" to Y); Escape and closing answer Cancel where the box has it, else No
+// (OK for a box with only OK), and are refused otherwise. The user-interface service's message
+// boxes are these. User-interface thread only.
 #pragma once
 
 #include <string>
@@ -29,9 +30,12 @@ public:
     static std::vector<Choice> ChoicesOf(UINT nType);
     // The id Escape answers with, 0 when the box has none.
     static int EscapeAnswerOf(UINT nType);
+    // The key a button's text names after "&", upper case; 0 when it names none.
+    static UINT MnemonicOf(const std::string& text);
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnCancel() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // A box the program ends answers as Escape does, a question without that answer No: the
     // answer that does the least.
     int EndedAnswer() const override;

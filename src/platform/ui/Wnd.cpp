@@ -21,6 +21,7 @@
 #include "platform/ui/InputApi.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/TestCmdUI.h"
+#include "platform/ui/TextKeys.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/WndBridge.h"
 #include "platform/ui/WndClass.h"
@@ -566,15 +567,21 @@ BOOL CWnd::PreTranslateMessage(MSG*)
 
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
 {
+    // A key a text field types or edits with stays in the field's own window: the windows that
+    // own it (a modeless tool window under its dialog, the frame) never see it. A window a modal
+    // dialog disabled takes none of the keys typed into it either.
+    const bool key = pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_SYSCHAR;
+    const bool textKey = key && IsTextFieldKey(*pMsg);
     for (HWND hWnd = pMsg->hwnd; hWnd != nullptr;) {
         CWnd* pWnd = FromHandlePermanent(hWnd);
         if (pWnd == nullptr)
             break;
         const CWndState& s = *pWnd->m_pState;
         const HWND hNext = s.hWndParent != nullptr ? s.hWndParent : s.hWndOwner;
-        if (pWnd->PreTranslateMessage(pMsg))
+        const bool asked = !key || hWnd == pMsg->hwnd || pWnd->IsWindowEnabled();
+        if (asked && pWnd->PreTranslateMessage(pMsg))
             return TRUE;
-        if (hWnd == hWndStop)
+        if (hWnd == hWndStop || (textKey && s.hWndParent == nullptr))
             break;
         hWnd = hNext;
     }

@@ -312,6 +312,10 @@ bool CWndBridge::OnWheel(CWnd* pWnd, QWheelEvent* event)
 
 bool CWndBridge::OnKey(CWnd* pWnd, QKeyEvent* event, bool bDown)
 {
+    // A key the focused child window left unused comes up to its parents in Qt; on Windows it
+    // was the child's message alone (a cell editor's Tab is not the list's, nor the frame's).
+    if (CWnd* pFocus = CWnd::FromWidget(QApplication::focusWidget()); pFocus != nullptr && pFocus != pWnd && pWnd->IsChild(pFocus))
+        return true;
     CInputState::NoteModifiers(event->modifiers(), CInputState::Buttons());
     const UINT vk = VirtualKeyFromQt(event->key(), event->modifiers());
     if (vk != 0)

@@ -7,10 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "UiTestSupport.h"
 #include "platform/gdi/DC.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/ui/AcceleratorApi.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ComboBoxDefs.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/EditDefs.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -164,6 +173,57 @@ TEST_F(FrameTest, ADisabledFramesAcceleratorSendsNothingAndLeavesTheKeyGoingOn)
         EXPECT_EQ(m_pView->nOne, enabled ? 1 : 0) << enabled;
     }
     DestroyAcceleratorTable(hAccel);
+}
+
+// A key a focused text control types or edits with is the control's: the frame's accelerator
+// leaves it, and takes every key of a control that takes no typing.
+TEST_F(FrameTest, AnAcceleratorLeavesTheKeysAFocusedTextControlTypesOrEditsWith)
+{
+    struct tagKEY {
+        const char* name;
+        BYTE held;  // 0: none
+        UINT vk;
+        bool typing;  // typed or edited with in a text field
+    };
+    const tagKEY keys[] = {
+        {"Shift+T", VK_SHIFT, 'T', true},     {"5", 0, '5', true},
+        {"Space", 0, VK_SPACE, true},         {"Delete", 0, VK_DELETE, true},
+        {"Ctrl+A", VK_CONTROL, 'A', true},    {"Ctrl+Insert", VK_CONTROL, VK_INSERT, true},
+        {"Ctrl+T", VK_CONTROL, 'T', false},   {"Ctrl+PgUp", VK_CONTROL, VK_PRIOR, false},
+        {"F2", 0, VK_F2, false},              {"Alt+T", VK_MENU, 'T', false},
+    };
+    CEdit edit;
+    CEdit readOnly;
+    CComboBox combo;
+    CListBox list;
+    CButton button;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), m_pView, 101));
+    ASSERT_TRUE(readOnly.Create(WS_CHILD | WS_VISIBLE | ES_READONLY, CRect(0, 20, 80, 40), m_pView, 102));
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(0, 40, 80, 140), m_pView, 103));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 60, 80, 100), m_pView, 104));
+    ASSERT_TRUE(button.Create("OK", WS_CHILD | WS_VISIBLE, CRect(0, 100, 80, 120), m_pView, 105));
+    const struct {
+        CWnd* pControl;
+        bool typing;  // takes typing
+    } controls[] = {{&edit, true}, {&readOnly, false}, {&combo, true}, {&list, false}, {&button, false}};
+    for (const auto& control : controls) {
+        for (const tagKEY& key : keys) {
+            SCOPED_TRACE(std::string(key.name) + " in control " + std::to_string(control.pControl->GetDlgCtrlID()));
+            const BYTE fVirt = FVIRTKEY | (key.held == VK_SHIFT ? FSHIFT : key.held == VK_CONTROL ? FCONTROL
+                                                                    : key.held == VK_MENU    ? FALT
+                                                                                             : 0);
+            const ACCEL entry{fVirt, static_cast<WORD>(key.vk), static_cast<WORD>(ID_DEMO_ONE)};
+            const HACCEL hAccel = CreateAcceleratorTable(&entry, 1);
+            const int before = m_pView->nOne;
+            std::unique_ptr<CKeyHeld> held = key.held != 0 ? std::make_unique<CKeyHeld>(key.held) : nullptr;
+            MSG msg{control.pControl->GetSafeHwnd(), key.held == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN, key.vk, 1, 0, {}};
+            const bool translated = ::TranslateAccelerator(m_pFrame->GetSafeHwnd(), hAccel, &msg) != 0;
+            held.reset();
+            EXPECT_EQ(translated, !(control.typing && key.typing));
+            EXPECT_EQ(m_pView->nOne - before, translated ? 1 : 0);
+            DestroyAcceleratorTable(hAccel);
+        }
+    }
 }
 
 TEST_F(FrameTest, AcceleratorTakesItsKeyBeforeTheMenuBarsMnemonicAndOtherMnemonicsOpenTheirMenus)

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "KeyHeld.h"
 #include "UiTestSupport.h"
+#include "platform/base/Clock.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/MessageBoxDlg.h"
 #include "platform/ui/QuestionDlg.h"
+#include "platform/ui/VirtualKeys.h"
 
 namespace {
 
@@ -44,7 +49,7 @@ TEST_F(MessageBoxTest, BoxShowsTheButtonsOfItsTypeAndAnswersWithTheChosenOne)
     const Case cases[] = {
         {MB_OK, {IDOK}, IDOK, IDOK},
         {MB_OKCANCEL | MB_DEFBUTTON2, {IDOK, IDCANCEL}, IDCANCEL, IDCANCEL},
-        {MB_YESNO, {IDYES, IDNO}, IDYES, 0},
+        {MB_YESNO, {IDYES, IDNO}, IDYES, IDNO},
         {MB_YESNOCANCEL | MB_DEFBUTTON2, {IDYES, IDNO, IDCANCEL}, IDNO, IDCANCEL},
         {MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}, IDABORT, 0},
         {MB_RETRYCANCEL, {IDRETRY, IDCANCEL}, IDRETRY, IDCANCEL},
@@ -75,6 +80,65 @@ TEST_F(MessageBoxTest, BoxShowsTheButtonsOfItsTypeAndAnswersWithTheChosenOne)
         if (c.escape == 0) {
             EXPECT_TRUE(escapeKeptOpen) << c.type;
         }
+    }
+}
+
+// The box the keys reach: it notes the first command a key gave it.
+class CKeyedBox : public CMessageBoxDlg {
+public:
+    using CMessageBoxDlg::CMessageBoxDlg;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (m_nFirst == 0)
+            m_nFirst = LOWORD(wParam);
+        return CMessageBoxDlg::OnCommand(wParam, lParam);
+    }
+    int m_nFirst = 0;
+};
+
+// Keys pressed as on the keyboard, the box active: a button answers to the key its text names,
+// with or without Alt; Escape to Cancel, else No; Enter to the default button.
+TEST_F(MessageBoxTest, TheKeysTheButtonsNameGiveTheirAnswers)
+{
+    struct Case {
+        UINT type;
+        BYTE held;  // 0: none
+        BYTE vk;
+        INT_PTR answer;  // 0: none, the box stays open
+    };
+    const Case cases[] = {
+        {MB_YESNO, 0, 'Y', IDYES},
+        {MB_YESNO, 0, 'N', IDNO},
+        {MB_YESNO, VK_MENU, 'N', IDNO},
+        {MB_YESNO, VK_MENU, 'Y', IDYES},
+        {MB_YESNO, 0, VK_ESCAPE, IDNO},
+        {MB_YESNO, 0, VK_RETURN, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, 0, VK_RETURN, IDNO},
+        {MB_YESNOCANCEL, 0, 'N', IDNO},
+        {MB_YESNOCANCEL, 0, VK_ESCAPE, IDCANCEL},
+        {MB_OKCANCEL, 0, VK_ESCAPE, IDCANCEL},
+        {MB_OK, 0, VK_ESCAPE, IDOK},
+        {MB_RETRYCANCEL, 0, 'R', IDRETRY},
+        {MB_ABORTRETRYIGNORE, 0, 'I', IDIGNORE},
+        {MB_ABORTRETRYIGNORE, 0, VK_ESCAPE, 0},
+        {MB_YESNO, 0, 'X', 0},
+        {MB_YESNO, VK_CONTROL, 'N', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " key " + std::to_string(c.vk) + " held " + std::to_string(c.held));
+        CKeyedBox box("系統指標,建議不要隨便改動算法!\n是否繼續?", "", c.type | MB_ICONQUESTION);
+        CDialog::SetModalHook([&](CDialog&) {
+            {
+                std::unique_ptr<CKeyHeld> held = c.held != 0 ? std::make_unique<CKeyHeld>(c.held) : nullptr;
+                keybd_event(c.vk, 0, 0, 0);
+                keybd_event(c.vk, 0, KEYEVENTF_KEYUP, 0);
+            }
+            // A button's own mnemonic clicks it a moment later.
+            for (const ULONGLONG end = GetTickCount64() + 2000; box.m_nFirst == 0 && GetTickCount64() < end;)
+                uitest::Settle();
+        });
+        // Unanswered, the box is ended as the program ends one: none of these boxes has Cancel.
+        EXPECT_EQ(box.DoModal(), c.answer != 0 ? c.answer : IDCANCEL);
     }
 }
 

@@ -11,10 +11,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
+#include "BaseObject/StkData.h"
+#include "BaseObject/StkType.h"
+#include "chart/SeriesGroup.h"
+#include "chart/StkChart.h"
 #include "BaseObject/StkHisData.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "Wfl/DataArray.h"
@@ -22,7 +27,9 @@
 #include "Wfl/FncRunner.h"
 #include "analysis/market/CloneItem.h"
 #include "analysis/market/CloneSearch.h"
+#include "analysis/market/KeyboardCandidates.h"
 #include "analysis/market/dialogs/CloneSearchDlg.h"
+#include "analysis/market/dialogs/KeyboardDlg.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "app/shell/ChildInvestFrame.h"
@@ -42,6 +49,10 @@
 #include "formulas/FormulaKind.h"
 #include "Wfl/FormulaMailer.h"
 #include "formulas/FormulaTree.h"
+#include "formulas/FmlTreeWnd.h"
+#include "formulas/editor/FncEditDlg.h"
+#include "formulas/Indicator.h"
+#include "settings/pickers/SeleFmlDlg.h"
 #include "invest/InvestVar.h"
 #include "invest/InvesterArray.h"
 #include "invest/dialogs/InvestCaptionBar.h"
@@ -393,6 +404,185 @@ TEST_F(ProgramWalk, F5SwitchesAChartBetweenTheDaysTrendAndItsDayBars)
     PressKeyOn(chart, VK_F5);
     EXPECT_EQ(chart.GetPeriod(), day);
     EXPECT_EQ(CloseAsUser(), 0);
+}
+
+// Characters typed into a window as on the keyboard (a scan code with each, as keys have); the
+// keyboard wizard they open takes the row whose label begins with `row` and Enter, or Enter
+// alone when `row` is empty. False when the wizard did not open or offered no such row.
+bool TypeIntoWizard(CWnd& window, const std::string& typed, const std::string& row)
+{
+    CFrameWnd* frame = window.GetParentFrame();
+    if (frame) frame->ActivateFrame();
+    window.SetFocus();
+    PumpUiEvents();
+    bool opened = false;
+    bool picked = false;
+    const CDialog::ModalHook previous = CDialog::SetModalHook([&](CDialog& dialog) {
+        auto* wizard = dynamic_cast<CKeyboardDlg*>(&dialog);
+        if (!wizard) {
+            dialog.EndDialog(IDCANCEL);
+            return;
+        }
+        opened = true;
+        const CKeyboardCandidates& rows = wizard->GetCandidates();
+        for (int i = 0; i < rows.GetShownCount() && !picked && !row.empty(); ++i) {
+            if (rows.GetShown(i)->strText.rfind(row, 0) != 0) continue;
+            wizard->GetList().SetItemState(-1, 0, LVIS_SELECTED);
+            wizard->GetList().SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            picked = true;
+        }
+        keybd_event(VK_RETURN, 0x1C, 0, 0);
+        keybd_event(VK_RETURN, 0x1C, KEYEVENTF_KEYUP, 0);
+    });
+    for (const char ch : typed) {
+        const auto vk = static_cast<BYTE>(std::toupper(static_cast<unsigned char>(ch)));
+        keybd_event(vk, 0x10, 0, 0);
+        keybd_event(vk, 0x10, KEYEVENTF_KEYUP, 0);
+    }
+    PumpUntil([&] { return opened && CKeyboardDlg::GetOpen() == nullptr; }, 10000);
+    for (int i = 0; i < 5; ++i) PumpUiEvents();
+    CDialog::SetModalHook(previous);
+    return opened && (picked || row.empty());
+}
+
+// The keyboard wizard in the quote list, a chart and the news window: Enter on a row does in
+// each what the row stands for there, through the program's own commands.
+TEST_F(ProgramWalk, EachWindowDoesWithTheKeyboardWizardsRowWhatTheRowStandsForThere)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    Frame().PostMessage(WM_COMMAND, 33038, 0);  // 公告新聞
+    ASSERT_TRUE(PumpUntil([] { return CNewsView::Get() != nullptr; }));
+    CStkChartView& chart = *Charts().front();
+    CStkData& store = *GetStkData();
+    const StkHandle tsmc = store.FindStkInMarket("2330", store.GetMarket(0));
+    const StkHandle foxconn = store.FindStkInMarket("2317", store.GetMarket(0));
+    ASSERT_TRUE(tsmc && foxconn);
+    CStkBlock* firstBlock = store.GetType(0) ? store.GetType(0)->GetBlock(1) : nullptr;
+    ASSERT_NE(firstBlock, nullptr);
+    const CFormula* macd = CProgramObject<CFormulaTree>::Get()->FindFormula("MACD", FML_INDICATOR);
+    const auto shows = [&chart](const CFormula* formula) {
+        for (const CStkChart* pane : chart.m_charts)
+            for (const auto& group : pane->m_groups)
+                if (group->m_pFormula == formula) return true;
+        return false;
+    };
+    const auto unsorted = [this] { List()->GetListCtrl().ClearSort(); };
+    const auto sortedByRise = [this] {
+        int direction = -1;
+        return List()->GetListCtrl().GetSortState(&direction) == kRiseColumn && direction == 0 &&
+               Frame().MDIGetActive() == CChildListFrame::Instance();
+    };
+    bool drawBar = Frame().IsDrawToolBarShown() != FALSE;
+    const auto drawBarToggled = [&] {
+        const bool now = Frame().IsDrawToolBarShown() != FALSE;
+        return std::exchange(drawBar, now) != now;
+    };
+    enum class EPlace { list, chart, news };
+    struct tagCASE {
+        EPlace place;
+        const char* typed;
+        const char* row;  // the label's start; empty: Enter on the typed text alone
+        std::function<void()> before;
+        std::function<bool()> done;
+    };
+    const tagCASE cases[] = {
+        // The list: a security moves its cursor there (a second Enter is the list's own).
+        {EPlace::list, "2330", "2330", {}, [&] {
+             return List()->GetListCtrl().GetSelectedStock() == tsmc && Charts().size() == 1 && chart.GetViewStk() != tsmc;
+         }},
+        {EPlace::list, "30", "30 ", unsorted, sortedByRise},
+        {EPlace::list, "09", "09 ", {}, drawBarToggled},
+        // A chart: a security, a formula, a period, a command, the rankings of the quote list.
+        {EPlace::chart, "2317", "2317", {}, [&] { return chart.GetViewStk() == foxconn; }},
+        {EPlace::chart, "MACD", "MACD", {}, [&] { return shows(macd); }},
+        {EPlace::chart, "5", "5   ", {}, [&] { return chart.GetPeriod() == PERIOD_MIN60; }},
+        {EPlace::chart, "09", "09 ", {}, drawBarToggled},
+        {EPlace::chart, "30", "30 ", unsorted, sortedByRise},
+        {EPlace::chart, "61", "61 ", unsorted, [&] {
+             int direction = -1;
+             return List()->GetTable()->GetShownBlock() == firstBlock && List()->GetListCtrl().GetSortState(&direction) == kRiseColumn &&
+                    Frame().MDIGetActive() == CChildListFrame::Instance();
+         }},
+        // The news window: digits open the wizard on its commands, which act by themselves.
+        {EPlace::news, "09", "09 ", {}, drawBarToggled},
+    };
+    for (const tagCASE& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " → " + c.row);
+        if (c.before) c.before();
+        PumpUiEvents();
+        CWnd* window = c.place == EPlace::list    ? static_cast<CWnd*>(&List()->GetListCtrl())
+                       : c.place == EPlace::chart ? static_cast<CWnd*>(&chart)
+                                                  : static_cast<CWnd*>(CNewsView::Get());
+        ASSERT_TRUE(TypeIntoWizard(*window, c.typed, c.row));
+        EXPECT_TRUE(PumpUntil(c.done, 5000));
+    }
+    EXPECT_EQ(CloseAsUser(), 0);
+}
+
+// A formula made in the formula manager with "主圖疊加" ticked: F3 puts it on the main chart over
+// the candles, and the keyboard wizard offers it at once (choosing it again takes it away).
+TEST_F(ProgramWalk, AnOverlayFormulaMadeInTheManagerGoesOverTheCandlesAndTheWizardOffersItAtOnce)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    CStkChartView& chart = *Charts().front();
+    ASSERT_TRUE(PumpUntil([&] { return chart.GetViewBars() && chart.GetViewBars()->GetCount() > 0; }));
+    CFormulaTree& library = *CProgramObject<CFormulaTree>::Get();
+    bool edited = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (auto* manager = dynamic_cast<CFmlManageDlg*>(&dialog)) {
+            // 新建 on the group of MA, as the user picks it.
+            CFmlTreeWnd& tree = manager->GetTree();
+            const HTREEITEM ma = tree.FindFormulaItem(library.FindFormula("MA", FML_INDICATOR));
+            ASSERT_NE(ma, nullptr);
+            tree.SelectItem(tree.GetParentItem(ma));
+            manager->GetDlgItem(IDC_FML_MANAGE_NEW)->SendMessage(BM_CLICK);
+            manager->EndDialog(IDOK);
+        } else if (dynamic_cast<CFncEditDlg*>(&dialog) != nullptr) {
+            // The editor: the name typed (its shortcut follows it), 主圖疊加 ticked, a line of code.
+            CWnd& name = *dialog.GetDlgItem(IDC_EDIT_NAME);
+            name.SetFocus();
+            for (const BYTE vk : {'A', 'B', 'C'}) {
+                keybd_event(vk, 0x1E, 0, 0);
+                keybd_event(vk, 0x1E, KEYEVENTF_KEYUP, 0);
+            }
+            PumpUiEvents();
+            ClickAt(*dialog.GetDlgItem(IDC_EDIT_OVERLAY));
+            dialog.GetDlgItem(IDC_EDIT_SOURCE)->SetWindowText("X:MA(CLOSE,5);");
+            PumpUiEvents();
+            edited = true;
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        } else if (auto* chooser = dynamic_cast<CSeleFmlDlg*>(&dialog)) {
+            chooser->GetTree().SelectFormula(library.FindFormula("ABC", FML_INDICATOR), 0);
+            PumpUiEvents();
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        } else {
+            m_unexpected.push_back(dialog.GetWindowText());
+        }
+    });
+    Frame().SendMessage(WM_COMMAND, kFormulaManagerCommand, 0);
+    ASSERT_TRUE(edited);
+    const auto* made = dynamic_cast<CIndicator*>(library.FindFormula("ABC", FML_INDICATOR));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_bOverlay, 1);
+    const auto onMainChart = [&] {
+        const CStkChart* main = chart.m_charts.front();
+        return !main->m_groups.empty() && main->m_groups.front()->m_pFormula == made;
+    };
+    Frame().SetActiveWindow();  // back in the main window from the manager's
+    PumpUiEvents();
+    PressKeyOn(chart, VK_F3);
+    PumpUiEvents();
+    EXPECT_TRUE(onMainChart());
+    for (size_t i = 1; i < chart.m_charts.size(); ++i)
+        for (const auto& group : chart.m_charts[i]->m_groups) EXPECT_NE(group->m_pFormula, made) << "in sub-chart " << i;
+    EXPECT_TRUE(TypeIntoWizard(chart, "ABC", "ABC"));
+    EXPECT_FALSE(onMainChart());
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
 
 // A second start shows a moving market at once, whatever the hour: the next quote of a listed
