@@ -261,6 +261,8 @@ protected:
     void OnPositionRClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnAddStopCommands();
+    // "持倉分佈圖": the futures position pie of the current account, run modally.
+    void OnPositionChart();
     void OnModifyCommand();
     LRESULT OnShowStatement(WPARAM wParam, LPARAM lParam);
     void OnRefresh();
@@ -328,6 +330,8 @@ private:
     static std::string CommandText(int nRow, int nColumn);
     std::string FundText(int nColumn) const;
     CTrustAccount* CurrentAccount() const;
+    // The current account holds a position beside its totals row.
+    bool HasPositions() const;
     // The form.
     void ShowChangeForm();
     void ShowSelectedOrder(const CWtInfo& order);

@@ -1,13 +1,14 @@
 // The order pane's commands beside order entry: the refresh, split-order and contract buttons,
-// the context menus, the stop-loss and
-// take-profit pair made from a position, the conditional order's edit, the daily statement,
-// the automatic price and the loading of an order or fill of the orders-and-fills pane.
+// the context menus, the futures position pie, the stop-loss and take-profit pair made from a
+// position, the conditional order's edit, the daily statement, the automatic price and the
+// loading of an order or fill of the orders-and-fills pane.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkReport.h"
+#include "analysis/market/dialogs/FuturesPositionDlg.h"
 #include "app/WindowOpeners.h"
 #include "foundation/AdvMarkupMSXML.h"
 #include "foundation/ProgramObject.h"
@@ -94,8 +95,7 @@ void CTrustDlg::OnPositionRClick(NMHDR*, LRESULT* pResult)
     *pResult = 0;
     CMenu menu;
     menu.CreatePopupMenu();
-    // The distribution chart is another window's, not in the program yet.
-    menu.AppendMenu(MF_STRING | MF_GRAYED, ID_TRUST_POSITION_CHART, "持倉分佈圖");
+    menu.AppendMenu(MF_STRING | (HasPositions() ? 0 : MF_GRAYED), ID_TRUST_POSITION_CHART, "持倉分佈圖");
     if (FindStopColumn(m_lstPositions.GetLastClickedSubItem()) != nullptr) {
         menu.AppendMenu(MF_STRING, ID_TRUST_ADD_STOPS, "添加止損止盈指令");
         menu.AppendMenu(MF_SEPARATOR);
@@ -103,6 +103,27 @@ void CTrustDlg::OnPositionRClick(NMHDR*, LRESULT* pResult)
     POINT point{};
     GetCursorPos(&point);
     TrackLogOffMenu(menu, point);
+}
+
+bool CTrustDlg::HasPositions() const
+{
+    const CTrustAccount* account = CurrentAccount();
+    return account != nullptr && std::any_of(account->positions.begin(), account->positions.end(),
+                                             [](const auto& position) { return !position->IsTotalsRow(); });
+}
+
+void CTrustDlg::OnPositionChart()
+{
+    const CTrustAccount* account = CurrentAccount();
+    if (account == nullptr)
+        return;
+    std::vector<CKeepingInfo> positions;
+    for (const auto& position : account->positions)
+        positions.push_back(*position);
+    // The program's one, as every pane shows the same account's funds.
+    CFuturesPositionDlg& dialog = CFuturesPositionDlg::Instance();
+    dialog.SetData(positions, account->funds.Dnl);
+    dialog.DoModal();
 }
 
 void CTrustDlg::OnAddStopCommands()
