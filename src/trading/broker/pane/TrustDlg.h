@@ -261,7 +261,8 @@ protected:
     void OnPositionRClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnAddStopCommands();
-    // "持倉分佈圖": the futures position pie of the current account, run modally.
+    // "持倉分佈圖": the registered futures position pie on the current account's positions and
+    // funds.
     void OnPositionChart();
     void OnModifyCommand();
     LRESULT OnShowStatement(WPARAM wParam, LPARAM lParam);

@@ -8,8 +8,8 @@
 
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkReport.h"
-#include "analysis/market/dialogs/FuturesPositionDlg.h"
 #include "app/WindowOpeners.h"
+#include "app/WindowRegistry.h"
 #include "foundation/AdvMarkupMSXML.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/TimeHelpers.h"
@@ -95,7 +95,8 @@ void CTrustDlg::OnPositionRClick(NMHDR*, LRESULT* pResult)
     *pResult = 0;
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING | (HasPositions() ? 0 : MF_GRAYED), ID_TRUST_POSITION_CHART, "持倉分佈圖");
+    const bool chart = CWindowRegistry::GetPositionChart() && HasPositions();
+    menu.AppendMenu(MF_STRING | (chart ? 0 : MF_GRAYED), ID_TRUST_POSITION_CHART, "持倉分佈圖");
     if (FindStopColumn(m_lstPositions.GetLastClickedSubItem()) != nullptr) {
         menu.AppendMenu(MF_STRING, ID_TRUST_ADD_STOPS, "添加止損止盈指令");
         menu.AppendMenu(MF_SEPARATOR);
@@ -115,15 +116,13 @@ bool CTrustDlg::HasPositions() const
 void CTrustDlg::OnPositionChart()
 {
     const CTrustAccount* account = CurrentAccount();
-    if (account == nullptr)
+    const CWindowRegistry::PositionChart& chart = CWindowRegistry::GetPositionChart();
+    if (account == nullptr || !chart)
         return;
     std::vector<CKeepingInfo> positions;
     for (const auto& position : account->positions)
         positions.push_back(*position);
-    // The program's one, as every pane shows the same account's funds.
-    CFuturesPositionDlg& dialog = CFuturesPositionDlg::Instance();
-    dialog.SetData(positions, account->funds.Dnl);
-    dialog.DoModal();
+    chart(positions, account->funds.Dnl);
 }
 
 void CTrustDlg::OnAddStopCommands()
