@@ -11,6 +11,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogDefs.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/InputApi.h"
 #include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/StaticDefs.h"
@@ -66,7 +67,8 @@ void PrepareList(CListCtrl& list)
     list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     CRect client;
     list.GetClientRect(&client);
-    list.InsertColumn(0, "", LVCFMT_LEFT, client.Width() - 4);
+    // As wide as the list leaves beside its vertical scroll bar: no sideways scrolling.
+    list.InsertColumn(0, "", LVCFMT_LEFT, client.Width() - GetSystemMetrics(SM_CXVSCROLL) - 4);
 }
 
 }  // namespace

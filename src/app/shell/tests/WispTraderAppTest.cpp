@@ -42,6 +42,7 @@
 #include "app/shell/MyStatusBar.h"
 #include "app/shell/TipDlg.h"
 #include "app/MsgBar.h"
+#include "app/QuoteLogin.h"
 #include "app/shell/WispTraderApp.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/OrderSocket.h"
@@ -317,6 +318,8 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
     ASSERT_TRUE(PumpUntil([&] { return BoardIndexText() != before && !bar.GetPaneText(CMyStatusBar::kStatusPane).empty(); }))
         << before;
     EXPECT_TRUE(IsRunning(Driver()));
+    // The simulated quote server logs its user in, which the trading login asks for.
+    EXPECT_TRUE(PumpUntil([] { return CProgramObject<CQuoteLogin>::Get()->GetLastLoginUser() == "demo"; }));
     // The quote list shows the default block, and its securities' prices move.
     CChildListFrame* listFrame = CChildListFrame::Instance();
     ASSERT_NE(listFrame, nullptr);
