@@ -12,6 +12,7 @@ struct tagREGISTRY {
     std::map<UINT, tagREGISTERED_COMMAND> commands;
     CWindowRegistry::OptionSheet optionSheet;
     CWindowRegistry::BrokerQueueWindow brokerQueue;
+    CWindowRegistry::PositionChart positionChart;
     std::vector<CWindowRegistry::QuoteWindow> quoteWindows;
     CWindowRegistry::ChartLayoutDefaults chartLayoutDefaults;
     std::array<CWindowRegistry::WorkspaceWindow, static_cast<size_t>(EWorkspaceTree::count)> workspaceTrees;
@@ -89,6 +90,16 @@ void CWindowRegistry::SetBrokerQueueWindow(BrokerQueueWindow show)
 const CWindowRegistry::BrokerQueueWindow& CWindowRegistry::GetBrokerQueueWindow()
 {
     return Registry().brokerQueue;
+}
+
+void CWindowRegistry::SetPositionChart(PositionChart show)
+{
+    Registry().positionChart = std::move(show);
+}
+
+const CWindowRegistry::PositionChart& CWindowRegistry::GetPositionChart()
+{
+    return Registry().positionChart;
 }
 
 void CWindowRegistry::SetOptionSheet(OptionSheet sheet)

@@ -19,6 +19,7 @@
 struct CRuntimeClass;
 class CLayoutItem;
 class CDockablePane;
+class CKeepingInfo;
 class CStkBlock;
 class CWnd;
 
@@ -112,6 +113,12 @@ public:
     using BrokerQueueWindow = std::function<void(CWnd& frame, const std::string& xml)>;
     static void SetBrokerQueueWindow(BrokerQueueWindow show);
     static const BrokerQueueWindow& GetBrokerQueueWindow();
+
+    // The futures position pie of an account's positions and dynamic equity ("Dnl"), run
+    // modally; the market analysis dialogs register it, empty while none has.
+    using PositionChart = std::function<void(const std::vector<CKeepingInfo>& positions, double funds)>;
+    static void SetPositionChart(PositionChart show);
+    static const PositionChart& GetPositionChart();
 
     // The system option sheet (command 32783).
     static void SetOptionSheet(OptionSheet sheet);

@@ -42,9 +42,12 @@ constexpr auto kScriptEditMenu = std::to_array<tagMENU_RES_ITEM>({
     {1, 0, ID_EDIT_SELECT_ALL, "全選(&S)"},
 });
 
-// The options price pane's list menu: which list shows (the pane checks it) and its columns.
+// The options price pane's list menu: the calculator on the contract under the click, which
+// list shows (the pane checks it) and its columns.
 constexpr auto kOptionListMenu = std::to_array<tagMENU_RES_ITEM>({
     {0, MF_POPUP, 0, "OPTIONLIST"},
+    {1, 0, ID_OPTION_LIST_CALC, "期權小算盤"},
+    {1, MF_SEPARATOR, 0, nullptr},
     {1, 0, ID_OPTION_LIST_FIRST, "報價"},
     {1, 0, ID_OPTION_LIST_FIRST + 1, "希臘值"},
     {1, 0, ID_OPTION_LIST_LAST, "波動率"},

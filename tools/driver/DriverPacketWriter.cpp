@@ -24,6 +24,17 @@ PacketBytes CDriverPacketWriter::EightWords(std::int32_t type, std::int32_t valu
     return out;
 }
 
+PacketBytes CDriverPacketWriter::LoginUser(const std::string& user)
+{
+    constexpr std::size_t kUserBytes = 25;  // the password would follow
+    PacketBytes out;
+    AppendWire<std::int32_t>(out, DRV_PKT_DATA_FIRST);
+    const std::string name = Utf8ToCp950(user);
+    out.insert(out.end(), name.begin(), name.begin() + static_cast<std::ptrdiff_t>(std::min(name.size(), kUserBytes - 1)));
+    out.resize(4 + kUserBytes, 0);
+    return out;
+}
+
 PacketBytes CDriverPacketWriter::V6(std::int32_t kind, std::int32_t count, const void* records, std::size_t bytes)
 {
     PacketBytes out;

@@ -1,5 +1,6 @@
-// CDriverPacketWriter: frames the driver's packets: the ready notice, the eight-word states, V6
-// data packets (306) with the stored-history blocks, and first-generation bar packets (302) in
+// CDriverPacketWriter: frames the driver's packets: the ready notice, the eight-word states, the
+// login user, V6 data packets (306) with the stored-history blocks, and first-generation bar
+// packets (302) in
 // security runs. The 4-byte pointer fields carry 0. Stateless and thread-safe.
 #pragma once
 
@@ -25,6 +26,9 @@ public:
     static PacketBytes Ready();
     // 107 and 108: every word carries the value.
     static PacketBytes EightWords(std::int32_t type, std::int32_t value);
+    // 301: the quote server's login: a user name of up to 24 bytes (code page 950) in the
+    // field's 25, and no password after it.
+    static PacketBytes LoginUser(const std::string& user);
     static PacketBytes V6(std::int32_t kind, std::int32_t count, const void* records, std::size_t bytes);
 
     template <class T>

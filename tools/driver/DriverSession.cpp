@@ -22,6 +22,7 @@ namespace {
 constexpr int kHistoryDays = 365;
 constexpr int kFirstDriverSlot = 1;
 constexpr const char* kSimOptionMarket = "OP";
+constexpr const char* kSimUser = "demo";
 
 // The first date of a history answer.
 int HistoryStart(const tagSIM_TIME& now)
@@ -223,6 +224,8 @@ void CDriverSession::OnStart()
         return;
     }
     Send(CDriverPacketWriter::EightWords(DRV_PKT_LOGIN, 1));
+    // The simulated quote server has logged its user in, so the program's trading login opens.
+    Send(CDriverPacketWriter::LoginUser(kSimUser));
     const int date = Now().nDate;
     for (const char* market : GetSimMarkets()) {
         std::vector<tagV6_STK_INFO> list;

@@ -233,9 +233,10 @@ bool CMainFrame::CreateBars()
     if (!m_wndMenuBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE)) return false;
     m_wndMenuBar.SetWindowText("選單");
     m_wndMenuBar.SetHeight(23);
-    // Toolbars that fail to load are left out.
+    // Toolbars that fail to load are left out. The standard and period toolbars are locked: the
+    // customisation (33009) leaves them as the resources make them.
     if (m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle, CRect(1, 1, 1, 1), AFX_IDW_TOOLBAR) &&
-        m_wndToolBar.LoadToolBar(IDR_STANDARD_TOOLBAR)) {
+        m_wndToolBar.LoadToolBar(IDR_STANDARD_TOOLBAR, TRUE)) {
         m_wndToolBar.SetStateImages(IDB_STANDARD_HOT, IDB_STANDARD_DISABLED);
         m_wndToolBar.SetSizes(CSize(26, 26), CSize(20, 20));
         m_wndToolBar.SetWindowText("標準工具");
@@ -250,7 +251,7 @@ bool CMainFrame::CreateBars()
         OnResetToolbar(IDR_DRAW_TOOLBAR);
     }
     if (m_wndPeriodToolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle | CBRS_HIDE_INPLACE, CRect(), ID_VIEW_PERIODBAR) &&
-        m_wndPeriodToolBar.LoadToolBar(IDR_PERIOD_TOOLBAR)) {
+        m_wndPeriodToolBar.LoadToolBar(IDR_PERIOD_TOOLBAR, TRUE)) {
         m_wndPeriodToolBar.SetStateImages(0, IDB_PERIOD_DISABLED);
         m_wndPeriodToolBar.SetSizes(CSize(26, 26), CSize(20, 20));
         m_wndPeriodToolBar.SetWindowText("圖形週期");

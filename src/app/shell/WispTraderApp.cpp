@@ -59,9 +59,11 @@
 #include "platform/sys/ModuleLoader.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryStore.h"
+#include "platform/sys/ProfileStore.h"
 #include "platform/sys/UiService.h"
 #include "platform/ui/AfxIds.h"
 #include "platform/ui/InstanceChecker.h"
+#include "platform/ui/ToolBarsCustomizeDialog.h"
 #include "platform/ui/VisualLook.h"
 #include "quotedriver/STKDRV.h"
 #include "quotedriver/StkDataDriverStore.h"
@@ -100,6 +102,7 @@ BEGIN_MESSAGE_MAP(CWispTraderApp, CWinAppEx)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
     ON_COMMAND(ID_TIP_OF_DAY, OnTipOfTheDay)
     ON_COMMAND(CWispTraderApp::kPluginListCommand, OnPluginList)
+    ON_COMMAND(CWispTraderApp::kCustomizeCommand, OnCustomize)
 END_MESSAGE_MAP()
 
 CWispTraderApp::CWispTraderApp() : CWinAppEx("Lanwisp") {}
@@ -232,6 +235,10 @@ bool CWispTraderApp::LoadSettings()
     CRegistryStore& store = CRegistryStore::CurrentUser();
     if (!OpenSettingsStore(m_strAppDir, store) && !TakeDamagedSettings(store))
         return false;
+    // The profile's sections lie under the system key: the frame's window state in
+    // "NewFrameSettings" (kWorkspaceKey, which a new build and 33308 clear), the settings in
+    // "Settings".
+    SetRegistryProfileKey(kSystemKey);
     CBCGPRegImpl registry(store);
     std::string build;
     if (OpenSettingsKey(registry, kSystemKey, false) && registry.ReadString("Build", build) && build != kBuildStamp)
@@ -504,6 +511,14 @@ void CWispTraderApp::OnPluginList()
     plugins.DoModal();
 }
 
+void CWispTraderApp::OnCustomize()
+{
+    if (CMainFrame* frame = GetMainFrame()) {
+        CMFCToolBarsCustomizeDialog customize(frame);
+        customize.DoModal();
+    }
+}
+
 void CWispTraderApp::ShowTipAtStartup()
 {
     CTipDlg tip(GetMainFrame());
@@ -556,6 +571,7 @@ int CWispTraderApp::ExitInstance()
     RemoveRunningMarker();
     m_pExitSignal.reset();
     const bool powerOff = m_pCore && m_pCore->IsPowerOffWanted();
+    SetRegistryProfileKey({});
     const int code = CWinAppEx::ExitInstance();
     if (powerOff) {
         CProcess shutdown;

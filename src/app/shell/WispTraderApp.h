@@ -78,6 +78,9 @@ public:
     // The plug-in list (33045).
     void OnPluginList();
     static constexpr UINT kPluginListCommand = 33045;
+    // "定制...": the layer's customisation of the main frame's toolbars and menus (33009).
+    void OnCustomize();
+    static constexpr UINT kCustomizeCommand = 33009;
 
 protected:
     DECLARE_MESSAGE_MAP()

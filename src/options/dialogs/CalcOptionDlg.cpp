@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "chartview/StkChartView.h"
 #include "chartview/infopanel/StkInfoPanel.h"
@@ -237,7 +238,15 @@ bool CCalcOptionDlg::FillFromContract(const CStk& contract)
         {IDC_COC_DAYS, std::to_string(in.nDays)},        {IDC_COC_RATE, Figure(in.fRate, 4)},
         {IDC_COC_VOLATILITY, Figure(in.fVolatility, 4)}, {IDC_COC_DIVIDEND, Figure(in.fDividend, 4)}};
     for (const auto& [id, text] : fields) SetDlgItemText(id, text.c_str());
+    SetDlgItemText(IDC_COC_CONTRACT, contract.GetCode().c_str());
     return true;
+}
+
+void CCalcOptionDlg::PickContract(const CStk& contract)
+{
+    ShowPage(PAGE_SINGLE);
+    if (FillFromContract(contract)) OnCalc();
+    else Refuse("找不到可計算的期權合約: " + contract.GetCode());
 }
 
 void CCalcOptionDlg::OnFill()

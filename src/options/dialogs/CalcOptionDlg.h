@@ -37,9 +37,12 @@ public:
 
     void ShowPage(int page);
     int GetPage() const { return m_nPage; }
-    // The first page's fields from a contract of the run's option chain; false (fields kept)
-    // when the chain does not price it.
+    // The first page's fields from a contract of the run's option chain, the contract field its
+    // code; false (fields kept) when the chain does not price it.
     bool FillFromContract(const CStk& contract);
+    // A contract picked on the options board: the first page shown, filled and priced, or a
+    // message when the chain does not price it.
+    void PickContract(const CStk& contract);
     // The last results, as computed before they were formatted.
     const tagOPTION_FIGURES& GetFigures() const { return m_figures; }
     double GetImpliedVolatility() const { return m_fImplied; }

@@ -182,14 +182,22 @@ std::string COptionListCtrl::RowPicture(int row) const
     return picture;
 }
 
-const CStk* COptionListCtrl::ContractAt(int row, const tagCHAIN_COLUMN& column) const
+const StkHandle* COptionListCtrl::ContractAt(int row, const tagCHAIN_COLUMN& column) const
 {
     const COptionSeries* series = GetSeries();
     if (series == nullptr || row < 0 || row >= static_cast<int>(series->GetStrikes().size())) return nullptr;
     const tagOPTION_STRIKE& strike = series->GetStrikes()[static_cast<size_t>(row)];
     // The middle column reads the call, or the put of a strike without one.
     const StkHandle& stk = column.side == EChainSide::Put || !strike.call ? strike.put : strike.call;
-    return stk.get();
+    return stk ? &stk : nullptr;
+}
+
+StkHandle COptionListCtrl::GetContract(int row, int position) const
+{
+    const auto& columns = m_chain.GetColumns();
+    if (position < 0 || position >= static_cast<int>(columns.size())) return {};
+    const StkHandle* contract = ContractAt(row, columns[static_cast<size_t>(position)]);
+    return contract != nullptr ? *contract : StkHandle();
 }
 
 std::string COptionListCtrl::GetCellText(int row, int position) const
@@ -202,8 +210,8 @@ std::string COptionListCtrl::GetCellText(int row, int position) const
         if (series == nullptr || row < 0 || row >= static_cast<int>(series->GetStrikes().size())) return {};
         return std::to_string(series->GetStrikes()[static_cast<size_t>(row)].nStrike);
     }
-    const CStk* contract = ContractAt(row, column);
-    return contract != nullptr && m_pCalc != nullptr ? m_pCalc->GetCellText(*contract, column.nId) : std::string();
+    const StkHandle* contract = ContractAt(row, column);
+    return contract != nullptr && m_pCalc != nullptr ? m_pCalc->GetCellText(**contract, column.nId) : std::string();
 }
 
 COLORREF COptionListCtrl::GetCellColor(int row, int position) const
@@ -211,7 +219,8 @@ COLORREF COptionListCtrl::GetCellColor(int row, int position) const
     const auto& columns = m_chain.GetColumns();
     if (position < 0 || position >= static_cast<int>(columns.size())) return ChartColor(CLR_DATA_TEXT);
     const tagCHAIN_COLUMN& column = columns[static_cast<size_t>(position)];
-    const CStk* contract = column.side == EChainSide::Strike ? nullptr : ContractAt(row, column);
+    const StkHandle* handle = column.side == EChainSide::Strike ? nullptr : ContractAt(row, column);
+    const CStk* contract = handle != nullptr ? handle->get() : nullptr;
     if (contract == nullptr || m_pCalc == nullptr) return ChartColor(CLR_DATA_TEXT);
     const std::optional<double> value = m_pCalc->GetCellValue(*contract, column.nId);
     if (!value) return ChartColor(CLR_DATA_TEXT);

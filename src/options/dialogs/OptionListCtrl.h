@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseObject/StkArray.h"
 #include "options/dialogs/OptionChainColumns.h"
 #include "options/dialogs/OptionHeaderCtrl.h"
 #include "quotelist/SheetListCtrl.h"
@@ -46,6 +47,9 @@ public:
     int Refresh();
     const COptionSeries* GetSeries() const;
     std::string GetCellText(int row, int position) const;
+    // The contract of a cell: its side's, the call (else the put) for the strike and the middle
+    // column; empty outside the rows.
+    StkHandle GetContract(int row, int position) const;
     COLORREF GetCellColor(int row, int position) const;
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
@@ -60,7 +64,7 @@ private:
         bool bAdjusted;
     };
 
-    const CStk* ContractAt(int row, const tagCHAIN_COLUMN& column) const;
+    const StkHandle* ContractAt(int row, const tagCHAIN_COLUMN& column) const;
     // What a row shows, cell by cell; a row is repainted when it differs from the last one.
     std::string RowPicture(int row) const;
     void ResetRows();

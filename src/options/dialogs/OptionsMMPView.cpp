@@ -7,9 +7,12 @@
 #include "foundation/OptionListLayouts.h"
 #include "options/OptionsData.h"
 #include "options/OptionsListColumnDlg.h"
+#include "options/dialogs/CalcOptionDlg.h"
 #include "platform/ui/CtrlMessageMap.h"
+#include "platform/ui/ListCtrlDefs.h"
 #include "platform/ui/MenuDefs.h"
 #include "platform/ui/UiMessageMap.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WndStyles.h"
 #include "res/OptionBoardRes.h"
 #include "settings/ColorEntries.h"
@@ -35,6 +38,8 @@ BEGIN_MESSAGE_MAP(COptionsMMPView, CWnd)
     ON_WM_CONTEXTMENU()
     ON_COMMAND_RANGE(ID_OPTION_LIST_FIRST, ID_OPTION_LIST_LAST, OnListChoice)
     ON_COMMAND(ID_OPTION_LIST_COLUMNS, EditColumns)
+    ON_COMMAND(ID_OPTION_LIST_CALC, OnCalcContract)
+    ON_NOTIFY_RANGE(NM_DBLCLK, kFirstListId, kFirstListId + kListCount - 1, OnListDblClk)
 END_MESSAGE_MAP()
 
 COptionsMMPView::COptionsMMPView()
@@ -137,15 +142,45 @@ void COptionsMMPView::PrepareListMenu(CMenu& popup) const
 {
     popup.CheckMenuRadioItem(ID_OPTION_LIST_FIRST, ID_OPTION_LIST_LAST,
                              ID_OPTION_LIST_FIRST + static_cast<UINT>(m_nCurrentList), MF_BYCOMMAND);
+    popup.EnableMenuItem(ID_OPTION_LIST_CALC, MF_BYCOMMAND | (m_pMenuContract ? MF_ENABLED : MF_GRAYED));
 }
 
 void COptionsMMPView::OnContextMenu(CWnd*, CPoint point)
 {
     CMenu menu;
     if (!menu.LoadMenu(IDR_OPTION_LIST_MENU)) return;
+    COptionListCtrl& list = m_lists[static_cast<size_t>(m_nCurrentList)];
+    LVHITTESTINFO hit{point, 0, -1, 0};
+    list.ScreenToClient(&hit.pt);
+    list.SubItemHitTest(&hit);
+    m_pMenuContract = list.GetContract(hit.iItem, hit.iSubItem);
     CMenu* popup = menu.GetSubMenu(0);
     PrepareListMenu(*popup);
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void COptionsMMPView::OnCalcContract()
+{
+    // The handle is kept so the contract lives while the calculator reads it.
+    const StkHandle contract = m_pMenuContract;
+    m_pMenuContract.reset();
+    if (contract) PickContract(contract);
+}
+
+void COptionsMMPView::OnListDblClk(UINT nID, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
+    const StkHandle contract = m_lists[nID - kFirstListId].GetContract(click->iItem, click->iSubItem);
+    if (contract) PickContract(contract);
+}
+
+void COptionsMMPView::PickContract(const StkHandle& contract)
+{
+    if (CCalcOptionDlg* calculator = CCalcOptionDlg::Open(AfxGetMainWnd())) {
+        calculator->SetActiveWindow();
+        calculator->PickContract(*contract);
+    }
 }
 
 void COptionsMMPView::OnListChoice(UINT nID)

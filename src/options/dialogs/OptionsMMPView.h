@@ -51,8 +51,12 @@ public:
     // The column chooser over the current list's set; applied on OK.
     void EditColumns();
 
-    // The list menu's popup with the current list checked.
+    // The list menu's popup with the current list checked, the calculator's item grey without
+    // a contract under the click.
     void PrepareListMenu(CMenu& popup) const;
+    // Opens or brings up the option calculator with the contract's inputs (a double click on a
+    // cell, the list menu's "期權小算盤").
+    void PickContract(const StkHandle& contract);
 
     // The current list's rows that changed and the underlyings' fields.
     void Refresh();
@@ -63,6 +67,8 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnListChoice(UINT nID);
+    void OnListDblClk(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+    void OnCalcContract();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -84,4 +90,5 @@ private:
     std::string m_strProduct;
     std::array<std::string, kUnderlyingCount> m_labels;
     Slots m_shown{};
+    StkHandle m_pMenuContract;  // under the click that opened the list menu
 };

@@ -16,6 +16,7 @@
 #include "platform/res/ResModule.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/ui/AcceleratorApi.h"
+#include "platform/ui/BarCustomization.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
@@ -384,7 +385,8 @@ void CFrameWnd::RebuildMenuBar()
         bar->installEventFilter(new CMenuBarKeys(bar));
         bar->setProperty(kMenuKeysProperty, true);
     }
-    CMenuRenderer::FillBar(bar, m_hMenuCurrent, hWnd, [hWnd](UINT nID) { ::PostMessage(hWnd, WM_COMMAND, nID, 0); });
+    CMenuRenderer::FillBar(bar, m_hMenuCurrent, hWnd, [hWnd](UINT nID) { ::PostMessage(hWnd, WM_COMMAND, nID, 0); },
+                           &CBarCustomization::LoadHiddenCommands);
     bar->show();
 }
 

@@ -81,6 +81,8 @@ public:
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     void ShowPane(CControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate);
     CControlBar* GetControlBar(UINT nID) const;
+    // Every control bar of the frame, in the order they were made.
+    const std::vector<CControlBar*>& GetControlBars() const { return m_listControlBars; }
     // The first pane's text of the status bar.
     void SetMessageText(LPCTSTR lpszText);
     void SetMessageText(UINT nID);

@@ -31,7 +31,8 @@ void ClearMenu(QMenu* menu)
 }
 
 QMenu* MakePopup(QWidget* parent, const tagMENU_ITEM& item, int index, HWND hWndOwner,
-                 const CMenuRenderer::Command& onCommand, bool bNotify, HMENU hBarMenu)
+                 const CMenuRenderer::Command& onCommand, bool bNotify, HMENU hBarMenu,
+                 const std::set<UINT>& hidden = {})
 {
     auto* popup = new QMenu(QString::fromStdString(item.strText), parent);
     const HMENU hSub = item.hSubMenu;
@@ -43,7 +44,7 @@ QMenu* MakePopup(QWidget* parent, const tagMENU_ITEM& item, int index, HWND hWnd
                           MAKELPARAM(static_cast<WORD>(index), 0));
         }
         ClearMenu(popup);
-        CMenuRenderer::Fill(popup, hSub, hWndOwner, onCommand, bNotify);
+        CMenuRenderer::Fill(popup, hSub, hWndOwner, onCommand, bNotify, hidden);
     });
     return popup;
 }
@@ -73,7 +74,8 @@ QAction* MakeAction(QObject* parent, const tagMENU_ITEM& item, HWND hWndOwner, c
 
 }  // namespace
 
-void CMenuRenderer::FillBar(QMenuBar* bar, HMENU hMenu, HWND hWndOwner, const Command& onCommand)
+void CMenuRenderer::FillBar(QMenuBar* bar, HMENU hMenu, HWND hWndOwner, const Command& onCommand,
+                            const HiddenCommands& hidden)
 {
     for (QMenu* sub : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         sub->deleteLater();
@@ -86,19 +88,25 @@ void CMenuRenderer::FillBar(QMenuBar* bar, HMENU hMenu, HWND hWndOwner, const Co
         if ((item.nFlags & MF_SEPARATOR) != 0)
             continue;
         if (item.hSubMenu != nullptr)
-            bar->addMenu(MakePopup(bar, item, static_cast<int>(i), hWndOwner, onCommand, true, hMenu));
+            bar->addMenu(MakePopup(bar, item, static_cast<int>(i), hWndOwner, onCommand, true, hMenu,
+                                   hidden ? hidden(item.strText) : std::set<UINT>()));
         else
             bar->addAction(MakeAction(bar, item, hWndOwner, onCommand));
     }
 }
 
-void CMenuRenderer::Fill(QMenu* menu, HMENU hMenu, HWND hWndOwner, const Command& onCommand, bool bNotify)
+void CMenuRenderer::Fill(QMenu* menu, HMENU hMenu, HWND hWndOwner, const Command& onCommand, bool bNotify,
+                         const std::set<UINT>& hidden)
 {
     const CMenuData* data = CMenuData::Find(hMenu);
     if (data == nullptr)
         return;
+    // Qt collapses the separators that hidden items leave side by side or at an end.
+    menu->setSeparatorsCollapsible(true);
     for (size_t i = 0; i < data->items.size(); ++i) {
         const tagMENU_ITEM& item = data->items[i];
+        if (item.hSubMenu == nullptr && item.nID != 0 && hidden.count(item.nID) != 0)
+            continue;
         if ((item.nFlags & MF_SEPARATOR) != 0) {
             menu->addSeparator();
         } else if (item.hSubMenu != nullptr) {

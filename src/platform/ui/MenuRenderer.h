@@ -9,6 +9,8 @@
 #include <QImage>
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "platform/ui/UiTypes.h"
 
@@ -21,8 +23,15 @@ public:
     // What a chosen command does; null leaves it to the caller of QMenu::exec.
     using Command = std::function<void(UINT nID)>;
 
-    static void FillBar(QMenuBar* bar, HMENU hMenu, HWND hWndOwner, const Command& onCommand);
-    static void Fill(QMenu* menu, HMENU hMenu, HWND hWndOwner, const Command& onCommand, bool bNotify);
+    // The commands a menu-bar pop-up of that title leaves out (the user's customisation).
+    using HiddenCommands = std::function<std::set<UINT>(const std::string& strTitle)>;
+
+    static void FillBar(QMenuBar* bar, HMENU hMenu, HWND hWndOwner, const Command& onCommand,
+                        const HiddenCommands& hidden = {});
+    // Items whose command is in hidden are left out; separators left next to each other or at
+    // an end by that are not shown.
+    static void Fill(QMenu* menu, HMENU hMenu, HWND hWndOwner, const Command& onCommand, bool bNotify,
+                     const std::set<UINT>& hidden = {});
     // A pop-up that fills itself from hMenu each time it opens (for toolbar menu buttons).
     static QMenu* MakePopupMenu(QWidget* parent, HMENU hMenu, HWND hWndOwner, const Command& onCommand);
     // The command of an action built here; 0 for another action.

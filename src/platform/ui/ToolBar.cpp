@@ -1,5 +1,7 @@
 #include "platform/ui/ToolBar.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -68,14 +70,16 @@ void CToolBar::OnTextChanged()
         bar->setWindowTitle(QString::fromStdString(State().strText));
 }
 
-BOOL CToolBar::LoadToolBar(UINT nIDResource)
+BOOL CToolBar::LoadToolBar(UINT nIDResource, BOOL bLocked)
 {
     const tagTOOLBAR_RES* res = FindToolBarResource(nIDResource);
     if (res == nullptr)
         return FALSE;
     m_sizeImage = CSize(res->cxImage, res->cyImage);
     m_nIDBitmap = nIDResource;
+    m_bLocked = bLocked;
     m_buttons.clear();
+    m_defaultCommands.assign(res->commands.begin(), res->commands.end());
     int image = 0;
     for (const UINT nID : res->commands) {
         tagBUTTON button;
@@ -90,8 +94,46 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
                 CMenuRenderer::AddCommandImage(button.nID, DecodeBitmapTile(*bitmap, button.iImage));
         }
     }
-    RebuildButtons();
+    if (!m_bLocked && GetSafeHwnd() != nullptr)
+        SetArrangement(CBarCustomization::LoadToolBar(static_cast<UINT>(GetDlgCtrlID()), m_defaultCommands));
+    else
+        RebuildButtons();
     return TRUE;
+}
+
+std::vector<tagBAR_SLOT> CToolBar::GetArrangement() const
+{
+    std::vector<tagBAR_SLOT> arrangement;
+    for (const tagBUTTON& button : m_buttons) {
+        const bool separator = (button.nStyle & TBBS_SEPARATOR) != 0;
+        arrangement.push_back({separator ? 0u : button.nID, (button.nStyle & TBBS_HIDDEN) == 0});
+    }
+    return arrangement;
+}
+
+void CToolBar::SetArrangement(const std::vector<tagBAR_SLOT>& arrangement)
+{
+    std::vector<tagBUTTON> left = std::move(m_buttons);
+    m_buttons.clear();
+    for (const tagBAR_SLOT& slot : arrangement) {
+        const auto found = std::find_if(left.begin(), left.end(), [&slot](const tagBUTTON& button) {
+            const bool separator = (button.nStyle & TBBS_SEPARATOR) != 0;
+            return slot.nID == 0 ? separator : !separator && button.nID == slot.nID;
+        });
+        tagBUTTON button;
+        if (found != left.end()) {
+            button = *found;
+            left.erase(found);
+        } else if (slot.nID == 0) {
+            button.nStyle = TBBS_SEPARATOR;
+        } else {
+            continue;  // a command this bar does not have
+        }
+        button.nStyle = slot.bShown ? button.nStyle & ~TBBS_HIDDEN : button.nStyle | TBBS_HIDDEN;
+        m_buttons.push_back(button);
+    }
+    m_buttons.insert(m_buttons.end(), left.begin(), left.end());
+    RebuildButtons();
 }
 
 BOOL CToolBar::LoadBitmap(UINT nIDResource)
@@ -262,7 +304,7 @@ void CToolBar::RebuildButtons()
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         const tagBUTTON& button = m_buttons[i];
         if ((button.nStyle & TBBS_SEPARATOR) != 0) {
-            bar->addSeparator();
+            bar->addSeparator()->setVisible((button.nStyle & TBBS_HIDDEN) == 0);
             continue;
         }
         auto* action = new QAction(QString::fromStdString(button.strText), bar);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/BarCustomization.h"
 #include "platform/ui/ControlBar.h"
 
 // Toolbar control styles (CreateEx's dwCtrlStyle).
@@ -41,8 +42,18 @@ public:
                   DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(0, 0, 0, 0),
                   UINT nID = AFX_IDW_TOOLBAR);
     // Buttons, images and tool tips of the toolbar resource; the images also serve the menu
-    // items of the same commands. FALSE when there is no such toolbar.
-    BOOL LoadToolBar(UINT nIDResource);
+    // items of the same commands. A bar that is not locked takes the user's arrangement kept for
+    // its id (CBarCustomization); a locked one is not customised. FALSE when there is no such
+    // toolbar.
+    BOOL LoadToolBar(UINT nIDResource, BOOL bLocked = FALSE);
+    BOOL IsLocked() const { return m_bLocked; }
+    // The resource's commands in its order, 0 for a separator.
+    const std::vector<UINT>& GetDefaultCommands() const { return m_defaultCommands; }
+    // The buttons in their order and whether each shows.
+    std::vector<tagBAR_SLOT> GetArrangement() const;
+    // Puts the buttons in the arrangement's order, each shown or hidden as its slot says; a
+    // button no slot names goes last as it was. A button keeps its menu, text and image.
+    void SetArrangement(const std::vector<tagBAR_SLOT>& arrangement);
     // The images of a bitmap resource, one tile per button that is not a separator.
     BOOL LoadBitmap(UINT nIDResource);
     // The buttons' images under the mouse and while disabled, from bitmaps of the same tiles
@@ -90,6 +101,8 @@ private:
     void ApplyState(int nIndex);
 
     std::vector<tagBUTTON> m_buttons;
+    std::vector<UINT> m_defaultCommands;
+    BOOL m_bLocked = FALSE;
     UINT m_nIDBitmap = 0;
     UINT m_nIDHotBitmap = 0;
     UINT m_nIDDisabledBitmap = 0;

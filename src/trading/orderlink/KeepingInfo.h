@@ -7,6 +7,8 @@
 
 class CKeepingInfo {
 public:
+    bool IsTotalsRow() const { return Jysdm.empty() && Label.empty(); }
+
     std::string Jysdm;  // exchange code
     std::string Jysmc;  // exchange name
     std::string Label;  // broker contract code

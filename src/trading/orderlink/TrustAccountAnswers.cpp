@@ -26,11 +26,6 @@ CTrustPaneObserver* Pane()
     return data != nullptr ? data->GetPane() : nullptr;
 }
 
-bool IsTotalsRow(const CKeepingInfo& position)
-{
-    return position.Jysdm.empty() && position.Label.empty();
-}
-
 }  // namespace
 
 void CTrustAccount::OnPositions(CAdvMarkupMSXML& answer)
@@ -128,7 +123,7 @@ void CTrustAccount::DropUnseenPositions()
 // The server sent no totals item: the account's own one keeps the totals rule.
 void CTrustAccount::EnsureTotalsRow()
 {
-    if (positions.empty() || !IsTotalsRow(*positions.back())) {
+    if (positions.empty() || !positions.back()->IsTotalsRow()) {
         CKeepingInfo totals;
         totals.buySeen = totals.sellSeen = true;
         AddPosition(totals);
@@ -139,7 +134,7 @@ void CTrustAccount::EnsureTotalsRow()
 // Only over a real totals row: positions loaded from tc.db end without one.
 void CTrustAccount::UpdateTotalsRow()
 {
-    if (positions.empty() || !IsTotalsRow(*positions.back()))
+    if (positions.empty() || !positions.back()->IsTotalsRow())
         return;
     CKeepingInfo& totals = *positions.back();
     totals.BuyPos = totals.SellPos = totals.TodayBuyPos = totals.TodaySellPos = 0;

@@ -26,6 +26,10 @@ TEST(DriverPacketWriter, FramesPacketsThatTheLinksCheckTakes)
     const PacketBytes login = CDriverPacketWriter::EightWords(DRV_PKT_LOGIN, 1);
     ASSERT_EQ(login.size(), 36u);
     EXPECT_EQ(DecodeEightWords(login.data() + 4), 1);
+    PacketBytes user = {45, 1, 0, 0, 'd', 'e', 'm', 'o'};
+    user.resize(4 + 25, 0);
+    EXPECT_EQ(CDriverPacketWriter::LoginUser("demo"), user) << "301, the name in its 25 bytes";
+    EXPECT_TRUE(Sound(user));
 
     const std::vector<tagV6_REPORT> reports(3);
     const PacketBytes quotes = CDriverPacketWriter::V6Records(V6_QUOTES, reports);

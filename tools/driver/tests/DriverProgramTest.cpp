@@ -144,15 +144,15 @@ private:
 };
 
 // Starts the driver for the program and the market: ready, then the start command answered by
-// the login state, the three security lists and a round of quotes of the three markets; the
-// start's last packet, the markets' finished back-fill, is in when it returns.
+// the login state and user, the three security lists and a round of quotes of the three
+// markets; the start's last packet, the markets' finished back-fill, is in when it returns.
 void StartMarket(CProgramComm& program, CProcess& driver, const std::vector<std::string>& args)
 {
     ASSERT_TRUE(driver.Start(args));
     program.SetAllowedPeer(driver.GetPid());
     ASSERT_TRUE(program.WaitFor(1));
     program.Command(DRV_CMD_START);
-    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 3));
+    ASSERT_TRUE(program.WaitFor(1 + 2 + 3 + 3));
     const auto isBatch = [](const Bytes& packet) { return TypeOf(packet) == DRV_PKT_BATCH; };
     for (std::vector<Bytes> in = program.Packets(); std::none_of(in.begin(), in.end(), isBatch); in = program.Packets())
         ASSERT_TRUE(program.WaitFor(in.size() + 1));
@@ -190,19 +190,21 @@ TEST(DriverProgram, ARecordedSessionIsReplayedPacketForPacket)
     ASSERT_TRUE(program.WaitFor(1));
     EXPECT_EQ(TypeOf(program.Packets()[0]), DRV_PKT_READY);
     program.Command(DRV_CMD_START);
-    // The login state, three security lists, two rounds of quotes of three markets and the
-    // markets' finished back-fill.
-    ASSERT_TRUE(program.WaitFor(1 + 1 + 3 + 6 + 1));
+    // The login state and user, three security lists, two rounds of quotes of three markets and
+    // the markets' finished back-fill.
+    ASSERT_TRUE(program.WaitFor(1 + 2 + 3 + 6 + 1));
     program.Command(DRV_CMD_STOP);
     ASSERT_TRUE(recorder.Wait(20000));
     EXPECT_EQ(recorder.GetExitCode(), 0u);
     const std::vector<Bytes> recorded = program.Packets();
     EXPECT_EQ(TypeOf(recorded[1]), DRV_PKT_LOGIN);
-    EXPECT_EQ(ReadWire<std::int32_t>(recorded[2].data() + 4), V6_STK_LIST);
-    EXPECT_EQ(ReadWire<std::int32_t>(recorded[5].data() + 4), V6_QUOTES);
+    EXPECT_EQ(TypeOf(recorded[2]), DRV_PKT_DATA_FIRST);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(recorded[2].data() + 4)), "demo") << "the quote login's user";
+    EXPECT_EQ(ReadWire<std::int32_t>(recorded[3].data() + 4), V6_STK_LIST);
+    EXPECT_EQ(ReadWire<std::int32_t>(recorded[6].data() + 4), V6_QUOTES);
     const auto batch = std::find_if(recorded.begin(), recorded.end(),
                                     [](const Bytes& packet) { return TypeOf(packet) == DRV_PKT_BATCH; });
-    EXPECT_GT(batch - recorded.begin(), 5) << "after the first round of quotes";
+    EXPECT_GT(batch - recorded.begin(), 6) << "after the first round of quotes";
 
     CProcess player;
     ASSERT_TRUE(player.Start(DriverArgs({"--replay", recording})));
@@ -312,15 +314,15 @@ TEST(DriverProgram, TheOptionsMarketFollowsTheFirstQuotesWithItsRatesAndPrevious
     ASSERT_NO_FATAL_FAILURE(StartMarket(program, driver, install.Args({"--now", "20240315103000"})));
     // After the three markets' quotes the options: their list, rates.xml, the notice of the
     // previous volumes and their quotes.
-    ASSERT_TRUE(program.WaitFor(12));
+    ASSERT_TRUE(program.WaitFor(13));
     program.Command(DRV_CMD_STOP);
     ASSERT_TRUE(driver.Wait(20000));
     const std::vector<Bytes> packets = program.Packets();
     const std::int32_t kinds[] = {V6_STK_LIST, V6_STK_LIST, V6_STK_LIST, V6_QUOTES, V6_QUOTES, V6_QUOTES,
                                   V6_STK_LIST, V6_RATES_FILE, V6_OPTION_PREV_VOLUME, V6_QUOTES};
-    for (std::size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(V6KindOf(packets[i + 2]), kinds[i]) << "packet " << i + 2;
+    for (std::size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(V6KindOf(packets[i + 3]), kinds[i]) << "packet " << i + 3;
 
-    const std::vector<tagV6_STK_INFO> list = V6RecordsOf<tagV6_STK_INFO>(packets[8]);
+    const std::vector<tagV6_STK_INFO> list = V6RecordsOf<tagV6_STK_INFO>(packets[9]);
     ASSERT_EQ(list.size(), 68u);
     std::vector<std::string> codes;
     for (const tagV6_STK_INFO& info : list) {
@@ -329,7 +331,7 @@ TEST(DriverProgram, TheOptionsMarketFollowsTheFirstQuotesWithItsRatesAndPrevious
         codes.push_back(ReadCp950Field(info.szCode));
         EXPECT_TRUE(ParseOptionCode(codes.back(), 2024, code)) << codes.back();
     }
-    const Bytes& ratesPacket = packets[9];
+    const Bytes& ratesPacket = packets[10];
     const auto rateBytes = ReadWire<std::int32_t>(ratesPacket.data() + 4 + offsetof(tagV6_DATA, nCount));
     ASSERT_EQ(static_cast<std::size_t>(rateBytes), ratesPacket.size() - kV6RecordsOffset);
     COptionRatesFile rates;
@@ -345,7 +347,7 @@ TEST(DriverProgram, TheOptionsMarketFollowsTheFirstQuotesWithItsRatesAndPrevious
     ASSERT_TRUE(ReadPrevVolumes(prevol, volumes, bad));
     EXPECT_TRUE(bad.empty());
     for (const std::string& code : codes) EXPECT_EQ(volumes.count(code), 1u) << code;
-    EXPECT_EQ(V6RecordsOf<tagV6_REPORT>(packets[11]).size(), 68u);
+    EXPECT_EQ(V6RecordsOf<tagV6_REPORT>(packets[12]).size(), 68u);
 }
 
 TEST(DriverProgram, EndsWhenTheProgramLeavesTheChannel)

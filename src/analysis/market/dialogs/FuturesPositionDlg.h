@@ -1,8 +1,8 @@
 // CFuturesPositionDlg: the modal "持倉分佈圖": how much of the futures account's funds the margin
 // of each open position takes, one pie piece per contract and side, the rest as "資金". The order
-// pane keeps the program's one (Instance), hands it the account's positions and funds (SetData)
-// and runs it. Contracts and quote labels come from the program's trading data. User-interface
-// thread only.
+// pane's "持倉分佈圖" runs the program's one (Instance) on the account's positions and funds
+// (SetData), through the window registry. Contracts and quote labels come from the program's
+// trading data. User-interface thread only.
 #pragma once
 
 #include <string>

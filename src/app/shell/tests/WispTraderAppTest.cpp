@@ -42,6 +42,7 @@
 #include "app/shell/MyStatusBar.h"
 #include "app/shell/TipDlg.h"
 #include "app/MsgBar.h"
+#include "app/QuoteLogin.h"
 #include "app/shell/WispTraderApp.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/OrderSocket.h"
@@ -111,6 +112,12 @@
 #include "platform/ui/WindowGrab.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/KeyHeld.h"
+#include "res/FrameRes.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/ToolBarsCustomizeDialog.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/FrameWnd.h"
 #include "quotedriver/DriverLinkHost.h"
 #include "quotedriver/STKDRV.h"
 #include "res/KeyboardDlgRes.h"
@@ -133,6 +140,11 @@
 #include "trading/orderlink/TCManager.h"
 #include "trading/orderlink/TradeCommandTable.h"
 #include "widgets/TimeOutDlg.h"
+
+// Qt last: its keywords ("slots", "signals") would clash with names of the headers above.
+#include <QMainWindow>
+
+#include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
 
@@ -306,6 +318,8 @@ TEST_F(WispTraderAppTest, OnTheDemoFolderLiveQuotesReachTheFrameAndTheCloseEndsE
     ASSERT_TRUE(PumpUntil([&] { return BoardIndexText() != before && !bar.GetPaneText(CMyStatusBar::kStatusPane).empty(); }))
         << before;
     EXPECT_TRUE(IsRunning(Driver()));
+    // The simulated quote server logs its user in, which the trading login asks for.
+    EXPECT_TRUE(PumpUntil([] { return CProgramObject<CQuoteLogin>::Get()->GetLastLoginUser() == "demo"; }));
     // The quote list shows the default block, and its securities' prices move.
     CChildListFrame* listFrame = CChildListFrame::Instance();
     ASSERT_NE(listFrame, nullptr);
@@ -957,6 +971,91 @@ TEST_F(WispTraderAppTest, ThePricePaneShowsTheDemoChain)
     const char* keep = std::getenv("LWSHELL_KEEP_GRABS");
     EXPECT_FALSE(CWindowGrab::SavePng(pane, keep ? "." : m_dir.Path(), "option-chain").empty());
     host.DestroyWindow();
+    EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+}
+
+// 系統 → "定制...": a button of the drawing toolbar hidden and "設定啟動密碼" taken out of 系統
+// stay so after a restart; "全部重設" brings both back, and so does "回到系統預設狀態".
+TEST_F(WispTraderAppTest, TheCustomisedToolbarAndMenuStayAfterARestartUntilTheReset)
+{
+    MakeDemo();
+    using Dlg = CMFCToolBarsCustomizeDialog;
+    constexpr UINT kStartupPassword = 33288;
+    std::function<void(Dlg&)> work;
+    bool opened = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (dynamic_cast<CTimeOutDlg*>(&dialog)) dialog.EndDialog(IDOK);
+        auto* customize = dynamic_cast<Dlg*>(&dialog);
+        if (customize == nullptr) return;
+        opened = true;
+        work(*customize);
+        customize->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    const auto customize = [&](std::function<void(Dlg&)> what) {
+        work = std::move(what);
+        opened = false;
+        AfxGetMainWnd()->SendMessage(WM_COMMAND, CWispTraderApp::kCustomizeCommand, 0);
+        EXPECT_TRUE(opened);
+        uitest::Settle();
+    };
+    const auto drawBar = [this] {
+        return dynamic_cast<CToolBar*>(m_app->GetMainFrame()->GetControlBar(ID_VIEW_DRAWBAR));
+    };
+    const auto firstDrawShown = [&] { return drawBar()->GetArrangement().front().bShown; };
+    const auto systemHasPassword = [this] {
+        QMenu* menu = uitest::OpenBarMenu(m_app->GetMainFrame()->GetMainWindowWidget()->menuBar(), "系統");
+        return menu != nullptr && uitest::FindCommand(menu, kStartupPassword) != nullptr;
+    };
+    const auto restart = [this] {
+        EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
+        m_app.reset();
+        m_context.reset();
+        return Start({"/noreceive"});
+    };
+
+    ASSERT_TRUE(Start({"/noreceive"}));
+    ASSERT_NE(drawBar(), nullptr);
+    ASSERT_TRUE(firstDrawShown());
+    ASSERT_TRUE(systemHasPassword());
+    const UINT firstDraw = drawBar()->GetArrangement().front().nID;
+    customize([&](Dlg& dialog) {
+        const auto* bars = dynamic_cast<CComboBox*>(dialog.GetDlgItem(Dlg::IDC_CUSTOMIZE_TOOLBAR));
+        ASSERT_EQ(bars->GetCount(), 1) << "the drawing toolbar; the standard and period toolbars are locked";
+        auto* buttons = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(Dlg::IDC_CUSTOMIZE_BUTTONS));
+        EXPECT_EQ(buttons->GetItemText(0, 0), Dlg::ButtonText(firstDraw));
+        buttons->SetCheck(0, FALSE);
+        auto* commands = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(Dlg::IDC_CUSTOMIZE_COMMANDS));
+        bool removed = false;
+        for (int row = 0; row < commands->GetItemCount(); ++row) {
+            if (commands->GetItemData(row) != kStartupPassword) continue;
+            EXPECT_EQ(commands->GetItemText(row, 0), "設定啟動密碼(P)");
+            commands->SetCheck(row, FALSE);
+            removed = true;
+        }
+        EXPECT_TRUE(removed) << "系統 is the first menu";
+    });
+    EXPECT_FALSE(firstDrawShown());
+    EXPECT_FALSE(systemHasPassword());
+
+    ASSERT_TRUE(restart());
+    EXPECT_FALSE(firstDrawShown()) << "after a restart";
+    EXPECT_FALSE(systemHasPassword()) << "after a restart";
+    customize([](Dlg& dialog) { dialog.GetDlgItem(Dlg::IDC_CUSTOMIZE_RESET_ALL)->SendMessage(BM_CLICK); });
+    EXPECT_TRUE(firstDrawShown());
+    EXPECT_TRUE(systemHasPassword());
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(firstDrawShown()) << "the reset holds";
+    EXPECT_TRUE(systemHasPassword());
+
+    // "回到系統預設狀態" clears it with the rest of the frame's window state.
+    customize([](Dlg& dialog) {
+        dynamic_cast<CListCtrl*>(dialog.GetDlgItem(Dlg::IDC_CUSTOMIZE_BUTTONS))->SetCheck(0, FALSE);
+    });
+    ASSERT_FALSE(firstDrawShown());
+    GetRecordingUiSink().SetMessageBoxAnswer(IDYES);
+    AfxGetMainWnd()->SendMessage(WM_COMMAND, 33308, 0);
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(firstDrawShown()) << "the defaults restored";
     EXPECT_EQ(CloseAndRun(WM_CLOSE), 0);
 }
 

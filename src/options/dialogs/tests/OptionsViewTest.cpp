@@ -19,10 +19,19 @@
 #include "app/WindowRegistry.h"
 #include "app/shell/ChildOptionFrame.h"
 #include "foundation/WholeFile.h"
+#include "options/dialogs/CalcOptionDlg.h"
 #include "options/dialogs/tests/OptionChainBed.h"
+#include "platform/sys/ProfileStore.h"
+#include "platform/ui/ComboBoxDefs.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrlDefs.h"
+#include "platform/ui/Menu.h"
+#include "res/OptionBoardRes.h"
+#include "res/OptionCalcRes.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiPump.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndStyles.h"
 
@@ -52,6 +61,31 @@ std::vector<std::pair<int, int>> Pairs(const std::vector<tagLISTHEADERLAYOUT>& c
     for (const tagLISTHEADERLAYOUT& c : columns) pairs.emplace_back(c.nKey, c.nWidth);
     return pairs;
 }
+
+// Sees whether the list menu offers the calculator, and closes the menu unchosen.
+class CListMenuWatcher : public CWnd {
+public:
+    std::vector<bool> calcGreyed;
+
+protected:
+    void OnHookedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM) override
+    {
+        if (message != WM_INITMENUPOPUP) return;
+        const CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(wParam));
+        calcGreyed.push_back((popup->GetMenuState(ID_OPTION_LIST_CALC, MF_BYCOMMAND) & MF_GRAYED) != 0);
+        SetTimer(1, 10, nullptr);
+    }
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(1);
+        CDialog::EndModalLoops();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CListMenuWatcher, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
 
 // TXO this month (three strikes) and next month (one), TEO this month (one strike); the board
 // lists TXO with the index as a reference and TEO.
@@ -311,6 +345,70 @@ TEST_F(OptionsViewTest, ADamagedColumnFileIsSetAsideAndTheDefaultsAreUsed)
         EXPECT_EQ(kept, c.bytes) << c.what;
         Close();
     }
+}
+
+// A double click on a cell, or the list menu's "期權小算盤" on it, brings up the calculator with
+// the contract the cell reads: its fields are what the board prices that contract with, and its
+// value is the board's theoretical price.
+TEST_F(OptionsViewTest, APickedContractFillsTheCalculatorWithTheBoardsInputsAndValue)
+{
+    SetRegistryProfileKey("Software\\LanwispTests\\OptionsViewPick");
+    bed.WriteRates({tagPRODUCT{"TXO", "TFTXF1", false, 1.5, 0.5, 25}, tagPRODUCT{"TEO", "TFEXF1"}}, 20);
+    Settle();
+    const struct {
+        const char* what;
+        int row, position;
+        bool menu;
+        StkHandle contract;
+    } cases[] = {
+        {"a call's last", 1, kLast, false, calls[17000]},
+        {"a put's last", 2, kPutLast, false, puts[17200]},
+        {"the strike", 0, kStrike, false, calls[16800]},
+        {"the menu on a put", 0, kPutLast, true, puts[16800]},
+    };
+    CListMenuWatcher watcher;
+    ASSERT_TRUE(watcher.CreateEx(0, nullptr, nullptr, WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    for (const auto& c : cases) {
+        CRect cell;
+        ASSERT_TRUE(List().GetSubItemRect(c.row, c.position, LVIR_BOUNDS, cell)) << c.what;
+        const CPoint at = cell.CenterPoint();
+        if (c.menu) {
+            CPoint screen = at;
+            List().ClientToScreen(&screen);
+            view->GetPane().HookMessages(&watcher);
+            view->GetPane().SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(screen.x, screen.y));
+            view->GetPane().UnhookMessages(&watcher);
+            ASSERT_EQ(watcher.calcGreyed, std::vector<bool>{false}) << c.what;
+            view->GetPane().SendMessage(WM_COMMAND, ID_OPTION_LIST_CALC, 0);
+        } else {
+            List().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        }
+        Settle();
+        CCalcOptionDlg* calculator = CCalcOptionDlg::GetInstance();
+        ASSERT_NE(calculator, nullptr) << c.what;
+        EXPECT_TRUE(calculator->IsWindowVisible()) << c.what;
+        tagOPTION_INPUTS board;
+        ASSERT_TRUE(bed.calc.GetContractInputs(*c.contract, board)) << c.what;
+        const auto field = [&](UINT id) {
+            std::string text;
+            calculator->GetDlgItemText(static_cast<int>(id), text);
+            return std::stod(text);
+        };
+        std::string code;
+        calculator->GetDlgItemText(IDC_COC_CONTRACT, code);
+        EXPECT_EQ(code, c.contract->GetCode()) << c.what;
+        EXPECT_EQ(calculator->SendDlgItemMessage(IDC_COC_SIDE, CB_GETCURSEL), board.bPut ? 1 : 0) << c.what;
+        EXPECT_EQ(calculator->SendDlgItemMessage(IDC_COC_FORM, CB_GETCURSEL), board.bFutures ? 1 : 0) << c.what;
+        EXPECT_DOUBLE_EQ(field(IDC_COC_UNDERLYING), board.fUnderlying) << c.what;
+        EXPECT_DOUBLE_EQ(field(IDC_COC_STRIKE), board.fStrike) << c.what;
+        EXPECT_DOUBLE_EQ(field(IDC_COC_DAYS), board.nDays) << c.what;
+        EXPECT_DOUBLE_EQ(field(IDC_COC_RATE), 1.5) << c.what;
+        EXPECT_DOUBLE_EQ(field(IDC_COC_DIVIDEND), 0.5) << c.what;
+        EXPECT_DOUBLE_EQ(field(IDC_COC_VOLATILITY), 25) << c.what;
+        EXPECT_DOUBLE_EQ(calculator->GetFigures().fValue, bed.Cell(c.contract, OPTION_CELL_VALUE)) << c.what;
+    }
+    watcher.DestroyWindow();
+    CCalcOptionDlg::ReleaseInstance();
 }
 
 TEST_F(OptionsViewTest, DigitsAndLettersOpenTheKeyboardWizardForLayouts)

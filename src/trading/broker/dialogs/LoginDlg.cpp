@@ -133,6 +133,19 @@ void CLoginDlg::EndLoginWait()
     SetWindowText(kLoginCaption);
 }
 
+void CLoginDlg::OnLoginAnswered(bool bSuccess, const std::string& strError)
+{
+    EndLoginWait();
+    if (GetSafeHwnd() == nullptr)
+        return;
+    if (bSuccess) {
+        ShowWindow(SW_HIDE);
+        return;
+    }
+    SetErrorText(strError);
+    PostMessage(WM_TRUST_SYSMSG);
+}
+
 void CLoginDlg::OnServerChange()
 {
     const int nSel = m_cbServer.GetCurSel();

@@ -59,6 +59,7 @@ public:
     void OnServerListDownloaded(const std::string& text);
     void ShowLoginDialog() override;
     bool IsLoginDialogVisible() const override;
+    void OnLoginAnswered(bool bSuccess, const std::string& strError) override;
     // The order pane's end of a login wait: OK again and the caption "登入".
     void EndLoginWait();
     // The text WM_TRUST_SYSMSG shows (a failed login's reason).

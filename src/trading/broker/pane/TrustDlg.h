@@ -261,6 +261,9 @@ protected:
     void OnPositionRClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnAddStopCommands();
+    // "持倉分佈圖": the registered futures position pie on the current account's positions and
+    // funds.
+    void OnPositionChart();
     void OnModifyCommand();
     LRESULT OnShowStatement(WPARAM wParam, LPARAM lParam);
     void OnRefresh();
@@ -328,6 +331,8 @@ private:
     static std::string CommandText(int nRow, int nColumn);
     std::string FundText(int nColumn) const;
     CTrustAccount* CurrentAccount() const;
+    // The current account holds a position beside its totals row.
+    bool HasPositions() const;
     // The form.
     void ShowChangeForm();
     void ShowSelectedOrder(const CWtInfo& order);

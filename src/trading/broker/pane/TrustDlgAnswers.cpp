@@ -33,6 +33,7 @@
 #include "trading/orderlink/TradeCommandTable.h"
 #include "trading/orderlink/TrustAccount.h"
 #include "trading/orderlink/TrustData.h"
+#include "trading/orderlink/TrustLoginObserver.h"
 
 namespace {
 
@@ -131,9 +132,15 @@ void CTrustDlg::OnParameterPush(CAdvMarkupMSXML& answer)
 
 void CTrustDlg::OnLoginAnswer(int nSlot, CAdvMarkupMSXML& answer)
 {
-    if (answer.GetChildText("bSuccess") == "Y" && nSlot == GetOrderSettings().AlertClient)
+    const bool bSuccess = answer.GetChildText("bSuccess") == "Y";
+    if (bSuccess && nSlot == GetOrderSettings().AlertClient)
         FollowOneKeyAccount();
-    if (nSlot != m_curAccount || answer.GetChildText("bSuccess") != "Y")
+    if (nSlot != m_curAccount)
+        return;
+    const CTrustData* data = CProgramObject<CTrustData>::Get();
+    if (CTrustLoginObserver* login = data != nullptr ? data->GetLoginDialog() : nullptr)
+        login->OnLoginAnswered(bSuccess, answer.GetChildText("errorMsg"));
+    if (!bSuccess)
         return;
     CTrustAccount* account = CurrentAccount();
     if (account == nullptr)

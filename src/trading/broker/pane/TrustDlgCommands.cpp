@@ -1,7 +1,7 @@
 // The order pane's commands beside order entry: the refresh, split-order and contract buttons,
-// the context menus, the stop-loss and
-// take-profit pair made from a position, the conditional order's edit, the daily statement,
-// the automatic price and the loading of an order or fill of the orders-and-fills pane.
+// the context menus, the futures position pie, the stop-loss and take-profit pair made from a
+// position, the conditional order's edit, the daily statement, the automatic price and the
+// loading of an order or fill of the orders-and-fills pane.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkReport.h"
 #include "app/WindowOpeners.h"
+#include "app/WindowRegistry.h"
 #include "foundation/AdvMarkupMSXML.h"
 #include "foundation/ProgramObject.h"
 #include "foundation/TimeHelpers.h"
@@ -94,8 +95,8 @@ void CTrustDlg::OnPositionRClick(NMHDR*, LRESULT* pResult)
     *pResult = 0;
     CMenu menu;
     menu.CreatePopupMenu();
-    // The distribution chart is another window's, not in the program yet.
-    menu.AppendMenu(MF_STRING | MF_GRAYED, ID_TRUST_POSITION_CHART, "持倉分佈圖");
+    const bool chart = CWindowRegistry::GetPositionChart() && HasPositions();
+    menu.AppendMenu(MF_STRING | (chart ? 0 : MF_GRAYED), ID_TRUST_POSITION_CHART, "持倉分佈圖");
     if (FindStopColumn(m_lstPositions.GetLastClickedSubItem()) != nullptr) {
         menu.AppendMenu(MF_STRING, ID_TRUST_ADD_STOPS, "添加止損止盈指令");
         menu.AppendMenu(MF_SEPARATOR);
@@ -103,6 +104,25 @@ void CTrustDlg::OnPositionRClick(NMHDR*, LRESULT* pResult)
     POINT point{};
     GetCursorPos(&point);
     TrackLogOffMenu(menu, point);
+}
+
+bool CTrustDlg::HasPositions() const
+{
+    const CTrustAccount* account = CurrentAccount();
+    return account != nullptr && std::any_of(account->positions.begin(), account->positions.end(),
+                                             [](const auto& position) { return !position->IsTotalsRow(); });
+}
+
+void CTrustDlg::OnPositionChart()
+{
+    const CTrustAccount* account = CurrentAccount();
+    const CWindowRegistry::PositionChart& chart = CWindowRegistry::GetPositionChart();
+    if (account == nullptr || !chart)
+        return;
+    std::vector<CKeepingInfo> positions;
+    for (const auto& position : account->positions)
+        positions.push_back(*position);
+    chart(positions, account->funds.Dnl);
 }
 
 void CTrustDlg::OnAddStopCommands()

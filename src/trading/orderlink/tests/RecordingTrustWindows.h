@@ -88,6 +88,7 @@ public:
     void SetCaption(const std::string& text) override { calls.push_back("caption " + text); }
     void ShowLoginDialog() override { calls.push_back("logindialog"); }
     bool IsLoginDialogVisible() const override { return false; }
+    void OnLoginAnswered(bool bSuccess, const std::string&) override { calls.push_back(bSuccess ? "loggedin" : "refused"); }
     void ShowFundFlow() override { calls.push_back("fundflow"); }
     void PostSysMsg(const std::string& text) override { calls.push_back("sysmsg " + text); }
     void ShowHistoryFills(const std::string& from, const std::string& to) override

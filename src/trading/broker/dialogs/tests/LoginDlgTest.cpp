@@ -250,6 +250,7 @@ TEST_F(CLoginDlgTest, AnAccountLogsInFromTheDialogAtTheOrderServer)
     auto server = StartServer("on 6011\nlogin C123 secret <ver>6.1.0</ver>\n");
     WriteList(List("<version>3</version>", Row("Tallow", "台北", "127.0.0.1", std::to_string(server->Port()))));
     CLoginDlg& dlg = Open();
+    dlg.ShowWindow(SW_SHOW);
     ASSERT_TRUE(PumpUntil([this] { return LinkReady(); }));
 
     Login(dlg, "C123", "secret", true);
@@ -265,10 +266,12 @@ TEST_F(CLoginDlgTest, AnAccountLogsInFromTheDialogAtTheOrderServer)
     EXPECT_NE(first.strText.find("|C123|secret|"), std::string::npos);
     EXPECT_EQ(ReadList().find("secret"), std::string::npos);
 
-    dlg.EndLoginWait();
+    // The order pane ends the wait on the answer: a success hides the dialog.
+    dlg.OnLoginAnswered(true, "");
     EXPECT_TRUE(dlg.GetDlgItem(IDOK)->IsWindowEnabled());
     dlg.GetWindowText(caption);
     EXPECT_EQ(caption, kLoginCaption);
+    EXPECT_FALSE(dlg.IsWindowVisible());
 }
 
 TEST_F(CLoginDlgTest, CancelDuringTheWaitClosesTheDialogReadyForTheNextLogin)

@@ -4,6 +4,8 @@
 #include "trading/broker/pane/tests/OrderFormFixture.h"
 
 #include "BaseObject/StkMessages.h"
+#include "analysis/market/dialogs/FuturesPositionDlg.h"
+#include "trading/orderlink/VarietyInfo.h"
 #include "trading/broker/dialogs/TradeCommandEditDlg.h"
 #include "trading/broker/dialogs/TradeCommandNew.h"
 #include "trading/orderlink/KeepingInfo.h"
@@ -246,8 +248,97 @@ TEST_F(CPaneCommandsTest, ThePositionsMenuOffersStopsOnlyOnTheLotsColumns)
     for (int column = 0; column <= 6; ++column) {
         const auto& items = m_watcher.items[static_cast<size_t>(column)];
         EXPECT_EQ(HasItem(items, "添加止損止盈指令"), column >= 2 && column <= 5) << column;
-        EXPECT_TRUE(HasItem(items, "持倉分佈圖")) << column;
+        EXPECT_EQ(items.front(), "持倉分佈圖") << column;
         EXPECT_EQ(items.back(), "註銷");
+    }
+}
+
+// Two contracts of the order server's positions, each with its security: MXF1 (50 a point) at
+// 16000 and TEF1 (4000 a point) at 800, margin figure 0.1.
+class CPositionPieTest : public CPaneCommandsTest {
+protected:
+    CPositionPieTest()
+    {
+        Contract("MXF1", "小台近", 50, 16000);
+        Contract("TEF1", "電子近", 4000, 800);
+    }
+    void Contract(const char* label, const char* name, int unit, float last)
+    {
+        CVarietyInfo contract;
+        contract.Jysdm = "TF";
+        contract.Label = label;
+        contract.wispLabel = std::string(label) + "Q";
+        contract.Unit = unit;
+        contract.Touji = 0.1;
+        (*m_data)->AddContract(contract);
+        auto stk = std::make_shared<CStk>();
+        stk->SetCode(contract.wispLabel);
+        stk->SetName(name);
+        stk->SetMarketIndex(m_stk->GetMarketIndex());
+        stk->GetReport().fLast = last;
+        m_store.InsertStk(stk, *m_store.GetMarket(m_stk->GetMarketIndex()));
+        m_securities.push_back(stk);
+    }
+    // Logged in at a server whose funds answer gives the dynamic equity and whose positions
+    // answer holds the items; true once the pane has them.
+    bool LogIn(const std::string& items)
+    {
+        Account(0).positionsReceived = false;
+        Account(0).funds.Dnl = 0;
+        OpenLoggedIn("on 6012\nreply <root><bSuccess>Y</bSuccess><Dnl>1000000</Dnl></root>\n"
+                     "on 6014\nreply <root><bSuccess>Y</bSuccess>" + items + "</root>\n");
+        return PumpUntil([&] { return Account(0).positionsReceived && Account(0).funds.Dnl > 0; });
+    }
+    std::vector<tagPOSITION_PIECE> RunPie()
+    {
+        std::vector<tagPOSITION_PIECE> shown;
+        bool ran = false;
+        CDialog::SetModalHook([&](CDialog& dialog) {
+            if (auto* pie = dynamic_cast<CFuturesPositionDlg*>(&dialog)) {
+                shown = pie->GetPieces();
+                ran = true;
+            }
+            dialog.EndDialog(IDOK);
+        });
+        Command(ID_TRUST_POSITION_CHART);
+        EXPECT_TRUE(ran) << "the pie did not open";
+        return shown;
+    }
+
+    std::vector<StkHandle> m_securities;
+};
+
+TEST_F(CPositionPieTest, ThePositionsMenuOpensThePieOnTheServersPositionsAndIsGreyWithoutAny)
+{
+    struct tagCASE {
+        const char* name;
+        const char* items;  // of the positions answer
+        bool greyed;
+        std::vector<std::pair<std::string, double>> pieces;
+    };
+    const tagCASE cases[] = {
+        {"two positions",
+         "<item><Jysdm>TF</Jysdm><Label>MXF1</Label><BS>1</BS><BuyPos>2</BuyPos></item>"
+         "<item><Jysdm>TF</Jysdm><Label>TEF1</Label><BS>2</BS><SellPos>1</SellPos></item>",
+         false,
+         {{"小台近買持", 16000.0 * 50 * 0.1 * 2}, {"電子近賣持", 800.0 * 4000 * 0.1}}},
+        {"none", "", true, {}},
+    };
+    for (const tagCASE& c : cases) {
+        ASSERT_TRUE(LogIn(c.items)) << c.name;
+        m_watcher.items.clear();
+        m_watcher.greyed.clear();
+        RightClick(IDC_TRUST_POSITIONS, 0, 0);
+        ASSERT_EQ(m_watcher.items.size(), 1u) << c.name;
+        EXPECT_EQ(m_watcher.items[0], (std::vector<std::string>{"持倉分佈圖", "註銷"})) << c.name;
+        EXPECT_EQ(m_watcher.greyed[0][0], c.greyed) << c.name;
+        if (!c.greyed) {
+            std::vector<std::pair<std::string, double>> shown;
+            for (const tagPOSITION_PIECE& piece : RunPie())
+                shown.emplace_back(piece.strLabel, piece.dValue);
+            EXPECT_EQ(shown, c.pieces) << c.name;
+        }
+        Close();
     }
 }
 

@@ -57,8 +57,10 @@ END_MESSAGE_MAP()
 class CShownLogin : public CTrustLoginObserver {
 public:
     bool bVisible = false;
+    std::vector<std::pair<bool, std::string>> answers;  // as the pane ended each wait
     void ShowLoginDialog() override { bVisible = true; }
     bool IsLoginDialogVisible() const override { return bVisible; }
+    void OnLoginAnswered(bool bSuccess, const std::string& strError) override { answers.emplace_back(bSuccess, strError); }
 };
 
 constexpr const char* kLoginScript =
@@ -284,6 +286,33 @@ TEST_F(CTrustPaneLinks, TheWatchdogSparesLinksWhileTheUserLogsInAndLoggedInLinks
     }
     EXPECT_FALSE(pane.IsLinkDropped());
     EXPECT_TRUE(GetOrderLink(0)->IsConnected());
+}
+
+// The pane ends the login dialog's wait on its account's login answer, with the server's
+// reason for a refusal.
+TEST_F(CTrustPaneLinks, TheLoginAnswerEndsTheLoginDialogsWait)
+{
+    const auto server = StartServer(kLoginScript);
+    CShownLogin login;
+    CTrustDlg& pane = Open();
+    (*m_data)->SetObservers(&pane, &login, nullptr);
+    const struct {
+        const char* password;
+        std::pair<bool, std::string> answer;
+    } cases[] = {{"wrong", {false, "帳號或密碼錯誤"}}, {"pw", {true, ""}}};
+    for (const auto& c : cases) {
+        login.answers.clear();
+        CTrustAccount& account = Account(0);
+        account.addr = "127.0.0.1";
+        account.port = server->Port();
+        account.clientID = "C1";
+        account.password = c.password;
+        ASSERT_TRUE(OpenOrderLink(0));
+        ASSERT_TRUE(PumpUntil([&] { return !login.answers.empty(); })) << c.password;
+        EXPECT_EQ(login.answers, (std::vector<std::pair<bool, std::string>>{c.answer})) << c.password;
+        EXPECT_EQ(account.loggedIn, c.answer.first);
+        CloseOrderLink(0);
+    }
 }
 
 TEST_F(CTrustPaneLinks, TheRefreshPeriodIsTheSettingAndNeverBelowTenSeconds)

@@ -50,6 +50,7 @@ public:
     bool bVisible = false;
     void ShowLoginDialog() override { bVisible = true; }
     bool IsLoginDialogVisible() const override { return bVisible; }
+    void OnLoginAnswered(bool, const std::string&) override {}
 };
 
 constexpr const char* kLoginScript =

@@ -49,13 +49,16 @@ void CMenuWatcher::OnHookedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM)
         return;
     CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(wParam));
     std::vector<std::string> texts;
+    std::vector<bool> grey;
     for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
         std::string text;
         popup->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
         texts.push_back(text);
+        grey.push_back((popup->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0);
     }
     firstItems.push_back(texts.empty() ? std::string() : texts.front());
     items.push_back(texts);
+    greyed.push_back(grey);
     SetTimer(1, 10, nullptr);
 }
 

@@ -34,12 +34,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Sees the pop-ups the pane opens (the first item's and every item's text) and closes each
-// unchosen a moment later.
+// Sees the pop-ups the pane opens (the first item's and every item's text and whether it is
+// grey) and closes each unchosen a moment later.
 class CMenuWatcher : public CWnd {
 public:
     std::vector<std::string> firstItems;
     std::vector<std::vector<std::string>> items;
+    std::vector<std::vector<bool>> greyed;
 
 protected:
     void OnHookedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM) override;
