@@ -16,6 +16,14 @@
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
+#include "BaseObject/dialogs/RecallHisDlg.h"
+#include "BaseObject/SessionTime.h"
+#include "BaseObject/StkReport.h"
+#include "history/OldTickFile.h"
+#include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/TestCmdUI.h"
+#include "res/StkDocRes.h"
+#include "foundation/TimeHelpers.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "Wfl/DataArray.h"
 #include "Wfl/FncResultItem.h"
@@ -698,6 +706,97 @@ TEST_F(ProgramWalk, ASavedPatternTemplateServesTheSearchAndTheFormulasAndComesBa
     Frame().SendMessage(WM_COMMAND, ID_CLONE_SEARCH, 0);
     ASSERT_NE(CCloneSearchDlg::GetInstance(), nullptr);
     EXPECT_EQ(CCloneSearchDlg::GetInstance()->GetTemplate(), kept);
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+namespace {
+
+// The recorded days of a market's folder, earliest first, as the demo left them.
+std::vector<int> RecordedDays(const std::string& folder)
+{
+    std::vector<int> days;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder))
+        if (file.path().extension() == ".QRT" && file.path().stem().string().size() == 8)
+            days.push_back(std::stoi(file.path().stem().string()));
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+// The quote recorded beside a security's ticks in a day's file.
+tagSTK_REPORT RecordedQuote(const std::string& file, const std::string& code)
+{
+    COldTickFile qrt;
+    tagSTK_REPORT quote{};
+    EXPECT_TRUE(qrt.Open(file, nullptr)) << file;
+    EXPECT_TRUE(qrt.ReadQuote(code, reinterpret_cast<BYTE*>(&quote))) << code;
+    return quote;
+}
+
+bool IsEnabled(CFrameWnd& frame, UINT id)
+{
+    CTestCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(&frame, TRUE);
+    return ui.m_bEnabled != FALSE;
+}
+
+}  // namespace
+
+// 開啟歷史回憶 from the frame's menu: the day picker opens, the chosen recorded day shows in the
+// chart (its day bars end with that day, its trend holds that day's ticks) and in the list (the
+// day's recorded quotes); 關閉歷史回憶 brings the live day back.
+TEST_F(ProgramWalk, HistoryRecallShowsTheChosenRecordedDayAndItsCloseGoesBackToLive)
+{
+    MakeDemo();
+    const std::vector<int> days = RecordedDays(Path("DATA/TW"));
+    ASSERT_EQ(days.size(), 2u);
+    const int day = days.front();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    CStkChartView& chart = *Charts().front();
+    ASSERT_TRUE(PumpUntil([&] { return chart.GetViewBars() && chart.GetViewBars()->GetCount() > 20; }));
+    const StkHandle index = chart.GetViewStk();
+    const StkHandle row = RowStk(2);
+    const std::string file = Path("DATA/TW/" + std::to_string(day) + ".QRT");
+    const tagSTK_REPORT indexQuote = RecordedQuote(file, index->GetCode());
+    const tagSTK_REPORT rowQuote = RecordedQuote(file, row->GetCode());
+    ASSERT_GT(indexQuote.fLast, 0.0f);
+    ASSERT_GT(rowQuote.fLast, 0.0f);
+    EXPECT_FALSE(IsEnabled(Frame(), ID_RECALL_DISPLAY));
+    EXPECT_FALSE(IsEnabled(Frame(), ID_RECALL_CLOSE));
+
+    bool picked = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (!dynamic_cast<CRecallHisDlg*>(&dialog)) return m_unexpected.push_back(dialog.GetWindowText());
+        picked = true;
+        dialog.SendDlgItemMessage(IDC_RECALL_DAYS, LB_SETCURSEL, 0);
+        ClickAt(*dialog.GetDlgItem(IDOK));
+    });
+    chart.GetParentFrame()->ActivateFrame();
+    Frame().SendMessage(WM_COMMAND, ID_RECALL_OPEN, 0);
+    ASSERT_TRUE(picked);
+    const time32_t dayStart = MakeTime(day, 0);
+    const auto lastBar = [&] { return chart.GetViewBars() ? chart.GetViewBars()->Last() : tagHISDATA{}; };
+    EXPECT_TRUE(PumpUntil([&] { return lastBar().time == dayStart; }, 10000)) << lastBar().time;
+    EXPECT_FLOAT_EQ(lastBar().fClose, indexQuote.fLast);
+    EXPECT_TRUE(IsEnabled(Frame(), ID_RECALL_DISPLAY));
+    EXPECT_TRUE(IsEnabled(Frame(), ID_RECALL_CLOSE));
+    ASSERT_TRUE(List()->GetTable()->IsHistoryPeriod());
+    EXPECT_FLOAT_EQ(row->GetReport2().fLast, rowQuote.fLast);
+    EXPECT_FLOAT_EQ(row->GetReport2().fPrevClose, rowQuote.fPrevClose);
+    EXPECT_NE(List()->GetTable()->GetTitle().find(std::to_string(day / 10000) + "/"), std::string::npos);
+
+    // The day's trend: its ticks up to the recorded close.
+    PressKeyOn(chart, VK_F5);
+    ASSERT_TRUE(chart.IsIntradayMode());
+    EXPECT_TRUE(PumpUntil([&] { return TimeToDateInt(lastBar().time, 1) == day; }, 10000)) << lastBar().time;
+    EXPECT_FLOAT_EQ(lastBar().fClose, indexQuote.fLast);
+
+    Frame().SendMessage(WM_COMMAND, ID_RECALL_CLOSE, 0);
+    EXPECT_TRUE(PumpUntil([&] { return TimeToDateInt(lastBar().time, 1) > days.back(); }, 10000)) << lastBar().time;
+    EXPECT_FALSE(List()->GetTable()->IsHistoryPeriod());
+    EXPECT_FALSE(IsEnabled(Frame(), ID_RECALL_CLOSE));
     EXPECT_EQ(CloseAsUser(), 0);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
