@@ -302,6 +302,31 @@ TEST(DockedPanes, PanesAtOneEdgeTakeTheWidestDefaultBreadth)
     Settle();
 }
 
+// A pane hidden and shown again, docked at its own side as the frames do when they show one,
+// comes back where it was and as large, however often.
+TEST(DockedPanes, APaneShownAgainAtItsSideComesBackWhereAndAsLargeAsItWas)
+{
+    auto* frame = new CTwoPaneFrame;
+    ASSERT_TRUE(frame->LoadFrame(IDR_DEMO));
+    frame->ShowWindow(SW_SHOWNORMAL);
+    frame->MoveWindow(0, 0, 800, 600);
+    Settle();
+    const QRect wide = frame->wide.GetWidget()->geometry();
+    const QRect narrow = frame->narrow.GetWidget()->geometry();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        frame->ShowPane(&frame->wide, FALSE, FALSE, FALSE);
+        Settle();
+        frame->wide.DockToFrameWindow(CBRS_ALIGN_LEFT);
+        frame->ShowPane(&frame->wide, TRUE, FALSE, FALSE);
+        Settle();
+        EXPECT_EQ(frame->wide.GetWidget()->geometry(), wide);
+        EXPECT_EQ(frame->narrow.GetWidget()->geometry(), narrow);
+    }
+    frame->DestroyWindow();
+    Settle();
+}
+
 namespace {
 
 class CWheelWnd : public CWnd {
