@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "BaseObject/MktCfgV6.h"
 #include "SimSecurities.h"
@@ -330,6 +332,51 @@ TEST_F(DemoInstallTest, EverySecurityHasAYearOfDayBarsBeforeTheDayPlayed)
             ASSERT_GE(high, std::max(open, close));
             before = key;
         }
+    }
+}
+
+// A security's day volumes differ across its year, and the days that moved most traded most.
+TEST_F(DemoInstallTest, DayVolumesDifferAcrossTheYearWithTheDaysMove)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    const CSimMarket market(kDefaultSimSeed);
+    std::map<std::string, HisStorageMap> tables;
+    for (int sec = 0; sec < market.Count(); ++sec) {
+        const tagSIM_SECURITY& security = market.Security(sec);
+        SCOPED_TRACE(security.code);
+        HisStorageMap& map = tables[security.market];
+        if (map.empty()) {
+            ASSERT_TRUE(OpenMarketStorage(map, security.market, Path("demo/DATA/") + security.market, DRV_FILE_DAY));
+        }
+        stg::ByteString bytes;
+        ASSERT_TRUE(GetHisStorage(map, DRV_FILE_DAY)->ReadRange(security.code, bytes, 0, stg::kAllKeys));
+        std::vector<std::pair<double, double>> days;  // |move| against the close before, volume
+        LONG before = 0;
+        for (std::size_t i = 0; i < bytes.size() / sizeof(stg::struKLINE); ++i) {
+            stg::struKLINE bar;
+            std::memcpy(&bar, bytes.data() + i * sizeof bar, sizeof bar);
+            const LONG close = bar.close;
+            const LONGLONG volume = bar.volume;
+            if (before > 0) days.emplace_back(std::abs(std::log(static_cast<double>(close) / before)), static_cast<double>(volume));
+            before = close;
+        }
+        ASSERT_GT(days.size(), 200u);
+        double sum = 0, squares = 0;
+        for (const auto& day : days) {
+            sum += day.second;
+            squares += day.second * day.second;
+        }
+        const double mean = sum / static_cast<double>(days.size());
+        const double deviation = std::sqrt(squares / static_cast<double>(days.size()) - mean * mean);
+        EXPECT_GT(deviation / mean, 0.2) << "volumes vary from day to day";
+        std::sort(days.begin(), days.end());
+        const std::size_t quarter = days.size() / 4;
+        double calm = 0, busy = 0;
+        for (std::size_t i = 0; i < quarter; ++i) {
+            calm += days[i].second;
+            busy += days[days.size() - 1 - i].second;
+        }
+        EXPECT_GT(busy, calm * 1.3) << "the quarter of largest moves against the quarter of smallest";
     }
 }
 

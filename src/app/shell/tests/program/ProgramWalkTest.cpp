@@ -32,6 +32,7 @@
 #include "analysis/market/CloneItem.h"
 #include "analysis/market/CloneSearch.h"
 #include "analysis/market/dialogs/CloneSearchDlg.h"
+#include "analysis/market/dialogs/KeyboardDlg.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "app/shell/ChildInvestFrame.h"
@@ -858,6 +859,35 @@ TEST_F(ProgramWalk, AFormulaColumnAndAPaneShownAgainComeBackAfterARestart)
     const StkHandle top = RowStk(0);
     EXPECT_NE(top->GetSortValue(0), FLT_MIN) << top->GetStkLabel();
     EXPECT_EQ(paneRect(), pane);
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+// The demo's securities have the short codes a driver's list gives them, the pinyin initials of
+// their names: TJD typed on the quote list opens the keyboard wizard on 台積電.
+TEST_F(ProgramWalk, APinyinShortCodeTypedOnTheListFindsItsSecurity)
+{
+    constexpr LPARAM kKeyFlags = 0x001E0001;  // a key's repeat count and scan code
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    std::vector<std::string> firstRows;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        auto* wizard = dynamic_cast<CKeyboardDlg*>(&dialog);
+        if (!wizard) return m_unexpected.push_back(dialog.GetWindowText());
+        PumpUntil([&] { return wizard->GetCandidates().GetShownCount() > 0; }, 5000);
+        const CKeyboardCandidates& rows = wizard->GetCandidates();
+        for (int i = 0; i < rows.GetShownCount() && i < 3; ++i) firstRows.push_back(rows.GetShown(i)->strText);
+        wizard->EndDialog(IDCANCEL);
+    });
+    CStkListCtrl& list = List()->GetListCtrl();
+    list.GetParentFrame()->ActivateFrame();
+    list.SetFocus();
+    for (const char ch : std::string("TJD")) list.PostMessage(WM_CHAR, static_cast<BYTE>(ch), kKeyFlags);
+    EXPECT_TRUE(PumpUntil([&] { return !firstRows.empty(); }, 10000));
+    ASSERT_FALSE(firstRows.empty());
+    EXPECT_NE(firstRows.front().find("台積電"), std::string::npos) << firstRows.front();
+    CDialog::SetModalHook([this](CDialog& dialog) { m_unexpected.push_back(dialog.GetWindowText()); });
     EXPECT_EQ(CloseAsUser(), 0);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
