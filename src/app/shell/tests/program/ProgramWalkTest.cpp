@@ -42,6 +42,8 @@
 #include "app/tests/TempFolder.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
+#include "chart/StkBrowseChart.h"
 #include "chartview/StkChartView.h"
 #include "chartview/replay/TimeTunnelDlg.h"
 #include "res/StatsDialogRes.h"
@@ -888,6 +890,49 @@ TEST_F(ProgramWalk, APinyinShortCodeTypedOnTheListFindsItsSecurity)
     ASSERT_FALSE(firstRows.empty());
     EXPECT_NE(firstRows.front().find("台積電"), std::string::npos) << firstRows.front();
     CDialog::SetModalHook([this](CDialog& dialog) { m_unexpected.push_back(dialog.GetWindowText()); });
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+// 多圖同列 (Ctrl+M) on the layout's TAIEX chart, opened before any quote came: the grid pages
+// through the TAIEX's category, which in the demo holds the TAIEX alone; its cell shows its
+// bars and every other cell says that it shows nothing.
+TEST_F(ProgramWalk, CtrlMOnTheTaiexChartShowsItsCellAndSaysTheOthersAreEmpty)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    CStkChartView& chart = *Charts().front();
+    ASSERT_TRUE(PumpUntil([&] { return chart.GetViewBars() && chart.GetViewBars()->GetCount() > 20; }));
+    chart.GetParentFrame()->ActivateFrame();
+    chart.SetFocus();
+    keybd_event(VK_CONTROL, 0, 0, 0);
+    keybd_event('M', 0, 0, 0);
+    keybd_event('M', 0, KEYEVENTF_KEYUP, 0);
+    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    PumpUiEvents();
+    ASSERT_TRUE(chart.IsBrowseMode());
+    const CStkChartBrowse& grid = *chart.GetBrowseGrid();
+    ASSERT_EQ(grid.GetCellCount(), 9);
+    ASSERT_EQ(grid.GetCellsInUse(), 1);
+    EXPECT_EQ(grid.GetCell(0)->m_spStk, chart.GetViewStk());
+    ASSERT_TRUE(PumpUntil([&] { return grid.GetCell(0)->GetHisData() && grid.GetCell(0)->GetHisData()->GetCount() > 20; }));
+    chart.Invalidate(FALSE);
+    PumpUiEvents();
+    const tagWINDOW_PICTURE picture = CWindowGrab::Grab(chart);
+    const auto count = [&](const CRect& cell, COLORREF colour) {
+        int n = 0;
+        for (int y = cell.top + 1; y < cell.bottom - 1; ++y)
+            for (int x = cell.left + 1; x < cell.right - 1; ++x) n += picture.At(x, y) == colour;
+        return n;
+    };
+    const COLORREF back = g_ColorFontSchemes.GetColor(CLR_CHART_BACK);
+    EXPECT_GT(count(grid.GetCell(0)->m_rcChart, g_ColorFontSchemes.GetColor(CLR_UP_BAR)) +
+                  count(grid.GetCell(0)->m_rcChart, g_ColorFontSchemes.GetColor(CLR_DOWN_BAR)), 20);
+    for (int i = 1; i < grid.GetCellCount(); ++i) {
+        const CRect& cell = grid.GetCell(i)->m_rcChart;
+        const int inside = (cell.Width() - 2) * (cell.Height() - 2);
+        EXPECT_GT(inside - count(cell, back), 40) << "the words in cell " << i;
+    }
     EXPECT_EQ(CloseAsUser(), 0);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
