@@ -555,7 +555,8 @@ TEST_F(ProgramWalk, TheNewsEventOpensTheNewsWindowOnTheDemosNewsAndAStartBringsI
     const std::string brokers = CProgramObject<CAppPaths>::Get()->NewsDir + day + "\\券商";
     EXPECT_TRUE(ShowNewsItem(brokers, "金融股展望.txt"));
     EXPECT_NE(CNewsView::Get()->GetRichEditCtrl().GetWindowText().find("國泰金"), std::string::npos);
-    EXPECT_EQ(CChildNewsFrame::Instance()->GetWindowText(), "公告新聞-" + brokers + "\\金融股展望.txt");
+    EXPECT_EQ(CChildNewsFrame::Instance()->GetWindowText(), "公告新聞-" + MapPath(brokers + "\\金融股展望.txt"));
+    EXPECT_EQ(CChildNewsFrame::Instance()->GetWindowText().find('\\'), std::string::npos) << "one separator";
 
     EXPECT_EQ(CloseAsUser(), 0);
     ASSERT_TRUE(Start());
