@@ -85,6 +85,19 @@ protected:
         bool before = true;
         ASSERT_TRUE(Make(error, before)) << error;
     }
+    // The day bars the demo stored for a security, from its market's day table (opened once).
+    std::vector<stg::struKLINE> StoredDayBars(std::map<std::string, HisStorageMap>& tables, const tagSIM_SECURITY& security) const
+    {
+        HisStorageMap& map = tables[security.market];
+        if (map.empty() && !OpenMarketStorage(map, security.market, Path("demo/DATA/") + security.market, DRV_FILE_DAY))
+            ADD_FAILURE() << "no day table of " << security.market;
+        stg::ByteString bytes;
+        if (map.empty() || !GetHisStorage(map, DRV_FILE_DAY)->ReadRange(security.code, bytes, 0, stg::kAllKeys))
+            ADD_FAILURE() << "no day bars of " << security.code;
+        std::vector<stg::struKLINE> bars(bytes.size() / sizeof(stg::struKLINE));
+        if (!bars.empty()) std::memcpy(bars.data(), bytes.data(), bars.size() * sizeof(stg::struKLINE));
+        return bars;
+    }
     std::string Read(const std::string& relative) const
     {
         std::string bytes;
@@ -309,20 +322,12 @@ TEST_F(DemoInstallTest, EverySecurityHasAYearOfDayBarsBeforeTheDayPlayed)
     for (int sec = 0; sec < market.Count(); ++sec) {
         const tagSIM_SECURITY& security = market.Security(sec);
         SCOPED_TRACE(security.code);
-        HisStorageMap& map = tables[security.market];
-        if (map.empty()) {
-            ASSERT_TRUE(OpenMarketStorage(map, security.market, Path("demo/DATA/") + security.market, DRV_FILE_DAY));
-        }
-        stg::ByteString bytes;
-        ASSERT_TRUE(GetHisStorage(map, DRV_FILE_DAY)->ReadRange(security.code, bytes, 0, stg::kAllKeys));
-        const std::size_t count = bytes.size() / sizeof(stg::struKLINE);
+        const std::vector<stg::struKLINE> bars = StoredDayBars(tables, security);
         // A year of trading days, weekends and holidays left out.
-        EXPECT_GT(count, 200u);
-        EXPECT_LT(count, 262u);
+        EXPECT_GT(bars.size(), 200u);
+        EXPECT_LT(bars.size(), 262u);
         LONGLONG before = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            stg::struKLINE bar;
-            std::memcpy(&bar, bytes.data() + i * sizeof bar, sizeof bar);
+        for (const stg::struKLINE& bar : bars) {
             // The record is packed: compare copies of its fields.
             const LONGLONG key = bar.key;
             const LONG open = bar.open, high = bar.high, low = bar.low, close = bar.close;
@@ -344,17 +349,9 @@ TEST_F(DemoInstallTest, DayVolumesDifferAcrossTheYearWithTheDaysMove)
     for (int sec = 0; sec < market.Count(); ++sec) {
         const tagSIM_SECURITY& security = market.Security(sec);
         SCOPED_TRACE(security.code);
-        HisStorageMap& map = tables[security.market];
-        if (map.empty()) {
-            ASSERT_TRUE(OpenMarketStorage(map, security.market, Path("demo/DATA/") + security.market, DRV_FILE_DAY));
-        }
-        stg::ByteString bytes;
-        ASSERT_TRUE(GetHisStorage(map, DRV_FILE_DAY)->ReadRange(security.code, bytes, 0, stg::kAllKeys));
         std::vector<std::pair<double, double>> days;  // |move| against the close before, volume
         LONG before = 0;
-        for (std::size_t i = 0; i < bytes.size() / sizeof(stg::struKLINE); ++i) {
-            stg::struKLINE bar;
-            std::memcpy(&bar, bytes.data() + i * sizeof bar, sizeof bar);
+        for (const stg::struKLINE& bar : StoredDayBars(tables, security)) {
             const LONG close = bar.close;
             const LONGLONG volume = bar.volume;
             if (before > 0) days.emplace_back(std::abs(std::log(static_cast<double>(close) / before)), static_cast<double>(volume));
