@@ -323,7 +323,8 @@ time32_t DayStartOf(CStk& stk, time32_t t)
 }
 
 // Replay: the day bar of the day the ticks belong to shows only the trades up to the replay
-// time; without any it is left out. Returns the new last index of the bars in range.
+// time; without any it is left out. Returns the new last index of the bars in range (past
+// `last` when a recalled day's bar was added).
 int RebuildReplayDay(CStk& stk, CStkHisData& bars, int last, time32_t replayTime)
 {
     CStkMarketBase* market = stk.GetMarket();
@@ -336,8 +337,12 @@ int RebuildReplayDay(CStk& stk, CStkHisData& bars, int last, time32_t replayTime
     const time32_t dayStart = DayStartOf(stk, ticks->Last().time);
     int day = 0;
     while (day <= last && bars[day].time < dayStart) ++day;
-    if (day > last) return last;
-    tagHISDATA rebuilt = bars[day];
+    // A recalled day whose day bar was never stored gets one from its ticks, after the kept bars.
+    const bool added = day > last;
+    const tagHISDATA blank{};
+    if (added && (!cut || (day == bars.GetCount() && bars.Append(&blank, 1) != 1))) return last;
+    tagHISDATA rebuilt = added ? tagHISDATA{} : bars[day];
+    if (added) rebuilt.time = dayStart;
     int taken = 0;
     for (int i = 0; i < ticks->GetCount() && (*ticks)[i].time <= replayTime; ++i, ++taken) {
         const tagHISDATA& tick = (*ticks)[i];
@@ -354,7 +359,7 @@ int RebuildReplayDay(CStk& stk, CStkHisData& bars, int last, time32_t replayTime
     }
     if (taken == 0) return day - 1;
     bars[day] = rebuilt;
-    return last;
+    return added ? day : last;
 }
 
 // Training: open, high, low and close scaled by the factor.
@@ -535,18 +540,22 @@ std::unique_ptr<CStkHisData> CStk::GetPeriodData(int kind, int count, int splitM
     if (GetKind() == STK_KIND_OPTION) start = std::max(start, OptionStartLimit(m_strCode));
     CMyCriticalSection guard(GetHistoryLock());
     const tagRECALL_STATE replay = ReplayState();
+    // A replay hides what lies after the time it has reached; a recalled day shows as a replay
+    // that has reached the day's end: nothing after it, its own bars from its ticks.
+    const time32_t cut = replay.bReplay            ? replay.tReplay
+                         : replay.ShowsRecalledDay() ? MakeTime(replay.nRecallDay, 235959)
+                                                     : 0;
     tagPERIOD_REQUEST request;
     request.nKind = kind;
     request.nCount = count;
     request.nSplitMode = splitMode;
-    // A replay hides what lies after the time it has reached.
-    request.tEnd = replay.bReplay && !end ? replay.tReplay : end;
+    request.tEnd = cut && !end ? cut : end;
     request.tStart = start;
     request.bScalePrices = scalePrices;
     request.bFillGaps = fillGaps;
     request.bAppendSimulated = appendSimulated;
     request.nLength = n;
-    request.tReplay = replay.bReplay ? replay.tReplay : 0;
+    request.tReplay = cut;
 
     std::unique_ptr<CStkHisData> result;
     if (kind == PERIOD_TREND || kind == PERIOD_TICK || kind == PERIOD_MULTI_SEC) {

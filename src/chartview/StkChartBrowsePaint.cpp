@@ -15,6 +15,22 @@ namespace {
 
 // The colour scheme keeps the selection frame in the entry after the highlight background.
 constexpr int kSelectedFrame = CLR_HIGHLIGHT_BACK + 1;
+// What a cell that shows nothing says: the list has fewer securities than the grid has cells.
+constexpr const char* kEmptyCellText = "無商品";
+
+void PaintEmptyCell(CDC& dc, CRect rect)
+{
+    dc.FillSolidRect(&rect, ChartColor(CLR_CHART_BACK));
+    const COLORREF frame = ChartColor(CLR_AXIS_LINE);
+    dc.Draw3dRect(&rect, frame, frame);
+    CFont* pOld = dc.SelectObject(&ChartTextFont());
+    const COLORREF oldText = dc.SetTextColor(ChartColor(CLR_AXIS_TEXT));
+    const int oldMode = dc.SetBkMode(TRANSPARENT);
+    dc.DrawText(kEmptyCellText, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.SetBkMode(oldMode);
+    dc.SetTextColor(oldText);
+    dc.SelectObject(pOld);
+}
 
 }  // namespace
 
@@ -30,13 +46,10 @@ void CStkChartBrowse::ReloadCell(int i)
 void CStkChartBrowse::PaintCell(CDC* pDC, int i)
 {
     CStkBrowseChart& cell = *m_cells[static_cast<size_t>(i)];
-    if (i < m_nInUse) {
+    if (i < m_nInUse)
         cell.DrawChart(pDC, TRUE);
-    } else {
-        pDC->FillSolidRect(&cell.m_rcChart, ChartColor(CLR_CHART_BACK));
-        const COLORREF frame = ChartColor(CLR_AXIS_LINE);
-        pDC->Draw3dRect(&cell.m_rcChart, frame, frame);
-    }
+    else
+        PaintEmptyCell(*pDC, cell.m_rcChart);
     ++m_paints[static_cast<size_t>(i)];
 }
 

@@ -100,6 +100,12 @@ void CStkChartView::SetBrowseMode(BOOL bOn)
         m_pBrowse->SetFormula(pMain, defaults);
     }
     m_pBrowse->m_nPeriodKind = m_nPeriod;
+    // A list taken before the quotes came (a window of the layout at start-up) lacks the
+    // securities that had none, the shown one too: its market's category is taken again.
+    if (m_stock && FindInPageList(m_stock) < 0) {
+        SetCategoryPageList(m_stock);
+        m_nPageIndex = FindInPageList(m_stock);
+    }
     m_pBrowse->BuildPage(std::max(m_nPageIndex, 0));
     if (GetSafeHwnd())
         Redraw(nullptr, TRUE);

@@ -6,6 +6,7 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "BaseObject/StkReport.h"
 #include "foundation/DiskIO.h"
 #include "foundation/FileTypes.h"
 #include "history/BlockRecords.h"
@@ -179,6 +180,13 @@ void CHisMarketFiles::CloseRecallFile(bool recall)
         return;
     file.Close();
     ClearEntryOffsets(recall ? kRecallFile : kQuoteFile);
+}
+
+bool CHisMarketFiles::ReadRecallQuote(const std::string& code, tagSTK_REPORT& quote)
+{
+    static_assert(sizeof(tagSTK_REPORT) >= kOldTickQuoteBytes);
+    quote = tagSTK_REPORT{};
+    return m_recallFile.ReadQuote(code, reinterpret_cast<BYTE*>(&quote));
 }
 
 bool CHisMarketFiles::IsOldTickFileOpen(bool recall) const

@@ -20,6 +20,7 @@ class CDiskIO;
 class CStk;
 class CStkMarket;
 class CStkTickData;
+struct tagSTK_REPORT;
 
 // A security's entry in an open block file: its place, record count and block numbers, with the
 // file's header as it stands on disk.
@@ -65,6 +66,9 @@ public:
     // The security's ticks of the recalled day until limit; 0 without them, -1 with the message
     // to show when the file turned out damaged (it is then closed).
     int LoadRecallTicks(const CStk& stk, CStkTickData& ticks, time32_t limit, std::string* message);
+    // The quote recorded beside the security's ticks of the recalled day (its first 172 bytes,
+    // the rest zero); false when the recall file has none of the code.
+    bool ReadRecallQuote(const std::string& code, tagSTK_REPORT& quote);
 
     std::string GetMarketCode() const override;
     std::vector<std::string> GetStkCodes() const override;

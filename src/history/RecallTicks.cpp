@@ -8,7 +8,9 @@
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
+#include "BaseObject/StkReport.h"
 #include "BaseObject/ViewDay.h"
+#include "foundation/MyCriticalSection.h"
 #include "history/HisMarketFiles.h"
 #include "history/MarketStorage.h"
 #include "history/StkTickData.h"
@@ -58,6 +60,19 @@ int LoadRecalledDay(const CStk& stk, CStkTickData& ticks)
     return 0;
 }
 
+// Each security's second record takes the quote recorded with its ticks: the windows show the
+// recalled day's quotes from it.
+void LoadRecalledQuotes(CStkMarket& market, CHisMarketFiles& files)
+{
+    for (const StkHandle& stk : market.GetStks()) {
+        tagSTK_REPORT quote;
+        if (!stk || !files.ReadRecallQuote(stk->GetCode(), quote)) continue;
+        CalcReportChange(quote, stk->GetCapital(true), nullptr);
+        CMyCriticalSection guard(stk->GetTickLock());
+        stk->GetReport2() = quote;
+    }
+}
+
 }  // namespace
 
 int LoadStkTicks(const StkHandle& stk, CStkTickData& ticks, bool recall)
@@ -81,8 +96,11 @@ void OpenAllRecallFiles(CStkData& store, int day)
         g_reportThread = GetCurrentThreadId();
     }
     ShowPendingReports();
-    for (int i = 0; i < store.GetMarketArraySize(); ++i)
-        if (CHisMarketFiles* files = store.GetMarket(i)->GetHisFiles().get()) files->OpenRecallFile(day);
+    for (int i = 0; i < store.GetMarketArraySize(); ++i) {
+        CStkMarket& market = *store.GetMarket(i);
+        if (CHisMarketFiles* files = market.GetHisFiles().get(); files && files->OpenRecallFile(day))
+            LoadRecalledQuotes(market, *files);
+    }
 }
 
 void CloseAllRecallFiles(CStkData& store, bool recall)

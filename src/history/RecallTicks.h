@@ -13,8 +13,9 @@ class CStkTickData;
 // a recall file found damaged here is reported on the thread that opened the recall files, at
 // once or at its next load.
 int LoadStkTicks(const StkHandle& stk, CStkTickData& ticks, bool recall);
-// Every market's recall file opened for the day (yyyymmdd). User-interface thread; damaged
-// files are reported and left as they are.
+// Every market's recall file opened for the day (yyyymmdd), and each security's second quote
+// record set to the quote recorded with its ticks (cleared first by the recall). User-interface
+// thread; damaged files are reported and left as they are.
 void OpenAllRecallFiles(CStkData& store, int day);
 // Every market's recall file (recall) or quote file closed, the securities' offsets cleared.
 void CloseAllRecallFiles(CStkData& store, bool recall);

@@ -2,6 +2,7 @@
 
 #include "news/NewsTextFile.h"
 #include "platform/base/CodePage.h"
+#include "platform/base/PathMap.h"
 
 bool CNewsText::LoadFile(const std::string& path, const std::string* searchCp950)
 {
@@ -28,7 +29,8 @@ std::string CNewsText::GetDisplayText() const
 
 std::string CNewsText::GetCaption() const
 {
-    return std::string(kTitle) + "-" + m_strCurrentFile;
+    // As the file stands on disk: the news folder's "\" and the installation's "/" would mix.
+    return std::string(kTitle) + "-" + MapPath(m_strCurrentFile);
 }
 
 void CNewsText::GetSelection(long& nStartChar, long& nEndChar) const

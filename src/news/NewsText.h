@@ -22,7 +22,8 @@ public:
     const std::string& GetCurrentFile() const { return m_strCurrentFile; }
     const std::string& GetFullText() const { return m_strFullText; }
     std::string GetDisplayText() const;
-    // The window's caption: the title, "-" and the current file.
+    // The window's caption: the title, "-" and the current file's path as it is on disk, with
+    // one separator.
     std::string GetCaption() const;
     size_t GetFindPos() const { return m_nFindPos; }
     bool HasSelection() const { return m_nSelEnd > m_nSelStart; }

@@ -32,6 +32,3 @@ constexpr int IDC_CALENDAR_GRID = 324;
 constexpr int IDC_CALENDAR_SPIN = 325;
 constexpr int IDC_CALENDAR_PREV_DAY = 208;
 constexpr int IDC_CALENDAR_NEXT_DAY = 209;
-// Picture of lunar day d (1..30): IDB_LUNAR_DAY0 + d; of lunar month m (1..12): IDB_LUNAR_MONTH0 + m.
-constexpr UINT IDB_LUNAR_DAY0 = 190;
-constexpr UINT IDB_LUNAR_MONTH0 = 220;

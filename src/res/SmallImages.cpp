@@ -12,7 +12,6 @@
 #include "res/FormulaArt.h"
 #include "res/GannPictures.h"
 #include "res/InvestPictures.h"
-#include "res/LunarPictures.h"
 #include "res/MarkArt.h"
 #include "res/ProgramResources.h"
 #include "res/QuoteListPictures.h"
@@ -769,10 +768,5 @@ constexpr auto kBitmaps = std::to_array<tagBITMAP_RES>({
 
 std::span<const tagBITMAP_RES> GetProgramBitmaps()
 {
-    static const std::vector<tagBITMAP_RES> all = [] {
-        std::vector<tagBITMAP_RES> bitmaps(kBitmaps.begin(), kBitmaps.end());
-        bitmaps.insert(bitmaps.end(), lunarpictures::kBitmaps.begin(), lunarpictures::kBitmaps.end());
-        return bitmaps;
-    }();
-    return all;
+    return kBitmaps;
 }

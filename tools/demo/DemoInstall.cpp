@@ -42,6 +42,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/RegistryStore.h"
+#include "quotedriver/StkDrvShared.h"
 #include "settings/OptionSlots.h"
 #include "settings/StkDataStartup.h"
 #include "settings/SystemOptions.h"
@@ -140,6 +141,14 @@ std::string MarketConfig(const tagDEMO_MARKET& market)
                "\" openclose=\"1\" decimal=\"2\"/>\n</block>\n";
     }
     return xml + "</block_list>\n</root>\n";
+}
+
+// A security as the driver's list brings it: its short code is the pinyin initials of its name
+// (TJD for 台積電), which the keyboard wizard finds it by.
+StkHandle AddDemoStk(CStkData& store, const tagSIM_SECURITY& s)
+{
+    CStkMarket* market = store.FindMarket(s.market);
+    return market ? store.AddStkEx(market, s.code, s.name, s.classText, ShortNameOf(s.name)) : nullptr;
 }
 
 CLayoutItem* MakeLayoutItem(int kind, const RECT& place, StkHandle stk)
@@ -353,8 +362,7 @@ bool CDemoInstall::WriteSecuritiesAndLayout(std::string& error) const
     }
     StkHandle index;
     for (const tagSIM_SECURITY& s : GetSimSecurities()) {
-        CStkMarket* market = store.FindMarket(s.market);
-        StkHandle stk = market ? store.AddStkEx(market, s.code, s.name, s.classText, s.name) : nullptr;
+        StkHandle stk = AddDemoStk(store, s);
         if (stk && s.kind == SIM_INDEX && std::string(s.market) == "TW") index = stk;
         if (stk && HasDemoInfoItems(stk->GetStkLabel())) stk->SetMarkWord(stk->GetMarkWord() | kStkDayMarker);
     }

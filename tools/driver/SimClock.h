@@ -1,9 +1,10 @@
 // CSimClock: the simulated market's time. Started during the stock session (a weekday between
 // 09:00 and 13:30 Taipei time) it follows the wall clock; started at any other time it plays the
-// latest trading day that has traded (before the open, the one before) from 10:00, one
-// simulated second per real second, and stays at the close once that is reached. A start never
-// goes back behind the newest tick the store holds: it goes on from that tick, or, once that
-// tick's day is over, plays the next trading day from 10:00, so that every start moves at once.
+// latest trading day that has traded (before the open, the one before) from the open at 09:00,
+// one simulated second per real second, and stays at the close once that is reached. A start
+// never goes back behind the newest tick the store holds: it goes on from that tick, or, once
+// that tick's day is over, plays the next trading day from 09:00, so that every start moves at
+// once.
 // The mode is chosen at the start and kept. Not for concurrent use.
 #pragma once
 
@@ -21,7 +22,7 @@ public:
     // has nothing left to play.
     static constexpr int kLiveFrom = 9 * 3600;
     static constexpr int kLiveUntil = 13 * 3600 + 30 * 60;
-    static constexpr int kDemoStart = 10 * 3600;
+    static constexpr int kDemoStart = kLiveFrom;  // a played day starts at the open
 
     // storedUtc: the newest stored tick's time; 0 when the store holds none.
     explicit CSimClock(std::int64_t startUtc, std::int64_t storedUtc = 0);

@@ -17,6 +17,11 @@ constexpr double kBridgeShare = 0.8;    // the intraday wander's share of it
 constexpr double kWickShare = 0.0015;   // how far a minute's high and low reach past its body
 constexpr int kSecondsPerMinute = 60;
 constexpr int kFutureLeadMinutes = 15;  // the future opens this long before the index
+// A day's volume against the usual: quiet days trade 60% of it, each daily deviation of the move
+// adds half of it (a typical move is 0.8 deviations), and a spread of 30% comes on top.
+constexpr double kQuietDayVolume = 0.6;
+constexpr double kMoveVolume = 0.5;
+constexpr double kDayVolumeSpread = 0.3;
 
 }  // namespace
 
@@ -235,11 +240,22 @@ void CSimMarket::BuildFuturePath(int sec, tagDAY_PATH& path) const
     FinishBars(sec, path, closes);
 }
 
+// How busy the day is against the security's usual volume: a day of large moves trades more,
+// and days differ besides; about 1 on average.
+double CSimMarket::DayVolumeFactor(int sec, int ordinal, const tagDAY_PATH& path) const
+{
+    const double move = path.nPrevClose > 0 ? std::abs(std::log(static_cast<double>(path.nClose) / path.nPrevClose)) : 0;
+    const double sigmas = move / m_securities[sec].fVolatility;
+    const double noise = CSimRandom::Normal(KeyOf(sec, ordinal, CSimRandom::dayVolume, 0));
+    return (kQuietDayVolume + kMoveVolume * std::min(sigmas, 4.0)) * std::exp(kDayVolumeSpread * noise - kDayVolumeSpread * kDayVolumeSpread / 2);
+}
+
 void CSimMarket::FinishBars(int sec, tagDAY_PATH& path, const std::vector<int>& closes) const
 {
     const tagSIM_SECURITY& security = m_securities[sec];
     const int ordinal = CSimCalendar::TradingOrdinal(path.nDate);
     const int minutes = static_cast<int>(closes.size()) - 1;
+    const double dayVolume = security.nDailyVolume * DayVolumeFactor(sec, ordinal, path);
     std::vector<double> weights(minutes);
     double total = 0;
     for (int m = 0; m < minutes; ++m) {
@@ -269,7 +285,7 @@ void CSimMarket::FinishBars(int sec, tagDAY_PATH& path, const std::vector<int>& 
         bar.nLow = std::min({bar.nLow, bar.nOpen, bar.nClose});
         const double noise = CSimRandom::Normal(KeyOf(sec, ordinal, CSimRandom::minuteVolume, m));
         bar.nVolume = std::max<std::int64_t>(
-            1, std::llround(security.nDailyVolume * weights[m - 1] / total * std::exp(0.35 * noise - 0.06125)));
+            1, std::llround(dayVolume * weights[m - 1] / total * std::exp(0.35 * noise - 0.06125)));
         const std::int64_t sum = static_cast<std::int64_t>(bar.nOpen) + bar.nClose;
         bar.nAmount = security.kind == SIM_STOCK ? bar.nVolume * sum * 5
                       : security.kind == SIM_FUTURE ? bar.nVolume * sum

@@ -106,6 +106,7 @@ private:
     void BuildStockPath(int sec, tagDAY_PATH& path) const;
     void BuildFuturePath(int sec, tagDAY_PATH& path) const;
     void FinishBars(int sec, tagDAY_PATH& path, const std::vector<int>& closes) const;
+    double DayVolumeFactor(int sec, int ordinal, const tagDAY_PATH& path) const;
     std::int64_t VolumeAt(const tagDAY_PATH& path, int second) const;
     // The second of the latest trade at or before `second`; 0 when there was none.
     int LastTradeUntil(const tagDAY_PATH& path, int second) const;

@@ -12,7 +12,7 @@ public:
     // What a number is drawn for; part of its key.
     enum Stream : std::uint64_t {
         dayClose = 1, dayGap, minuteWalk, minuteHigh, minuteLow, minuteVolume, minuteTurns,
-        bookVolume, basis, openInterest, optionVolume, optionOpenInterest,
+        bookVolume, basis, openInterest, optionVolume, optionOpenInterest, dayVolume,
     };
 
     static std::uint64_t Mix(std::uint64_t x)

@@ -498,6 +498,43 @@ TEST_F(ReplayPeriodData, TheReplayDaysBarIsRebuiltFromTheTicksUpToTheReplayTime)
     }
 }
 
+// A recalled day is shown as if it were today: the day bars end with it, its bar built from its
+// ticks (also when no day bar of it was stored); with the live display all stored bars are back.
+TEST_F(ReplayPeriodData, ARecalledDayEndsTheDayBarsWithItsBarFromItsTicks)
+{
+    market.tickBars[PERIOD_TICK] = {MakeBar(At(90010), 10, 10, 10, 10, 1, 10), MakeBar(At(91000), 12, 12, 12, 12, 2, 24),
+                                    MakeBar(At(92000), 9, 9, 9, 9, 3, 27), MakeBar(At(93000), 11, 11, 11, 11, 1, 11)};
+    const tagHISDATA recalled = MakeBar(MakeTime(20240304, 0), 10, 12, 9, 11, 7, 72);
+    const struct {
+        std::vector<int> stored;
+        bool shown;                  // the windows show the recalled day (Ctrl+H not pressed)
+        std::vector<time32_t> times;
+        float lastClose;
+    } cases[] = {
+        {{20240301, 20240304, 20240305}, true, {MakeTime(20240301, 0), MakeTime(20240304, 0)}, 11},
+        {{20240301, 20240305}, true, {MakeTime(20240301, 0), MakeTime(20240304, 0)}, 11},
+        {{20240301}, true, {MakeTime(20240301, 0), MakeTime(20240304, 0)}, 11},
+        {{20240301, 20240304, 20240305}, false, {MakeTime(20240301, 0), MakeTime(20240304, 0), MakeTime(20240305, 0)}, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored.size()) + (c.shown ? " shown" : " live"));
+        market.storedBars[PERIOD_DAY].clear();
+        for (int date : c.stored) market.storedBars[PERIOD_DAY].push_back(MakeBar(MakeTime(date, 0), 20, 30, 5, 25, 100, 2500));
+        stk->FreePeriodData(PERIOD_DAY);
+        store.GetRecallState().BeginRecall(20240304);
+        store.GetRecallState().SetHistoryDisplay(c.shown);
+        std::unique_ptr<CStkHisData> bars = stk->GetPeriodData(PERIOD_DAY);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(Times(bars.get()), c.times);
+        const tagHISDATA& got = bars->Last();
+        EXPECT_FLOAT_EQ(got.fClose, c.lastClose);
+        if (c.shown)
+            EXPECT_EQ((std::vector<float>{got.fOpen, got.fHigh, got.fLow, got.fVolume, got.fAmount}),
+                      (std::vector<float>{recalled.fOpen, recalled.fHigh, recalled.fLow, recalled.fVolume, recalled.fAmount}));
+    }
+    store.GetRecallState().EndRecall();
+}
+
 TEST_F(ReplayPeriodData, TrainingScalesTheFourPricesWhenAsked)
 {
     market.storedBars[PERIOD_DAY] = {MakeBar(MakeTime(20240301, 0), 10, 20, 5, 15, 100, 1500)};

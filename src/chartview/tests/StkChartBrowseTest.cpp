@@ -159,6 +159,7 @@ TEST_F(StkChartBrowseTest, PagesTurnOverTheEndOfTheList)
     }
 }
 
+// The slots after the list's end are framed and say that they show nothing.
 TEST_F(StkChartBrowseTest, AShortListLeavesTheOtherSlotsEmptyAndFramed)
 {
     MakeList(5);
@@ -166,8 +167,12 @@ TEST_F(StkChartBrowseTest, AShortListLeavesTheOtherSlotsEmptyAndFramed)
     EXPECT_EQ(m_grid.GetCellCount(), 9);
     EXPECT_EQ(m_grid.GetCellsInUse(), 5);
     const CRect slot = m_grid.GetCell(8)->m_rcChart;
-    EXPECT_EQ(m_host.canvas.At(slot.CenterPoint().x, slot.CenterPoint().y), ChartColor(CLR_CHART_BACK));
+    EXPECT_EQ(m_host.canvas.At(slot.left + 2, slot.top + 2), ChartColor(CLR_CHART_BACK));
     EXPECT_EQ(m_host.canvas.At(slot.left, slot.CenterPoint().y), ChartColor(CLR_AXIS_LINE));
+    int words = 0;
+    for (int x = slot.left + 1; x < slot.right - 1; ++x)
+        words += m_host.canvas.At(x, slot.CenterPoint().y) != ChartColor(CLR_CHART_BACK);
+    EXPECT_GT(words, 3);
     const CRect selected = m_grid.GetCell(0)->m_rcChart;
     EXPECT_EQ(m_host.canvas.At(selected.left, selected.CenterPoint().y), ChartColor(CLR_HIGHLIGHT_BACK + 1));
 }

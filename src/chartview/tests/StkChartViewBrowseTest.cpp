@@ -262,7 +262,7 @@ TEST(StkChartViewBrowse, TheGridFillsTheWindowWithEmptySlotsBehindAShortList)
     const CRect last = grid.GetCell(8)->m_rcChart;
     EXPECT_EQ(last.right, bed.View().m_rcClient.right);
     EXPECT_EQ(last.bottom, bed.View().m_rcClient.bottom);
-    EXPECT_EQ(at(last.CenterPoint().x, last.CenterPoint().y), ChartColor(CLR_CHART_BACK));
+    EXPECT_EQ(at(last.left + 2, last.top + 2), ChartColor(CLR_CHART_BACK));
     const CRect first = grid.GetCell(0)->m_rcChart;
     EXPECT_EQ(at(first.left, first.CenterPoint().y), ChartColor(CLR_HIGHLIGHT_BACK + 1));
     EXPECT_EQ(at(grid.GetCell(1)->m_rcChart.left + 1, first.CenterPoint().y), ChartColor(CLR_CHART_BACK));

@@ -154,6 +154,7 @@ void CInvestView::FillList(int mode)
             }
         }
     }
+    if (changed) FitDefaultColumns();
     UpdateCaption();
 }
 

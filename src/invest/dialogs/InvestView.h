@@ -110,6 +110,7 @@ protected:
 private:
     void InsertColumns(int mode);
     void StoreColumnWidths();
+    void FitDefaultColumns();
     void AddAccountRow(CInvester* account);
     void AddItemRow(CInvestItem* item);
     void AddRow(LPARAM data, int image);
@@ -134,6 +135,8 @@ private:
     StkHandle m_curStk;
     int m_nMode = -1;
     BOOL m_bChanged = FALSE;
+    // The columns of the mode shown that took their default width, not one the user left.
+    bool m_bDefaultWidth[kColumns] = {};
     std::string m_strCaption;
     std::function<void(const std::string&)> m_captionSink;
 };

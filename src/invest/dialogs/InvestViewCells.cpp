@@ -1,4 +1,5 @@
 // The list's columns, cell texts, caption lines and copy text.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <ctime>
@@ -68,6 +69,7 @@ int (&StoredWidths(int mode))[CInvestView::kColumns] { return g_Options.InvestVi
 void CInvestView::InsertColumns(int mode)
 {
     CListCtrl& list = GetListCtrl();
+    std::fill(std::begin(m_bDefaultWidth), std::end(m_bDefaultWidth), mode == kAccounts);
     if (mode == kAccounts) {
         for (int i = 0; i < 4; ++i)
             list.InsertColumn(i, kAccountColumns[i].title, kAccountColumns[i].format, kAccountColumns[i].width);
@@ -76,8 +78,23 @@ void CInvestView::InsertColumns(int mode)
     const int (&stored)[kColumns] = StoredWidths(mode);
     for (int i = 0; i < kColumns; ++i) {
         const tagINVEST_COLUMN& column = kModeColumns[mode - 1][i];
-        const int width = stored[i] > kMinStoredWidth && stored[i] < kMaxStoredWidth ? stored[i] : column.width;
-        list.InsertColumn(i, column.title, column.format, width);
+        const bool kept = stored[i] > kMinStoredWidth && stored[i] < kMaxStoredWidth;
+        m_bDefaultWidth[i] = !kept;
+        list.InsertColumn(i, column.title, column.format, kept ? stored[i] : column.width);
+    }
+}
+
+// When a mode's columns are put up, a default width narrower than the texts of its rows grows to
+// hold them: times and prices are wider at the program's font than the defaults allow. A width
+// the user left stays, and so does one dragged while the mode is shown.
+void CInvestView::FitDefaultColumns()
+{
+    CListCtrl& list = GetListCtrl();
+    for (int i = 0; i < list.GetHeaderCtrl()->GetItemCount(); ++i) {
+        if (i >= kColumns || !m_bDefaultWidth[i]) continue;
+        const int width = list.GetColumnWidth(i);
+        list.SetColumnWidth(i, LVSCW_AUTOSIZE_USEHEADER);
+        if (list.GetColumnWidth(i) < width) list.SetColumnWidth(i, width);
     }
 }
 

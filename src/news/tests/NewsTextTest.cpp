@@ -78,6 +78,18 @@ TEST(NewsTextTest, LoadingSelectsTheFirstOccurrenceAndFindNextTheOthers)
     EXPECT_FALSE(text.HasSelection());
 }
 
+// The news folder is written with the program's separator after the installation's own: the
+// caption shows the file as it is on disk, with one separator.
+TEST(NewsTextTest, TheCaptionShowsTheFileWithOneSeparator)
+{
+    CNewsRoot root;
+    root.Text("20261229/上市/b.txt", "台積電");
+    const std::string base = root.Outside().substr(0, root.Outside().rfind('/'));
+    CNewsText text;
+    ASSERT_TRUE(text.LoadFile(base + "/News\\20261229\\上市\\b.txt", nullptr));
+    EXPECT_EQ(text.GetCaption(), "公告新聞-" + root.Disk("20261229/上市/b.txt"));
+}
+
 TEST(NewsTextTest, AFileThatCannotBeReadEmptiesTheText)
 {
     CNewsRoot root;

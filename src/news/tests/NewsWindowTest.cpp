@@ -208,7 +208,7 @@ TEST_F(NewsWindowTest, OpeningShowsTheNewestDaysFirstSourceAndItsNewestFile)
     // The first source in the tree's order; its only file shows.
     EXPECT_EQ(Names(), std::vector<std::string>{"sh.txt"});
     EXPECT_EQ(Shown(), "交易所公告");
-    EXPECT_EQ(Caption(), "公告新聞-" + root.Root() + kToday + "\\上交所\\sh.txt");
+    EXPECT_EQ(Caption(), "公告新聞-" + root.Disk(kToday + "/上交所/sh.txt"));
 
     // The brokers' folder: newest first, with the times as the list shows them.
     Dir().GetTree().SelectItem(Dir().GetTree().GetNextSiblingItem(Dir().GetTree().GetChildItem(Day(kToday))));
@@ -248,7 +248,7 @@ TEST_F(NewsWindowTest, ARowClickedShowsItsFileAndAnUnreadableOneEmptiesTheText)
 
     ClickRow(1);
     EXPECT_EQ(Shown(), "早上的公告");
-    EXPECT_EQ(Caption(), "公告新聞-" + root.Root() + kToday + "\\券商\\early.txt");
+    EXPECT_EQ(Caption(), "公告新聞-" + root.Disk(kToday + "/券商/early.txt"));
 
     std::filesystem::remove(root.Disk(kToday + "/券商/late.txt"));
     ClickRow(0);
@@ -285,12 +285,12 @@ TEST_F(NewsWindowTest, SearchWalksTheHitsThenTheFilesThenEnds)
     EXPECT_EQ(status.GetWindowText(), "尋找結果:(2/3)");
     EXPECT_EQ(status.GetDlgItem(IDC_STATUS_LIST) ? static_cast<CListCtrl*>(status.GetDlgItem(IDC_STATUS_LIST))->GetItemText(1, 0) : "",
               kToday + "\\券商\\late.txt");
-    EXPECT_EQ(Caption(), "公告新聞-" + root.Root() + kToday + "\\券商\\early.txt");
+    EXPECT_EQ(Caption(), "公告新聞-" + root.Disk(kToday + "/券商/early.txt"));
     EXPECT_EQ(Text().GetRichEditCtrl().GetSelText(), text);
     EXPECT_TRUE(ContinueEnabled());
 
     Press(IDC_NEWS_CONTINUE);
-    EXPECT_EQ(Caption(), "公告新聞-" + root.Root() + kToday + "\\券商\\late.txt");
+    EXPECT_EQ(Caption(), "公告新聞-" + root.Disk(kToday + "/券商/late.txt"));
     LONG start = 0, end = 0;
     Text().GetRichEditCtrl().GetSel(start, end);
     EXPECT_EQ(start, 2);
@@ -415,7 +415,7 @@ TEST_F(NewsWindowTest, TheCommandTheTickerAndTheStatusWindowOpenTheWindow)
     results.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     NMHDR hdr{results.GetSafeHwnd(), UINT_PTR(IDC_STATUS_LIST), NM_DBLCLK};
     status.SendMessage(WM_NOTIFY, IDC_STATUS_LIST, reinterpret_cast<LPARAM>(&hdr));
-    EXPECT_EQ(Caption(), "公告新聞-" + root.Root() + kToday + "\\上交所\\sh.txt");
+    EXPECT_EQ(Caption(), "公告新聞-" + root.Disk(kToday + "/上交所/sh.txt"));
 }
 
 TEST_F(NewsWindowTest, TheTextMarksTheFirstOccurrenceOfEachLongEnoughSecurityName)

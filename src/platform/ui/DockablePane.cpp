@@ -111,9 +111,14 @@ void CDockablePane::DockInFrame(CFrameWnd* pFrame, UINT nDockBarID)
     QMainWindow* body = pFrame != nullptr ? pFrame->GetMainWindowWidget() : nullptr;
     if (dock == nullptr || body == nullptr)
         return;
+    const auto area = static_cast<Qt::DockWidgetArea>(QtArea(m_dwBarStyle, nDockBarID));
+    // Docked there already, hidden or not: it keeps its place and size. Adding it again would put
+    // it last at that side with what room is left.
+    if (!dock->isFloating() && body->dockWidgetArea(dock) == area)
+        return;
     const bool visible = !dock->isHidden();
     dock->setFloating(false);
-    body->addDockWidget(static_cast<Qt::DockWidgetArea>(QtArea(m_dwBarStyle, nDockBarID)), dock);
+    body->addDockWidget(area, dock);
     dock->setVisible(visible);
 }
 

@@ -1126,6 +1126,9 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             const int sub = m_columns[static_cast<size_t>(nItem)].iSubItem;
             for (int i = 0; i < count; ++i)
                 widest = std::max<int>(widest, dc.GetTextExtent(CellText(i, sub)).cx);
+            // The first column's texts stand right of the row's image.
+            if (CImageList* pSmall = m_pImages[LVSIL_SMALL]; pSmall != nullptr && sub == 0 && count > 0)
+                widest += AfxGetImageListIconSize(pSmall).cx + 2;
             if (cx == LVSCW_AUTOSIZE_USEHEADER) {
                 char title[256] = {};
                 HDITEM hd{HDI_TEXT, 0, title, nullptr, sizeof title, 0, 0, 0, 0};

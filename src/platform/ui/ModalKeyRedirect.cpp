@@ -19,6 +19,19 @@ CModalKeyRedirect::~CModalKeyRedirect()
         app->removeEventFilter(this);
 }
 
+namespace {
+
+// The control the program focused last in the window while it is still there, else the window.
+QWidget* AskedFocus(QWidget& outer)
+{
+    const auto hWnd = reinterpret_cast<HWND>(outer.property(kAskedFocusProperty).value<qulonglong>());
+    CWnd* pAsked = hWnd != nullptr ? CWnd::FromHandlePermanent(hWnd) : nullptr;
+    QWidget* asked = pAsked != nullptr ? pAsked->GetClientWidget() : nullptr;
+    return asked != nullptr && asked->window() == &outer && asked->isEnabled() ? asked : &outer;
+}
+
+}  // namespace
+
 bool CModalKeyRedirect::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -31,7 +44,7 @@ bool CModalKeyRedirect::eventFilter(QObject* watched, QEvent* event)
     QWidget* outer = pModal != nullptr ? pModal->GetWidget() : nullptr;
     if (outer == nullptr || !outer->isVisible() || outer == widget->window())
         return false;
-    QWidget* target = outer->focusWidget() != nullptr ? outer->focusWidget() : outer;
+    QWidget* target = outer->focusWidget() != nullptr ? outer->focusWidget() : AskedFocus(*outer);
     // Until the dialog is active its focus is the control's outer widget, not the editor inside.
     while (target->focusProxy() != nullptr)
         target = target->focusProxy();

@@ -23,6 +23,7 @@
 #include "platform/ui/TestCmdUI.h"
 #include "platform/ui/TextKeys.h"
 #include "platform/ui/InputState.h"
+#include "platform/ui/ModalKeyRedirect.h"
 #include "platform/ui/WndBridge.h"
 #include "platform/ui/WndClass.h"
 #include "platform/ui/WndScrollHost.h"
@@ -1222,8 +1223,12 @@ BOOL CWnd::IsZoomed() const
 CWnd* CWnd::SetFocus()
 {
     CWnd* pOld = GetFocus();
-    if (QWidget* client = m_pState->pClient)
+    if (QWidget* client = m_pState->pClient) {
         client->setFocus(Qt::OtherFocusReason);
+        // Until its window is active Qt may forget the focus asked for there; the keys typed
+        // before the activation go where the program put the focus (ModalKeyRedirect).
+        client->window()->setProperty(kAskedFocusProperty, QVariant::fromValue(reinterpret_cast<qulonglong>(m_hWnd)));
+    }
     return pOld;
 }
 

@@ -352,3 +352,45 @@ TEST_F(FormulaColumnsTest, ARecomputedSlotWhoseColumnWasDroppedIsPinnedAgainWith
     EXPECT_EQ(Order(), expected);
     EXPECT_EQ(FixedCount(), 4);
 }
+
+// A saved window keeps the list's F6 columns: applied again they are bound to the library,
+// computed one after the other and pinned where they were; applying the same window a second
+// time (start-up does, list first and then the whole layout) gives the same columns, and a
+// column whose formula has left the library does not come back.
+TEST_F(FormulaColumnsTest, ASavedWindowsF6ColumnsComeBackComputedInTurn)
+{
+    NewSortColumn(m_last);
+    NewSortColumn(m_volume);
+    CLayoutItem item;
+    view->SaveLayoutFields(item);
+    ASSERT_EQ(item.m_sortConditions.size(), 2u);
+    EXPECT_EQ(item.m_sortConditions[0].m_pFormula, m_last);
+    EXPECT_EQ(item.m_sortConditions[1].m_pFormula, m_volume);
+    EXPECT_EQ(FixedCount(), 3) << "saving unpins them";
+    for (CCondition& condition : item.m_sortConditions) condition.m_pFormula = nullptr;  // as read from the file
+    for (const StkHandle& stk : Table().GetRowStks()) stk->SetSortValue(0, FLT_MIN);
+
+    view->ApplyLayoutFields(item);
+    FinishCalc();
+    EXPECT_EQ(FixedCount(), 5);
+    EXPECT_EQ(List().GetColumnId(3), kColFirstSortValue);
+    EXPECT_EQ(List().GetColumnId(4), kColFirstSortValue + 1);
+    EXPECT_EQ(Caption(kColFirstSortValue), "最新");
+    EXPECT_EQ(Caption(kColFirstSortValue + 1), "總量");
+    for (const StkHandle& stk : Table().GetRowStks())
+        if (stk->GetReport().time != 0) EXPECT_EQ(stk->GetSortValue(0), stk->GetReport().fLast) << stk->GetCode();
+
+    view->ApplyLayoutFields(item);
+    FinishCalc();
+    EXPECT_EQ(FixedCount(), 5);
+    EXPECT_EQ(List().GetColumnId(4), kColFirstSortValue + 1);
+
+    view->SaveLayoutFields(item);
+    item.m_sortConditions[0].m_strText = "GONE";
+    item.m_sortConditions[0].m_pFormula = nullptr;
+    view->ApplyLayoutFields(item);
+    FinishCalc();
+    EXPECT_EQ(SlotFormula(0), m_volume);
+    EXPECT_EQ(FixedCount(), 4);
+    EXPECT_EQ(Caption(List().GetColumnId(3)), "總量");
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "BaseObject/MktCfgV6.h"
 #include "SimSecurities.h"
@@ -83,6 +85,19 @@ protected:
         std::string error;
         bool before = true;
         ASSERT_TRUE(Make(error, before)) << error;
+    }
+    // The day bars the demo stored for a security, from its market's day table (opened once).
+    std::vector<stg::struKLINE> StoredDayBars(std::map<std::string, HisStorageMap>& tables, const tagSIM_SECURITY& security) const
+    {
+        HisStorageMap& map = tables[security.market];
+        if (map.empty() && !OpenMarketStorage(map, security.market, Path("demo/DATA/") + security.market, DRV_FILE_DAY))
+            ADD_FAILURE() << "no day table of " << security.market;
+        stg::ByteString bytes;
+        if (map.empty() || !GetHisStorage(map, DRV_FILE_DAY)->ReadRange(security.code, bytes, 0, stg::kAllKeys))
+            ADD_FAILURE() << "no day bars of " << security.code;
+        std::vector<stg::struKLINE> bars(bytes.size() / sizeof(stg::struKLINE));
+        if (!bars.empty()) std::memcpy(bars.data(), bytes.data(), bars.size() * sizeof(stg::struKLINE));
+        return bars;
     }
     std::string Read(const std::string& relative) const
     {
@@ -338,20 +353,12 @@ TEST_F(DemoInstallTest, EverySecurityHasAYearOfDayBarsBeforeTheDayPlayed)
     for (int sec = 0; sec < market.Count(); ++sec) {
         const tagSIM_SECURITY& security = market.Security(sec);
         SCOPED_TRACE(security.code);
-        HisStorageMap& map = tables[security.market];
-        if (map.empty()) {
-            ASSERT_TRUE(OpenMarketStorage(map, security.market, Path("demo/DATA/") + security.market, DRV_FILE_DAY));
-        }
-        stg::ByteString bytes;
-        ASSERT_TRUE(GetHisStorage(map, DRV_FILE_DAY)->ReadRange(security.code, bytes, 0, stg::kAllKeys));
-        const std::size_t count = bytes.size() / sizeof(stg::struKLINE);
+        const std::vector<stg::struKLINE> bars = StoredDayBars(tables, security);
         // A year of trading days, weekends and holidays left out.
-        EXPECT_GT(count, 200u);
-        EXPECT_LT(count, 262u);
+        EXPECT_GT(bars.size(), 200u);
+        EXPECT_LT(bars.size(), 262u);
         LONGLONG before = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            stg::struKLINE bar;
-            std::memcpy(&bar, bytes.data() + i * sizeof bar, sizeof bar);
+        for (const stg::struKLINE& bar : bars) {
             // The record is packed: compare copies of its fields.
             const LONGLONG key = bar.key;
             const LONG open = bar.open, high = bar.high, low = bar.low, close = bar.close;
@@ -361,6 +368,43 @@ TEST_F(DemoInstallTest, EverySecurityHasAYearOfDayBarsBeforeTheDayPlayed)
             ASSERT_GE(high, std::max(open, close));
             before = key;
         }
+    }
+}
+
+// A security's day volumes differ across its year, and the days that moved most traded most.
+TEST_F(DemoInstallTest, DayVolumesDifferAcrossTheYearWithTheDaysMove)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDemo());
+    const CSimMarket market(kDefaultSimSeed);
+    std::map<std::string, HisStorageMap> tables;
+    for (int sec = 0; sec < market.Count(); ++sec) {
+        const tagSIM_SECURITY& security = market.Security(sec);
+        SCOPED_TRACE(security.code);
+        std::vector<std::pair<double, double>> days;  // |move| against the close before, volume
+        LONG before = 0;
+        for (const stg::struKLINE& bar : StoredDayBars(tables, security)) {
+            const LONG close = bar.close;
+            const LONGLONG volume = bar.volume;
+            if (before > 0) days.emplace_back(std::abs(std::log(static_cast<double>(close) / before)), static_cast<double>(volume));
+            before = close;
+        }
+        ASSERT_GT(days.size(), 200u);
+        double sum = 0, squares = 0;
+        for (const auto& day : days) {
+            sum += day.second;
+            squares += day.second * day.second;
+        }
+        const double mean = sum / static_cast<double>(days.size());
+        const double deviation = std::sqrt(squares / static_cast<double>(days.size()) - mean * mean);
+        EXPECT_GT(deviation / mean, 0.2) << "volumes vary from day to day";
+        std::sort(days.begin(), days.end());
+        const std::size_t quarter = days.size() / 4;
+        double calm = 0, busy = 0;
+        for (std::size_t i = 0; i < quarter; ++i) {
+            calm += days[i].second;
+            busy += days[days.size() - 1 - i].second;
+        }
+        EXPECT_GT(busy, calm * 1.3) << "the quarter of largest moves against the quarter of smallest";
     }
 }
 

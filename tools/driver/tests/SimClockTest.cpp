@@ -16,7 +16,7 @@ TEST(SimClock, DuringASessionItFollowsTheWallClock)
     EXPECT_EQ(clock.At(90).nClock, CSimCalendar::SecondsOf(101630));
 }
 
-TEST(SimClock, OutsideASessionItPlaysTheLatestTradingDayFromTenOClock)
+TEST(SimClock, OutsideASessionItPlaysTheLatestTradingDayFromTheOpen)
 {
     const struct {
         int date;
@@ -35,8 +35,8 @@ TEST(SimClock, OutsideASessionItPlaysTheLatestTradingDayFromTenOClock)
         const tagSIM_TIME start = clock.At(0);
         EXPECT_FALSE(start.bLive);
         EXPECT_EQ(start.nDate, c.played) << c.date;
-        EXPECT_EQ(start.nClock, CSimClock::kDemoStart);
-        EXPECT_EQ(clock.At(61).nClock, CSimClock::kDemoStart + 61);
+        EXPECT_EQ(start.nClock, CSimCalendar::SecondsOf(90000));
+        EXPECT_EQ(clock.At(61).nClock, CSimCalendar::SecondsOf(90101));
         EXPECT_EQ(clock.At(200000).nClock, 86399) << "the clock stops at the day's end";
         EXPECT_EQ(clock.At(200000).nDate, c.played);
     }
@@ -52,18 +52,19 @@ TEST(SimClock, AStartGoesOnFromTheNewestStoredTick)
         int date, time;              // where the clock starts
         bool live;
     } cases[] = {
-        {20240318, 200000, 0, 0, 20240318, 100000, false},                // nothing stored
+        {20240318, 200000, 0, 0, 20240318, 90000, false},                 // nothing stored: from the open
         {20240318, 200000, 20240318, 101430, 20240318, 101430, false},    // a second evening start
-        {20240318, 200000, 20240318, 95959, 20240318, 100000, false},     // stored before ten
-        {20240318, 200000, 20240315, 120000, 20240318, 100000, false},    // stored on an older day
+        {20240318, 200000, 20240318, 85959, 20240318, 90000, false},      // stored before the open
+        {20240318, 200000, 20240318, 95959, 20240318, 95959, false},      // stored after it: goes on
+        {20240318, 200000, 20240315, 120000, 20240318, 90000, false},     // stored on an older day
         {20240318, 200000, 20240318, 132959, 20240318, 132959, false},    // a second of the day left
-        {20240318, 200000, 20240318, 133000, 20240319, 100000, false},    // the day is over: the next
-        {20240315, 200000, 20240315, 140500, 20240318, 100000, false},    // Friday over: Monday
-        {20240319, 70000, 20240318, 160000, 20240319, 100000, false},     // before the open
+        {20240318, 200000, 20240318, 133000, 20240319, 90000, false},     // the day is over: the next
+        {20240315, 200000, 20240315, 140500, 20240318, 90000, false},     // Friday over: Monday
+        {20240319, 70000, 20240318, 160000, 20240319, 90000, false},      // before the open
         {20240319, 70000, 20240319, 110000, 20240319, 110000, false},     // a day played ahead goes on
         {20240318, 101500, 20240318, 101000, 20240318, 101500, true},     // a session follows the clock
         {20240318, 101500, 20240318, 103000, 20240318, 103000, false},    // unless the store is ahead
-        {20240318, 101500, 20240318, 133500, 20240319, 100000, false},
+        {20240318, 101500, 20240318, 133500, 20240319, 90000, false},
     };
     for (const auto& c : cases) {
         const std::int64_t stored = c.storedDate == 0 ? 0 : CSimCalendar::UtcOf(c.storedDate, c.storedTime);

@@ -4,20 +4,21 @@
 #include "foundation/StdStringHelpers.h"
 #include "platform/base/Clock.h"
 #include "platform/gdi/DC.h"
-#include "platform/ui/IconApi.h"
 #include "platform/ui/PaintDC.h"
 #include "res/AnalysisToolsRes.h"
+#include "settings/DisplayFonts.h"
 
 namespace {
 
 constexpr const char* kWeekdayNames[] = {"日", "一", "二", "三", "四", "五", "六"};
+constexpr const char* kMonthNames[] = {"正月", "二月", "三月", "四月", "五月", "六月",
+                                       "七月", "八月", "九月", "十月", "冬月", "臘月"};
 constexpr int kHeadBottom = 21;
 constexpr int kFirstRowY = 26;
 constexpr int kRowHeight = 20;
-constexpr int kColumnWidth = 32;
+constexpr int kColumnWidth = CCalendar::kColumnWidth;
 constexpr int kRows = 6;
-// ~S | D: a picture's black strokes turn white over the selection colour.
-constexpr DWORD kMergePaint = 0x00BB0226;
+constexpr int kNameLeft = 19;  // the lunar name's place in its cell, after the day number
 
 }  // namespace
 
@@ -77,11 +78,13 @@ int CCalendar::DayFromPoint(CPoint point) const
 BOOL CCalendar::Create(CPoint point, CWnd* pParent, UINT nID)
 {
     const CRect rect(point.x, point.y, point.x + kWidth, point.y + kHeight);
-    if (!CWnd::CreateEx(WS_EX_CLIENTEDGE, nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, pParent, nID))
-        return FALSE;
-    for (int d = 1; d <= 30; ++d) AfxLoadBitmap(&m_dayPictures[d - 1], IDB_LUNAR_DAY0 + d);
-    for (int m = 1; m <= 12; ++m) AfxLoadBitmap(&m_monthPictures[m - 1], IDB_LUNAR_MONTH0 + m);
-    return TRUE;
+    return CWnd::CreateEx(WS_EX_CLIENTEDGE, nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, pParent, nID);
+}
+
+std::string CCalendar::LunarCellText(int lunarDay, int lunarMonth)
+{
+    if (lunarDay == 1 && lunarMonth >= 1 && lunarMonth <= 12) return kMonthNames[lunarMonth - 1];
+    return GetLunarDayText(lunarDay);
 }
 
 void CCalendar::OnPaint()
@@ -107,12 +110,6 @@ void CCalendar::OnLButtonDown(UINT, CPoint point)
     SetFocus();
 }
 
-CBitmap* CCalendar::PictureOf(int lunarDay, int lunarMonth)
-{
-    if (lunarDay == 1 && lunarMonth >= 1 && lunarMonth <= 12) return &m_monthPictures[lunarMonth - 1];
-    return lunarDay >= 1 && lunarDay <= 30 ? &m_dayPictures[lunarDay - 1] : nullptr;
-}
-
 void CCalendar::Paint(CDC& dc)
 {
     CRect client;
@@ -122,10 +119,11 @@ void CCalendar::Paint(CDC& dc)
     dc.SetBkMode(TRANSPARENT);
     dc.FillSolidRect(1, 1, client.Width() - 2, kHeadBottom - 1, kHeadBackColor);
     dc.SetTextColor(kHeadTextColor);
-    for (int k = 0; k < 7; ++k) dc.TextOut(9 + kColumnWidth * k, 3, kWeekdayNames[k]);
+    for (int k = 0; k < 7; ++k) {
+        CRect head(2 + kColumnWidth * k, 3, 2 + kColumnWidth * (k + 1), kHeadBottom);
+        dc.DrawText(kWeekdayNames[k], &head, DT_CENTER | DT_TOP | DT_SINGLELINE);
+    }
 
-    CDC pictures;
-    pictures.CreateCompatibleDC(&dc);
     int ly = 0;
     int lm = 0;
     int ld = 0;
@@ -135,7 +133,7 @@ void CCalendar::Paint(CDC& dc)
     for (int day = 1; day <= days; ++day) {
         const int cell = first + day - 1;
         if (cell / 7 >= kRows) break;
-        PaintCell(dc, pictures, day, cell / 7, cell % 7, ld, lm);
+        PaintCell(dc, day, cell / 7, cell % 7, ld, lm);
         // Past day 28 the lunar month may end: the next day is converted again.
         if (ld > 28) {
             SolarToLunar(m_wYear, m_wMonth, day + 1, ly, lm, ld);
@@ -145,18 +143,19 @@ void CCalendar::Paint(CDC& dc)
     }
 }
 
-void CCalendar::PaintCell(CDC& dc, CDC& pictures, int day, int row, int column, int lunarDay, int lunarMonth)
+void CCalendar::PaintCell(CDC& dc, int day, int row, int column, int lunarDay, int lunarMonth)
 {
     const CPoint at = CellOrigin(row, column);
     const bool selected = day == m_wDay;
     const bool term = GetSolarTerm(m_wYear, m_wMonth, day) != 0;
-    if (selected) dc.FillSolidRect(at.x - 1, at.y, 30, 20, kSelBackColor);
+    if (selected) dc.FillSolidRect(at.x - 1, at.y, kColumnWidth - 2, kRowHeight, kSelBackColor);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(term ? kSolarTermColor : selected ? kSelTextColor : kTextColor);
     dc.TextOut(at.x, at.y + 2, FormatStdString("%2d", day));
-    if (CBitmap* picture = PictureOf(lunarDay, lunarMonth)) {
-        CBitmap* old = pictures.SelectObject(picture);
-        dc.BitBlt(at.x + 17, at.y + 2, 8, 16, &pictures, 0, 0, selected ? kMergePaint : SRCCOPY);
-        pictures.SelectObject(old);
-    }
+    // The lunar name at the size of the chart's texts; white on the selection.
+    CFont* old = dc.SelectObject(&ChartTextFont());
+    dc.SetTextColor(selected ? kSelTextColor : kTextColor);
+    CRect name(at.x + kNameLeft, at.y, at.x + kColumnWidth - 3, at.y + kRowHeight);
+    dc.DrawText(LunarCellText(lunarDay, lunarMonth), &name, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    dc.SelectObject(old);
 }

@@ -1,13 +1,12 @@
-// CCalendar: the month grid of the lunar calendar, 228 x 150 pixels: a header of weekday names,
-// then one cell per day with its number and the picture of its lunar day (of its lunar month on
-// the month's first day), solar-term days in red, the selected day highlighted. A click on a day
-// selects it and posts WM_CALENDAR_DAYCLICK to the parent. Dates from 1901 to 2050.
-// User-interface thread only.
+// CCalendar: the month grid of the lunar calendar, 326 x 150 pixels: a header of weekday names,
+// then one cell per day with its number and the name of its lunar day (of its lunar month on the
+// month's first day) in the chart texts' font, solar-term days in red, the selected day
+// highlighted. A click on a day selects it and posts WM_CALENDAR_DAYCLICK to the parent. Dates
+// from 1901 to 2050. User-interface thread only.
 #pragma once
 
-#include <array>
+#include <string>
 
-#include "platform/gdi/Bitmap.h"
 #include "platform/ui/Wnd.h"
 
 // To the parent after a click selected a day: wParam year << 16 | month, lParam the day.
@@ -22,7 +21,9 @@ struct tagCALENDAR_DATE {
 
 class CCalendar : public CWnd {
 public:
-    static constexpr int kWidth = 228;
+    // Seven columns wide enough for a day number and two characters of the program's text size.
+    static constexpr int kColumnWidth = 46;
+    static constexpr int kWidth = 2 + 7 * kColumnWidth + 2;
     static constexpr int kHeight = 150;
     static constexpr COLORREF kBackColor = RGB(255, 255, 255);
     static constexpr COLORREF kTextColor = RGB(0, 0, 0);
@@ -46,8 +47,10 @@ public:
     // The left top of the cell in row and column of the days, in client pixels.
     static CPoint CellOrigin(int row, int column);
 
-    // Makes the window at point with its fixed size, and loads the day pictures.
+    // Makes the window at point with its fixed size.
     BOOL Create(CPoint point, CWnd* pParent, UINT nID);
+    // The name a day's cell shows: its lunar day, or its lunar month on the month's first day.
+    static std::string LunarCellText(int lunarDay, int lunarMonth);
 
 protected:
     void OnPaint();
@@ -58,12 +61,9 @@ protected:
 
 private:
     void Paint(CDC& dc);
-    void PaintCell(CDC& dc, CDC& pictures, int day, int row, int column, int lunarDay, int lunarMonth);
-    CBitmap* PictureOf(int lunarDay, int lunarMonth);
+    void PaintCell(CDC& dc, int day, int row, int column, int lunarDay, int lunarMonth);
 
     WORD m_wYear = 0;
     WORD m_wMonth = 0;
     WORD m_wDay = 0;
-    std::array<CBitmap, 30> m_dayPictures;
-    std::array<CBitmap, 12> m_monthPictures;
 };

@@ -95,9 +95,7 @@ void CCalendarFrm::CreateControls()
     m_spin.SetRange32(CYearEdit::kFirstYear, CYearEdit::kLastYear);
     m_month.Create(kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(2, 26, 92, 180), this, IDC_CALENDAR_MONTH);
     for (int m = 1; m <= 12; ++m) m_month.AddString(GetLunarMonthText(m, false, false).c_str());
-    CRect client;
-    GetClientRect(&client);
-    m_calendar.Create(CPoint(client.CenterPoint().x - 64, 2), this, IDC_CALENDAR_GRID);
+    m_calendar.Create(CPoint(kGridLeft, 2), this, IDC_CALENDAR_GRID);
     m_prevDay.Create("前一日", kChild | WS_TABSTOP | BS_PUSHBUTTON, CRect(99, 184, 172, 206), this, IDC_CALENDAR_PREV_DAY);
     m_nextDay.Create("後一日", kChild | WS_TABSTOP | BS_PUSHBUTTON, CRect(177, 184, 250, 206), this, IDC_CALENDAR_NEXT_DAY);
     m_today.Create("今天", kChild | WS_TABSTOP | BS_PUSHBUTTON, CRect(255, 184, 328, 206), this, IDC_CALENDAR_TODAY);

@@ -1,4 +1,4 @@
-// CCalendarFrm: the lunar calendar's panel, 340 x 214 pixels: the year box with its spin, the
+// CCalendarFrm: the lunar calendar's panel, 434 x 214 pixels: the year box with its spin, the
 // month list, the month grid, the selected date's lunar year, month, day, month and day pillars
 // and solar term, today's date, and the buttons "前一日", "後一日" and "今天". W/S and the Up/Down
 // arrows move a week, A/D and Left/Right a day, on a first press only, wherever the focus is
@@ -15,7 +15,9 @@
 
 class CCalendarFrm : public CWnd {
 public:
-    static constexpr int kWidth = 340;
+    // The grid right of the left column's separator, the panel as wide as it needs.
+    static constexpr int kGridLeft = 106;
+    static constexpr int kWidth = kGridLeft + CCalendar::kWidth + 2;
     static constexpr int kHeight = 214;
 
     BOOL Create(CPoint point, CWnd* pParent, UINT nID);

@@ -17,7 +17,10 @@
 #include "invest/dialogs/InvestInputDlg.h"
 #include "invest/dialogs/InvestTreeCalls.h"
 #include "platform/sys/WinMessages.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/CreateContext.h"
+#include "platform/ui/CtrlDraw.h"
+#include "platform/ui/ImageListSize.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/HeaderCtrl.h"
 #include "platform/sys/CmdUI.h"
@@ -353,17 +356,51 @@ TEST_F(InvestViewTest, StoredWidthsOutsideTheirRangeFallBackToTheDefaults)
     widths[1] = 600;
     widths[2] = 120;
     Open(account, CInvestView::kHoldings);
-    EXPECT_EQ(List().GetColumnWidth(0), 80);
-    EXPECT_EQ(List().GetColumnWidth(1), 60);
+    // The defaults, grown where the texts need it.
+    EXPECT_GE(List().GetColumnWidth(0), 80);
+    EXPECT_GE(List().GetColumnWidth(1), 60);
     EXPECT_EQ(List().GetColumnWidth(2), 120);
+    const int first = List().GetColumnWidth(0);
     // Leaving the mode keeps its widths; the accounts' own are never kept.
     List().SetColumnWidth(3, 77);
     View().FillList(CInvestView::kAccounts);
     EXPECT_EQ(widths[3], 77);
     List().SetColumnWidth(0, 99);
     View().FillList(CInvestView::kLedger);
-    EXPECT_EQ(widths[0], 80);
+    EXPECT_EQ(widths[0], first);
     EXPECT_EQ(g_Options.InvestView.nColWidth[1][0], 0);
+}
+
+// At a mode's first showing its cells fit their columns: the times ("26-01-03 09:00:00") and the
+// prices are wider at the program's font than the default widths. A width the user left stays.
+TEST_F(InvestViewTest, AModesCellsFitTheirColumnsAtFirstShowingAndAKeptWidthStays)
+{
+    CInvester* account = StockAccount();
+    g_Options.InvestView.nColWidth[2][4] = 50;  // the transactions' 成交額, as the user left it
+    for (const int mode : {CInvestView::kAccounts, CInvestView::kHoldings, CInvestView::kLedger, CInvestView::kStkTrades}) {
+        SCOPED_TRACE(mode);
+        View().FillList(CInvestView::kAccounts);
+        Open(account, CInvestView::kHoldings);
+        if (mode == CInvestView::kStkTrades) View().SetCurStk(m_2330);
+        View().FillList(mode);
+        ASSERT_GT(List().GetItemCount(), 0);
+        CClientDC dc(&List());
+        dc.SelectObject(AfxControlFont(&List()));
+        CImageList* images = List().GetImageList(LVSIL_SMALL);
+        const int imageRoom = images ? AfxGetImageListIconSize(images).cx + 2 : 0;
+        for (int column = 0; column < List().GetHeaderCtrl()->GetItemCount(); ++column) {
+            const int width = List().GetColumnWidth(column);
+            if (mode == CInvestView::kStkTrades && column == 4) {
+                EXPECT_EQ(width, 50);
+                continue;
+            }
+            for (int row = 0; row < List().GetItemCount(); ++row) {
+                const std::string text = List().GetItemText(row, column);
+                EXPECT_LE(dc.GetTextExtent(text).cx + 12 + (column == 0 ? imageRoom : 0), width)
+                    << "column " << column << ": " << text;
+            }
+        }
+    }
 }
 
 TEST_F(InvestViewTest, ANewTransactionOpensOnThePageTheAccountCallsFor)

@@ -287,17 +287,47 @@ BEGIN_MESSAGE_MAP(CTwoPaneFrame, CFrameWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
+// The frame shown 800 x 600; it deletes itself when destroyed.
+CTwoPaneFrame* ShowTwoPaneFrame()
+{
+    auto* frame = new CTwoPaneFrame;
+    if (!frame->LoadFrame(IDR_DEMO)) return nullptr;
+    frame->ShowWindow(SW_SHOWNORMAL);
+    frame->MoveWindow(0, 0, 800, 600);
+    Settle();
+    return frame;
+}
+
 }  // namespace
 
 TEST(DockedPanes, PanesAtOneEdgeTakeTheWidestDefaultBreadth)
 {
-    auto* frame = new CTwoPaneFrame;
-    ASSERT_TRUE(frame->LoadFrame(IDR_DEMO));
-    frame->ShowWindow(SW_SHOWNORMAL);
-    frame->MoveWindow(0, 0, 800, 600);
-    Settle();
+    CTwoPaneFrame* frame = ShowTwoPaneFrame();
+    ASSERT_NE(frame, nullptr);
     EXPECT_GE(frame->wide.GetWidget()->width(), 180);
     EXPECT_EQ(frame->narrow.GetWidget()->width(), frame->wide.GetWidget()->width());
+    frame->DestroyWindow();
+    Settle();
+}
+
+// A pane hidden and shown again, docked at its own side as the frames do when they show one,
+// comes back where it was and as large, however often.
+TEST(DockedPanes, APaneShownAgainAtItsSideComesBackWhereAndAsLargeAsItWas)
+{
+    CTwoPaneFrame* frame = ShowTwoPaneFrame();
+    ASSERT_NE(frame, nullptr);
+    const QRect wide = frame->wide.GetWidget()->geometry();
+    const QRect narrow = frame->narrow.GetWidget()->geometry();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        frame->ShowPane(&frame->wide, FALSE, FALSE, FALSE);
+        Settle();
+        frame->wide.DockToFrameWindow(CBRS_ALIGN_LEFT);
+        frame->ShowPane(&frame->wide, TRUE, FALSE, FALSE);
+        Settle();
+        EXPECT_EQ(frame->wide.GetWidget()->geometry(), wide);
+        EXPECT_EQ(frame->narrow.GetWidget()->geometry(), narrow);
+    }
     frame->DestroyWindow();
     Settle();
 }

@@ -230,6 +230,34 @@ TEST_F(DialogTest, KeysThatReachTheDisabledOwnerGoToTheModalDialog)
     owner.DestroyWindow();
 }
 
+// The window manager may activate the dialog after Qt has forgotten the control the dialog put
+// the focus on while it opened: the keys typed meanwhile still go to that control.
+TEST_F(DialogTest, KeysTypedBeforeTheDialogIsActiveGoToTheControlItFocused)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(40, 40, 340, 240), nullptr, 0));
+    owner.SetActiveWindow();
+    uitest::Settle();
+    CCountDlg dlg(&owner);
+    std::string typed;
+    CDialog::SetModalHook([&](CDialog& d) {
+        QApplication::setActiveWindow(owner.GetWidget());
+        d.GetDlgItem(IDC_NAME)->SetFocus();
+        // What Qt knows of the dialog's focus is gone until it is active.
+        d.GetDlgItem(IDC_NAME)->GetWidget()->clearFocus();
+        ASSERT_EQ(d.GetWidget()->focusWidget(), nullptr);
+        for (const char ch : {'t', 'j', 'd'}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (ch - 'a'), Qt::NoModifier, QString(QChar(ch)));
+            QApplication::sendEvent(owner.GetWidget(), &press);
+        }
+        typed = d.GetDlgItem(IDC_NAME)->GetWindowText();
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(typed, "tjd");
+    owner.DestroyWindow();
+}
+
 TEST_F(DialogTest, ADialogThatDisablesItsFirstRadioButtonStillOpens)
 {
     CRadiosDlg dlg;

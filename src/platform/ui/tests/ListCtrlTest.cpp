@@ -7,7 +7,9 @@
 #include <string>
 
 #include "UiTestSupport.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/ImageGrab.h"
+#include "platform/gdi/ImageList.h"
 #include "platform/ui/CtrlMessageMap.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/WndStyles.h"
@@ -175,4 +177,27 @@ TEST_F(ListCtrlTest, HeaderItemsCarryTheColumnsSubItem)
     ASSERT_TRUE(list.SetColumn(1, &column));
     ASSERT_TRUE(header->GetItem(1, &item));
     EXPECT_EQ(item.lParam, 40);
+}
+
+// A column sized to its texts holds the widest of them; the first column's texts stand right of
+// the rows' images, so it takes their room too.
+TEST_F(ListCtrlTest, AColumnSizedToItsTextsMakesRoomForTheRowImages)
+{
+    list.SetItemCount(5);
+    list.SetColumnWidth(1, LVSCW_AUTOSIZE);
+    list.SetColumnWidth(0, LVSCW_AUTOSIZE);
+    const int plain = list.GetColumnWidth(0);
+    EXPECT_NEAR(plain, list.GetColumnWidth(1), 2) << "texts about as wide: \"4:0\" and \"4:1\"";
+    QImage strip(16, 16, QImage::Format_RGB32);
+    strip.fill(qRgb(0, 128, 0));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateFromImage(strip));
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1));
+    ASSERT_EQ(images.Add(&bitmap, RGB(255, 0, 255)), 0);
+    list.SetImageList(&images, LVSIL_SMALL);
+    list.SetColumnWidth(0, LVSCW_AUTOSIZE);
+    list.SetColumnWidth(1, LVSCW_AUTOSIZE);
+    EXPECT_EQ(list.GetColumnWidth(0), plain + 18);
+    list.SetImageList(nullptr, LVSIL_SMALL);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "BaseObject/dialogs/tests/DialogTestSupport.h"
@@ -11,11 +12,13 @@
 #include "app/WindowRegistry.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/ComboBoxDefs.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowGrab.h"
 #include "res/AnalysisToolsRes.h"
-#include "res/LunarPictures.h"
+#include "settings/ColorFontSchemes.h"
+#include "settings/DisplayFonts.h"
 
 namespace {
 
@@ -80,20 +83,33 @@ int CountColour(const tagWINDOW_PICTURE& grab, const CRect& box, COLORREF colour
     return n;
 }
 
-// Whether the 8 x 16 block at the point shows the picture, its 'K' pixels in ink and the rest in paper.
-bool ShowsPicture(const tagWINDOW_PICTURE& grab, CPoint at, const lunarpictures::Picture& picture, COLORREF ink, COLORREF paper)
+// The box that the pixels other than the paper's take inside a box; empty when none does.
+CRect InkBox(const tagWINDOW_PICTURE& grab, const CRect& box, COLORREF paper)
 {
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 8; ++x)
-            if (grab.At(at.x + x, at.y + y) != (picture[y * 8 + x] == 'K' ? ink : paper)) return false;
-    return true;
+    CRect ink(box.right, box.bottom, box.left, box.top);
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (grab.At(x, y) != paper) {
+                ink.left = std::min<LONG>(ink.left, x);
+                ink.top = std::min<LONG>(ink.top, y);
+                ink.right = std::max<LONG>(ink.right, x + 1);
+                ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+            }
+    return ink.IsRectEmpty() ? CRect() : ink;
 }
 
 }  // namespace
 
-// June 2013 starts on a Saturday; 8 June is lunar 5-1, 13 June lunar day 6, 21 June 夏至.
-TEST_F(CalendarDlgTest, JuneTwentyThirteenShowsItsLunarPictures)
+// June 2013 starts on a Saturday; 8 June is lunar 5-1, 13 June lunar day 6, 21 June 夏至. Each
+// day's lunar name is written beside its number at the size of the chart's texts: two
+// characters as wide and as tall as the program's text, not squeezed into a picture.
+TEST_F(CalendarDlgTest, JuneTwentyThirteenShowsItsLunarNamesReadably)
 {
+    CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
+    const struct {
+        int day;
+        const char* name;
+    } names[] = {{8, "五月"}, {13, "初六"}, {20, "十三"}, {30, "廿三"}};
     Run({2013, 6, 30}, [&](CCalendarFrm& panel) {
         CCalendar& grid = panel.GetCalendar();
         CWindowGrab::SavePng(grid, m_dir.Path(), "june-2013");
@@ -103,22 +119,32 @@ TEST_F(CalendarDlgTest, JuneTwentyThirteenShowsItsLunarPictures)
             const int index = 6 + day - 1;
             return CCalendar::CellOrigin(index / 7, index % 7) + offset;
         };
-        auto textBox = [](CPoint at) { return CRect(at.x, at.y + 2, at.x + 17, at.y + 18); };
+        auto numberBox = [](CPoint at) { return CRect(at.x, at.y + 2, at.x + 17, at.y + 18); };
+        auto nameBox = [](CPoint at) { return CRect(at.x + 18, at.y, at.x + CCalendar::kColumnWidth - 2, at.y + 20); };
         for (int column = 0; column < 6; ++column) {
             const CPoint at = CCalendar::CellOrigin(0, column) + offset;
             EXPECT_EQ(CountColour(grab, CRect(at.x - 1, at.y, at.x + 29, at.y + 20), CCalendar::kBackColor), 30 * 20)
                 << "column " << column << " of the first row is empty";
         }
-        EXPECT_GT(CountColour(grab, textBox(cell(1)), CCalendar::kTextColor), 0) << "1 June in column 6";
-        EXPECT_TRUE(ShowsPicture(grab, cell(13) + CPoint(17, 2), lunarpictures::DayPicture(6), RGB(0, 0, 0), RGB(255, 255, 255)));
-        EXPECT_TRUE(ShowsPicture(grab, cell(8) + CPoint(17, 2), lunarpictures::MonthPicture(5), RGB(0, 0, 0), RGB(255, 255, 255)));
-        EXPECT_GT(CountColour(grab, textBox(cell(21)), CCalendar::kSolarTermColor), 0) << "夏至 in red";
-        EXPECT_EQ(CountColour(grab, textBox(cell(21)), CCalendar::kTextColor), 0);
-        EXPECT_EQ(CountColour(grab, textBox(cell(13)), CCalendar::kSolarTermColor), 0);
-        // The selected 30 June (lunar 5-23): highlighted, its picture inverted over the highlight.
-        EXPECT_GT(CountColour(grab, textBox(cell(30)), CCalendar::kSelTextColor), 0);
-        EXPECT_TRUE(ShowsPicture(grab, cell(30) + CPoint(17, 2), lunarpictures::DayPicture(23), RGB(255, 255, 255),
-                                 CCalendar::kSelBackColor));
+        EXPECT_GT(CountColour(grab, numberBox(cell(1)), CCalendar::kTextColor), 0) << "1 June in column 6";
+        CClientDC dc(&grid);
+        dc.SelectObject(&ChartTextFont());
+        const CSize normal = dc.GetTextExtent("初六");
+        for (const auto& n : names) {
+            SCOPED_TRACE(n.day);
+            const int lunar = n.day == 8 ? 1 : n.day == 13 ? 6 : n.day == 20 ? 13 : 23;
+            EXPECT_EQ(CCalendar::LunarCellText(lunar, 5), n.name);
+            const bool selected = n.day == 30;
+            const CRect ink = InkBox(grab, nameBox(cell(n.day)), selected ? CCalendar::kSelBackColor : CCalendar::kBackColor);
+            EXPECT_GE(ink.Width(), normal.cx * 3 / 4) << "two characters side by side";
+            EXPECT_GE(ink.Height(), normal.cy * 2 / 3) << "at the program's text size";
+        }
+        EXPECT_GT(CountColour(grab, numberBox(cell(21)), CCalendar::kSolarTermColor), 0) << "夏至 in red";
+        EXPECT_EQ(CountColour(grab, numberBox(cell(21)), CCalendar::kTextColor), 0);
+        EXPECT_EQ(CountColour(grab, numberBox(cell(13)), CCalendar::kSolarTermColor), 0);
+        // The selected 30 June (lunar 5-23): highlighted, its number and name white over it.
+        EXPECT_GT(CountColour(grab, numberBox(cell(30)), CCalendar::kSelTextColor), 0);
+        EXPECT_GT(CountColour(grab, nameBox(cell(30)), CCalendar::kSelBackColor), 0);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,14 @@
 #include "chart/SeriesGroup.h"
 #include "chart/StkChart.h"
 #include "BaseObject/StkHisData.h"
+#include "BaseObject/dialogs/RecallHisDlg.h"
+#include "BaseObject/SessionTime.h"
+#include "BaseObject/StkReport.h"
+#include "history/OldTickFile.h"
+#include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/TestCmdUI.h"
+#include "res/StkDocRes.h"
+#include "foundation/TimeHelpers.h"
 #include "BaseObject/dialogs/StkDoc.h"
 #include "Wfl/DataArray.h"
 #include "Wfl/FncResultItem.h"
@@ -39,6 +48,8 @@
 #include "app/tests/TempFolder.h"
 #include "chartview/ChartViewDefaults.h"
 #include "chartview/ChartViewMessages.h"
+#include "chartview/StkChartBrowse.h"
+#include "chart/StkBrowseChart.h"
 #include "chartview/StkChartView.h"
 #include "chartview/replay/TimeTunnelDlg.h"
 #include "res/StatsDialogRes.h"
@@ -94,6 +105,10 @@
 #include "settings/OptionSlots.h"
 #include "settings/SetRemoteAlertDlg.h"
 #include "settings/SystemOptions.h"
+#include "settings/pickers/SeleFmlDlg.h"
+#include "screening/Condition.h"
+#include "quotelist/QuoteColumnIds.h"
+#include "quotelist/StkListCtrl.h"
 #include "widgets/TimeOutDlg.h"
 
 namespace {
@@ -729,7 +744,8 @@ TEST_F(ProgramWalk, TheNewsEventOpensTheNewsWindowOnTheDemosNewsAndAStartBringsI
     const std::string brokers = CProgramObject<CAppPaths>::Get()->NewsDir + day + "\\券商";
     EXPECT_TRUE(ShowNewsItem(brokers, "金融股展望.txt"));
     EXPECT_NE(CNewsView::Get()->GetRichEditCtrl().GetWindowText().find("國泰金"), std::string::npos);
-    EXPECT_EQ(CChildNewsFrame::Instance()->GetWindowText(), "公告新聞-" + brokers + "\\金融股展望.txt");
+    EXPECT_EQ(CChildNewsFrame::Instance()->GetWindowText(), "公告新聞-" + MapPath(brokers + "\\金融股展望.txt"));
+    EXPECT_EQ(CChildNewsFrame::Instance()->GetWindowText().find('\\'), std::string::npos) << "one separator";
 
     EXPECT_EQ(CloseAsUser(), 0);
     ASSERT_TRUE(Start());
@@ -888,6 +904,225 @@ TEST_F(ProgramWalk, ASavedPatternTemplateServesTheSearchAndTheFormulasAndComesBa
     Frame().SendMessage(WM_COMMAND, ID_CLONE_SEARCH, 0);
     ASSERT_NE(CCloneSearchDlg::GetInstance(), nullptr);
     EXPECT_EQ(CCloneSearchDlg::GetInstance()->GetTemplate(), kept);
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+namespace {
+
+// The recorded days of a market's folder, earliest first, as the demo left them.
+std::vector<int> RecordedDays(const std::string& folder)
+{
+    std::vector<int> days;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder))
+        if (file.path().extension() == ".QRT" && file.path().stem().string().size() == 8)
+            days.push_back(std::stoi(file.path().stem().string()));
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+// The quote recorded beside a security's ticks in a day's file.
+tagSTK_REPORT RecordedQuote(const std::string& file, const std::string& code)
+{
+    COldTickFile qrt;
+    tagSTK_REPORT quote{};
+    EXPECT_TRUE(qrt.Open(file, nullptr)) << file;
+    EXPECT_TRUE(qrt.ReadQuote(code, reinterpret_cast<BYTE*>(&quote))) << code;
+    return quote;
+}
+
+bool IsEnabled(CFrameWnd& frame, UINT id)
+{
+    CTestCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(&frame, TRUE);
+    return ui.m_bEnabled != FALSE;
+}
+
+}  // namespace
+
+// 開啟歷史回憶 from the frame's menu: the day picker opens, the chosen recorded day shows in the
+// chart (its day bars end with that day, its trend holds that day's ticks) and in the list (the
+// day's recorded quotes); 關閉歷史回憶 brings the live day back.
+TEST_F(ProgramWalk, HistoryRecallShowsTheChosenRecordedDayAndItsCloseGoesBackToLive)
+{
+    MakeDemo();
+    const std::vector<int> days = RecordedDays(Path("DATA/TW"));
+    ASSERT_EQ(days.size(), 2u);
+    const int day = days.front();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    CStkChartView& chart = *Charts().front();
+    ASSERT_TRUE(PumpUntil([&] { return chart.GetViewBars() && chart.GetViewBars()->GetCount() > 20; }));
+    const StkHandle index = chart.GetViewStk();
+    const StkHandle row = RowStk(2);
+    const std::string file = Path("DATA/TW/" + std::to_string(day) + ".QRT");
+    const tagSTK_REPORT indexQuote = RecordedQuote(file, index->GetCode());
+    const tagSTK_REPORT rowQuote = RecordedQuote(file, row->GetCode());
+    ASSERT_GT(indexQuote.fLast, 0.0f);
+    ASSERT_GT(rowQuote.fLast, 0.0f);
+    EXPECT_FALSE(IsEnabled(Frame(), ID_RECALL_DISPLAY));
+    EXPECT_FALSE(IsEnabled(Frame(), ID_RECALL_CLOSE));
+
+    bool picked = false;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        if (!dynamic_cast<CRecallHisDlg*>(&dialog)) return m_unexpected.push_back(dialog.GetWindowText());
+        picked = true;
+        dialog.SendDlgItemMessage(IDC_RECALL_DAYS, LB_SETCURSEL, 0);
+        ClickAt(*dialog.GetDlgItem(IDOK));
+    });
+    chart.GetParentFrame()->ActivateFrame();
+    Frame().SendMessage(WM_COMMAND, ID_RECALL_OPEN, 0);
+    ASSERT_TRUE(picked);
+    const time32_t dayStart = MakeTime(day, 0);
+    const auto lastBar = [&] { return chart.GetViewBars() ? chart.GetViewBars()->Last() : tagHISDATA{}; };
+    EXPECT_TRUE(PumpUntil([&] { return lastBar().time == dayStart; }, 10000)) << lastBar().time;
+    EXPECT_FLOAT_EQ(lastBar().fClose, indexQuote.fLast);
+    EXPECT_TRUE(IsEnabled(Frame(), ID_RECALL_DISPLAY));
+    EXPECT_TRUE(IsEnabled(Frame(), ID_RECALL_CLOSE));
+    ASSERT_TRUE(List()->GetTable()->IsHistoryPeriod());
+    EXPECT_FLOAT_EQ(row->GetReport2().fLast, rowQuote.fLast);
+    EXPECT_FLOAT_EQ(row->GetReport2().fPrevClose, rowQuote.fPrevClose);
+    EXPECT_NE(List()->GetTable()->GetTitle().find(std::to_string(day / 10000) + "/"), std::string::npos);
+
+    // The day's trend: its ticks up to the recorded close.
+    PressKeyOn(chart, VK_F5);
+    ASSERT_TRUE(chart.IsIntradayMode());
+    EXPECT_TRUE(PumpUntil([&] { return TimeToDateInt(lastBar().time, 1) == day; }, 10000)) << lastBar().time;
+    EXPECT_FLOAT_EQ(lastBar().fClose, indexQuote.fLast);
+
+    Frame().SendMessage(WM_COMMAND, ID_RECALL_CLOSE, 0);
+    EXPECT_TRUE(PumpUntil([&] { return TimeToDateInt(lastBar().time, 1) > days.back(); }, 10000)) << lastBar().time;
+    EXPECT_FALSE(List()->GetTable()->IsHistoryPeriod());
+    EXPECT_FALSE(IsEnabled(Frame(), ID_RECALL_CLOSE));
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+// The window layout keeps what the user made of the windows: an F6 formula column of the list
+// and the management pane, hidden and shown again twice with Shift+W, where and as large as it
+// was, come back after a restart.
+TEST_F(ProgramWalk, AFormulaColumnAndAPaneShownAgainComeBackAfterARestart)
+{
+    constexpr UINT kIndicatorSortCommand = 32715;  // "公式指標排序(&I)\tF6"
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    const auto paneRect = [this] {
+        CRect rect;
+        Frame().GetWorkspace().GetWindowRect(&rect);
+        return rect;
+    };
+    const CRect pane = paneRect();
+    ASSERT_GT(pane.Height(), 200);
+    for (int round = 0; round < 2; ++round) {
+        Frame().SendMessage(WM_COMMAND, ID_VIEW_WORKSPACE, 0);
+        PumpUiEvents();
+        EXPECT_FALSE(Frame().GetWorkspace().IsVisible());
+        Frame().SendMessage(WM_COMMAND, ID_VIEW_WORKSPACE, 0);
+        PumpUiEvents();
+        EXPECT_TRUE(Frame().GetWorkspace().IsVisible());
+        EXPECT_EQ(paneRect(), pane) << "round " << round;
+    }
+
+    CDialog::SetModalHook([](CDialog& dialog) {
+        auto* picker = dynamic_cast<CSeleFmlDlg*>(&dialog);
+        if (!picker) return dialog.EndDialog(IDCANCEL);
+        CCondition rsi;
+        rsi.SetFormula(CProgramObject<CFormulaTree>::Get()->FindFormula("RSI", FML_INDICATOR), 8);
+        rsi.m_CondParam.m_nLine = 0;
+        picker->ShowCondition(rsi);
+        ClickAt(*picker->GetDlgItem(IDOK));
+    });
+    List()->SendMessage(WM_COMMAND, kIndicatorSortCommand, 0);
+    const auto formulaColumn = [this] {
+        const CStkListCtrl& list = List()->GetListCtrl();
+        return list.GetColumnManager()->GetFixedCount() == 4 && list.GetColumnId(3) == kColFirstSortValue
+                   ? list.GetColumnManager()->FindRecord(kColFirstSortValue)->caption
+                   : std::string();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return formulaColumn() == "RSI1"; })) << formulaColumn();
+    CDialog::SetModalHook([this](CDialog& dialog) { m_unexpected.push_back(dialog.GetWindowText()); });
+    EXPECT_EQ(CloseAsUser(), 0);
+
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    EXPECT_TRUE(PumpUntil([&] { return formulaColumn() == "RSI1"; })) << formulaColumn();
+    const StkHandle top = RowStk(0);
+    EXPECT_NE(top->GetSortValue(0), FLT_MIN) << top->GetStkLabel();
+    EXPECT_EQ(paneRect(), pane);
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+// The demo's securities have the short codes a driver's list gives them, the pinyin initials of
+// their names: TJD typed on the quote list opens the keyboard wizard on 台積電.
+TEST_F(ProgramWalk, APinyinShortCodeTypedOnTheListFindsItsSecurity)
+{
+    constexpr LPARAM kKeyFlags = 0x001E0001;  // a key's repeat count and scan code
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    std::vector<std::string> firstRows;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        auto* wizard = dynamic_cast<CKeyboardDlg*>(&dialog);
+        if (!wizard) return m_unexpected.push_back(dialog.GetWindowText());
+        PumpUntil([&] { return wizard->GetCandidates().GetShownCount() > 0; }, 5000);
+        const CKeyboardCandidates& rows = wizard->GetCandidates();
+        for (int i = 0; i < rows.GetShownCount() && i < 3; ++i) firstRows.push_back(rows.GetShown(i)->strText);
+        wizard->EndDialog(IDCANCEL);
+    });
+    CStkListCtrl& list = List()->GetListCtrl();
+    list.GetParentFrame()->ActivateFrame();
+    list.SetFocus();
+    for (const char ch : std::string("TJD")) list.PostMessage(WM_CHAR, static_cast<BYTE>(ch), kKeyFlags);
+    EXPECT_TRUE(PumpUntil([&] { return !firstRows.empty(); }, 10000));
+    ASSERT_FALSE(firstRows.empty());
+    EXPECT_NE(firstRows.front().find("台積電"), std::string::npos) << firstRows.front();
+    CDialog::SetModalHook([this](CDialog& dialog) { m_unexpected.push_back(dialog.GetWindowText()); });
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+// 多圖同列 (Ctrl+M) on the layout's TAIEX chart, opened before any quote came: the grid pages
+// through the TAIEX's category, which in the demo holds the TAIEX alone; its cell shows its
+// bars and every other cell says that it shows nothing.
+TEST_F(ProgramWalk, CtrlMOnTheTaiexChartShowsItsCellAndSaysTheOthersAreEmpty)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    CStkChartView& chart = *Charts().front();
+    ASSERT_TRUE(PumpUntil([&] { return chart.GetViewBars() && chart.GetViewBars()->GetCount() > 20; }));
+    chart.GetParentFrame()->ActivateFrame();
+    chart.SetFocus();
+    keybd_event(VK_CONTROL, 0, 0, 0);
+    keybd_event('M', 0, 0, 0);
+    keybd_event('M', 0, KEYEVENTF_KEYUP, 0);
+    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    PumpUiEvents();
+    ASSERT_TRUE(chart.IsBrowseMode());
+    const CStkChartBrowse& grid = *chart.GetBrowseGrid();
+    ASSERT_EQ(grid.GetCellCount(), 9);
+    ASSERT_EQ(grid.GetCellsInUse(), 1);
+    EXPECT_EQ(grid.GetCell(0)->m_spStk, chart.GetViewStk());
+    ASSERT_TRUE(PumpUntil([&] { return grid.GetCell(0)->GetHisData() && grid.GetCell(0)->GetHisData()->GetCount() > 20; }));
+    chart.Invalidate(FALSE);
+    PumpUiEvents();
+    const tagWINDOW_PICTURE picture = CWindowGrab::Grab(chart);
+    const auto count = [&](const CRect& cell, COLORREF colour) {
+        int n = 0;
+        for (int y = cell.top + 1; y < cell.bottom - 1; ++y)
+            for (int x = cell.left + 1; x < cell.right - 1; ++x) n += picture.At(x, y) == colour;
+        return n;
+    };
+    const COLORREF back = g_ColorFontSchemes.GetColor(CLR_CHART_BACK);
+    EXPECT_GT(count(grid.GetCell(0)->m_rcChart, g_ColorFontSchemes.GetColor(CLR_UP_BAR)) +
+                  count(grid.GetCell(0)->m_rcChart, g_ColorFontSchemes.GetColor(CLR_DOWN_BAR)), 20);
+    for (int i = 1; i < grid.GetCellCount(); ++i) {
+        const CRect& cell = grid.GetCell(i)->m_rcChart;
+        const int inside = (cell.Width() - 2) * (cell.Height() - 2);
+        EXPECT_GT(inside - count(cell, back), 40) << "the words in cell " << i;
+    }
     EXPECT_EQ(CloseAsUser(), 0);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
