@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/LayoutFormulaColumns.h"
 #include "app/LayoutItem.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/FileMessages.h"
@@ -103,7 +102,7 @@ BOOL CLayout::SaveFile(const std::string& path)
     bytes += MD5Buffer(bytes.data(), static_cast<int>(bytes.size()));
     // A file there that would not load is kept as ".err" instead of being written over.
     const bool keptAside = !CFile::Exists(path) || IsLoadable(path) || SetAside(path);
-    if (keptAside && WriteWholeFile(path, bytes) && SaveLayoutFormulaColumns(*this, path)) return TRUE;
+    if (keptAside && WriteWholeFile(path, bytes)) return TRUE;
     ShowFileRWError(CFileException(CFileException::genericException, -1, path), path, FALSE);
     return FALSE;
 }
@@ -141,10 +140,7 @@ BOOL CLayout::LoadFile(const std::string& path)
     if (check == EStoredCheck::newer) ShowFileVersionError(kVersionName);
     if (check != EStoredCheck::layout) return FALSE;
     bytes.resize(contentBytes);
-    if (ReadContent(bytes, reportMissing, TRUE)) {
-        LoadLayoutFormulaColumns(*this, m_strPath);
-        return TRUE;
-    }
+    if (ReadContent(bytes, reportMissing, TRUE)) return TRUE;
     // Its message was shown: the file is set aside, so a later load finds none and says nothing.
     SetAside(m_strPath);
     return FALSE;

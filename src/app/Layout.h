@@ -18,17 +18,15 @@ class CLayout : public CBaseArray {
 public:
     CLayout() = default;
 
-    // Writes the layout, its digest appended, through a temporary file and a rename, and the
-    // side file of its quote lists' formula columns. A file there that would not load is set
-    // aside as ".err" first. FALSE, after the write-failure message, when a file cannot be
-    // written.
+    // Writes the layout, its digest appended, through a temporary file and a rename. A file
+    // there that would not load is set aside as ".err" first. FALSE, after the write-failure
+    // message, when the file cannot be written.
     BOOL SaveFile(const std::string& path);
     // Empties the layout and reads path (empty: m_strPath again), then fits it to the main
     // window. FALSE when nothing was read: silently for a missing file, another kind, a wrong
     // digest; after a message for a newer version or a damaged body (the layout stays empty),
     // which is then set aside as ".err", so that the message comes once and no save writes over
-    // it. Items whose security the store lacks are dropped and set m_bMissingStock. The quote
-    // lists take their formula columns from the side file.
+    // it. Items whose security the store lacks are dropped and set m_bMissingStock.
     BOOL LoadFile(const std::string& path = {});
     // Scales the rectangles of the items that are not maximised from the stored client size to
     // the main window's (or the given) client size and stores that size. FALSE, changing

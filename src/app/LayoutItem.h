@@ -12,7 +12,6 @@
 #include "BaseObject/StkArray.h"
 #include "foundation/BaseObject.h"
 #include "platform/ui/UiTypes.h"
-#include "screening/Condition.h"
 
 class CStkBlock;
 
@@ -81,9 +80,6 @@ public:
     int m_nInfoExtraWidth = 0;
     BOOL m_bMinuteVariant = FALSE;
     std::array<std::vector<tagLISTHEADERLAYOUT>, kLayoutColumnSets> m_arrColumns;
-    // Quote list: the conditions of its pinned indicator-sort columns, left to right. Not part
-    // of the record: the layout keeps them in its side file (LayoutFormulaColumns.h).
-    std::vector<CCondition> m_sortConditions;
 
 private:
     void Store(CArchive& ar) const;

@@ -20,7 +20,6 @@
 #include "quotelist/QuoteTable.h"
 #include "quotelist/SpListCtrl.h"
 #include "res/WidgetDialogRes.h"
-#include "screening/startup/ProgramLookups.h"
 #include "settings/OptionSlots.h"
 #include "settings/pickers/SeleFmlDlg.h"
 
@@ -40,13 +39,6 @@ bool IsUsable(const CCondition& condition)
 
 bool IsCustomId(int id) { return IsInRange(id, kColFirstCustom, kColLastCustom); }
 
-// The same formula, period, parameter values and output line.
-bool SameCondition(const CCondition& a, const CCondition& b)
-{
-    return a.m_pFormula == b.m_pFormula && a.m_nPeriod == b.m_nPeriod && a.GetShortName() == b.GetShortName()
-           && a.m_CondParam.m_nLine == b.m_CondParam.m_nLine;
-}
-
 }  // namespace
 
 CFormulaColumns::CFormulaColumns(CWnd& view, CSpListCtrl& list, CQuoteTable& table)
@@ -65,57 +57,6 @@ bool CFormulaColumns::IsRunnerBusy()
 const CCondition* CFormulaColumns::GetCondition(int slot) const
 {
     return slot >= 0 && slot < kSortSlots ? m_conditions[slot].get() : nullptr;
-}
-
-std::vector<CCondition> CFormulaColumns::GetPinnedConditions() const
-{
-    std::vector<CCondition> pinned;
-    const CSpListColumnManager* manager = m_list.GetColumnManager();
-    for (int p = kFixedColumns; manager != nullptr && p < manager->GetFixedCount(); ++p) {
-        const int slot = m_list.GetColumnId(p) - kColFirstSortValue;
-        if (const CCondition* condition = GetCondition(slot)) pinned.push_back(*condition);
-    }
-    return pinned;
-}
-
-void CFormulaColumns::RestoreSortColumns(const std::vector<CCondition>& saved)
-{
-    const tagCONDITION_LOOKUPS lookups = ProgramLookups();
-    int slot = 0;
-    for (const CCondition& kept : saved) {
-        if (slot >= kSortSlots) break;
-        CCondition condition(kept);
-        if (!condition.Bind(lookups) || !IsUsable(condition)) continue;
-        if (m_conditions[slot] && SameCondition(*m_conditions[slot], condition) && IsPinnedOrComing(slot)) {
-            ++slot;
-            continue;
-        }
-        m_conditions[slot] = std::make_unique<CCondition>(condition);
-        if (std::find(m_restoredSlots.begin(), m_restoredSlots.end(), slot) == m_restoredSlots.end())
-            m_restoredSlots.push_back(slot);
-        ++slot;
-    }
-    StartNextRestored();
-}
-
-bool CFormulaColumns::IsPinnedOrComing(int slot) const
-{
-    if (slot == m_nJobSlot || std::find(m_restoredSlots.begin(), m_restoredSlots.end(), slot) != m_restoredSlots.end())
-        return true;
-    const CSpListColumnManager* manager = m_list.GetColumnManager();
-    for (int p = kFixedColumns; manager != nullptr && p < manager->GetFixedCount(); ++p)
-        if (m_list.GetColumnId(p) == kColFirstSortValue + slot) return true;
-    return false;
-}
-
-// One worker at a time: the next restored slot starts when the last one is done.
-void CFormulaColumns::StartNextRestored()
-{
-    while (!m_restoredSlots.empty() && !m_pWait->HasWindow() && !IsRunnerBusy()) {
-        const int slot = m_restoredSlots.front();
-        m_restoredSlots.erase(m_restoredSlots.begin());
-        StartCalc(slot, false);
-    }
 }
 
 bool CFormulaColumns::IsCustomMode(bool custom) const
@@ -385,10 +326,7 @@ void CFormulaColumns::OnCalcDone(WPARAM wParam)
     m_bIndexJob = false;
     const int slot = m_nJobSlot;
     m_nJobSlot = -1;
-    if (wParam != 0 || slot < 0) {  // the runner was busy, or the custom-index job
-        StartNextRestored();
-        return;
-    }
+    if (wParam != 0 || slot < 0) return;  // the runner was busy, or the custom-index job
     CSpListColumnManager& manager = *m_list.GetColumnManager();
     const int id = kColFirstSortValue + slot;
     const int pinned = manager.GetFixedCount() - kFixedColumns;
@@ -405,7 +343,6 @@ void CFormulaColumns::OnCalcDone(WPARAM wParam)
     manager.ApplyToList(m_list);
     m_list.SortByColumnIndex(n + kFixedColumns, 0, TRUE);
     m_list.Invalidate(FALSE);
-    StartNextRestored();
 }
 
 void CFormulaColumns::OnCalcProgress(LPARAM lParam)

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "BaseObject/StkArray.h"
 #include "platform/base/Clock.h"
@@ -44,14 +43,6 @@ public:
     bool RequestCalcStop();
 
     const CCondition* GetCondition(int slot) const;
-    // The conditions of the pinned indicator-sort columns, left to right: what a saved window
-    // keeps of them.
-    std::vector<CCondition> GetPinnedConditions() const;
-    // A saved window's indicator-sort columns come back: condition i takes slot i again, bound
-    // to the formula library (one whose formula is gone is left out), and the slots are computed
-    // one after the other. A slot already holding the same condition, pinned or on its way, is
-    // left as it is.
-    void RestoreSortColumns(const std::vector<CCondition>& saved);
     // The formula the next new indicator-sort column's picker opens on (the formula tree's
     // "指標排序" sets it).
     void SetLastFormula(CFormula* formula) { m_pLastFormula = formula; }
@@ -78,8 +69,6 @@ public:
 private:
     bool IsCustomMode(bool custom) const;
     bool StartSortCalc(int slot);
-    bool IsPinnedOrComing(int slot) const;
-    void StartNextRestored();
     bool ComputeCustom(int k);
     void SetCaption(int id, const std::string& caption);
     void ComputeShownCustom(bool onlyAutomatic);
@@ -103,6 +92,5 @@ private:
     StkArray m_jobStks;
     std::string m_strJobLine;
     int m_nJobSlot = -1;
-    std::vector<int> m_restoredSlots;  // restored slots still to compute, in order
     bool m_bIndexJob = false;  // the custom-index job runs
 };

@@ -223,8 +223,6 @@ void CStkListView::SaveLayoutFields(CLayoutItem& item) const
 {
     if (!m_pTable) return;
     const int set = m_pTable->GetColumnSet();
-    // Before the columns are saved: saving unpins them.
-    if (m_pFormulas) item.m_sortConditions = m_pFormulas->GetPinnedConditions();
     m_pTable->SaveColumnLayouts(item);
     if (set != m_pTable->GetColumnSet()) m_pTable->SwitchColumnSet(set);
     item.m_nListSheet = set;
@@ -234,9 +232,7 @@ void CStkListView::SaveLayoutFields(CLayoutItem& item) const
 
 void CStkListView::ApplyLayoutFields(const CLayoutItem& item)
 {
-    if (!m_pTable) return;
-    m_pTable->LoadColumnLayouts(item);
-    if (m_pFormulas) m_pFormulas->RestoreSortColumns(item.m_sortConditions);
+    if (m_pTable) m_pTable->LoadColumnLayouts(item);
 }
 
 // The columns of the first quote list of "default.lyt"; the block stays the one the table chose
@@ -251,7 +247,6 @@ void CStkListView::LoadSavedColumns()
         if (item->m_nKind != kLayoutQuoteList) continue;
         item->m_pBlock = nullptr;
         m_pTable->LoadColumnLayouts(*item);
-        if (m_pFormulas) m_pFormulas->RestoreSortColumns(item->m_sortConditions);
         return;
     }
 }

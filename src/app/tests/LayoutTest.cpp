@@ -7,7 +7,6 @@
 
 #include "LayoutTestSupport.h"
 #include "app/LayoutItem.h"
-#include "formulas/Indicator.h"
 
 namespace {
 
@@ -352,65 +351,6 @@ TEST_F(LayoutTest, SavingOverFiles)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("寫", 0), 0u);
     EXPECT_NE(messages[0].find(nowhere), std::string::npos);
-}
-
-// The quote lists' formula columns go into the side file beside the layout, written as laid out
-// and read back into the same lists; the ".lyt" bytes stay those of a layout without them. A
-// layout without formula columns leaves no side file, and a damaged one is set aside.
-TEST_F(LayoutTest, FormulaColumnsOfTheListsKeepTheirSideFile)
-{
-    CIndicator rsi;
-    rsi.m_strName = "RSI";
-    CCondition column;
-    column.SetFormula(&rsi, 8);
-    column.m_nParamCount = 2;
-    column.m_fParams[0] = 6;
-    column.m_fParams[1] = 12;
-    column.m_CondParam.m_nLine = 1;
-    column.m_CondParam.m_nCompare = -1;
-    CLayout layout;
-    layout.m_bStkSync = TRUE;
-    for (int i = 0; i < 2; ++i) layout.AddItem(NewItem(kLayoutQuoteList));
-    layout.AddItem(NewItem(kLayoutNews));
-    layout.GetItem(1)->m_sortConditions = {column, column};
-    const std::string path = UserFile("columns.lyt");
-    ASSERT_TRUE(layout.SaveFile(path));
-
-    CLayoutBytes plain;
-    plain.Head(512, 3);
-    for (int i = 0; i < 2; ++i) {
-        plain.Item(280, kLayoutQuoteList);
-        for (int set = 0; set < kLayoutListSheets; ++set) plain.Int(0);
-        plain.Int(0).Field("", 80);
-    }
-    plain.Item(280, kLayoutNews).Int(0).Int(0);
-    EXPECT_EQ(ReadBytes(path), plain.Signed());
-    CLayoutBytes record;
-    record.Uint(0x101).Int(8).Int(0).Str("RSI").Int(2).Float(6).Float(12);
-    record.Uint(0x100).Int(1).Int(-1).Int(0).Float(0).Int(0).Float(0);
-    CLayoutBytes side;
-    side.Uint(1).Int(2).Int(0).Int(2).Bytes(record.Plain()).Bytes(record.Plain());
-    EXPECT_EQ(ReadBytes(UserFile("columns.lfc")), side.Plain());
-
-    CLayout loaded;
-    ASSERT_TRUE(loaded.LoadFile(path));
-    EXPECT_TRUE(loaded.GetItem(0)->m_sortConditions.empty());
-    const std::vector<CCondition>& read = loaded.GetItem(1)->m_sortConditions;
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[1].m_strText, "RSI");
-    EXPECT_EQ(read[1].m_nParamCount, 2);
-    EXPECT_EQ(read[1].m_fParams[1], 12.0f);
-    EXPECT_EQ(read[1].m_CondParam.m_nLine, 1);
-
-    layout.GetItem(1)->m_sortConditions.clear();
-    ASSERT_TRUE(layout.SaveFile(path));
-    EXPECT_FALSE(Exists(UserFile("columns.lfc")));
-
-    PutFile(UserFile("columns.lfc"), CLayoutBytes().Uint(1).Int(1).Int(9).Plain());
-    ASSERT_TRUE(loaded.LoadFile(path));
-    EXPECT_TRUE(loaded.GetItem(0)->m_sortConditions.empty());
-    EXPECT_TRUE(Exists(UserFile("columns.lfc.err")));
-    EXPECT_FALSE(ShownMessages().empty());
 }
 
 }  // namespace

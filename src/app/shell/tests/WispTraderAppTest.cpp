@@ -608,7 +608,7 @@ TEST_F(WispTraderAppTest, TheScreeningWindowScreensTheDemoMarketIntoTheBlockTheQ
     ASSERT_TRUE(PumpUntil([dlg] { return dlg->GetProgressText().rfind("選股完成", 0) == 0; }))
         << dlg->GetProgressText();
     CStkBlock* result = GetStkData()->GetSystemType()->GetBlock(0);
-    EXPECT_GT(result->GetStkCount(), 0) << dlg->GetProgressText();
+    ASSERT_GT(result->GetStkCount(), 0) << dlg->GetProgressText();
     EXPECT_EQ(GetStkData()->GetListBlock(), result);
     // A row of the result window opens its security's chart in the screened period; a record
     // without a time highlights nothing, one with a time its matched bars.

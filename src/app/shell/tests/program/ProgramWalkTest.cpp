@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -105,10 +104,6 @@
 #include "settings/OptionSlots.h"
 #include "settings/SetRemoteAlertDlg.h"
 #include "settings/SystemOptions.h"
-#include "settings/pickers/SeleFmlDlg.h"
-#include "screening/Condition.h"
-#include "quotelist/QuoteColumnIds.h"
-#include "quotelist/StkListCtrl.h"
 #include "widgets/TimeOutDlg.h"
 
 namespace {
@@ -999,12 +994,10 @@ TEST_F(ProgramWalk, HistoryRecallShowsTheChosenRecordedDayAndItsCloseGoesBackToL
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
 
-// The window layout keeps what the user made of the windows: an F6 formula column of the list
-// and the management pane, hidden and shown again twice with Shift+W, where and as large as it
-// was, come back after a restart.
-TEST_F(ProgramWalk, AFormulaColumnAndAPaneShownAgainComeBackAfterARestart)
+// The management pane, hidden and shown again twice with Shift+W, stays where and as large as it
+// was, also after a restart.
+TEST_F(ProgramWalk, APaneShownAgainComesBackWhereItWasAlsoAfterARestart)
 {
-    constexpr UINT kIndicatorSortCommand = 32715;  // "公式指標排序(&I)\tF6"
     MakeDemo();
     ASSERT_TRUE(Start());
     WaitForTheWindows(1);
@@ -1025,31 +1018,11 @@ TEST_F(ProgramWalk, AFormulaColumnAndAPaneShownAgainComeBackAfterARestart)
         EXPECT_EQ(paneRect(), pane) << "round " << round;
     }
 
-    CDialog::SetModalHook([](CDialog& dialog) {
-        auto* picker = dynamic_cast<CSeleFmlDlg*>(&dialog);
-        if (!picker) return dialog.EndDialog(IDCANCEL);
-        CCondition rsi;
-        rsi.SetFormula(CProgramObject<CFormulaTree>::Get()->FindFormula("RSI", FML_INDICATOR), 8);
-        rsi.m_CondParam.m_nLine = 0;
-        picker->ShowCondition(rsi);
-        ClickAt(*picker->GetDlgItem(IDOK));
-    });
-    List()->SendMessage(WM_COMMAND, kIndicatorSortCommand, 0);
-    const auto formulaColumn = [this] {
-        const CStkListCtrl& list = List()->GetListCtrl();
-        return list.GetColumnManager()->GetFixedCount() == 4 && list.GetColumnId(3) == kColFirstSortValue
-                   ? list.GetColumnManager()->FindRecord(kColFirstSortValue)->caption
-                   : std::string();
-    };
-    ASSERT_TRUE(PumpUntil([&] { return formulaColumn() == "RSI1"; })) << formulaColumn();
     CDialog::SetModalHook([this](CDialog& dialog) { m_unexpected.push_back(dialog.GetWindowText()); });
     EXPECT_EQ(CloseAsUser(), 0);
 
     ASSERT_TRUE(Start());
     WaitForTheWindows(1);
-    EXPECT_TRUE(PumpUntil([&] { return formulaColumn() == "RSI1"; })) << formulaColumn();
-    const StkHandle top = RowStk(0);
-    EXPECT_NE(top->GetSortValue(0), FLT_MIN) << top->GetStkLabel();
     EXPECT_EQ(paneRect(), pane);
     EXPECT_EQ(CloseAsUser(), 0);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
