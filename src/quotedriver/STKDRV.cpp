@@ -163,6 +163,7 @@ int CSTKDRV::Start(HWND, UINT)
 {
     UpdateDriverExe(m_nDriverMode == 0 ? 1 : 0);
     GetStkDrvData().Initialize(1000);
+    GetStkDrvData().AwaitDriver();
     const DWORD pid = GetCurrentProcessId();
     CStkDrvComm& comm = GetStkDrvComm();
     // Nobody is heard until the driver this start makes is known.
@@ -204,6 +205,7 @@ void CSTKDRV::Stop()
         return;
     }
     GetStkDrvData().SendStop();
+    GetStkDrvData().StopAwaiting();
     GetStkDrvComm().MyRelease();
     GetStkDrvData().Release();
 }

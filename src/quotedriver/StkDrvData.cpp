@@ -41,7 +41,7 @@ void CStkDrvData::HandlePacket(BYTE* data, int length)
     } else if (type >= DRV_PKT_PACKAGE_FIRST && type <= DRV_PKT_PACKAGE_LAST) {
         host.OnPackagePacket(type, data + 4, length - 4);
     } else if (type == DRV_PKT_READY) {
-        SendHello();
+        OnDriverReady();
     } else if (type == DRV_PKT_RESTART) {
         host.OnReceiveRestart();
     } else if (type == DRV_PKT_STK_RESET) {
@@ -161,10 +161,48 @@ void CStkDrvData::SendHello()
     ++m_nHelloCount;
 }
 
+void CStkDrvData::AwaitDriver()
+{
+    m_bAwaitingDriver = true;
+}
+
+void CStkDrvData::StopAwaiting()
+{
+    if (!m_waiting.empty())
+        OutputDebugLine("CStkDrvData: " + std::to_string(m_waiting.size()) +
+                        " commands dropped: the driver never reported ready");
+    m_waiting.clear();
+    m_bAwaitingDriver = false;
+}
+
+void CStkDrvData::OnDriverReady()
+{
+    m_bAwaitingDriver = false;
+    SendHello();
+    std::deque<DriverBytes> waiting;
+    waiting.swap(m_waiting);
+    for (const DriverBytes& command : waiting)
+        Deliver(command);
+}
+
+// Until a started driver joins its slot the channel has nobody to hand a command to and drops
+// it: the requests of the windows a start restores would be lost.
 int CStkDrvData::SendCommand(const DriverBytes& command)
 {
     if (command.empty())
         return 0;
+    if (!m_bAwaitingDriver || ReadWire<std::int32_t>(command.data()) == DRV_CMD_STOP)
+        return Deliver(command);
+    if (m_waiting.size() >= kMaxWaiting) {
+        OutputDebugLine("CStkDrvData: the driver is not ready; its oldest waiting command is dropped");
+        m_waiting.pop_front();
+    }
+    m_waiting.push_back(command);
+    return 1;
+}
+
+int CStkDrvData::Deliver(const DriverBytes& command)
+{
     const int sent = GetStkDrvComm().SendData(command.data(), static_cast<int>(command.size()), -1);
     if (m_tap)
         m_tap(command, sent);

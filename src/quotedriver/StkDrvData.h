@@ -16,15 +16,24 @@
 
 class CStkDrvData : public CDataWnd {
 public:
-    // Sees every command with whether the channel took it (diagnostics and tests).
+    // Sees every command with whether the channel took it (diagnostics and tests); a command
+    // that waits for the driver is seen when it goes out.
     using CommandTap = std::function<void(const DriverBytes& command, BOOL sent)>;
     // The frame's command "斷開行情伺服器(&Q)", posted when the driver reports its download state.
     static constexpr UINT kDisconnectCommand = 33178;
+    // Commands kept for a driver that has not reported ready; beyond, the oldest goes.
+    static constexpr std::size_t kMaxWaiting = 4096;
 
     ~CStkDrvData() override;
 
     // The greeting for a driver that reported ready: commands 109, 101, 102, 103 and 2.
     void SendHello();
+    // The link has started a driver, whose slot takes nothing until it reports ready: every
+    // command but the stop waits until then and goes out after the greeting, in order.
+    void AwaitDriver();
+    // The link stops: the commands still waiting for the driver are dropped.
+    void StopAwaiting();
+    std::size_t GetWaitingCount() const { return m_waiting.size(); }
     // Idle time: hands the oldest deferred tick back-fill entry to the host; 0 when none waits.
     int DrainBackfill();
     // Forgets the deferred back-fill entries of a market.
@@ -32,7 +41,8 @@ public:
     std::size_t GetBackfillCount() const { return m_backfill.size(); }
     int GetHelloCount() const { return m_nHelloCount; }
 
-    // Command senders, each to every other slot of the channel; 0 when the channel refused it.
+    // Command senders, each to every other slot of the channel; 0 when the channel refused it
+    // (a command that waits for the driver counts as taken).
     int SendStop();
     int SendShowDriver();
     int SendMarketCleared(const std::string& market);
@@ -58,12 +68,16 @@ protected:
 
 private:
     int SendCommand(const DriverBytes& command);
+    int Deliver(const DriverBytes& command);
+    void OnDriverReady();
     void HandlePacket(BYTE* data, int length);
     void HandOn(BYTE* data, int length);
     void HandleBatch(BYTE* data, int length);
     void HandleStkReset(const BYTE* data);
 
     std::deque<DriverBytes> m_backfill;
+    bool m_bAwaitingDriver = false;
+    std::deque<DriverBytes> m_waiting;
     int m_nHelloCount = 0;
     CommandTap m_tap;
 };

@@ -137,4 +137,40 @@ TEST_F(DriverEndToEnd, TheStartedDriverIsGreetedAndServesTheSimulatedMarket)
     EXPECT_TRUE(PumpUntil([&] { return !CProcess::IsAlive(driver); })) << "the driver ends when told to";
 }
 
+// A driver whose start takes a while (a loaded machine, a cold disk): the program's windows ask
+// for their data before it has joined the channel.
+class DriverEndToEndLate : public DriverEndToEnd {
+protected:
+    void SetUp() override
+    {
+        DriverEndToEnd::SetUp();
+        fs::rename(m_install / "System/ZVSTKDRV.EXE", m_install / "System/lwdriver-late");
+        WriteWholeFile(m_install / "System/ZVSTKDRV.EXE",
+                       "#!/bin/sh\nsleep 1\nexec \"$(dirname \"$0\")/lwdriver-late\" \"$@\"\n");
+        fs::permissions(m_install / "System/ZVSTKDRV.EXE", fs::perms::owner_all);
+    }
+};
+
+TEST_F(DriverEndToEndLate, ARequestMadeBeforeTheDriverStandsIsAnsweredAfterItsHello)
+{
+    CSTKDRV& drv = GetStkDrv();
+    ASSERT_EQ(drv.Connect(m_host.GetMainWnd(), 0), 1);
+    const DWORD driver = drv.GetDriverPid();
+    ASSERT_EQ(drv.RequestStkData(m_tsmc, DRV_REQ_DAY, 0), 1);
+    ASSERT_TRUE(PumpUntil([&] { return m_host.CountHanded(DRV_PKT_QUOTE_DATA, DRV_CODE_DAY) == 1; }))
+        << "the day bars never came";
+
+    // The driver heard the request after the greeting that tells it the markets.
+    std::vector<std::int32_t> numbers;
+    for (const auto& [command, sent] : m_commands) {
+        numbers.push_back(ReadWire<std::int32_t>(command.data()));
+        EXPECT_TRUE(sent) << numbers.back();
+    }
+    const std::vector<std::int32_t> expected = {DRV_CMD_EDITION, DRV_CMD_CLIENT, DRV_CMD_MARKETS,
+                                                DRV_CMD_FOLDERS, DRV_CMD_START,  DRV_CMD_REQUEST};
+    EXPECT_EQ(numbers, expected);
+    drv.Stop();
+    EXPECT_TRUE(PumpUntil([&] { return !CProcess::IsAlive(driver); }));
+}
+
 }  // namespace

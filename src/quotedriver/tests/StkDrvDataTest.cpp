@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "FakeDriverLink.h"
 #include "LinkTestSupport.h"
@@ -33,6 +34,7 @@ protected:
     void TearDown() override
     {
         GetStkDrvData().SetCommandTap(nullptr);
+        GetStkDrvData().StopAwaiting();
         GetStkDrvData().Release();
         while (GetStkDrvData().DrainBackfill() != 0) {
         }
@@ -213,6 +215,91 @@ TEST_F(StkDrvDataTest, BatchEntriesAreHandledOrDeferredAndBackfillWaitsForIdleTi
     ASSERT_EQ(m_host.m_packages.size(), 3u);
     EXPECT_EQ(m_host.m_packages[2].first, DRV_PKT_PACKAGE_FIRST);
     EXPECT_EQ(m_host.m_packages[2].second.size(), 3u);
+}
+
+// The numbers of the commands the tap saw, from the first'th on.
+std::vector<std::int32_t> Numbers(const std::vector<DriverBytes>& commands, std::size_t first = 0)
+{
+    std::vector<std::int32_t> numbers;
+    for (std::size_t i = first; i < commands.size(); ++i)
+        numbers.push_back(ReadWire<std::int32_t>(commands[i].data()));
+    return numbers;
+}
+
+TEST_F(StkDrvDataTest, CommandsForAStartedDriverWaitUntilItIsReadyAndFollowTheHello)
+{
+    CStkDrvData& data = GetStkDrvData();
+    const BYTE body[sizeof(tagDRV_BACKFILL) - 4] = {'T', 'W'};
+    const tagDRV_REQUEST request {};
+    const struct {
+        const char* name;
+        std::function<int()> send;
+        std::int32_t number;
+    } senders[] = {
+        {"stop", [&] { return data.SendStop(); }, DRV_CMD_STOP},
+        {"show", [&] { return data.SendShowDriver(); }, DRV_CMD_SHOW},
+        {"market cleared", [&] { return data.SendMarketCleared("TW"); }, DRV_CMD_MARKET_CLEARED},
+        {"packages wanted", [&] { return data.SendPackagesWanted(body, 4); }, DRV_CMD_PACKAGES_WANTED},
+        {"back-fill from", [&] { return data.SendBackfillFrom(body, sizeof body); }, DRV_CMD_BACKFILL_FROM},
+        {"back-fill poll", [&] { return data.SendBackfillPoll(body, sizeof body); }, DRV_CMD_BACKFILL_POLL},
+        {"download query", [&] { return data.SendDownloadQuery(); }, DRV_CMD_DOWNLOAD_QUERY},
+        {"request", [&] { return data.SendRequest(DRV_REQ_DAY, &request, 0, sizeof request); }, DRV_CMD_REQUEST},
+        {"resend", [&] { return data.SendResendRequest(DRV_REQ_DAY, &request, 0, sizeof request); },
+         DRV_CMD_RESEND_REQUEST},
+        {"text", [&] { return data.SendTextRequest("TW2330"); }, DRV_CMD_TEXT_REQUEST},
+        {"quote registration", [&] { return data.SendQuoteRegistration("TW2330", -1, 3); },
+         DRV_CMD_QUOTE_REGISTRATION},
+    };
+    const std::vector<std::int32_t> hello = {DRV_CMD_EDITION, DRV_CMD_CLIENT, DRV_CMD_MARKETS, DRV_CMD_FOLDERS,
+                                             DRV_CMD_START};
+    data.AwaitDriver();
+    std::vector<std::int32_t> waited;
+    for (const auto& sender : senders) {
+        SCOPED_TRACE(sender.name);
+        const int taken = sender.send();
+        if (sender.number == DRV_CMD_STOP)
+            continue;
+        EXPECT_EQ(taken, 1);
+        waited.push_back(sender.number);
+    }
+    EXPECT_EQ(Numbers(m_commands), std::vector<std::int32_t> {DRV_CMD_STOP}) << "only the stop goes at once";
+    EXPECT_EQ(data.GetWaitingCount(), waited.size());
+
+    Feed(TestPacket(DRV_PKT_READY));
+    std::vector<std::int32_t> expected = hello;
+    expected.insert(expected.end(), waited.begin(), waited.end());
+    EXPECT_EQ(Numbers(m_commands, 1), expected);
+    EXPECT_EQ(data.GetWaitingCount(), 0u);
+    // A ready driver takes every command at once.
+    m_commands.clear();
+    EXPECT_EQ(data.SendDownloadQuery(), 0) << "no channel runs here";
+    EXPECT_EQ(Numbers(m_commands), std::vector<std::int32_t> {DRV_CMD_DOWNLOAD_QUERY});
+
+    // A link stopped before its driver came drops what waited; the next driver hears only the
+    // hello and what is asked of it.
+    m_commands.clear();
+    data.AwaitDriver();
+    data.SendShowDriver();
+    data.StopAwaiting();
+    Feed(TestPacket(DRV_PKT_READY));
+    EXPECT_EQ(Numbers(m_commands), hello);
+}
+
+TEST_F(StkDrvDataTest, ADriverThatNeverComesKeepsOnlyTheNewestCommands)
+{
+    CStkDrvData& data = GetStkDrvData();
+    data.AwaitDriver();
+    tagDRV_REQUEST request {};
+    for (std::size_t i = 0; i <= CStkDrvData::kMaxWaiting; ++i) {
+        request.nKind = static_cast<std::int32_t>(i);
+        data.SendRequest(DRV_REQ_DAY, &request, 0, sizeof request);
+    }
+    EXPECT_EQ(data.GetWaitingCount(), CStkDrvData::kMaxWaiting);
+    Feed(TestPacket(DRV_PKT_READY));
+    ASSERT_EQ(m_commands.size(), 5 + CStkDrvData::kMaxWaiting);
+    tagDRV_REQUEST first {};
+    std::memcpy(&first, m_commands[5].data() + sizeof(tagDRV_REQUEST_HEAD), sizeof first);
+    EXPECT_EQ(Val(first.nKind), 1) << "the oldest went";
 }
 
 }  // namespace
