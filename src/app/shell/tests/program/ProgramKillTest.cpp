@@ -192,23 +192,15 @@ protected:
     }
     fs::path Data() const { return fs::path(m_dir.Path()) / "DATA"; }
     // Starts the program and kills it once reached holds of the folder as it was at the start
-    // and as it is now, or (latestMs not 0) after that long at the latest: false when it was
-    // not reached in time or the program ended by itself; *inTime tells which kill it was.
-    bool RunUntil(const std::function<bool(const FolderState&, const FolderState&)>& reached, ULONGLONG latestMs,
-                  bool* inTime)
+    // and as it is now: false when it was not reached in time or the program ended by itself.
+    bool RunUntil(const std::function<bool(const FolderState&, const FolderState&)>& reached)
     {
         const FolderState atStart = ReadState(Data());
         CRunningProgram program(m_dir.Path());
         if (!program.IsStarted()) return false;
-        const ULONGLONG deadline = GetTickCount64() + (latestMs != 0 ? latestMs : kPatienceMs);
-        *inTime = true;
+        const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
         while (!reached(atStart, ReadState(Data()))) {
-            if (!program.IsRunning()) return false;
-            if (GetTickCount64() > deadline) {
-                *inTime = false;
-                if (latestMs == 0) return false;
-                break;
-            }
+            if (!program.IsRunning() || GetTickCount64() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
         }
         program.Kill();
@@ -250,25 +242,22 @@ TEST_F(ProgramKill, EveryCommittedTickOfTheDaySurvivesAKillAndARestart)
     const struct tagMOMENT {
         const char* name;
         std::function<bool(const FolderState&, const FolderState&)> reached;
-        ULONGLONG latestMs;  // 0: the moment must come
     } moments[] = {
-        {"right after the first committed tick", moreCommitted, 0},
-        {"in the middle of a tick batch", inABatch, 0},
-        // The day bars come when the start's chart asks the driver for them; a start whose
-        // request goes before the driver stands writes none (a slow start: the sanitizer build),
-        // and the kill comes at the latest after half a minute.
-        {"after a bar write", barsWritten, 30000},
+        {"right after the first committed tick", moreCommitted},
+        {"in the middle of a tick batch", inABatch},
+        // The day bars come when the start's chart asks the driver for them, also when the
+        // request goes before the driver stands (a slow start: the sanitizer build).
+        {"after a bar write", barsWritten},
         // The last start is killed too, once its writer has committed: what the kill before
         // committed must be there.
-        {"at the next start's first commit", moreCommitted, 0},
+        {"at the next start's first commit", moreCommitted},
     };
     CommittedTicks committed;
     for (const tagMOMENT& moment : moments) {
         SCOPED_TRACE(moment.name);
-        bool inTime = false;
-        ASSERT_TRUE(RunUntil(moment.reached, moment.latestMs, &inTime)) << "the program ended or never got there";
+        ASSERT_TRUE(RunUntil(moment.reached)) << "the program ended or never got there";
         const CommittedTicks now = ReadCommitted(Data());
-        std::cout << "[ killed ] " << moment.name << (inTime ? "" : " (none came)") << ": " << CountTicks(now)
+        std::cout << "[ killed ] " << moment.name << ": " << CountTicks(now)
                   << " ticks committed in " << now.size() << " day files\n";
         EXPECT_EQ(MissingTicks(committed, now), std::vector<std::string>{});
         for (const auto& [name, state] : ReadState(Data()))
