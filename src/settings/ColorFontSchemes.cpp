@@ -10,7 +10,7 @@
 #include "platform/res/ResString.h"
 #include "settings/DisplayFonts.h"
 #include "settings/OptionHandOver.h"
-#include "settings/SetAsideFile.h"
+#include "foundation/SetAsideFile.h"
 
 CColorFontSchemes g_ColorFontSchemes;
 

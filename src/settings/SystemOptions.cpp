@@ -17,7 +17,7 @@
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSecrets.h"
 #include "settings/OptionSections.h"
-#include "settings/SetAsideFile.h"
+#include "foundation/SetAsideFile.h"
 
 CSystemOptions g_Options;
 

@@ -14,7 +14,7 @@
 #include "platform/base/File.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/UiService.h"
-#include "settings/SetAsideFile.h"
+#include "foundation/SetAsideFile.h"
 #include "trading/broker/dialogs/LoginDlg.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/TrustData.h"
