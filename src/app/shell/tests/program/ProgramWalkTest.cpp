@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramStores.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkHisData.h"
@@ -35,6 +36,9 @@
 #include "chartview/ChartViewMessages.h"
 #include "chartview/StkChartView.h"
 #include "chartview/replay/TimeTunnelDlg.h"
+#include "datamanager/ExtDataManage.h"
+#include "datamanager/SelfDataManage.h"
+#include "res/BrokerDialogRes.h"
 #include "res/StatsDialogRes.h"
 #include "formulas/FmlManageDlg.h"
 #include "formulas/Formula.h"
@@ -54,11 +58,6 @@
 #include "app/NewsEntry.h"
 #include "app/shell/ChildNewsFrame.h"
 #include "foundation/FileHelpers.h"
-#include "res/BrokerDialogRes.h"
-#include "trading/broker/Commission.h"
-#include "screening/CombineCondition.h"
-#include "datamanager/SelfDataManage.h"
-#include "datamanager/ExtDataManage.h"
 #include "foundation/ProgramObject.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/MessageApi.h"
@@ -83,12 +82,14 @@
 #include "res/OptionSheetRes.h"
 #include "res/QuoteListRes.h"
 #include "res/SettingsDialogRes.h"
+#include "screening/CombineCondition.h"
 #include "settings/ColorEntries.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/MailSettings.h"
 #include "settings/OptionSlots.h"
 #include "settings/SetRemoteAlertDlg.h"
 #include "settings/SystemOptions.h"
+#include "trading/broker/Commission.h"
 #include "widgets/TimeOutDlg.h"
 
 namespace {
@@ -724,7 +725,8 @@ constexpr tagSTART_FILE kStartFiles[] = {
     {"System/SysFml.fal", 8},      {"User/default.lyt", 8},        {"User/registry.lwr", 0},
     {"User/userMarket.xml", 0},    {"User/ticked.xml", 0},         {"DATA/rates.xml", 0},
     {"DATA/OP/prevol.txt", 0},     {"DATA/tc.db", 100},            {"System/Option.ini", 0},
-    {"HqOnline.ini", 0},           {"TradeAddr2.xml", 0},
+    {"HqOnline.ini", 0},           {"TradeAddr2.xml", 0},          {"User/Draw.DRW", 8},
+    {"User/DrawParam.DPR", 8},     {"User/UserFml.fal", 8},
 };
 
 enum class EDamage { cut, random, empty };
@@ -794,6 +796,7 @@ TEST_P(DamagedStart, EachDamagedFileIsSetAsideOnceToldOnceAndNeverWrittenOver)
     MakeDemo();
     ASSERT_TRUE(Start());
     WaitForTheWindows(1);
+    ASSERT_TRUE(SaveTheDrawingsAndTheUserFormulas());
     ASSERT_EQ(CloseAsUser(), 0);
     MakeTheOtherStartFiles();
     std::map<std::string, std::string> damaged;
