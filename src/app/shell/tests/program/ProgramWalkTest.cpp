@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -829,6 +830,50 @@ TEST_P(DamagedStart, EachDamagedFileIsSetAsideOnceToldOnceAndNeverWrittenOver)
             << "and they are still in the way";
     }
     EXPECT_EQ(m_boxes.size(), std::size(kStartFiles)) << testing::PrintToString(m_boxes);
+    EXPECT_TRUE(m_unexpected.empty()) << testing::PrintToString(m_unexpected);
+}
+
+// The temporary files a kill in the middle of saves left: the next start finishes a save whose
+// file was written whole, and deletes the others, whatever writer left them.
+TEST_F(ProgramWalk, AStartFinishesAWholeInterruptedSaveAndRemovesTheOtherTemporaryFiles)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    ASSERT_EQ(CloseAsUser(), 0);
+    const auto save = [this](float usdRate) {
+        CCommission fees;
+        fees.SetFolder(Path("System/"));
+        fees.m_fUsdRate = usdRate;
+        EXPECT_EQ(fees.Save(), 1);
+        return ReadBytes(Path("System/Fee.dat"));
+    };
+    const std::string newer = save(31.5f);
+    const std::string older = save(30.0f);
+    const std::string account = ReadBytes(Path("User/示範帳戶.IVS"));
+    const std::string alerts = ReadBytes(Path("User/Alert.alt"));
+    const std::map<std::string, std::string> left = {
+        {"System/Fee.dat.tmp", newer},                                // whole: finished
+        {"User/示範帳戶.IVS.tmp", account.substr(0, account.size() / 2)},  // cut: deleted
+        {"User/Alert.alt.tmp", alerts + "x"},                          // more than a save: deleted
+        {"User/Alert.alt.BAK.tmp", alerts.substr(0, 9)},
+        {"System/Option.ini.tmp", "[System]\r\nAppNa"},
+        {"DATA/TW/tick.cache.tmp", std::string(40, '\x7F')},
+        {"User/registry.lwr.tmp", "LWREG 1\n"},
+    };
+    for (const auto& [path, bytes] : left) {
+        WriteBytes(Path(path), bytes);
+        fs::last_write_time(Path(path), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    for (const auto& [path, bytes] : left) EXPECT_FALSE(Exists(Path(path))) << path;
+    EXPECT_TRUE(ReadBytes(Path("System/Fee.dat")) == newer) << "the whole save is finished";
+    EXPECT_TRUE(ReadBytes(Path("System/Fee.dat.BAK")) == older);
+    EXPECT_TRUE(ReadBytes(Path("User/示範帳戶.IVS")) == account);
+    EXPECT_TRUE(ReadBytes(Path("User/Alert.alt")) == alerts);
+    EXPECT_EQ(CloseAsUser(), 0);
     EXPECT_TRUE(m_unexpected.empty()) << testing::PrintToString(m_unexpected);
 }
 
