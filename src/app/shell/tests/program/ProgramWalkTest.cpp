@@ -727,7 +727,7 @@ constexpr tagSTART_FILE kStartFiles[] = {
     {"User/userMarket.xml", 0},    {"User/ticked.xml", 0},         {"DATA/rates.xml", 0},
     {"DATA/OP/prevol.txt", 0},     {"DATA/tc.db", 100},            {"System/Option.ini", 0},
     {"HqOnline.ini", 0},           {"TradeAddr2.xml", 0},          {"User/Draw.DRW", 8},
-    {"User/DrawParam.DPR", 8},     {"User/UserFml.fal", 8},
+    {"User/DrawParam.DPR", 8},     {"User/UserFml.fal", 8},        {"System/accounts.xml", 0},
 };
 
 enum class EDamage { cut, random, empty };
@@ -766,6 +766,9 @@ protected:
         ASSERT_TRUE(schemes.Save());
         PutFile(Path("HqOnline.ini"), "[HQ_Server]\r\nServer_Num=2\r\nCur_Server=1\r\nPORT=7000\r\nName_0=台北\r\n"
                                       "Address_0=127.0.0.1\r\nName_1=台中\r\nAddress_1=127.0.0.2\r\nPort_1=7001\r\n\r\n");
+        PutFile(Path("System/accounts.xml"), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<accounts>\n"
+                                             "  <item><type>0</type><account>9801</account><name>證券</name></item>\n"
+                                             "</accounts>\n");
         PutFile(Path("TradeAddr2.xml"), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TradeAddr version=\"1\">\n"
                                         "  <server name=\"demo\" addr=\"127.0.0.1\" port=\"7100\"/>\n</TradeAddr>\n");
     }
