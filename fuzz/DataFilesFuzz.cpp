@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kIndexCode = "AA01";
 
-bool Copy(const std::string& from, const std::string& to)
-{
-    std::error_code ec;
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-}
-
 bool PassExtData(const std::string& from, const std::string& to)
 {
     CExtDataManage definitions;
@@ -62,9 +56,9 @@ bool PassCustomIndex(const std::string& from, const std::string& to)
     const std::string name = std::string(kIndexCode) + "." + kCustomIndexExt;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!Copy(from + name, folder + name)) return false;
+    if (!CopyFuzzFile(from + name, folder + name)) return false;
     const std::unique_ptr<CCustomIndexBase> index = CCustomIndex::LoadFromTitle(kIndexCode);
-    return index && index->Save() && Copy(folder + name, to + name);
+    return index && index->Save() && CopyFuzzFile(folder + name, to + name);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "formulas/FormulaTree.h"
 #include "formulas/Indicator.h"
 #include "foundation/ProgramObject.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +33,24 @@ int FuzzFileKinds(const char* family, const std::vector<tagFUZZ_FILE_KIND>& kind
     }
     ForgetUiCalls();
     return 0;
+}
+
+bool CopyFuzzFile(const std::string& from, const std::string& to)
+{
+    std::error_code ec;
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+}
+
+std::string ArchiveBytes(CObject& object)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    object.Serialize(ar);
+    ar.Close();
+    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
 }
 
 std::string KindSeed(std::size_t kind, const std::string& file)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CFormulaTree;
+class CObject;
 class CStkData;
 
 struct tagFUZZ_FILE_KIND {
@@ -26,6 +27,11 @@ int FuzzFileKinds(const char* family, const std::vector<tagFUZZ_FILE_KIND>& kind
                   std::size_t size);
 // The seed of a kind: its index and the file's bytes.
 std::string KindSeed(std::size_t kind, const std::string& file);
+
+// Copies a file over another; false when it could not.
+bool CopyFuzzFile(const std::string& from, const std::string& to);
+// The object's archive form, as its Serialize stores it.
+std::string ArchiveBytes(CObject& object);
 
 // A store of its own (made for each input: the store is the process's current one while it
 // lives) over a fresh installation in the fuzz folder, with TW 2330, 1101 and 2002.

@@ -692,16 +692,7 @@ void SettingsFileSeeds(const std::string& work, const std::string& demo)
     PutKindFile("settings_files", 4, system + kFileLunar);
     CLayoutItem item;
     item.m_nKind = kLayoutOptionsBoard;
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        item.Serialize(ar);
-        ar.Close();
-    }
-    std::string column(static_cast<size_t>(file.GetLength()), '\0');
-    file.SeekToBegin();
-    file.Read(column.data(), static_cast<UINT>(column.size()));
-    PutText("settings_files", KindSeed(5, column));
+    PutText("settings_files", KindSeed(5, ArchiveBytes(item)));
     CFmlParams sets;
     sets.SetFolder(system);
     const float values[] = {20};

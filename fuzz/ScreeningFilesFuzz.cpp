@@ -28,12 +28,6 @@ tagCONDITION_LOOKUPS Lookups()
     return lookups;
 }
 
-bool Copy(const std::string& from, const std::string& to)
-{
-    std::error_code ec;
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-}
-
 bool PassCondition(const std::string& from, const std::string& to)
 {
     CCombineCondition condition;
@@ -55,8 +49,8 @@ bool PassAutoBlock(const std::string& from, const std::string& to)
     fs::create_directories(store.GetBlockFolder(), ec);
     const std::string name = fs::path(file).filename().string();
     const CExplCndBlkFile files(Lookups());
-    return block && Copy(from + name, file) && files.LoadBlock(*block) == 1 && files.SaveBlock(*block) == 1 &&
-           Copy(file, to + name);
+    return block && CopyFuzzFile(from + name, file) && files.LoadBlock(*block) == 1 && files.SaveBlock(*block) == 1 &&
+           CopyFuzzFile(file, to + name);
 }
 
 bool PassModel(const char* name, int (CTradeTestModel::*load)(const std::string&),

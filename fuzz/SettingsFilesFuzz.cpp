@@ -4,8 +4,6 @@
 // columns (optlyt.dat: one layout item) and the formula parameter sets (Params.dfp, naming the
 // library's formulas). What reads and has a writer is written, read again and written to the
 // same bytes.
-#include <filesystem>
-
 #include "FuzzEntries.h"
 #include "FuzzFileKinds.h"
 #include "analysis/market/LunarDateInfo.h"
@@ -28,14 +26,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-bool Copy(const std::string& from, const std::string& to)
-{
-    std::error_code ec;
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-}
-
 // The market list of an installation in the fuzz folder: copied in, loaded and written back as
 // the start does, copied out.
 bool PassUserMarkets(const std::string& from, const std::string& to)
@@ -45,7 +35,7 @@ bool PassUserMarkets(const std::string& from, const std::string& to)
     CInstalledObject<CMarketInfos> markets;
     (*paths).BuildInstallPaths(install);
     const std::string file = (*paths).UserDir + CMarketSettings::kUserMarketFile;
-    if (!Copy(from + CMarketSettings::kUserMarketFile, MapPath(file))) return false;
+    if (!CopyFuzzFile(from + CMarketSettings::kUserMarketFile, MapPath(file))) return false;
     CRegistryStore store;
     if (!store.Open(install + "/User")) return false;
     CBCGPRegImpl registry(store);
@@ -53,7 +43,7 @@ bool PassUserMarkets(const std::string& from, const std::string& to)
     InitMarketCodeList(*markets);
     CMarketSettings(*paths, *markets, registry).LoadMarkets();
     store.Close();
-    return Copy(MapPath(file), to + CMarketSettings::kUserMarketFile);
+    return CopyFuzzFile(MapPath(file), to + CMarketSettings::kUserMarketFile);
 }
 
 bool PassQuoteServers(const std::string& from, const std::string& to)
@@ -83,7 +73,7 @@ bool PassLunarDays(const std::string& from, const std::string& to)
 {
     CLunarDateInfo days;
     days.Load(from);
-    return days.Save() && Copy(days.GetPath(), to + kFileLunar);
+    return days.Save() && CopyFuzzFile(days.GetPath(), to + kFileLunar);
 }
 
 bool ReadItem(const std::string& bytes, CLayoutItem& item)
@@ -105,13 +95,7 @@ bool PassBoardColumns(const std::string& from, const std::string& to)
 {
     CLayoutItem item;
     if (!ReadItem(ReadFuzzFile(from + "optlyt.dat"), item)) return false;
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    item.Serialize(ar);
-    ar.Close();
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    const std::string bytes = ArchiveBytes(item);
     PutFuzzFile(to + "optlyt.dat", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     return true;
 }

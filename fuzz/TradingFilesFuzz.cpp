@@ -24,12 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Copy(const std::string& from, const std::string& to)
-{
-    std::error_code ec;
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-}
-
 bool PassFees(const std::string& from, const std::string& to)
 {
     CCommission fees;
@@ -67,7 +61,7 @@ bool PassDatabase(const std::string& from, const std::string& to)
     const std::string data = world.Folder() + "DATA/";
     std::error_code ec;
     fs::create_directories(data, ec);
-    if (!Copy(from + CTCManager::kDatabaseName, data + CTCManager::kDatabaseName)) return false;
+    if (!CopyFuzzFile(from + CTCManager::kDatabaseName, data + CTCManager::kDatabaseName)) return false;
     SetAppDir(world.Folder().substr(0, world.Folder().size() - 1));
     GetRecordingUiSink().Clear();
     {
@@ -78,7 +72,7 @@ bool PassDatabase(const std::string& from, const std::string& to)
     }
     const bool clean = GetRecordingUiSink().Calls().empty();
     SetAppDir("");
-    return clean && Copy(data + CTCManager::kDatabaseName, to + CTCManager::kDatabaseName);
+    return clean && CopyFuzzFile(data + CTCManager::kDatabaseName, to + CTCManager::kDatabaseName);
 }
 
 bool PassServerList(const std::string& from, const std::string&)
