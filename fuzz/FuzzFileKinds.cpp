@@ -1,5 +1,7 @@
 #include "FuzzFileKinds.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "BaseObject/tests/MarketTestSupport.h"
@@ -27,9 +29,14 @@ int FuzzFileKinds(const char* family, const std::vector<tagFUZZ_FILE_KIND>& kind
     PutFuzzFile(root + "in/" + kind.name, data + 1, size - 1);
     if (kind.pass(root + "in/", root + "first/")) {
         FuzzCheck(kind.pass(root + "first/", root + "second/"), "a file the program wrote does not read back");
-        FuzzCheck(!kind.sameBytes ||
-                      ReadFuzzFile(root + "first/" + kind.name) == ReadFuzzFile(root + "second/" + kind.name),
-                  "a file the program wrote reads back otherwise");
+        const std::string first = ReadFuzzFile(root + "first/" + kind.name);
+        const std::string second = ReadFuzzFile(root + "second/" + kind.name);
+        if (kind.sameBytes && first != second) {
+            const auto at = std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first - first.begin();
+            std::fprintf(stderr, "fuzz: %s: %zu and %zu bytes, first difference at %td\n%s\n---\n%s\n", kind.name,
+                         first.size(), second.size(), at, first.c_str(), second.c_str());
+            FuzzCheck(false, "a file the program wrote reads back otherwise");
+        }
     }
     ForgetUiCalls();
     return 0;

@@ -93,8 +93,8 @@ bool CTCManager::IsDatabase()
     CSqliteRow row;
     if (!error.empty() || !rows.MoveNext(row))
         return false;
-    const char* verdict = row.GetField(0).GetText();
-    return verdict != nullptr && std::string_view(verdict) == "ok";
+    const CSqliteField verdict = row.GetField(0);
+    return verdict.GetText() != nullptr && std::string_view(verdict.GetText()) == "ok";
 }
 
 // Kept for the user to recover and never written over; a damaged database is told once. Its
