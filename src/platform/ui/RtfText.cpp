@@ -210,7 +210,9 @@ private:
         else if (word == "tab") { Flush(group); Insert(group, QStringLiteral("\t")); }
         else if (word == "u") {
             Flush(group);
-            Insert(group, QString(QChar(static_cast<char16_t>(static_cast<unsigned short>(value)))));
+            // A control character is no text, as for the bytes; a tab is one.
+            const auto unit = static_cast<char16_t>(static_cast<unsigned short>(value));
+            if ((unit >= 0x20 && unit != 0x7F) || unit == u'\t') Insert(group, QString(QChar(unit)));
             SkipFallback(group.ucSkip);
         } else if (word == "uc") group.ucSkip = value;
         else { Flush(group); }

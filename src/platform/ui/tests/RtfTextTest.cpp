@@ -87,7 +87,7 @@ TEST(RtfText, TextWithoutParagraphWordsKeepsTheParagraphItGoesInto)
 }
 
 // What the reader takes is what the writer can write: a byte escape needs two hexadecimal digits,
-// and control bytes and DEL, escaped or not, are no text. Written and read again, the text stays.
+// and control bytes and DEL, escaped or given as characters, are no text. Written and read again, the text stays.
 TEST(RtfText, OnlyTextTheWriterCanKeepIsRead)
 {
     const struct {
@@ -100,6 +100,7 @@ TEST(RtfText, OnlyTextTheWriterCanKeepIsRead)
         {"{\\rtf1 a\x01\x7F b\\'b2\\'d3}", "a b細"},
         {"{\\rtf1 end\\'4}", "end"},
         {"{\\rtf1 a\\tab b}", "a\tb"},
+        {"{\\rtf1 a\\u0?b\\u31?c\\u127?d\\u9?e\\u32048?}", "abcd\te細"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rtf);
