@@ -58,8 +58,10 @@ void Answer(CGetHqData& data, const CClientSocket& socket, const std::uint8_t* b
     std::memcpy(&length, bytes, sizeof length);
     const std::size_t request = std::min<std::size_t>(length, size - 2);
     Reply(data, socket, ListReply());
+    // The request is the program's own, whole as its writer makes it: a head and one item at least.
     auto item = std::make_unique<CRequestItem>();
-    if (item->Record(bytes + 2, static_cast<int>(request), &socket)) GetRequestQueue().push_back(std::move(item));
+    if (request >= static_cast<std::size_t>(kInetRequestSize) && item->Record(bytes + 2, static_cast<int>(request), &socket))
+        GetRequestQueue().push_back(std::move(item));
     Reply(data, socket, std::string(reinterpret_cast<const char*>(bytes + 2 + request), size - 2 - request));
 }
 
