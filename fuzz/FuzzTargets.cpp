@@ -92,14 +92,17 @@ void ForgetUiCalls()
     GetRecordingUiSink().Clear();
 }
 
+// Reachable to the end, so the leak check does not count it.
+CUiApplication* g_pFuzzUiApplication = nullptr;
+
 void EnsureUiApplication()
 {
-    // Kept to the end of the process: windows and documents of any target may need it.
+    // Kept to the end of the process (windows and documents of any target may need it) and never
+    // taken down: Qt's font caches outlive an application destroyed among the statics.
     static int argc = 1;
     static char name[] = "lwfuzz";
     static char* argv[] = {name, nullptr};
-    static CUiApplication* application = new CUiApplication(argc, argv, true);
-    (void)application;
+    if (g_pFuzzUiApplication == nullptr) g_pFuzzUiApplication = new CUiApplication(argc, argv, true);
 }
 
 void InstallDefaultSettings()
