@@ -29,6 +29,17 @@ int FuzzMarketConfig(const std::uint8_t* data, std::size_t size);
 int FuzzBlockFiles(const std::uint8_t* data, std::size_t size);
 int FuzzTickSideFiles(const std::uint8_t* data, std::size_t size);
 int FuzzPictures(const std::uint8_t* data, std::size_t size);
+int FuzzAlertFiles(const std::uint8_t* data, std::size_t size);
+int FuzzScreeningFiles(const std::uint8_t* data, std::size_t size);
+int FuzzAccountFiles(const std::uint8_t* data, std::size_t size);
+int FuzzDataFiles(const std::uint8_t* data, std::size_t size);
+int FuzzTradingFiles(const std::uint8_t* data, std::size_t size);
+int FuzzSettingsFiles(const std::uint8_t* data, std::size_t size);
+int FuzzInfoFiles(const std::uint8_t* data, std::size_t size);
+int FuzzRecordedDays(const std::uint8_t* data, std::size_t size);
+int FuzzOrderLink(const std::uint8_t* data, std::size_t size);
+int FuzzInetQuotes(const std::uint8_t* data, std::size_t size);
+int FuzzWebReplies(const std::uint8_t* data, std::size_t size);
 
 struct tagFUZZ_TARGET {
     const char* name;  // also the folder of its replay inputs and seeds
@@ -48,8 +59,14 @@ void PutFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t 
 std::string ReadFuzzFile(const std::string& path);
 // Forgets what the readers told and asked the user and posted, so nothing builds up between inputs.
 void ForgetUiCalls();
+// The user-interface application of the process, made once (offscreen), for the readers that
+// work inside windows or documents.
+void EnsureUiApplication();
 // Installs the program's settings with their defaults, once for the process: what drawings and
 // charts read of them as they are made.
 void InstallDefaultSettings();
+// One packet of the order server as the order link's target frames it: the connection key's
+// push (function 100) under the push key, any other under that key (OrderLinkFuzz.cpp).
+std::string FuzzOrderPacket(std::int16_t function, const std::string& text);
 // Writes every target's first inputs into root/<target>/ (FuzzSeedWriter.cpp).
 void WriteFuzzSeeds(const std::string& root);

@@ -8,6 +8,28 @@
 #include <vector>
 
 #include "BaseObject/tests/MarketTestSupport.h"
+#include "FuzzFileKinds.h"
+#include "app/AppPaths.h"
+#include "app/LayoutItem.h"
+#include "datamanager/ExtDataManage.h"
+#include "datamanager/SelfDataDefine.h"
+#include "datamanager/SelfDataManage.h"
+#include "formulas/FmlParams.h"
+#include "analysis/market/LunarDateInfo.h"
+#include "net/tests/support/InetQuoteServer.h"
+#include "news/StkTxtLabels.h"
+#include "screening/CombineCondition.h"
+#include "screening/backtest/TradeTestModel.h"
+#include "trading/broker/Commission.h"
+#include "trading/orderlink/TCManager.h"
+#include "trading/orderlink/TradeCommand.h"
+#include "trading/orderlink/TradeCommandTable.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/FileTypes.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
+#include "platform/sys/Process.h"
+#include "foundation/ProgramObject.h"
 #include "FuzzEntries.h"
 #include "app/ChartPrintRecord.h"
 #include "app/IniFile.h"
@@ -43,6 +65,7 @@ using Bytes = std::vector<BYTE>;
 
 std::string g_root;
 int g_serial = 0;
+constexpr ULONGLONG kDemoPatienceMs = 120000;
 
 void Put(const std::string& target, const void* data, std::size_t size)
 {
@@ -554,6 +577,197 @@ void PictureSeeds(const std::string& work)
     Put("pictures", movie, sizeof movie);
 }
 
+
+// A file as the seed of a kind of a family target.
+void PutKindFile(const std::string& target, std::size_t kind, const std::string& path)
+{
+    const std::string bytes = ReadFuzzFile(path);
+    if (!bytes.empty()) PutText(target, KindSeed(kind, bytes));
+}
+
+// The demo installation the program starts on, made by the demo maker (tools/demo): the source
+// of the seeds of the files it holds. Its driver is a stand-in file: nothing here runs it.
+std::string MakeDemo(const std::string& work)
+{
+    const std::string folder = work + "/demo";
+    const std::string driver = work + "/driver";
+    std::ofstream(driver) << "driver";
+    std::string output;
+    if (!CProcess::ReadOutput({LANWISP_FUZZ_DEMO, folder, driver}, output, kDemoPatienceMs))
+        std::fprintf(stderr, "fuzz seeds: the demo was not made: %s\n", output.c_str());
+    return folder + "/";
+}
+
+void AlertFileSeeds(const std::string& demo)
+{
+    PutKindFile("alert_files", 0, demo + "User/Alert.alt");
+    PutKindFile("alert_files", 1, demo + "User/Radar.RDR");
+}
+
+void ScreeningFileSeeds(const std::string& work)
+{
+    {
+        CCombineCondition condition;
+        condition.m_strName = "選股";
+        condition.SaveFile(work + "/");
+    }
+    PutKindFile("screening_files", 0, work + "/選股.FCC");
+    InstallDefaultSettings();
+    CTradeTestModel model;
+    if (model.Save(work + "/a.TTM") == 1) PutKindFile("screening_files", 2, work + "/a.TTM");
+}
+
+void AccountFileSeeds(const std::string& demo)
+{
+    for (const auto& file : fs::directory_iterator(demo + "User"))
+        if (file.path().extension() == ".IVS") PutKindFile("account_files", 0, file.path().string());
+    PutFixture("account_files", "src/news/tests/data/Memo.IMM", std::string(1, '\1'));
+}
+
+void DataFileSeeds(const std::string& work, const std::string& demo)
+{
+    const std::string folder = work + "/data/";
+    fs::create_directories(folder);
+    CFuzzStore world;
+    CExtDataManage definitions;
+    definitions.SetFolder(folder);
+    definitions.Load();
+    if (definitions.Save()) PutKindFile("data_files", 0, folder + CExtDataManage::kFileName);
+    CSelfDataManage sets;
+    sets.SetFolder(folder);
+    CSelfDataDefine* numbers = sets.CreateSet("x", CSelfDataDefine::kNumber);
+    CSelfDataDefine* texts = sets.CreateSet("y", CSelfDataDefine::kText);
+    if (sets.Save()) PutKindFile("data_files", 1, folder + CSelfDataManage::kFileName);
+    const StkHandle stk = world.Store().FindStkById("TW2330");
+    if (numbers) {
+        numbers->SetFolder(folder);
+        numbers->m_aNumbers = {{stk, 15.5f}};
+        if (numbers->SaveData(nullptr)) PutKindFile("data_files", 2, folder + "x.DDT");
+    }
+    if (texts) {
+        texts->SetFolder(folder);
+        texts->m_aTexts = {{stk, "台積電 法說會"}};
+        if (texts->SaveData(nullptr)) PutKindFile("data_files", 3, folder + "y.SDT");
+    }
+    PutKindFile("data_files", 5, demo + "StkBlock/AA01.CBK");
+}
+
+void TradingFileSeeds(const std::string& work)
+{
+    const std::string folder = work + "/trading/";
+    fs::create_directories(folder + "DATA");
+    CCommission fees;
+    fees.SetFolder(folder);
+    if (fees.Save() == 1) PutKindFile("trading_files", 0, folder + kFileFee);
+    SetAppDir(folder.substr(0, folder.size() - 1));
+    {
+        CTradeCommandTable table;
+        CTCManager manager(table);
+        manager.OpenDatabase();
+        CTradeCommand command;
+        manager.SaveCommand(command);
+    }
+    SetAppDir("");
+    PutKindFile("trading_files", 1, folder + "DATA/" + CTCManager::kDatabaseName);
+    PutText("trading_files", KindSeed(2, "<TradeAddr><curSel>demo</curSel><item><id>Tallow</id><name>demo</name>"
+                                         "<addr>127.0.0.1</addr><port>7100</port><DefaultClientID><C0>A1</C0>"
+                                         "</DefaultClientID><IsSimu>1</IsSimu></item></TradeAddr>"));
+}
+
+void SettingsFileSeeds(const std::string& work, const std::string& demo)
+{
+    PutKindFile("settings_files", 0, demo + "User/userMarket.xml");
+    PutText("settings_files", KindSeed(1, "[HQ_Server]\r\nServer_Num=2\r\nUID=guest\r\nPORT=7709\r\nCur_Server=1\r\n"
+                                          "Use_Proxy=1\r\nProxy_IP=10.1.1.1\r\nProxy_Port=1080\r\nName_0=台北\r\n"
+                                          "Address_0=hq1.example.tw\r\nServerType_0=0\r\nPort_0=8001\r\nName_1=高雄\r\n"
+                                          "Address_1=10.2.3.4\r\nServerType_1=1\r\n\r\n"));
+    PutFixture("settings_files", "src/options/tests/data/rates.xml", std::string(1, '\2'));
+    PutFixture("settings_files", "src/options/tests/data/prevol.txt", std::string(1, '\3'));
+    const std::string system = work + "/system/";
+    fs::create_directories(system);
+    {
+        CLunarDateInfo days;
+        days.Load(system);
+    }
+    PutKindFile("settings_files", 4, system + kFileLunar);
+    CLayoutItem item;
+    item.m_nKind = kLayoutOptionsBoard;
+    PutText("settings_files", KindSeed(5, ArchiveBytes(item)));
+    CFmlParams sets;
+    sets.SetFolder(system);
+    const float values[] = {20};
+    if (CFormula* ma = FuzzFormulaLibrary().FindFormula("MA", 0)) sets.RecordValues(ma, 5, values);
+    if (sets.SaveFile() == 1) PutKindFile("settings_files", 6, system + kFileParams);
+}
+
+void InfoFileSeeds(const std::string& demo)
+{
+    for (const auto& file : fs::recursive_directory_iterator(demo + "News"))
+        if (file.is_regular_file()) PutKindFile("info_files", 0, file.path().string());
+    if (fs::is_directory(demo + "DATA/TW/F10"))
+        for (const auto& file : fs::directory_iterator(demo + "DATA/TW/F10")) PutKindFile("info_files", 1, file.path().string());
+    PutText("info_files", KindSeed(2, CStkTxtLabels::DefaultTemplateBytes()));
+    for (const auto& file : fs::directory_iterator(demo + "StkInfo")) {
+        if (file.path().extension() != ".lst") continue;
+        const std::string index = ReadFuzzFile(file.path().string());
+        const std::string texts = ReadFuzzFile(fs::path(file.path()).replace_extension(".dat").string());
+        const auto length = static_cast<std::uint32_t>(index.size());
+        PutText("info_files", KindSeed(3, std::string(reinterpret_cast<const char*>(&length), sizeof length) + index + texts));
+    }
+}
+
+void RecordedDaySeeds(const std::string& demo)
+{
+    for (const auto& file : fs::recursive_directory_iterator(demo + "DATA"))
+        if (file.path().extension() == ".QRT") PutKindFile("recorded_days", 0, file.path().string());
+}
+
+
+void OrderLinkSeeds()
+{
+    const struct {
+        std::int16_t function;
+        const char* fixture;
+    } answers[] = {{6012, "funds.xml"},      {6040, "tradecodes.xml"}, {6030, "sysdate.xml"}, {6018, "varieties.xml"},
+                   {6014, "positions.xml"}, {6019, "orders.xml"},     {6068, "maxclose.xml"}};
+    std::string stream = FuzzOrderPacket(100, "session-key-1");
+    for (const auto& answer : answers) {
+        const std::string text =
+            ReadFuzzFile(std::string(LANWISP_SOURCE_DIR) + "/src/trading/orderlink/tests/data/" + answer.fixture);
+        stream += FuzzOrderPacket(answer.function, text);
+        PutText("order_link", std::string(1, '\1') + std::string(reinterpret_cast<const char*>(&answer.function), 2) + text);
+    }
+    PutText("order_link", std::string(1, '\0') + stream);
+    for (const char* message : {"<WISPTRADER><Order Action=\"Login\" value=\"T\"/></WISPTRADER>",
+                                "<WISPTRADER><Order Action=\"GetCMBPrice\" Label=\"TXF1\" ID=\"3\"/></WISPTRADER>",
+                                "<WISPTRADER><Order Action=\"DelStrategyConn\" ID=\"2\" Oper=\"x\"/></WISPTRADER>"})
+        PutText("order_link", std::string(1, '\2') + message);
+}
+
+void InetQuoteSeeds()
+{
+    std::string list = CInetQuoteServer::ReplyHead(0x102, 0, 0);
+    list.resize(456);
+    PutText("inet_quotes", std::string(1, '\0') + CInetQuoteServer::Frame(list) +
+                               CInetQuoteServer::Frame(CInetQuoteServer::ReplyHead(0x921, 7, 0)));
+    // A quote request of one item and its answer of form B: item 0, minute 570, a quote.
+    std::string request = Bytes4(0x300 | (7 << 16)).substr(0, 4) + std::string("\x01\x00", 2) + "\x21" "000001";
+    std::string reply = CInetQuoteServer::ReplyHead(0x301, 7, 1) + std::string(90, '\0');
+    const std::uint16_t length = static_cast<std::uint16_t>(request.size());
+    PutText("inet_quotes", std::string(1, '\1') + std::string(reinterpret_cast<const char*>(&length), 2) + request + reply);
+}
+
+void WebReplySeeds()
+{
+    const std::string page = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 27\r\n\r\n<TradeAddr version=\"2\"/>\r\n";
+    for (const char kind : {'\0', '\1', '\2'}) PutText("web_replies", std::string(1, kind) + page);
+    PutText("web_replies", std::string(1, '\2') + "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    PutText("web_replies", std::string(1, '\0') + "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n");
+    PutText("web_replies", std::string(1, '\3') + "User-agent: *\nDisallow: /data/\n\nUser-agent: Mozilla\nAllow: /\n");
+    PutText("web_replies", std::string(1, '\4') + "220 mail.example.tw ESMTP\r\n250-mail.example.tw\r\n250 SIZE 10240000\r\n"
+                                                  "250 OK\r\n250 OK\r\n354 go ahead\r\n250 queued\r\n221 bye\r\n");
+}
+
 }  // namespace
 
 void WriteFuzzSeeds(const std::string& root)
@@ -578,6 +792,18 @@ void WriteFuzzSeeds(const std::string& root)
     BlockSeeds();
     TickSideSeeds();
     PictureSeeds(work);
+    const std::string demo = MakeDemo(work);
+    AlertFileSeeds(demo);
+    ScreeningFileSeeds(work);
+    AccountFileSeeds(demo);
+    DataFileSeeds(work, demo);
+    TradingFileSeeds(work);
+    SettingsFileSeeds(work, demo);
+    InfoFileSeeds(demo);
+    RecordedDaySeeds(demo);
+    OrderLinkSeeds();
+    InetQuoteSeeds();
+    WebReplySeeds();
     fs::remove_all(work);
     ForgetUiCalls();
 }

@@ -10,6 +10,7 @@
 #include "foundation/ProgramObject.h"
 #include "platform/sys/RecordingUiSink.h"
 #include "platform/sys/UiService.h"
+#include "platform/ui/UiApplication.h"
 
 const std::vector<tagFUZZ_TARGET>& FuzzTargets()
 {
@@ -21,6 +22,17 @@ const std::vector<tagFUZZ_TARGET>& FuzzTargets()
         {"registry_files", FuzzRegistryFiles}, {"driver_channel", FuzzDriverChannel},
         {"market_config", FuzzMarketConfig}, {"block_files", FuzzBlockFiles}, {"tick_side_files", FuzzTickSideFiles},
         {"pictures", FuzzPictures},
+        {"alert_files", FuzzAlertFiles},
+        {"screening_files", FuzzScreeningFiles},
+        {"account_files", FuzzAccountFiles},
+        {"data_files", FuzzDataFiles},
+        {"trading_files", FuzzTradingFiles},
+        {"settings_files", FuzzSettingsFiles},
+        {"info_files", FuzzInfoFiles},
+        {"recorded_days", FuzzRecordedDays},
+        {"order_link", FuzzOrderLink},
+        {"inet_quotes", FuzzInetQuotes},
+        {"web_replies", FuzzWebReplies},
     };
     return targets;
 }
@@ -78,6 +90,19 @@ void ForgetUiCalls()
 {
     PumpWaitingMessages();
     GetRecordingUiSink().Clear();
+}
+
+// Reachable to the end, so the leak check does not count it.
+CUiApplication* g_pFuzzUiApplication = nullptr;
+
+void EnsureUiApplication()
+{
+    // Kept to the end of the process (windows and documents of any target may need it) and never
+    // taken down: Qt's font caches outlive an application destroyed among the statics.
+    static int argc = 1;
+    static char name[] = "lwfuzz";
+    static char* argv[] = {name, nullptr};
+    if (g_pFuzzUiApplication == nullptr) g_pFuzzUiApplication = new CUiApplication(argc, argv, true);
 }
 
 void InstallDefaultSettings()

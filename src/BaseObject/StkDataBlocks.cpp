@@ -8,6 +8,7 @@
 #include "BaseObject/StkData.h"
 #include "BaseObject/StkMarket.h"
 #include "BaseObject/StkType_V6.h"
+#include "foundation/SetAsideFile.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/WholeFile.h"
 
@@ -50,8 +51,12 @@ void CStkData::LoadTickLabels()
 {
     std::string bytes;
     pugi::xml_document doc;
-    if (!ReadWholeFile(TickLabelPath(), bytes) || bytes.empty() || !doc.load_buffer(bytes.data(), bytes.size()))
+    if (!ReadWholeFile(TickLabelPath(), bytes)) return;
+    // Empty or not XML: the marks are lost from it, which is told once as it goes aside.
+    if (bytes.empty() || !doc.load_buffer(bytes.data(), bytes.size())) {
+        SetAsideDamagedFile(TickLabelPath(), "商品標記");
         return;
+    }
     const pugi::xml_node root = doc.child("root");
     if (!root) return;
     pugi::xml_node from = root.first_child();

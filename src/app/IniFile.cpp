@@ -24,6 +24,16 @@ std::string Trimmed(const std::string& text)
     return first < last ? std::string(first, last) : std::string();
 }
 
+bool IsIniLine(const std::string& line)
+{
+    if (line.empty() || line.front() == ';')
+        return true;
+    if (line.front() == '[')
+        return line.back() == ']';
+    const size_t equals = line.find('=');
+    return equals != std::string::npos && equals > 0;
+}
+
 // A section line: its leading '[' and trailing ']' removed.
 std::string SectionName(const std::string& line)
 {
@@ -63,6 +73,25 @@ double LeadingNumber(const std::string& text)
 }
 
 }  // namespace
+
+bool CIniFile::IsWholeText(const std::string& bytes)
+{
+    if (bytes.empty() || bytes.back() != '\n')
+        return false;
+    const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && b != '\t' && b != '\r' && b != '\n';
+    });
+    if (control)
+        return false;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = bytes.find('\n', start);
+        if (!IsIniLine(Trimmed(bytes.substr(start, end - start))))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 BOOL CIniFile::ReadFile()
 {

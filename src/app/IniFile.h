@@ -30,6 +30,10 @@ public:
     const std::string& GetPath() const { return m_strPath; }
     const std::string& GetError() const { return m_strError; }
 
+    // Whether the bytes are an INI file as a writer leaves it: not empty, lines that are comments,
+    // sections or name=value pairs without other control bytes, the last one ended. Empty, cut
+    // or foreign bytes are not.
+    static bool IsWholeText(const std::string& bytes);
     // Merges the file's pairs into memory (a repeated name takes the later value). FALSE when
     // the file is missing (the error text unchanged) or cannot be read.
     BOOL ReadFile();

@@ -13,6 +13,7 @@
 #include "foundation/FileTypes.h"
 #include "foundation/Md5.h"
 #include "foundation/PinyinInitials.h"
+#include "foundation/SetAsideFile.h"
 #include "foundation/WholeFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
@@ -38,31 +39,32 @@ constexpr UINT kShowMaximized = SW_SHOWMAXIMIZED;
 constexpr const char* kVersionName = "窗口布局";
 constexpr const char* kMissingStkMessage = "視窗佈局缺少對應商品，調入失敗";
 
-enum class EStoredCheck { layout, notLayout, newer };
+enum class EStoredCheck { layout, notLayout, newer, damaged };
 
-// The head and digest of a file's bytes; contentBytes: how many precede the digest.
+// The head and digest of a file's bytes; contentBytes: how many precede the digest. A file too
+// short for its head, or whose digest is wrong, is damaged unless its type code is another's.
 EStoredCheck CheckStored(const std::string& bytes, size_t& contentBytes)
 {
-    if (bytes.size() < kHeadBytes) return EStoredCheck::notLayout;
     int code = 0;
+    if (bytes.size() >= sizeof(code)) std::memcpy(&code, bytes.data(), sizeof(code));
+    if (bytes.size() >= sizeof(code) && code != kFileTypeLayout.nCode) return EStoredCheck::notLayout;
+    if (bytes.size() < kHeadBytes) return EStoredCheck::damaged;
     UINT version = 0;
-    std::memcpy(&code, bytes.data(), sizeof(code));
     std::memcpy(&version, bytes.data() + sizeof(code), sizeof(version));
     contentBytes = bytes.size();
     if (version >= kFileVersionDigest) {
-        if (bytes.size() <= kDigestBytes) return EStoredCheck::notLayout;
+        if (bytes.size() <= kDigestBytes) return EStoredCheck::damaged;
         contentBytes -= kDigestBytes;
         // Compared as written: lower-case digits only.
         if (MD5Buffer(bytes.data(), static_cast<int>(contentBytes)) != bytes.substr(contentBytes))
-            return EStoredCheck::notLayout;
+            return EStoredCheck::damaged;
     }
-    if (code != kFileTypeLayout.nCode) return EStoredCheck::notLayout;
     return version > kFileTypeLayout.nVersion ? EStoredCheck::newer : EStoredCheck::layout;
 }
 
 bool SetAside(const std::string& path)
 {
-    return CFile::Rename(path, path + ".err", true);
+    return !SetAsideFile(path).empty();
 }
 
 LONG Scaled(LONG edge, float ratio)
@@ -93,7 +95,7 @@ bool CLayout::IsLoadable(const std::string& path)
     bytes.resize(contentBytes);
     CLayout probe;
     probe.m_strPath = path;
-    return probe.ReadContent(bytes, FALSE, FALSE);
+    return probe.ReadContent(bytes, FALSE, nullptr);
 }
 
 BOOL CLayout::SaveFile(const std::string& path)
@@ -138,11 +140,13 @@ BOOL CLayout::LoadFile(const std::string& path)
     size_t contentBytes = 0;
     const EStoredCheck check = CheckStored(bytes, contentBytes);
     if (check == EStoredCheck::newer) ShowFileVersionError(kVersionName);
-    if (check != EStoredCheck::layout) return FALSE;
-    bytes.resize(contentBytes);
-    if (ReadContent(bytes, reportMissing, TRUE)) return TRUE;
-    // Its message was shown: the file is set aside, so a later load finds none and says nothing.
-    SetAside(m_strPath);
+    std::string cause;
+    if (check == EStoredCheck::layout) {
+        bytes.resize(contentBytes);
+        if (ReadContent(bytes, reportMissing, &cause)) return TRUE;
+    }
+    // Set aside with its message, so that a later load finds none and says nothing.
+    if (check == EStoredCheck::damaged || check == EStoredCheck::layout) SetAsideDamagedFile(m_strPath, kVersionName, cause);
     return FALSE;
 }
 
@@ -155,7 +159,7 @@ void CLayout::SetTitleFromPath()
     m_strKeyCode = code;
 }
 
-BOOL CLayout::ReadContent(std::string& content, BOOL reportMissing, BOOL showError)
+BOOL CLayout::ReadContent(std::string& content, BOOL reportMissing, std::string* cause)
 {
     CMemFile file(reinterpret_cast<BYTE*>(content.data()), static_cast<UINT>(content.size()));
     CArchive ar(&file, CArchive::load, kArchiveBuffer);
@@ -170,7 +174,7 @@ BOOL CLayout::ReadContent(std::string& content, BOOL reportMissing, BOOL showErr
     } catch (const CException& e) {
         ar.Abort();
         Empty();
-        if (showError) ShowFileException(e, m_strPath);
+        if (cause) *cause = FileExceptionText(e, m_strPath);
         return FALSE;
     }
     FitToClient();

@@ -23,10 +23,11 @@ public:
     // message, when the file cannot be written.
     BOOL SaveFile(const std::string& path);
     // Empties the layout and reads path (empty: m_strPath again), then fits it to the main
-    // window. FALSE when nothing was read: silently for a missing file, another kind, a wrong
-    // digest; after a message for a newer version or a damaged body (the layout stays empty),
-    // which is then set aside as ".err", so that the message comes once and no save writes over
-    // it. Items whose security the store lacks are dropped and set m_bMissingStock.
+    // window. FALSE when nothing was read: silently for a missing file or another kind; after
+    // the version message for a newer version; a damaged file (cut, empty, a wrong digest, a
+    // body that does not read) leaves the layout empty and is set aside as ".err" with one
+    // message, so that it is told once and no save writes over it. Items whose security the
+    // store lacks are dropped and set m_bMissingStock.
     BOOL LoadFile(const std::string& path = {});
     // Scales the rectangles of the items that are not maximised from the stored client size to
     // the main window's (or the given) client size and stores that size. FALSE, changing
@@ -49,7 +50,8 @@ public:
 
 private:
     void SetTitleFromPath();
-    BOOL ReadContent(std::string& content, BOOL reportMissing, BOOL showError);
+    // cause, when given, takes the file message of a read error.
+    BOOL ReadContent(std::string& content, BOOL reportMissing, std::string* cause);
     static bool IsLoadable(const std::string& path);
     void ReadItems(CArchive& ar, BOOL reportMissing);
     std::string WriteContent() const;

@@ -8,6 +8,7 @@
 #include "foundation/DebugOutput.h"
 #include "foundation/FileMessages.h"
 #include "foundation/FileTypes.h"
+#include "foundation/SetAsideFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/ArchiveException.h"
 #include "platform/base/File.h"
@@ -19,12 +20,12 @@ constexpr const char* kVersionName = "板塊指數";
 // A net-value index keeps its cash records (kinds 0 and 1), which have no security.
 constexpr float kFirstSecurityRecord = 2;
 
-// A file that could not be read keeps its name no longer, so that no index is saved over it.
-void SetAsideFile(const std::string& path)
+// A file that could not be read keeps its name no longer, so that no index is saved over it (a
+// damaged one went aside at its load).
+void SetAsideUnread(const std::string& path)
 {
-    std::string aside = path + ".err";
-    for (int n = 1; CFile::Exists(aside); ++n) aside = path + "." + std::to_string(n) + ".err";
-    if (!CFile::Rename(path, aside)) OutputDebugLine("Custom index file " + path + " could not be set aside");
+    if (CFile::Exists(path) && SetAsideFile(path).empty())
+        OutputDebugLine("Custom index file " + path + " could not be set aside");
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ std::unique_ptr<CCustomIndexBase> CCustomIndex::LoadFromTitle(const std::string&
     auto index = std::make_unique<CCustomIndex>();
     index->m_strName = title;
     if (index->Load()) return index;
-    if (index->GetLoadResult() != CUserDataFile::LoadResult::Missing) SetAsideFile(index->GetFilePath());
+    if (index->GetLoadResult() != CUserDataFile::LoadResult::Missing) SetAsideUnread(index->GetFilePath());
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 // formula runs on any thread, so what goes wrong while reading is logged, not shown.
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include "BaseObject/Stk.h"
@@ -194,12 +195,17 @@ bool CSelfDataDefine::ReadSeries(const std::string& bytes)
     const int n = static_cast<int>(bytes.size() / sizeof(tagESTDATA));
     if (n > 0 && m_Series.Reserve(n, kSeriesRoom) == nullptr)
         return false;
+    int kept = 0;
     for (int i = 0; i < n; ++i) {
         auto record = ReadAt<tagESTDATA>(bytes, static_cast<size_t>(i) * sizeof(tagESTDATA));
-        record.time -= ZoneSeconds();
-        m_Series.SetRecords(i, &record, 1);
+        // A time the zone shift takes out of the 32-bit range is no instant of a value.
+        const LONGLONG instant = static_cast<LONGLONG>(record.time) - ZoneSeconds();
+        if (instant < std::numeric_limits<time32_t>::min() || instant > std::numeric_limits<time32_t>::max())
+            continue;
+        record.time = static_cast<time32_t>(instant);
+        m_Series.SetRecords(kept++, &record, 1);
     }
-    m_Series.SetCount(n);
+    m_Series.SetCount(kept);
     // The searches need time order, which a damaged file may not keep.
     m_Series.Sort();
     return true;

@@ -10,6 +10,7 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/UserDataFile.h"
 #include "platform/base/Archive.h"
+#include "platform/base/ArchiveException.h"
 #include "platform/base/Clock.h"
 #include "platform/sys/RegistryStore.h"
 #include "platform/sys/UiService.h"
@@ -240,6 +241,10 @@ void CFormulaTree::ReadBody(const std::string& path, CArchive& ar, UINT version,
         ReadEntry(path, ar, kind, importMode);
         ++count;
     }
+    // Nothing is written after the end mark: bytes there are not a library's.
+    BYTE beyond = 0;
+    if (ar.ReadSome(&beyond, 1) != 0)
+        throw CArchiveException(CArchiveException::genericException, path);
 }
 
 void CFormulaTree::ReadEntry(const std::string& path, CArchive& ar, WORD kind, BOOL importMode)

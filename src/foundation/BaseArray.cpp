@@ -98,6 +98,9 @@ UINT CBaseArray::SerializeItems(CArchive& ar, UINT version, const ItemFactory& m
     UINT stored = 0;
     int count = 0;
     ar >> stored >> count;
+    // No writer stores a negative count: the bytes are not an array's.
+    if (count < 0)
+        throw CArchiveException(CArchiveException::genericException, ar.GetFile()->GetFilePath());
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<CBaseObject> item(makeItem(stored));
         if (!item)

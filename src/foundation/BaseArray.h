@@ -39,7 +39,8 @@ protected:
     using ItemFactory = std::function<CBaseObject*(UINT version)>;
     // The usual content of a collection: its version, the count, then every element (nulls
     // are left out). Loading appends elements made by makeItem (given the version read) that
-    // read themselves; one whose Serialize throws is deleted. Returns the version used.
+    // read themselves; one whose Serialize throws is deleted, and a negative count throws.
+    // Returns the version used.
     UINT SerializeItems(CArchive& ar, UINT version, const ItemFactory& makeItem);
 
 private:

@@ -4,6 +4,7 @@
 
 #include "foundation/BaseArray.h"
 #include "foundation/FileMessages.h"
+#include "foundation/SetAsideFile.h"
 #include "platform/sys/UiService.h"
 #include "platform/base/Archive.h"
 
@@ -58,21 +59,61 @@ CUserDataFile::CUserDataFile(std::string path, const tagFILE_TYPE& type, Options
 CUserDataFile::LoadResult CUserDataFile::Load(const Serializer& read, const std::function<void()>& discard)
 {
     m_loadedVersion = 0;
+    if (TakeInterruptedSave(read, discard))
+        return m_lastLoad = LoadResult::Loaded;
     CFile file;
     if (!file.Open(m_path, CFile::modeRead | CFile::shareDenyWrite))
         return m_lastLoad = LoadResult::Missing;
     CArchive ar(&file, CArchive::load, kArchiveBuffer);
+    std::string cause;
     try {
-        m_lastLoad = ReadHeadAndContent(ar, read);
+        m_lastLoad = ReadHeadAndContent(ar, read, true);
         ar.Close();
     } catch (const CException& e) {
         ar.Abort();
         discard();
-        ShowFileException(e, m_path);
+        cause = FileExceptionText(e, m_path);
         m_lastLoad = LoadResult::Damaged;
     }
     file.Abort();
+    // Set aside at once, so that no save of this run and no later start meets it again.
+    if (m_lastLoad == LoadResult::Damaged)
+        SetAsideDamagedFile(m_path, LostText(), cause);
     return m_lastLoad;
+}
+
+bool CUserDataFile::TakeInterruptedSave(const Serializer& read, const std::function<void()>& discard)
+{
+    CFile::Remove(m_path + ".BAK.tmp");
+    const std::string tempPath = m_path + ".tmp";
+    CFile file;
+    if (!file.Open(tempPath, CFile::modeRead | CFile::shareDenyWrite))
+        return false;
+    CArchive ar(&file, CArchive::load, kArchiveBuffer);
+    bool whole = false;
+    try {
+        BYTE beyond = 0;
+        whole = ReadHeadAndContent(ar, read, false) == LoadResult::Loaded && ar.ReadSome(&beyond, 1) == 0;
+        ar.Close();
+    } catch (const CException&) {
+        ar.Abort();
+    }
+    file.Abort();
+    if (!whole) {
+        discard();
+        m_loadedVersion = 0;
+        CFile::Remove(tempPath);
+        return false;
+    }
+    // A save that wrote its file whole and stopped before the rename: it finishes now.
+    BackUpCurrent();
+    CFile::Rename(tempPath, m_path, true);
+    return true;
+}
+
+std::string CUserDataFile::LostText() const
+{
+    return m_options.versionName.empty() ? std::string() : m_options.versionName + "資料";
 }
 
 CUserDataFile::LoadResult CUserDataFile::Load(CBaseArray& content)
@@ -80,7 +121,7 @@ CUserDataFile::LoadResult CUserDataFile::Load(CBaseArray& content)
     return Load([&](CArchive& ar) { content.Serialize(ar); }, [&] { content.DeleteAll(); });
 }
 
-CUserDataFile::LoadResult CUserDataFile::ReadHeadAndContent(CArchive& ar, const Serializer& read)
+CUserDataFile::LoadResult CUserDataFile::ReadHeadAndContent(CArchive& ar, const Serializer& read, bool tell)
 {
     int code = 0;
     UINT version = 0;
@@ -88,7 +129,8 @@ CUserDataFile::LoadResult CUserDataFile::ReadHeadAndContent(CArchive& ar, const 
     if (code != m_type.nCode)
         return LoadResult::OtherKind;
     if (version > m_type.nVersion) {
-        ShowFileVersionError(m_options.versionName.empty() ? FileNameOf(m_path) : m_options.versionName);
+        if (tell)
+            ShowFileVersionError(m_options.versionName.empty() ? FileNameOf(m_path) : m_options.versionName);
         return LoadResult::NewerVersion;
     }
     m_loadedVersion = version;

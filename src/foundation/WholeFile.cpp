@@ -1,6 +1,7 @@
 #include "foundation/WholeFile.h"
 
 #include "platform/base/File.h"
+#include "platform/base/PathMap.h"
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes)
 {
@@ -36,4 +37,19 @@ bool CopyFileReplacing(const std::string& source, const std::string& target)
 {
     std::string bytes;
     return ReadWholeFile(source, bytes, 0xFFFFFFFFu) && WriteWholeFile(target, bytes);
+}
+
+int RemoveStrayTemporaries(const std::string& folder, std::filesystem::file_time_type before)
+{
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(MapPath(folder), fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code fileError;
+        if (it->path().extension() != ".tmp" || !it->is_regular_file(fileError)) continue;
+        const fs::file_time_type written = it->last_write_time(fileError);
+        if (!fileError && written < before && fs::remove(it->path(), fileError)) ++removed;
+    }
+    return removed;
 }

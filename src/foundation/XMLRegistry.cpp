@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/FileHelpers.h"
+#include "foundation/SetAsideFile.h"
 #include "foundation/WholeFile.h"
 #include "foundation/XmlEncoding.h"
 #include "platform/base/CodePage.h"
@@ -113,7 +114,8 @@ BOOL CXMLRegistry::LoadFile(LPCTSTR path)
     if (exists && ReadWholeFile(file, bytes) && Parse(bytes))
         return TRUE;
     BuildDefaultDocument();
-    if (!exists || CFile::Rename(file, file + ".err", true))
+    // A file that does not read is kept aside, told once, and never written over.
+    if (!exists || !SetAsideDamagedFile(file, {}).empty())
         Save(file.c_str());
     return TRUE;
 }

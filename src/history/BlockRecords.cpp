@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/DiskIO.h"
+#include "foundation/SetAsideFile.h"
 #include "platform/base/File.h"
 #include "platform/sys/UiService.h"
 
@@ -163,10 +164,7 @@ bool WriteEmptyHisFile(CDiskIO& file, int type)
 
 void SetAsideHisFile(const std::string& path)
 {
-    std::string aside = path + ".err";
-    for (int n = 1; CFile::Exists(aside); ++n)
-        aside = path + "." + std::to_string(n) + ".err";
     if (CFile::Exists(path))
-        CFile::Rename(path, aside);
+        SetAsideFile(path);
     AfxMessageBox(path + " 損壞! 將會自動備份移除!");
 }

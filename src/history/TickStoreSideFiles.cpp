@@ -12,6 +12,7 @@
 #include "BaseObject/TradeSession.h"
 #include "foundation/FileMessages.h"
 #include "foundation/MyCriticalSection.h"
+#include "foundation/SetAsideFile.h"
 #include "foundation/WholeFile.h"
 #include "history/TickSideFiles.h"
 #include "history/TickStore.h"
@@ -112,9 +113,7 @@ bool ReadGroups(CBodyReader& reader, LONG count, LONG keyLength, std::vector<tag
 
 void SetAside(const std::string& path)
 {
-    std::string aside = path + ".err";
-    for (int n = 1; CFile::Exists(aside); ++n) aside = path + "." + std::to_string(n) + ".err";
-    if (!CFile::Rename(path, aside)) CFile::Remove(path);
+    if (SetAsideFile(path).empty()) CFile::Remove(path);
 }
 
 void ReportDamaged(const std::string& path, const char* text)

@@ -10,6 +10,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/FileMessages.h"
 #include "foundation/FileTypes.h"
+#include "foundation/SetAsideFile.h"
 #include "foundation/WholeFile.h"
 #include "invest/InvestLock.h"
 #include "invest/InvestPasswords.h"
@@ -153,9 +154,7 @@ bool CInvester::SetAsideFailedFile() const
     const std::string path = GetFilePath();
     if (!failed || !CFile::Exists(path)) return true;
     // An earlier ".err" is kept too.
-    std::string aside = path + ".err";
-    for (int n = 1; CFile::Exists(aside); ++n) aside = path + ".err" + std::to_string(n);
-    if (CFile::Rename(path, aside)) return true;
+    if (!SetAsideFile(path).empty()) return true;
     ShowFileRWError(CFileException(CFileException::accessDenied, -1, path), path, FALSE);
     return false;
 }

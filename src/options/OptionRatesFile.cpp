@@ -80,6 +80,7 @@ bool COptionRatesFile::Parse(std::string_view bytes)
     const std::string utf8 = XmlFileToUtf8(bytes);
     if (utf8.find_first_not_of(" \t\r\n") == std::string::npos) {
         m_strError = "the file is empty";
+        m_bDamaged = true;
         return false;
     }
     pugi::xml_document doc;
@@ -87,6 +88,7 @@ bool COptionRatesFile::Parse(std::string_view bytes)
                                                                pugi::encoding_utf8);
         !parsed) {
         m_strError = std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+        m_bDamaged = true;
         return false;
     }
     const pugi::xml_node root = doc.child("rates");

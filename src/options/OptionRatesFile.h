@@ -53,6 +53,8 @@ public:
     const std::vector<tagOPTION_PRODUCT_RATES>& GetProducts() const { return m_products; }
     const std::vector<tagOPTION_BOARD_PRODUCT>& GetBoardProducts() const { return m_board; }
     const std::string& GetError() const { return m_strError; }
+    // The last Parse failed on empty bytes or bytes that are no XML (not on another root).
+    bool IsDamaged() const { return m_bDamaged; }
     // One line per value or product left out: of the products' rates, of the board's list.
     const std::vector<std::string>& GetDropped() const { return m_dropped; }
     const std::vector<std::string>& GetBoardDropped() const { return m_boardDropped; }
@@ -68,6 +70,7 @@ private:
     std::vector<tagOPTION_PRODUCT_RATES> m_products;
     std::vector<tagOPTION_BOARD_PRODUCT> m_board;
     std::string m_strError;
+    bool m_bDamaged = false;
     std::vector<std::string> m_dropped;
     std::vector<std::string> m_boardDropped;
 };

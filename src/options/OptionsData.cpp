@@ -6,6 +6,7 @@
 #include "BaseObject/StkData.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/ProgramObject.h"
+#include "foundation/SetAsideFile.h"
 #include "foundation/TimeHelpers.h"
 #include "foundation/WholeFile.h"
 #include "options/OptionMessages.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr std::size_t kLoggedProblems = 10;
+constexpr const char* kRatesLost = "選擇權利率與結算日設定";
+constexpr const char* kPrevVolumesLost = "選擇權前一日成交量";
 
 int CurrentYear()
 {
@@ -176,6 +179,7 @@ bool COptionsData::ReadRatesFile(const std::string& path, COptionRatesFile& file
     }
     if (!file.Parse(bytes)) {
         Log(path, file.GetError() + "; the settings read before stay");
+        if (file.IsDamaged()) SetAsideDamagedFile(path, kRatesLost);
         return false;
     }
     return true;
@@ -217,8 +221,15 @@ bool COptionsData::LoadOptionPrevVolume(const std::string& path)
     std::string bytes;
     std::map<std::string, double> volumes;
     std::vector<int> badLines;
-    if (!ReadWholeFile(path, bytes) || !ReadPrevVolumes(bytes, volumes, badLines)) {
-        Log(path, "no \"code volume\" line to use; the volumes read before stay");
+    if (!ReadWholeFile(path, bytes)) {
+        Log(path, "cannot be read; the volumes read before stay");
+        return false;
+    }
+    // Every line the driver writes ends: a file without a usable line, or whose last line has
+    // no end, is damaged.
+    if (!ReadPrevVolumes(bytes, volumes, badLines) || bytes.back() != '\n') {
+        Log(path, "damaged; the volumes read before stay");
+        SetAsideDamagedFile(path, kPrevVolumesLost);
         return false;
     }
     if (!badLines.empty()) {

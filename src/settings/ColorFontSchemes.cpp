@@ -6,11 +6,12 @@
 #include "foundation/UserDataFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
+#include "platform/base/File.h"
 #include "platform/sys/UiService.h"
 #include "platform/res/ResString.h"
 #include "settings/DisplayFonts.h"
 #include "settings/OptionHandOver.h"
-#include "settings/SetAsideFile.h"
+#include "foundation/SetAsideFile.h"
 
 CColorFontSchemes g_ColorFontSchemes;
 
@@ -162,8 +163,11 @@ bool LoadColorFontSchemes(const std::string& path)
     const bool usable = result != CColorFontSchemes::LoadResult::Damaged
         && CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
     if (!usable) {
-        AfxMessageBox(LoadResString(IDS_COLOR_FONT_DAMAGED), MB_OK | MB_ICONERROR);
-        SetAsideFile(path);
+        // A file cut inside its head was set aside and told by its load already.
+        if (CFile::Exists(path)) {
+            AfxMessageBox(LoadResString(IDS_COLOR_FONT_DAMAGED), MB_OK | MB_ICONERROR);
+            SetAsideFile(path);
+        }
         g_ColorFontSchemes.SetBuiltIn();
         CreateDisplayFonts(g_ColorFontSchemes.GetFonts());
     }

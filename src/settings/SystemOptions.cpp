@@ -17,7 +17,7 @@
 #include "settings/OptionHandOver.h"
 #include "settings/OptionSecrets.h"
 #include "settings/OptionSections.h"
-#include "settings/SetAsideFile.h"
+#include "foundation/SetAsideFile.h"
 
 CSystemOptions g_Options;
 
@@ -25,44 +25,6 @@ namespace {
 
 constexpr const char* kPasswordKey = "Password";
 constexpr time32_t kSecondsPerDay = 86400;
-
-std::string Trimmed(const std::string& line)
-{
-    const size_t first = line.find_first_not_of(" \t");
-    const size_t last = line.find_last_not_of(" \t\r");
-    return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
-}
-
-bool IsIniLine(const std::string& line)
-{
-    if (line.empty() || line.front() == ';')
-        return true;
-    if (line.front() == '[')
-        return line.back() == ']';
-    const size_t equals = line.find('=');
-    return equals != std::string::npos && equals > 0;
-}
-
-// Text lines that are comments, sections or name=value pairs, and no other control bytes.
-bool IsIniText(const std::string& bytes)
-{
-    const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 && b != '\t' && b != '\r' && b != '\n';
-    });
-    if (control)
-        return false;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        if (!IsIniLine(Trimmed(bytes.substr(start, end - start))))
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
 
 void ReportSetAside(const std::string& path, const std::string& aside)
 {
@@ -217,7 +179,7 @@ CSystemOptions::LoadResult CSystemOptions::Load(const std::string& path, COption
     if (CFile::Exists(path)) {
         if (!ReadWholeFile(path, bytes))
             result = LoadResult::Unreadable;
-        else if (!IsIniText(bytes))
+        else if (!CIniFile::IsWholeText(bytes))
             result = LoadResult::Damaged;
         else
             result = m_ini.ReadFile() ? LoadResult::Loaded : LoadResult::Unreadable;

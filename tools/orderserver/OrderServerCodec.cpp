@@ -42,8 +42,8 @@ bool COrderServerCodec::Load(const std::string& strFolder, std::string& rError)
         rError = CModuleLoader::LastError();
         return false;
     }
-    m_cipher = reinterpret_cast<Proc>(CModuleLoader::GetProc(module, "CipherBuffer"));
-    m_decipher = reinterpret_cast<Proc>(CModuleLoader::GetProc(module, "DeCipherBuffer"));
+    m_cipher = reinterpret_cast<CipherProc>(CModuleLoader::GetProc(module, "CipherBuffer"));
+    m_decipher = reinterpret_cast<DecipherProc>(CModuleLoader::GetProc(module, "DeCipherBuffer"));
     if (m_cipher == nullptr || m_decipher == nullptr) {
         rError = "the cipher module lacks an entry";
         return false;

@@ -29,8 +29,10 @@ public:
     static bool HasMagic(const std::string& strHead);
 
 private:
-    using Proc = int (*)(const void* data, int length, CMemFile* out, const char* key);
+    // The module's two entries, each called through its own type.
+    using CipherProc = int (*)(const char* data, int length, CMemFile* out, const char* key);
+    using DecipherProc = int (*)(const void* data, int length, CMemFile* out, const char* key);
 
-    Proc m_cipher = nullptr;
-    Proc m_decipher = nullptr;
+    CipherProc m_cipher = nullptr;
+    DecipherProc m_decipher = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "BaseObject/LunarDay.h"
 #include "Wfl/LunarConvert.h"
 #include "foundation/DebugOutput.h"
+#include "foundation/SetAsideFile.h"
 #include "foundation/WholeFile.h"
 #include "platform/base/File.h"
 
@@ -67,9 +68,8 @@ bool LookupLunarDate(time32_t t, tagLUNAR_DATE& date)
 
 void SetAside(const std::string& path)
 {
-    std::string aside = path + ".err";
-    for (int n = 1; CFile::Exists(aside); ++n) aside = path + "." + std::to_string(n) + ".err";
-    const bool kept = CFile::Rename(path, aside);
+    const std::string aside = SetAsideFile(path);
+    const bool kept = !aside.empty();
     OutputDebugLine(path + ": not a lunar day table of this calendar; " + (kept ? "kept as " + aside : "left") +
                     ", rebuilt");
 }

@@ -1,8 +1,14 @@
 // The application's own start-up steps at their places; the subsystems' steps join between them.
+#include <chrono>
+#include <filesystem>
+#include <string>
+
 #include "app/WindowOpeners.h"
 #include "app/WindowRegistry.h"
 #include "app/shell/WispTraderApp.h"
+#include "foundation/DebugOutput.h"
 #include "foundation/StartupPlace.h"
+#include "foundation/WholeFile.h"
 #include "widgets/status/StatusSources.h"
 
 namespace {
@@ -69,6 +75,15 @@ void CWispTraderApp::AddOwnSteps()
     // A request to end that came during a step ends the start-up after it.
     for (const tagOWN_STEP& own : kSteps)
         m_steps.Add(own.name, own.place, [this, step = own.step] { return Proceed((this->*step)()); });
+    // After the user stores, which finish a save that a kill stopped whole: any other temporary
+    // file an earlier run left goes. One this run writes is newer than the start (with a second
+    // to spare for the file system's coarse clock).
+    const auto started = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
+    m_steps.Add("application: stray temporary files", kImageLists - 1, [this, started] {
+        if (const int removed = RemoveStrayTemporaries(m_strAppDir, started))
+            OutputDebugLine(std::to_string(removed) + " temporary files of an earlier run removed");
+        return true;
+    });
     m_steps.Add(
         "application: the status window's openers", kDocument,
         [] {

@@ -160,28 +160,35 @@ TEST_F(LayoutTest, RefusedFiles)
     changed[24] ^= 1;
     const std::string newer = CLayoutBytes().Head(513, 0).Int(1000).Int(800).Signed();
     const std::string versionMessage = "窗口布局檔案版本比軟體版本高,無法讀取,請升級軟體";
+    const std::vector<std::string> damaged = {"x.lyt 檔案損壞，窗口布局未能讀入，原檔已另存為 x.lyt.err"};
     const struct {
         const char* name;
         std::string bytes;
         std::vector<std::string> messages;
     } cases[] = {
-        {"upper-case digest", upper, {}},
-        {"a byte changed", changed, {}},
-        {"no longer than the digest", CLayoutBytes().Head(512, 0).Plain() + std::string(12, '0'), {}},
-        {"shorter than the head", good.substr(0, 7), {}},
+        {"upper-case digest", upper, damaged},
+        {"a byte changed", changed, damaged},
+        {"no longer than the digest", CLayoutBytes().Head(512, 0).Plain() + std::string(12, '0'), damaged},
+        {"shorter than the head", good.substr(0, 7), damaged},
+        {"empty", std::string(), damaged},
         {"another type code", CLayoutBytes().Head(512, 0, -13).Int(0).Int(0).Signed(), {}},
         {"newer version", newer, {versionMessage}},
-        {"newer version, wrong digest", newer.substr(0, newer.size() - 1) + "0", {}},
+        {"newer version, wrong digest", newer.substr(0, newer.size() - 1) + "0", damaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GetRecordingUiSink().Clear();
+        std::filesystem::remove(UserFile("x.lyt.err"));
         PutFile(UserFile("x.lyt"), c.bytes);
         CLayout layout;
         layout.AddItem(NewItem(kLayoutNews));
         EXPECT_FALSE(layout.LoadFile(UserFile("x.lyt")));
         EXPECT_EQ(layout.GetSize(), 0);
         EXPECT_EQ(ShownMessages(), c.messages);
+        // A damaged file is kept aside at once; any other stays where it is.
+        const bool aside = c.messages == damaged;
+        EXPECT_EQ(ReadBytes(UserFile(aside ? "x.lyt.err" : "x.lyt")), c.bytes);
+        EXPECT_EQ(Exists(UserFile("x.lyt")), !aside);
     }
     CLayout layout;
     EXPECT_FALSE(layout.LoadFile(UserFile("missing.lyt")));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <limits>
 
 #include "BaseObject/Stk.h"
 #include "Wfl/ValueType.h"
@@ -165,6 +166,24 @@ TEST_F(SelfDataValuesTest, SeriesTimesAreStoredShiftedByTheProgramsTimeZone)
     EXPECT_EQ(Records(back.m_Series)[1].value, -2.0f);
     EXPECT_FALSE(back.LoadData(Stk("1101"))) << "another security's series has no file";
     EXPECT_TRUE(back.m_Series.GetCount() == 0) << "and replaces the one in memory";
+}
+
+// A damaged file's time that the zone shift would take out of range is no value's: it is left out
+// and the others are read.
+TEST_F(SelfDataValuesTest, ASeriesTimeOutOfRangeIsLeftOut)
+{
+    std::string bytes;
+    for (const std::int32_t time : {std::numeric_limits<std::int32_t>::min(), 1709251200 + 8 * 3600,
+                                    std::numeric_limits<std::int32_t>::min() + 8 * 3600 - 1}) {
+        Put<int>(bytes, time);
+        Put<float>(bytes, 3.0f);
+    }
+    WriteBytes(Folder() + "大盤量.ADT", bytes);
+    CSelfDataDefine& set = MakeSet("大盤量", CSelfDataDefine::kSeries);
+    ASSERT_TRUE(set.LoadData(nullptr));
+    const std::vector<tagESTDATA> read = Records(set.m_Series);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].time, 1709251200);
 }
 
 TEST_F(SelfDataValuesTest, APerSecuritySetWithoutAFileNameForItsSecurityKeepsNothing)

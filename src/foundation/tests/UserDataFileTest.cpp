@@ -186,6 +186,85 @@ TEST_F(UserDataFileTest, SaveSetsAsideAFileThatFailedToLoad)
     EXPECT_EQ(again.GetSize(), 1);
 }
 
+// Cut, empty, and random bytes behind the right head: the load sets the file aside at once, with
+// one message that names the file, what was lost and the name it went to; an older ".err" stays.
+TEST_F(UserDataFileTest, TheLoadSetsADamagedFileAsideAtOnceWithOneMessage)
+{
+    SaveSample(m_path);
+    const std::string good = ReadBytes(m_path);
+    std::string random = good.substr(0, 8);
+    for (int i = 0; i < 64; ++i) random += static_cast<char>(0x9E + i * 37);
+    const std::string cases[] = {good.substr(0, good.size() - 2), std::string(), random};
+    for (const std::string& damaged : cases) {
+        GetRecordingUiSink().Clear();
+        std::filesystem::remove(m_path + ".1.err");
+        WriteBytes(m_path + ".err", "an older damaged file");
+        WriteBytes(m_path, damaged);
+        CTestItems items;
+        CUserDataFile file(m_path, kTestType, {.versionName = "預警"});
+        EXPECT_EQ(file.Load(items), CUserDataFile::LoadResult::Damaged);
+        EXPECT_FALSE(std::filesystem::exists(m_path));
+        EXPECT_EQ(ReadBytes(m_path + ".1.err"), damaged);
+        EXPECT_EQ(ReadBytes(m_path + ".err"), "an older damaged file");
+        const auto calls = Messages();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].text.rfind("操作" + m_path + "檔案出錯: ", 0), 0u) << calls[0].text;
+        EXPECT_NE(calls[0].text.find("\nTest.dat 檔案損壞，預警資料未能讀入，原檔已另存為 Test.dat.1.err"),
+                  std::string::npos)
+            << calls[0].text;
+        // The exit's save makes a new file and leaves the damaged one as it was.
+        items.Add(new CTestItem(3, "new"));
+        ASSERT_TRUE(file.Save(items));
+        EXPECT_EQ(ReadBytes(m_path + ".1.err"), damaged);
+        EXPECT_EQ(Messages().size(), 1u);
+    }
+}
+
+// The ".tmp" a kill left behind: a whole save is taken and finished, anything else is deleted and
+// the file loads as it was.
+TEST_F(UserDataFileTest, ALoadFinishesAWholeInterruptedSaveAndDeletesAnyOtherTemporary)
+{
+    SaveSample(m_path);
+    const std::string older = ReadBytes(m_path);
+    {
+        CTestItems newer;
+        newer.Add(new CTestItem(42, "newer"));
+        CUserDataFile file(m_folder / "newer.dat", kTestType);
+        ASSERT_TRUE(file.Save(newer));
+    }
+    const std::string whole = ReadBytes(m_folder / "newer.dat");
+    struct Case {
+        std::string temporary;
+        bool taken;
+    };
+    const Case cases[] = {
+        {whole, true},
+        {whole.substr(0, whole.size() - 1), false},
+        {whole + "x", false},
+        {std::string(), false},
+        {Le32(uint32_t(-98)) + whole.substr(4), false},
+        {whole.substr(0, 4) + Le32(0x300) + whole.substr(8), false},
+    };
+    for (const Case& c : cases) {
+        GetRecordingUiSink().Clear();
+        WriteBytes(m_path, older);
+        std::filesystem::remove(m_path + ".BAK");
+        WriteBytes(m_path + ".tmp", c.temporary);
+        WriteBytes(m_path + ".BAK.tmp", "a backup's copy cut short");
+        CTestItems items;
+        CUserDataFile file(m_path, kTestType);
+        EXPECT_EQ(file.Load(items), CUserDataFile::LoadResult::Loaded) << c.temporary.size();
+        ASSERT_EQ(items.GetSize(), c.taken ? 1 : 2) << c.temporary.size();
+        EXPECT_EQ(items.Item(0)->m_nValue, c.taken ? 42 : 7);
+        EXPECT_EQ(ReadBytes(m_path), c.taken ? whole : older);
+        EXPECT_EQ(std::filesystem::exists(m_path + ".BAK"), c.taken);
+        if (c.taken) EXPECT_EQ(ReadBytes(m_path + ".BAK"), older);
+        EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
+        EXPECT_FALSE(std::filesystem::exists(m_path + ".BAK.tmp"));
+        EXPECT_TRUE(Messages().empty());
+    }
+}
+
 TEST_F(UserDataFileTest, SaveKeepsANewerVersionAside)
 {
     SaveSample(m_path);

@@ -288,7 +288,9 @@ TEST_F(InvesterFile, ADamagedFileIsReportedListedEmptyAndSetAsideBeforeAnythingI
         ASSERT_NE(account, nullptr);
         EXPECT_EQ(account->GetSize(), 0);
         EXPECT_EQ(account->m_holdings.GetSize(), 0);
-        EXPECT_EQ(ReadBytes(AccountFile(c.name)), c.bytes);  // nothing saved over it
+        // Nothing saved over it: a damaged file went aside at its load, another kind's stays.
+        EXPECT_EQ(ReadBytes(AccountFile(c.name) + (c.message ? ".err" : "")), c.bytes);
+        EXPECT_EQ(std::filesystem::exists(AccountFile(c.name)), !c.message);
         account->InsertItem(Item(kInvestDeposit, kDepositTime, nullptr, 0, 0, 10));
         account->m_bModified = TRUE;
     }

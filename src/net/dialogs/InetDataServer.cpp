@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/IniFile.h"
+#include "foundation/SetAsideFile.h"
+#include "foundation/WholeFile.h"
 #include "platform/base/File.h"
 #include "settings/OptionSecrets.h"
 
@@ -11,6 +13,7 @@ namespace {
 constexpr const char* kSecretPrefix = "HqOnline.";
 constexpr const char* kUnreadable = "HqOnline.ini cannot be read; it was left as it is.";
 constexpr const char* kSecretsFailed = "The passwords could not be kept in the registry store.";
+constexpr const char* kServersLost = "網際網路報價伺服器清單與連線設定";
 
 std::string Indexed(const char* name, int i)
 {
@@ -30,9 +33,14 @@ BOOL CInetDataServer::Load()
 {
     m_arrServers.clear();
     m_strFilePath = m_strInstallFolder + "\\" + kFileName;
-    CIniFile ini(m_strFilePath);
-    if (!ini.ReadFile())
+    std::string bytes;
+    if (!CFile::Exists(m_strFilePath) || !ReadWholeFile(m_strFilePath, bytes))
         return FALSE;
+    CIniFile ini(m_strFilePath);
+    if (!CIniFile::IsWholeText(bytes) || !ini.ReadFile() || !NamesEveryServer(ini)) {
+        SetAsideDamagedFile(m_strFilePath, kServersLost);
+        return FALSE;
+    }
     m_nServerNum = ini.GetValueI(kSection, "Server_Num");
     m_strUser = ini.GetValue(kSection, "UID");
     m_strPassword = ReadSecret(ini, "PWD");
@@ -52,6 +60,18 @@ BOOL CInetDataServer::Load()
     ReadServers(ini);
     m_nServerNum = static_cast<int>(m_arrServers.size());
     return TRUE;
+}
+
+bool CInetDataServer::NamesEveryServer(CIniFile& ini)
+{
+    const int count = ini.GetValueI(kSection, "Server_Num");
+    const int key = ini.FindKey(kSection);
+    if (count < 0 || count > std::max(ini.GetNumValues(kSection), 0))
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (ini.FindValue(key, Indexed("Address", i)) < 0)
+            return false;
+    return true;
 }
 
 void CInetDataServer::ReadServers(CIniFile& ini)

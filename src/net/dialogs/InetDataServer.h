@@ -27,7 +27,8 @@ public:
     void SetInstallFolder(const std::string& folder) { m_strInstallFolder = folder; }
 
     // Empties the list and reads the file; FALSE when it is missing or cannot be read (the other
-    // fields keep their values).
+    // fields keep their values). A damaged file (empty, cut, not INI text, a server count beyond
+    // the addresses it holds) is set aside as ".err" with one message.
     BOOL Load();
     // Writes the settings and the list back. A missing file is created; one that exists but
     // cannot be read is left alone: FALSE, with GetError saying why.
@@ -62,6 +63,8 @@ public:
 
 private:
     const tagServerItem* CurrentServer() const;
+    // Every server the count promises has its address: a file cut after the count has not.
+    static bool NamesEveryServer(CIniFile& ini);
     void ReadServers(CIniFile& ini);
     // The file's password when it holds one, else the store's.
     std::string ReadSecret(CIniFile& ini, const std::string& name) const;

@@ -13,6 +13,7 @@
 #include "app/shell/ChildOptionFrame.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/ProgramObject.h"
+#include "foundation/SetAsideFile.h"
 #include "foundation/WholeFile.h"
 #include "options/OptionsData.h"
 #include "options/dialogs/OptionChainCalc.h"
@@ -324,10 +325,9 @@ void COptionsView::LoadColumnFile()
         ApplyLayoutFields(item);
         return;
     }
-    // Kept for a look and out of the way of the next write; the lists keep their default sets.
-    const bool kept = CFile::Rename(path, path + ".err", true);
-    OutputDebugLine(path + ": not one options-board layout record; " + (kept ? "kept as .err" : "left") +
-                    ", the default columns are used");
+    // Kept for a look, told once, and out of the way of the next write; the lists keep their
+    // default sets.
+    SetAsideDamagedFile(path, "選擇權報價表的欄位設定");
 }
 
 void COptionsView::SaveColumnFile() const

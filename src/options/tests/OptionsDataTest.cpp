@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 
@@ -12,6 +13,7 @@
 #include "foundation/tests/TestFolder.h"
 #include "options/OptionMessages.h"
 #include "platform/sys/MsgWnd.h"
+#include "platform/sys/RecordingUiSink.h"
 
 namespace {
 
@@ -212,11 +214,17 @@ TEST_F(OptionsDataTest, TheRatesFileFillsTheProductsAndADamagedOneKeepsThemAndTe
                                    "<rates><board><product code=\"TXO\"/></board></rates>"};
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes);
+        GetRecordingUiSink().Clear();
+        std::filesystem::remove(Path("rates.xml.err"));
         Put("rates.xml", bytes);
         EXPECT_FALSE(options.LoadOptionRates(Path("rates.xml")));
         ASSERT_EQ(options.GetProductRates()->size(), 1u);
         EXPECT_EQ(options.GetProductRates()->front().dRate, 1.5);
         EXPECT_EQ(board.notices, 1);
+        // Empty or no XML: set aside with one message; a document of its own kind stays, unused.
+        const bool damagedFile = bytes.find("</rates>") == std::string::npos;
+        EXPECT_EQ(ReadBytes(Path(damagedFile ? "rates.xml.err" : "rates.xml")), bytes);
+        EXPECT_EQ(GetRecordingUiSink().Calls().size(), damagedFile ? 1u : 0u);
     }
 
     // A negative volatility goes alone: the rest of the product is taken.
@@ -256,7 +264,7 @@ TEST_F(OptionsDataTest, PreviousVolumesByCodeWithBadLinesSkipped)
     EXPECT_EQ(options.GetPrevVolume("TXO21300E4"), 0);
 
     Put("prevol.txt", "TXO100A4 5\r\nTXO200A4\r\n\r\n  TXO300A4\t 7  \r\nTXO400A4 -1\r\nTXO500A4 1.5\r\nTXO600A4 3 x\r\n"
-                      "TXO100A4 6\nTXO700A4 0");
+                      "TXO100A4 6\nTXO700A4 0\n");
     ASSERT_TRUE(options.LoadOptionPrevVolume(Path("prevol.txt")));
     EXPECT_EQ(options.GetPrevVolume("TXO100A4"), 5) << "a code named again is skipped";
     EXPECT_EQ(options.GetPrevVolume("TXO300A4"), 7);
@@ -264,11 +272,19 @@ TEST_F(OptionsDataTest, PreviousVolumesByCodeWithBadLinesSkipped)
     EXPECT_EQ(options.GetPrevVolume("TXO21200E4"), 0) << "the file replaces the volumes before";
     for (const char* code : {"TXO200A4", "TXO400A4", "TXO500A4", "TXO600A4"}) EXPECT_EQ(options.GetPrevVolume(code), 0) << code;
 
-    // Nothing usable keeps what was read.
-    for (const char* bytes : {"", "\r\n \r\n", "TXO100A4\r\nvolume"}) {
+    // Nothing usable, or a last line cut off before its end, keeps what was read; the file is
+    // set aside with one message.
+    for (const char* bytes : {"", "\r\n \r\n", "TXO100A4\r\nvolume\r\n", "TXO100A4 5\r\nTXO200A4 1"}) {
+        SCOPED_TRACE(bytes);
+        GetRecordingUiSink().Clear();
+        std::filesystem::remove(Path("prevol.txt.err"));
         Put("prevol.txt", bytes);
         EXPECT_FALSE(options.LoadOptionPrevVolume(Path("prevol.txt")));
         EXPECT_EQ(options.GetPrevVolume("TXO300A4"), 7);
+        EXPECT_EQ(ReadBytes(Path("prevol.txt.err")), bytes);
+        ASSERT_EQ(GetRecordingUiSink().Calls().size(), 1u);
+        EXPECT_EQ(GetRecordingUiSink().Calls()[0].text,
+                  "prevol.txt 檔案損壞，選擇權前一日成交量未能讀入，原檔已另存為 prevol.txt.err");
     }
 }
 

@@ -42,6 +42,7 @@ public:
 
     // Platform side, for tests: presses the button with this id.
     void Choose(int nID);
+    const std::string& GetText() const { return m_strText; }
 
 protected:
     BOOL BuildWindow(CWnd* pOwner) override;

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -122,7 +123,7 @@ public:
             } else if (c == '\r' || c == '\n') {
                 ++m_pos;
             } else {
-                m_bytes += c;
+                AddByte(c);
                 ++m_pos;
             }
         }
@@ -131,6 +132,14 @@ public:
     }
 
 private:
+    // A byte of text; control bytes and DEL are dropped (a tab comes as \tab), as the writer
+    // drops them.
+    void AddByte(char c)
+    {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b != 0x7F) m_bytes += c;
+    }
+
     void ControlWord(Group& group)
     {
         ++m_pos;
@@ -138,11 +147,13 @@ private:
             return;
         const char c = m_rtf[m_pos];
         if (c == '\'') {
-            if (m_pos + 2 < m_rtf.size() + 1) {
-                const std::string hex = m_rtf.substr(m_pos + 1, 2);
-                m_bytes += static_cast<char>(std::strtol(hex.c_str(), nullptr, 16));
-            }
-            m_pos += 3;
+            // A byte of two hexadecimal digits; an escape with fewer is passed over, digits and all.
+            size_t digits = 0;
+            while (digits < 2 && m_pos + 1 + digits < m_rtf.size() &&
+                   std::isxdigit(static_cast<unsigned char>(m_rtf[m_pos + 1 + digits])))
+                ++digits;
+            if (digits == 2) AddByte(static_cast<char>(std::strtol(m_rtf.substr(m_pos + 1, 2).c_str(), nullptr, 16)));
+            m_pos += 1 + digits;
             return;
         }
         if (!std::isalpha(static_cast<unsigned char>(c))) {
@@ -199,7 +210,9 @@ private:
         else if (word == "tab") { Flush(group); Insert(group, QStringLiteral("\t")); }
         else if (word == "u") {
             Flush(group);
-            Insert(group, QString(QChar(static_cast<char16_t>(static_cast<unsigned short>(value)))));
+            // A control character is no text, as for the bytes; a tab is one.
+            const auto unit = static_cast<char16_t>(static_cast<unsigned short>(value));
+            if ((unit >= 0x20 && unit != 0x7F) || unit == u'\t') Insert(group, QString(QChar(unit)));
             SkipFallback(group.ucSkip);
         } else if (word == "uc") group.ucSkip = value;
         else { Flush(group); }

@@ -219,7 +219,10 @@ TEST_F(ConditionFileTest, ADamagedOrForeignFileStaysOutOfTheTreeAndIsKept)
         if (c.message) {
             EXPECT_NE(messages[0].find(c.text), std::string::npos) << messages[0];
         }
-        EXPECT_EQ(ReadBytes(File("S")), c.bytes);
+        // A damaged file went aside at its load; a newer or foreign one waits for the next save.
+        const bool damaged = c.message && c.text == File("S");
+        EXPECT_EQ(ReadBytes(File("S") + (damaged ? ".err" : "")), c.bytes);
+        EXPECT_EQ(std::filesystem::exists(File("S")), !damaged);
 
         // A new condition of that name sets the file aside before it writes its own.
         CCombineCondition fresh;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "BaseObject/StkBlock.h"
 #include "BaseObject/StkType_V6.h"
 #include "BaseObject/tests/MarketTestSupport.h"
@@ -86,12 +88,13 @@ TEST_F(ExplCndBlkFileTest, RefusedFilesLeaveTheBlockWithoutCondition)
         const char* name;
         std::string bytes;
         const char* message;
+        bool damaged;  // set aside at its load; the others stay where they are
     } cases[] = {
         {"flags without bit 0", good.substr(0, 8) + std::string("\x04\x00\x00\x00", 4) + good.substr(12),
-         CExplCndBlkFile::kIncompatible},
-        {"another kind", std::string("\xF8\xFF\xFF\xFF", 4) + good.substr(4), nullptr},
-        {"cut short", good.substr(0, good.size() - 6), ""},
-        {"a newer version", good.substr(0, 4) + std::string("\x01\x02\x00\x00", 4) + good.substr(8), ""},
+         CExplCndBlkFile::kIncompatible, false},
+        {"another kind", std::string("\xF8\xFF\xFF\xFF", 4) + good.substr(4), nullptr, false},
+        {"cut short", good.substr(0, good.size() - 6), "", true},
+        {"a newer version", good.substr(0, 4) + std::string("\x01\x02\x00\x00", 4) + good.substr(8), "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +111,8 @@ TEST_F(ExplCndBlkFileTest, RefusedFilesLeaveTheBlockWithoutCondition)
             EXPECT_EQ(shown, std::vector<std::string>{c.message});
         else
             EXPECT_EQ(shown.size(), 1u);
-        EXPECT_EQ(ReadBytes(Path("自動")), c.bytes) << "the file is kept";
+        EXPECT_EQ(ReadBytes(Path("自動") + (c.damaged ? ".err" : "")), c.bytes) << "the file is kept";
+        std::filesystem::remove(Path("自動") + ".err");
     }
 }
 

@@ -129,6 +129,8 @@ TEST_F(SystemOptions, AFileThatCannotBeParsedIsSetAsideAndTheDefaultsAreUsed)
         std::string("[System]\r\nAppName=x\r\n\0\0\0\0", 26),
         "[System]\r\nAppName=x\r\nthis line is no pair\r\n",
         "[ScrollMsg\r\nScrollElapse=120\r\n",
+        "",
+        "[System]\r\nAppName=x\r\n[ScrollMsg]\r\nScrollEl",
     };
     WriteBytes(m_path + ".err", "an older damaged file");
     for (const std::string& bytes : damaged) {
@@ -145,9 +147,8 @@ TEST_F(SystemOptions, AFileThatCannotBeParsedIsSetAsideAndTheDefaultsAreUsed)
         EXPECT_EQ(SavedValue("System", "AppName"), "Lanwisp v5.2");
     }
     EXPECT_EQ(ReadBytes(m_path + ".err"), "an older damaged file");
-    EXPECT_EQ(ReadBytes(m_path + ".1.err"), damaged[0]);
-    EXPECT_EQ(ReadBytes(m_path + ".2.err"), damaged[1]);
-    EXPECT_EQ(ReadBytes(m_path + ".3.err"), damaged[2]);
+    for (size_t i = 0; i < std::size(damaged); ++i)
+        EXPECT_EQ(ReadBytes(m_path + "." + std::to_string(i + 1) + ".err"), damaged[i]);
 }
 
 TEST_F(SystemOptions, AMissingFileGivesTheDefaultsAndSavingMakesIt)

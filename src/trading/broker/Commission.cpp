@@ -5,6 +5,7 @@
 #include "foundation/FileTypes.h"
 #include "foundation/UserDataFile.h"
 #include "platform/base/Archive.h"
+#include "platform/base/ArchiveException.h"
 
 IMPLEMENT_SERIAL(CCommission, CBaseArray, 1)
 
@@ -63,6 +64,8 @@ void CCommission::ReadItems(CArchive& ar)
     DeleteAll();
     int count = 0;
     ar >> m_fUsdRate >> m_fHkdRate >> count;
+    if (count < 0)
+        throw CArchiveException(CArchiveException::genericException, ar.GetFile()->GetFilePath());
     for (int i = 0; i < count; ++i) {
         auto item = std::make_unique<CCommissionItem>();
         item->Serialize(ar);

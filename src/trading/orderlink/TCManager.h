@@ -53,9 +53,10 @@ public:
 
     CCriticalSection& GetLock() const;
 
-    // Opens DATA\tc.db of the installation and brings its schema up to date. A file that is no
-    // database is set aside as tc.db.err and a new one made; that, or a file that cannot be
-    // opened, is told with kOpenErrorText, and then every statement fails quietly.
+    // Opens DATA\tc.db of the installation and brings its schema up to date. A damaged database
+    // (empty, cut, failing the engine's quick check) is set aside as tc.db.err with one message
+    // and a new one made; a file that is no database is set aside the same way and told with
+    // kOpenErrorText, as is one that cannot be opened; then every statement fails quietly.
     void OpenDatabase();
     // "<installation>\DATA\tc.db".
     static std::string DatabasePath();
@@ -162,7 +163,10 @@ public:
 private:
     bool OpenDatabaseFile();
     bool IsDatabase();
-    void SetAsideDamagedFile(const std::string& path);
+    // The file's first 16 bytes (fewer when it is shorter); empty when it is missing or empty.
+    static std::string ReadHead(const std::string& path);
+    // False when it could not be set aside; damaged: told with the damage message.
+    bool SetAsideDatabase(const std::string& path, bool damaged);
     void UpgradeSchema();
     int ReadSchemaVersion();
     bool HasTable(const char* name);

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "foundation/FileHelpers.h"
+#include "foundation/SetAsideFile.h"
 #include "foundation/SqliteResultSet.h"
 #include "platform/base/File.h"
+#include "platform/base/FileException.h"
 #include "platform/sys/SingleLock.h"
 #include "platform/sys/UiService.h"
 #include "trading/orderlink/TcSchema.h"
@@ -16,9 +18,10 @@
 
 namespace {
 
-// The engine's texts for a file that is no database, or one whose structure is damaged.
-constexpr const char* kNotDatabaseText = "file is not a database";
-constexpr const char* kMalformedText = "database disk image is malformed";
+// What a damaged file takes with it, as its message says.
+constexpr const char* kDamagedLost = "條件單、成交與部位紀錄";
+// The first bytes of every SQLite 3 database file.
+constexpr char kSqliteMark[] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
 const tagTC_TABLE& TcTable(std::string_view name)
 {
@@ -46,35 +49,63 @@ void CTCManager::OpenDatabase()
         AfxMessageBox(kOpenErrorText, MB_OK);
 }
 
-// False when the file could not be opened or was set aside.
+// False when the file could not be opened, or was another kind of file (set aside). A damaged
+// one is set aside, told, and a new one made.
 bool CTCManager::OpenDatabaseFile()
 {
     const std::string path = DatabasePath();
+    const std::string head = ReadHead(path);
+    const bool exists = CFile::Exists(path);
     std::string error;
     if (!m_db.Open(path, error))
         return false;
-    if (IsDatabase())
+    // An empty file would open as a new database: what it held is lost all the same.
+    if (!head.empty() && IsDatabase())
         return true;
     m_db.Close();
-    SetAsideDamagedFile(path);
-    m_db.Open(path, error);
-    return false;
+    const bool otherKind = !head.empty() && std::string_view(kSqliteMark, head.size()) != head;
+    // One that cannot be set aside is left as it is: nothing is written into it.
+    if (exists && !SetAsideDatabase(path, !otherKind))
+        return false;
+    return m_db.Open(path, error) && !otherKind;
 }
 
+std::string CTCManager::ReadHead(const std::string& path)
+{
+    std::string head(sizeof(kSqliteMark), '\0');
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))
+        return {};
+    try {
+        head.resize(file.Read(head.data(), static_cast<UINT>(head.size())));
+    } catch (const CFileException&) {
+        head.clear();
+    }
+    return head;
+}
+
+// The engine's quick check of every page: a cut file or damaged pages fail it.
 bool CTCManager::IsDatabase()
 {
     CSqliteResultSet rows;
     std::string error;
-    m_db.GetTable(rows, "select count(*) from sqlite_master", error);
-    return error.find(kNotDatabaseText) == std::string::npos && error.find(kMalformedText) == std::string::npos;
+    m_db.GetTable(rows, "pragma quick_check", error);
+    CSqliteRow row;
+    if (!error.empty() || !rows.MoveNext(row))
+        return false;
+    const CSqliteField verdict = row.GetField(0);
+    return verdict.GetText() != nullptr && std::string_view(verdict.GetText()) == "ok";
 }
 
-// Kept for the user to recover, never written over; its journal goes with it.
-void CTCManager::SetAsideDamagedFile(const std::string& path)
+// Kept for the user to recover and never written over; a damaged database is told once. Its
+// journal goes with it.
+bool CTCManager::SetAsideDatabase(const std::string& path, bool damaged)
 {
-    CFile::Rename(path, path + ".err", true);
-    if (CFile::Exists(path + "-journal"))
-        CFile::Rename(path + "-journal", path + ".err-journal", true);
+    const std::string aside = damaged ? SetAsideDamagedFile(path, kDamagedLost) : SetAsideFile(path);
+    if (aside.empty()) return false;
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        if (CFile::Exists(path + side)) CFile::Rename(path + side, aside + side, true);
+    return true;
 }
 
 void CTCManager::Exec(const std::string& sql)

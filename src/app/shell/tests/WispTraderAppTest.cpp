@@ -1152,6 +1152,7 @@ TEST_F(WispTraderAppTest, SubsystemsJoinTheStartupAtTheirPlacesAndTheCloseAndExi
                                         "user stores: fees", "user stores: accounts", "user stores: alerts",
                                          "user stores: drawings", "user stores: radar hits",
                                          "similarity search: templates", "user stores: option rates",
+                                         "application: stray temporary files",
                                          "application: image lists", "keyboard wizard: rows",
                                          "application: main frame", "options: chain values", "options: contract totals",
                                          "data window", "alerts: save at the close", "information browser", "web page panes", "radar: hit windows", "alerts: manager window",

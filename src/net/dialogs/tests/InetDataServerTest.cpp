@@ -6,6 +6,9 @@
 #include <string>
 
 #include "InetTestSupport.h"
+#include "foundation/WholeFile.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
 #include "settings/OptionSecrets.h"
 
 namespace {
@@ -195,6 +198,41 @@ TEST(InetDataServer, AFileThatCannotBeReadIsLeftAsItIs)
     EXPECT_FALSE(server.Save());
     EXPECT_FALSE(server.GetError().empty());
     EXPECT_TRUE(std::filesystem::is_directory(folder.FilePath()));
+}
+
+}  // namespace
+
+namespace {
+
+// Empty, cut after the count, cut in a line, binary: the file goes aside with one message, the list
+// is empty, and the next save makes a new file beside it.
+TEST(InetDataServer, ADamagedFileIsSetAsideWithOneMessageAndTheListStartsEmpty)
+{
+    const std::string cases[] = {
+        std::string(),
+        kFixture.substr(0, kFixture.find("Name_1=")),
+        kFixture.substr(0, kFixture.find("UID=guest") + 5),
+        Cp950Lines({"[HQ_Server]", ""}) + std::string("\x01\x9F\x00\xFE", 4) + "\r\n",
+    };
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(damaged.size());
+        GetRecordingUiSink().Clear();
+        CServerFolder folder;
+        folder.WriteIni(damaged);
+        CInetDataServer server(folder.Store());
+        server.SetInstallFolder(folder.Path());
+        EXPECT_FALSE(server.Load());
+        EXPECT_TRUE(server.m_arrServers.empty());
+        ASSERT_EQ(GetRecordingUiSink().Calls().size(), 1u);
+        EXPECT_EQ(GetRecordingUiSink().Calls()[0].text,
+                  "HqOnline.ini 檔案損壞，網際網路報價伺服器清單與連線設定未能讀入，原檔已另存為 HqOnline.ini.err");
+        std::string aside;
+        EXPECT_TRUE(ReadWholeFile(folder.FilePath() + ".err", aside) && aside == damaged);
+        server.m_arrServers.push_back({1, "台中", "hq.example.tw", 8001, "dan", ""});
+        ASSERT_TRUE(server.Save());
+        EXPECT_TRUE(ReadWholeFile(folder.FilePath() + ".err", aside) && aside == damaged);
+        EXPECT_EQ(folder.Loaded().m_arrServers.size(), 1u);
+    }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndStyles.h"
+#include "platform/sys/RecordingUiSink.h"
+#include "platform/sys/UiService.h"
 
 namespace {
 
@@ -338,12 +340,17 @@ TEST_F(OptionsViewTest, ADamagedColumnFileIsSetAsideAndTheDefaultsAreUsed)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteWholeFile(path, c.bytes));
+        GetRecordingUiSink().Clear();
         Open();
         EXPECT_EQ(Pairs(List(1).GetColumns()), Pairs(defaults)) << c.what;
         std::string kept;
         EXPECT_TRUE(ReadWholeFile(path + ".err", kept)) << c.what;
         EXPECT_EQ(kept, c.bytes) << c.what;
+        const auto calls = GetRecordingUiSink().Calls();
+        ASSERT_EQ(calls.size(), 1u) << c.what;
+        EXPECT_EQ(calls[0].text, "optlyt.dat 檔案損壞，選擇權報價表的欄位設定未能讀入，原檔已另存為 optlyt.dat.err");
         Close();
+        std::filesystem::remove(path + ".err");
     }
 }
 

@@ -85,3 +85,32 @@ TEST(RtfText, TextWithoutParagraphWordsKeepsTheParagraphItGoesInto)
     EXPECT_EQ(Alignments(document), std::vector<Qt::Alignment>{Qt::AlignRight});
     EXPECT_FALSE(CRtfText::IsRtf("plain {\\rtf1}"));
 }
+
+// What the reader takes is what the writer can write: a byte escape needs two hexadecimal digits,
+// and control bytes and DEL, escaped or given as characters, are no text. Written and read again, the text stays.
+TEST(RtfText, OnlyTextTheWriterCanKeepIsRead)
+{
+    const struct {
+        const char* rtf;
+        const char* text;
+    } cases[] = {
+        {"{\\rtf1 a\\''e;b}", "a'e;b"},
+        {"{\\rtf1 a\\'0 b}", "a b"},
+        {"{\\rtf1 a\\'00b\\'1fc\\'7f}", "abc"},
+        {"{\\rtf1 a\x01\x7F b\\'b2\\'d3}", "a b細"},
+        {"{\\rtf1 end\\'4}", "end"},
+        {"{\\rtf1 a\\tab b}", "a\tb"},
+        {"{\\rtf1 a\\u0?b\\u31?c\\u127?d\\u9?e\\u32048?}", "abcd\te細"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        QTextDocument read;
+        QTextCursor cursor(&read);
+        ASSERT_TRUE(CRtfText::Read(c.rtf, cursor));
+        EXPECT_EQ(read.toPlainText(), QString::fromUtf8(c.text));
+        QTextDocument again;
+        QTextCursor againCursor(&again);
+        ASSERT_TRUE(CRtfText::Read(CRtfText::Write(read, 0, read.characterCount() - 1), againCursor));
+        EXPECT_EQ(again.toPlainText(), read.toPlainText());
+    }
+}

@@ -66,7 +66,8 @@ time32_t& EndDate()
     static time32_t t = Time32Now();
     return t;
 }
-[[maybe_unused]] const time32_t kProgramStart = BeginDate() + EndDate();
+// Both are taken as the program starts (their sum overflowed a 32-bit time).
+[[maybe_unused]] const bool kDatesTaken = (BeginDate(), EndDate(), true);
 
 std::string& LastSystemName()
 {

@@ -14,7 +14,7 @@
 #include "platform/base/File.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/UiService.h"
-#include "settings/SetAsideFile.h"
+#include "foundation/SetAsideFile.h"
 #include "trading/broker/dialogs/LoginDlg.h"
 #include "trading/orderlink/OrderLink.h"
 #include "trading/orderlink/TrustData.h"
@@ -103,7 +103,8 @@ std::string CLoginDlg::ListPath()
     return MapPath(GetAppDir()) + "/" + kListFileName;
 }
 
-// A file that is there but does not read is kept aside, and the list starts empty.
+// A file that is there but does not read is kept aside with one message, and the list starts
+// empty.
 void CLoginDlg::LoadListFile()
 {
     m_doc.reset();
@@ -113,7 +114,7 @@ void CLoginDlg::LoadListFile()
     std::string text;
     if (!ReadWholeFile(path, text) || !m_doc.load_string(text.c_str()) || !m_doc.document_element()) {
         m_doc.reset();
-        SetAsideFile(path);
+        SetAsideDamagedFile(path, "交易伺服器清單與代理設定");
     }
 }
 

@@ -13,6 +13,8 @@
 #include "foundation/BCGPRegImpl.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/ProgramObject.h"
+#include "foundation/SetAsideFile.h"
+#include "platform/base/File.h"
 #include "platform/base/PathMap.h"
 #include "platform/sys/CmdUI.h"
 #include "platform/sys/MessageMap.h"
@@ -275,8 +277,12 @@ void CTrustDlg::LoadAccountCombos()
     m_cbFuturesAccounts.ResetContent();
     pugi::xml_document doc;
     const std::string path = MapPath(GetAppDir()) + "/System/" + kAccountsFile;
-    if (!doc.load_file(path.c_str()))
+    if (!doc.load_file(path.c_str()) || !doc.document_element()) {
+        // One that is there and does not read is told once and kept aside.
+        if (CFile::Exists(path))
+            SetAsideDamagedFile(path, "交易帳號清單");
         return;
+    }
     for (pugi::xml_node item : doc.child("accounts").children("item")) {
         const std::string text = std::string(item.child_value("account")) + " " + item.child_value("name");
         CComboBox& combo = item.child("type").text().as_int(-1) == 0 ? m_cbStockAccounts : m_cbFuturesAccounts;

@@ -252,6 +252,34 @@ TEST_F(TcSchema, AFileThatIsNoDatabaseIsSetAsideAndANewOneMade)
     ExpectCurrentLayout();
 }
 
+// Empty, cut, or pages of random bytes behind the right head: the database is set aside at the
+// open with one message naming it and what it held, and a new one takes its place.
+TEST_F(TcSchema, ADamagedDatabaseIsSetAsideWithOneMessageAndANewOneMade)
+{
+    OpenManager();
+    CloseManager();
+    const std::string good = ReadBytes(DbPath());
+    ASSERT_GT(good.size(), 4096u);
+    std::string random = good.substr(0, 100);
+    for (size_t i = 100; i < good.size(); ++i) random += static_cast<char>((i * 131) ^ (i >> 3));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"empty", std::string()}, {"cut", good.substr(0, good.size() / 2)}, {"random pages", random}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GetRecordingUiSink().Clear();
+        std::filesystem::remove(DbPath() + ".err");
+        WriteBytes(DbPath(), c.bytes);
+        OpenManager();
+        EXPECT_EQ(MessageBoxes(),
+                  std::vector<std::string>{"tc.db 檔案損壞，條件單、成交與部位紀錄未能讀入，原檔已另存為 tc.db.err"});
+        CloseManager();
+        EXPECT_TRUE(ReadBytes(DbPath() + ".err") == c.bytes);
+        ExpectCurrentLayout();
+    }
+}
+
 TEST_F(TcSchema, AFolderThatCannotHoldTheFileIsToldAndNothingClaimsToBeStored)
 {
     std::filesystem::remove_all(FolderPath("DATA"));

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ProgramStores.h"
 #include "BaseObject/PeriodKind.h"
 #include "BaseObject/Stk.h"
 #include "BaseObject/StkData.h"
@@ -51,6 +54,9 @@
 #include "chart/StkBrowseChart.h"
 #include "chartview/StkChartView.h"
 #include "chartview/replay/TimeTunnelDlg.h"
+#include "datamanager/ExtDataManage.h"
+#include "datamanager/SelfDataManage.h"
+#include "res/BrokerDialogRes.h"
 #include "res/StatsDialogRes.h"
 #include "formulas/FmlManageDlg.h"
 #include "formulas/Formula.h"
@@ -98,12 +104,14 @@
 #include "res/OptionSheetRes.h"
 #include "res/QuoteListRes.h"
 #include "res/SettingsDialogRes.h"
+#include "screening/CombineCondition.h"
 #include "settings/ColorEntries.h"
 #include "settings/ColorFontSchemes.h"
 #include "settings/MailSettings.h"
 #include "settings/OptionSlots.h"
 #include "settings/SetRemoteAlertDlg.h"
 #include "settings/SystemOptions.h"
+#include "trading/broker/Commission.h"
 #include "widgets/TimeOutDlg.h"
 
 namespace {
@@ -1099,3 +1107,179 @@ TEST_F(ProgramWalk, CtrlMOnTheTaiexChartShowsItsCellAndSaysTheOthersAreEmpty)
     EXPECT_EQ(CloseAsUser(), 0);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
+// A file the program reads at start-up (the trading server list when the login opens), and how
+// many of its first bytes mark its kind (0: its first line); behind them any bytes may follow.
+struct tagSTART_FILE {
+    const char* path;
+    size_t mark;
+};
+
+constexpr tagSTART_FILE kStartFiles[] = {
+    {"User/Alert.alt", 8},         {"User/Radar.RDR", 8},          {"User/示範帳戶.IVS", 8},
+    {"StkBlock/AA01.CBK", 8},      {"User/選股.FCC", 8},            {"User/EXTDATA.EDA", 8},
+    {"User/SelfData/SELFDATA.SDA", 8}, {"System/Fee.dat", 8},      {"System/ClrFnt.dat", 8},
+    {"System/SysFml.fal", 8},      {"User/default.lyt", 8},        {"User/registry.lwr", 0},
+    {"User/userMarket.xml", 0},    {"User/ticked.xml", 0},         {"DATA/rates.xml", 0},
+    {"DATA/OP/prevol.txt", 0},     {"DATA/tc.db", 100},            {"System/Option.ini", 0},
+    {"HqOnline.ini", 0},           {"TradeAddr2.xml", 0},          {"User/Draw.DRW", 8},
+    {"User/DrawParam.DPR", 8},     {"User/UserFml.fal", 8},        {"System/accounts.xml", 0},
+};
+
+enum class EDamage { cut, random, empty };
+
+std::string DamagedBytes(const std::string& good, size_t mark, EDamage how)
+{
+    if (mark == 0) mark = good.find('\n') + 1;
+    if (how == EDamage::empty) return {};
+    if (how == EDamage::cut) return good.substr(0, std::max(mark + 1, good.size() / 2));
+    std::minstd_rand random(static_cast<unsigned>(good.size()));
+    std::string bytes = good.substr(0, mark);
+    for (size_t i = mark; i < std::max<size_t>(good.size(), mark + 64); ++i) bytes += static_cast<char>(random());
+    return bytes;
+}
+
+class DamagedStart : public ProgramWalk, public ::testing::WithParamInterface<EDamage> {
+protected:
+    // The start-up files a first run on the demo does not write, as the program writes them.
+    void MakeTheOtherStartFiles()
+    {
+        CExtDataManage extData;
+        extData.SetFolder(Path("User/"));
+        extData.Load();
+        ASSERT_TRUE(extData.Save());
+        CSelfDataManage selfData;
+        selfData.SetFolder(Path("User/SelfData/"));
+        ASSERT_TRUE(selfData.Save());
+        CCombineCondition condition;
+        condition.m_strName = "選股";
+        ASSERT_EQ(condition.SaveFile(Path("User/")), 1);
+        CCommission fees;
+        fees.SetFolder(Path("System/"));
+        ASSERT_EQ(fees.Save(), 1);
+        CColorFontSchemes schemes;
+        schemes.Load(Path("System/ClrFnt.dat"));
+        ASSERT_TRUE(schemes.Save());
+        PutFile(Path("HqOnline.ini"), "[HQ_Server]\r\nServer_Num=2\r\nCur_Server=1\r\nPORT=7000\r\nName_0=台北\r\n"
+                                      "Address_0=127.0.0.1\r\nName_1=台中\r\nAddress_1=127.0.0.2\r\nPort_1=7001\r\n\r\n");
+        PutFile(Path("System/accounts.xml"), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<accounts>\n"
+                                             "  <item><type>0</type><account>9801</account><name>證券</name></item>\n"
+                                             "</accounts>\n");
+        PutFile(Path("TradeAddr2.xml"), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TradeAddr version=\"1\">\n"
+                                        "  <server name=\"demo\" addr=\"127.0.0.1\" port=\"7100\"/>\n</TradeAddr>\n");
+    }
+    // Every box the program shows is answered with OK and its text kept; any other dialog is
+    // cancelled and noted.
+    void AnswerEveryBox()
+    {
+        CDialog::SetModalHook([this](CDialog& dialog) {
+            if (auto* box = dynamic_cast<CMessageBoxDlg*>(&dialog)) {
+                m_boxes.push_back(box->GetText());
+                box->EndDialog(IDOK);
+            } else if (dynamic_cast<CTimeOutDlg*>(&dialog)) {
+                dialog.EndDialog(IDOK);
+            } else {
+                m_unexpected.push_back(dialog.GetWindowText());
+                dialog.EndDialog(IDCANCEL);
+            }
+        });
+    }
+
+    std::vector<std::string> m_boxes;
+};
+
+// Cut, random bytes behind the right mark, empty: each start-up file is set aside as ".err" at
+// the start, told in one box that names it, and the rest starts as usual; the exit writes
+// nothing over the damaged bytes.
+TEST_P(DamagedStart, EachDamagedFileIsSetAsideOnceToldOnceAndNeverWrittenOver)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    ASSERT_TRUE(SaveTheDrawingsAndTheUserFormulas());
+    ASSERT_EQ(CloseAsUser(), 0);
+    MakeTheOtherStartFiles();
+    std::map<std::string, std::string> damaged;
+    for (const tagSTART_FILE& file : kStartFiles) {
+        const std::string good = ReadBytes(Path(file.path));
+        ASSERT_FALSE(good.empty()) << file.path;
+        damaged[file.path] = DamagedBytes(good, file.mark, GetParam());
+        WriteBytes(Path(file.path), damaged[file.path]);
+    }
+
+    AnswerEveryBox();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(PumpUntil([&] { return List() && List()->GetTable() && List()->GetTable()->GetRowStks().size() > 6; }));
+    Frame().SendMessage(WM_COMMAND, ID_TRADE_LOGIN, 0);
+    PumpUiEvents();
+    AnswerEveryBox();
+    Frame().PostMessage(WM_CLOSE, 0, 0);
+    EXPECT_EQ(m_app->Run(), 0);
+    m_app.reset();
+    m_context.reset();
+
+    for (const tagSTART_FILE& file : kStartFiles) {
+        SCOPED_TRACE(file.path);
+        const std::string name = fs::path(file.path).filename().string();
+        EXPECT_EQ(std::count_if(m_boxes.begin(), m_boxes.end(),
+                                [&](const std::string& text) { return text.find(name) != std::string::npos; }),
+                  1);
+        EXPECT_TRUE(ReadBytes(Path(file.path) + ".err") == damaged[file.path]) << "the damaged bytes are kept";
+        EXPECT_FALSE(Exists(Path(file.path)) && ReadBytes(Path(file.path)) == damaged[file.path])
+            << "and they are still in the way";
+    }
+    EXPECT_EQ(m_boxes.size(), std::size(kStartFiles)) << testing::PrintToString(m_boxes);
+    EXPECT_TRUE(m_unexpected.empty()) << testing::PrintToString(m_unexpected);
+}
+
+// The temporary files a kill in the middle of saves left: the next start finishes a save whose
+// file was written whole, and deletes the others, whatever writer left them.
+TEST_F(ProgramWalk, AStartFinishesAWholeInterruptedSaveAndRemovesTheOtherTemporaryFiles)
+{
+    MakeDemo();
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    ASSERT_EQ(CloseAsUser(), 0);
+    const auto save = [this](float usdRate) {
+        CCommission fees;
+        fees.SetFolder(Path("System/"));
+        fees.m_fUsdRate = usdRate;
+        EXPECT_EQ(fees.Save(), 1);
+        return ReadBytes(Path("System/Fee.dat"));
+    };
+    const std::string newer = save(31.5f);
+    const std::string older = save(30.0f);
+    const std::string account = ReadBytes(Path("User/示範帳戶.IVS"));
+    const std::string alerts = ReadBytes(Path("User/Alert.alt"));
+    const std::map<std::string, std::string> left = {
+        {"System/Fee.dat.tmp", newer},                                // whole: finished
+        {"User/示範帳戶.IVS.tmp", account.substr(0, account.size() / 2)},  // cut: deleted
+        {"User/Alert.alt.tmp", alerts + "x"},                          // more than a save: deleted
+        {"User/Alert.alt.BAK.tmp", alerts.substr(0, 9)},
+        {"System/Option.ini.tmp", "[System]\r\nAppNa"},
+        {"DATA/TW/tick.cache.tmp", std::string(40, '\x7F')},
+        {"User/registry.lwr.tmp", "LWREG 1\n"},
+    };
+    for (const auto& [path, bytes] : left) {
+        WriteBytes(Path(path), bytes);
+        fs::last_write_time(Path(path), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    ASSERT_TRUE(Start());
+    WaitForTheWindows(1);
+    for (const auto& [path, bytes] : left) EXPECT_FALSE(Exists(Path(path))) << path;
+    EXPECT_TRUE(ReadBytes(Path("System/Fee.dat")) == newer) << "the whole save is finished";
+    EXPECT_TRUE(ReadBytes(Path("System/Fee.dat.BAK")) == older);
+    EXPECT_TRUE(ReadBytes(Path("User/示範帳戶.IVS")) == account);
+    EXPECT_TRUE(ReadBytes(Path("User/Alert.alt")) == alerts);
+    EXPECT_EQ(CloseAsUser(), 0);
+    EXPECT_TRUE(m_unexpected.empty()) << testing::PrintToString(m_unexpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeWays, DamagedStart, ::testing::Values(EDamage::cut, EDamage::random, EDamage::empty),
+                         [](const auto& info) {
+                             return std::string(info.param == EDamage::cut      ? "Cut"
+                                                : info.param == EDamage::random ? "RandomBehindTheMark"
+                                                                                : "Empty");
+                         });
+
+}  // namespace
