@@ -1107,6 +1107,8 @@ TEST_F(ProgramWalk, CtrlMOnTheTaiexChartShowsItsCellAndSaysTheOthersAreEmpty)
     EXPECT_EQ(CloseAsUser(), 0);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
+namespace {
+
 // A file the program reads at start-up (the trading server list when the login opens), and how
 // many of its first bytes mark its kind (0: its first line); behind them any bytes may follow.
 struct tagSTART_FILE {
