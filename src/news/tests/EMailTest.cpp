@@ -1,7 +1,6 @@
 #include "news/EMail.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <atomic>
 #include <thread>
@@ -40,16 +39,6 @@ struct tagREPORT {
     std::string strFailure;
     std::string strRefused;
 };
-
-std::string DecodeBase64(const std::string& text)
-{
-    std::string out(text.size(), '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                       reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    const std::size_t padding = text.size() - (text.find_last_not_of('=') + 1);
-    out.resize(static_cast<std::size_t>(std::max(length, 0)) - padding);
-    return out;
-}
 
 // The header's lines (continuations apart) and the body of a mail as the server took it.
 struct tagRECEIVED {

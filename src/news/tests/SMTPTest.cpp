@@ -1,7 +1,6 @@
 #include "news/SMTP.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include "news/MIMEMessage.h"
 #include "platform/sys/tests/support/LoopbackSmtpServer.h"
@@ -10,16 +9,6 @@
 namespace {
 
 using Server = CLoopbackSmtpServer;
-
-std::string DecodeBase64(const std::string& text)
-{
-    std::string out(text.size(), '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                       reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    const std::size_t padding = text.size() - (text.find_last_not_of('=') + 1);
-    out.resize(static_cast<std::size_t>(std::max(length, 0)) - padding);
-    return out;
-}
 
 CMIMEMessage Message(const std::string& subject, const std::string& body)
 {

@@ -16,18 +16,6 @@ std::string Upper(std::string text)
     return text;
 }
 
-std::string DecodeBase64(const std::string& text)
-{
-    std::string out(text.size(), '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                       reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (length < 0) return {};
-    // The block decoder counts the padding as zero bytes.
-    const std::size_t padding = text.size() - std::min(text.size(), text.find_last_not_of('=') + 1);
-    out.resize(static_cast<std::size_t>(length) - std::min<std::size_t>(padding, static_cast<std::size_t>(length)));
-    return out;
-}
-
 std::string Between(const std::string& line, char open, char close)
 {
     const std::size_t start = line.find(open);
@@ -54,6 +42,18 @@ std::string Unstuff(const std::string& data)
 }
 
 }  // namespace
+
+std::string DecodeBase64(const std::string& text)
+{
+    std::string out(text.size(), '\0');
+    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                       reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (length < 0) return {};
+    // The block decoder counts the padding as zero bytes.
+    const std::size_t padding = text.size() - std::min(text.size(), text.find_last_not_of('=') + 1);
+    out.resize(static_cast<std::size_t>(length) - std::min<std::size_t>(padding, static_cast<std::size_t>(length)));
+    return out;
+}
 
 // One client's conversation.
 class CLoopbackSmtpServer::CSession {

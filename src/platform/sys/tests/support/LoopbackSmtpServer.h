@@ -17,6 +17,9 @@
 
 class CLoopbackConnection;
 
+// The bytes a base64 text stands for; empty for a text that is not base64.
+std::string DecodeBase64(const std::string& text);
+
 class CLoopbackSmtpServer {
 public:
     struct tagOPTIONS {
