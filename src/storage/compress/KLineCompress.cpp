@@ -1,5 +1,6 @@
 #include "storage/compress/KLineCompress.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -31,12 +32,10 @@ constexpr UINT kMaxCodedBar = 2 + 1 + 8 + 10 + 10 + 5 + 5 + 5 + 5 + 4 + 5 + 5;
 
 int SignificantBytes(ULONGLONG value)
 {
-    int n = 0;
-    for (; value != 0; value >>= 8) ++n;
-    return n;
+    return (std::bit_width(value) + 7) / 8;
 }
 
-bool PutByte(BYTE*& p, INT& left, BYTE value)
+[[gnu::always_inline]] inline bool PutByte(BYTE*& p, INT& left, BYTE value)
 {
     if (left < 1) return false;
     *p++ = value;
@@ -44,20 +43,20 @@ bool PutByte(BYTE*& p, INT& left, BYTE value)
     return true;
 }
 
-bool PutRaw(BYTE*& p, INT& left, ULONGLONG value, int bytes)
+[[gnu::always_inline]] inline bool PutRaw(BYTE*& p, INT& left, ULONGLONG value, int bytes)
 {
     for (int i = 0; i < bytes; ++i, value >>= 8)
         if (!PutByte(p, left, BYTE(value))) return false;
     return true;
 }
 
-bool PutUnsigned(BYTE*& p, INT& left, DWORD value)
+[[gnu::always_inline]] inline bool PutUnsigned(BYTE*& p, INT& left, DWORD value)
 {
     return EncodeUVarInt32(p, left, value) >= 0;
 }
 
 // A 64-bit volume or amount: its significant bytes when there are at most six, else a signed varint.
-bool PutWide(BYTE*& p, INT& left, LONGLONG value, WORD& flags, WORD shift)
+[[gnu::always_inline]] inline bool PutWide(BYTE*& p, INT& left, LONGLONG value, WORD& flags, WORD shift)
 {
     const int bytes = SignificantBytes(ULONGLONG(value));
     if (bytes <= kMaxRawWideBytes) {
@@ -82,7 +81,7 @@ template <bool kChecked>
 
 // A gap of 2-127 steps is one byte of multiple x 2; any other gap writes key + 1 whole, recognised by
 // its odd first byte. An odd key has no whole form: such a bar can only open a block.
-bool PutKey(BYTE*& p, INT& left, LONGLONG key, INT multiple)
+[[gnu::always_inline]] inline bool PutKey(BYTE*& p, INT& left, LONGLONG key, INT multiple)
 {
     if (multiple >= 2 && multiple <= kKLineMaxKeyMultiple) return PutByte(p, left, BYTE(multiple * 2));
     const ULONGLONG stored = ULONGLONG(key) + 1;
@@ -153,7 +152,7 @@ DWORD Minus(LONG a, LONG b)
     return DWORD(a) - DWORD(b);
 }
 
-bool PutPrices(BYTE*& p, INT& left, const struKLINE& bar, WORD mode, LONG reference)
+[[gnu::always_inline]] inline bool PutPrices(BYTE*& p, INT& left, const struKLINE& bar, WORD mode, LONG reference)
 {
     const bool lowHigh = mode == kKLineModeOwnLow
                              ? PutUnsigned(p, left, DWORD(bar.low)) && PutUnsigned(p, left, Minus(bar.high, bar.low))
