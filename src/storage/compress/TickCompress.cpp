@@ -1,5 +1,6 @@
 #include "storage/compress/TickCompress.h"
 
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <numeric>
@@ -571,14 +572,44 @@ UINT CodeTicks(const BYTE* records, UINT count, struTICK& previous, bool hasPrev
     return coded;
 }
 
+// Whether numbers are multiples of a divisor, by a multiplication each instead of a division: the
+// divisor odd x 2^shift divides n when n's low shift bits are 0 and (n >> shift) x the inverse of
+// odd modulo 2^64 is at most (2^64 - 1) / odd.
+class CMultipleTest {
+public:
+    explicit CMultipleTest(ULONGLONG divisor)  // not 0
+        : m_nShift(std::countr_zero(divisor))
+    {
+        const ULONGLONG odd = divisor >> m_nShift;
+        ULONGLONG inverse = odd;  // right in the low 3 bits; each step doubles them
+        for (int i = 0; i < 5; ++i) inverse *= 2 - odd * inverse;
+        m_ullInverse = inverse;
+        m_ullLimit = ~ULONGLONG(0) / odd;
+    }
+    bool Divides(ULONGLONG n) const
+    {
+        return (n & ((ULONGLONG(1) << m_nShift) - 1)) == 0 && (n >> m_nShift) * m_ullInverse <= m_ullLimit;
+    }
+
+private:
+    int m_nShift;
+    ULONGLONG m_ullInverse = 0;
+    ULONGLONG m_ullLimit = 0;
+};
+
 // The greatest common divisor of the key differences after previous; false when a key decreases.
+// Most gaps keep the divisor, which is tested for without a division.
 bool NextTickStep(ULONGLONG previous, const BYTE* records, UINT count, ULONGLONG& gcd)
 {
+    CMultipleTest multiple(gcd != 0 ? gcd : 1);
     for (UINT i = 0; i < count; ++i) {
         const ULONGLONG key = ULONGLONG(RecordKey(records + size_t(i) * kTickSize));
         if (key < previous) return false;
         const ULONGLONG difference = key - previous;
-        if (gcd == 0 || difference % gcd != 0) gcd = std::gcd(gcd, difference);  // most gaps keep the divisor
+        if (gcd == 0 || !multiple.Divides(difference)) {
+            gcd = std::gcd(gcd, difference);
+            if (gcd != 0) multiple = CMultipleTest(gcd);
+        }
         previous = key;
     }
     return true;
