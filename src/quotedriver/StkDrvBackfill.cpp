@@ -366,16 +366,17 @@ void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, co
         changed.push_back(stk);
     r.fRiseSpeed = market.GetSpeedOfChange(stk, market.GetLatestQuoteTime());
 
-    // The ticks the live feed already holds are not stored twice.
-    const time32_t lastTick = market.GetLastTickTime(stk);
+    // The ticks the live feed already holds are not stored twice; without live ticks every
+    // back-filled one is kept.
     double firstLive = -1;
     {
         CMyCriticalSection guard(stk->GetTickLock());
         if (!stk->GetTickSummary().empty())
             firstLive = VolumeOf(stk->GetTickSummary().front());
     }
+    const time32_t lastTick = firstLive < 0 ? 0 : market.GetLastTickTime(stk);
     const double quoteVolume = r.fVolume;
-    int kept = 0;
+    int kept = firstLive < 0 ? count : 0;
     for (; kept < count; ++kept) {
         const stg::struTICK& tick = stored[kept];
         const double volume = VolumeOf(tick);
