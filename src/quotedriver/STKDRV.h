@@ -276,7 +276,8 @@ private:
     void ShowStatus(int which, const std::string& text, bool done);
     // What the entries of one back-fill packet share: the calendar's answers and reused buffers.
     struct tagBACKFILL_PASS;
-    void ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* ticks, int count,
+    // False when a tick of the entry lies outside any day: the entry is left out.
+    bool ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* ticks, int count,
                             tagBACKFILL_PASS& pass, StkArray& changed);
     // Market reset and the post-close refresh: a history request of a stored kind with the
     // stored range; false for a kind without a request.

@@ -104,22 +104,26 @@ struct CSTKDRV::tagBACKFILL_PASS {
     int nMidnightDate = 0;
     LONGLONG llMidnightStamp = 0;
     time32_t tMidnight = 0;
-    std::vector<int> seconds;  // of the entry's ticks, once they are sound
     std::vector<time32_t> times;
 
-    // Reads the seconds of the day of count ticks; false when one of them lies outside any day.
-    bool ReadSeconds(const BYTE* records, int count)
+    // The second of the day of a tick, its date's midnight made current; -1 when the tick lies
+    // outside any day.
+    int ReadSecond(const BYTE* tick)
     {
-        seconds.resize(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const BYTE* tick = records + sizeof(tagDRV_BACKFILL_TICK) * static_cast<std::size_t>(i);
-            const auto date = ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nDate));
-            const int second = SoundSecondOfDay(ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nTime)));
-            if (second < 0 || (date != nSoundDate && !IsSoundBackfillDate(date)))
+        const auto date = ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nDate));
+        const int second = SoundSecondOfDay(ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nTime)));
+        if (second < 0 || (date != nSoundDate && !IsSoundBackfillDate(date)))
+            return -1;
+        nSoundDate = date;
+        MoveToDate(date);
+        return second;
+    }
+    // Whether every tick of an entry lies inside a day.
+    bool AreSound(const BYTE* records, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            if (ReadSecond(records + sizeof(tagDRV_BACKFILL_TICK) * static_cast<std::size_t>(i)) < 0)
                 return false;
-            seconds[static_cast<std::size_t>(i)] = second;
-            nSoundDate = date;
-        }
         return true;
     }
     void MoveToDate(int date)
@@ -300,9 +304,7 @@ void CSTKDRV::OnTickBackfill(const BYTE* body, int length)
                                            sizeof(tagDRV_BACKFILL_TICK));
         if (!stk || count <= 0)
             continue;
-        if (pass.ReadSeconds(entry + kDrvBackfillCodeBytes, count))
-            ApplyBackfillEntry(*market, stk, entry + kDrvBackfillCodeBytes, count, pass, changed);
-        else
+        if (!ApplyBackfillEntry(*market, stk, entry + kDrvBackfillCodeBytes, count, pass, changed))
             OutputDebugLine("Driver tick back-fill of " + market->GetCode() + ": an entry of " + stk->GetCode() +
                             " with a tick outside any day is left out");
     }
@@ -310,16 +312,18 @@ void CSTKDRV::OnTickBackfill(const BYTE* body, int length)
         SendChanges(changed);
 }
 
-void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* records, int count,
+bool CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* records, int count,
                                  tagBACKFILL_PASS& pass, StkArray& changed)
 {
     auto tickAt = [records](int i) { return records + sizeof(tagDRV_BACKFILL_TICK) * static_cast<std::size_t>(i); };
-    auto dateOf = [](const BYTE* tick) { return ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nDate)); };
     constexpr auto kMicroseconds = static_cast<LONGLONG>(stg::kMicrosecondsPerSecond);
-    // Ticks before the session's previous close belong to another trading day.
-    pass.MoveToDate(dateOf(records));
-    if (pass.llMidnightStamp + pass.seconds[0] * kMicroseconds < market.GetBackfillCutoff(stk))
-        return;
+    // Ticks before the session's previous close belong to another trading day (when they all lie
+    // inside a day: an entry with one that does not is left out whatever its first tick).
+    const int first = pass.ReadSecond(records);
+    if (first < 0)
+        return false;
+    if (pass.llMidnightStamp + first * kMicroseconds < market.GetBackfillCutoff(stk))
+        return pass.AreSound(records, count);
     const int decimals = market.GetPriceDecimals(*stk);
     const int scale = stk->GetPriceScale();
     const int format = scale == kPriceFormatCallerDecimals ? decimals : scale;
@@ -327,6 +331,7 @@ void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, co
     // The records are made one by one in the block the tick store is handed, each cleared and filled
     // while it is in the cache: a block cleared whole first would pass over its memory twice. A
     // record is cleared as a copy of a cleared one, which the compiler makes of a few wide moves.
+    // The packet is read once: a tick outside any day drops the block before anything else is done.
     static constexpr stg::struTICK kCleared {};
     auto block = std::make_shared<std::vector<stg::struTICK>>();
     block->reserve(static_cast<std::size_t>(count));
@@ -334,8 +339,9 @@ void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, co
     const std::vector<time32_t>& times = pass.times;
     for (int i = 0; i < count; ++i) {
         const BYTE* tick = tickAt(i);
-        pass.MoveToDate(dateOf(tick));
-        const int second = pass.seconds[static_cast<std::size_t>(i)];
+        const int second = i == 0 ? first : pass.ReadSecond(tick);
+        if (second < 0)
+            return false;
         block->push_back(kCleared);
         FillStoredTick(block->back(), tick, format, index, pass.llMidnightStamp + second * kMicroseconds);
         pass.times[static_cast<std::size_t>(i)] = pass.tMidnight + second;
@@ -386,7 +392,7 @@ void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, co
             break;
     }
     if (kept == 0)
-        return;
+        return true;
     block->resize(static_cast<std::size_t>(kept));
     market.QueueTicks(stk, std::move(block));
     if (m_pHost && m_pHost->IsBoardStk(stk)) {
@@ -394,4 +400,5 @@ void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, co
         if (HWND wnd = m_pHost->GetMainWnd())
             ::PostMessage(wnd, WM_FRAME_STATUS, 0, 0);
     }
+    return true;
 }
