@@ -127,7 +127,8 @@ private:
                 std::snprintf(range, sizeof range, "%.2f-%.2f", low, high);
                 std::snprintf(spread, sizeof spread, "%.0f%%", (high - low) / ratio * 100);
             }
-            std::printf("%-44s %12.3f %12.3f %8.3f %15s %7s\n", name.c_str(), ours, anchor, ours / anchor, range, spread);
+            std::printf("%-44s %12.3f %12.3f %8.3f %15s %7s\n", name.c_str(), ours, anchor, ours / anchor, range,
+                        spread);
         }
         if (header)
             std::printf("(processor time of the whole process; spread: the range of the repetitions' ratios of wall "

@@ -107,8 +107,9 @@ void RunPairedWithCpu(benchmark::State& state, Ours&& ours, Anchor&& anchor)
 // The min and max statistics of every counter, for the spread of the repetitions' ratios.
 inline benchmark::internal::Benchmark* AddRatioSpread(benchmark::internal::Benchmark* b)
 {
-    return b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+    const auto low = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    const auto high = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    return b->ComputeStatistics("min", low)->ComputeStatistics("max", high);
 }
 
 // The same for code without an anchor: ours_ms alone.

@@ -347,7 +347,8 @@ void PrintProcessorLine(const std::string& label, const tagResult& qdb, const ta
         high = std::max(high, speed);
     }
     const double ours = Median(qdb.cpuSeconds), theirs = Median(sqlite.cpuSeconds);
-    std::printf("%-28s %10.3f %10.3f %7.2fx %9.2fx-%.2fx\n", label.c_str(), theirs, ours, Ratio(theirs, ours), low, high);
+    std::printf("%-28s %10.3f %10.3f %7.2fx %9.2fx-%.2fx\n", label.c_str(), theirs, ours, Ratio(theirs, ours), low,
+                high);
 }
 
 void PrintProcessorTimes()

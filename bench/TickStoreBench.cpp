@@ -230,6 +230,10 @@ double RawAppend()
     buffer.reserve(kRawChunk);
     {
         const fs::path path = g_folder / "raw.bin";
+        // The pass before's file goes untimed, as the tick store's folder does: the disk is
+        // mounted with discard, and freeing blocks already written out waits for the disk, or not.
+        std::error_code ec;
+        fs::remove(path, ec);
         const Clock::time_point start = Clock::now();
         const std::clock_t cpu = std::clock();
         {
@@ -254,9 +258,21 @@ double RawAppend()
 }
 
 // The tick store's pass and the raw file's in turn, each timed by itself (without making its
-// folder); ours_ms and anchor_ms are this repetition's means for the median report.
+// folder or removing the file of the pass before); ours_ms and anchor_ms are this repetition's
+// means for the median report.
 void Append(benchmark::State& state)
 {
+    // One pass of each runs first, untimed, as bench/PairedRun.h does: the first pass of a
+    // process pays for growing its heap and the files' first blocks.
+    static const bool warmed = [] {
+        StoreAppend();
+        RawAppend();
+        g_store = tagResult{};
+        g_raw = tagResult{};
+        g_loadSeconds.clear();
+        return true;
+    }();
+    (void)warmed;
     double store = 0;
     double raw = 0;
     double storeCpu = 0;
