@@ -83,12 +83,19 @@ tagEXCHANGE& Exchange()
 }
 
 // The exchange file exported and imported, and the same bytes written in one piece and read
-// back with the file calls the program uses, in turn.
+// back with the file calls the program uses, in turn. Both files are removed after each pass,
+// untimed: the disk is mounted with discard, and freeing the blocks of a file that the system
+// has already written out waits for the disk, or not, as its writeback happened to run.
 void ExportAndImportTheExchangeFile(benchmark::State& state)
 {
     tagEXCHANGE& x = Exchange();
     int bars = 0;
-    bench::RunPaired(
+    const auto removeFiles = [&x] {
+        std::error_code ec;
+        fs::remove(x.exchangePath, ec);
+        fs::remove(x.plainPath, ec);
+    };
+    bench::RunPairedWithCpu(
         state,
         [&] {
             bars = ExportHisDataFile(x.stks, 8, x.exchangePath, 0, 0);
@@ -102,13 +109,19 @@ void ExportAndImportTheExchangeFile(benchmark::State& state)
             }
             CFile in(x.plainPath, CFile::modeRead);
             benchmark::DoNotOptimize(in.Read(x.plainBytes.data(), static_cast<UINT>(x.plainBytes.size())));
-        });
+        },
+        [] {}, removeFiles);
     state.counters["bars"] = bars;
 }
 
 }  // namespace
 
-BENCHMARK(ExportAndImportTheExchangeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each repetition takes the mean of several passes (MinTime), so that the disk's other users, who
+// come and go within a pass, weigh alike on every repetition's ratio.
+BENCHMARK(ExportAndImportTheExchangeFile)->Apply([](benchmark::internal::Benchmark* b) { bench::AddRatioSpread(b); })
+    ->MinTime(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {

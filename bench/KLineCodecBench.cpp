@@ -149,6 +149,7 @@ BENCHMARK(BM_KLineDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    return bench::RunBenchmarksWithRatios(argc, argv,
-                                          "(anchor: the plain copy into pages; the copy's share of the decoder's speed is 1 / ratio: goal 30 %)");
+    return bench::RunBenchmarksWithRatios(
+        argc, argv, "(anchor: the plain copy into pages; decoding runs at 1 / ratio of the copy's speed: goal 50 %, "
+                    "a ratio of 2 or less)");
 }

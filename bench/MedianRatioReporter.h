@@ -2,7 +2,9 @@
 // repetitions of the counters ours_ms and anchor_ms (bench/PairedRun.h) and the ratio of those
 // medians. It reads the repetitions where Google Benchmark hands them over and the median
 // aggregate where only aggregates are reported (--benchmark_report_aggregates_only), so the ratio
-// printed is one of medians of the same run either way. RunBenchmarksWithRatios is a main's tail.
+// printed is one of medians of the same run either way. For the benchmarks of RunPairedWithCpu it
+// prints the processor time of both sides too, and the range of the repetitions' own ratios.
+// RunBenchmarksWithRatios is a main's tail.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -31,12 +33,21 @@ public:
                 if (run.aggregate_name == "median") {
                     f.medianOurs = Counter(run, "ours_ms");
                     f.medianAnchor = Counter(run, "anchor_ms");
+                    f.medianOursCpu = Counter(run, "ours_cpu_ms");
+                    f.medianAnchorCpu = Counter(run, "anchor_cpu_ms");
                     f.repetitions = static_cast<int>(run.repetitions);
+                } else if (run.aggregate_name == "min") {
+                    f.minRatio = Counter(run, "ratio");
+                } else if (run.aggregate_name == "max") {
+                    f.maxRatio = Counter(run, "ratio");
                 }
                 continue;
             }
             f.ours.push_back(Counter(run, "ours_ms"));
             f.anchor.push_back(Counter(run, "anchor_ms"));
+            f.oursCpu.push_back(Counter(run, "ours_cpu_ms"));
+            f.anchorCpu.push_back(Counter(run, "anchor_cpu_ms"));
+            f.ratios.push_back(Counter(run, "ratio"));
         }
     }
 
@@ -58,6 +69,7 @@ public:
                 std::printf("%-44s %12.3f %12s %8s %5d\n", name.c_str(), ours, "-", "-", runs);
         }
         std::printf("(ratio: the median of ours over the median of the anchor, both of the same run)\n");
+        PrintCpuAndSpread();
         if (!m_note.empty())
             std::printf("%s\n", m_note.c_str());
     }
@@ -76,10 +88,52 @@ private:
     struct tagFigures {
         std::vector<double> ours;
         std::vector<double> anchor;
+        std::vector<double> oursCpu;
+        std::vector<double> anchorCpu;
+        std::vector<double> ratios;  // each repetition's own
         double medianOurs = 0;
         double medianAnchor = 0;
+        double medianOursCpu = 0;
+        double medianAnchorCpu = 0;
+        double minRatio = 0;
+        double maxRatio = 0;
         int repetitions = 0;
     };
+
+    // For RunPairedWithCpu's benchmarks: the processor time of both sides, their ratio, and the
+    // range of the repetitions' own ratios with its width over the ratio of medians.
+    void PrintCpuAndSpread() const
+    {
+        bool header = false;
+        for (const std::string& name : m_order) {
+            const tagFigures& f = m_figures.at(name);
+            const bool fromRuns = !f.ours.empty();
+            const double ours = fromRuns ? Median(f.oursCpu) : f.medianOursCpu;
+            const double anchor = fromRuns ? Median(f.anchorCpu) : f.medianAnchorCpu;
+            if (ours <= 0 || anchor <= 0) continue;
+            if (!header) {
+                std::printf("\n%-44s %12s %12s %8s %15s %7s\n", "processor time (medians, ms a pass)", "ours", "anchor",
+                            "ratio", "runs' ratios", "spread");
+                header = true;
+            }
+            const double low = fromRuns ? *std::min_element(f.ratios.begin(), f.ratios.end()) : f.minRatio;
+            const double high = fromRuns ? *std::max_element(f.ratios.begin(), f.ratios.end()) : f.maxRatio;
+            const double wallOurs = fromRuns ? Median(f.ours) : f.medianOurs;
+            const double wallAnchor = fromRuns ? Median(f.anchor) : f.medianAnchor;
+            const double ratio = wallAnchor > 0 ? wallOurs / wallAnchor : 0;
+            char range[32] = "-";
+            char spread[16] = "-";
+            if (high > 0 && ratio > 0) {
+                std::snprintf(range, sizeof range, "%.2f-%.2f", low, high);
+                std::snprintf(spread, sizeof spread, "%.0f%%", (high - low) / ratio * 100);
+            }
+            std::printf("%-44s %12.3f %12.3f %8.3f %15s %7s\n", name.c_str(), ours, anchor, ours / anchor, range,
+                        spread);
+        }
+        if (header)
+            std::printf("(processor time of the whole process; spread: the range of the repetitions' ratios of wall "
+                        "time over the ratio of medians)\n");
+    }
 
     tagFigures& Figures(const std::string& name)
     {

@@ -5,7 +5,9 @@
 // prepared statements and a 256 MB page cache, so that it is not starved. Both sides end with their
 // data forced to disk. The runs alternate (ours, SQLite, ours, ...) so that both see the same
 // load; the summary gives the medians of the repetitions, their ratios, and what the table's file
-// handle counted: bytes written per appended bar, writes and forced flushes.
+// handle counted: bytes written per appended bar, writes and forced flushes. Every run's processor
+// time is taken too and its medians compared the same way, so that a busy disk can neither hide
+// nor fake a gain.
 // Options: --keys=N --bars=N (bars a key) --last=N (bars read back a key) --batch=N (only that
 // many bars a write) --reps=N (repetitions, 5).
 #include <benchmark/benchmark.h>
@@ -14,12 +16,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,7 @@ struct tagWorkload {
 // Every repetition's figures; the summary takes their medians.
 struct tagResult {
     std::vector<double> seconds;
+    std::vector<double> cpuSeconds;
     ULONGLONG fileBytes = 0;
     ULONGLONG barsRead = 0;
     std::vector<double> bytesPerBar;  // handed to writes by the table's file handle
@@ -66,7 +71,8 @@ std::string CodeOf(int key)
     return std::to_string(1101 + key);
 }
 
-// Bars of every key, minute-major: bar m of key k at [m * keys + k]. A random walk around 100.00.
+// Bars of every key, made minute by minute and kept key by key: bar m of key k at [k * bars + m],
+// so that a write's bars lie together and are handed over in place. A random walk around 100.00.
 const std::vector<struKLINE>& Bars()
 {
     static const std::vector<struKLINE> bars = [] {
@@ -75,7 +81,7 @@ const std::vector<struKLINE>& Bars()
         std::vector<LONG> price(static_cast<size_t>(g_work.keys), 10000);
         for (int m = 0; m < g_work.bars; ++m) {
             for (int k = 0; k < g_work.keys; ++k) {
-                struKLINE& bar = out[static_cast<size_t>(m) * g_work.keys + k];
+                struKLINE& bar = out[static_cast<size_t>(k) * g_work.bars + m];
                 LONG& p = price[static_cast<size_t>(k)];
                 bar = struKLINE{};
                 bar.key = kFirstBar + m * kMinute;
@@ -100,6 +106,11 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double CpuSecondsSince(std::clock_t start)
+{
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 std::string QdbPath()
 {
     return (g_folder / "min1.qdb").string();
@@ -121,12 +132,11 @@ ULONGLONG FileBytes(const std::string& path)
     return bytes;
 }
 
-// One batch: bars m .. m + batch - 1 of key k, copied out of the minute-major array.
-void BatchOf(int k, int m, int batch, std::vector<struKLINE>& out)
+// One batch: bars m .. m + batch - 1 of key k, where they lie.
+std::span<const struKLINE> BatchOf(int k, int m, int batch)
 {
-    out.clear();
     const int end = std::min(m + batch, g_work.bars);
-    for (int i = m; i < end; ++i) out.push_back(Bars()[static_cast<size_t>(i) * g_work.keys + k]);
+    return {Bars().data() + static_cast<size_t>(k) * g_work.bars + m, static_cast<size_t>(end - m)};
 }
 
 std::string LoadAverage()
@@ -150,17 +160,17 @@ void QdbAppend(benchmark::State& state, int batchBars)
 {
     Bars();
     tagResult& result = g_qdbAppend[batchBars];
-    std::vector<struKLINE> batch;
     for (auto _ : state) {
         std::filesystem::remove(QdbPath());
         std::shared_ptr<CDiskIO> file;
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpu = std::clock();
         {
             stg::CTSStorage table(CountedFile(file));
             if (!table.Open(QdbPath(), "TW", 2, 0, true, true)) state.SkipWithError("open failed");
             for (int m = 0; m < g_work.bars; m += batchBars) {
                 for (int k = 0; k < g_work.keys; ++k) {
-                    BatchOf(k, m, batchBars, batch);
+                    const std::span<const struKLINE> batch = BatchOf(k, m, batchBars);
                     const auto bytes = static_cast<DWORD>(batch.size() * sizeof(struKLINE));
                     if (table.Write(CodeOf(k), 270, reinterpret_cast<const BYTE*>(batch.data()), bytes, false, true) !=
                         stg::EWriteResult::stored)
@@ -169,6 +179,7 @@ void QdbAppend(benchmark::State& state, int batchBars)
             }
         }  // closing commits and forces the file to disk
         result.seconds.push_back(SecondsSince(start));
+        result.cpuSeconds.push_back(CpuSecondsSince(cpu));
         const double bars = double(g_work.keys) * g_work.bars;
         result.bytesPerBar.push_back(file ? double(file->GetBytesWritten()) / bars : 0);
         result.writes.push_back(file ? double(file->GetWriteCount()) : 0);
@@ -185,6 +196,7 @@ void QdbReadLast(benchmark::State& state)
     for (auto _ : state) {
         std::shared_ptr<CDiskIO> file;
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpu = std::clock();
         {
             stg::CTSStorage table(CountedFile(file));
             table.Open(QdbPath(), "TW", 2, 0, true, true);
@@ -198,6 +210,7 @@ void QdbReadLast(benchmark::State& state)
             }
         }
         g_qdbRead.seconds.push_back(SecondsSince(start));
+        g_qdbRead.cpuSeconds.push_back(CpuSecondsSince(cpu));
         g_qdbRead.syncs.push_back(file ? double(file->GetSyncCount()) : 0);
         g_qdbRead.writes.push_back(file ? double(file->GetWriteCount()) : 0);
     }
@@ -230,6 +243,7 @@ void SqliteAppend(benchmark::State& state, int batchBars)
     for (auto _ : state) {
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(SqlitePath() + suffix);
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpu = std::clock();
         {
             CSqlite db(SqlitePath());
             db.Exec("PRAGMA journal_mode=WAL");
@@ -239,12 +253,10 @@ void SqliteAppend(benchmark::State& state, int batchBars)
                     "x1 INTEGER, x2 INTEGER, PRIMARY KEY(code, t)) WITHOUT ROWID");
             db.Exec("BEGIN");
             sqlite3_stmt* insert = db.Prepare("INSERT INTO bars VALUES(?,?,?,?,?,?,?,?,?,?,?,?)");
-            std::vector<struKLINE> batch;
             for (int m = 0; m < g_work.bars; m += batchBars) {
                 for (int k = 0; k < g_work.keys; ++k) {
                     const std::string code = CodeOf(k);
-                    BatchOf(k, m, batchBars, batch);
-                    for (const struKLINE& bar : batch) {
+                    for (const struKLINE& bar : BatchOf(k, m, batchBars)) {
                         sqlite3_bind_text(insert, 1, code.c_str(), static_cast<int>(code.size()), SQLITE_STATIC);
                         const LONGLONG values[] = {bar.key,    bar.format, bar.open,  bar.high,   bar.low,   bar.close,
                                                    bar.volume, bar.amount, bar.count, bar.extra1, bar.extra2};
@@ -259,6 +271,7 @@ void SqliteAppend(benchmark::State& state, int batchBars)
             db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
         }
         result.seconds.push_back(SecondsSince(start));
+        result.cpuSeconds.push_back(CpuSecondsSince(cpu));
     }
     result.fileBytes = FileBytes(SqlitePath());
 }
@@ -268,6 +281,7 @@ void SqliteReadLast(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpu = std::clock();
         auto db = std::make_unique<CSqlite>(SqlitePath());
         db->Exec(kSqliteCache);
         sqlite3_stmt* select = db->Prepare(
@@ -303,6 +317,7 @@ void SqliteReadLast(benchmark::State& state)
         sqlite3_finalize(select);
         db.reset();
         g_sqliteRead.seconds.push_back(SecondsSince(start));
+        g_sqliteRead.cpuSeconds.push_back(CpuSecondsSince(cpu));
     }
     state.counters["bars"] = static_cast<double>(g_sqliteRead.barsRead);
 }
@@ -318,6 +333,32 @@ double Median(std::vector<double> values)
 double Ratio(double a, double b)
 {
     return b > 0 ? a / b : 0.0;
+}
+
+// One line of the processor-time table: the medians of both sides' processor time and the speed
+// on it, then the range of the speeds of the alternating runs on wall time (run k of SQLite over
+// run k of the table).
+void PrintProcessorLine(const std::string& label, const tagResult& qdb, const tagResult& sqlite)
+{
+    double low = 0, high = 0;
+    for (size_t k = 0; k < qdb.seconds.size() && k < sqlite.seconds.size(); ++k) {
+        const double speed = Ratio(sqlite.seconds[k], qdb.seconds[k]);
+        low = k == 0 ? speed : std::min(low, speed);
+        high = std::max(high, speed);
+    }
+    const double ours = Median(qdb.cpuSeconds), theirs = Median(sqlite.cpuSeconds);
+    std::printf("%-28s %10.3f %10.3f %7.2fx %9.2fx-%.2fx\n", label.c_str(), theirs, ours, Ratio(theirs, ours), low,
+                high);
+}
+
+void PrintProcessorTimes()
+{
+    std::printf("\nprocessor time (the whole process)\n%-28s %10s %10s %8s %16s\n", "", "SQLite s", ".qdb s", "speed",
+                "runs' speeds");
+    for (const auto& [batchBars, qdb] : g_qdbAppend)
+        PrintProcessorLine("append, " + std::to_string(batchBars) + " bar(s) a write", qdb, g_sqliteAppend[batchBars]);
+    if (!g_qdbRead.seconds.empty()) PrintProcessorLine("reads with the close", g_qdbRead, g_sqliteRead);
+    std::printf("(runs' speeds: the lowest and highest of the runs' speeds on wall time)\n");
 }
 
 // Speed as SQLite's time over ours (2.00x: twice as fast as SQLite), against each goal.
@@ -345,11 +386,12 @@ void PrintSummary()
         const double ours = Median(g_qdbRead.seconds);
         const double sqlite = Median(g_sqliteRead.seconds);
         std::printf("%-28s %10.3f %10.3f %7.2fx %6s %5s %10s %8.0f %7.0f\n", "reads with the close", sqlite, ours,
-                    Ratio(sqlite, ours), "10x", Ratio(sqlite, ours) >= 10 ? "yes" : "no", "-",
+                    Ratio(sqlite, ours), "15x", Ratio(sqlite, ours) >= 15 ? "yes" : "no", "-",
                     Median(g_qdbRead.writes), Median(g_qdbRead.syncs));
         std::printf("bars read: .qdb %llu, SQLite %llu\n", static_cast<unsigned long long>(g_qdbRead.barsRead),
                     static_cast<unsigned long long>(g_sqliteRead.barsRead));
     }
+    PrintProcessorTimes();
     if (!g_qdbAppend.empty()) {
         const ULONGLONG ours = g_qdbAppend.rbegin()->second.fileBytes;
         const ULONGLONG sqlite = g_sqliteAppend[g_qdbAppend.rbegin()->first].fileBytes;

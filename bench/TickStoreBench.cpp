@@ -4,11 +4,14 @@
 // bytes each, into a plain file. The ticks are made before either clock starts and look like the
 // simulated market's: prices on the exchange's tick grid, a few lots a trade, five levels a side.
 // Both sides end with their file forced to disk. Prints the medians of the repetitions
-// (--benchmark_repetitions=N): ticks per second and bytes per tick on disk of both.
+// (--benchmark_repetitions=N): ticks per second and bytes per tick on disk of both, and the
+// processor time of each side (the whole process: the tick store's writer thread included), so
+// that a busy disk can neither hide nor fake a gain.
 // Default: 200,000 ticks; --full: 5,000,000 ticks for 2,000 securities. Options: --ticks=N --stks=N.
 #include <benchmark/benchmark.h>
 
 #include "MedianRatioReporter.h"
+#include "PairedRun.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -45,6 +49,7 @@ struct tagWorkload {
 // Every repetition's figures; the summary takes their medians.
 struct tagResult {
     std::vector<double> seconds;
+    std::vector<double> cpuSeconds;  // of the whole process
     ULONGLONG bytes = 0;
 };
 
@@ -65,6 +70,11 @@ std::atomic<time32_t> g_now{kOpen};
 double Since(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double CpuSince(std::clock_t start)
+{
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 double Median(std::vector<double> values)
@@ -181,6 +191,7 @@ double StoreAppend()
         writer.Start();
 
         const Clock::time_point start = Clock::now();
+        const std::clock_t cpu = std::clock();
         for (long long n = 0; n < g_work.ticks; ++n) {
             const StkHandle& stk = stks[static_cast<size_t>(n % g_work.stks)];
             const tagTIMED_TICK& timed = made[static_cast<size_t>(n)];
@@ -197,6 +208,7 @@ double StoreAppend()
             file->Flush();
         }
         g_store.seconds.push_back(Since(start));
+        g_store.cpuSeconds.push_back(CpuSince(cpu));
         g_store.bytes = fs::file_size(folder / "DATA" / "TW" / "tick.qdb");
 
         CStkTickData ticks(0);
@@ -218,7 +230,12 @@ double RawAppend()
     buffer.reserve(kRawChunk);
     {
         const fs::path path = g_folder / "raw.bin";
+        // The pass before's file goes untimed, as the tick store's folder does: the disk is
+        // mounted with discard, and freeing blocks already written out waits for the disk, or not.
+        std::error_code ec;
+        fs::remove(path, ec);
         const Clock::time_point start = Clock::now();
+        const std::clock_t cpu = std::clock();
         {
             CFile out(path.string(), CFile::modeCreate | CFile::modeReadWrite | CFile::osWriteThrough);
             for (const tagTIMED_TICK& timed : made) {
@@ -234,24 +251,44 @@ double RawAppend()
             out.Flush();
         }
         g_raw.seconds.push_back(Since(start));
+        g_raw.cpuSeconds.push_back(CpuSince(cpu));
         g_raw.bytes = fs::file_size(path);
     }
     return g_raw.seconds.back();
 }
 
 // The tick store's pass and the raw file's in turn, each timed by itself (without making its
-// folder); ours_ms and anchor_ms are this repetition's means for the median report.
+// folder or removing the file of the pass before); ours_ms and anchor_ms are this repetition's
+// means for the median report.
 void Append(benchmark::State& state)
 {
+    // One pass of each runs first, untimed, as bench/PairedRun.h does: the first pass of a
+    // process pays for growing its heap and the files' first blocks.
+    static const bool warmed = [] {
+        StoreAppend();
+        RawAppend();
+        g_store = tagResult{};
+        g_raw = tagResult{};
+        g_loadSeconds.clear();
+        return true;
+    }();
+    (void)warmed;
     double store = 0;
     double raw = 0;
+    double storeCpu = 0;
+    double rawCpu = 0;
     for (auto _ : state) {
         store += StoreAppend();
+        storeCpu += g_store.cpuSeconds.back();
         raw += RawAppend();
+        rawCpu += g_raw.cpuSeconds.back();
     }
     const auto passes = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = store * 1000 / passes;
     state.counters["anchor_ms"] = raw * 1000 / passes;
+    state.counters["ours_cpu_ms"] = storeCpu * 1000 / passes;
+    state.counters["anchor_cpu_ms"] = rawCpu * 1000 / passes;
+    state.counters["ratio"] = store / raw;
     state.counters["bytes_per_tick"] = static_cast<double>(g_store.bytes) / static_cast<double>(g_work.ticks);
 }
 
@@ -266,6 +303,9 @@ void PrintSummary()
     std::printf("raw file:   %.0f ticks/s, %.1f bytes/tick on disk\n", g_work.ticks / raw,
                 static_cast<double>(g_raw.bytes) / g_work.ticks);
     std::printf("tick store speed / raw: %.2f\n", raw / store);
+    const double storeCpu = Median(g_store.cpuSeconds), rawCpu = Median(g_raw.cpuSeconds);
+    std::printf("processor time: tick store %.3f s, raw file %.3f s; speed / raw on processor time: %.2f\n", storeCpu,
+                rawCpu, storeCpu > 0 ? rawCpu / storeCpu : 0);
     std::printf("one security's day: %d ticks loaded in %.2f ms\n", g_loadedTicks, Median(g_loadSeconds) * 1000);
 }
 
@@ -290,7 +330,10 @@ void TakeOptions(int& argc, char** argv)
 
 }  // namespace
 
-BENCHMARK(Append)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Append)->Apply([](benchmark::internal::Benchmark* b) { bench::AddRatioSpread(b); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -60,6 +60,7 @@ bool CDiskIO::OpenFile(UINT openFlags)
 void CDiskIO::Close()
 {
     if (!IsOpen()) return;
+    MakeGrowth();
     Flush(true);
     m_file.Abort();
     if (m_bPreRead) m_preReadBits.assign(m_preReadBits.size(), 0);
@@ -68,6 +69,7 @@ void CDiskIO::Close()
 void CDiskIO::Flush(bool force)
 {
     if (!IsOpen() || !force || !m_bUnsynced) return;
+    MakeGrowth();
     try {
         m_file.Flush();
         m_bUnsynced = false;
@@ -79,7 +81,7 @@ void CDiskIO::Flush(bool force)
 
 bool CDiskIO::GetSize(ULONGLONG* size)
 {
-    if (!IsOpen()) return false;
+    if (!IsOpen() || !MakeGrowth()) return false;
     try {
         *size = m_file.GetLength();
         return true;
@@ -88,16 +90,48 @@ bool CDiskIO::GetSize(ULONGLONG* size)
     }
 }
 
+// A growth waits for the next write, which mostly is the write of the page that the file grew
+// for, and makes it by itself: one system call a page instead of two. Any other access makes the
+// growth first. Only what the file would have been before the growth can be seen on the disk in
+// between, a state that it passed through anyway.
 bool CDiskIO::SetSize(ULONGLONG length)
 {
     if (!IsOpen()) return false;
     try {
         m_bUnsynced = true;
+        const ULONGLONG size = m_ullGrowTo != 0 ? m_ullGrowTo : m_file.GetLength();
+        if (length > size) {
+            m_ullGrowTo = length;
+            m_file.Seek(static_cast<LONGLONG>(length), CFile::begin);
+            return true;
+        }
+        m_ullGrowTo = 0;
         m_file.SetLength(length);
         return true;
     } catch (const CFileException&) {
         return false;
     }
+}
+
+bool CDiskIO::MakeGrowth()
+{
+    if (m_ullGrowTo == 0) return true;
+    try {
+        const ULONGLONG position = m_file.GetPosition();
+        m_file.SetLength(m_ullGrowTo);
+        m_file.Seek(static_cast<LONGLONG>(position), CFile::begin);
+        m_ullGrowTo = 0;
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+bool CDiskIO::GrowsBy(ULONGLONG end)
+{
+    if (m_ullGrowTo == 0) return true;
+    if (end >= m_ullGrowTo) return true;
+    return MakeGrowth();
 }
 
 bool CDiskIO::Seek(ULONGLONG offset)
@@ -112,7 +146,7 @@ bool CDiskIO::Seek(ULONGLONG offset)
 
 UINT CDiskIO::ReadNext(void* buffer, UINT length)
 {
-    if (!IsOpen()) return 0;
+    if (!IsOpen() || !MakeGrowth()) return 0;
     try {
         return m_file.Read(buffer, length);
     } catch (const CFileException&) {
@@ -145,13 +179,14 @@ UINT CDiskIO::ReadAt(void* buffer, ULONGLONG offset, UINT length)
 
 UINT CDiskIO::Read(void* buffer, ULONGLONG offset, UINT length)
 {
+    if (!MakeGrowth()) return 0;
     if (m_bPreRead) PreRead(offset);
     return ReadAt(buffer, offset, length);
 }
 
 bool CDiskIO::Write(const void* buffer, ULONGLONG offset, UINT length)
 {
-    if (!IsOpen()) return false;
+    if (!IsOpen() || !GrowsBy(offset + length)) return false;
     m_bUnsynced = true;
     ++m_ullWrites;
     m_ullBytesWritten += length;
@@ -160,21 +195,25 @@ bool CDiskIO::Write(const void* buffer, ULONGLONG offset, UINT length)
     } catch (const CFileException&) {
         return false;
     }
+    m_ullGrowTo = 0;  // the file reaches the write's end, past any growth waiting
     if (m_bUnbuffered) Flush(true);
     return true;
 }
 
 bool CDiskIO::WriteGathered(const CFile::tagPiece* pieces, size_t count, ULONGLONG offset)
 {
-    if (!IsOpen()) return false;
+    ULONGLONG bytes = 0;
+    for (size_t i = 0; i < count; ++i) bytes += pieces[i].nLength;
+    if (!IsOpen() || !GrowsBy(offset + bytes)) return false;
     m_bUnsynced = true;
     ++m_ullWrites;
-    for (size_t i = 0; i < count; ++i) m_ullBytesWritten += pieces[i].nLength;
+    m_ullBytesWritten += bytes;
     try {
         m_file.WriteAtGathered(pieces, count, offset);
     } catch (const CFileException&) {
         return false;
     }
+    m_ullGrowTo = 0;  // the file reaches the write's end, past any growth waiting
     if (m_bUnbuffered) Flush(true);
     return true;
 }

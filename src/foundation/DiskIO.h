@@ -33,7 +33,8 @@ public:
     // With force, forces to disk what was written since the last time; nothing when nothing was.
     virtual void Flush(bool force);
     virtual bool GetSize(ULONGLONG* size);
-    // Grows (with zeros) or truncates, and moves the position there.
+    // Grows (with zeros) or truncates, and moves the position there. A growth is made by the next
+    // write when it reaches that far, else before the next access.
     virtual bool SetSize(ULONGLONG length);
     bool Seek(ULONGLONG offset);
     // Bytes read at the current position (0 on failure), advancing it.
@@ -59,6 +60,10 @@ public:
 
 private:
     bool OpenFile(UINT openFlags);
+    // Makes the growth SetSize left waiting; false when the resize failed.
+    bool MakeGrowth();
+    // Before a write that ends at end: the waiting growth is made first unless the write makes it.
+    bool GrowsBy(ULONGLONG end);
     void PreRead(ULONGLONG offset);
     UINT ReadAt(void* buffer, ULONGLONG offset, UINT length);
 
@@ -70,6 +75,7 @@ private:
     std::vector<BYTE> m_preReadBuffer;
     UINT m_nPreReads = 0;
     bool m_bUnsynced = false;  // written since the last forced flush
+    ULONGLONG m_ullGrowTo = 0;  // a length SetSize asked for that the file does not have yet
     ULONGLONG m_ullBytesWritten = 0;
     ULONGLONG m_ullWrites = 0;
     ULONGLONG m_ullSyncs = 0;

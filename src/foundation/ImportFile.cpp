@@ -36,12 +36,27 @@ void CImportFile::Fill()
         throw CFileException(CFileException::endOfFile, -1, m_strPath);
 }
 
+void CImportFile::ReadDirect(char* to, size_t count)
+{
+    if (m_file.GetPosition() != m_nPos)
+        m_file.Seek(static_cast<LONGLONG>(m_nPos), CFile::begin);
+    // A file cut while it is read: what it lacks will not come.
+    if (m_file.Read(to, static_cast<UINT>(count)) != count)
+        throw CFileException(CFileException::endOfFile, -1, m_strPath);
+    m_nPos += count;
+}
+
 bool CImportFile::Read(void* buffer, size_t count)
 {
     if (count > Left())
         return false;
     char* to = static_cast<char*>(buffer);
     while (count > 0) {
+        if (Buffered() == 0 && count >= m_buffer.size() && count <= 0x7FFFFFFF) {
+            // A block of a buffer's size or more goes straight where it is wanted, not through the buffer.
+            ReadDirect(to, count);
+            return true;
+        }
         if (Buffered() == 0)
             Fill();
         const size_t n = std::min(count, Buffered());

@@ -47,6 +47,8 @@ private:
     const char* Current() const { return m_buffer.data() + (m_nPos - m_nBufferStart); }
     // Refills the buffer from the position; throws when the file ends before its length.
     void Fill();
+    // Reads count bytes from the position into to, past the buffer; throws as Fill.
+    void ReadDirect(char* to, size_t count);
 
     CFile m_file;
     std::string m_strPath;

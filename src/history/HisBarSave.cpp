@@ -145,6 +145,12 @@ int SaveMerged(HisEntry& entry, const SaveRequest& r)
     if (!stored.Reserve(entry.nCount, 1) || !entry.Read(stored.GetData(), 0, entry.nCount))
         return 0;
     stored.SetCount(entry.nCount);
+    const auto size = static_cast<size_t>(entry.size);
+    // The very bars the entry holds, byte for byte, replace themselves: an import of what was
+    // exported has nothing to merge or write.
+    if (r.mode == HIS_SAVE_REPLACE_OVERLAP && !r.mergeFields && r.count == entry.nCount && r.count <= r.cap &&
+        std::memcmp(stored.GetData(), r.data, size * static_cast<size_t>(r.count)) == 0)
+        return r.count;
     CHisDataBuf merged;
     int firstChanged = 0;
     const int taken = MergeHisRecords(stored, r.data, r.count, r.cap, &firstChanged, r.mode, entry.size,
@@ -152,6 +158,10 @@ int SaveMerged(HisEntry& entry, const SaveRequest& r)
     if (r.mode == HIS_SAVE_ADD_MISSING && taken == 0)
         return 0;
     const int total = merged.GetCount();
+    // What comes out as it is stored is not written again.
+    const int same = std::min(total, entry.nCount);
+    while (firstChanged < same && std::memcmp(merged.GetAt(firstChanged), stored.GetAt(firstChanged), size) == 0)
+        ++firstChanged;
     if (total > firstChanged)
         return entry.Write(merged.GetAt(firstChanged), firstChanged, total, total - firstChanged) == total - firstChanged
                    ? taken

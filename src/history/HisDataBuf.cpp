@@ -70,13 +70,6 @@ void CHisDataBuf::Copy(const CHisDataBuf& other)
     m_nCount = other.m_nCount;
 }
 
-time32_t CHisDataBuf::GetTimeAt(int i) const
-{
-    time32_t t;
-    std::memcpy(&t, GetAt(i), sizeof t);
-    return t;
-}
-
 int CHisDataBuf::SetRecords(int i, const void* src, int n)
 {
     if (n > 0)

@@ -3,6 +3,8 @@
 // no lock: the owner serialises its use; no copies (Copy takes another buffer's records).
 #pragma once
 
+#include <cstring>
+
 #include "platform/base/Clock.h"
 #include "platform/base/WinTypes.h"
 
@@ -24,7 +26,12 @@ public:
 
     // No bounds checks: callers keep i within the count.
     BYTE* GetAt(int i) const { return m_pData + static_cast<size_t>(i) * m_nRecordSize; }
-    time32_t GetTimeAt(int i) const;
+    time32_t GetTimeAt(int i) const
+    {
+        time32_t t;
+        std::memcpy(&t, GetAt(i), sizeof t);
+        return t;
+    }
     int SetRecords(int i, const void* src, int n);
     int InsertAt(int i, const void* src, int n);
     int RemoveAt(int i, int n);

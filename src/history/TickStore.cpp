@@ -420,6 +420,12 @@ void CTickStore::WriteStkCaches(const StkArray& stks)
 {
     for (const StkHandle& stk : stks) {
         if (m_writer.IsStopRequested()) return;
+        // A security whose ticks an earlier request wrote waits for nothing (requests pile up
+        // while the writer is busy, each naming every security that was due).
+        {
+            CMyCriticalSection tickGuard(stk->GetTickLock());
+            if (stk->GetTickSummary().empty()) continue;
+        }
         // Readers and clears wait for the ticks on their way to the file; the driver's new ticks
         // need only the security's tick lock, so they do not wait for the disk.
         std::lock_guard guard(m_lock);

@@ -274,7 +274,11 @@ private:
     bool TakeProgress(const BYTE* body, int length);
     void SendBackfill(int command, const std::string& market, int date, int time);
     void ShowStatus(int which, const std::string& text, bool done);
-    void ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* ticks, int count, StkArray& changed);
+    // What the entries of one back-fill packet share: the calendar's answers and reused buffers.
+    struct tagBACKFILL_PASS;
+    // False when a tick of the entry lies outside any day: the entry is left out.
+    bool ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* ticks, int count,
+                            tagBACKFILL_PASS& pass, StkArray& changed);
     // Market reset and the post-close refresh: a history request of a stored kind with the
     // stored range; false for a kind without a request.
     bool RequestStoredHistory(const StkHandle& stk, int storedKind, bool stampKey);

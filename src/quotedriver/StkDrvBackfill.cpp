@@ -37,22 +37,21 @@ constexpr int kLastBackfillYear = 2037;
 
 // A tick whose date is no calendar day of 1970 to 2037 or whose time is no time of day comes from a
 // damaged packet; its local time would not fit a time32_t.
-bool IsSoundBackfillTick(const BYTE* tick)
+bool IsSoundBackfillDate(int date)
 {
-    const auto date = ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nDate));
-    const auto time = ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nTime));
     const TradeDate day = DateFromYmd(date);
     const int year = static_cast<int>(day.year());
-    return day.ok() && year >= 1970 && year <= kLastBackfillYear && time >= 0 && time / 10000 < 24 &&
-           time / 100 % 100 < 60 && time % 100 < 60;
+    return day.ok() && year >= 1970 && year <= kLastBackfillYear;
 }
 
-bool AreSoundBackfillTicks(const BYTE* records, int count)
+// The second of the day of an hhmmss time, or -1 for no time of day. Unsigned: the compiler's
+// divisions by the constants need no sign corrections.
+int SoundSecondOfDay(int hhmmss)
 {
-    for (int i = 0; i < count; ++i)
-        if (!IsSoundBackfillTick(records + sizeof(tagDRV_BACKFILL_TICK) * static_cast<std::size_t>(i)))
-            return false;
-    return true;
+    if (hhmmss < 0) return -1;
+    const auto t = static_cast<unsigned>(hhmmss);
+    const unsigned hours = t / 10000, minutes = t / 100 % 100, seconds = t % 100;
+    return hours < 24 && minutes < 60 && seconds < 60 ? static_cast<int>(hours * 3600 + minutes * 60 + seconds) : -1;
 }
 
 // The position one second later, across midnight and month ends.
@@ -67,27 +66,28 @@ void MoveOnOneSecond(int& date, int& time)
     time = static_cast<int>(second / 3600 * 10000 + second / 60 % 60 * 100 + second % 60);
 }
 
-// The stored form of a back-filled tick, written into a zeroed record: an index keeps its counts
+// The stored form of a back-filled tick, written into a cleared record: an index keeps its counts
 // and totals where a stock keeps its side and best prices. The fields are copied from the
 // packet's bytes as they stand.
 void FillStoredTick(stg::struTICK& tick, const BYTE* in, int format, bool index, LONGLONG stamp)
 {
-    auto* out = reinterpret_cast<BYTE*>(&tick);
+    const BYTE* words = in + offsetof(tagDRV_BACKFILL_TICK, nWords);
+    const auto word = [words](std::size_t at) { return ReadWire<std::int32_t>(words + at); };
     tick.key = stamp;
     tick.format = static_cast<BYTE>(format);
-    std::memcpy(out + offsetof(stg::struTICK, price), in + offsetof(tagDRV_BACKFILL_TICK, nPrice), 4);
+    tick.price = ReadWire<std::int32_t>(in + offsetof(tagDRV_BACKFILL_TICK, nPrice));
     tick.volume = static_cast<ULONGLONG>(static_cast<LONGLONG>(ReadWire<std::int32_t>(in + offsetof(tagDRV_BACKFILL_TICK, nVolume))));
-    const BYTE* words = in + offsetof(tagDRV_BACKFILL_TICK, nWords);
-    std::memcpy(out + offsetof(stg::struTICK, amount), words, 8);
-    BYTE* book = out + offsetof(stg::struTICK, ask);
+    tick.amount = ReadWire<ULONGLONG>(words);
     if (index) {
-        std::memcpy(book, words + 8, 2);
-        std::memcpy(book + 2, words + 12, 2);
-        std::memcpy(book + 8, words + 16, 16);
+        // The low halves of words 2 and 3, then words 4 to 7 as they stand.
+        const DWORD halves = (static_cast<DWORD>(word(8)) & 0xFFFF) | (static_cast<DWORD>(word(12)) << 16);
+        tick.ask[0].price = static_cast<LONG>(halves);
+        tick.ask[1] = {word(16), word(20)};
+        tick.ask[2] = {word(24), word(28)};
     } else {
-        out[offsetof(stg::struTICK, side)] = in[offsetof(tagDRV_BACKFILL_TICK, nFlags)];
-        std::memcpy(book, words + 8, 4);
-        std::memcpy(out + offsetof(stg::struTICK, bid), words + 12, 4);
+        tick.side = in[offsetof(tagDRV_BACKFILL_TICK, nFlags)];
+        tick.ask[0].price = word(8);
+        tick.bid[0].price = word(12);
     }
 }
 
@@ -97,6 +97,44 @@ double VolumeOf(const stg::struTICK& tick)
 }
 
 }  // namespace
+
+struct CSTKDRV::tagBACKFILL_PASS {
+    int nSoundDate = 0;  // the last date found to be a calendar day
+    // The stamp and the local time of a date's midnight: the calendar is asked once a date.
+    int nMidnightDate = 0;
+    LONGLONG llMidnightStamp = 0;
+    time32_t tMidnight = 0;
+    std::vector<time32_t> times;
+
+    // The second of the day of a tick, its date's midnight made current; -1 when the tick lies
+    // outside any day.
+    int ReadSecond(const BYTE* tick)
+    {
+        const auto date = ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nDate));
+        const int second = SoundSecondOfDay(ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nTime)));
+        if (second < 0 || (date != nSoundDate && !IsSoundBackfillDate(date)))
+            return -1;
+        nSoundDate = date;
+        MoveToDate(date);
+        return second;
+    }
+    // Whether every tick of an entry lies inside a day.
+    bool AreSound(const BYTE* records, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            if (ReadSecond(records + sizeof(tagDRV_BACKFILL_TICK) * static_cast<std::size_t>(i)) < 0)
+                return false;
+        return true;
+    }
+    void MoveToDate(int date)
+    {
+        if (date == nMidnightDate)
+            return;
+        nMidnightDate = date;
+        llMidnightStamp = MakeTimestamp(date, 0);
+        tMidnight = MakeTime(date, 0);
+    }
+};
 
 template <class Record>
 CDriverMarket* CSTKDRV::ReadMarketRecord(const BYTE* body, int length, Record& record) const
@@ -250,6 +288,7 @@ void CSTKDRV::OnTickBackfill(const BYTE* body, int length)
     else
         end = kHeadBytes + static_cast<std::size_t>(head.nLength);
     StkArray changed;
+    tagBACKFILL_PASS pass;
     for (std::size_t at = kHeadBytes; at + 4 <= end;) {
         const auto entryBytes = ReadWire<std::int32_t>(body + at);
         if (entryBytes < static_cast<std::int32_t>(kDrvBackfillCodeBytes) ||
@@ -265,9 +304,7 @@ void CSTKDRV::OnTickBackfill(const BYTE* body, int length)
                                            sizeof(tagDRV_BACKFILL_TICK));
         if (!stk || count <= 0)
             continue;
-        if (AreSoundBackfillTicks(entry + kDrvBackfillCodeBytes, count))
-            ApplyBackfillEntry(*market, stk, entry + kDrvBackfillCodeBytes, count, changed);
-        else
+        if (!ApplyBackfillEntry(*market, stk, entry + kDrvBackfillCodeBytes, count, pass, changed))
             OutputDebugLine("Driver tick back-fill of " + market->GetCode() + ": an entry of " + stk->GetCode() +
                             " with a tick outside any day is left out");
     }
@@ -275,45 +312,50 @@ void CSTKDRV::OnTickBackfill(const BYTE* body, int length)
         SendChanges(changed);
 }
 
-void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* records, int count,
-                                 StkArray& changed)
+bool CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, const BYTE* records, int count,
+                                 tagBACKFILL_PASS& pass, StkArray& changed)
 {
     auto tickAt = [records](int i) { return records + sizeof(tagDRV_BACKFILL_TICK) * static_cast<std::size_t>(i); };
-    auto dateOf = [](const BYTE* tick) { return ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nDate)); };
-    auto timeOf = [](const BYTE* tick) { return ReadWire<std::int32_t>(tick + offsetof(tagDRV_BACKFILL_TICK, nTime)); };
-    // Ticks before the session's previous close belong to another trading day.
-    if (MakeTimestamp(dateOf(records), timeOf(records)) < market.GetBackfillCutoff(stk))
-        return;
+    constexpr auto kMicroseconds = static_cast<LONGLONG>(stg::kMicrosecondsPerSecond);
+    // Ticks before the session's previous close belong to another trading day (when they all lie
+    // inside a day: an entry with one that does not is left out whatever its first tick).
+    const int first = pass.ReadSecond(records);
+    if (first < 0)
+        return false;
+    if (pass.llMidnightStamp + first * kMicroseconds < market.GetBackfillCutoff(stk))
+        return pass.AreSound(records, count);
     const int decimals = market.GetPriceDecimals(*stk);
     const int scale = stk->GetPriceScale();
     const int format = scale == kPriceFormatCallerDecimals ? decimals : scale;
     const bool index = market.GetStkKind(*stk) == STK_KIND_INDEX;
-    // The records are made in place, zeroed, in the block the tick store is handed.
-    auto block = std::make_shared<std::vector<stg::struTICK>>(static_cast<std::size_t>(count));
-    stg::struTICK* stored = block->data();
-    // Stamps and local times from each date's midnight: the calendar is asked once a date.
-    int midnightDate = 0;
-    LONGLONG midnightStamp = 0;
-    time32_t midnight = 0;
-    std::vector<time32_t> times(static_cast<std::size_t>(count));
+    // The records are made one by one in the block the tick store is handed, each cleared and filled
+    // while it is in the cache: a block cleared whole first would pass over its memory twice. A
+    // record is cleared as a copy of a cleared one, which the compiler makes of a few wide moves.
+    // The packet is read once: a tick outside any day drops the block before anything else is done.
+    static constexpr stg::struTICK kCleared {};
+    auto block = std::make_shared<std::vector<stg::struTICK>>();
+    block->reserve(static_cast<std::size_t>(count));
+    pass.times.resize(static_cast<std::size_t>(count));
+    const std::vector<time32_t>& times = pass.times;
     for (int i = 0; i < count; ++i) {
         const BYTE* tick = tickAt(i);
-        const int date = dateOf(tick);
-        if (date != midnightDate) {
-            midnightDate = date;
-            midnightStamp = MakeTimestamp(date, 0);
-            midnight = MakeTime(date, 0);
-        }
-        const int second = SecondsOfDay(timeOf(tick));
-        FillStoredTick(stored[i], tick, format, index, midnightStamp + second * static_cast<LONGLONG>(stg::kMicrosecondsPerSecond));
-        times[static_cast<std::size_t>(i)] = midnight + second;
+        const int second = i == 0 ? first : pass.ReadSecond(tick);
+        if (second < 0)
+            return false;
+        block->push_back(kCleared);
+        FillStoredTick(block->back(), tick, format, index, pass.llMidnightStamp + second * kMicroseconds);
+        pass.times[static_cast<std::size_t>(i)] = pass.tMidnight + second;
     }
+    const stg::struTICK* stored = block->data();
     // The record keeps a minute's last price: only that tick of each minute is fed.
     const time32_t lastTime = times.back();
+    time32_t minute = times.front() / 60;
     for (std::size_t i = 0; i < times.size(); ++i) {
         const time32_t t = times[i];
-        if (t > lastTime - kMinutePriceWindow && (i + 1 == times.size() || times[i + 1] / 60 != t / 60))
+        const time32_t nextMinute = i + 1 == times.size() ? minute + 1 : times[i + 1] / 60;
+        if (t > lastTime - kMinutePriceWindow && nextMinute != minute)
             stk->AddMinutePrice(t, PriceToFraction(stored[i].price, scale, decimals));
+        minute = nextMinute;
     }
 
     tagSTK_REPORT& r = stk->GetReport();
@@ -330,16 +372,17 @@ void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, co
         changed.push_back(stk);
     r.fRiseSpeed = market.GetSpeedOfChange(stk, market.GetLatestQuoteTime());
 
-    // The ticks the live feed already holds are not stored twice.
-    const time32_t lastTick = market.GetLastTickTime(stk);
+    // The ticks the live feed already holds are not stored twice; without live ticks every
+    // back-filled one is kept.
     double firstLive = -1;
     {
         CMyCriticalSection guard(stk->GetTickLock());
         if (!stk->GetTickSummary().empty())
             firstLive = VolumeOf(stk->GetTickSummary().front());
     }
+    const time32_t lastTick = firstLive < 0 ? 0 : market.GetLastTickTime(stk);
     const double quoteVolume = r.fVolume;
-    int kept = 0;
+    int kept = firstLive < 0 ? count : 0;
     for (; kept < count; ++kept) {
         const stg::struTICK& tick = stored[kept];
         const double volume = VolumeOf(tick);
@@ -349,7 +392,7 @@ void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, co
             break;
     }
     if (kept == 0)
-        return;
+        return true;
     block->resize(static_cast<std::size_t>(kept));
     market.QueueTicks(stk, std::move(block));
     if (m_pHost && m_pHost->IsBoardStk(stk)) {
@@ -357,4 +400,5 @@ void CSTKDRV::ApplyBackfillEntry(CDriverMarket& market, const StkHandle& stk, co
         if (HWND wnd = m_pHost->GetMainWnd())
             ::PostMessage(wnd, WM_FRAME_STATUS, 0, 0);
     }
+    return true;
 }

@@ -4,7 +4,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,6 +98,66 @@ TEST_F(DiskIOTest, SetSizeTruncatesAndGrows)
     ASSERT_TRUE(file.SetSize(8192));
     ASSERT_TRUE(file.GetSize(&size));
     EXPECT_EQ(size, 8192u);
+}
+
+// A growth waits for the next write; whatever comes next, the file is as a resize at once leaves
+// it: as long as asked (or longer when the write reaches further), zeros up to the data.
+TEST_F(DiskIOTest, AGrowthComesOutAsAResizeWhateverFollowsIt)
+{
+    struct tagCase {
+        const char* next;
+        std::function<void(CDiskIO&)> run;
+        ULONGLONG size;  // of the file once closed
+        std::vector<std::pair<ULONGLONG, char>> bytes;  // offset and the byte there
+    };
+    const std::vector<tagCase> cases = {
+        {"a write of the new page", [](CDiskIO& f) { ASSERT_TRUE(f.Write("x", 8191, 1)); }, 8192,
+         {{4, 'e'}, {100, 0}, {8191, 'x'}}},
+        {"a write past it", [](CDiskIO& f) { ASSERT_TRUE(f.Write("y", 9000, 1)); }, 9001, {{8191, 0}, {9000, 'y'}}},
+        {"a write before it", [](CDiskIO& f) { ASSERT_TRUE(f.Write("z", 2, 1)); }, 8192, {{2, 'z'}, {8191, 0}}},
+        {"a gathered write of it",
+         [](CDiskIO& f) {
+             const CFile::tagPiece pieces[] = {{"ab", 2}, {"cd", 2}};
+             ASSERT_TRUE(f.WriteGathered(pieces, 2, 8188));
+         },
+         8192, {{8188, 'a'}, {8191, 'd'}}},
+        {"a read",
+         [](CDiskIO& f) {
+             char buffer[16] = {1};
+             EXPECT_EQ(f.Read(buffer, 8176, sizeof buffer), sizeof buffer);
+             EXPECT_EQ(buffer[15], 0);
+         },
+         8192, {{8191, 0}}},
+        {"a size asked",
+         [](CDiskIO& f) {
+             ULONGLONG size = 0;
+             ASSERT_TRUE(f.GetSize(&size));
+             EXPECT_EQ(size, 8192u);
+         },
+         8192, {{8191, 0}}},
+        {"a shrink", [](CDiskIO& f) { ASSERT_TRUE(f.SetSize(3)); }, 3, {{2, 'c'}}},
+        {"the close", [](CDiskIO&) {}, 8192, {{3, 'd'}, {8191, 0}}},
+    };
+    for (const tagCase& c : cases) {
+        const std::string path = PathOf("grow.qdb");
+        std::filesystem::remove(path);
+        {
+            CDiskIO file(path, true, false);
+            ASSERT_TRUE(file.Open(false, false));
+            ASSERT_TRUE(file.Write("abcdef", 0, 6));
+            ASSERT_TRUE(file.SetSize(8192));
+            EXPECT_EQ(file.GetPosition(), 8192u) << c.next;
+            c.run(file);
+        }
+        EXPECT_EQ(std::filesystem::file_size(path), c.size) << c.next;
+        CFile in(path, CFile::modeRead);
+        for (const auto& [offset, byte] : c.bytes) {
+            char read = 1;
+            in.Seek(static_cast<LONGLONG>(offset), CFile::begin);
+            ASSERT_EQ(in.Read(&read, 1), 1u) << c.next;
+            EXPECT_EQ(read, byte) << c.next << " at " << offset;
+        }
+    }
 }
 
 TEST_F(DiskIOTest, AClosedHandleFailsEveryAccess)

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -130,7 +131,9 @@ std::string ConvertCodePage(std::string_view text, UINT fromCodePage, UINT toCod
         return {};
     }
     if (text.empty()) return {};
-    if (from == to) return std::string(text);
+    // The code pages all keep ASCII as it is: codes and numbers need no converter.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<BYTE>(c) < 0x80; });
+    if (from == to || ascii) return std::string(text);
     return Convert(text, from, to, lossy);
 }
 

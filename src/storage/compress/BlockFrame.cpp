@@ -41,11 +41,13 @@ bool NextKeyStep(ULONGLONG previous, ULONGLONG key, LONGLONG& step)
 }
 
 // Reads back the record just coded at coded, as a reader of the block gets it after previous
-// (nullptr for the block's first record).
-bool ReadBack(const CStgCompress& codec, const tagCODECLAYOUT& layout, const BYTE* coded, INT length, LONGLONG step,
-              LONGLONG previousKey, const BYTE* previous, BYTE* record)
+// (nullptr for the block's first record). room: the block's bytes from coded on, all of which the
+// reader may look at; offering them lets a codec read without a check a byte, and a record that
+// reads back as long as it was coded read only its own bytes either way.
+bool ReadBack(const CStgCompress& codec, const tagCODECLAYOUT& layout, const BYTE* coded, INT length, UINT room,
+              LONGLONG step, LONGLONG previousKey, const BYTE* previous, BYTE* record)
 {
-    if (codec.DecodeRecord(coded, UINT(length), step, previousKey, record) != length) return false;
+    if (codec.DecodeRecord(coded, room, step, previousKey, record) != length) return false;
     if (previous && HasDifferences(layout)) UndoLayoutDiff(layout, previous, record);
     if (layout.complete) layout.complete(record);
     return true;
@@ -95,7 +97,7 @@ UINT CodeRecords(const CStgCompress& codec, const tagCODECLAYOUT& layout, const 
             // As the reader goes: from the key of the record it read before.
             BYTE* read = run.readBack + j * size;
             const LONGLONG readKey = previousRead ? LONGLONG(RecordKey(previousRead)) : previousKey;
-            if (!ReadBack(codec, layout, run.out, written, run.step, readKey, previousRead, read))
+            if (!ReadBack(codec, layout, run.out, written, UINT(run.left), run.step, readKey, previousRead, read))
                 run.readBackFailed = true;
             previousRead = read;
         }

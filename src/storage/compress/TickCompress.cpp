@@ -1,6 +1,6 @@
 #include "storage/compress/TickCompress.h"
 
-#include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <numeric>
@@ -13,7 +13,8 @@
 namespace stg {
 namespace {
 
-using Levels = std::array<struTICKLEVEL, 5>;
+// A side of a tick's book, in place: levels are packed and may be read through a pointer.
+using Side = const struTICKLEVEL*;
 
 constexpr UINT kTickSize = sizeof(struTICK);
 constexpr UINT kAskOffset = offsetof(struTICK, ask);
@@ -49,16 +50,14 @@ LONGLONG Mul64(LONGLONG a, LONGLONG b) { return LONGLONG(ULONGLONG(a) * ULONGLON
 const BYTE* BytesOf(const struTICK& tick) { return reinterpret_cast<const BYTE*>(&tick); }
 BYTE* BytesOf(struTICK& tick) { return reinterpret_cast<BYTE*>(&tick); }
 
-Levels SideOf(const struTICK& tick, bool bid)
+Side SideOf(const struTICK& tick, bool bid)
 {
-    Levels side;
-    std::memcpy(side.data(), BytesOf(tick) + (bid ? kBidOffset : kAskOffset), sizeof side);
-    return side;
+    return bid ? tick.bid : tick.ask;
 }
 
-void SetSide(struTICK& tick, bool bid, const Levels& side)
+struTICKLEVEL* SideOf(struTICK& tick, bool bid)
 {
-    std::memcpy(BytesOf(tick) + (bid ? kBidOffset : kAskOffset), side.data(), sizeof side);
+    return bid ? tick.bid : tick.ask;
 }
 
 template <class T>
@@ -135,8 +134,11 @@ BYTE ChoosePrediction(LONGLONG volumeDiff, LONGLONG amountDiff, LONG price, BYTE
 }
 
 // ---- writing
+// The writers and readers of a tick's parts are inlined into the function of the tick, so that
+// the cursor and the room left stay in registers: handed by reference to a call, they would go
+// through memory at every byte.
 
-bool PutByte(BYTE*& p, INT& left, BYTE value)
+[[gnu::always_inline]] inline bool PutByte(BYTE*& p, INT& left, BYTE value)
 {
     if (left < 1) return false;
     *p++ = value;
@@ -144,11 +146,22 @@ bool PutByte(BYTE*& p, INT& left, BYTE value)
     return true;
 }
 
-bool PutSigned(BYTE*& p, INT& left, LONG value) { return EncodeVarInt32(p, left, value) >= 0; }
-bool PutSigned64(BYTE*& p, INT& left, LONGLONG value) { return EncodeVarInt64(p, left, value) >= 0; }
-bool PutUnsigned(BYTE*& p, INT& left, LONG value) { return EncodeUVarInt32(p, left, DWORD(value)) >= 0; }
+[[gnu::always_inline]] inline bool PutSigned(BYTE*& p, INT& left, LONG value)
+{
+    return EncodeVarInt32(p, left, value) >= 0;
+}
 
-bool EncodeNoBook(const struTICK& tick, const struTICK* previous, BYTE*& p, INT& left)
+[[gnu::always_inline]] inline bool PutSigned64(BYTE*& p, INT& left, LONGLONG value)
+{
+    return EncodeVarInt64(p, left, value) >= 0;
+}
+
+[[gnu::always_inline]] inline bool PutUnsigned(BYTE*& p, INT& left, LONG value)
+{
+    return EncodeUVarInt32(p, left, DWORD(value)) >= 0;
+}
+
+[[gnu::always_inline]] inline bool EncodeNoBook(const struTICK& tick, const struTICK* previous, BYTE*& p, INT& left)
 {
     const LONG word2 = ValueAt<LONG>(&tick, kNoBookWord2);
     if (!PutSigned(p, left, Sub32(ValueAt<LONG>(&tick, kNoBookWord1), ValueAt<LONG>(previous, kNoBookWord1))) ||
@@ -160,10 +173,10 @@ bool EncodeNoBook(const struTICK& tick, const struTICK* previous, BYTE*& p, INT&
 }
 
 // A block's first tick: each level as its price (level 1) or distance from the level before.
-bool EncodeFirstBook(const struTICK& tick, BYTE*& p, INT& left)
+[[gnu::always_inline]] inline bool EncodeFirstBook(const struTICK& tick, BYTE*& p, INT& left)
 {
     for (const bool bid : {false, true}) {
-        const Levels side = SideOf(tick, bid);
+        const Side side = SideOf(tick, bid);
         for (int k = 0; k < kLevels; ++k) {
             const struTICKLEVEL level = side[k];
             if (level.price == 0 && level.volume == 0) {
@@ -178,7 +191,7 @@ bool EncodeFirstBook(const struTICK& tick, BYTE*& p, INT& left)
     return true;
 }
 
-BYTE ChooseMode(const Levels& cur, const Levels& prev)
+[[gnu::always_inline]] inline BYTE ChooseMode(Side cur, Side prev)
 {
     const auto same = [&](int from, int to, int shift) {
         for (int k = from; k <= to; ++k)
@@ -196,12 +209,12 @@ class CItemWriter {
 public:
     CItemWriter(BYTE*& p, INT& left, bool bid) : m_p(p), m_left(left), m_bid(bid) {}
 
-    bool Item(BYTE item)
+    [[gnu::always_inline]] bool Item(BYTE item)
     {
         m_last = m_p;
         return PutByte(m_p, m_left, BYTE(item | (m_bid ? kItemBid : 0)));
     }
-    bool Finish(BYTE placeholderLevel)
+    [[gnu::always_inline]] bool Finish(BYTE placeholderLevel)
     {
         if (!m_last && !Item(placeholderLevel)) return false;
         *m_last |= kItemLast;
@@ -216,7 +229,7 @@ private:
 };
 
 // Same prices or shifted: the prefix sets the new level, items change volumes of the others.
-bool EncodeShiftedSide(const Levels& cur, const Levels& prev, BYTE mode, bool bid, BYTE*& p, INT& left)
+[[gnu::always_inline]] inline bool EncodeShiftedSide(Side cur, Side prev, BYTE mode, bool bid, BYTE*& p, INT& left)
 {
     int first = 0, last = kLevels - 1, shift = 0;
     if (mode == kBookShiftedDown) {
@@ -242,7 +255,7 @@ bool EncodeShiftedSide(const Levels& cur, const Levels& prev, BYTE mode, bool bi
 }
 
 // Full mode: each level found among the previous levels by price, or given anew.
-bool EncodeFullSide(const Levels& cur, const Levels& prev, bool bid, BYTE*& p, INT& left)
+[[gnu::always_inline]] inline bool EncodeFullSide(Side cur, Side prev, bool bid, BYTE*& p, INT& left)
 {
     CItemWriter items(p, left, bid);
     int j = 0;
@@ -271,13 +284,33 @@ bool EncodeFullSide(const Levels& cur, const Levels& prev, bool bid, BYTE*& p, I
     return items.Finish(0);  // a full-mode side always has an item
 }
 
+// The book of tick as changes from previous: mode byte, then each side's prefix and items.
+[[gnu::always_inline]] inline bool EncodeBook(const struTICK& tick, const struTICK& previous, BYTE*& cursor,
+                                              INT& capacity)
+{
+    const Side cur[2] = {tick.ask, tick.bid};
+    const Side prev[2] = {previous.ask, previous.bid};
+    const BYTE modes[2] = {ChooseMode(cur[0], prev[0]), ChooseMode(cur[1], prev[1])};
+    if (!PutByte(cursor, capacity, BYTE(modes[0] << kBookAskModeShift | modes[1] << kBookBidModeShift))) return false;
+    for (int s = 0; s < 2; ++s) {
+        const bool bid = s == 1;
+        const bool ok = modes[s] == kBookFull ? EncodeFullSide(cur[s], prev[s], bid, cursor, capacity)
+                                              : EncodeShiftedSide(cur[s], prev[s], modes[s], bid, cursor, capacity);
+        if (!ok) return false;
+    }
+    return true;
+}
+
 // ---- reading
 
+// The book area without a book: two words, and two wide values when the second word is 0; its
+// other bytes are cleared.
 template <bool kChecked>
-bool DecodeNoBook(const struTICK* previous, CRecordReader<kChecked>& in, struTICK& tick)
+[[gnu::always_inline]] inline bool DecodeNoBook(const struTICK* previous, CRecordReader<kChecked>& in, struTICK& tick)
 {
     LONG word1 = 0, word2 = 0;
     if (!in.Room(kMaxNoBookBytes) || !in.Var32(word1) || !in.Var32(word2)) return false;
+    std::memset(tick.ask, 0, sizeof tick.ask + sizeof tick.bid);
     word2 = Add32(word2, ValueAt<LONG>(previous, kNoBookWord2));
     StoreAt(BytesOf(tick) + kNoBookWord1, Add32(word1, ValueAt<LONG>(previous, kNoBookWord1)));
     StoreAt(BytesOf(tick) + kNoBookWord2, word2);
@@ -290,7 +323,7 @@ bool DecodeNoBook(const struTICK* previous, CRecordReader<kChecked>& in, struTIC
 }
 
 template <bool kChecked>
-bool GetUnsigned(CRecordReader<kChecked>& in, LONG& value)
+[[gnu::always_inline]] inline bool GetUnsigned(CRecordReader<kChecked>& in, LONG& value)
 {
     DWORD read = 0;
     if (!in.UVar32(read)) return false;
@@ -299,10 +332,11 @@ bool GetUnsigned(CRecordReader<kChecked>& in, LONG& value)
 }
 
 template <bool kChecked>
-bool DecodeFirstBook(CRecordReader<kChecked>& in, struTICK& tick)
+[[gnu::always_inline]] inline bool DecodeFirstBook(CRecordReader<kChecked>& in, struTICK& tick)
 {
     for (const bool bid : {false, true}) {
-        Levels side{};
+        struTICKLEVEL* side = SideOf(tick, bid);
+        std::memset(side, 0, sizeof tick.ask);
         if (!in.Room(kMaxFirstSideBytes)) return false;
         for (int k = 0; k < kLevels; ++k) {
             if (in.Left() < 2) return false;
@@ -315,21 +349,20 @@ bool DecodeFirstBook(CRecordReader<kChecked>& in, struTICK& tick)
             const LONG before = k > 0 ? side[k - 1].price : 0;
             side[k] = {k == 0 ? value : bid ? Sub32(before, value) : Add32(before, value), volume};
         }
-        SetSide(tick, bid, side);
     }
     return true;
 }
 
+// cur holds prev's levels on entry (a side of another tick); the changes are applied in place.
 template <bool kChecked>
-bool DecodeSide(const Levels& prev, BYTE mode, CRecordReader<kChecked>& in, Levels& cur)
+[[gnu::always_inline]] inline bool DecodeSide(Side prev, BYTE mode, CRecordReader<kChecked>& in, struTICKLEVEL* cur)
 {
-    cur = prev;
     if (mode == kBookShiftedDown || mode == kBookShiftedUp) {
         LONG priceDiff = 0, volume = 0;
         if (!in.Room(kMaxPrefixBytes) || !in.Var32(priceDiff) || !in.Var32(volume)) return false;
         const bool down = mode == kBookShiftedDown;
         const int fresh = down ? 0 : kLevels - 1;
-        std::memcpy(cur.data() + (down ? 1 : 0), prev.data() + (down ? 0 : 1), sizeof(struTICKLEVEL) * (kLevels - 1));
+        std::memcpy(cur + (down ? 1 : 0), prev + (down ? 0 : 1), sizeof(struTICKLEVEL) * (kLevels - 1));
         cur[fresh] = {Add32(prev[fresh].price, priceDiff), volume};
     }
     for (BYTE item = 0; !(item & kItemLast);) {
@@ -355,20 +388,19 @@ bool DecodeSide(const Levels& prev, BYTE mode, CRecordReader<kChecked>& in, Leve
 }
 
 template <bool kChecked>
-bool DecodeBook(const struTICK& previous, CRecordReader<kChecked>& in, struTICK& tick)
+[[gnu::always_inline]] inline bool DecodeBook(const struTICK& previous, CRecordReader<kChecked>& in, struTICK& tick)
 {
     BYTE modes = 0;
     if (!in.Room(1) || !in.Byte(modes)) return false;
+    std::memcpy(tick.ask, previous.ask, sizeof tick.ask + sizeof tick.bid);
     for (const bool bid : {false, true}) {
         const BYTE mode = (modes >> (bid ? kBookBidModeShift : kBookAskModeShift)) & 3;
-        Levels side;
-        if (!DecodeSide(SideOf(previous, bid), mode, in, side)) return false;
-        SetSide(tick, bid, side);
+        if (!DecodeSide(SideOf(previous, bid), mode, in, SideOf(tick, bid))) return false;
     }
     return true;
 }
 
-// Bytes read, or -1; tick is complete only then.
+// Bytes read, or -1; t is complete only then. Every byte of t is written (t is not previous).
 template <bool kChecked>
 INT Decode(const struTICK* previous, const BYTE* input, UINT available, LONGLONG step, LONGLONG previousKey,
            struTICK& t)
@@ -377,7 +409,6 @@ INT Decode(const struTICK* previous, const BYTE* input, UINT available, LONGLONG
     if (!in.Room(kMaxTickHeadBytes)) return -1;
     BYTE flags = 0;
     if (!in.Byte(flags)) return -1;
-    t = struTICK{};
     t.side = flags & kTickSideMask;
     LONG multiple = (flags >> kTickMultipleShift) & kTickMultipleCoded;
     if (multiple == kTickMultipleCoded && !in.Var32(multiple)) return -1;
@@ -462,7 +493,7 @@ INT CTickCompress::EncodeTick(const struTICK& tick, const struTICK* previous, IN
         coded = EncodeNoBook(tick, previous, p, left);
     } else {
         flags |= kTickBook;
-        coded = previous ? EncodeBookDelta(tick, *previous, p, left) : EncodeFirstBook(tick, p, left);
+        coded = previous ? EncodeBook(tick, *previous, p, left) : EncodeFirstBook(tick, p, left);
     }
     const INT length = INT(p - scratch);
     if (!coded || length > capacity) return -1;
@@ -473,17 +504,7 @@ INT CTickCompress::EncodeTick(const struTICK& tick, const struTICK* previous, IN
 
 bool CTickCompress::EncodeBookDelta(const struTICK& tick, const struTICK& previous, BYTE*& cursor, INT& capacity)
 {
-    const Levels cur[2] = {SideOf(tick, false), SideOf(tick, true)};
-    const Levels prev[2] = {SideOf(previous, false), SideOf(previous, true)};
-    const BYTE modes[2] = {ChooseMode(cur[0], prev[0]), ChooseMode(cur[1], prev[1])};
-    if (!PutByte(cursor, capacity, BYTE(modes[0] << kBookAskModeShift | modes[1] << kBookBidModeShift))) return false;
-    for (int s = 0; s < 2; ++s) {
-        const bool bid = s == 1;
-        const bool ok = modes[s] == kBookFull ? EncodeFullSide(cur[s], prev[s], bid, cursor, capacity)
-                                              : EncodeShiftedSide(cur[s], prev[s], modes[s], bid, cursor, capacity);
-        if (!ok) return false;
-    }
-    return true;
+    return EncodeBook(tick, previous, cursor, capacity);
 }
 
 bool CTickCompress::DecodeBookDelta(const struTICK& previous, const BYTE*& cursor, UINT available, UINT& used,
@@ -496,14 +517,13 @@ bool CTickCompress::DecodeBookDelta(const struTICK& previous, const BYTE*& curso
     return true;
 }
 
-// The bounds are checked once a part where the longest of the part fits.
+// The bounds are checked once a part where the longest of the part fits. The tick is decoded where
+// it goes: one put together aside and copied over would wait for its narrow stores to land.
 INT CTickCompress::DecodeTick(const struTICK* previous, const BYTE* input, UINT available, LONGLONG step,
                               LONGLONG previousKey, struTICK& tick)
 {
-    struTICK t;
-    INT used = available >= kMaxTickHeadBytes ? Decode<false>(previous, input, available, step, previousKey, t) : -1;
-    if (used < 0) used = Decode<true>(previous, input, available, step, previousKey, t);
-    if (used >= 0) tick = t;
+    INT used = available >= kMaxTickHeadBytes ? Decode<false>(previous, input, available, step, previousKey, tick) : -1;
+    if (used < 0) used = Decode<true>(previous, input, available, step, previousKey, tick);
     return used;
 }
 
@@ -522,40 +542,74 @@ struct tagTickRun {
 // on return. A tick that does not fit or cannot be coded ends the block. Returns the ticks coded.
 UINT CodeTicks(const BYTE* records, UINT count, struTICK& previous, bool hasPrevious, tagTickRun& run)
 {
-    for (UINT i = 0; i < count; ++i) {
+    // Each tick is read back into its place in readBack, or into one of two that take turns, and
+    // the next is coded against it there.
+    struTICK turns[2];
+    const struTICK* before = hasPrevious ? &previous : nullptr;
+    UINT coded = 0;
+    for (; coded < count; ++coded) {
         struTICK tick;
-        std::memcpy(&tick, records + size_t(i) * kTickSize, kTickSize);
+        std::memcpy(&tick, records + size_t(coded) * kTickSize, kTickSize);
         EndSidesAtTheirEndMark(tick);
         const ULONGLONG key = ULONGLONG(tick.key);
-        const ULONGLONG multiple = !hasPrevious || run.step == 0 ? 0 : (key - ULONGLONG(previous.key)) / run.step;
+        const ULONGLONG multiple = !before || run.step == 0 ? 0 : (key - ULONGLONG(before->key)) / run.step;
         // A multiple travels in 32 signed bits: a larger gap opens the next block.
         const INT length = multiple > ULONGLONG(INT_MAX) ? -1
-                           : CTickCompress::EncodeTick(tick, hasPrevious ? &previous : nullptr, INT(multiple),
-                                                       run.output + run.written, INT(run.capacity - run.written));
-        if (length <= 0) return i;
+                           : CTickCompress::EncodeTick(tick, before, INT(multiple), run.output + run.written,
+                                                       INT(run.capacity - run.written));
+        if (length <= 0) break;
         // Read back over the block's room, so that the bounds are checked once a part; it must read
         // back as long as it was coded.
-        struTICK read;
-        if (CTickCompress::DecodeTick(hasPrevious ? &previous : nullptr, run.output + run.written,
-                                      run.capacity - run.written, LONGLONG(run.step),
-                                      hasPrevious ? previous.key : LONGLONG(key), read) != length)
-            return i;
-        previous = read;
-        if (run.readBack) std::memcpy(run.readBack + size_t(i) * kTickSize, &previous, kTickSize);
+        struTICK& read = run.readBack ? *reinterpret_cast<struTICK*>(run.readBack + size_t(coded) * kTickSize)
+                                      : turns[coded % 2];
+        if (CTickCompress::DecodeTick(before, run.output + run.written, run.capacity - run.written,
+                                      LONGLONG(run.step), before ? before->key : LONGLONG(key), read) != length)
+            break;
+        before = &read;
         run.written += UINT(length);
-        hasPrevious = true;
     }
-    return count;
+    if (before && before != &previous) previous = *before;
+    return coded;
 }
 
+// Whether numbers are multiples of a divisor, by a multiplication each instead of a division: the
+// divisor odd x 2^shift divides n when n's low shift bits are 0 and (n >> shift) x the inverse of
+// odd modulo 2^64 is at most (2^64 - 1) / odd.
+class CMultipleTest {
+public:
+    explicit CMultipleTest(ULONGLONG divisor)  // not 0
+        : m_nShift(std::countr_zero(divisor))
+    {
+        const ULONGLONG odd = divisor >> m_nShift;
+        ULONGLONG inverse = odd;  // right in the low 3 bits; each step doubles them
+        for (int i = 0; i < 5; ++i) inverse *= 2 - odd * inverse;
+        m_ullInverse = inverse;
+        m_ullLimit = ~ULONGLONG(0) / odd;
+    }
+    bool Divides(ULONGLONG n) const
+    {
+        return (n & ((ULONGLONG(1) << m_nShift) - 1)) == 0 && (n >> m_nShift) * m_ullInverse <= m_ullLimit;
+    }
+
+private:
+    int m_nShift;
+    ULONGLONG m_ullInverse = 0;
+    ULONGLONG m_ullLimit = 0;
+};
+
 // The greatest common divisor of the key differences after previous; false when a key decreases.
+// Most gaps keep the divisor, which is tested for without a division.
 bool NextTickStep(ULONGLONG previous, const BYTE* records, UINT count, ULONGLONG& gcd)
 {
+    CMultipleTest multiple(gcd != 0 ? gcd : 1);
     for (UINT i = 0; i < count; ++i) {
         const ULONGLONG key = ULONGLONG(RecordKey(records + size_t(i) * kTickSize));
         if (key < previous) return false;
         const ULONGLONG difference = key - previous;
-        if (gcd == 0 || difference % gcd != 0) gcd = std::gcd(gcd, difference);  // most gaps keep the divisor
+        if (gcd == 0 || !multiple.Divides(difference)) {
+            gcd = std::gcd(gcd, difference);
+            if (gcd != 0) multiple = CMultipleTest(gcd);
+        }
         previous = key;
     }
     return true;

@@ -58,7 +58,8 @@ public:
     // as it reads back. Bytes written, or -1 (nothing written) when it does not fit or cannot be coded.
     static INT EncodeTick(const struTICK& tick, const struTICK* previous, INT multiple, BYTE* output,
                           INT capacity);
-    // Bytes read, or -1 when the input ends early or is damaged.
+    // Bytes read, or -1 when the input ends early or is damaged; tick, which must not be previous,
+    // is complete only then.
     static INT DecodeTick(const struTICK* previous, const BYTE* input, UINT available, LONGLONG step,
                           LONGLONG previousKey, struTICK& tick);
     // The book of tick as changes from previous: mode byte, then each side's prefix and items.
